@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs everything Brisalto needs to build, run and test on Debian 12.
+# Run as root (or through sudo). Packages already present are skipped, so a
+# second run costs only the dpkg query.
+set -euo pipefail
+
+packages=(
+  cmake g++ make ninja-build ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
+  libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
+  liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
+  tzdata xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

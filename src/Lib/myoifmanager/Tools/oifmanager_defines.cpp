@@ -1,0 +1,1 @@
+#include "oifmanager_defines.h"

@@ -1,0 +1,47 @@
+#include "ovbytes.h"
+
+#include <QTextCodec>
+
+#include "ovconstants.h"
+
+namespace OvBytes {
+
+QTextCodec *codecByName(const QByteArray &name)
+{
+    QTextCodec *codec = QTextCodec::codecForName(name);
+    if (!codec)
+        codec = QTextCodec::codecForName("Windows-1252");
+    return codec;
+}
+
+QTextCodec *codecForCodePage(int codePage)
+{
+    return codecByName(QByteArray("Windows-") + QByteArray::number(codePage));
+}
+
+void putText(QByteArray &rec, int offset, int width, const QString &text, QTextCodec *codec)
+{
+    if (!fits(rec, offset, width))
+        return;
+    if (!codec)
+        codec = codecForCodePage(OvConstants::kDefaultCodePage);
+    const QByteArray encoded = codec->fromUnicode(text).left(width);
+    char *field = rec.data() + offset;
+    std::fill(field, field + width, '\0');
+    std::copy(encoded.constBegin(), encoded.constEnd(), field);
+}
+
+QString getText(const QByteArray &rec, int offset, int width, QTextCodec *codec)
+{
+    if (!fits(rec, offset, width))
+        return QString();
+    if (!codec)
+        codec = codecForCodePage(OvConstants::kDefaultCodePage);
+    const char *field = rec.constData() + offset;
+    int length = 0;
+    while (length < width && field[length] != '\0')
+        ++length;
+    return codec->toUnicode(field, length);
+}
+
+} // namespace OvBytes

@@ -1,0 +1,83 @@
+#ifndef OVBYTES_H
+#define OVBYTES_H
+
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+
+class QTextCodec;
+
+// Field access for the fixed-size binary records of the installation file and
+// of bus frames. Every field is read and written at an explicit offset with an
+// explicit byte order: records are never cast to structs, so alignment and
+// endianness stay visible at each call. Callers check the record size first;
+// the helpers assert it in debug builds and never touch memory outside it.
+namespace OvBytes {
+
+inline bool fits(const QByteArray &rec, int offset, int size)
+{
+    return offset >= 0 && size >= 0 && offset <= rec.size() - size;
+}
+
+inline quint8 getU8(const QByteArray &rec, int offset)
+{
+    Q_ASSERT(fits(rec, offset, 1));
+    return fits(rec, offset, 1) ? quint8(rec.at(offset)) : 0;
+}
+inline void putU8(QByteArray &rec, int offset, quint8 value)
+{
+    Q_ASSERT(fits(rec, offset, 1));
+    if (fits(rec, offset, 1))
+        rec[offset] = char(value);
+}
+
+template <typename T>
+inline T getLe(const QByteArray &rec, int offset)
+{
+    Q_ASSERT(fits(rec, offset, int(sizeof(T))));
+    return fits(rec, offset, int(sizeof(T))) ? qFromLittleEndian<T>(rec.constData() + offset) : T(0);
+}
+template <typename T>
+inline void putLe(QByteArray &rec, int offset, T value)
+{
+    Q_ASSERT(fits(rec, offset, int(sizeof(T))));
+    if (fits(rec, offset, int(sizeof(T))))
+        qToLittleEndian<T>(value, rec.data() + offset);
+}
+template <typename T>
+inline T getBe(const QByteArray &rec, int offset)
+{
+    Q_ASSERT(fits(rec, offset, int(sizeof(T))));
+    return fits(rec, offset, int(sizeof(T))) ? qFromBigEndian<T>(rec.constData() + offset) : T(0);
+}
+template <typename T>
+inline void putBe(QByteArray &rec, int offset, T value)
+{
+    Q_ASSERT(fits(rec, offset, int(sizeof(T))));
+    if (fits(rec, offset, int(sizeof(T))))
+        qToBigEndian<T>(value, rec.data() + offset);
+}
+
+inline quint16 getLe16(const QByteArray &r, int o) { return getLe<quint16>(r, o); }
+inline quint32 getLe32(const QByteArray &r, int o) { return getLe<quint32>(r, o); }
+inline quint16 getBe16(const QByteArray &r, int o) { return getBe<quint16>(r, o); }
+inline quint32 getBe32(const QByteArray &r, int o) { return getBe<quint32>(r, o); }
+inline void putLe16(QByteArray &r, int o, quint16 v) { putLe<quint16>(r, o, v); }
+inline void putLe32(QByteArray &r, int o, quint32 v) { putLe<quint32>(r, o, v); }
+inline void putBe16(QByteArray &r, int o, quint16 v) { putBe<quint16>(r, o, v); }
+inline void putBe32(QByteArray &r, int o, quint32 v) { putBe<quint32>(r, o, v); }
+
+// The codec of the installation's text fields: "Windows-" plus the code page.
+// Falls back to Windows-1252 when the name is unknown to Qt.
+QTextCodec *codecForCodePage(int codePage);
+QTextCodec *codecByName(const QByteArray &name);
+
+// A fixed-width text field: encoded with the codec, cut to the width, and
+// zero-terminated only when shorter than the width. The rest is zero-filled.
+void putText(QByteArray &rec, int offset, int width, const QString &text, QTextCodec *codec);
+// Reads up to the first zero byte, never past the field's width.
+QString getText(const QByteArray &rec, int offset, int width, QTextCodec *codec);
+
+} // namespace OvBytes
+
+#endif // OVBYTES_H

@@ -1,0 +1,96 @@
+#include <QtTest>
+
+#include "ovbytes.h"
+#include "ovstream.h"
+
+class TestOvBytes : public QObject {
+    Q_OBJECT
+private slots:
+    void endianFields();
+    void outOfRangeIsHarmless();
+    void textField_data();
+    void textField();
+    void utf8Stream();
+    void utf8StreamHugeLengthIsCorrupt();
+};
+
+void TestOvBytes::endianFields()
+{
+    QByteArray rec(8, '\0');
+    OvBytes::putLe16(rec, 0, 0x1234);
+    OvBytes::putBe16(rec, 2, 0x1234);
+    OvBytes::putLe32(rec, 4, 0xA1B2C3D4);
+    QCOMPARE(rec.toHex(), QByteArray("34121234d4c3b2a1"));
+    QCOMPARE(OvBytes::getLe16(rec, 0), quint16(0x1234));
+    QCOMPARE(OvBytes::getBe16(rec, 2), quint16(0x1234));
+    QCOMPARE(OvBytes::getLe32(rec, 4), 0xA1B2C3D4u);
+    QCOMPARE(OvBytes::getBe32(rec, 4), 0xD4C3B2A1u);
+}
+
+void TestOvBytes::outOfRangeIsHarmless()
+{
+    QVERIFY(!OvBytes::fits(QByteArray(4, '\0'), 2, 4));
+    QVERIFY(!OvBytes::fits(QByteArray(4, '\0'), -1, 1));
+    QVERIFY(OvBytes::fits(QByteArray(4, '\0'), 0, 4));
+}
+
+void TestOvBytes::textField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("short, zero-terminated") << QStringLiteral("ab") << QByteArray("ab\0\0", 4);
+    QTest::newRow("exact width, no terminator") << QStringLiteral("abcd") << QByteArray("abcd");
+    QTest::newRow("cut to width") << QStringLiteral("abcdef") << QByteArray("abcd");
+    QTest::newRow("code page 1252") << QStringLiteral("é€") << QByteArray("\xE9\x80\0\0", 4);
+}
+
+void TestOvBytes::textField()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    QTextCodec *codec = OvBytes::codecForCodePage(1252);
+    QByteArray rec(6, 'x');
+    OvBytes::putText(rec, 1, 4, text, codec);
+    QCOMPARE(rec.mid(1, 4), field);
+    QCOMPARE(rec.at(0), 'x');
+    QCOMPARE(rec.at(5), 'x');
+    QCOMPARE(OvBytes::getText(rec, 1, 4, codec), text.left(4));
+}
+
+void TestOvBytes::utf8Stream()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(out);
+        OvStream::writeUtf8(out, QStringLiteral("Zoë"));
+        out << qint32(5);
+        out.writeRawData("ab\0cd", 5);
+    }
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    QString a, b;
+    QVERIFY(OvStream::readUtf8(in, a));
+    QVERIFY(OvStream::readUtf8(in, b));
+    QCOMPARE(a, QStringLiteral("Zoë"));
+    QCOMPARE(b, QStringLiteral("ab"));
+    QCOMPARE(in.status(), QDataStream::Ok);
+}
+
+void TestOvBytes::utf8StreamHugeLengthIsCorrupt()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(0x7FFFFFF0);
+        out.writeRawData("abc", 3);
+    }
+    QDataStream in(bytes);
+    QString text = QStringLiteral("kept");
+    QVERIFY(!OvStream::readUtf8(in, text));
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(text, QStringLiteral("kept"));
+}
+
+QTEST_GUILESS_MAIN(TestOvBytes)
+#include "tst_ovbytes.moc"
