@@ -1,5 +1,7 @@
 #include "containers/mymodbusitems/mymodbusovconfigitem.h"
 
+#include "containers/mymodbusitems/mymodbusreglist.h"
+
 #include <QDebug>
 
 #include "myovenumbase.h"
@@ -66,32 +68,18 @@ void MyModbusOvConfigItem::addModbusRegs(const QList<MyModbusRegItemForBus> &reg
 
 bool MyModbusOvConfigItem::hasModbusReg(MyModbusRegItem::EnumModbusRegType type, quint16 address) const
 {
-    for (const MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (reg.getRegisterType() == type && reg.getAddress() == address)
-            return true;
-    }
-    return false;
+    return MyModbusRegList::contains(m_modbusRegs, type, address);
 }
 
 bool MyModbusOvConfigItem::areValuesValid() const
 {
-    for (const MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (!reg.isValueValid())
-            return false;
-    }
-    return true;
+    return MyModbusRegList::valuesValid(m_modbusRegs);
 }
 
 bool MyModbusOvConfigItem::setRegisterValue(const MyModbusRegItem::EnumModbusRegType &type, quint16 address,
                                             quint16 value)
 {
-    for (MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (reg.getRegisterType() == type && reg.getAddress() == address) {
-            reg.setValue(value);
-            return true;
-        }
-    }
-    return false;
+    return MyModbusRegList::setValue(m_modbusRegs, type, address, value);
 }
 
 bool MyModbusOvConfigItem::operator==(const MyModbusOvConfigItem &other) const

@@ -1,5 +1,7 @@
 #include "containers/mymodbusitems/mymodbusovitemforbus.h"
 
+#include "containers/mymodbusitems/mymodbusreglist.h"
+
 #include <QDebug>
 
 #include "myovenumbase.h"
@@ -52,32 +54,18 @@ void MyModbusOvItemForBus::addModbusRegs(const QList<MyModbusRegItemForBus> &reg
 
 bool MyModbusOvItemForBus::hasModbusReg(MyModbusRegItem::EnumModbusRegType type, quint16 address) const
 {
-    for (const MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (reg.getRegisterType() == type && reg.getAddress() == address)
-            return true;
-    }
-    return false;
+    return MyModbusRegList::contains(m_modbusRegs, type, address);
 }
 
 bool MyModbusOvItemForBus::areValuesValid() const
 {
-    for (const MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (!reg.isValueValid())
-            return false;
-    }
-    return true;
+    return MyModbusRegList::valuesValid(m_modbusRegs);
 }
 
 bool MyModbusOvItemForBus::setRegisterValue(const MyModbusRegItem::EnumModbusRegType &type, quint16 address,
                                             quint16 value)
 {
-    for (MyModbusRegItemForBus &reg : m_modbusRegs) {
-        if (reg.getRegisterType() == type && reg.getAddress() == address) {
-            reg.setValue(value);
-            return true;
-        }
-    }
-    return false;
+    return MyModbusRegList::setValue(m_modbusRegs, type, address, value);
 }
 
 bool MyModbusOvItemForBus::operator==(const MyModbusOvItemForBus &other) const
