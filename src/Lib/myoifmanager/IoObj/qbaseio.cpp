@@ -1,0 +1,901 @@
+#include "IoObj/qbaseio.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QVector>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qmemoobj.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ovbytes.h"
+#include "ovstream.h"
+
+const char *const QBaseIo::kDefaultIcon = ":/Icons/DefaultIco";
+const char *const QBaseIo::kAwayIcon = ":/Icons/InterroAway";
+
+namespace {
+constexpr qint32 kBaseStreamVersion = 4;
+constexpr qint32 kVoiceStreamVersion = 1;
+constexpr int kMaxVoiceDeviceType = 12;
+constexpr int kMaxIoSubType = 3;
+
+// Legacy flag bits of the TIn record.
+constexpr quint8 kFlagRestore = 0x02;
+constexpr quint8 kFlagHidden = 0x04;
+constexpr quint8 kFlagSimulation = 0x08;
+constexpr quint8 kFlagAway = 0x40;
+constexpr quint8 kFlagExpanded = 0x80;
+} // namespace
+
+// ---------------------------------------------------------------- QBaseIoDefs
+
+static const char *typeIoName(int type)
+{
+    switch (type) {
+    case 0: return "Unknown";
+    case 1: return "Relay";
+    case 2: return "Push-button";
+    case 3: return "Dimmable output";
+    case 4: return "Input text";
+    case 5: return "Output text";
+    case 6: return "Shutter";
+    case 7: return "Low-voltage shutter";
+    case 8: return "Temperature sensor";
+    case 9: return "Infrared input";
+    case 10: return "LED indicator";
+    case 12: return "Fan regulator";
+    case 13: return "Mechanical ventilation";
+    case 14: return "Camera";
+    case 15: return "Colored LED";
+    case 16: return "Variable";
+    case 17: return "System variable";
+    case 18: return "Sound output";
+    case 19: return "Infrared emitter";
+    case 20: return "HOVIZ ouput";
+    case 21: return "0-10V input";
+    case 23: return "0-10V output";
+    case 24: return "Electric power sensor";
+    case 25: return "DMX-512 output";
+    case 26: return "Pulse sensor";
+    case 27: return "Combined pulse sensor";
+    case 29: return "DALI output";
+    case 30: return "Daikin RTD-Net";
+    case 31: return "Video display";
+    case 32: return "SMS input";
+    case 33: return "SMS output";
+    case 34: return "Motion sensor";
+    case 35: return "0-10V output (Wide range)";
+    case 36: return "Luminosity sensor";
+    case 37: return "Humidity sensor";
+    case 38: return "Pressure sensor";
+    case 39: return "Air quality sensor";
+    case 40: return "Access control input";
+    case 41: return "Wind sensor";
+    case 42: return "Low-voltage dimmable output";
+    case 44: return "Scene";
+    case 45: return "Clock";
+    case 46: return "RGBW output";
+    case 49: return "Gesture sensor";
+    case 50: return "Temperature Profile";
+    case 51: return "Power supply io";
+    case 52: return "Basic temporized relay";
+    case 53: return "Basic input io";
+    case 54: return "Airco swing output";
+    case 55: return "Device status";
+    case 56: return "0-100% input";
+    case 57: return "Analog input";
+    default: return nullptr;
+    }
+}
+
+QString QBaseIoDefs::getTypeIoText(const TypeIo &type)
+{
+    const char *name = typeIoName(int(type));
+    return name ? QString::fromLatin1(name) : QString();
+}
+
+QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
+{
+    const char *name = typeIoName(int(type));
+    return name ? QString::fromLatin1(name) : QString(QLatin1String(""));
+}
+
+// ------------------------------------------------------------- voice settings
+
+void QBaseIo::writeVoiceSettings(QDataStream &s, const VoiceSettings &v)
+{
+    s << kVoiceStreamVersion << qint8(v.enabled ? 1 : 0) << qint8(v.deviceType) << v.name;
+}
+
+bool QBaseIo::readVoiceSettings(QDataStream &s, VoiceSettings &v)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    if (version != kVoiceStreamVersion) {
+        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+        // the record's bytes stay unread: what follows cannot be trusted
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    qint8 enabled = 0;
+    qint8 type = 0;
+    QString name;
+    s >> enabled >> type >> name;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    if (type < 0 || type > kMaxVoiceDeviceType) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    v.enabled = enabled != 0;
+    v.deviceType = type;
+    v.name = name;
+    return true;
+}
+
+// ------------------------------------------------------------------- QBaseIo
+
+QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
+    : m_parentModule(parent)
+    , m_iconOn(QString::fromLatin1(kDefaultIcon))
+    , m_iconOff(QString::fromLatin1(kDefaultIcon))
+    , m_ioIndex(ioIndex)
+{
+}
+
+QBaseIo::~QBaseIo()
+{
+    qDeleteAll(m_links);
+    m_links.clear();
+}
+
+void QBaseIo::setName(const QString &name)
+{
+    m_name = name;
+}
+
+void QBaseIo::setValueFormat(const QString &)
+{
+}
+
+bool QBaseIo::fillParamFromStruct(TIn *record, const QTextCodec *codec)
+{
+    if (!record)
+        return false;
+    if (OvBytes::getLe16(record->bytes(), TIn::kIoNumber) != m_ioIndex)
+        return false;
+    m_name = record->getText(TIn::kName, TIn::kNameWidth, codec);
+    setLegacyFlags(OvBytes::getU8(record->bytes(), TIn::kFlags));
+    m_conso = OvBytes::getLe16(record->bytes(), TIn::kConso);
+    int type = 0;
+    isValidOv2Type(int(OvBytes::getU8(record->bytes(), TIn::kOv2Type)), type);
+    m_ov2Type = type;
+    for (int i = 0; i < kStateCount; ++i)
+        m_images[i] = OvBytes::getLe16(record->bytes(), TIn::kImages + 2 * i);
+    return true;
+}
+
+bool QBaseIo::fillOv2Table(TIn *record, const QTextCodec *codec) const
+{
+    if (!record)
+        return false;
+    QByteArray &rec = record->bytes();
+    OvBytes::putU8(rec, TIn::kInUse, 1);
+    OvBytes::putU8(rec, TIn::kFlags, getLegacyFlags());
+    OvBytes::putLe16(rec, TIn::kModuleOffset, m_parentModule ? m_parentModule->getOv2Offset() : 0);
+    OvBytes::putLe16(rec, TIn::kIoNumber, m_ioIndex);
+    OvBytes::putU8(rec, TIn::kOv2Type, quint8(m_ov2Type));
+    for (int i = 0; i < kStateCount; ++i)
+        OvBytes::putLe16(rec, TIn::kImages + 2 * i, m_images[i]);
+    OvBytes::putLe16(rec, TIn::kConso, m_conso);
+    // a name written from the model keeps the last byte of the field for its end
+    record->putText(TIn::kName, TIn::kNameWidth - 1, m_name, codec);
+    return true;
+}
+
+bool QBaseIo::ov2_setParamFromStruct(char, qintptr, const QTextCodec *)
+{
+    return true;
+}
+
+bool QBaseIo::ov2_getParamTable(char, qintptr, const QTextCodec *) const
+{
+    return false;
+}
+
+bool QBaseIo::reservedCheck(int)
+{
+    return true;
+}
+
+void QBaseIo::reservedNotify(int, int)
+{
+}
+
+QString QBaseIo::getAbsoluteAdrInString(bool hex) const
+{
+    if (!m_parentModule)
+        return QString();
+    return m_parentModule->getAddressInString(hex) + QLatin1Char('-')
+        + QString::number(m_parentModule->getIoTypeIndex(this) + 1);
+}
+
+QString QBaseIo::getAbsoluteNumberInString(bool hex) const
+{
+    if (!m_parentModule)
+        return QString();
+    return m_parentModule->getNumberInString(hex) + QLatin1Char('-')
+        + QString::number(m_parentModule->getIoTypeIndex(this) + 1);
+}
+
+bool QBaseIo::isAway() const
+{
+    return m_parentModule && m_parentModule->isAway();
+}
+
+QBaseParam *QBaseIo::getParam() const
+{
+    return nullptr;
+}
+
+QString QBaseIo::getNodeIcon(bool useStatus) const
+{
+    if (isAway())
+        return QString::fromLatin1(kAwayIcon);
+    return (useStatus && isStatusOn()) ? m_iconOn : m_iconOff;
+}
+
+bool QBaseIo::setParamOv2Offset(int)
+{
+    return false;
+}
+
+bool QBaseIo::getParamOv2Offset(int &) const
+{
+    return false;
+}
+
+bool QBaseIo::fillOv2Table(SParamHOVIZOUT *, const QTextCodec *) const
+{
+    return false;
+}
+
+bool QBaseIo::fillOv2Table(SParamDimmer *, const QTextCodec *) const
+{
+    return false;
+}
+
+bool QBaseIo::fillOv2Table(SParamLedColor *, const QTextCodec *) const
+{
+    return false;
+}
+
+bool QBaseIo::isStatusOn() const
+{
+    return false;
+}
+
+QString QBaseIo::getStatusText() const
+{
+    return QString();
+}
+
+QDataStream &QBaseIo::serializeParam(QDataStream &s)
+{
+    s << kBaseStreamVersion;
+    writeVoiceSettings(s, m_voiceControl);
+    OvStream::writeUtf8(s, m_imgOkvo05);
+    s << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
+    return s;
+}
+
+QDataStream &QBaseIo::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QBaseIo" << getNameAndStatus(false) << "parameters !!";
+        return s;
+    }
+    auto failed = [&]() {
+        if (s.status() == QDataStream::Ok)
+            return false;
+        qWarning() << "Unable to extract QBaseIo" << getNameAndStatus(false) << "parameters in version"
+                   << quint32(version);
+        return true;
+    };
+
+    switch (version) {
+    case 1:
+        readVoiceSettings(s, m_voiceControl);
+        failed();
+        return s;
+    case 2: {
+        if (!readVoiceSettings(s, m_voiceControl) && failed())
+            return s;
+        QString img;
+        s >> img;
+        if (failed())
+            return s;
+        m_imgOkvo05 = img;
+        return s;
+    }
+    case 3:
+    case 4: {
+        if (!readVoiceSettings(s, m_voiceControl) && failed())
+            return s;
+        QString img;
+        OvStream::readUtf8(s, img);
+        if (failed())
+            return s;
+        m_imgOkvo05 = img;
+        qint8 dynamic = 0;
+        s >> dynamic;
+        if (failed())
+            return s;
+        m_dynamicIo = dynamic != 0;
+        qint32 subType = 0;
+        s >> subType;
+        if (failed())
+            return s;
+        if (subType < 0 || subType > kMaxIoSubType) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getNameAndStatus(false)
+                       << "parameters in version" << quint32(version);
+            return s;
+        }
+        m_ioSubType = subType;
+        if (version == 4) {
+            qint32 extra = 0;
+            s >> extra;
+            if (failed())
+                return s;
+            m_extraValue = extra;
+        }
+        return s;
+    }
+    default:
+        qWarning() << "Version" << quint32(version) << "of QBaseIo" << getNameAndStatus(false)
+                   << "parameters not handled !!";
+        // the record's bytes stay unread: the next record would be misread
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+}
+
+// ------------------------------------------------------------------ identity
+
+quint8 QBaseIo::getTypeModuleOfParent() const
+{
+    if (m_parentModule)
+        return quint8(m_parentModule->getModuleType());
+    switch (m_typeIo) {
+    case QBaseIoDefs::TypeVariable: return 254;
+    case QBaseIoDefs::TypeVarSys: return 253;
+    case QBaseIoDefs::TypeScene: return 251;
+    case QBaseIoDefs::TypeClock: return 248;
+    default:
+        qDebug() << "IO has no parent module !" << int(m_typeIo);
+        return 0;
+    }
+}
+
+quint16 QBaseIo::getModuleOv2Offset() const
+{
+    return m_parentModule ? m_parentModule->getOv2Offset() : 0;
+}
+
+quint8 QBaseIo::getLegacyFlags() const
+{
+    quint8 flags = 0;
+    if (m_restoreOn)
+        flags |= kFlagRestore;
+    if (m_hiddenInHouseLayout)
+        flags |= kFlagHidden;
+    if (m_simulationOn)
+        flags |= kFlagSimulation;
+    if (isAway())
+        flags |= kFlagAway;
+    if (m_expanded)
+        flags |= kFlagExpanded;
+    return flags;
+}
+
+void QBaseIo::setLegacyFlags(quint8 flags)
+{
+    m_restoreOn = m_restoreAllowed && (flags & kFlagRestore);
+    m_hiddenInHouseLayout = flags & kFlagHidden;
+    m_simulationOn = m_simulationAllowed && (flags & kFlagSimulation);
+    m_expanded = flags & kFlagExpanded;
+}
+
+bool QBaseIo::isValidOv2Type(const int &value, int &result)
+{
+    if ((value >= 0 && value <= 13) || value == 26) {
+        result = value;
+        return true;
+    }
+    result = 0;
+    return false;
+}
+
+// --------------------------------------------------------------------- texts
+
+QString QBaseIo::quotedName() const
+{
+    return QLatin1Char('"') + m_name + QLatin1Char('"');
+}
+
+bool QBaseIo::readStreamVersion(QDataStream &s, const char *className, qint32 &version) const
+{
+    s >> version;
+    if (s.status() == QDataStream::Ok)
+        return true;
+    qWarning().noquote() << QStringLiteral("Unable to extract version of %1").arg(QLatin1String(className))
+                         << quotedName() << "parameters !!";
+    return false;
+}
+
+void QBaseIo::refuseStreamVersion(QDataStream &s, const char *className, qint32 version) const
+{
+    qWarning().noquote() << "Version" << quint32(version) << QStringLiteral("of %1").arg(QLatin1String(className))
+                         << quotedName() << "parameters not handled !!";
+    s.setStatus(QDataStream::ReadCorruptData);
+}
+
+QString QBaseIo::getNameAndStatus(bool withStatus) const
+{
+    if (withStatus && !isAway()) {
+        const QString status = getStatusText();
+        if (!status.isEmpty())
+            return m_name + QLatin1String(" [") + status + QLatin1Char(']');
+    }
+    return m_name;
+}
+
+QString QBaseIo::getIoText(bool withStatus, bool hex, bool byNumber) const
+{
+    const QString location = byNumber ? getAbsoluteNumberInString(hex) : getAbsoluteAdrInString(hex);
+    QString text = m_name;
+    if (!location.isEmpty())
+        text += QLatin1String(" [") + location + QLatin1Char(']');
+    if (withStatus && !isAway()) {
+        const QString status = getStatusText();
+        if (!status.isEmpty())
+            text += QLatin1String(" [") + status + QLatin1Char(']');
+    }
+    return text;
+}
+
+QString QBaseIo::getNodeDescrition(bool withRoom) const
+{
+    qWarning() << "Function not implemented. Room asked ?" << withRoom;
+    return QString();
+}
+
+// -------------------------------------------------------------------- images
+
+quint16 QBaseIo::getImage(int state) const
+{
+    return (state >= 0 && state < kStateCount) ? m_images[state] : 0;
+}
+
+void QBaseIo::setImage(quint16 image, int state)
+{
+    if (state >= 0 && state < kStateCount)
+        m_images[state] = image;
+}
+
+qint32 QBaseIo::getDbImageId(int state) const
+{
+    return (state >= 0 && state < kStateCount) ? m_dbImageIds[state] : 0;
+}
+
+void QBaseIo::setDbImageId(qint32 id, int state)
+{
+    if (state >= 0 && state < kStateCount)
+        m_dbImageIds[state] = id;
+}
+
+QString QBaseIo::getImgOkvo05(const int &picture) const
+{
+    return picture == 1 ? m_imgOkvo05 : QString();
+}
+
+void QBaseIo::setImgOkvo05(const QString &image, const int &picture)
+{
+    if (picture == 1)
+        m_imgOkvo05 = image;
+}
+
+// --------------------------------------------------------------------- links
+
+QBaseLink *QBaseIo::getLink(int index) const
+{
+    return (index >= 0 && index < m_links.size()) ? m_links.at(index) : nullptr;
+}
+
+QBaseLink *QBaseIo::getFirstLinkUsingIo(QBaseIo *io) const
+{
+    for (QBaseLink *link : m_links) {
+        if (link && link->isUsingIo(io))
+            return link;
+    }
+    return nullptr;
+}
+
+static bool linkHasConditionOnIo(const QBaseLink *link, const QBaseIo *io)
+{
+    const int count = link->getNumberOfCondition();
+    for (int i = 0; i < count; ++i) {
+        if (link->getConditionAt(i).getIo() == io)
+            return true;
+    }
+    return false;
+}
+
+bool QBaseIo::hasConditionOnIo(QBaseIo *io) const
+{
+    for (QBaseLink *link : m_links) {
+        if (link && linkHasConditionOnIo(link, io))
+            return true;
+    }
+    return false;
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithConditionOnIo(QBaseIo *io) const
+{
+    QList<QBaseLink *> result;
+    for (QBaseLink *link : m_links) {
+        if (link && linkHasConditionOnIo(link, io))
+            result.append(link);
+    }
+    return result;
+}
+
+template <typename T, typename Getter>
+static QList<QBaseLink *> linksWithOutput(const QList<QBaseLink *> &links, T *object, Getter getter)
+{
+    QList<QBaseLink *> result;
+    for (QBaseLink *link : links) {
+        if (link && (link->*getter)() == object)
+            result.append(link);
+    }
+    return result;
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputIo(QBaseIo *io) const
+{
+    return linksWithOutput(m_links, io, &QBaseLink::getOutputIo);
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputMemo(QMemoObj *memo) const
+{
+    return linksWithOutput(m_links, memo, &QBaseLink::getOutputMemo);
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputVariable(QVarObj *variable) const
+{
+    return linksWithOutput(m_links, variable, &QBaseLink::getOutputVariable);
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputAmbScene(QAmbScene *scene) const
+{
+    return linksWithOutput(m_links, scene, &QBaseLink::getOutputAmbScene);
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputZone(QZoneObj *zone) const
+{
+    return linksWithOutput(m_links, zone, &QBaseLink::getOutputZone);
+}
+
+QList<QBaseLink *> QBaseIo::getLinksWithOutputCloudNotif(MyCloudNotificationObj *notif) const
+{
+    return linksWithOutput(m_links, notif, &QBaseLink::getOutputNotif);
+}
+
+bool QBaseIo::addLink(QBaseLink *link, bool reorder)
+{
+    m_links.append(link);
+    if (reorder)
+        reorderLinks();
+    return true;
+}
+
+bool QBaseIo::addOnChangeLink(QBaseLink *link, bool reorder)
+{
+    if (!m_onChangeAllowed) {
+        qDebug() << "On change link not avaiable for this QBaseIo" << getIoText(false, false, false);
+        return false;
+    }
+    m_onChangeStatus = true;
+    m_links.append(link);
+    if (reorder)
+        reorderLinks();
+    return true;
+}
+
+void QBaseIo::reorderLinks()
+{
+    const int count = m_links.size();
+    if (count < 2)
+        return;
+
+    // The chain is rebuilt backwards from the first link that ends a chain
+    // (next index 0): each step takes the first remaining link, in list
+    // order, whose next index is the own index of the chain's head. Links of
+    // broken or foreign chains keep their former order after the chain.
+    int endPos = -1;
+    for (int i = 0; i < count; ++i) {
+        const QBaseLink *link = m_links.at(i);
+        if (link && link->getNextLinkOffset() == 0) {
+            endPos = i;
+            break;
+        }
+    }
+    if (endPos < 0)
+        return;
+
+    QHash<int, QList<int>> byNext;   // next index -> positions, in list order
+    for (int i = 0; i < count; ++i) {
+        const QBaseLink *link = m_links.at(i);
+        if (i != endPos && link)
+            byNext[link->getNextLinkOffset()].append(i);
+    }
+
+    QVector<bool> taken(count, false);
+    taken[endPos] = true;
+    QList<QBaseLink *> chain;
+    chain.append(m_links.at(endPos));
+    int head = m_links.at(endPos)->getOv2Offset();
+    for (;;) {
+        auto it = byNext.find(head);
+        if (it == byNext.end() || it->isEmpty())
+            break;
+        const int pos = it->takeFirst();
+        taken[pos] = true;
+        chain.prepend(m_links.at(pos));
+        head = m_links.at(pos)->getOv2Offset();
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!taken.at(i))
+            chain.append(m_links.at(i));
+    }
+    m_links = chain;
+}
+
+bool QBaseIo::deleteLink(int index)
+{
+    if (index < 0 || index >= m_links.size()) {
+        qWarning().noquote() << QStringLiteral("No link at specified offset %1 (max %2)")
+                                    .arg(index)
+                                    .arg(m_links.size());
+        return false;
+    }
+    delete m_links.takeAt(index);
+    return true;
+}
+
+bool QBaseIo::deleteLink(QBaseLink *link)
+{
+    const int index = m_links.indexOf(link);
+    if (index < 0)
+        return false;
+    delete m_links.takeAt(index);
+    return true;
+}
+
+QBaseLink *QBaseIo::takeLink(QBaseLink *link)
+{
+    const int index = m_links.indexOf(link);
+    if (index < 0)
+        return nullptr;
+    return m_links.takeAt(index);
+}
+
+QList<QBaseLink *> QBaseIo::takeLinks()
+{
+    QList<QBaseLink *> links;
+    links.swap(m_links);
+    return links;
+}
+
+void QBaseIo::takeOverLinks(const QList<QBaseLink *> &links)
+{
+    for (QBaseLink *link : links) {
+        if (!link)
+            continue;
+        link->replaceIo(link->getInputIo(), this);
+        m_links.append(link);
+    }
+}
+
+void QBaseIo::deleteAllLinks()
+{
+    while (!m_links.isEmpty())
+        delete m_links.takeFirst();
+}
+
+bool QBaseIo::moveLink(QBaseLink *link, QBaseLink *before)
+{
+    if (m_links.size() <= 1)
+        return true;
+    if (!link)
+        return false;
+    const int from = m_links.indexOf(link);
+    if (from < 0)
+        return false;
+    if (before) {
+        const int to = m_links.indexOf(before);
+        if (to < 0)
+            return false;
+        m_links.move(from, to);
+    } else {
+        m_links.move(from, 0);
+    }
+    return true;
+}
+
+// ----------------------------------------------------------------- followers
+
+bool QBaseIo::setFollowedObject(const MyAbstractObject &object)
+{
+    if (m_canFollow)
+        m_followed = object;
+    return m_canFollow;
+}
+
+bool QBaseIo::setFollowedIo(QBaseIo *io)
+{
+    if (m_canFollow)
+        m_followed.setIo(io);
+    return m_canFollow;
+}
+
+bool QBaseIo::setFollowedMemo(QMemoObj *memo)
+{
+    if (m_canFollow)
+        m_followed.setMemo(memo);
+    return m_canFollow;
+}
+
+QBaseIo *QBaseIo::getFirstFollowableIoinLink() const
+{
+    if (m_links.isEmpty() || !m_links.first())
+        return nullptr;
+    const QBaseLink *link = m_links.first();
+    const int type = link->getOutputType();
+    switch (type) {
+    case 1:
+    case 5:
+    case 8:
+        return link->getOutputIo();
+    case 3: {
+        QMemoObj *memo = link->getOutputMemo();
+        if (!memo) {
+            qDebug() << "Error memo not found";
+            return nullptr;
+        }
+        return memo->getIo(0);
+    }
+    default:
+        qWarning() << "OutputObjectType not handle as followable IO" << type;
+        return nullptr;
+    }
+}
+
+static QString autoPrefixed(const QMemoObj *memo, const QString &text)
+{
+    if (memo->getMemoType() == QMemoObj::MemoFollower)
+        return QStringLiteral("[%1] ").arg(QBaseIo::tr("Auto")) + text;
+    return text;
+}
+
+QString QBaseIo::getFollowDescription(bool hex, bool byNumber) const
+{
+    switch (m_followed.getType()) {
+    case MyAbstractObject::KindIo: {
+        const QBaseIo *io = m_followed.getIo();
+        if (!io) {
+            qDebug() << "Error follow Io not found";
+            return tr("Invalid follower");
+        }
+        return tr("%1 follows %2").arg(io->getIoText(false, hex, byNumber), getIoText(false, hex, byNumber));
+    }
+    case MyAbstractObject::KindMemo:
+    case MyAbstractObject::KindFollowerMemo: {
+        const QMemoObj *memo = m_followed.getMemo();
+        if (!memo) {
+            qDebug() << "Error follow memo not found";
+            return tr("Invalid follower");
+        }
+        if (m_followed.getType() == MyAbstractObject::KindMemo)
+            return autoPrefixed(memo, tr("%1 follows %2").arg(memo->getName(), getIoText(false, hex, byNumber)));
+        return autoPrefixed(memo, memo->getName());
+    }
+    default:
+        return tr("Invalid follower");
+    }
+}
+
+QString QBaseIo::getFollowIcon(bool useStatus) const
+{
+    switch (m_followed.getType()) {
+    case MyAbstractObject::KindIo: {
+        const QBaseIo *io = m_followed.getIo();
+        if (!io) {
+            qDebug() << "Error follow Io not found";
+            return QString::fromLatin1(kDefaultIcon);
+        }
+        return io->getNodeIcon(useStatus);
+    }
+    case MyAbstractObject::KindMemo:
+    case MyAbstractObject::KindFollowerMemo: {
+        const QMemoObj *memo = m_followed.getMemo();
+        if (!memo) {
+            qDebug() << "Error follow memo not found";
+            return QString::fromLatin1(kDefaultIcon);
+        }
+        return memo->getNodeIcon(useStatus);
+    }
+    default:
+        return QString::fromLatin1(kDefaultIcon);
+    }
+}
+
+// ----------------------------------------------------------------- on-change
+
+void QBaseIo::setOnChangeStatus(bool on)
+{
+    if (!m_onChangeAllowed) {
+        qDebug() << "this Io don't have on-change event";
+        return;
+    }
+    m_onChangeStatus = on;
+}
+
+bool QBaseIo::ioIsOnChangeItems(QBaseIo *io) const
+{
+    if (!m_onChangeAllowed)
+        return false;
+    for (const QBaseLink *link : m_links) {
+        if (!link)
+            continue;
+        switch (link->getOutputType()) {
+        case 1:
+            if (link->getOutputIo() == io)
+                return true;
+            break;
+        case 3: {
+            const QMemoObj *memo = link->getOutputMemo();
+            if (!memo) {
+                qDebug() << "Warning: memo not found";
+                break;
+            }
+            for (int i = 0; i < memo->getNumberOfIo(); ++i) {
+                if (memo->getIo(i) == io)
+                    return true;
+            }
+            break;
+        }
+        case 4: {
+            const QAmbScene *scene = link->getOutputAmbScene();
+            const QAmbGroupObj *group = scene ? scene->getGroup() : nullptr;
+            if (!group)
+                break;
+            for (int i = 0; i < group->getNumberOfIo(); ++i) {
+                if (group->getIo(i) == io)
+                    return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}

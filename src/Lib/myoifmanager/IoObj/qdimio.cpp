@@ -1,0 +1,211 @@
+#include "IoObj/qdimio.h"
+
+#include <QDataStream>
+#include <QDebug>
+
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/qbaseparam.h"
+
+#if __has_include("ParamObj/qparamdimmer.h")
+#include "ParamObj/qparamdimmer.h"
+#define OV_HAVE_PARAM_DIMMER 1
+#endif
+#if __has_include("ModuleObj/qdimmodule.h")
+#include "ModuleObj/qdimmodule.h"
+#define OV_HAVE_DIM_MODULE 1
+#endif
+
+namespace {
+constexpr qint32 kStreamVersion = 1;
+constexpr char kDimmerTable = '5';
+constexpr int kDimmerTableNumber = 53;
+constexpr int kDimModuleType = 9;
+// Generation 1 dimmer records carry nine option bytes after their number.
+constexpr int kGeneration1Bytes = 9;
+} // namespace
+
+QDimIo::QDimIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
+{
+    m_typeIo = QBaseIoDefs::TypeDimIo;
+    m_ov2Type = 2;
+    m_paramTableOv2 = kDimmerTableNumber;
+    m_paramType = PcParamDimmer;
+    m_canFollow = true;
+    m_onChangeAllowed = true;
+    const MyCondition::EnumConditionAction actions[] = {MyCondition::CondOn, MyCondition::CondOff,
+                                                        MyCondition::CondLevelHigher,
+                                                        MyCondition::CondLevelLower};
+    for (MyCondition::EnumConditionAction action : actions)
+        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+
+#ifdef OV_HAVE_PARAM_DIMMER
+    m_paramDimmer = new QParamDimmer();
+    m_param = m_paramDimmer;
+#endif
+#ifdef OV_HAVE_DIM_MODULE
+    if (module && int(module->getModuleType()) == kDimModuleType) {
+        if (const QDimModule *dimModule = dynamic_cast<const QDimModule *>(module))
+            m_generation = dimModule->getVersionLevel();
+    }
+#else
+    Q_UNUSED(kDimModuleType)
+#endif
+    if (m_param)
+        m_param->setUserValue(m_generation);
+    // newer dimmer modules keep no legacy parameter record for their outputs
+    if (m_generation != 0)
+        m_paramTableOv2 = 255;
+}
+
+QDimIo::~QDimIo()
+{
+    delete m_param;
+    m_param = nullptr;
+    m_paramDimmer = nullptr;
+}
+
+void QDimIo::setValueFormat(const QString &pattern)
+{
+    if (pattern.contains(QLatin1String("%1")))
+        m_iconOnPattern = pattern;
+    else
+        m_iconOnPattern = QString();
+}
+
+bool QDimIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec)
+{
+    if (table != kDimmerTable)
+        return false;
+#ifdef OV_HAVE_PARAM_DIMMER
+    if (!m_paramDimmer)
+        return false;
+    return m_paramDimmer->fillParamFromStruct(reinterpret_cast<SParamDimmer *>(record), codec);
+#else
+    Q_UNUSED(record)
+    Q_UNUSED(codec)
+    return false;
+#endif
+}
+
+bool QDimIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
+{
+    if (table != kDimmerTable || !record || !m_param)
+        return false;
+    m_param->fillOv2Table(reinterpret_cast<SParamDimmer *>(record), codec);
+    return true;
+}
+
+QBaseParam *QDimIo::getParam() const
+{
+    return m_param;
+}
+
+bool QDimIo::setParamOv2Offset(int offset)
+{
+    if (!m_param)
+        return false;
+    m_param->setOv2Offset(offset);
+    return true;
+}
+
+bool QDimIo::getParamOv2Offset(int &offset) const
+{
+    if (!m_param)
+        return false;
+    offset = m_param->getOv2Offset();
+    return true;
+}
+
+bool QDimIo::fillOv2Table(SParamDimmer *record, const QTextCodec *codec) const
+{
+    return m_param ? m_param->fillOv2Table(record, codec) : false;
+}
+
+bool QDimIo::isStatusOn() const
+{
+    return m_level != 0;
+}
+
+QString QDimIo::getStatusText() const
+{
+    return QString::number(m_level) + QLatin1Char('%');
+}
+
+MyCondition::ConditionResult QDimIo::isStatusMatches(MyCondition::EnumConditionAction action,
+                                                     const QVariant &value)
+{
+    auto result = [](bool met) { return met ? MyCondition::CondMet : MyCondition::CondNotMet; };
+    switch (action) {
+    case MyCondition::CondOn: return result(m_level != 0);
+    case MyCondition::CondOff: return result(m_level == 0);
+    case MyCondition::CondLevelHigher: return result(int(m_level) > value.toInt());
+    case MyCondition::CondLevelLower: return result(int(m_level) < value.toInt());
+    default:
+        qWarning() << "Action" << int(action) << "not handled for QDimIo";
+        return MyCondition::CondUnknown;
+    }
+}
+
+QDataStream &QDimIo::serializeParam(QDataStream &s)
+{
+    s << kStreamVersion;
+#ifdef OV_HAVE_PARAM_DIMMER
+    if (m_paramDimmer)
+        s << *m_paramDimmer;
+    else
+        s << qint32(m_generation);
+#else
+    // without a parameter block the record carries the bare generation number
+    s << qint32(m_generation == 1 ? 0 : m_generation);
+#endif
+    return QBaseIo::serializeParam(s);
+}
+
+QDataStream &QDimIo::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    if (!readStreamVersion(s, "QDimIo", version))
+        return s;
+    if (version != kStreamVersion) {
+        refuseStreamVersion(s, "QDimIo", version);
+        return s;
+    }
+#ifdef OV_HAVE_PARAM_DIMMER
+    if (m_paramDimmer)
+        s >> *m_paramDimmer;
+#else
+    qint32 generation = 0;
+    s >> generation;
+    if (s.status() == QDataStream::Ok && generation == 1 && s.skipRawData(kGeneration1Bytes) != kGeneration1Bytes)
+        s.setStatus(QDataStream::ReadPastEnd);
+#endif
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract QDimIo" << getName() << "parameters in version" << quint32(version) << "!!";
+        return s;
+    }
+    return QBaseIo::deSerializeParam(s);
+}
+
+void QDimIo::resetStatus()
+{
+    m_statusReceived = false;
+    m_level = 0;
+}
+
+QString QDimIo::levelIconCode(quint8 level)
+{
+    // 0 to 14 show as 010, then one step per ten from 15 on, 95 and above as 100
+    const int step = level < 15 ? 1 : qMin(10, (level + 5) / 10);
+    return QStringLiteral("%1").arg(step * 10, 3, 10, QLatin1Char('0'));
+}
+
+bool QDimIo::setDimValue(quint8 level)
+{
+    if (level == m_level && m_statusReceived)
+        return false;
+    m_level = level;
+    if (!m_iconOnPattern.isEmpty())
+        m_iconOn = m_iconOnPattern.arg(levelIconCode(level));
+    m_statusReceived = true;
+    return true;
+}

@@ -1,0 +1,163 @@
+#include "IoObj/qout10vio.h"
+
+#include <QDebug>
+
+#include "IoObj/myioparamstream.h"
+#include "ParamObj/qbaseparam.h"
+#include "ovbytes.h"
+
+QOut10VIo::QOut10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
+{
+    m_typeIo = QBaseIoDefs::TypeOut10VIo;
+    m_ov2Type = 2;
+    m_canFollow = true;
+    m_onChangeAllowed = true;
+
+    const QList<MyCondition::EnumConditionAction> actions = {
+        MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower};
+    for (MyCondition::EnumConditionAction action : actions)
+        m_conditionActions.insert(MyCondition::getConditionActionText(action, QBaseIoDefs::TypeOut10VIo), action);
+}
+
+QOut10VIo::~QOut10VIo() = default;
+
+void QOut10VIo::setValueFormat(const QString &format)
+{
+    if (format.contains(QLatin1String("%1")))
+        m_iconOnPattern = format;
+    else
+        m_iconOnPattern.clear();
+}
+
+QString QOut10VIo::iconStep(int level, int top)
+{
+    // ten steps of a tenth of the scale each, rounded to the nearest step
+    static const char *const kSteps[] = {"010", "020", "030", "040", "050", "060", "070", "080", "090", "100"};
+    int step = 0;
+    if (top == 100) {
+        step = level <= 14 ? 0 : qMin(9, (level - 5) / 10);
+    } else {
+        // 0..255 scale: upper limits 36, 62, 88, 113, 139, 164, 190, 215, 241
+        static const int kLimits[] = {36, 62, 88, 113, 139, 164, 190, 215, 241};
+        step = 9;
+        for (int i = 0; i < 9; ++i) {
+            if (level <= kLimits[i]) {
+                step = i;
+                break;
+            }
+        }
+    }
+    return QLatin1String(kSteps[step]);
+}
+
+bool QOut10VIo::storeLevel(quint8 level, int top)
+{
+    if (m_statusReceived && level == m_level)
+        return false;
+    m_level = level;
+    if (!m_iconOnPattern.isEmpty())
+        setNodeIconOn(QString(m_iconOnPattern).arg(iconStep(level, top)));
+    m_statusReceived = true;
+    return true;
+}
+
+bool QOut10VIo::setStatus(const quint8 &level)
+{
+    if (m_statusReceived && level == m_level)
+        return false;
+    return storeLevel(qMin<quint8>(level, 100), 100);
+}
+
+void QOut10VIo::setStateFlag(bool on)
+{
+    if (on)
+        m_dimState |= kStateFlagBit;
+    else
+        m_dimState &= ~kStateFlagBit;
+}
+
+bool QOut10VIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *)
+{
+    if (table != 0) {
+        qDebug() << "Error type param QOut10VIo";
+        return false;
+    }
+    const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
+    if (!rec || rec->size() < 2) {
+        qDebug() << "Error param QOut10VIo = NULL";
+        return false;
+    }
+    const quint8 options = OvBytes::getU8(rec->bytes(), 0);
+    m_rememberLastValue = options & 0x01;
+    m_10VMode = options & 0x02;
+    return true;
+}
+
+bool QOut10VIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) const
+{
+    if (table != 0) {
+        qDebug() << "Error type param QOut10VIo";
+        return false;
+    }
+    QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
+    if (!rec || rec->size() < 2) {
+        qDebug() << "Error param QOut10VIo = NULL";
+        return false;
+    }
+    quint8 options = 0;
+    if (m_rememberLastValue)
+        options |= 0x01;
+    if (m_10VMode)
+        options |= 0x02;
+    OvBytes::putU8(rec->bytes(), 0, options);
+    OvBytes::putU8(rec->bytes(), 1, kRecordLevel);
+    return true;
+}
+
+bool QOut10VIo::isStatusOn() const
+{
+    return m_level != 0;
+}
+
+QString QOut10VIo::getStatusText() const
+{
+    return QString::number(m_level) + QLatin1Char('%');
+}
+
+MyCondition::ConditionResult QOut10VIo::isStatusMatches(MyCondition::EnumConditionAction action,
+                                                        const QVariant &value)
+{
+    const int n = value.toInt();
+    const int level = m_level;
+    bool met = false;
+    switch (action) {
+    case MyCondition::CondOn: met = level != 0; break;
+    case MyCondition::CondOff: met = level == 0; break;
+    case MyCondition::CondLevelHigher: met = level > n; break;
+    case MyCondition::CondLevelLower: met = level < n; break;
+    default:
+        qWarning() << "Action" << int(action) << "not handled for QOut10VIo";
+        return MyCondition::CondUnknown;
+    }
+    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+}
+
+QDataStream &QOut10VIo::serializeParam(QDataStream &s)
+{
+    MyIoParamStream::writeVersion(s);
+    return QBaseIo::serializeParam(s);
+}
+
+QDataStream &QOut10VIo::deSerializeParam(QDataStream &s)
+{
+    if (!MyIoParamStream::readVersion(s, "QOut10VIo", getNameAndStatus(false)))
+        return s;
+    return QBaseIo::deSerializeParam(s);
+}
+
+void QOut10VIo::resetStatus()
+{
+    m_statusReceived = false;
+    m_level = 0;
+    m_dimState = 0;
+}

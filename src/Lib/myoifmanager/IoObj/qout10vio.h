@@ -1,0 +1,51 @@
+#ifndef QOUT10VIO_H
+#define QOUT10VIO_H
+
+#include "IoObj/qbaseio.h"
+
+// The 0-10 V output of the analog output modules, driven like a dimmer with
+// a level 0..100.
+class QOut10VIo : public QBaseIo {
+    Q_DECLARE_TR_FUNCTIONS(QOut10VIo)
+public:
+    // bit of the dim state that the module's status sets
+    static constexpr int kStateFlagBit = 0x02;
+    static constexpr quint8 kRecordLevel = 100;
+
+    QOut10VIo(QBaseModule *module, quint8 index);
+    ~QOut10VIo() override;
+
+    bool is10VMode() const { return m_10VMode; }
+    void set10VMode(bool on) { m_10VMode = on; }
+    bool isRememberLastValue() const { return m_rememberLastValue; }
+    void setRememberLastValue(bool on) { m_rememberLastValue = on; }
+
+    virtual bool setStatus(const quint8 &level);
+    quint8 getLevel() const { return m_level; }
+    int getDimState() const { return m_dimState; }
+    void setStateFlag(bool on);
+
+    void setValueFormat(const QString &format) override;
+    QString getValueFormat() const { return m_iconOnPattern; }
+    bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
+    bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
+    bool isStatusOn() const override;
+    QString getStatusText() const override;
+    MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
+                                                 const QVariant &value) override;
+    QDataStream &serializeParam(QDataStream &s) override;
+    QDataStream &deSerializeParam(QDataStream &s) override;
+    void resetStatus() override;
+
+protected:
+    // Icon step text ("010" .. "100") of a level on a scale whose top is `top`.
+    static QString iconStep(int level, int top);
+    bool storeLevel(quint8 level, int top);
+
+    quint8 m_level = 0;
+    int m_dimState = 0;
+    bool m_10VMode = false;
+    bool m_rememberLastValue = true;
+};
+
+#endif // QOUT10VIO_H

@@ -1,0 +1,411 @@
+// Action texts, descriptions and condition lists of a link.
+#include "LinkObj/qbaselink.h"
+
+#include <QDebug>
+#include <QTime>
+
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "LinkObj/qparamlinkstation.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamlinktext.h"
+#include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
+#include "globalclass/mycardaccessitem.h"
+#include "globalclass/mycodeirclass.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+
+namespace {
+
+// module type code of the DALI gateways, whose links take a DALI fade time
+constexpr int kDaliModuleType = 63;
+
+QString hhmmss(int seconds)
+{
+    return QTime(0, 0).addSecs(seconds).toString(Qt::TextDate);
+}
+
+// Minutes and seconds; hours are shown as well once there are any.
+QString minutesSeconds(int seconds)
+{
+    const QTime time = QTime(0, 0).addSecs(seconds);
+    return seconds >= 3600 ? time.toString(QStringLiteral("hh:mm:ss")) : time.toString(QStringLiteral("mm:ss"));
+}
+
+bool isRgbwMemo(const QMemoObj *memo)
+{
+    return memo && memo->getMemoType() == QMemoObj::MemoRgbw;
+}
+
+} // namespace
+
+QString QBaseLink::getActionText(QBaseLinkDefs::EnumCommand command) const
+{
+    const QString defaultText = QBaseLinkDefs::getDefaultActionText(int(command));
+    switch (command) {
+    case QBaseLinkDefs::CmdValue:
+        if (m_outputObjectType == LinkObjectMemo) {
+            QMemoObj *memo = getOutputMemo();
+            if (!memo) {
+                qDebug() << " Error output memo not found";
+                return tr("???");
+            }
+            const int type = memo->getMemoType();
+            return (type == QMemoObj::MemoOwej || type == QMemoObj::MemoFan) ? tr("Speed") : tr("Dimmer value");
+        }
+        if (m_outputObjectType == LinkObjectVariable)
+            return tr("Value");
+        if (m_outputObjectType == LinkObjectIo) {
+            QBaseIo *io = getOutputIo();
+            if (!io) {
+                qDebug() << " Error output io not found";
+                return tr("???");
+            }
+            const int type = io->getTypeIo();
+            return (type == QBaseIoDefs::TypeOwejComboIo || type == QBaseIoDefs::TypeFanIo) ? tr("Speed")
+                                                                                           : tr("Dimmer value");
+        }
+        return tr("Dimmer value");
+    case QBaseLinkDefs::CmdValueOff:
+        return ov2_getOutputType() == OvTableVariable ? tr("Value/0 alternated") : tr("Value/Off alternated");
+    case QBaseLinkDefs::CmdIncrease:
+    case QBaseLinkDefs::CmdDecrease: {
+        const bool up = command == QBaseLinkDefs::CmdIncrease;
+        if (m_outputObjectType == LinkObjectMemo) {
+            QMemoObj *memo = getOutputMemo();
+            if (!memo) {
+                qDebug() << " Error output memo not found";
+                return tr("???");
+            }
+            const int type = memo->getMemoType();
+            if (type == QMemoObj::MemoOwej || type == QMemoObj::MemoFan)
+                return up ? tr("Increase speed") : tr("Decrease speed");
+            return up ? tr("Increase") : tr("Decrease");
+        }
+        if (m_outputObjectType == LinkObjectZone)
+            return up ? tr("Increment setpoint") : tr("Decrement setpoint");
+        if (m_outputObjectType == LinkObjectIo) {
+            QBaseIo *io = getOutputIo();
+            if (!io) {
+                qDebug() << " Error output io not found";
+                return tr("???");
+            }
+            const int type = io->getTypeIo();
+            if (type == QBaseIoDefs::TypeOwejComboIo || type == QBaseIoDefs::TypeFanIo)
+                return up ? tr("Increase speed") : tr("Decrease speed");
+            return tr("???");
+        }
+        return up ? tr("Increase") : tr("Decrease");
+    }
+    case QBaseLinkDefs::CmdSendText:
+        return m_outputObjectType == LinkObjectNotif ? tr("Send notification") : tr("Send text");
+    case QBaseLinkDefs::CmdDmxValue:
+    case QBaseLinkDefs::CmdDmxValueOff:
+    case QBaseLinkDefs::CmdDmxRaise:
+    case QBaseLinkDefs::CmdDmxDrop: {
+        bool rgbw = false;
+        if (m_outputObjectType == LinkObjectIo) {
+            QBaseIo *io = getOutputIo();
+            if (!io) {
+                qDebug() << " Error output io not found";
+                return tr("???");
+            }
+            rgbw = io->getTypeIo() == QBaseIoDefs::TypeRgbwIo;
+        } else if (m_outputObjectType == LinkObjectMemo) {
+            QMemoObj *memo = getOutputMemo();
+            if (!memo) {
+                qDebug() << " Error output io not found";
+                return tr("???");
+            }
+            rgbw = isRgbwMemo(memo);
+        }
+        if (!rgbw)
+            return defaultText;
+        switch (command) {
+        case QBaseLinkDefs::CmdDmxValue: return tr("Color value");
+        case QBaseLinkDefs::CmdDmxValueOff: return tr("Color value/Off alternated");
+        case QBaseLinkDefs::CmdDmxRaise: return tr("HSV dimmer function raise");
+        default: return tr("HSV dimmer function drop");
+        }
+    }
+    default:
+        return defaultText;
+    }
+}
+
+QString QBaseLink::timeSuffix(bool daliFade) const
+{
+    if (m_time == 0)
+        return QString();
+    if (daliFade)
+        return tr(" in %1s").arg(QDaliIo::getFadeTimeText(m_time));
+    return tr(" in %1").arg(hhmmss(m_time));
+}
+
+QString QBaseLink::getValueActionText(const QString &shortText) const
+{
+    const QString percent = shortText + QStringLiteral(": ") + QString::number(m_value) + QLatin1Char('%');
+    switch (ov2_getOutputType()) {
+    case OvTableMemo: {
+        QMemoObj *memo = getOutputMemo();
+        if (!memo) {
+            qDebug() << "memo not found in link";
+            return QString();
+        }
+        switch (memo->getMemoType()) {
+        case QMemoObj::MemoFan:
+        case QMemoObj::MemoOwej:
+            // the speed names belong to the fan classes, not part of this model yet
+            return QString();
+        case QMemoObj::MemoDali:
+            return percent + tr(" in %1s").arg(QDaliIo::getFadeTimeText(m_time));
+        default:
+            return percent + timeSuffix(false);
+        }
+    }
+    case OvTableVariable:
+        return shortText + QStringLiteral(": set ->") + QString::number(m_value);
+    case OvTableIo: {
+        QBaseIo *io = getOutputIo();
+        if (!io) {
+            qDebug() << "output Io not found in link";
+            return QString();
+        }
+        const int type = io->getTypeIo();
+        if (type == QBaseIoDefs::TypeOwejComboIo || type == QBaseIoDefs::TypeFanIo)
+            return shortText + QStringLiteral(": ");
+        return percent + timeSuffix(io->getTypeModuleOfParent() == kDaliModuleType);
+    }
+    default:
+        return percent + timeSuffix(false);
+    }
+}
+
+QString QBaseLink::getActionText() const
+{
+    const QString t = getActionText(m_command);
+    switch (m_command) {
+    case QBaseLinkDefs::CmdOnOff:
+    case QBaseLinkDefs::CmdOn:
+    case QBaseLinkDefs::CmdOff:
+    case QBaseLinkDefs::CmdMaintain:
+    case QBaseLinkDefs::CmdIncrease:
+    case QBaseLinkDefs::CmdDecrease:
+        return t;
+    case QBaseLinkDefs::CmdValue:
+    case QBaseLinkDefs::CmdValueOff:
+        return getValueActionText(t);
+    case QBaseLinkDefs::CmdTimer:
+    case QBaseLinkDefs::CmdDimmerTimer:
+        return t + QLatin1Char(' ') + hhmmss(m_timeTempo);
+    case QBaseLinkDefs::CmdUp:
+    case QBaseLinkDefs::CmdDown:
+        return t + QLatin1Char(' ') + (m_timeTempo != 0 ? minutesSeconds(m_timeTempo) : QString());
+    case QBaseLinkDefs::CmdSendText:
+        if (m_outputObjectType == LinkObjectNotif)
+            return t;
+        if (getOutputIo() && getOutputIo()->getTypeIo() == QBaseIoDefs::TypeTextOutputIo)
+            if (auto *text = dynamic_cast<MyParamLinkText *>(m_paramLink))
+                return t + QStringLiteral(" '") + text->getText() + QLatin1Char('\'');
+        qDebug() << "Error: QTextOutputIo not found";
+        return t + QLatin1Char(' ') + tr("Error, no text found");
+    case QBaseLinkDefs::CmdSendSms:
+        if (m_outputObjectType != LinkObjectIo) {
+            qDebug() << "output is not a gsmoutput";
+            return tr("???");
+        }
+        if (!getOutputIo()) {
+            qDebug() << "output Io not found in link";
+            return tr("???");
+        }
+        // the SMS text and its recipient belong to the GSM output, not part of this model yet
+        return QString();
+    case QBaseLinkDefs::CmdSelectSource:
+        // the source names belong to the amplifier module, not part of this model yet
+        qDebug() << "Can't cast output Io";
+        return tr("???");
+    case QBaseLinkDefs::CmdAudioOff:
+        return t + QStringLiteral(": ") + hhmmss(m_time);
+    case QBaseLinkDefs::CmdVolume:
+    case QBaseLinkDefs::CmdVolumeOff:
+        return t + QStringLiteral(": ") + QString::number(m_value) + QLatin1Char('%')
+            + (m_time != 0 ? QStringLiteral(" in ") + hhmmss(m_time) : QString());
+    case QBaseLinkDefs::CmdFrequency:
+        return t + QStringLiteral(": ") + QString::number(getFrequency(), 'f', 2) + QStringLiteral(" MHz");
+    case QBaseLinkDefs::CmdStation: {
+        const QParamLinkStation *station = dynamic_cast<const QParamLinkStation *>(m_paramLink);
+        if (!station) {
+            qDebug() << "Unable to cast paramLink to QParamLinkStation";
+            return QString();
+        }
+        return t + QStringLiteral(": ") + station->getStation().getDisplayText();
+    }
+    case QBaseLinkDefs::CmdIrSend:
+    case QBaseLinkDefs::CmdIrMaintain: {
+        if (!m_paramLink) {
+            qDebug() << "Error unable to find param link ir";
+            return t;
+        }
+        const QParamLinkIr *ir = dynamic_cast<const QParamLinkIr *>(m_paramLink);
+        if (!ir || m_paramLink->getParamType() != PcParamLinkIr) {
+            qDebug() << "Error: Param is not  link ir param";
+            return t;
+        }
+        MyCodeIrClass code;
+        if (m_installation && m_installation->getGlobalData()
+            && m_installation->getGlobalData()->getIrCodeById(code, ir->getIrCodeOffset()))
+            return t + QStringLiteral(": ") + code.getName();
+        qDebug() << "Error: Ir code not found";
+        return t;
+    }
+    case QBaseLinkDefs::CmdBlinking:
+        return tr("%1 period: %2ms").arg(t).arg(int(m_paramValue1) * 50);
+    case QBaseLinkDefs::CmdDmxOnOff:
+    case QBaseLinkDefs::CmdDmxOn:
+    case QBaseLinkDefs::CmdDmxOff:
+    case QBaseLinkDefs::CmdDmxValue:
+    case QBaseLinkDefs::CmdDmxDimmerFunction:
+    case QBaseLinkDefs::CmdDmxValueOff:
+    case QBaseLinkDefs::CmdDmxRaise:
+    case QBaseLinkDefs::CmdDmxDrop:
+        return t + QLatin1Char(' ') + getDmxChannelMaskText();
+    case QBaseLinkDefs::CmdDmxTimer:
+        return t + QLatin1Char(' ') + hhmmss(m_timeTempo) + QLatin1Char(' ') + getDmxChannelMaskText();
+    case QBaseLinkDefs::CmdDmxColorCycle:
+        return t + QStringLiteral(" Time: ") + minutesSeconds(m_time);
+    case QBaseLinkDefs::CmdStartCamera:
+    case QBaseLinkDefs::CmdStopCamera: {
+        // the camera's name belongs to the camera objects, not part of this model yet
+        const QParamLinkCamera *camera = dynamic_cast<const QParamLinkCamera *>(m_paramLink);
+        if (!camera || !camera->getCamera())
+            qDebug() << "Error: camera not found in link";
+        return t;
+    }
+    default:
+        return t;
+    }
+}
+
+QString QBaseLink::getInputEventText() const
+{
+    switch (m_inputEvent) {
+    case EventEndPush: return tr("end of push");
+    case EventLongPush: return tr("long push");
+    case EventEndLongPush: return tr("end of long push");
+    case EventValueAbove: return tr("Value above");
+    case EventValueUnder: return tr("Value under");
+    case EventValueEqual: return tr("Value equal");
+    case EventValueBetween: return tr("Value between");
+    case EventAnalogFunction: return tr("function");
+    default: return QString();
+    }
+}
+
+QString QBaseLink::getOutputLinkText(bool flag1, bool flag2) const
+{
+    switch (m_outputObjectType) {
+    case LinkObjectIo:
+        if (QBaseIo *io = getOutputIo())
+            return io->getIoText(false, flag1, flag2);
+        return tr("Error in link");
+    case LinkObjectMemo:
+        if (QMemoObj *memo = getOutputMemo())
+            return memo->getName();
+        return tr("Error in link");
+    case LinkObjectScene:
+        if (QAmbScene *scene = getOutputAmbScene())
+            return scene->getName();
+        return tr("Error in link");
+    case LinkObjectVariable: {
+        QVarObj *variable = getOutputVariable();
+        if (!variable)
+            variable = dynamic_cast<QVarObj *>(getOutputIo());
+        if (variable)
+            return variable->getNameAndStatus(false);
+        return tr("Error in link");
+    }
+    case LinkObjectZone:
+        // temperature zones are not part of this model yet
+        return tr("Error  in link");
+    case LinkObjectVarSys: {
+        QVarSysObj *varSys = getOutputVarSys();
+        if (!varSys)
+            varSys = dynamic_cast<QVarSysObj *>(getOutputIo());
+        if (varSys)
+            return varSys->getNameAndStatus(false);
+        return tr("Error in link");
+    }
+    case LinkObjectNotif:
+        return tr("Error in link");
+    default:
+        qDebug() << " type not handled in getOutputLinkText " << m_outputObjectType;
+        return QString();
+    }
+}
+
+QString QBaseLink::getDescription(bool flag1, bool flag2) const
+{
+    QString text = getInputLinkText();
+    text += getOutputLinkText(flag1, flag2);
+
+    QBaseIo *input = getInputIo();
+    if (input && input->getTypeIo() == QBaseIoDefs::TypeAccessControlIo && m_accessCtrlParam && m_installation) {
+        const QByteArray uuid = getAccessCardUuid();
+        const QSharedPointer<MyCardAccessItem> card = m_installation->getCardAccessHash().value(uuid);
+        if (card) {
+            QString name = card->getName();
+            if (name.isEmpty()) {
+                const QByteArray key = card->getUuid();
+                const int end = key.indexOf('\0');
+                name = QString::fromUtf8(end < 0 ? key : key.left(end));
+            }
+            text += QStringLiteral(" [") + name + QLatin1Char(']');
+        }
+    }
+
+    text += QStringLiteral(" [") + getActionText() + QLatin1Char(']');
+    if (m_delay != 0)
+        text += QStringLiteral(" [") + tr("delay ") + hhmmss(m_delay) + QLatin1Char(']');
+    const QString event = getInputEventText();
+    if (!event.isEmpty())
+        text += QStringLiteral(" [") + event + QLatin1Char(']');
+    if (!m_conditions.isEmpty())
+        text += QStringLiteral(" [") + tr("conditions") + QLatin1Char(']');
+    return text;
+}
+
+QString QBaseLink::getConditionsHtml(bool withStatus) const
+{
+    QString html;
+    for (const MyCondition &condition : m_conditions) {
+        if (!html.isEmpty())
+            html += QStringLiteral("<br>");
+        html += QStringLiteral("<img src='%1'> ").arg(condition.getObjectIcon(withStatus).toHtmlEscaped());
+        if (!withStatus) {
+            html += QStringLiteral("<font color='black'>");
+        } else {
+            const QVarObj *variable = condition.getVariable();
+            if (!variable && condition.getObjectType() == MyCondition::ObjectVarSys)
+                variable = condition.getVarSys();
+            if (variable && variable->isMasterOnly()) {
+                // the PC cannot know the state of a variable the master keeps for itself
+                html += QStringLiteral("<font color='orange'>");
+            } else {
+                switch (condition.isConditionMet()) {
+                case MyCondition::CondNotMet: html += QStringLiteral("<font color='red'>"); break;
+                case MyCondition::CondMet: html += QStringLiteral("<font color='green'>"); break;
+                default: html += QStringLiteral("<font color='orange'>"); break;
+                }
+            }
+        }
+        html += condition.getConditionText(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
+    }
+    if (html.isEmpty())
+        return html;
+    return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");
+}

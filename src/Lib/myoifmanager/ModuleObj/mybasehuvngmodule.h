@@ -1,0 +1,66 @@
+#ifndef MYBASEHUVNGMODULE_H
+#define MYBASEHUVNGMODULE_H
+
+#include <QTime>
+
+#include "ModuleObj/mybaseipmodule.h"
+
+// Common base of the master modules: the network parameters kept in the
+// module's record of OV2 table 28, the periodic reset, the files a master
+// receives and where, and the versioned stream shared by the models.
+class MyBaseHuvNgModule : public MyBaseIpModule {
+    Q_OBJECT
+public:
+    // Parameter kind written in byte 1 of the table-28 record.
+    static constexpr quint8 kParamModNet = 12;
+    static constexpr int kParamTable = 28;
+
+    MyBaseHuvNgModule(const TModule *record, const QTextCodec *codec);
+    MyBaseHuvNgModule(quint32 serial, QVersionNumber version);
+    ~MyBaseHuvNgModule() override;
+
+    QVersionNumber getDefaultVersion() const override;
+    void setSubVersion(const QVersionNumber &version) override;
+    QString getNodeIcon() const override;
+    bool isUpdatable() const override;
+    bool isFtpUpdatable() const override;
+    QDataStream &serializeParam(QDataStream &s) const override;
+    QDataStream &deSerializeParam(QDataStream &s) override;
+    int getParamTypeOv2() const override;
+    bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
+    using QBaseModule::fillOv2Table;
+    bool fillOv2Table(SData127 *record, const QTextCodec *codec) const override;
+
+    DestFileList getDestFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const override;
+    MyEthCfg getEthCfg() const override;
+
+    qint32 getServiceOptions() const { return m_serviceOptions; }
+
+    // Periodic reset of the master (kept in the module's stream).
+    struct PeriodicReset {
+        bool enabled = false;
+        quint8 granularity = 0;   // below 10
+        quint8 value = 0;
+        QTime time{3, 0};
+        bool operator==(const PeriodicReset &o) const
+        {
+            return enabled == o.enabled && granularity == o.granularity && value == o.value && time == o.time;
+        }
+    };
+    const PeriodicReset &getPeriodicReset() const { return m_periodicReset; }
+    void setPeriodicReset(const PeriodicReset &reset) { m_periodicReset = reset; }
+
+    static QString getStaticIcon();
+
+protected:
+    void addServiceOptions(qint32 bits) { m_serviceOptions |= bits; }
+
+private:
+    void initMaster();
+
+    MyEthCfg m_ethCfg;
+    qint32 m_serviceOptions = 0;
+    PeriodicReset m_periodicReset;
+};
+
+#endif // MYBASEHUVNGMODULE_H

@@ -1,0 +1,355 @@
+#include "ModuleObj/myhuv02module.h"
+
+#include <QDebug>
+
+#include "IoObj/qinputio.h"
+#include "IoObj/qout10vio.h"
+#include "IoObj/qtorio.h"
+#include "IoObj/qwyzio.h"
+#include "Tools/myovenum.h"
+#include "globalclass/mycardaccessitem.h"
+
+#if __has_include("IoObj/myledindicatorio.h")
+#include "IoObj/myledindicatorio.h"
+#define HUV02_HAS_LED_INDICATOR 1
+#else
+#define HUV02_HAS_LED_INDICATOR 0
+#endif
+
+#if __has_include("IoObj/myaccessctrlio.h")
+#include "IoObj/myaccessctrlio.h"
+#define HUV02_HAS_ACCESS_CTRL 1
+#else
+#define HUV02_HAS_ACCESS_CTRL 0
+#endif
+
+namespace {
+
+constexpr quint32 kKindAccessCtrl = QBaseIoDefs::TypeAccessControlIo;
+
+template <typename T>
+void setUp(T *io, const QString &iconOff, const QString &iconOn, const QString &name)
+{
+    io->setNodeIconOff(iconOff);
+    io->setNodeIconOn(iconOn);
+    io->setName(name);
+}
+
+template <typename T>
+QList<QBaseIo *> asBase(const QList<T *> &list)
+{
+    QList<QBaseIo *> out;
+    out.reserve(list.size());
+    for (T *io : list)
+        out.append(io);
+    return out;
+}
+
+} // namespace
+
+MyHuv02Module::MyHuv02Module(const TModule *record, const QTextCodec *codec)
+    : MyBaseHuvNgModule(record, codec)
+{
+    createIos();
+}
+
+MyHuv02Module::MyHuv02Module(quint32 serial, QVersionNumber version)
+    : MyBaseHuvNgModule(serial, std::move(version))
+{
+    createIos();
+}
+
+MyHuv02Module::~MyHuv02Module()
+{
+    while (!m_inputs.isEmpty())
+        delete m_inputs.takeFirst();
+    while (!m_shutters.isEmpty())
+        delete m_shutters.takeFirst();
+    while (!m_relays.isEmpty())
+        delete m_relays.takeFirst();
+    while (!m_bistableRelays.isEmpty())
+        delete m_bistableRelays.takeFirst();
+    while (!m_outputs10V.isEmpty())
+        delete m_outputs10V.takeFirst();
+    while (!m_accessInputs.isEmpty())
+        delete m_accessInputs.takeFirst();
+    while (!m_leds.isEmpty())
+        delete m_leds.takeFirst();
+}
+
+void MyHuv02Module::createIos()
+{
+    setModuleType(QBaseModuleDefs::TypeOhuv02);
+    addServiceOptions(0x14);
+    setSerial((quint32(QBaseModuleDefs::TypeOhuv02) << 24) | (getSerial() & 0xFFFFFF));
+    setModuleCategory(3);
+
+    quint8 index = 0;
+    for (int i = 1; i <= 12; ++i) {
+        QInputIo *io = new QInputIo(this, index++);
+        setUp(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), tr("Input %1").arg(i));
+        m_inputs.append(io);
+    }
+    QWyzIo *shutter = new QWyzIo(this, index++);
+    setUp(shutter, QStringLiteral(":/Icons/Ohuv02WyzDown"), QStringLiteral(":/Icons/Ohuv02WyzUp"),
+          tr("Shutter output %1").arg(1));
+    m_shutters.append(shutter);
+    // the relays are numbered 1 to 8 over both relay lists
+    for (int i = 1; i <= 6; ++i) {
+        QTorIo *io = new QTorIo(this, index++);
+        setUp(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), tr("Relay output %1").arg(i));
+        m_relays.append(io);
+    }
+    for (int i = 7; i <= 8; ++i) {
+        QTorIo *io = new QTorIo(this, index++);
+        setUp(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), tr("Relay output %1").arg(i));
+        m_bistableRelays.append(io);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        QOut10VIo *io = new QOut10VIo(this, index++);
+        io->setNodeIconOff(QStringLiteral(":/Icons/Ohuv02Out10v000"));
+        io->setNodeIconOn(QStringLiteral(":/Icons/Ohuv02Out10v100"));
+        io->setValueFormat(QStringLiteral(":/Icons/Ohuv02Out10v%1"));
+        io->setName(tr("0-10V output %1").arg(i));
+        m_outputs10V.append(io);
+    }
+#if HUV02_HAS_ACCESS_CTRL
+    MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index);
+    setUp(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
+          tr("Access control %1").arg(1));
+    m_accessInputs.append(access);
+#endif
+    ++index;
+#if HUV02_HAS_LED_INDICATOR
+    for (int i = 1; i <= 2; ++i) {
+        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, index++);
+        setUp(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
+              tr("Access control O%1").arg(i));
+        m_leds.append(led);
+    }
+#endif
+}
+
+QString MyHuv02Module::getNodeIcon() const { return getStaticIcon(); }
+QString MyHuv02Module::getStaticIcon() { return QStringLiteral(":/Icons/Ohuv02"); }
+
+QList<QBaseIo *> MyHuv02Module::mainIos() const
+{
+    return asBase(m_inputs) + asBase(m_shutters) + asBase(m_relays) + asBase(m_bistableRelays)
+        + asBase(m_outputs10V) + m_accessInputs + asBase(m_leds);
+}
+
+QList<QBaseIo *> MyHuv02Module::listOfKind(quint32 kind) const
+{
+    switch (kind) {
+    case QBaseIoDefs::TypeTorIo:
+        return asBase(m_relays) + asBase(m_bistableRelays);
+    case QBaseIoDefs::TypeInputIo:
+        return asBase(m_inputs);
+    case QBaseIoDefs::TypeWyzIo:
+        return asBase(m_shutters);
+    case QBaseIoDefs::TypeLedIndicatorIo:
+        return asBase(m_leds);
+    case QBaseIoDefs::TypeOut10VIo:
+        return asBase(m_outputs10V);
+    case kKindAccessCtrl:
+        return m_accessInputs;
+    default:
+        return QList<QBaseIo *>();
+    }
+}
+
+MyStatusData MyHuv02Module::updateStatus(MyStatusData status)
+{
+    setAway(false);
+    MyStatusData result;
+    result.setStatusType(status.getStatusType());
+    result.setAddress(status.getAddress());
+    if (status.getAddress() != getSerial()) {
+        qWarning() << "Wrong absolute address, abort";
+        return result;
+    }
+    MyStatusData::ValueList changed;
+    for (const MyStatusData::Entry &entry : status.getValueList()) {
+        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
+        if (!io)
+            continue;
+        const QVariant &value = entry.second;
+        bool applied = false;
+        switch (io->getTypeIo()) {
+        case QBaseIoDefs::TypeTorIo:
+        case QBaseIoDefs::TypeLedIndicatorIo:
+            if (QTorIo *output = dynamic_cast<QTorIo *>(io))
+                applied = output->setOnState(value.toBool() ? 1 : 0);
+            break;
+        case QBaseIoDefs::TypeWyzIo: {
+            int wyz = 0;
+            if (value.userType() == qMetaTypeId<MyOvEnum::WyzOutputStatus>()) {
+                wyz = int(value.value<MyOvEnum::WyzOutputStatus>());
+            } else {
+                bool ok = false;
+                wyz = value.toInt(&ok);
+                if (!ok)
+                    wyz = 0;
+            }
+            if (QWyzIo *shutter = dynamic_cast<QWyzIo *>(io))
+                applied = shutter->setWyzOutputStatus(wyz);
+            break;
+        }
+        case QBaseIoDefs::TypeInputIo: {
+            MyOvEnum::InputPushStatusEvent push;
+            if (value.userType() == qMetaTypeId<MyOvEnum::InputPushStatusEvent>())
+                push = value.value<MyOvEnum::InputPushStatusEvent>();
+            if (QInputIo *input = dynamic_cast<QInputIo *>(io))
+                applied = input->setPushStatus(push);
+            break;
+        }
+        case QBaseIoDefs::TypeOut10VIo:
+            // only a dimmer status record is a 0-10 V status; that record
+            // type is not part of this build, so nothing else is applied
+            break;
+        case kKindAccessCtrl: {
+#if HUV02_HAS_ACCESS_CTRL
+            MyCardAccessItem card;
+            if (value.userType() == qMetaTypeId<MyCardAccessItem>())
+                card = value.value<MyCardAccessItem>();
+            if (MyAccessCtrlIo *access = dynamic_cast<MyAccessCtrlIo *>(io))
+                applied = access->addAccess(card);
+#endif
+            break;
+        }
+        default:
+            qWarning() << "Unhandled type of IO" << int(io->getTypeIo());
+            break;
+        }
+        if (applied)
+            changed.append(entry);
+    }
+    result.setValueList(changed);
+    return result;
+}
+
+MyStatusData MyHuv02Module::getStatusData(const quint32 &kind) const
+{
+    MyStatusData::ValueList values;
+    if (kind == 0 || kind == 2) {
+        for (QBaseIo *io : listOfKind(QBaseIoDefs::TypeTorIo))
+            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
+        for (QWyzIo *io : m_shutters)
+            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->getWyzOutputStatus())));
+        // the 0-10 V outputs report a dimmer status record, not part of this build
+        for (QTorIo *io : m_leds)
+            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
+    }
+    if (kind == 0 || kind == 1) {
+        for (QInputIo *io : m_inputs) {
+            MyOvEnum::InputPushStatusEvent push;
+            push.status = MyOvEnum::InputPushStatus(io->getPushStatus());
+            push.flag = false;
+            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(push)));
+        }
+#if HUV02_HAS_ACCESS_CTRL
+        for (QBaseIo *io : m_accessInputs) {
+            if (const MyAccessCtrlIo *access = dynamic_cast<const MyAccessCtrlIo *>(io))
+                values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(access->getLastAccess())));
+        }
+#endif
+    }
+    if (values.isEmpty())
+        return MyStatusData();
+    MyStatusData result;
+    result.setStatusType(0);
+    result.setAddress(getSerial());
+    result.setValueList(values);
+    return result;
+}
+
+int MyHuv02Module::getIoCount() const { return mainIos().size() + getDynamicIoCount(); }
+
+int MyHuv02Module::getIoCountOfKind(const quint32 &kind) const
+{
+    return listOfKind(kind).size() + getDynamicIoCount(int(kind));
+}
+
+int MyHuv02Module::getOutputCount() const { return getIoCount(); }
+
+QBaseIo *MyHuv02Module::getIo(int index) const
+{
+    const QList<QBaseIo *> ios = mainIos();
+    return index >= 0 && index < ios.size() ? ios.at(index) : nullptr;
+}
+
+QBaseIo *MyHuv02Module::getIoOfKind(const quint32 &kind, int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (kind == 0)
+        return getIo(index);
+    const QList<QBaseIo *> list = listOfKind(kind);
+    if (index < list.size())
+        return list.at(index);
+    const QList<QBaseIo *> dynamicIos = getDynamicIosOfKind(int(kind));
+    return index < dynamicIos.size() ? dynamicIos.at(index) : nullptr;
+}
+
+QBaseIo *MyHuv02Module::getInputIo(int index) const { return getIo(index); }
+QBaseIo *MyHuv02Module::getOutputIo(int index) const { return getIo(index); }
+
+int MyHuv02Module::getIoTypeIndex(const QBaseIo *io) const
+{
+    if (!io)
+        return -1;
+    QBaseIo *target = const_cast<QBaseIo *>(io);
+    int position = -1;
+    switch (io->getTypeIo()) {
+    case QBaseIoDefs::TypeTorIo:
+        position = listOfKind(QBaseIoDefs::TypeTorIo).indexOf(target);
+        break;
+    case QBaseIoDefs::TypeInputIo:
+    case QBaseIoDefs::TypeWyzIo:
+    case QBaseIoDefs::TypeLedIndicatorIo:
+    case QBaseIoDefs::TypeOut10VIo:
+    case kKindAccessCtrl:
+        position = listOfKind(io->getTypeIo()).indexOf(target);
+        break;
+    default:
+        qDebug() << "Type of Io not handled in MyHuv02Module";
+        break;
+    }
+    if (position >= 0)
+        return position;
+    if (const QBaseModule *holder = io->getParentModule())
+        return holder->getDynamicIosOfKind(int(io->getTypeIo())).indexOf(target);
+    return -1;
+}
+
+QDataStream &MyHuv02Module::serializeParam(QDataStream &s) const
+{
+    s << qint32(2);
+    return MyBaseHuvNgModule::serializeParam(s);
+}
+
+QDataStream &MyHuv02Module::deSerializeParam(QDataStream &s)
+{
+    s.startTransaction();
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "MyHuv02Module : Unable to deSerializeParam version";
+        s.abortTransaction();
+        return s;
+    }
+    if (version == 0 || version == 1) {
+        // written before this class had a version of its own
+        qWarning() << "MyHuv02Module::deSerializeParam : unhandled old version. Rollback.";
+        s.rollbackTransaction();
+        s.resetStatus();
+        return MyBaseHuvNgModule::deSerializeParam(s);
+    }
+    s.commitTransaction();
+    if (version != 2) {
+        qWarning() << "MyHuv02Module: Unexpected version, unable to read param";
+        return s;
+    }
+    return MyBaseHuvNgModule::deSerializeParam(s);
+}

@@ -1,0 +1,474 @@
+#include "ModuleObj/qbasemodule.h"
+
+#include <QDebug>
+#include <QTextCodec>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qdimio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qin10vio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qout10vio.h"
+#include "IoObj/qtorio.h"
+#include "IoObj/qwyzio.h"
+#include "IoObj/qwyzjoio.h"
+#include "ParamObj/qbaseparam.h"
+#include "ovbytes.h"
+#include "ovstream.h"
+
+#if __has_include("IoObj/myledindicatorio.h")
+#include "IoObj/myledindicatorio.h"
+#define QBASEMODULE_HAS_LED_INDICATOR 1
+#else
+#define QBASEMODULE_HAS_LED_INDICATOR 0
+#endif
+
+namespace {
+
+// The plain IO class of each dynamic IO kind; kinds whose class is not part
+// of this build give null, like any kind without a class.
+QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
+{
+    switch (kind) {
+    case QBaseIoDefs::TypeTorIo:
+        return new QTorIo(module, index);
+    case QBaseIoDefs::TypeInputIo:
+        return new QInputIo(module, index);
+    case QBaseIoDefs::TypeDimIo:
+        return new QDimIo(module, index);
+    case QBaseIoDefs::TypeWyzIo:
+        return new QWyzIo(module, index);
+    case QBaseIoDefs::TypeWyzjoIo:
+        return new QWyzjoIo(module, index);
+#if QBASEMODULE_HAS_LED_INDICATOR
+    case QBaseIoDefs::TypeLedIndicatorIo:
+        return new MyLedIndicatorIo(module, index);
+#endif
+    case QBaseIoDefs::TypeIn10VIo:
+        return new QIn10VIo(module, index);
+    case QBaseIoDefs::TypeOut10VIo:
+        return new QOut10VIo(module, index);
+    case QBaseIoDefs::TypeDmxIo:
+        return new QDmxIo(module, index);
+    case QBaseIoDefs::TypeDaliIo:
+        return new QDaliIo(module, index);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QBaseModule::QBaseModule(const TModule *record, const QTextCodec *codec)
+{
+    if (!record) {
+        qWarning() << "Unable to create a QBaseModule with a null TModule";
+        m_valid = false;
+        return;
+    }
+    const QByteArray &rec = record->bytes();
+    setFlagsByte(OvBytes::getU8(rec, TModule::kFlagsOffset));
+    m_ov2Offset = OvBytes::getLe16(rec, TModule::kIndexOffset);
+    m_serial = OvBytes::getLe32(rec, TModule::kSerialOffset);
+    m_version = QVersionNumber(int(OvBytes::getLe16(rec, TModule::kVersionOffset)));
+    QByteArray name = rec.mid(TModule::kNameOffset, TModule::kNameWidth);
+    const int zero = name.indexOf('\0');
+    if (zero >= 0)
+        name.truncate(zero);
+    m_name = codec ? codec->toUnicode(name) : QString::fromUtf8(name);
+}
+
+QBaseModule::QBaseModule(quint32 serial, QVersionNumber version)
+    : m_version(std::move(version))
+    , m_serial(serial)
+{
+    m_name = tr("Module %1").arg(getReferenceName());
+}
+
+QBaseModule::~QBaseModule()
+{
+    for (auto it = m_dynamicIos.begin(); it != m_dynamicIos.end(); ++it) {
+        const QList<QBaseIo *> ios = it.value();
+        for (QBaseIo *io : ios)
+            delete io;
+    }
+    m_dynamicIos.clear();
+    m_children.clear();
+}
+
+void QBaseModule::setVersion(const QVersionNumber &version) { m_version = version; }
+QVersionNumber QBaseModule::getDefaultVersion() const { return QVersionNumber(0, 0, 0); }
+void QBaseModule::setSubVersion(const QVersionNumber &) {}
+
+QString QBaseModule::getReferenceName() const
+{
+    return QBaseModuleDefs::getReferenceNameFromSerial(m_serial, m_version);
+}
+
+QBaseIo *QBaseModule::createDynamicIo(const quint32 &kind, const quint16 &index)
+{
+    QBaseIo *io = makeDynamicIo(this, kind, quint8(index));
+    if (io)
+        addDynamicIo(io);
+    return io;
+}
+
+bool QBaseModule::canAddDynamicIo(int) const { return false; }
+
+QString QBaseModule::getAddressInString(bool hex) const
+{
+    const quint32 number = m_serial & 0xFFFFFF;
+    if (number > 0x800000)
+        return tr("Virtual-%1").arg(0xFFFFFF - number);
+    if (hex)
+        return QStringLiteral("0x%1").arg(number, 6, 16, QLatin1Char('0'));
+    return QString::number(number);
+}
+
+QString QBaseModule::getNumberInString(bool hex) const
+{
+    if (hex)
+        return QStringLiteral("0x%1").arg(m_ov2Offset, 4, 16, QLatin1Char('0'));
+    return QString::number(m_ov2Offset);
+}
+
+QBaseModule *QBaseModule::getModuleUsingIo(QBaseIo *) { return nullptr; }
+bool QBaseModule::isUsingIo(QBaseIo *) const { return false; }
+int QBaseModule::getParamType() const { return 0; }
+
+QBaseIo *QBaseModule::getInputOfLedFollow(QBaseIo *) const
+{
+    qDebug().noquote() << "ERROR module don't handle auto follower " + m_name;
+    return nullptr;
+}
+
+QBaseIo *QBaseModule::getLedIOInput(QBaseIo *) const
+{
+    qDebug().noquote() << "ERROR module don't have led io " + m_name;
+    return nullptr;
+}
+
+int QBaseModule::getOutputCount() const { return getIoCount(); }
+int QBaseModule::getMaxDynamicIo() const { return -1; }
+QBaseIo *QBaseModule::getInputIo(int) const { return nullptr; }
+QBaseIo *QBaseModule::getOutputIo(int) const { return nullptr; }
+QBaseIo *QBaseModule::getSensorIo(int) const { return nullptr; }
+
+QString QBaseModule::getModuleDescription(bool hex, bool useNumber) const
+{
+    const QString number = useNumber ? getNumberInString(hex) : getAddressInString(hex);
+    return m_name + QStringLiteral(" [") + number + QLatin1Char(']');
+}
+
+bool QBaseModule::isUpdatable() const { return false; }
+bool QBaseModule::isStm32Updatable() const { return false; }
+bool QBaseModule::isFtpUpdatable() const { return false; }
+bool QBaseModule::isTcpUpdatable() const { return false; }
+
+QDataStream &QBaseModule::serializeParam(QDataStream &s) const
+{
+    // children in serial order, so that the same installation always saves the same bytes
+    QList<quint32> serials = m_children.keys();
+    std::sort(serials.begin(), serials.end());
+    s << qint32(1) << qint32(m_parent.first) << qint32(serials.size());
+    for (quint32 serial : serials)
+        s << qint32(serial);
+    s << qint8(m_builtIn ? 1 : 0);
+    return s;
+}
+
+QDataStream &QBaseModule::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (version == 0)
+        return s;
+    if (version != 1) {
+        qDebug() << "!! version of QBaseModule not handled" << version;
+        return s;
+    }
+    qint32 parentSerial = 0;
+    qint32 count = 0;
+    s >> parentSerial >> count;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    // each child serial takes four bytes, and the built-in flag follows
+    if (!OvStream::checkCount(s, count, 4))
+        return s;
+    m_parent = ParentPair(quint32(parentSerial), nullptr);
+    m_children.clear();
+    m_children.reserve(qMax(1, int(count)));
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 serial = 0;
+        s >> serial;
+        if (s.status() != QDataStream::Ok)
+            break;
+        m_children.insert(quint32(serial), nullptr);
+    }
+    qint8 builtIn = 0;
+    s >> builtIn;
+    if (s.status() == QDataStream::Ok)
+        m_builtIn = builtIn != 0;
+    return s;
+}
+
+int QBaseModule::getParamTypeOv2() const { return 0; }
+bool QBaseModule::setParamFromStruct(char, qintptr, quint8, const QTextCodec *) { return false; }
+bool QBaseModule::fillOv2Table(SParamJEX *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(SData16 *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(SData127 *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(STKVO_Param *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(SOptGSM *, const QTextCodec *) const { return false; }
+
+bool QBaseModule::setParamOv2Offset(int offset)
+{
+    if (getParamTypeOv2() == 0 || !m_param)
+        return false;
+    m_param->setOv2Offset(offset);
+    return true;
+}
+
+bool QBaseModule::getParamOv2Offset(int &offset) const
+{
+    if (getParamTypeOv2() == 0 || !m_param)
+        return false;
+    offset = m_param->getOv2Offset();
+    return true;
+}
+
+// --- identity and flags
+
+QBaseModuleDefs::ModuleType QBaseModule::getModuleType() const { return m_type; }
+quint32 QBaseModule::getSerial() const { return m_serial; }
+
+void QBaseModule::setSerial(quint32 serial)
+{
+    m_serial = serial;
+    // built-in children share the parent's number and follow it
+    QList<quint32> keys = m_children.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<QBaseModule *> moved;
+    for (quint32 key : keys) {
+        QBaseModule *child = m_children.value(key);
+        if (!child || !child->isBuiltIn())
+            continue;
+        m_children.remove(key);
+        moved.append(child);
+    }
+    for (QBaseModule *child : moved) {
+        child->setSerial((child->getSerial() & 0xFF000000u) | (serial & 0xFFFFFF));
+        addChild(child);
+    }
+}
+
+QString QBaseModule::getName() const { return m_name; }
+void QBaseModule::setName(const QString &name) { m_name = name; }
+QVersionNumber QBaseModule::getVersion() const { return m_version; }
+
+QString QBaseModule::getVersionInString() const
+{
+    return isVirtualModule() ? tr("Virtual module") : m_version.toString();
+}
+
+bool QBaseModule::isVirtualModule() const
+{
+    return m_version.segmentCount() > 0 && m_version.majorVersion() > 192;
+}
+
+bool QBaseModule::isAway() const { return m_away; }
+void QBaseModule::setAway(bool away) { m_away = away; }
+bool QBaseModule::isTreeExpanded() const { return m_treeExpanded; }
+void QBaseModule::setTreeExpanded(bool expanded) { m_treeExpanded = expanded; }
+bool QBaseModule::isBuiltIn() const { return m_builtIn; }
+void QBaseModule::setBuiltIn(bool builtIn) { m_builtIn = builtIn; }
+bool QBaseModule::isExcludedFromScan() const { return m_excludedFromScan; }
+bool QBaseModule::hasVersionedParam() const { return m_versionedParam; }
+void QBaseModule::setVersionedParam(bool versioned) { m_versionedParam = versioned; }
+quint16 QBaseModule::getOv2Offset() const { return m_ov2Offset; }
+
+void QBaseModule::setOv2Offset(quint16 offset)
+{
+    m_ov2Offset = offset;
+    for (int i = 0; i < getIoCount(); ++i) {
+        if (QBaseIo *io = getIo(i))
+            io->setModuleOv2Offset(offset);
+    }
+}
+
+quint8 QBaseModule::incrementFrameCounter() { return ++m_frameCounter; }
+bool QBaseModule::hasOutputs() const { return m_hasOutputs; }
+int QBaseModule::getModuleCategory() const { return m_moduleCategory; }
+
+quint8 QBaseModule::getFlagsByte() const { return quint8((m_away ? 0x40 : 0) | (m_treeExpanded ? 0x80 : 0)); }
+
+void QBaseModule::setFlagsByte(quint8 flags)
+{
+    m_away = (flags & 0x40) != 0;
+    m_treeExpanded = (flags & 0x80) != 0;
+}
+
+// --- parent and children
+
+QBaseModule::ParentPair QBaseModule::getParent() const { return m_parent; }
+
+void QBaseModule::setParent(QBaseModule *parent)
+{
+    m_parent = parent ? ParentPair(parent->getSerial(), parent) : ParentPair(0, nullptr);
+}
+
+void QBaseModule::setParentModule(QBaseModule *parent)
+{
+    if (m_parent.second)
+        m_parent.second->m_children.remove(m_serial);
+    if (parent)
+        parent->addChild(this);
+    else
+        m_parent = ParentPair(0, nullptr);
+}
+
+QBaseModule::ChildHash QBaseModule::getChildList() const { return m_children; }
+void QBaseModule::setChildList(const ChildHash &children) { m_children = children; }
+
+void QBaseModule::addChild(QBaseModule *child)
+{
+    if (!child)
+        return;
+    m_children.insert(child->getSerial(), child);
+    child->setParent(this);
+}
+
+void QBaseModule::addChildren(const ChildHash &children)
+{
+    for (auto it = children.cbegin(); it != children.cend(); ++it)
+        addChild(it.value());
+}
+
+void QBaseModule::insertChildren(const ChildHash &children)
+{
+    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+        if (it.value())
+            m_children.insert(it.value()->getSerial(), it.value());
+    }
+}
+
+int QBaseModule::removeChild(quint32 serial)
+{
+    const auto it = m_children.constFind(serial);
+    if (it != m_children.cend() && it.value())
+        it.value()->m_parent = ParentPair(0, nullptr);
+    return m_children.remove(serial);
+}
+
+bool QBaseModule::hasChildOfType(QBaseModuleDefs::ModuleType type) const
+{
+    for (auto it = m_children.cbegin(); it != m_children.cend(); ++it) {
+        if ((it.key() >> 24) == quint32(type))
+            return true;
+    }
+    return false;
+}
+
+// --- dynamic IOs
+
+void QBaseModule::addDynamicIo(QBaseIo *io)
+{
+    if (!io) {
+        qWarning() << "Given IO is nullptr";
+        return;
+    }
+    m_dynamicIos[int(io->getTypeIo())].append(io);
+    io->setDynamicIo(true);
+}
+
+void QBaseModule::addDynamicIos(const QList<QBaseIo *> &ios)
+{
+    for (QBaseIo *io : ios)
+        addDynamicIo(io);
+}
+
+QBaseIo *QBaseModule::takeDynamicIo(QBaseIo *io)
+{
+    if (!io) {
+        qWarning() << "Given IO is nullptr";
+        return nullptr;
+    }
+    auto it = m_dynamicIos.find(int(io->getTypeIo()));
+    if (it == m_dynamicIos.end())
+        return io;
+    if (it.value().removeOne(io))
+        io->setDynamicIo(false);
+    return io;
+}
+
+QList<QBaseIo *> QBaseModule::takeDynamicIos(const QList<QBaseIo *> &ios)
+{
+    QList<QBaseIo *> taken;
+    for (QBaseIo *io : ios) {
+        if (QBaseIo *t = takeDynamicIo(io))
+            taken.append(t);
+    }
+    return taken;
+}
+
+void QBaseModule::deleteDynamicIo(QBaseIo *io)
+{
+    delete takeDynamicIo(io);
+}
+
+void QBaseModule::deleteDynamicIos(const QList<QBaseIo *> &ios)
+{
+    for (QBaseIo *io : ios)
+        deleteDynamicIo(io);
+}
+
+QList<QBaseIo *> QBaseModule::getDynamicIos() const
+{
+    QList<QBaseIo *> all;
+    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
+        all.append(it.value());
+    return all;
+}
+
+int QBaseModule::getDynamicIoCount() const
+{
+    int count = 0;
+    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
+        count += it.value().size();
+    return count;
+}
+
+int QBaseModule::getDynamicIoCount(int kind) const { return m_dynamicIos.value(kind).size(); }
+QList<QBaseIo *> QBaseModule::getDynamicIosOfKind(int kind) const { return m_dynamicIos.value(kind); }
+
+bool QBaseModule::isDynamicIo(QBaseIo *io) const
+{
+    if (!io)
+        return false;
+    const auto it = m_dynamicIos.constFind(int(io->getTypeIo()));
+    return it != m_dynamicIos.cend() && it.value().contains(io);
+}
+
+quint8 QBaseModule::getVirtualFamilyCode(int family)
+{
+    switch (family) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 5;
+    case 4: return 3;
+    case 5: return 4;
+    default: return 0;
+    }
+}
+
+void QBaseModule::registerMetaTypes()
+{
+    qRegisterMetaType<QBaseModule *>("QBaseModule*");
+    qRegisterMetaType<QSharedPointer<QBaseModule>>("QSharedPointer<QBaseModule>");
+    qRegisterMetaType<const QBaseModule *>("const QBaseModule*");
+    qRegisterMetaType<QList<QBaseModule *>>("QList<QBaseModule*>");
+    qRegisterMetaType<QList<QSharedPointer<QBaseModule>>>("QList<QSharedPointer<QBaseModule> >");
+    qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
+}

@@ -1,0 +1,192 @@
+#ifndef QBASEMODULE_H
+#define QBASEMODULE_H
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+#include <QVersionNumber>
+
+#include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/tmodule.h"
+#include "status/mystatusdata.h"
+
+class QBaseIo;
+class QBaseParam;
+class QTextCodec;
+class SParamJEX;
+class SData16;
+class SData127;
+class STKVO_Param;
+class SOptGSM;
+
+// Abstract root of every module of the installation: identity (serial with
+// the type code in its high byte, firmware version, name), presence and tree
+// flags, record index in the modules table, parameter block, dynamic IOs and
+// the parent/child relation between an interface module and its modules.
+class QBaseModule {
+    Q_DECLARE_TR_FUNCTIONS(QBaseModule)
+public:
+    typedef QPair<quint32, QBaseModule *> ParentPair;
+    typedef QHash<quint32, QBaseModule *> ChildHash;
+
+    // A null record is refused: the module logs it and stays invalid
+    // (`isValid` false); the class table never hands out such a module.
+    QBaseModule(const TModule *record, const QTextCodec *codec);
+    QBaseModule(quint32 serial, QVersionNumber version);
+    QBaseModule(const QBaseModule &) = delete;
+    QBaseModule &operator=(const QBaseModule &) = delete;
+
+    // --- virtual operations, in slot order ---
+    virtual ~QBaseModule();
+    virtual void setVersion(const QVersionNumber &version);
+    virtual QVersionNumber getDefaultVersion() const;
+    virtual void setSubVersion(const QVersionNumber &version);
+    virtual QString getReferenceName() const;
+    virtual QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index);
+    virtual bool canAddDynamicIo(int kind) const;
+    virtual QString getAddressInString(bool hex) const;
+    virtual QString getNumberInString(bool hex) const;
+    virtual QBaseModule *getModuleUsingIo(QBaseIo *io);
+    virtual bool isUsingIo(QBaseIo *io) const;
+    virtual int getParamType() const;
+    virtual QString getNodeIcon() const = 0;
+    virtual bool isIpModule() const = 0;
+    virtual MyStatusData updateStatus(MyStatusData status) = 0;
+    virtual MyStatusData getStatusData(const quint32 &kind) const = 0;
+    virtual QBaseIo *getInputOfLedFollow(QBaseIo *led) const;
+    virtual QBaseIo *getLedIOInput(QBaseIo *input) const;
+    virtual int getIoCount() const = 0;
+    virtual int getIoCountOfKind(const quint32 &kind) const = 0;
+    virtual int getOutputCount() const;
+    virtual int getMaxDynamicIo() const;
+    virtual QBaseIo *getIo(int index) const = 0;
+    virtual QBaseIo *getIoOfKind(const quint32 &kind, int index) const = 0;
+    virtual QBaseIo *getInputIo(int index) const;
+    virtual QBaseIo *getOutputIo(int index) const;
+    virtual QBaseIo *getSensorIo(int index) const;
+    virtual int getIoTypeIndex(const QBaseIo *io) const = 0;
+    virtual QString getModuleDescription(bool hex, bool useNumber) const;
+    virtual bool isUpdatable() const;
+    virtual bool isStm32Updatable() const;
+    virtual bool isFtpUpdatable() const;
+    virtual bool isTcpUpdatable() const;
+    virtual QDataStream &serializeParam(QDataStream &s) const;
+    virtual QDataStream &deSerializeParam(QDataStream &s);
+    virtual int getParamTypeOv2() const;
+    virtual bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec);
+    virtual bool fillOv2Table(SParamJEX *record, const QTextCodec *codec) const;
+    virtual bool fillOv2Table(SData16 *record, const QTextCodec *codec) const;
+    virtual bool fillOv2Table(SData127 *record, const QTextCodec *codec) const;
+    virtual bool fillOv2Table(STKVO_Param *record, const QTextCodec *codec) const;
+    virtual bool fillOv2Table(SOptGSM *record, const QTextCodec *codec) const;
+    virtual bool setParamOv2Offset(int offset);
+    virtual bool getParamOv2Offset(int &offset) const;
+
+    // --- identity and flags ---
+    bool isValid() const { return m_valid; }
+    QBaseModuleDefs::ModuleType getModuleType() const;
+    quint32 getSerial() const;
+    void setSerial(quint32 serial);
+    QString getName() const;
+    void setName(const QString &name);
+    QVersionNumber getVersion() const;
+    QString getVersionInString() const;
+    bool isVirtualModule() const;
+    bool isAway() const;
+    void setAway(bool away);
+    bool isTreeExpanded() const;
+    void setTreeExpanded(bool expanded);
+    bool isBuiltIn() const;
+    void setBuiltIn(bool builtIn);
+    bool isExcludedFromScan() const;
+    bool hasVersionedParam() const;
+    void setVersionedParam(bool versioned);
+    quint16 getOv2Offset() const;
+    void setOv2Offset(quint16 offset);
+    quint8 incrementFrameCounter();
+    // Flag set by the base constructors and cleared by the input-only modules.
+    bool hasOutputs() const;
+    // Category number some constructors set (1 door station, touch screen,
+    // gateway; 2 LED module; 3 energy meter and masters); 0 by default.
+    int getModuleCategory() const;
+
+    // Module record flags: bit 6 away, bit 7 tree node expanded.
+    quint8 getFlagsByte() const;
+    void setFlagsByte(quint8 flags);
+
+    // --- parent and children ---
+    ParentPair getParent() const;
+    void setParent(QBaseModule *parent);
+    void setParentModule(QBaseModule *parent);
+    ChildHash getChildList() const;
+    void setChildList(const ChildHash &children);
+    void addChild(QBaseModule *child);
+    void addChildren(const ChildHash &children);
+    void insertChildren(const ChildHash &children);
+    int removeChild(quint32 serial);
+    bool hasChildOfType(QBaseModuleDefs::ModuleType type) const;
+
+    // --- dynamic IOs, keyed by IO kind, each list in insertion order ---
+    void addDynamicIo(QBaseIo *io);
+    void addDynamicIos(const QList<QBaseIo *> &ios);
+    QBaseIo *takeDynamicIo(QBaseIo *io);
+    QList<QBaseIo *> takeDynamicIos(const QList<QBaseIo *> &ios);
+    void deleteDynamicIo(QBaseIo *io);
+    void deleteDynamicIos(const QList<QBaseIo *> &ios);
+    QList<QBaseIo *> getDynamicIos() const;
+    int getDynamicIoCount() const;
+    int getDynamicIoCount(int kind) const;
+    QList<QBaseIo *> getDynamicIosOfKind(int kind) const;
+    bool isDynamicIo(QBaseIo *io) const;
+
+    // Version code that makes a virtual push-button version (248 + code)
+    // decode back to the family.
+    static quint8 getVirtualFamilyCode(int family);
+
+    // Meta types of the module pointers and the type code; the installation
+    // object calls this when it is set up.
+    static void registerMetaTypes();
+
+    bool operator==(const QBaseModule &other) const { return m_serial == other.m_serial; }
+    bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
+
+protected:
+    void setModuleType(QBaseModuleDefs::ModuleType type) { m_type = type; }
+    void setParam(QBaseParam *param) { m_param = param; }
+    QBaseParam *getParam() const { return m_param; }
+    void setExcludedFromScan(bool excluded) { m_excludedFromScan = excluded; }
+    void setHasOutputs(bool has) { m_hasOutputs = has; }
+    void setModuleCategory(int category) { m_moduleCategory = category; }
+
+private:
+    QBaseParam *m_param = nullptr;
+    bool m_away = false;
+    bool m_treeExpanded = false;
+    bool m_excludedFromScan = false;
+    bool m_versionedParam = false;
+    bool m_builtIn = false;
+    bool m_hasOutputs = true;
+    bool m_valid = true;
+    QVersionNumber m_version;
+    QString m_name;
+    int m_moduleCategory = 0;
+    QBaseModuleDefs::ModuleType m_type = QBaseModuleDefs::TypeUnknown;
+    quint32 m_serial = 0;
+    QMap<int, QList<QBaseIo *>> m_dynamicIos;
+    ParentPair m_parent{0, nullptr};
+    ChildHash m_children;
+    quint16 m_ov2Offset = 0xFFFF;
+    quint8 m_frameCounter = 0;
+};
+
+Q_DECLARE_METATYPE(QBaseModule *)
+Q_DECLARE_METATYPE(const QBaseModule *)
+Q_DECLARE_METATYPE(QSharedPointer<QBaseModule>)
+
+#endif // QBASEMODULE_H

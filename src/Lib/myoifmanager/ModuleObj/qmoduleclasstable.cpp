@@ -1,0 +1,100 @@
+#include "ModuleObj/qmoduleclasstable.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/qb1module.h"
+#include "ModuleObj/qb2module.h"
+#include "ModuleObj/qb4module.h"
+#include "ModuleObj/qb6module.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qkujmodule.h"
+#include "ModuleObj/qledmodule.h"
+#include "ModuleObj/qoxjmodule.h"
+
+namespace {
+
+typedef QBaseModule *(*SerialMaker)(quint32 serial, const QVersionNumber &version, const QVersionNumber &subVersion);
+typedef QBaseModule *(*RecordMaker)(const TModule *record, const QTextCodec *codec);
+
+struct ModuleClass {
+    quint32 code;
+    SerialMaker fromSerial;
+    RecordMaker fromRecord;
+};
+
+template <typename T>
+QBaseModule *makeFromSerial(quint32 serial, const QVersionNumber &version, const QVersionNumber &)
+{
+    return new T(serial, version);
+}
+
+template <typename T>
+QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
+{
+    return new T(record, codec);
+}
+
+#define MODULE_CLASS(code, Class) {code, &makeFromSerial<Class>, &makeFromRecord<Class>}
+
+// One row per type code that has a module class in this build.
+const ModuleClass kClasses[] = {
+    MODULE_CLASS(2, QB1Module),
+    MODULE_CLASS(3, QB2Module),
+    MODULE_CLASS(4, QB4Module),
+    MODULE_CLASS(5, QB6Module),
+    MODULE_CLASS(6, QKujModule),
+    MODULE_CLASS(8, QFoyModule),
+    MODULE_CLASS(9, QDimModule),
+    MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(82, MyHuv02Module),
+    MODULE_CLASS(106, MyOxj02Module),
+};
+
+const ModuleClass *findClass(quint32 code)
+{
+    static const QHash<quint32, const ModuleClass *> byCode = [] {
+        QHash<quint32, const ModuleClass *> h;
+        for (const ModuleClass &c : kClasses)
+            h.insert(c.code, &c);
+        return h;
+    }();
+    return byCode.value(code, nullptr);
+}
+
+} // namespace
+
+bool QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType type)
+{
+    return findClass(type) != nullptr;
+}
+
+QBaseModule *QModuleClassTable::createModule(QBaseModuleDefs::ModuleType type, quint32 serial,
+                                             const QVersionNumber &version, const QVersionNumber &subVersion)
+{
+    const ModuleClass *c = findClass(type);
+    return c ? c->fromSerial(serial, version, subVersion) : nullptr;
+}
+
+QBaseModule *QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType type, const TModule *record,
+                                                       const QTextCodec *codec)
+{
+    if (!record) {
+        qWarning() << "Unable to create a QBaseModule with a null TModule";
+        return nullptr;
+    }
+    const ModuleClass *c = findClass(type);
+    if (!c)
+        return nullptr;
+    QBaseModule *module = c->fromRecord(record, codec);
+    if (module && !module->isValid()) {
+        delete module;
+        return nullptr;
+    }
+    return module;
+}

@@ -1,0 +1,294 @@
+#ifndef MYOVENUM_H
+#define MYOVENUM_H
+
+#include <QDataStream>
+#include <QFlags>
+#include <QMetaType>
+#include <QObject>
+
+#include "myovenumbase.h"
+
+// Enumerations shared by the model, the communication code and the dialogs,
+// each with a validator that turns a raw number from a frame, a file or a
+// stream into a valid value (or a fixed default, with *ok false).
+// The register kinds of devices of other makers, with their validator
+// validateThirdPartySensorRegisterType, come from MyOvEnumBase.
+class MyOvEnum : public MyOvEnumBase
+{
+    Q_GADGET
+public:
+    MyOvEnum() = delete;
+
+    enum ModeRegulation {
+        ModeOff = 0,
+        ModeHeat = 1,
+        ModeCool = 2,
+        ModeMix = 3,
+        ModeRegulUnkown = 4,
+        ModeAutoHvac = 5,
+        ModeDry = 6,
+        ModeFan = 7
+    };
+    Q_ENUM(ModeRegulation)
+
+    enum ModeTemperature {
+        ModeAbsence = 1,
+        ModeAuto = 2,
+        ModeComfort = 5,
+        ModeFrost = 6,
+        ModeTempUnknown = 255
+    };
+    Q_ENUM(ModeTemperature)
+
+    enum InputPushStatus {
+        NO_ACTION = 0,
+        DEB_COURT = 1,
+        FIN_COURT = 2,
+        DEB_LONG = 3,
+        FIN_LONG = 4,
+        PRESSED_WAIT = 5,
+        TRIGGERED = 6
+    };
+    Q_ENUM(InputPushStatus)
+
+    enum DoorStationStatus {
+        Online = 1,
+        Calling = 2,
+        Catched = 4,
+        Talking = 8,
+        Playing = 16,
+        Manual = 32
+    };
+    Q_DECLARE_FLAGS(DoorStationStatuses, DoorStationStatus)
+    Q_FLAG(DoorStationStatuses)
+
+    enum ScreenMenuType {
+        MenuUndefined = 0,
+        MenuHouse = 1,
+        MenuSettings = 2,
+        MenuTempSensors = 4,
+        MenuTempProfiles = 8,
+        MenuClocks = 16,
+        MenuCameras = 32,
+        MenuWebradios = 64
+    };
+    Q_DECLARE_FLAGS(ScreenMenuTypes, ScreenMenuType)
+    Q_FLAG(ScreenMenuTypes)
+
+    enum ScreenSpecialPopupType {
+        PopupUndefined = 0,
+        PopupNetwork = 1,
+        PopupDate = 2,
+        PopupRestart = 4,
+        PopupAbout = 8,
+        PopupClean = 16,
+        PopupBacklight = 32,
+        PopupProfile = 64,
+        PopupClock = 128
+    };
+    Q_DECLARE_FLAGS(ScreenSpecialPopupTypes, ScreenSpecialPopupType)
+    Q_FLAG(ScreenSpecialPopupTypes)
+
+    enum Ovoxal02ModbusError {
+        MB_ERROR_UNDEF = 0,
+        MB_SLAVE_AWAY = 1,
+        MB_SERIAL_NOT_INIT = 2,
+        MB_TX_ERROR = 4,
+        MB_ERROR_FRAME = 8
+    };
+    Q_ENUM(Ovoxal02ModbusError)
+
+    // Sub-commands of the CODATAPULSE bus command.
+    enum EnumCoDataPulseSubCmd {
+        CODP_0 = 0,
+        CODP_DATAOFFSET = 4,
+        CODP_9 = 9,
+        CODP_REFUSED = 254,
+        CODP_255 = 255
+    };
+
+    // Movement status of a shutter output.
+    enum WyzOutputStatus {
+        WyzUndefined = 0,
+        WyzStop = 1,
+        WyzGoingUp = 2,
+        WyzGoingDown = 3,
+        WyzUp = 4,
+        WyzDown = 5
+    };
+    Q_ENUM(WyzOutputStatus)
+
+    enum GestureType {
+        GestureUp = 0,
+        Gesture4 = 4,
+        Gesture5 = 5
+    };
+    Q_ENUM(GestureType)
+
+    // Days of a week profile, Monday first.
+    enum OneWeekOfProfile {
+        Monday = 0,
+        Tuesday = 1,
+        Wednesday = 2,
+        Thursday = 3,
+        Friday = 4,
+        Saturday = 5,
+        Sunday = 6,
+        NoDay = 8
+    };
+
+    // The two counters of a pulse input (0, 1) and the other counter kinds.
+    enum EnumCoDataPulseCounterType {
+        PulseCounter0 = 0,
+        PulseCounter1 = 1,
+        PulseCounter6 = 6,
+        PulseCounterOther = 255
+    };
+
+    enum EnumFrequency { Frequency50Hz = 0, Frequency60Hz = 1 };
+
+    enum EnumPulseIoType {
+        PulseUnused = 0,
+        PulseInputCombination = 1,
+        PulseWater = 2,
+        PulseElectricity = 3,
+        PulseGas = 4,
+        PulseFuelOil = 5,
+        PulseWind = 6,
+        PulseOther = 255
+    };
+    enum EnumPulseTimeUnit {
+        PulseSecond = 0,
+        PulseMinute = 1,
+        PulseHour = 2,
+        PulseDay = 3,
+        PulseOptimized = 254,
+        PulseGlobalOptimized = 255
+    };
+    enum EnumPulseSigma { PulseSigmaNone = 0, PulseSigmaPlus = 1, PulseSigmaMinus = 2 };
+
+    // Phase of a three-phase energy meter: 1, 2 or 3.
+    enum ElecPhaseNumber { PhaseUnknown = 0, Phase1 = 1, Phase2 = 2, Phase3 = 3 };
+    Q_ENUM(ElecPhaseNumber)
+
+    // Kind of a status source; the values are IO kinds and object kinds.
+    enum StatusType { StatusUndefined = 0 };
+    Q_ENUM(StatusType)
+
+    // Colour layout of a DMX output.
+    enum EnumDmxIoType {
+        DMX_IO_UNDEFINED = 0,
+        DMX_IO_RGB = 1,
+        DMX_IO_RGBI = 2,
+        DMX_IO_RGBW = 3,
+        DMX_IO_CHANNEL = 4,
+        DMX_IO_OTHER = 5,
+        DMX_IO_RGBWI = 6
+    };
+
+    // Kind of a band of a display scale.
+    enum ScreenScaleRangeType : quint8 {
+        ScaleRangeNone = 0,
+        ScaleRangeNormal = 1,
+        ScaleRangeWarning = 2,
+        ScaleRangeCritical = 3
+    };
+
+    // Device types offered to the voice assistant; 0 in a settings record
+    // means that no type has been chosen.
+    enum VoiceAssistantType {
+        VA_OTHER = 0,
+        VA_LIGHT,
+        VA_DIM_LIGHT,
+        VA_OUTLET,
+        VA_SCENE,
+        VA_TEMPERATURE_SENSOR,
+        VA_THERMOSTAT,
+        VA_RGB_LIGHT,
+        VA_SHUTTER,
+        VA_SWITCH,
+        VA_CONTACT_SENSOR,
+        VA_MOTION_SENSOR,
+        VA_DOORBELL
+    };
+
+    struct InputPushStatusEvent {
+        InputPushStatus status = NO_ACTION;
+        bool flag = false;
+        bool operator==(const InputPushStatusEvent &o) const
+        {
+            return status == o.status && flag == o.flag;
+        }
+    };
+
+    struct TelecoPushStatusEvent {
+        int first = 0;
+        int second = 0;
+        bool operator==(const TelecoPushStatusEvent &o) const
+        {
+            return first == o.first && second == o.second;
+        }
+    };
+
+    // Validators: the value and *ok true when accepted, else the default and
+    // *ok false. `ok` may be null. Only the low byte counts for quint8 raws.
+    static EnumCoDataPulseSubCmd validateCoDataPulseSubCmd(quint8 raw, bool *ok);
+    static WyzOutputStatus validateWyzOutStatus(quint8 raw, bool *ok);
+    static InputPushStatus validateInputPushStatus(quint32 raw, bool *ok);
+    static ModeRegulation validateModeRegulation(quint8 raw, bool *ok);
+    static ModeTemperature validateModeTemperature(quint8 raw, bool *ok);
+    static EnumDmxIoType validateDmxIoType(quint32 raw, bool *ok);
+    static GestureType validateGestureType(quint8 raw, bool *ok);
+    static OneWeekOfProfile validateOneWeekOfProfile(quint8 raw, bool *ok);
+    static ScreenMenuType validateScreenMenuType(quint8 raw, bool *ok);
+    static ScreenSpecialPopupType validateScreenSpecialPopupType(quint8 raw, bool *ok);
+    static ScreenScaleRangeType validateScreenScaleRangeType(quint8 raw, bool *ok);
+    static Ovoxal02ModbusError validateOvoxal02ModbusError(quint8 raw, bool *ok);
+    static VoiceAssistantType validateVoiceAssistantType(quint8 raw, bool *ok);
+    static EnumCoDataPulseCounterType validateCoDataPulseCounterType(quint8 raw, bool *ok);
+
+    // QDate::dayOfWeek numbering (1 Monday .. 7 Sunday) to 0..6; else NoDay.
+    static OneWeekOfProfile getOneWeekOfProfile(int dayOfWeek);
+
+    // Registers the enumerations and push-status events that travel in
+    // QVariants under their names, with their stream operators. Runs once.
+    static void registerMetaTypes();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::DoorStationStatuses)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::ScreenMenuTypes)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::ScreenSpecialPopupTypes)
+
+// Every enumeration streams as one qint32, read back without validation:
+// readers that need a valid value pass it through the validator.
+QDataStream &operator<<(QDataStream &s, const MyOvEnum::InputPushStatusEvent &v);
+QDataStream &operator>>(QDataStream &s, MyOvEnum::InputPushStatusEvent &v);
+QDataStream &operator<<(QDataStream &s, const MyOvEnum::TelecoPushStatusEvent &v);
+QDataStream &operator>>(QDataStream &s, MyOvEnum::TelecoPushStatusEvent &v);
+
+#define MYOVENUM_DECLARE_STREAM(Type)                                          \
+    QDataStream &operator<<(QDataStream &s, const Type &v);                    \
+    QDataStream &operator>>(QDataStream &s, Type &v);
+
+MYOVENUM_DECLARE_STREAM(MyOvEnum::WyzOutputStatus)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::InputPushStatus)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::StatusType)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ModeTemperature)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ModeRegulation)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::GestureType)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::DoorStationStatus)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::DoorStationStatuses)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ScreenMenuType)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ScreenMenuTypes)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ScreenSpecialPopupType)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ScreenSpecialPopupTypes)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ElecPhaseNumber)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::ScreenScaleRangeType)
+MYOVENUM_DECLARE_STREAM(MyOvEnum::EnumDmxIoType)
+
+Q_DECLARE_METATYPE(MyOvEnum::InputPushStatusEvent)
+Q_DECLARE_METATYPE(MyOvEnum::TelecoPushStatusEvent)
+Q_DECLARE_METATYPE(MyOvEnum::EnumDmxIoType)
+Q_DECLARE_METATYPE(MyOvEnum::ScreenScaleRangeType)
+
+#endif // MYOVENUM_H

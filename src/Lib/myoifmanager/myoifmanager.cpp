@@ -1,0 +1,257 @@
+#include "myoifmanager.h"
+
+#include <QDebug>
+#include <QTextCodec>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qvarobj.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "Tools/myovenum.h"
+#include "Tools/oifmanager_defines.h"
+#include "containers/myaceitem.h"
+#include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
+#include "globalclass/myappinformation.h"
+#include "globalclass/mycardaccessitem.h"
+#include "globalclass/mystationclass.h"
+#include "globalclass/mytempplageitem.h"
+#include "globalclass/mytempprofileitem.h"
+#include "globalclass/mywebradioitem.h"
+#include "myglobaldata.h"
+
+#ifndef BRISALTO_REVISION
+#define BRISALTO_REVISION "dev"
+#endif
+
+MyOifManager::MyOifManager()
+    : QObject(nullptr),
+      m_paramGlobal(new MyParamGlobal),
+      m_globalData(new MyGlobalData),
+      m_oifVersion(QVersionNumber::fromString(QStringLiteral("42.9.0"))),
+      m_appInformation(new MyAppInformation)
+{
+    m_codec = QTextCodec::codecForName("Windows-1252");
+    registerMetaTypes();
+    m_houseName = tr("House");
+    m_appInformation->setVersion(m_oifVersion);
+    m_varSys.append(new QVarSysObj(QVarSysObj::VARSYS_SIMULATION));
+    m_varSys.append(new QVarSysObj(QVarSysObj::VARSYS_DAY_NIGHT));
+    m_modified = false;
+    m_converted = false;
+    m_migrationWarnings.clear();
+}
+
+MyOifManager::~MyOifManager()
+{
+    clear();
+    while (!m_varSys.isEmpty())
+        delete m_varSys.takeFirst();
+}
+
+QVersionNumber MyOifManager::currentOifVersion()
+{
+    return OifManagerDefines::currentOifVersion();
+}
+
+QString MyOifManager::libraryVersionText()
+{
+    return QStringLiteral("v") + currentOifVersion().toString() + QStringLiteral("-") +
+           QStringLiteral(BRISALTO_REVISION);
+}
+
+void MyOifManager::clear()
+{
+    m_mainMaster = nullptr;
+    m_masterHash.clear();
+    m_houseName = tr("House");
+
+    while (!m_modules.isEmpty())
+        delete takeModule(m_modules.first());
+    while (!m_memos.isEmpty())
+        delete m_memos.takeFirst();
+    while (!m_variables.isEmpty())
+        delete m_variables.takeFirst();
+
+    for (QVarSysObj *varSys : qAsConst(m_varSys)) {
+        varSys->clearFollowedObject();
+        varSys->deleteAllLinks();
+    }
+
+    while (!m_ambGroups.isEmpty())
+        delete m_ambGroups.takeFirst();
+
+    // The default screen layout refers to objects that are gone now.
+    while (!m_sensorList.isEmpty())
+        delete m_sensorList.takeFirst();
+    m_clockList.clear();
+
+    while (!m_cards.isEmpty())
+        m_cards.erase(m_cards.begin());
+
+    m_houseLayout.clearObjects();
+    m_houseLayout.clear();
+    m_globalData->clear();
+    m_moduleHash.clear();
+    m_registeredModules.clear();
+    invalidateObjectIndexes();
+    m_ioWalkRunning = false;
+
+    m_appInformation->clear();
+    m_appInformation->setVersion(m_oifVersion);
+
+    m_modified = false;
+    m_migrationWarnings.clear();
+    emit modified(false);
+}
+
+// --- accessors ---------------------------------------------------------------
+
+void MyOifManager::setAppInformation(const MyAppInformation &info)
+{
+    *m_appInformation = info;
+}
+
+void MyOifManager::setAppName(const QString &name)
+{
+    m_appInformation->setName(name);
+}
+
+void MyOifManager::setModified(bool value)
+{
+    m_modified = value;
+    emit modified(value);
+}
+
+void MyOifManager::markModified()
+{
+    m_modified = true;
+    emit modified(true);
+}
+
+void MyOifManager::cb_modification_occured()
+{
+    markModified();
+}
+
+// --- free-standing objects ---------------------------------------------------
+
+QMemoObj *MyOifManager::addMemo(QMemoObj::EnumMemoType type)
+{
+    auto *memo = new QMemoObj(type);
+    m_memos.append(memo);
+    markModified();
+    return memo;
+}
+
+void MyOifManager::appendMemo(QMemoObj *memo)
+{
+    if (memo && !m_memos.contains(memo))
+        m_memos.append(memo);
+}
+
+void MyOifManager::appendVariable(QVarObj *variable)
+{
+    if (variable && !m_variables.contains(variable))
+        m_variables.append(variable);
+}
+
+void MyOifManager::appendAmbGroup(QAmbGroupObj *group)
+{
+    if (group && !m_ambGroups.contains(group))
+        m_ambGroups.append(group);
+}
+
+void MyOifManager::addCardAccessItem(const QByteArray &key, QSharedPointer<MyCardAccessItem> card)
+{
+    m_cards.insert(key, card);
+    markModified();
+}
+
+void MyOifManager::removeCardAccessItem(const QByteArray &key)
+{
+    if (isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr))))
+        return;
+    m_cards.remove(key);
+}
+
+bool MyOifManager::isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) const
+{
+    const QByteArray &key = keyAndIo.first;
+    if (key.isEmpty())
+        return false;
+    auto ioUsesKey = [&key](const QBaseIo *io) {
+        for (const QBaseLink *link : io->getLinkList()) {
+            const QByteArray uuid = link ? link->getAccessCardUuid() : QByteArray();
+            if (!uuid.isEmpty() && uuid == key)
+                return true;
+        }
+        return false;
+    };
+    if (keyAndIo.second)
+        return ioUsesKey(keyAndIo.second);
+    for (QBaseModule *m : m_modules) {
+        for (int i = 0; i < m->getIoCount(); ++i) {
+            const QBaseIo *io = m->getIo(i);
+            if (io && io->getTypeIo() == QBaseIoDefs::TypeAccessControlIo && ioUsesKey(io))
+                return true;
+        }
+    }
+    return false;
+}
+
+// --- meta types --------------------------------------------------------------
+
+namespace {
+// A value type that travels in QVariants and streams, under the given name.
+template <typename T>
+void registerStreamed(const char *name)
+{
+    if (QMetaType::type(name) == QMetaType::UnknownType)
+        qRegisterMetaType<T>(name);
+    // A type first seen through Q_DECLARE_METATYPE is known by name without
+    // its stream operators.
+    qRegisterMetaTypeStreamOperators<T>(name);
+}
+} // namespace
+
+void MyOifManager::registerMetaTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    QBaseModule::registerMetaTypes();
+    if (QMetaType::type("QBaseModuleDefs::ModuleType") == QMetaType::UnknownType)
+        qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
+    QBaseLink::registerMetaTypes();
+
+    MyAceItem::registerMetaTypes();
+    MyCardAccessItem::registerMetaTypes();
+    MyWebradioItem::registerMetaTypes();
+    MyTempPlageItem::registerMetaTypes();
+    MyTempProfileItem::registerMetaTypes();
+
+    MyDoorBirdItem::registerMetaTypes();
+    MyStationClass::registerMetaTypes();
+
+    MyStatusData::registerMetaTypes();
+
+    registerStreamed<MyOvEnum::InputPushStatusEvent>("MyOvEnum::InputPushStatusEvent");
+    registerStreamed<MyOvEnum::TelecoPushStatusEvent>("MyOvEnum::TelecoPushStatusEvent");
+    registerStreamed<MyOvEnum::WyzOutputStatus>("MyOvEnum::WyzOutputStatus");
+    registerStreamed<MyOvEnum::InputPushStatus>("MyOvEnum::InputPushStatus");
+    registerStreamed<MyOvEnum::StatusType>("MyOvEnum::StatusType");
+    registerStreamed<MyOvEnum::ModeTemperature>("MyOvEnum::ModeTemperature");
+    registerStreamed<MyOvEnum::ModeRegulation>("MyOvEnum::ModeRegulation");
+    registerStreamed<MyOvEnum::GestureType>("MyOvEnum::GestureType");
+    registerStreamed<MyOvEnum::DoorStationStatuses>("MyOvEnum::DoorStationStatuses");
+    registerStreamed<MyOvEnum::ScreenMenuTypes>("MyOvEnum::ScreenMenuTypes");
+    registerStreamed<MyOvEnum::ScreenSpecialPopupTypes>("MyOvEnum::ScreenSpecialPopupTypes");
+    registerStreamed<MyOvEnum::ElecPhaseNumber>("MyOvEnum::ElecPhaseNumber");
+    QMemoObj::registerMetaTypes();
+}

@@ -1,0 +1,255 @@
+#ifndef MYOIFMANAGER_H
+#define MYOIFMANAGER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QVersionNumber>
+
+#include <memory>
+
+#include "ModuleObj/qbasemoduledefs.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "status/mystatusdata.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/mymigrationwarninglist.h"
+
+class QBaseModule;
+class MyBaseHuvNgModule;
+class QBaseIo;
+class QVarObj;
+class QAmbGroupObj;
+class QAmbScene;
+class QZoneObj;
+class MyCloudNotificationObj;
+class QBaseLink;
+class MyAbstractObject;
+class QHorlObj;
+class MyCardAccessItem;
+class MyParamGlobal;
+class MyGlobalData;
+class MyAppInformation;
+class QTextCodec;
+class QUrl;
+
+// The open installation: every module of the bus with its IOs, the free-standing
+// objects of the logic, the house layout, the installation-wide parameters and
+// global data, the access cards and the application header. Everything else
+// reaches the model through it. GUI thread only.
+class MyOifManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    MyOifManager();
+    ~MyOifManager() override;
+
+    // Back to the constructed state (the two system variables stay).
+    void clear();
+
+    static QVersionNumber currentOifVersion();
+    static QString libraryVersionText();
+    // Registers, once per process, the value types the model keeps in QVariants.
+    static void registerMetaTypes();
+
+    // --- module registry ---------------------------------------------------
+    void addModule(QBaseModule *module);
+    QBaseModule *takeModule(QBaseModule *module);
+    void updateModuleHashes();
+    void fillQBaseModuleInChildList();
+
+    const QList<QBaseModule *> &getModuleList() const { return m_modules; }
+    const QHash<quint32, QBaseModule *> &getModuleHash() const { return m_moduleHash; }
+    const QHash<quint16, QBaseModule *> &getModuleOv2Hash() const { return m_moduleOv2Hash; }
+    const QHash<quint32, MyBaseHuvNgModule *> &getMasterModuleHash() const { return m_masterHash; }
+    QBaseModule *getMainMaster() const { return m_mainMaster; }
+    void setMainMaster(QBaseModule *master) { m_mainMaster = master; }
+
+    // --- lookups (null or empty when nothing matches; never log) -----------
+    QBaseModule *getModuleBySerial(const quint32 &serial) const;
+    QBaseModule *getModuleByOv2Offset(quint16 offset) const;
+    QBaseModule *getModuleAt(int index) const;
+    QList<QBaseModule *> getModulesOfType(QBaseModuleDefs::ModuleType type) const;
+    QList<QBaseModule *> getModulesOfTypes(const QList<QBaseModuleDefs::ModuleType> &types,
+                                           bool firstOnly = false) const;
+    QList<QBaseModule *> getModbusDeviceModules() const;
+    QBaseModule *getModbusModuleBySerial16(quint32 key) const;
+    QList<QBaseModule *> getUpdatableModules() const;
+    QList<QBaseModule *> getIpModules() const;
+    QList<QBaseModule *> getModulesUsingIo(QBaseIo *io) const;
+
+    QBaseIo *getIoByOv2Offset(quint16 offset) const;
+    QBaseIo *getIoByTable(quint8 kind, quint16 offset) const;
+
+    QMemoObj *getMemoAt(int index) const;
+    int getNumberOfMemo() const { return m_memos.size(); }
+    const QList<QMemoObj *> &getMemoList() const { return m_memos; }
+    QMemoObj *getMemoBySerial(quint32 serial) const;
+    QMemoObj *getMemoByOv2Offset(int offset) const;
+    QList<QMemoObj *> getMemosContainingIo(QBaseIo *io) const;
+
+    const QList<QVarObj *> &getVariableList() const { return m_variables; }
+    QVarObj *getVariableByOv2Offset(quint32 offset) const;
+    QVarObj *getVariableByOv2Offset16(quint16 offset) const;
+    QVarObj *getVariableAt(quint32 index) const;
+
+    const QList<QAmbGroupObj *> &getAmbGroupList() const { return m_ambGroups; }
+    QAmbScene *getAmbSceneBySerial(quint32 serial) const;
+    QAmbScene *getAmbSceneByOv2Offset(int offset) const;
+    QList<QAmbScene *> getAllAmbScenes() const;
+    QList<QAmbGroupObj *> getAmbGroupsContainingIo(QBaseIo *io) const;
+
+    const QList<QVarSysObj *> &getVarSysList() const { return m_varSys; }
+    QVarSysObj *getVarSysByOv2Offset(quint32 offset) const;
+    QVarSysObj *getVarSysByType(const QVarSysObj::EnumVarSys &type) const;
+    QVarSysObj *getVarSysAt(quint32 index) const;
+
+    QHash<QByteArray, QSharedPointer<MyCardAccessItem>> getCardAccessHash() const { return m_cards; }
+
+    // Walk over every IO position of every module, in list order; see the .cpp.
+    QBaseIo *GetNextBaseIo(bool first);
+
+    // --- accessors ---------------------------------------------------------
+    MyParamGlobal *getParamGlobal() const { return m_paramGlobal.get(); }
+    MyGlobalData *getGlobalData() const { return m_globalData.get(); }
+    MyHouseLayout &getHouseLayout() { return m_houseLayout; }
+    // Sensor and clock pages of the default touch-screen layout.
+    const QList<MyAbstractObject *> &getSensorList() const { return m_sensorList; }
+    const QList<QHorlObj *> &getClockList() const { return m_clockList; }
+    MyMigrationWarningList &getMigrationWarningList() { return m_migrationWarnings; }
+    QVersionNumber getOifVersion() const { return m_oifVersion; }
+    QString getFilePath() const { return m_filePath; }
+    void setFilePath(const QString &path) { m_filePath = path; }
+    QString getHouseName() const { return m_houseName; }
+    void setHouseName(const QString &name) { m_houseName = name; }
+    MyAppInformation &getAppInformation() { return *m_appInformation; }
+    void setAppInformation(const MyAppInformation &info);
+    void setAppName(const QString &name);
+    QTextCodec *getCodec() const { return m_codec; }
+    void setCodec(QTextCodec *codec) { m_codec = codec; }
+    const bool &isModified() const { return m_modified; }
+    void setModified(bool value);
+    const bool &isConverted() const { return m_converted; }
+    void setConverted(bool value) { m_converted = value; }
+
+    // --- free-standing objects ---------------------------------------------
+    QMemoObj *addMemo(QMemoObj::EnumMemoType type);
+    // The file reader hands over the objects it built; the installation owns
+    // them from then on. Nothing is marked modified.
+    void appendMemo(QMemoObj *memo);
+    void appendVariable(QVarObj *variable);
+    void appendAmbGroup(QAmbGroupObj *group);
+    void addCardAccessItem(const QByteArray &key, QSharedPointer<MyCardAccessItem> card);
+    void removeCardAccessItem(const QByteArray &key);
+    // A link of the given access-control IO (or of every access-control IO when
+    // none is given) carries the card key.
+    bool isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) const;
+
+    static bool containsAbstractObject(const QList<MyAbstractObject *> &list, const MyAbstractObject &object);
+    // OV2 offset of an object as the link records refer to it by table kind;
+    // -1 for a kind the object's class does not answer for, or a null object.
+    static int getOv2OffsetOf(quint8 kind, const QBaseIo *io);
+    static int getOv2OffsetOf(quint8 kind, const QMemoObj *memo);
+    static int getOv2OffsetOf(quint8 kind, const QAmbScene *scene);
+
+    // --- module factory ----------------------------------------------------
+    bool CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 number, QVersionNumber version,
+                          quint8 unused = 0);
+    quint32 getFreeSerial(QBaseModuleDefs::ModuleType type) const;
+    int getNextVirtualNumber(QBaseModuleDefs::ModuleType type) const;
+    int getFreeModuleOv2Offset() const;
+    bool needsAppFiles() const;
+    static quint8 getModuleTypeFromHostName(QString &host);
+    static quint32 getSerialFromHostName(QString &host);
+    static quint8 getModuleTypeFromUrl(const QUrl &url);
+    static quint32 getSerialFromUrl(const QUrl &url);
+
+    // --- link factory: the new link is not attached to its input -----------
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QBaseIo *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QMemoObj *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QVarObj *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QAmbScene *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QZoneObj *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, QVarSysObj *output);
+    QBaseLink *CreateNewLinkItem(QBaseIo *input, MyCloudNotificationObj *output);
+
+    // --- status ------------------------------------------------------------
+    void resetAllStatus();
+    QList<QSharedPointer<MyStatusData>> collectAllStatus(const quint32 &kind) const;
+    void setDayNightVarSys(bool day);
+
+signals:
+    void modified(bool value);
+    void moduleStatusChanged(QSharedPointer<MyStatusData> newStatus, bool ignoreLedFollower = false);
+    void sensorIoStatusChanged(QSharedPointer<MyStatusData> newStatus);
+
+public slots:
+    void cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedFollower = false);
+
+private slots:
+    void cb_modification_occured();
+
+private:
+    void markModified();
+    void invalidateObjectIndexes() const;
+    void rebuildIoIndex() const;
+    void rebuildMemoIndex() const;
+    void rebuildVariableIndex() const;
+    void rebuildSceneIndex() const;
+    QBaseIo *ioFromIndexEntry(quint16 offset) const;
+
+    QList<QBaseModule *> m_modules;
+    QList<QMemoObj *> m_memos;
+    QList<QVarObj *> m_variables;
+    QList<QAmbGroupObj *> m_ambGroups;
+    QList<QVarSysObj *> m_varSys;
+    MyHouseLayout m_houseLayout;
+    QList<MyAbstractObject *> m_sensorList;   // owned
+    QList<QHorlObj *> m_clockList;             // the clocks belong to the installation
+    std::unique_ptr<MyParamGlobal> m_paramGlobal;
+    std::unique_ptr<MyGlobalData> m_globalData;
+    MyMigrationWarningList m_migrationWarnings;
+    QVersionNumber m_oifVersion;
+    QString m_filePath;
+    QString m_houseName;
+    std::unique_ptr<MyAppInformation> m_appInformation;
+    QBaseModule *m_mainMaster = nullptr;
+    QHash<quint32, MyBaseHuvNgModule *> m_masterHash;
+    QHash<quint32, QBaseModule *> m_moduleHash;
+    QHash<quint16, QBaseModule *> m_moduleOv2Hash;
+    QHash<QByteArray, QSharedPointer<MyCardAccessItem>> m_cards;
+    QSet<const QBaseModule *> m_registeredModules;
+    bool m_modified = false;
+    bool m_converted = false;
+    QTextCodec *m_codec = nullptr;
+
+    // Walk state of GetNextBaseIo, one per installation.
+    bool m_ioWalkRunning = false;
+    int m_ioWalkModule = 0;
+    int m_ioWalkIo = 0;
+
+    // Indexes that keep the file reader's per-link lookups linear. They hold
+    // positions, never pointers to objects the installation does not own
+    // directly, and every hit is checked against the live object, so a stale
+    // entry costs a rebuild, never a wrong or dangling answer.
+    struct IoPosition {
+        QBaseModule *module;
+        int ioIndex;
+    };
+    mutable QHash<quint16, IoPosition> m_ioIndex;
+    mutable bool m_ioIndexValid = false;
+    mutable QHash<int, int> m_memoIndex;
+    mutable bool m_memoIndexValid = false;
+    mutable QHash<int, int> m_variableIndex;
+    mutable bool m_variableIndexValid = false;
+    mutable QHash<int, QPair<int, int>> m_sceneIndex;
+    mutable bool m_sceneIndexValid = false;
+};
+
+#endif // MYOIFMANAGER_H

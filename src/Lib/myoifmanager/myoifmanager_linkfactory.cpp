@@ -1,0 +1,190 @@
+// Link factory: the link class for a new link follows from the kind of its
+// input and of its output. The new link is not attached to its input.
+#include "myoifmanager.h"
+#include "myoifmanager_linkfactory.h"
+
+#include <QDebug>
+#include <QVector>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qvarobj.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "LinkObj/qlinkioio.h"
+
+using namespace OifLinkFactory;
+
+namespace {
+
+// The plain class of the output kind, the last row of the rules.
+constexpr LinkClass Default = LinkClass(-1);
+
+enum InputGroup { InOnChange, InOnChangeIoOnly, InText, InAnalog, InGsm, InMotion, InNoLink, InOther, InputGroupCount };
+
+InputGroup inputGroupOf(QBaseIoDefs::TypeIo type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo:
+    case QBaseIoDefs::TypeDimIo:
+    case QBaseIoDefs::TypeWyzIo:
+    case QBaseIoDefs::TypeWyzjoIo:
+    case QBaseIoDefs::TypeLedIndicatorIo:
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeOutputC8Io:
+    case QBaseIoDefs::TypeVariable:
+    case QBaseIoDefs::TypeVarSys:
+    case QBaseIoDefs::TypeOut10VIo:
+    case QBaseIoDefs::TypeDmxIo:
+    case QBaseIoDefs::TypeDaliIo:
+    case QBaseIoDefs::TypeOut10VIo255:
+        return InOnChange;
+    case QBaseIoDefs::TypeXwIo:
+    case QBaseIoDefs::TypeRgbwIo:
+        return InOnChangeIoOnly;
+    case QBaseIoDefs::TypeTextInputIo:
+        return InText;
+    case QBaseIoDefs::TypeIn10VIo:
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+        return InAnalog;
+    case QBaseIoDefs::TypeGsmInput:
+        return InGsm;
+    case QBaseIoDefs::TypeRuzIo:
+        return InMotion;
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        return InNoLink;
+    default:
+        return InOther;
+    }
+}
+
+using L = LinkClass;
+constexpr LinkClass D = Default;
+// Link class by input group (rows) and output kind (columns: IO, memo,
+// variable, scene, temperature zone, system variable, cloud notification).
+const LinkClass kLinkClassTable[InputGroupCount][OutputKindCount] = {
+    /* on-change   */ {L::OnChange, L::OnChange, L::OnChange, L::OnChange, L::IoTempZone, L::OnChange, L::OnChange},
+    /* 42, 46      */ {L::OnChange, D, D, D, L::IoTempZone, D, D},
+    /* text        */ {L::String, L::String, L::String, L::String, L::IoTempZone, L::String, D},
+    /* analog      */ {L::AnalogIo, L::AnalogOutput, L::AnalogOutput, L::AnalogOutput, L::IoTempZone, L::AnalogOutput,
+                       L::AnalogOutput},
+    /* GSM         */ {L::Gsm, L::Gsm, L::Gsm, D, L::GsmTempZone, L::Gsm, D},
+    /* motion      */ {L::IoIo, D, D, D, L::IoTempZone, D, D},
+    /* no link     */ {L::None, L::None, L::None, L::None, L::IoTempZone, L::None, L::None},
+    /* any other   */ {D, D, D, D, L::IoTempZone, D, D},
+};
+
+template <typename Output>
+struct LinkBuilder {
+    LinkClass linkClass;
+    QBaseLink *(*build)(MyOifManager *installation, QBaseIo *input, Output *output);
+};
+
+template <typename Link, typename Output>
+QBaseLink *buildLink(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return new Link(installation, nullptr, 0, input, output);
+}
+
+// The link classes this build has, by output kind. A cell of the table whose
+// class is not listed here gives no link.
+const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
+{
+    static const QVector<LinkBuilder<QBaseIo>> builders = {
+        {L::IoIo, &buildLink<QLinkIoIo, QBaseIo>},
+        {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
+    };
+    return builders;
+}
+
+template <typename Output>
+const QVector<LinkBuilder<Output>> &outputBuilders()
+{
+    static const QVector<LinkBuilder<Output>> none;
+    return none;
+}
+
+template <>
+const QVector<LinkBuilder<QBaseIo>> &outputBuilders<QBaseIo>()
+{
+    return ioOutputBuilders();
+}
+
+template <typename Output>
+QBaseLink *createLink(MyOifManager *installation, QBaseIo *input, Output *output, OutputKind kind,
+                      const QBaseIo *ioOutput)
+{
+    if (!input || !output) {
+        qDebug() << "input or output missing";
+        return nullptr;
+    }
+    const LinkClass linkClass =
+        chooseLinkClass(input->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
+    if (linkClass == L::None)
+        return nullptr;
+    for (const LinkBuilder<Output> &b : outputBuilders<Output>()) {
+        if (b.linkClass == linkClass)
+            return b.build(installation, input, output);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LinkClass OifLinkFactory::chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputKind output,
+                                          QBaseIoDefs::TypeIo ioOutputType)
+{
+    if (output < 0 || output >= OutputKindCount)
+        return L::None;
+    const LinkClass chosen = kLinkClassTable[inputGroupOf(inputType)][output];
+    if (chosen != Default)
+        return chosen;
+    switch (output) {
+    case OutIo: return ioOutputType == QBaseIoDefs::TypeDaliIo ? L::DaliIo : L::IoIo;
+    case OutMemo: return L::IoMemo;
+    case OutVariable: return L::IoVariable;
+    case OutScene: return L::IoAmbiance;
+    case OutZone: return L::IoTempZone;
+    case OutVarSys: return L::IoVarSys;
+    case OutCloudNotif: return L::IoCloudNotif;
+    default: return L::None;
+    }
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QBaseIo *output)
+{
+    return createLink(this, input, output, OutIo, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QMemoObj *output)
+{
+    return createLink(this, input, output, OutMemo, nullptr);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QVarObj *output)
+{
+    return createLink(this, input, output, OutVariable, nullptr);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QAmbScene *output)
+{
+    return createLink(this, input, output, OutScene, nullptr);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QZoneObj *output)
+{
+    return createLink(this, input, output, OutZone, nullptr);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QVarSysObj *output)
+{
+    return createLink(this, input, output, OutVarSys, nullptr);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, MyCloudNotificationObj *output)
+{
+    return createLink(this, input, output, OutCloudNotif, nullptr);
+}

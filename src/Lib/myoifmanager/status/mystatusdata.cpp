@@ -1,0 +1,263 @@
+#include "status/mystatusdata.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QIODevice>
+#include <QtEndian>
+#include <QSet>
+
+#include "ovstream.h"
+
+namespace {
+
+// Bytes of the smallest entry on the stream: key, type id and null flag.
+constexpr qint64 kMinEntryBytes = 4 + 4 + 1;
+
+// Plain values a status entry may carry (levels, on/off states, counters).
+bool isAcceptedScalar(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct AcceptedTypes {
+    QSet<QByteArray> anyModule;
+    QHash<int, QSet<QByteArray>> byKind;
+};
+
+// Kinds that carry one record type only: clocks, temperature profiles and the
+// DMX, DALI and audio outputs. Scenes (44) are ignored and carry nothing.
+bool isStrictKind(int kind)
+{
+    return kind == 44 || kind == 45 || kind == 50 || kind == 25 || kind == 29 || kind == 18;
+}
+
+AcceptedTypes &acceptedTypes()
+{
+    static AcceptedTypes types = [] {
+        AcceptedTypes t;
+        const char *const moduleTypes[] = {
+            "MyOvEnum::InputPushStatusEvent", "MyOvEnum::TelecoPushStatusEvent",
+            "MyOvEnum::WyzOutputStatus", "MyOvEnum::DoorStationStatuses",
+            "MyDimIoStatus", "MyElecIoStatus", "MyOwejComboIoStatus",
+            "QList<MyDmxChannelData>", "MyOwoskefaIoStatus", "MySoundIoStatus",
+            "MyPowerSupplyIoStatus",
+            "MytemperatureUpdateType", "MyTemperatureUpdateRawType", "MyHeatingSetPointType",
+            "MyCoolingSetPointType", "MyModeRegulType", "MyModeTemperatureType",
+            "MytemperatureFullUpdateType", "MyCardAccessItem", "MyXwIoStatusType",
+            "MyWindUpdateType", "MyWindUpdateWinDirType", "MyWindUpdateErrorType", "MyWindUpdateSpeedType",
+            "MyWindUpdateAngleType", "MyRgbwUpdateType",
+        };
+        for (const char *name : moduleTypes)
+            t.anyModule.insert(QByteArray(name));
+        t.byKind[45].insert("MyClockStatus");
+        t.byKind[50].insert("MyTempProfileItem");
+        t.byKind[25].insert("QList<MyDmxChannelData>");
+        t.byKind[29].insert("MyOwoskefaIoStatus");
+        t.byKind[18].insert("MySoundIoStatus");
+        return t;
+    }();
+    return types;
+}
+
+// A list value starts with its element count, which Qt's reader reserves room
+// for: check it against the bytes left before handing the stream over.
+bool containerCountFits(QDataStream &s, const QByteArray &typeName)
+{
+    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
+        return true;
+    QIODevice *device = s.device();
+    if (!device)
+        return false;
+    const QByteArray head = device->peek(4);
+    if (head.size() < 4)
+        return false;
+    const quint32 count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
+                                                                  : qFromLittleEndian<quint32>(head.constData());
+    return qint64(count) <= OvStream::bytesLeft(s) - 4;
+}
+
+// Reads one QVariant in Qt's stream form, refusing any type the kind does not
+// expect before an object of that type is built.
+bool readStatusValue(QDataStream &s, int statusKind, QVariant &value)
+{
+    quint32 typeId = 0;
+    qint8 isNull = 0;
+    s >> typeId >> isNull;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    QByteArray typeName;
+    if (typeId == quint32(QMetaType::User)) {
+        s >> typeName;
+        if (s.status() != QDataStream::Ok)
+            return false;
+        const int zero = typeName.indexOf('\0');
+        if (zero >= 0)
+            typeName.truncate(zero);
+        typeId = quint32(QMetaType::type(typeName.constData()));
+        if (typeId == quint32(QMetaType::UnknownType)) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+    } else if (typeId >= quint32(QMetaType::User)) {
+        // user types always travel by name
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (!MyStatusData::isAcceptedValueType(statusKind, int(typeId), typeName)) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (!containerCountFits(s, typeName)) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    QVariant v(int(typeId), nullptr);
+    if (!QMetaType::load(s, int(typeId), v.data())) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (s.status() != QDataStream::Ok)
+        return false;
+    Q_UNUSED(isNull)
+    value = v;
+    return true;
+}
+
+} // namespace
+
+MyStatusData::MyStatusData()
+{
+    registerMetaTypes();
+}
+
+MyStatusData::MyStatusData(const QByteArray &streamForm)
+    : MyStatusData()
+{
+    QDataStream s(streamForm);
+    OvStream::prepare(s);
+    s >> *this;
+}
+
+void MyStatusData::registerMetaTypes()
+{
+    // once per program: the type may already be known by name (Q_DECLARE_METATYPE
+    // registers it on first use) without its other forms and stream operators
+    static const bool registered = [] {
+        qRegisterMetaType<MyStatusData>("MyStatusData");
+        qRegisterMetaType<MyStatusData *>("MyStatusData *");
+        qRegisterMetaType<QSharedPointer<MyStatusData>>("QSharedPointer<MyStatusData>");
+        qRegisterMetaType<const MyStatusData *>("const MyStatusData *");
+        qRegisterMetaType<QList<MyStatusData>>("QList<MyStatusData>");
+        qRegisterMetaType<QList<MyStatusData *>>("QList<MyStatusData *>");
+        qRegisterMetaType<QList<QSharedPointer<MyStatusData>>>("QList<QSharedPointer<MyStatusData> >");
+        qRegisterMetaTypeStreamOperators<MyStatusData>("MyStatusData");
+        qRegisterMetaTypeStreamOperators<QList<MyStatusData>>("QList<MyStatusData>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+qint8 MyStatusData::getLeadingByte() const { return m_leadingByte; }
+void MyStatusData::setLeadingByte(const qint8 &value) { m_leadingByte = value; }
+int MyStatusData::getStatusType() const { return m_statusType; }
+void MyStatusData::setStatusType(const int &type) { m_statusType = type; }
+quint32 MyStatusData::getAddress() const { return m_address; }
+void MyStatusData::setAddress(const quint32 &address) { m_address = address; }
+const MyStatusData::ValueList &MyStatusData::getValueList() const { return m_valueList; }
+MyStatusData::ValueList &MyStatusData::getValueList() { return m_valueList; }
+void MyStatusData::setValueList(const ValueList &values) { m_valueList = values; }
+void MyStatusData::appendValue(int key, const QVariant &value) { m_valueList.append(Entry(key, value)); }
+
+bool MyStatusData::operator==(const MyStatusData &other) const
+{
+    return m_address == other.m_address && m_leadingByte == other.m_leadingByte
+        && m_statusType == other.m_statusType && m_valueList == other.m_valueList;
+}
+
+bool MyStatusData::operator!=(const MyStatusData &other) const { return !(*this == other); }
+
+bool MyStatusData::isAcceptedValueType(int statusKind, int typeId, const QByteArray &typeName)
+{
+    const AcceptedTypes &types = acceptedTypes();
+    if (statusKind == 16 || statusKind == 17)
+        return isAcceptedScalar(typeId);   // variables take an integer value
+    if (isStrictKind(statusKind))
+        return !typeName.isEmpty() && types.byKind.value(statusKind).contains(typeName);
+    if (typeName.isEmpty())
+        return isAcceptedScalar(typeId);
+    return types.anyModule.contains(typeName) || types.byKind.value(statusKind).contains(typeName);
+}
+
+void MyStatusData::acceptValueType(const QByteArray &typeName, int statusKind)
+{
+    if (statusKind < 0)
+        acceptedTypes().anyModule.insert(typeName);
+    else
+        acceptedTypes().byKind[statusKind].insert(typeName);
+}
+
+QDataStream &operator<<(QDataStream &s, const MyStatusData &v)
+{
+    s << qint32(3) << v.m_leadingByte << qint32(v.m_statusType) << qint32(v.m_address)
+      << qint32(v.m_valueList.size());
+    for (const MyStatusData::Entry &entry : v.m_valueList)
+        s << qint32(entry.first) << entry.second;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyStatusData &v)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (version != 2 && version != 3) {
+        if (version == 1)
+            qDebug() << "Version 1 of MyStatusData is broken and not handled";
+        else
+            qDebug() << "Version of MyStatusData not handled" << quint32(version);
+        // the rest of the payload cannot be delimited: nothing after it can be trusted
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    qint8 leadingByte = v.m_leadingByte;
+    qint32 kind = 0;
+    qint32 address = 0;
+    qint32 count = 0;
+    if (version == 3)
+        s >> leadingByte;
+    s >> kind >> address >> count;
+    if (!OvStream::checkCount(s, count, kMinEntryBytes))
+        return s;
+    MyStatusData::ValueList values;
+    values.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 key = 0;
+        s >> key;
+        QVariant value;
+        if (s.status() != QDataStream::Ok || !readStatusValue(s, kind, value))
+            return s;
+        values.append(MyStatusData::Entry(key, value));
+    }
+    v.m_leadingByte = leadingByte;
+    v.m_statusType = kind;
+    v.m_address = quint32(address);
+    v.m_valueList = values;
+    return s;
+}

@@ -1,0 +1,213 @@
+#include <QtTest>
+
+#include "IoObj/qdimio.h"
+#include "ModuleObj/qdimmodule.h"
+#include "logcapture.h"
+#include "ovstream.h"
+
+class TestQDimIo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void construction();
+    void conditions_data();
+    void conditions();
+    void levelIcons_data();
+    void levelIcons();
+    void valueFormat();
+    void firstStatusCounts();
+    void statusText();
+    void parameterTable();
+    void stream();
+    void newerDimmerModules_data();
+    void newerDimmerModules();
+};
+
+void TestQDimIo::construction()
+{
+    QDimIo dim(nullptr, 0);
+    QCOMPARE(int(dim.getTypeIo()), 3);
+    QCOMPARE(dim.getOv2Type(), 2);
+    QCOMPARE(dim.getParamTableOv2(), 53);
+    QCOMPARE(dim.getParamType(), 1);
+    QVERIFY(dim.canFollow());
+    QVERIFY(dim.isOnChangeAllowed());
+    const QHash<QString, int> actions = dim.getConditionActions();
+    QCOMPARE(actions.value(QStringLiteral("On")), 1);
+    QCOMPARE(actions.value(QStringLiteral("Off")), 2);
+    QCOMPARE(actions.value(QStringLiteral("Higher than")), 5);
+    QCOMPARE(actions.value(QStringLiteral("Lower than")), 6);
+    QVERIFY(!dim.getMaskStatus());
+    dim.setMaskStatus(true);
+    QVERIFY(dim.getMaskStatus());
+}
+
+void TestQDimIo::conditions_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("result");
+    QTest::newRow("new, on") << 0 << 1 << 0 << 0;
+    QTest::newRow("new, off") << 0 << 2 << 0 << 1;
+    QTest::newRow("new, higher than 0") << 0 << 5 << 0 << 0;
+    QTest::newRow("new, lower than 10") << 0 << 6 << 10 << 1;
+    QTest::newRow("60, higher than 50") << 60 << 5 << 50 << 1;
+    QTest::newRow("60, lower than 60") << 60 << 6 << 60 << 0;
+    QTest::newRow("60, higher than -1") << 60 << 5 << -1 << 1;
+    QTest::newRow("action 7") << 0 << 7 << 0 << 2;
+}
+
+void TestQDimIo::conditions()
+{
+    QFETCH(int, level);
+    QFETCH(int, action);
+    QFETCH(int, value);
+    QDimIo dim(nullptr, 0);
+    if (level)
+        dim.setDimValue(quint8(level));
+    LogCapture cap;
+    QTEST(int(dim.isStatusMatches(MyCondition::EnumConditionAction(action), QVariant(value))), "result");
+    if (action == 7)
+        QCOMPARE(cap.messages(QtWarningMsg), QStringList{QStringLiteral("Action 7 not handled for QDimIo")});
+}
+
+void TestQDimIo::levelIcons_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("0") << 0 << ":/Icons/DimIco010";
+    QTest::newRow("14") << 14 << ":/Icons/DimIco010";
+    QTest::newRow("15") << 15 << ":/Icons/DimIco020";
+    QTest::newRow("60") << 60 << ":/Icons/DimIco060";
+    QTest::newRow("94") << 94 << ":/Icons/DimIco090";
+    QTest::newRow("95") << 95 << ":/Icons/DimIco100";
+    QTest::newRow("100") << 100 << ":/Icons/DimIco100";
+    QTest::newRow("255") << 255 << ":/Icons/DimIco100";
+}
+
+void TestQDimIo::levelIcons()
+{
+    QFETCH(int, level);
+    QDimIo dim(nullptr, 0);
+    dim.setNodeIconOff(QStringLiteral(":/Icons/DimIco000"));
+    dim.setNodeIconOn(QStringLiteral(":/Icons/DimIco100"));
+    dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
+    QVERIFY(dim.setDimValue(quint8(level)));
+    QTEST(dim.getNodeIconOn(), "icon");
+    QCOMPARE(dim.getNodeIconOff(), QStringLiteral(":/Icons/DimIco000"));
+    QCOMPARE(dim.getNodeIcon(true), level ? dim.getNodeIconOn() : QStringLiteral(":/Icons/DimIco000"));
+}
+
+void TestQDimIo::valueFormat()
+{
+    QDimIo dim(nullptr, 0);
+    dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
+    QCOMPARE(dim.getIconOnPattern(), QStringLiteral(":/Icons/DimIco%1"));
+    dim.setValueFormat(QStringLiteral(":/Icons/DimIco"));
+    QVERIFY(dim.getIconOnPattern().isNull());
+    QVERIFY(dim.setDimValue(40));
+    QCOMPARE(dim.getNodeIconOn(), QStringLiteral(":/Icons/DefaultIco"));
+}
+
+void TestQDimIo::firstStatusCounts()
+{
+    QDimIo dim(nullptr, 0);
+    dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
+    QVERIFY(dim.setDimValue(0));
+    QCOMPARE(dim.getNodeIconOn(), QStringLiteral(":/Icons/DimIco010"));
+    QVERIFY(!dim.setDimValue(0));
+    QVERIFY(dim.setDimValue(30));
+    QCOMPARE(dim.getDimValue(), quint8(30));
+}
+
+void TestQDimIo::statusText()
+{
+    QDimIo dim(nullptr, 0);
+    dim.setDimValue(42);
+    QCOMPARE(dim.getStatusText(), QStringLiteral("42%"));
+    QVERIFY(dim.isStatusOn());
+    dim.resetStatus();
+    QCOMPARE(dim.getStatusText(), QStringLiteral("0%"));
+    QVERIFY(!dim.isStatusOn());
+    QVERIFY(!dim.isStatusReceived());
+}
+
+void TestQDimIo::parameterTable()
+{
+    QDimIo dim(nullptr, 0);
+    SParamDimmer record;
+    QVERIFY(!dim.ov2_getParamTable('6', reinterpret_cast<qintptr>(&record), nullptr));
+    QVERIFY(!dim.ov2_getParamTable('5', 0, nullptr));
+    QVERIFY(!dim.ov2_setParamFromStruct('4', reinterpret_cast<qintptr>(&record), nullptr));
+}
+
+void TestQDimIo::stream()
+{
+    QDimIo dim(nullptr, 0);
+    dim.setExtraValue(6);
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        dim.serializeParam(s);
+    }
+    QCOMPARE(bytes.left(4), QByteArray("\0\0\0\1", 4));
+    QDimIo back(nullptr, 0);
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    back.deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+    QCOMPARE(back.getExtraValue(), 6);
+
+    LogCapture cap;
+    back.setName(QStringLiteral("Dimmer"));
+    QByteArray cut = bytes.left(6);
+    QDataStream r2(cut);
+    OvStream::prepare(r2);
+    back.deSerializeParam(r2);
+    QVERIFY(cap.contains(QStringLiteral("Unable to extract QDimIo \"Dimmer\" parameters in version 1 !!")));
+
+    bytes[3] = 2;
+    QDataStream r3(bytes);
+    OvStream::prepare(r3);
+    back.deSerializeParam(r3);
+    QVERIFY(cap.contains(QStringLiteral("Version 2 of QDimIo \"Dimmer\" parameters not handled !!")));
+    QCOMPARE(r3.status(), QDataStream::ReadCorruptData);
+}
+
+void TestQDimIo::newerDimmerModules_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("table");
+    QTest::newRow("44: legacy record") << 44 << 53;
+    QTest::newRow("45: none") << 45 << 255;
+    QTest::newRow("46: none") << 46 << 255;
+}
+
+void TestQDimIo::newerDimmerModules()
+{
+    QFETCH(int, major);
+    QDimModule module(0x09000001, QVersionNumber(major, 0));
+    QDimIo *dim = dynamic_cast<QDimIo *>(module.getIo(0));
+    QVERIFY(dim);
+    QTEST(dim->getParamTableOv2(), "table");
+
+    // the stream of such an output reads back whole
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        dim->serializeParam(s);
+    }
+    QDimIo back(nullptr, 0);
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    back.deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+}
+
+QTEST_GUILESS_MAIN(TestQDimIo)
+#include "tst_qdimio.moc"

@@ -1,0 +1,373 @@
+#include <QtTest>
+
+#include "IoObj/qinputio.h"
+#include "IoObj/qtorio.h"
+#include "ModuleObj/qb1module.h"
+#include "ModuleObj/qb2module.h"
+#include "ModuleObj/qb4module.h"
+#include "ModuleObj/qb6module.h"
+#include "ModuleObj/qkujmodule.h"
+#include "Tools/myovenum.h"
+#include "logcapture.h"
+
+namespace {
+
+MyOvEnum::InputPushStatusEvent push(int status, bool flag = true)
+{
+    MyOvEnum::InputPushStatusEvent e;
+    e.status = MyOvEnum::InputPushStatus(status);
+    e.flag = flag;
+    return e;
+}
+
+MyStatusData status(const QBaseModule &m, int kind, const MyStatusData::ValueList &values)
+{
+    MyStatusData s;
+    s.setStatusType(kind);
+    s.setAddress(m.getSerial());
+    s.setValueList(values);
+    return s;
+}
+
+// A four-key module whose LEDs are plain on/off IOs of the LED kind, so the
+// LED behaviour of the base is exercised whatever LED class the build has.
+class LedIo : public QTorIo {
+public:
+    LedIo(QBaseModule *module, quint8 index) : QTorIo(module, index) { setTypeIo(QBaseIoDefs::TypeLedIndicatorIo); }
+};
+
+class FourKeys : public MyBxBaseModule {
+public:
+    explicit FourKeys(quint32 serial) : MyBxBaseModule(serial, QVersionNumber(4)) { createIos(); }
+    QString getNodeIcon() const override { return QString(); }
+    void createIos() override
+    {
+        setModuleType(QBaseModuleDefs::TypeB4);
+        for (int k = 1; k <= 4; ++k)
+            addInput(QStringLiteral("Input %1").arg(k), QString(), QString(), 151, 150, true);
+        for (int k = 1; k <= 4; ++k)
+            addLedIo(new LedIo(this, quint8(3 + k)), QStringLiteral("Output %1").arg(k));
+    }
+};
+
+#define REQUIRE_LEDS(m)                                                                                \
+    if ((m).getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo) == 0)                                    \
+        QSKIP("the LED indicator IO class is not part of this build");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QSharedPointer<MyBxBaseModule>)
+
+class TestMyBxBaseModule : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void inputNamesAndIndexes_data();
+    void inputNamesAndIndexes();
+    void ledNamesAndIndexes();
+    void nodeIcons_data();
+    void nodeIcons();
+    void familyIsFixedAtConstruction();
+    void virtualVersions_data();
+    void virtualVersions();
+    void pushEvents();
+    void statusEntriesThatDoNotApply();
+    void ledStatus();
+    void ledKeysReadBack();
+    void snapshotOfInputs();
+    void ledQueries();
+    void snapshotKinds();
+    void ledFollow();
+    void paramRecord();
+};
+
+void TestMyBxBaseModule::initTestCase()
+{
+    QMetaType::registerEqualsComparator<MyOvEnum::InputPushStatusEvent>();
+}
+
+void TestMyBxBaseModule::inputNamesAndIndexes_data()
+{
+    QTest::addColumn<QSharedPointer<MyBxBaseModule>>("module");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("imageOff");
+    QTest::newRow("QB1 family 0") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(2)))
+                                  << QStringList{"Input OVEQ01"} << 2 << 147;
+    QTest::newRow("QB2 family 0") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(4)))
+                                  << QStringList{"Input OVEQ02 1", "Input OVEQ02 2"} << 3 << 149;
+    QTest::newRow("QB4 family 1") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(5)))
+                                  << QStringList{"Input OJEX04 1", "Input OJEX04 2", "Input OJEX04 3", "Input OJEX04 4"}
+                                  << 4 << 151;
+    QTest::newRow("QB6 family 5") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(20)))
+                                  << QStringList{"Input OVESK06 1", "Input OVESK06 2", "Input OVESK06 3",
+                                                 "Input OVESK06 4", "Input OVESK06 5", "Input OVESK06 6"}
+                                  << 5 << 153;
+}
+
+void TestMyBxBaseModule::inputNamesAndIndexes()
+{
+    QFETCH(QSharedPointer<MyBxBaseModule>, module);
+    QFETCH(QStringList, names);
+    QFETCH(int, type);
+    QFETCH(int, imageOff);
+    QCOMPARE(int(module->getModuleType()), type);
+    QCOMPARE(module->getIoCountOfKind(QBaseIoDefs::TypeInputIo), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QBaseIo *io = module->getInputIo(i);
+        QCOMPARE(io->getName(), names.at(i));
+        QCOMPARE(int(io->getIoIndex()), i);
+        QCOMPARE(int(io->getTypeIo()), 2);
+        QVERIFY(io->isHiddenInHouseLayout());
+        QCOMPARE(int(io->getImage(0)), imageOff);
+        QCOMPARE(int(io->getImage(1)), imageOff - 1);
+        QCOMPARE(module->getIo(i), io);
+        QCOMPARE(module->getIoTypeIndex(io), i);
+    }
+    QVERIFY(!module->getInputIo(names.size()));
+    QVERIFY(!module->getInputIo(-1));
+    QVERIFY(!module->isIpModule());
+}
+
+void TestMyBxBaseModule::ledNamesAndIndexes()
+{
+    QB2Module m(3u << 24 | 1, QVersionNumber(4));
+    REQUIRE_LEDS(m);
+    QCOMPARE(m.getIoCount(), 4);
+    QCOMPARE(m.getIo(2)->getName(), QStringLiteral("Output OVEQ02 1"));
+    QCOMPARE(m.getIo(3)->getName(), QStringLiteral("Output OVEQ02 2"));
+    QCOMPARE(int(m.getIo(3)->getIoIndex()), 3);
+    QCOMPARE(m.getIo(3)->getNodeIconOff(), QStringLiteral(":/Icons/LedIcoOff"));
+    QCOMPARE(int(m.getIo(3)->getImage(0)), 115);
+    QCOMPARE(m.getIoOfKind(1, 1), m.getIo(3));
+    QCOMPARE(m.getOutputIo(1), m.getIo(3));
+    QCOMPARE(m.getIoTypeIndex(m.getIo(3)), 1);
+    QB1Module one(2u << 24 | 1, QVersionNumber(2));
+    QCOMPARE(one.getIo(1)->getName(), QStringLiteral("Output OVEQ01"));
+}
+
+void TestMyBxBaseModule::nodeIcons_data()
+{
+    QTest::addColumn<QSharedPointer<MyBxBaseModule>>("module");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("inputOn");
+    QTest::newRow("QB4 family 4") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(7)))
+                                  << ":/Icons/Ofumz04IcoOff" << ":/Icons/Ofumz04IcoOn";
+    QTest::newRow("QB2 family 4") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(7)))
+                                  << ":/Icons/B2IcoOff" << ":/Icons/B2IcoOn";
+    QTest::newRow("QB2 family 3") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(21)))
+                                  << ":/Icons/Vur2IcoOff" << ":/Icons/Vur2IcoOn";
+    QTest::newRow("QB6 family 3") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(21)))
+                                  << ":/Icons/B6IcoOff" << ":/Icons/B6IcoOn";
+    QTest::newRow("QB6 family 4") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(19)))
+                                  << ":/Icons/Ofumz06IcoOff" << ":/Icons/Ofumz06IcoOn";
+    QTest::newRow("QB1 family 2") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(6)))
+                                  << ":/Icons/B1IcoOff" << ":/Icons/B1IcoOn";
+}
+
+void TestMyBxBaseModule::nodeIcons()
+{
+    QFETCH(QSharedPointer<MyBxBaseModule>, module);
+    QFETCH(QString, icon);
+    QFETCH(QString, inputOn);
+    QCOMPARE(module->getNodeIcon(), icon);
+    QCOMPARE(module->getInputIo(0)->getNodeIconOff(), icon);
+    QCOMPARE(module->getInputIo(0)->getNodeIconOn(), inputOn);
+}
+
+void TestMyBxBaseModule::familyIsFixedAtConstruction()
+{
+    QB4Module m(4u << 24 | 1, QVersionNumber(7));
+    QCOMPARE(m.getPushButtonFamily(), 4);
+    m.setVersion(QVersionNumber(5));
+    QCOMPARE(m.getPushButtonFamily(), 4);
+    QCOMPARE(m.getInputIo(0)->getName(), QStringLiteral("Input OFUMZ04 1"));
+    // the node icon follows the current version
+    QCOMPARE(m.getNodeIcon(), QStringLiteral(":/Icons/B4IcoOff"));
+    QCOMPARE(QB4Module::getStaticNodeIcon(QVersionNumber(7)), QStringLiteral(":/Icons/Ofumz04IcoOff"));
+}
+
+void TestMyBxBaseModule::virtualVersions_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("version");
+    QTest::newRow("0") << 0 << 248;
+    QTest::newRow("1") << 1 << 249;
+    QTest::newRow("2") << 2 << 250;
+    QTest::newRow("3") << 3 << 253;
+    QTest::newRow("4") << 4 << 251;
+    QTest::newRow("5") << 5 << 252;
+    QTest::newRow("6") << 6 << 248;
+    QTest::newRow("-1") << -1 << 248;
+}
+
+void TestMyBxBaseModule::virtualVersions()
+{
+    QFETCH(int, family);
+    QFETCH(int, version);
+    const QVersionNumber v = MyBxBaseModule::createVirtualVersion(family);
+    QCOMPARE(v, QVersionNumber(version));
+    QB2Module m(3u << 24 | 0xFFFFFF, v);
+    QVERIFY(m.isVirtualModule());
+    QCOMPARE(m.getPushButtonFamily(), family >= 1 && family <= 5 ? family : 0);
+}
+
+void TestMyBxBaseModule::pushEvents()
+{
+    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    m.setAway(true);
+    const MyStatusData in = status(m, 2, {{1, QVariant::fromValue(push(1))}});
+    MyStatusData out = m.updateStatus(in);
+    QVERIFY(!m.isAway());
+    QCOMPARE(out.getStatusType(), 2);
+    QCOMPARE(out.getAddress(), m.getSerial());
+    QCOMPARE(out.getValueList(), in.getValueList());
+    QCOMPARE(static_cast<QInputIo *>(m.getInputIo(1))->getPushStatus(), 1);
+    QVERIFY(m.updateStatus(in).getValueList().isEmpty());
+
+    // an empty status still marks the module present and carries kind and serial
+    m.setAway(true);
+    out = m.updateStatus(status(m, 7, {}));
+    QVERIFY(!m.isAway());
+    QCOMPARE(out.getStatusType(), 7);
+    QCOMPARE(out.getAddress(), m.getSerial());
+    QVERIFY(out.getValueList().isEmpty());
+}
+
+void TestMyBxBaseModule::statusEntriesThatDoNotApply()
+{
+    QB4Module m(4u << 24 | 9, QVersionNumber(4));
+    LogCapture cap;
+    const MyStatusData out = m.updateStatus(status(m, 2, {{0, 3}, {4, QVariant::fromValue(push(1))}}));
+    QVERIFY(out.getValueList().isEmpty());
+    QCOMPARE(static_cast<QInputIo *>(m.getInputIo(0))->getPushStatus(), 0);
+    QCOMPARE(cap.messages(), (QStringList{"bad QVariant format int", "io not found 2 4"}));
+}
+
+void TestMyBxBaseModule::ledStatus()
+{
+    FourKeys m(4u << 24 | 9);
+    LogCapture cap;
+    // kind 0 finds IOs in the main order: key 4 is the first LED
+    MyStatusData out = m.updateStatus(status(m, 0, {{4, true}, {5, 1}}));
+    QCOMPARE(out.getValueList(), (MyStatusData::ValueList{{4, true}}));
+    QVERIFY(m.getOutputIo(0)->isStatusOn());
+    QCOMPARE(cap.messages(), QStringList{"status must be a boolean int"});
+    out = m.updateStatus(status(m, 10, {{0, true}, {1, false}}));
+    QCOMPARE(out.getValueList(), (MyStatusData::ValueList{{1, false}}));
+    cap.clear();
+    out = m.updateStatus(status(m, 10, {{4, true}}));
+    QVERIFY(out.getValueList().isEmpty());
+    QCOMPARE(cap.messages(), QStringList{"io not found 10 4"});
+}
+
+void TestMyBxBaseModule::ledKeysReadBack()
+{
+    FourKeys source(4u << 24 | 9);
+    source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
+
+    // LED states under the LED kind are keyed by position in the LED list,
+    // the way the bus reports them, so a snapshot reads back into another module
+    const MyStatusData leds = source.getStatusData(2);
+    QCOMPARE(leds.getStatusType(), 10);
+    QCOMPARE(leds.getValueList(), (MyStatusData::ValueList{{0, false}, {1, true}, {2, false}, {3, true}}));
+    FourKeys copy(4u << 24 | 9);
+    QCOMPARE(copy.updateStatus(leds).getValueList().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(copy.getOutputIo(i)->isStatusOn(), source.getOutputIo(i)->isStatusOn());
+
+    // under kind 0 the keys are the IO indexes, which is the main order
+    const MyStatusData all = source.getStatusData(0);
+    QCOMPARE(all.getStatusType(), 0);
+    QCOMPARE(all.getValueList().size(), 8);
+    QCOMPARE(all.getValueList().at(4).first, 4);
+    QCOMPARE(all.getValueList().at(7), MyStatusData::Entry(7, true));
+    FourKeys second(4u << 24 | 9);
+    second.updateStatus(all);
+    QVERIFY(second.getOutputIo(3)->isStatusOn());
+}
+
+void TestMyBxBaseModule::snapshotOfInputs()
+{
+    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    m.updateStatus(status(m, 2, {{1, QVariant::fromValue(push(1))}}));
+    const MyStatusData s = m.getStatusData(1);
+    QCOMPARE(s.getStatusType(), 2);
+    QCOMPARE(s.getAddress(), m.getSerial());
+    QCOMPARE(s.getValueList().size(), 2);
+    QCOMPARE(s.getValueList().at(0).first, 0);
+    QCOMPARE(s.getValueList().at(1).first, 1);
+    const auto second = s.getValueList().at(1).second.value<MyOvEnum::InputPushStatusEvent>();
+    QCOMPARE(int(second.status), 1);
+    QCOMPARE(second.flag, m.getInputIo(1)->isStatusOn());
+}
+
+void TestMyBxBaseModule::ledQueries()
+{
+    FourKeys m(4u << 24 | 9);
+    QCOMPARE(m.getIoCount(), 8);
+    QCOMPARE(m.getIoCountOfKind(1), 4);
+    QCOMPARE(m.getIoCountOfKind(10), 4);
+    QCOMPARE(m.getIoCountOfKind(2), 4);
+    QCOMPARE(m.getIoCountOfKind(3), 0);
+    QCOMPARE(m.getIo(4), m.getOutputIo(0));
+    QCOMPARE(m.getIoOfKind(10, 3), m.getIo(7));
+    QCOMPARE(m.getIoOfKind(1, 3), m.getIo(7));
+    QVERIFY(!m.getIoOfKind(10, 4));
+    QVERIFY(!m.getIo(8));
+    QCOMPARE(m.getIoTypeIndex(m.getIo(5)), 1);
+    QCOMPARE(m.getIo(5)->getName(), QStringLiteral("Output 2"));
+}
+
+void TestMyBxBaseModule::snapshotKinds()
+{
+    QB1Module m(2u << 24 | 9, QVersionNumber(2));
+    for (quint32 kind : {3u, 10u, 4u})
+        QCOMPARE(m.getStatusData(kind), MyStatusData());
+    const MyStatusData all = m.getStatusData(0);
+    QCOMPARE(all.getStatusType(), 0);
+    QCOMPARE(all.getValueList().first().first, 0);
+    if (m.getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo) == 1) {
+        QCOMPARE(all.getValueList().size(), 2);
+        QCOMPARE(all.getValueList().at(1).first, 1);
+        QCOMPARE(all.getValueList().at(1).second.userType(), int(QMetaType::Bool));
+    }
+}
+
+void TestMyBxBaseModule::ledFollow()
+{
+    QB4Module m(4u << 24 | 9, QVersionNumber(4));
+    QKujModule relays(6u << 24 | 1, QVersionNumber(2));
+    LogCapture cap;
+    QVERIFY(!m.getInputOfLedFollow(m.getInputIo(0)));
+    QVERIFY(!m.getInputOfLedFollow(nullptr));
+    QVERIFY(!m.getLedIOInput(nullptr));
+    QVERIFY(!m.getLedIOInput(relays.getIo(0)));
+    QCOMPARE(cap.messages(), (QStringList{"No output selected", "No output selected", "No input selected",
+                                          "No input selected"}));
+    QB4Module other(4u << 24 | 10, QVersionNumber(4));
+    cap.clear();
+    QVERIFY(!m.getLedIOInput(other.getInputIo(1)));
+    QCOMPARE(cap.messages(), QStringList{"Input not found;"});
+    FourKeys leds(4u << 24 | 11);
+    QCOMPARE(leds.getInputOfLedFollow(leds.getIo(6)), leds.getInputIo(2));
+    QCOMPARE(leds.getLedIOInput(leds.getInputIo(2)), leds.getIo(6));
+    QCOMPARE(int(leds.getIo(6)->getIoIndex()), 6);
+    FourKeys otherLeds(4u << 24 | 12);
+    cap.clear();
+    QVERIFY(!leds.getInputOfLedFollow(otherLeds.getIo(6)));
+    QCOMPARE(cap.messages(), QStringList{"Input not found;"});
+}
+
+void TestMyBxBaseModule::paramRecord()
+{
+    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    LogCapture cap;
+    QVERIFY(!m.setParamFromStruct(41, 0, 1, nullptr));
+    QCOMPARE(cap.count(), 0);
+    QVERIFY(!m.setParamFromStruct(13, 0, 0, nullptr));
+    QCOMPARE(cap.messages(), QStringList{"WARNING Can't test version of param table"});
+}
+
+QTEST_GUILESS_MAIN(TestMyBxBaseModule)
+#include "tst_mybxbasemodule.moc"

@@ -1,0 +1,406 @@
+#include <QtTest>
+#include <QTextCodec>
+
+#include "IoObj/qdimio.h"
+#include "IoObj/qtorio.h"
+#include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qkujmodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ModuleObj/tmodule.h"
+#include "logcapture.h"
+#include "ovbytes.h"
+#include "ovstream.h"
+
+namespace {
+
+constexpr quint32 kDimmer = 9u << 24;
+constexpr quint32 kRelay = 6u << 24;
+
+TModule record(quint32 serial, quint16 version, const QByteArray &name, quint8 flags = 0, quint16 index = 7)
+{
+    TModule rec;
+    QByteArray &b = rec.bytes();
+    OvBytes::putU8(b, 0, 1);
+    OvBytes::putU8(b, TModule::kFlagsOffset, flags);
+    OvBytes::putLe16(b, TModule::kIndexOffset, index);
+    OvBytes::putLe32(b, TModule::kSerialOffset, serial);
+    OvBytes::putLe16(b, TModule::kTypeOffset, quint16(serial >> 24));
+    OvBytes::putLe16(b, TModule::kVersionOffset, version);
+    for (int i = 0; i < name.size() && i < TModule::kNameWidth; ++i)
+        OvBytes::putU8(b, TModule::kNameOffset + i, quint8(name.at(i)));
+    return rec;
+}
+
+QByteArray baseStream(qint32 version, qint32 parent, const QList<qint32> &children, qint8 builtIn, qint32 count = -1)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    OvStream::prepare(s);
+    s << version << parent << (count < 0 ? qint32(children.size()) : count);
+    for (qint32 c : children)
+        s << c;
+    s << builtIn;
+    return bytes;
+}
+
+} // namespace
+
+class TestQBaseModule : public QObject {
+    Q_OBJECT
+private slots:
+    void addressText_data();
+    void addressText();
+    void numberTextAndDescription();
+    void virtualModule_data();
+    void virtualModule();
+    void newModuleIsNamedByModel();
+    void fromRecord();
+    void fromRecordNameWithoutNul();
+    void nullRecordIsRefused();
+    void flagsByte();
+    void setSerialRekeysBuiltInChildren();
+    void parentAndChildren();
+    void streamRoundTrip();
+    void streamVersions_data();
+    void streamVersions();
+    void streamBoundsChildCount();
+    void dynamicIos();
+    void createDynamicIo_data();
+    void createDynamicIo();
+    void nullDynamicIo();
+    void frameCounterWraps();
+    void setOv2OffsetReachesIos();
+    void ledQueriesOfTheBase();
+};
+
+void TestQBaseModule::addressText_data()
+{
+    QTest::addColumn<quint32>("number");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0xA1B2 hex") << 0xA1B2u << true << "0x00a1b2";
+    QTest::newRow("0xA1B2 dec") << 0xA1B2u << false << "41394";
+    QTest::newRow("0 dec") << 0u << false << "0";
+    QTest::newRow("0x800000 hex") << 0x800000u << true << "0x800000";
+    QTest::newRow("0x800000 dec") << 0x800000u << false << "8388608";
+    QTest::newRow("0x800001 hex") << 0x800001u << true << "Virtual-8388606";
+    QTest::newRow("0x800001 dec") << 0x800001u << false << "Virtual-8388606";
+    QTest::newRow("0xFFFFFE") << 0xFFFFFEu << true << "Virtual-1";
+    QTest::newRow("0xFFFFFF") << 0xFFFFFFu << false << "Virtual-0";
+}
+
+void TestQBaseModule::addressText()
+{
+    QFETCH(quint32, number);
+    QFETCH(bool, hex);
+    QFETCH(QString, text);
+    QKujModule module(kRelay | number, QVersionNumber(3));
+    QCOMPARE(module.getAddressInString(hex), text);
+}
+
+void TestQBaseModule::numberTextAndDescription()
+{
+    QKujModule module(kRelay | 0x1234, QVersionNumber(3));
+    module.setName(QStringLiteral("Kitchen"));
+    QCOMPARE(module.getOv2Offset(), quint16(0xFFFF));
+    module.setOv2Offset(42);
+    QCOMPARE(module.getNumberInString(true), QStringLiteral("0x002a"));
+    QCOMPARE(module.getNumberInString(false), QStringLiteral("42"));
+    QCOMPARE(module.getModuleDescription(true, false), QStringLiteral("Kitchen [0x001234]"));
+    QCOMPARE(module.getModuleDescription(false, false), QStringLiteral("Kitchen [4660]"));
+    QCOMPARE(module.getModuleDescription(true, true), QStringLiteral("Kitchen [0x002a]"));
+}
+
+void TestQBaseModule::virtualModule_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("isVirtual");
+    QTest::newRow("193.0") << QVersionNumber(193, 0) << true;
+    QTest::newRow("192.5") << QVersionNumber(192, 5) << false;
+    QTest::newRow("empty") << QVersionNumber() << false;
+    QTest::newRow("248") << QVersionNumber(248) << true;
+}
+
+void TestQBaseModule::virtualModule()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, isVirtual);
+    QKujModule module(kRelay | 1, version);
+    QCOMPARE(module.isVirtualModule(), isVirtual);
+    QCOMPARE(module.getVersionInString(), isVirtual ? QStringLiteral("Virtual module") : version.toString());
+}
+
+void TestQBaseModule::newModuleIsNamedByModel()
+{
+    QDimModule dimmer(kDimmer | 18, QVersionNumber(37));
+    QCOMPARE(dimmer.getName(), QStringLiteral("Module OJOQ01"));
+    QCOMPARE(dimmer.getModuleType(), QBaseModuleDefs::TypeOjoq01);
+    QCOMPARE(dimmer.getReferenceName(), QStringLiteral("OJOQ01"));
+    QCOMPARE(dimmer.getDefaultVersion(), QVersionNumber(0, 0, 0));
+    QVERIFY(!dimmer.isAway());
+    QVERIFY(!dimmer.hasVersionedParam());
+    QVERIFY(!dimmer.getParent().second);
+}
+
+void TestQBaseModule::fromRecord()
+{
+    const TModule rec = record(kDimmer | 0x123456, 41, QByteArray("Salle \xE0 manger"), 0xC0, 12);
+    QDimModule dimmer(&rec, OvBytes::codecForCodePage(1252));
+    QVERIFY(dimmer.isValid());
+    QCOMPARE(dimmer.getSerial(), kDimmer | 0x123456);
+    QCOMPARE(dimmer.getVersion(), QVersionNumber(41));
+    QCOMPARE(dimmer.getOv2Offset(), quint16(12));
+    QCOMPARE(dimmer.getName(), QString::fromUtf8("Salle à manger"));
+    QVERIFY(dimmer.isAway());
+    QVERIFY(dimmer.isTreeExpanded());
+    QCOMPARE(dimmer.getModuleType(), QBaseModuleDefs::TypeOjoq01);
+
+    const TModule unnamed = record(kDimmer | 2, 41, QByteArray());
+    QDimModule empty(&unnamed, nullptr);
+    QCOMPARE(empty.getName(), QString());
+
+    // without a codec the name is read as UTF-8
+    const TModule utf8 = record(kDimmer | 3, 41, QString::fromUtf8("Séjour").toUtf8());
+    QDimModule fromUtf8(&utf8, nullptr);
+    QCOMPARE(fromUtf8.getName(), QString::fromUtf8("Séjour"));
+}
+
+void TestQBaseModule::fromRecordNameWithoutNul()
+{
+    const TModule rec = record(kRelay | 1, 3, QByteArray(64, 'k'));
+    QKujModule module(&rec, OvBytes::codecForCodePage(1252));
+    QCOMPARE(module.getName(), QString(64, QLatin1Char('k')));
+}
+
+void TestQBaseModule::nullRecordIsRefused()
+{
+    LogCapture cap;
+    QKujModule direct(nullptr, nullptr);
+    QVERIFY(!direct.isValid());
+    QVERIFY(cap.contains(QStringLiteral("Unable to create a QBaseModule with a null TModule")));
+    cap.clear();
+    QVERIFY(!QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::TypeOkuj01, nullptr, nullptr));
+    QVERIFY(cap.contains(QStringLiteral("Unable to create a QBaseModule with a null TModule")));
+}
+
+void TestQBaseModule::flagsByte()
+{
+    QKujModule module(kRelay | 1, QVersionNumber(3));
+    QCOMPARE(module.getFlagsByte(), quint8(0));
+    module.setFlagsByte(0x40 | 0x3F);
+    QVERIFY(module.isAway());
+    QVERIFY(!module.isTreeExpanded());
+    QCOMPARE(module.getFlagsByte(), quint8(0x40));
+    module.setTreeExpanded(true);
+    QCOMPARE(module.getFlagsByte(), quint8(0xC0));
+}
+
+void TestQBaseModule::setSerialRekeysBuiltInChildren()
+{
+    QKujModule parent(kRelay | 0x10, QVersionNumber(3));
+    QDimModule builtIn(kDimmer | 0x10, QVersionNumber(37));
+    builtIn.setBuiltIn(true);
+    QDimModule other(kDimmer | 0x99, QVersionNumber(37));
+    parent.addChild(&builtIn);
+    parent.addChild(&other);
+
+    parent.setSerial(kRelay | 0x20);
+    QCOMPARE(builtIn.getSerial(), kDimmer | 0x20);
+    QCOMPARE(other.getSerial(), kDimmer | 0x99);
+    const QBaseModule::ChildHash children = parent.getChildList();
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(children.value(kDimmer | 0x20), static_cast<QBaseModule *>(&builtIn));
+    QCOMPARE(children.value(kDimmer | 0x99), static_cast<QBaseModule *>(&other));
+    QCOMPARE(builtIn.getParent().first, kRelay | 0x20);
+}
+
+void TestQBaseModule::parentAndChildren()
+{
+    QKujModule first(kRelay | 1, QVersionNumber(3));
+    QKujModule second(kRelay | 2, QVersionNumber(3));
+    QDimModule child(kDimmer | 5, QVersionNumber(37));
+    child.setParentModule(&first);
+    QCOMPARE(child.getParent(), QBaseModule::ParentPair(kRelay | 1, &first));
+    QVERIFY(first.hasChildOfType(QBaseModuleDefs::TypeOjoq01));
+    child.setParentModule(&second);
+    QVERIFY(first.getChildList().isEmpty());
+    QCOMPARE(second.getChildList().size(), 1);
+    QCOMPARE(second.removeChild(kDimmer | 5), 1);
+    QCOMPARE(child.getParent(), QBaseModule::ParentPair(0, nullptr));
+    QCOMPARE(second.removeChild(kDimmer | 5), 0);
+
+    QBaseModule::ChildHash hash;
+    hash.insert(child.getSerial(), &child);
+    first.insertChildren(hash);
+    QCOMPARE(first.getChildList().size(), 1);
+    QVERIFY(!child.getParent().second);
+}
+
+void TestQBaseModule::streamRoundTrip()
+{
+    QKujModule parent(kRelay | 1, QVersionNumber(3));
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QDimModule a(kDimmer | 7, QVersionNumber(37));
+    QDimModule b(kDimmer | 3, QVersionNumber(37));
+    module.setParentModule(&parent);
+    module.addChild(&a);
+    module.addChild(&b);
+    module.setBuiltIn(true);
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        module.serializeParam(s);
+    }
+    // children in serial order, so the same installation always gives the same bytes
+    QCOMPARE(bytes, baseStream(1, qint32(kRelay | 1), {qint32(kDimmer | 3), qint32(kDimmer | 7)}, 1));
+
+    QKujModule back(kRelay | 2, QVersionNumber(3));
+    QDataStream s(bytes);
+    OvStream::prepare(s);
+    back.deSerializeParam(s);
+    QCOMPARE(s.status(), QDataStream::Ok);
+    QCOMPARE(back.getParent(), QBaseModule::ParentPair(kRelay | 1, nullptr));
+    QCOMPARE(back.getChildList().size(), 2);
+    QVERIFY(back.getChildList().contains(kDimmer | 3));
+    QVERIFY(!back.getChildList().value(kDimmer | 3));
+    QVERIFY(back.isBuiltIn());
+}
+
+void TestQBaseModule::streamVersions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("version 1, three children")
+        << baseStream(1, 77, {11, 12, 13}, 0) << 3 << QString();
+    QTest::newRow("version 0") << baseStream(0, 77, {}, 0).left(4) << 1 << QString();
+    QTest::newRow("version 2") << baseStream(2, 77, {11}, 0) << 1 << "!! version of QBaseModule not handled 2";
+}
+
+void TestQBaseModule::streamVersions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, children);
+    QFETCH(QString, message);
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QDimModule existing(kDimmer | 1, QVersionNumber(37));
+    module.addChild(&existing);
+    LogCapture cap;
+    QDataStream s(bytes);
+    OvStream::prepare(s);
+    module.deSerializeParam(s);
+    QCOMPARE(s.status(), QDataStream::Ok);
+    QCOMPARE(module.getChildList().size(), children);
+    if (message.isEmpty()) {
+        QCOMPARE(cap.count(), 0);
+    } else {
+        QVERIFY2(cap.contains(message), qPrintable(cap.messages().join('|')));
+        QVERIFY(module.getChildList().contains(kDimmer | 1));
+    }
+    if (children == 3) {
+        QCOMPARE(module.getParent(), QBaseModule::ParentPair(77, nullptr));
+        for (QBaseModule *child : module.getChildList())
+            QVERIFY(!child);
+    }
+}
+
+void TestQBaseModule::streamBoundsChildCount()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QDimModule existing(kDimmer | 1, QVersionNumber(37));
+    module.addChild(&existing);
+    QDataStream s(baseStream(1, 77, {11}, 0, 0x7FFFFFFF));
+    OvStream::prepare(s);
+    module.deSerializeParam(s);
+    QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(module.getChildList().size(), 1);
+    QCOMPARE(module.getParent().first, 0u);
+}
+
+void TestQBaseModule::dynamicIos()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QBaseIo *dim = module.createDynamicIo(QBaseIoDefs::TypeDimIo, 4);
+    QBaseIo *tor = module.createDynamicIo(QBaseIoDefs::TypeTorIo, 5);
+    QVERIFY(dim && tor);
+    QVERIFY(dim->isDynamicIo());
+    QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor, dim}));
+    QCOMPARE(module.getDynamicIoCount(), 2);
+    QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeDimIo), 1);
+    QVERIFY(module.isDynamicIo(tor));
+
+    QCOMPARE(module.takeDynamicIo(tor), tor);
+    QVERIFY(!tor->isDynamicIo());
+    QVERIFY(!module.isDynamicIo(tor));
+    QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
+    // an IO of a kind the module holds none of is handed back unchanged
+    QTorIo stray(&module, 9);
+    QCOMPARE(module.takeDynamicIo(&stray), static_cast<QBaseIo *>(&stray));
+    module.addDynamicIo(tor);
+    module.deleteDynamicIo(dim);
+    QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor}));
+}
+
+void TestQBaseModule::createDynamicIo_data()
+{
+    QTest::addColumn<quint32>("kind");
+    QTest::newRow("0") << 0u;
+    QTest::newRow("11 placeholder") << 11u;
+    QTest::newRow("58") << 58u;
+    QTest::newRow("60") << 60u;
+}
+
+void TestQBaseModule::createDynamicIo()
+{
+    QFETCH(quint32, kind);
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QVERIFY(!module.createDynamicIo(kind, 0));
+    QCOMPARE(module.getDynamicIoCount(), 0);
+}
+
+void TestQBaseModule::nullDynamicIo()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LogCapture cap;
+    module.addDynamicIo(nullptr);
+    QVERIFY(!module.takeDynamicIo(nullptr));
+    QCOMPARE(cap.messages(QtWarningMsg), (QStringList{"Given IO is nullptr", "Given IO is nullptr"}));
+    QCOMPARE(module.getDynamicIoCount(), 0);
+}
+
+void TestQBaseModule::frameCounterWraps()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    quint8 last = 0;
+    for (int i = 0; i < 256; ++i)
+        last = module.incrementFrameCounter();
+    QCOMPARE(last, quint8(0));
+    QCOMPARE(module.incrementFrameCounter(), quint8(1));
+}
+
+void TestQBaseModule::setOv2OffsetReachesIos()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    module.setOv2Offset(33);
+    for (int i = 0; i < module.getIoCount(); ++i)
+        QCOMPARE(module.getIo(i)->getModuleOv2Offset(), quint16(33));
+}
+
+void TestQBaseModule::ledQueriesOfTheBase()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    module.setName(QStringLiteral("Garage"));
+    LogCapture cap;
+    QVERIFY(!module.getInputOfLedFollow(module.getIo(0)));
+    QVERIFY(!module.getLedIOInput(module.getIo(0)));
+    QVERIFY(cap.contains(QStringLiteral("ERROR module don't handle auto follower Garage")));
+    QVERIFY(cap.contains(QStringLiteral("ERROR module don't have led io Garage")));
+    int offset = -5;
+    QVERIFY(!module.getParamOv2Offset(offset));
+    QCOMPARE(offset, -5);
+    QVERIFY(!module.setParamOv2Offset(3));
+}
+
+QTEST_GUILESS_MAIN(TestQBaseModule)
+#include "tst_qbasemodule.moc"

@@ -1,0 +1,207 @@
+#include <QtTest>
+
+#include "Tools/myovenum.h"
+#include "logcapture.h"
+
+class TestMyOvEnum : public QObject
+{
+    Q_OBJECT
+private slots:
+    void validators_data();
+    void validators();
+    void refusedValuesLog();
+    void oneWeekOfProfile_data();
+    void oneWeekOfProfile();
+    void pushStatusEventStream();
+    void enumsStreamAsInt32WithoutValidation();
+    void eventsTravelInVariants();
+};
+
+using Validator = int (*)(quint32, bool *);
+Q_DECLARE_METATYPE(Validator)
+
+void TestMyOvEnum::validators_data()
+{
+    QTest::addColumn<Validator>("validate");
+    QTest::addColumn<quint32>("raw");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("ok");
+
+    const Validator modeTemp = [](quint32 r, bool *ok) { return int(MyOvEnum::validateModeTemperature(quint8(r), ok)); };
+    const Validator modeReg = [](quint32 r, bool *ok) { return int(MyOvEnum::validateModeRegulation(quint8(r), ok)); };
+    const Validator push = [](quint32 r, bool *ok) { return int(MyOvEnum::validateInputPushStatus(r, ok)); };
+    // the raw byte is what reaches the validator: 300 arrives as 44
+    const Validator subCmd = [](quint32 r, bool *ok) { return int(MyOvEnum::validateCoDataPulseSubCmd(quint8(r), ok)); };
+    const Validator wyz = [](quint32 r, bool *ok) { return int(MyOvEnum::validateWyzOutStatus(quint8(r), ok)); };
+    const Validator gesture = [](quint32 r, bool *ok) { return int(MyOvEnum::validateGestureType(quint8(r), ok)); };
+    const Validator menu = [](quint32 r, bool *ok) { return int(MyOvEnum::validateScreenMenuType(quint8(r), ok)); };
+    const Validator popup = [](quint32 r, bool *ok) { return int(MyOvEnum::validateScreenSpecialPopupType(quint8(r), ok)); };
+    const Validator dmx = [](quint32 r, bool *ok) { return int(MyOvEnum::validateDmxIoType(r, ok)); };
+    const Validator week = [](quint32 r, bool *ok) { return int(MyOvEnum::validateOneWeekOfProfile(quint8(r), ok)); };
+    const Validator modbus = [](quint32 r, bool *ok) { return int(MyOvEnum::validateOvoxal02ModbusError(quint8(r), ok)); };
+    const Validator counter = [](quint32 r, bool *ok) { return int(MyOvEnum::validateCoDataPulseCounterType(quint8(r), ok)); };
+    const Validator voice = [](quint32 r, bool *ok) { return int(MyOvEnum::validateVoiceAssistantType(quint8(r), ok)); };
+    const Validator scale = [](quint32 r, bool *ok) { return int(MyOvEnum::validateScreenScaleRangeType(quint8(r), ok)); };
+    const Validator register3p = [](quint32 r, bool *ok) { return int(MyOvEnum::validateThirdPartySensorRegisterType(r, ok)); };
+
+    QTest::newRow("mode temperature 5") << modeTemp << 5u << 5 << true;
+    QTest::newRow("mode temperature 3") << modeTemp << 3u << 255 << false;
+    QTest::newRow("mode temperature 255 itself refused") << modeTemp << 255u << 255 << false;
+    QTest::newRow("mode regulation 7") << modeReg << 7u << 7 << true;
+    QTest::newRow("mode regulation 4 refused") << modeReg << 4u << 4 << false;
+    QTest::newRow("mode regulation 8") << modeReg << 8u << 4 << false;
+    QTest::newRow("push 5") << push << 5u << 5 << true;
+    QTest::newRow("push TRIGGERED refused") << push << 6u << 0 << false;
+    QTest::newRow("sub-command 255") << subCmd << 255u << 255 << true;
+    QTest::newRow("sub-command 300 -> low byte 44") << subCmd << 300u << 254 << false;
+    QTest::newRow("shutter 5") << wyz << 5u << 5 << true;
+    QTest::newRow("shutter 6") << wyz << 6u << 0 << false;
+    QTest::newRow("gesture 4") << gesture << 4u << 4 << true;
+    QTest::newRow("menu 64") << menu << 64u << 64 << true;
+    QTest::newRow("menu 3 (two bits)") << menu << 3u << 0 << false;
+    QTest::newRow("menu 128") << menu << 128u << 0 << false;
+    QTest::newRow("popup 128") << popup << 128u << 128 << true;
+    QTest::newRow("popup 6") << popup << 6u << 0 << false;
+    QTest::newRow("dmx 6") << dmx << 6u << 6 << true;
+    QTest::newRow("dmx 0") << dmx << 0u << 0 << false;
+    QTest::newRow("week 7 accepted") << week << 7u << 7 << true;
+    QTest::newRow("week 9") << week << 9u << 0 << false;
+    QTest::newRow("modbus 8") << modbus << 8u << 8 << true;
+    QTest::newRow("modbus 3") << modbus << 3u << 0 << false;
+    QTest::newRow("pulse counter 255") << counter << 255u << 255 << true;
+    QTest::newRow("pulse counter 7") << counter << 7u << 0 << false;
+    QTest::newRow("voice 12") << voice << 12u << 12 << true;
+    QTest::newRow("voice 13") << voice << 13u << 0 << false;
+    QTest::newRow("scale 3") << scale << 3u << 3 << true;
+    QTest::newRow("scale 4") << scale << 4u << 0 << false;
+    QTest::newRow("register 40") << register3p << 40u << 40 << true;
+    QTest::newRow("register 41") << register3p << 41u << 0 << false;
+}
+
+void TestMyOvEnum::validators()
+{
+    QFETCH(Validator, validate);
+    QFETCH(quint32, raw);
+    QFETCH(int, expected);
+    QFETCH(bool, ok);
+    LogCapture quiet;
+    bool valid = !ok;
+    QCOMPARE(validate(raw, &valid), expected);
+    QCOMPARE(valid, ok);
+    // the flag pointer may be null
+    QCOMPARE(validate(raw, nullptr), expected);
+}
+
+void TestMyOvEnum::refusedValuesLog()
+{
+    LogCapture cap;
+    MyOvEnum::validateInputPushStatus(6, nullptr);
+    MyOvEnum::validateCoDataPulseSubCmd(44, nullptr);
+    MyOvEnum::validateGestureType(1, nullptr);
+    QVERIFY(cap.contains("Bad input push status 6"));
+    QVERIFY(cap.contains("Bad EnumCoDataPulseSubCmd 44"));
+    QCOMPARE(cap.messages(QtWarningMsg), QStringList{"gesture not handled reset to UP "});
+
+    cap.clear();
+    MyOvEnum::validateModeTemperature(3, nullptr);
+    MyOvEnum::validateInputPushStatus(5, nullptr);
+    QCOMPARE(cap.count(), 0);
+}
+
+void TestMyOvEnum::oneWeekOfProfile_data()
+{
+    QTest::addColumn<int>("dayOfWeek");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Monday") << 1 << 0;
+    QTest::newRow("Sunday") << 7 << 6;
+    QTest::newRow("0") << 0 << 8;
+    QTest::newRow("8") << 8 << 8;
+}
+
+void TestMyOvEnum::oneWeekOfProfile()
+{
+    QFETCH(int, dayOfWeek);
+    QFETCH(int, expected);
+    QCOMPARE(int(MyOvEnum::getOneWeekOfProfile(dayOfWeek)), expected);
+}
+
+void TestMyOvEnum::pushStatusEventStream()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        MyOvEnum::InputPushStatusEvent event;
+        event.status = MyOvEnum::DEB_LONG;
+        event.flag = true;
+        out << event;
+    }
+    QCOMPARE(bytes, QByteArray::fromHex("0000000301"));
+
+    QDataStream in(bytes);
+    MyOvEnum::InputPushStatusEvent back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.status, MyOvEnum::DEB_LONG);
+    QVERIFY(back.flag);
+
+    // a short stream leaves the value as it was
+    QDataStream shortIn(bytes.left(3));
+    MyOvEnum::InputPushStatusEvent untouched;
+    shortIn >> untouched;
+    QCOMPARE(untouched.status, MyOvEnum::NO_ACTION);
+}
+
+void TestMyOvEnum::enumsStreamAsInt32WithoutValidation()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << MyOvEnum::ModeTemperature(3) << MyOvEnum::ScreenMenuTypes(MyOvEnum::MenuHouse | MyOvEnum::MenuClocks)
+            << MyOvEnum::ScreenScaleRangeType(2);
+        MyOvEnum::TelecoPushStatusEvent teleco;
+        teleco.first = -1;
+        teleco.second = 7;
+        out << teleco;
+    }
+    QCOMPARE(bytes.size(), 4 + 4 + 4 + 8);
+    QDataStream in(bytes);
+    MyOvEnum::ModeTemperature mode;
+    MyOvEnum::ScreenMenuTypes menus;
+    MyOvEnum::ScreenScaleRangeType scale;
+    MyOvEnum::TelecoPushStatusEvent teleco;
+    in >> mode >> menus >> scale >> teleco;
+    QCOMPARE(int(mode), 3);
+    QCOMPARE(int(menus), 17);
+    QCOMPARE(int(scale), 2);
+    QCOMPARE(teleco.first, -1);
+    QCOMPARE(teleco.second, 7);
+}
+
+void TestMyOvEnum::eventsTravelInVariants()
+{
+    MyOvEnum::registerMetaTypes();
+    for (const char *name : {"MyOvEnum::InputPushStatusEvent", "MyOvEnum::TelecoPushStatusEvent",
+                             "MyOvEnum::WyzOutputStatus", "MyOvEnum::DoorStationStatuses",
+                             "MyOvEnum::ScreenSpecialPopupTypes", "MyOvEnum::ElecPhaseNumber"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+
+    MyOvEnum::InputPushStatusEvent event;
+    event.status = MyOvEnum::FIN_LONG;
+    event.flag = true;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant::fromValue(event) << QVariant::fromValue(MyOvEnum::WyzGoingDown);
+    }
+    QDataStream in(bytes);
+    QVariant first, second;
+    in >> first >> second;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(first.value<MyOvEnum::InputPushStatusEvent>().status, MyOvEnum::FIN_LONG);
+    QVERIFY(first.value<MyOvEnum::InputPushStatusEvent>().flag);
+    QCOMPARE(QString(second.typeName()), QStringLiteral("MyOvEnum::WyzOutputStatus"));
+    QCOMPARE(second.value<MyOvEnum::WyzOutputStatus>(), MyOvEnum::WyzGoingDown);
+}
+
+QTEST_GUILESS_MAIN(TestMyOvEnum)
+#include "tst_myovenum.moc"

@@ -1,0 +1,391 @@
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include "IoObj/qdaliio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qtorio.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "LinkObj/qlinkioio.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "logcapture.h"
+#include "myoifmanager.h"
+#include "myoifmanager_linkfactory.h"
+#include "tst_myoifmanager_fixture.h"
+
+using OifLinkFactory::LinkClass;
+using T = QBaseIoDefs;
+Q_DECLARE_METATYPE(OifLinkFactory::LinkClass)
+Q_DECLARE_METATYPE(OifLinkFactory::OutputKind)
+Q_DECLARE_METATYPE(QBaseIoDefs::TypeIo)
+
+namespace {
+constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) | number; }
+
+FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
+{
+    auto *m = new FakeModule(serial, ov2Offset);
+    oif.addModule(m);
+    return m;
+}
+} // namespace
+
+class TestOifManagerFactories : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // module factory
+    void refusedCodes_data();
+    void refusedCodes();
+    void createdModules_data();
+    void createdModules();
+    void numberKeepsLow24Bits();
+    void freeSerial();
+    void nextVirtualNumber();
+    void freeModuleOv2Offset();
+    void appFilesNeeded();
+    void hostNames_data();
+    void hostNames();
+    void hostUrls();
+
+    // link factory
+    void linkClassChoice_data();
+    void linkClassChoice();
+    void builtLinks();
+    void missingEnds();
+
+    // both together
+    void fillSearchAndClear();
+};
+
+void TestOifManagerFactories::refusedCodes_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("12 obsolete") << 12u << "Obsolete module";
+    QTest::newRow("54 obsolete") << 54u << "Obsolete module";
+    QTest::newRow("25 future") << 25u << "Future module";
+    QTest::newRow("68 future") << 68u << "Future module";
+    QTest::newRow("61") << 61u << "OKRTO01 not handled for now";
+    QTest::newRow("98") << 98u << "KITOVUNO not handled for now";
+    QTest::newRow("105") << 105u << "KITOZUB not handled for now";
+    QTest::newRow("scene 251") << 251u << QString();
+    QTest::newRow("modbus energy meter 242") << 242u << QString();
+    QTest::newRow("base IO 239") << 239u << QString();
+    QTest::newRow("unlisted 200") << 200u << QString();
+    QTest::newRow("unlisted 16") << 16u << QString();
+}
+
+void TestOifManagerFactories::refusedCodes()
+{
+    QFETCH(quint32, code);
+    QFETCH(QString, line);
+    MyOifManager oif;
+    QSignalSpy spy(&oif, &MyOifManager::modified);
+    LogCapture cap;
+    QVERIFY(!oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(1, 0, 0), 0));
+    QVERIFY(oif.getModuleList().isEmpty());
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(!oif.isModified());
+    if (line.isEmpty())
+        QCOMPARE(cap.count(), 0);
+    else
+        QCOMPARE(cap.messages(), QStringList{line});
+}
+
+void TestOifManagerFactories::createdModules_data()
+{
+    QTest::addColumn<quint32>("code");
+    // The classes of the factory that this build has; each one is checked.
+    for (quint32 code = 0; code < 256; ++code) {
+        if (QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+}
+
+void TestOifManagerFactories::createdModules()
+{
+    QFETCH(quint32, code);
+    MyOifManager oif;
+    QSignalSpy spy(&oif, &MyOifManager::modified);
+    const bool created = oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1234, QVersionNumber(2, 1, 0), 0);
+    static const QList<quint32> refusedCodes = {12, 17, 19, 21, 25, 26, 27, 33, 45, 49, 51,
+                                                54, 56, 57, 59, 61, 68, 98, 105, 239, 242};
+    if (refusedCodes.contains(code)) {
+        QVERIFY(!created);
+        return;
+    }
+    QVERIFY(created);
+    QCOMPARE(oif.getModuleList().size(), 1);
+    QBaseModule *m = oif.getModuleList().first();
+    QCOMPARE(m->getSerial(), serialOf(code, 1234));
+    QCOMPARE(quint32(m->getModuleType()), code);
+    QCOMPARE(oif.getModuleBySerial(serialOf(code, 1234)), m);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toBool(), true);
+    QVERIFY(oif.isModified());
+    if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(code))) {
+        QCOMPARE(oif.getMainMaster(), m);
+        QVERIFY(oif.getMasterModuleHash().value(m->getSerial()));
+    }
+}
+
+void TestOifManagerFactories::numberKeepsLow24Bits()
+{
+    if (!QModuleClassTable::hasModuleClass(QBaseModuleDefs::TypeOjoq01))
+        QSKIP("no dimmer module class in this build");
+    MyOifManager oif;
+    QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x7F000005, QVersionNumber(1, 0, 0), 0));
+    QCOMPARE(oif.getModuleList().first()->getSerial(), serialOf(9, 5));
+}
+
+void TestOifManagerFactories::freeSerial()
+{
+    MyOifManager oif;
+    QCOMPARE(oif.getFreeSerial(QBaseModuleDefs::TypeOjoq01), serialOf(9, 1));
+    addFake(oif, serialOf(9, 1));
+    addFake(oif, serialOf(9, 2));
+    addFake(oif, serialOf(8, 3));
+    QCOMPARE(oif.getFreeSerial(QBaseModuleDefs::TypeOjoq01), serialOf(9, 3));
+    QCOMPARE(oif.getFreeSerial(QBaseModuleDefs::TypeOfoy01), serialOf(8, 1));
+}
+
+void TestOifManagerFactories::nextVirtualNumber()
+{
+    MyOifManager oif;
+    QCOMPARE(oif.getNextVirtualNumber(QBaseModuleDefs::TypeOjoq01), -1);
+    addFake(oif, serialOf(9, 0xFFFFFF));
+    QCOMPARE(oif.getNextVirtualNumber(QBaseModuleDefs::TypeOjoq01), -2);
+    addFake(oif, serialOf(9, 0xFFFFFE));
+    QCOMPARE(oif.getNextVirtualNumber(QBaseModuleDefs::TypeOjoq01), -3);
+    QCOMPARE(oif.getNextVirtualNumber(QBaseModuleDefs::TypeOfoy01), -1);
+}
+
+void TestOifManagerFactories::freeModuleOv2Offset()
+{
+    MyOifManager oif;
+    QCOMPARE(oif.getFreeModuleOv2Offset(), 1);
+    addFake(oif, serialOf(9, 1), 1);
+    addFake(oif, serialOf(9, 2), 2);
+    addFake(oif, serialOf(9, 3), 4);
+    addFake(oif, serialOf(9, 4));   // not placed yet
+    QCOMPARE(oif.getFreeModuleOv2Offset(), 3);
+
+    MyOifManager full;
+    for (quint16 offset = 1; offset <= 600; ++offset)
+        addFake(full, serialOf(9, offset), offset);
+    QCOMPARE(full.getFreeModuleOv2Offset(), -1);
+}
+
+void TestOifManagerFactories::appFilesNeeded()
+{
+    MyOifManager oif;
+    addFake(oif, serialOf(9, 1));
+    QVERIFY(!oif.needsAppFiles());
+    addFake(oif, serialOf(93, 1));
+    QVERIFY(oif.needsAppFiles());
+}
+
+void TestOifManagerFactories::hostNames_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint32>("serial");
+    QTest::newRow("ohuv04") << "ohuv04-1234.local" << 84 << 0x540004D2u;
+    QTest::newRow("ohuv02") << "ohuv02-7.local" << 82 << serialOf(82, 7);
+    QTest::newRow("ohuv03 without domain") << "ohuv03-9" << 83 << serialOf(83, 9);
+    QTest::newRow("okvo05") << "okvo05-777.local" << 85 << serialOf(85, 777);
+    QTest::newRow("okvo03") << "okvo03-777" << 255 << serialOf(255, 777);
+    QTest::newRow("ohuv05") << "ohuv05-1" << 255 << serialOf(255, 1);
+    QTest::newRow("other host") << "printer-12.local" << 255 << serialOf(255, 12);
+    QTest::newRow("case matters") << "OHUV04-1.local" << 255 << serialOf(255, 1);
+    QTest::newRow("largest number") << "ohuv04-16777215.local" << 84 << 0x54FFFFFFu;
+    // A number of more than 24 bits would land in the type byte.
+    QTest::newRow("number too large") << "ohuv04-16777216.local" << 84 << 0u;
+    QTest::newRow("number far too large") << "ohuv04-4294967295.local" << 84 << 0u;
+}
+
+void TestOifManagerFactories::hostNames()
+{
+    QFETCH(QString, host);
+    QFETCH(int, type);
+    QFETCH(quint32, serial);
+    QString forType = host;
+    QCOMPARE(int(MyOifManager::getModuleTypeFromHostName(forType)), type);
+    QString forSerial = host;
+    LogCapture cap;
+    QCOMPARE(MyOifManager::getSerialFromHostName(forSerial), serial);
+    QCOMPARE(cap.count(), serial == 0 ? 1 : 0);
+}
+
+void TestOifManagerFactories::hostUrls()
+{
+    const QUrl url(QStringLiteral("wss://ohuv04-1234.local:443/ws"));
+    QCOMPARE(int(MyOifManager::getModuleTypeFromUrl(url)), 84);
+    QCOMPARE(MyOifManager::getSerialFromUrl(url), 0x540004D2u);
+    QCOMPARE(int(MyOifManager::getModuleTypeFromUrl(QUrl(QStringLiteral("http://10.0.0.1/")))), 255);
+}
+
+void TestOifManagerFactories::linkClassChoice_data()
+{
+    using OifLinkFactory::OutputKind;
+    QTest::addColumn<QBaseIoDefs::TypeIo>("input");
+    QTest::addColumn<OutputKind>("output");
+    QTest::addColumn<QBaseIoDefs::TypeIo>("ioOutput");
+    QTest::addColumn<LinkClass>("expected");
+    auto row = [](const char *name, T::TypeIo in, OutputKind out, T::TypeIo ioOut, LinkClass cls) {
+        QTest::newRow(name) << in << out << ioOut << cls;
+    };
+    const auto none = T::TypeUnknown;
+    row("push -> relay", T::TypeInputIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::IoIo);
+    row("push -> DALI", T::TypeInputIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::DaliIo);
+    row("push -> memo", T::TypeInputIo, OifLinkFactory::OutMemo, none, LinkClass::IoMemo);
+    row("push -> variable", T::TypeInputIo, OifLinkFactory::OutVariable, none, LinkClass::IoVariable);
+    row("push -> scene", T::TypeInputIo, OifLinkFactory::OutScene, none, LinkClass::IoAmbiance);
+    row("push -> zone", T::TypeInputIo, OifLinkFactory::OutZone, none, LinkClass::IoTempZone);
+    row("push -> system variable", T::TypeInputIo, OifLinkFactory::OutVarSys, none, LinkClass::IoVarSys);
+    row("push -> notification", T::TypeInputIo, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
+    row("relay -> IO", T::TypeTorIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::OnChange);
+    row("relay -> memo", T::TypeTorIo, OifLinkFactory::OutMemo, none, LinkClass::OnChange);
+    row("relay -> notification", T::TypeTorIo, OifLinkFactory::OutCloudNotif, none, LinkClass::OnChange);
+    row("relay -> zone", T::TypeTorIo, OifLinkFactory::OutZone, none, LinkClass::IoTempZone);
+    row("system variable -> scene", T::TypeVarSys, OifLinkFactory::OutScene, none, LinkClass::OnChange);
+    row("RGBW -> IO", T::TypeRgbwIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::OnChange);
+    row("RGBW -> memo", T::TypeRgbwIo, OifLinkFactory::OutMemo, none, LinkClass::IoMemo);
+    row("Xw -> system variable", T::TypeXwIo, OifLinkFactory::OutVarSys, none, LinkClass::IoVarSys);
+    row("text -> IO", T::TypeTextInputIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::String);
+    row("text -> scene", T::TypeTextInputIo, OifLinkFactory::OutScene, none, LinkClass::String);
+    row("text -> notification", T::TypeTextInputIo, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
+    row("0-10 V in -> IO", T::TypeIn10VIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::AnalogIo);
+    row("wind -> memo", T::TypeWindIo, OifLinkFactory::OutMemo, none, LinkClass::AnalogOutput);
+    row("CO2 -> notification", T::TypeCo2Io, OifLinkFactory::OutCloudNotif, none, LinkClass::AnalogOutput);
+    row("GSM -> IO", T::TypeGsmInput, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::Gsm);
+    row("GSM -> variable", T::TypeGsmInput, OifLinkFactory::OutVariable, none, LinkClass::Gsm);
+    row("GSM -> scene", T::TypeGsmInput, OifLinkFactory::OutScene, none, LinkClass::IoAmbiance);
+    row("GSM -> zone", T::TypeGsmInput, OifLinkFactory::OutZone, none, LinkClass::GsmTempZone);
+    row("GSM -> notification", T::TypeGsmInput, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
+    row("motion -> DALI", T::TypeRuzIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::IoIo);
+    row("motion -> memo", T::TypeRuzIo, OifLinkFactory::OutMemo, none, LinkClass::IoMemo);
+    row("tempo relay -> IO", T::TypeTorBasicTempoIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::None);
+    row("tempo relay -> memo", T::TypeTorBasicTempoIo, OifLinkFactory::OutMemo, none, LinkClass::None);
+    row("tempo relay -> zone", T::TypeTorBasicTempoIo, OifLinkFactory::OutZone, none, LinkClass::IoTempZone);
+    row("temperature -> DALI", T::TypeTempIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::DaliIo);
+}
+
+void TestOifManagerFactories::linkClassChoice()
+{
+    QFETCH(QBaseIoDefs::TypeIo, input);
+    QFETCH(OifLinkFactory::OutputKind, output);
+    QFETCH(QBaseIoDefs::TypeIo, ioOutput);
+    QFETCH(LinkClass, expected);
+    QCOMPARE(OifLinkFactory::chooseLinkClass(input, output, ioOutput), expected);
+}
+
+void TestOifManagerFactories::builtLinks()
+{
+    MyOifManager oif;
+    FakeModule *module = addFake(oif, serialOf(9, 1));
+    auto *push = new QInputIo(module, 0);
+    auto *relay = new QTorIo(module, 1);
+    auto *dali = new QDaliIo(module, 2);
+    auto *motion = new FakeIo(module, 3, T::TypeRuzIo);
+    auto *tempo = new FakeIo(module, 4, T::TypeTorBasicTempoIo);
+    module->ios << push << relay << dali << motion << tempo;
+    oif.setModified(false);
+    QSignalSpy spy(&oif, &MyOifManager::modified);
+
+    QScopedPointer<QBaseLink> toRelay(oif.CreateNewLinkItem(push, relay));
+    QVERIFY(dynamic_cast<QLinkIoIo *>(toRelay.data()));
+    QVERIFY(!dynamic_cast<MyLinkIoDaliIo *>(toRelay.data()));
+
+    QScopedPointer<QBaseLink> toDali(oif.CreateNewLinkItem(push, dali));
+    QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(toDali.data()));
+
+    QScopedPointer<QBaseLink> motionToDali(oif.CreateNewLinkItem(motion, dali));
+    QVERIFY(motionToDali);
+    QVERIFY(!dynamic_cast<MyLinkIoDaliIo *>(motionToDali.data()));
+
+    // A pair whose link class this build does not have, and a pair without link.
+    QMemoObj memo(QMemoObj::MemoMixed);
+    LogCapture cap;
+    QVERIFY(!oif.CreateNewLinkItem(push, &memo));
+    QVERIFY(!oif.CreateNewLinkItem(tempo, relay));
+    QCOMPARE(cap.count(), 0);
+
+    // The factory only builds: nothing is attached and nothing marked.
+    QCOMPARE(push->getNumberOfLink(), 0);
+    QCOMPARE(motion->getNumberOfLink(), 0);
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(!oif.isModified());
+}
+
+void TestOifManagerFactories::missingEnds()
+{
+    MyOifManager oif;
+    FakeModule module(serialOf(9, 1));
+    FakeIo *push = module.addIo(T::TypeInputIo);
+    LogCapture cap;
+    QVERIFY(!oif.CreateNewLinkItem(push, static_cast<QBaseIo *>(nullptr)));
+    QVERIFY(!oif.CreateNewLinkItem(static_cast<QBaseIo *>(nullptr), push));
+    QVERIFY(!oif.CreateNewLinkItem(push, static_cast<QMemoObj *>(nullptr)));
+    const QString line = QStringLiteral("input or output missing");
+    QCOMPARE(cap.messages(), (QStringList{line, line, line}));
+}
+
+void TestOifManagerFactories::fillSearchAndClear()
+{
+    using MT = QBaseModuleDefs;
+    for (MT::ModuleType type : {MT::TypeOhuv02, MT::TypeB4, MT::TypeOjoq01}) {
+        if (!QModuleClassTable::hasModuleClass(type))
+            QSKIP("a module class of this scenario is not in this build");
+    }
+    MyOifManager oif;
+    QSignalSpy spy(&oif, &MyOifManager::modified);
+    QVERIFY(oif.CreateModuleItem(MT::TypeOhuv02, 1, QVersionNumber(14, 0, 1), 0));
+    QVERIFY(oif.CreateModuleItem(MT::TypeB4, 2, QVersionNumber(3, 2, 0), 0));
+    QVERIFY(oif.CreateModuleItem(MT::TypeOjoq01, quint32(oif.getNextVirtualNumber(MT::TypeOjoq01)),
+                                 QVersionNumber(45, 0, 0), 0));
+    QCOMPARE(spy.size(), 3);
+
+    QBaseModule *master = oif.getModuleBySerial(serialOf(82, 1));
+    QBaseModule *buttons = oif.getModuleBySerial(serialOf(4, 2));
+    QBaseModule *dimmer = oif.getModuleBySerial(serialOf(9, 0xFFFFFF));
+    QVERIFY(master && buttons && dimmer);
+    QCOMPARE(oif.getMainMaster(), master);
+    QCOMPARE(oif.getModulesOfType(MT::TypeOjoq01), QList<QBaseModule *>{dimmer});
+    QCOMPARE(oif.getFreeSerial(MT::TypeB4), serialOf(4, 1));
+
+    QBaseIo *push = buttons->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+    QBaseIo *output = dimmer->getIoOfKind(QBaseIoDefs::TypeDimIo, 0);
+    QVERIFY(push && output);
+    push->setOv2Offset(101);
+    output->setOv2Offset(102);
+    QCOMPARE(oif.getIoByOv2Offset(101), push);
+    QCOMPARE(oif.getIoByTable(2, 102), output);
+
+    QBaseLink *link = oif.CreateNewLinkItem(push, output);
+    QVERIFY(dynamic_cast<QLinkIoIo *>(link));
+    QVERIFY(push->addLink(link, false));
+    oif.setModified(true);
+    QCOMPARE(spy.size(), 4);
+
+    QList<QBaseIo *> walked;
+    for (QBaseIo *io = oif.GetNextBaseIo(true); io; io = oif.GetNextBaseIo(false))
+        walked.append(io);
+    QVERIFY(walked.contains(push));
+    QVERIFY(walked.contains(output));
+
+    // Clearing deletes the modules with their IOs and links.
+    oif.clear();
+    QCOMPARE(spy.size(), 5);
+    QCOMPARE(spy.last().at(0).toBool(), false);
+    QVERIFY(oif.getModuleList().isEmpty());
+    QVERIFY(!oif.getIoByOv2Offset(101));
+    QVERIFY(!oif.getMainMaster());
+    QCOMPARE(oif.getVarSysList().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestOifManagerFactories)
+#include "tst_oifmanagerfactories.moc"
