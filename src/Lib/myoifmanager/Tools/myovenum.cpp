@@ -155,13 +155,22 @@ void registerStreamed(const char *name)
     qRegisterMetaTypeStreamOperators<T>(name);
 }
 
+// Status records compare their QVariant values: records holding these pairs
+// only compare equal once QVariant knows their operator==.
+template <typename T>
+void registerStreamedComparable(const char *name)
+{
+    registerStreamed<T>(name);
+    QMetaType::registerEqualsComparator<T>();
+}
+
 } // namespace
 
 void MyOvEnum::registerMetaTypes()
 {
     static const bool registered = [] {
-        registerStreamed<InputPushStatusEvent>("MyOvEnum::InputPushStatusEvent");
-        registerStreamed<TelecoPushStatusEvent>("MyOvEnum::TelecoPushStatusEvent");
+        registerStreamedComparable<InputPushStatusEvent>("MyOvEnum::InputPushStatusEvent");
+        registerStreamedComparable<TelecoPushStatusEvent>("MyOvEnum::TelecoPushStatusEvent");
         registerStreamed<WyzOutputStatus>("MyOvEnum::WyzOutputStatus");
         registerStreamed<InputPushStatus>("MyOvEnum::InputPushStatus");
         registerStreamed<StatusType>("MyOvEnum::StatusType");

@@ -201,6 +201,10 @@ void TestMyOvEnum::eventsTravelInVariants()
     QVERIFY(first.value<MyOvEnum::InputPushStatusEvent>().flag);
     QCOMPARE(QString(second.typeName()), QStringLiteral("MyOvEnum::WyzOutputStatus"));
     QCOMPARE(second.value<MyOvEnum::WyzOutputStatus>(), MyOvEnum::WyzGoingDown);
+    // Status records compare their values as variants.
+    QVERIFY(first == QVariant::fromValue(event));
+    event.flag = false;
+    QVERIFY(first != QVariant::fromValue(event));
 }
 
 QTEST_GUILESS_MAIN(TestMyOvEnum)
