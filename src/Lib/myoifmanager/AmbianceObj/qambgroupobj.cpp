@@ -71,6 +71,8 @@ bool QAmbGroupObj::deleteScene(QAmbScene *scene)
 void QAmbGroupObj::addIo(QBaseIo *io)
 {
     m_ios.append(io);
+    for (QAmbScene *scene : qAsConst(m_scenes))
+        scene->addSceneItem();
 }
 
 bool QAmbGroupObj::removeIo(int index)
@@ -79,17 +81,27 @@ bool QAmbGroupObj::removeIo(int index)
         qWarning() << "Can't delete io, offset out of range" << index;
         return false;
     }
-    if (index >= 0)
+    if (index >= 0) {
         m_ios.removeAt(index);
+        for (QAmbScene *scene : qAsConst(m_scenes))
+            scene->removeSceneItem(index);
+    }
     return true;
 }
 
 bool QAmbGroupObj::removeIoOccurrences(QBaseIo *io)
 {
     // highest position first, so that the positions still to go stay valid
+    QList<int> positions;
     for (int i = m_ios.size() - 1; i >= 0; --i) {
         if (m_ios.at(i) == io)
-            m_ios.removeAt(i);
+            positions.append(i);
+    }
+    for (int position : qAsConst(positions))
+        m_ios.removeAt(position);
+    for (QAmbScene *scene : qAsConst(m_scenes)) {
+        for (int position : qAsConst(positions))
+            scene->removeSceneItem(position);
     }
     return true;
 }

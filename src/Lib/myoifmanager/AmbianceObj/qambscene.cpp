@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "AmbianceObj/qambgroupobj.h"
+#include "globalclass/mysceneitemdata.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -23,9 +24,53 @@ QAmbScene::QAmbScene(SAmbiance *record, QAmbGroupObj *group, const QTextCodec *c
     }
     m_conditionActions.insert(tr("Same atmosphere"), MyCondition::CondSceneSame);
     m_conditionActions.insert(tr("Diff. atmosphere"), MyCondition::CondSceneDiffers);
+    const int ioCount = getNumberOfIo();
+    for (int i = 0; i < ioCount; ++i)
+        addSceneItem();
 }
 
-QAmbScene::~QAmbScene() = default;
+QAmbScene::~QAmbScene()
+{
+    qDeleteAll(m_items);
+}
+
+MySceneItemData *QAmbScene::getSceneItemData(int index) const
+{
+    if (index < 0 || index >= m_items.size()) {
+        qWarning() << "Error: MySceneItemData not found out of range" << index;
+        return nullptr;
+    }
+    return m_items.at(index);
+}
+
+void QAmbScene::setAmbianceData(int index, const MySceneItemData &item)
+{
+    if (index < 0 || index >= m_items.size()) {
+        qWarning().noquote() << "Ambiance data not found in scene " + m_name;
+        return;
+    }
+    *m_items[index] = item;
+}
+
+void QAmbScene::setAmbianceData(int index, const SAmbianceAct *record)
+{
+    if (index < 0 || index >= m_items.size()) {
+        qWarning().noquote() << "Ambiance data not found in scene " + m_name;
+        return;
+    }
+    m_items[index]->ov2_setDataValue(record);
+}
+
+void QAmbScene::addSceneItem()
+{
+    m_items.append(new MySceneItemData(this));
+}
+
+void QAmbScene::removeSceneItem(int index)
+{
+    if (index >= 0 && index < m_items.size())
+        delete m_items.takeAt(index);
+}
 
 QString QAmbScene::getNodeIcon(bool) const
 {
@@ -55,7 +100,7 @@ quint16 QAmbScene::getImage(int i) const
 QDataStream &QAmbScene::serializeParam(QDataStream &s) const
 {
     s << kWrittenVersion;
-    QBaseIo::writeVoiceSettings(s, m_voiceControl);
+    s << m_voiceControl;
     return s;
 }
 
@@ -76,14 +121,15 @@ QDataStream &QAmbScene::deSerializeParam(QDataStream &s)
             qWarning() << "deSerializeParam" << "Unable to extract Scene param NG";
             return s;
         }
-        m_voiceControl.enabled = enabled != 0;
-        m_voiceControl.name = name;
+        m_voiceControl.setEnabled(enabled != 0);
+        m_voiceControl.setName(name);
         return s;
     }
     case 2:
     case 3: {
-        QBaseIo::VoiceSettings voice = m_voiceControl;
-        if (!QBaseIo::readVoiceSettings(s, voice)) {
+        MyParamVoiceControl voice = m_voiceControl;
+        s >> voice;
+        if (s.status() != QDataStream::Ok) {
             qWarning() << "deSerializeParam" << "Unable to extract Scene param NG";
             return s;
         }

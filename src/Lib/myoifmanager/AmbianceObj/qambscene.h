@@ -8,11 +8,13 @@
 #include <QString>
 
 #include "IoObj/qbaseio.h"
+#include "ParamObj/myparamvoicecontrol.h"
 #include "ParamObj/qbaseparam.h"
 
 class QAmbGroupObj;
 class QTextCodec;
 class MyRoomObject;
+class MySceneItemData;
 
 // Record of the "Ambiance" table (table 11, 88 bytes).
 class SAmbiance : public QOv2Record
@@ -35,7 +37,8 @@ public:
     SAmbianceAct() : QOv2Record(kSize) {}
 };
 
-// One scene of an atmosphere, defined over the atmosphere's IOs.
+// One scene of an atmosphere, defined over the atmosphere's IOs: item i says
+// what the scene does to IO i. Owns its items.
 class QAmbScene
 {
     Q_DECLARE_TR_FUNCTIONS(QAmbScene)
@@ -63,8 +66,17 @@ public:
 
     QHash<QString, int> getConditionActions() const { return m_conditionActions; }
 
-    QBaseIo::VoiceSettings *getVoiceSettings() { return &m_voiceControl; }
-    void setVoiceSettings(const QBaseIo::VoiceSettings &v) { m_voiceControl = v; }
+    int getNumberOfSceneItem() const { return m_items.size(); }
+    MySceneItemData *getSceneItemData(int index) const;
+    void setAmbianceData(int index, const MySceneItemData &item);
+    void setAmbianceData(int index, const SAmbianceAct *record);
+    void addSceneItem();
+    void removeSceneItem(int index);
+
+    // The embedded record, which the voice-assistant widgets edit in place.
+    MyParamVoiceControl *getParamVoiceControl() { return &m_voiceControl; }
+    const MyParamVoiceControl *getParamVoiceControl() const { return &m_voiceControl; }
+    void setParamVoiceControl(const MyParamVoiceControl &v) { m_voiceControl = v; }
 
     QDataStream &serializeParam(QDataStream &s) const;
     QDataStream &deSerializeParam(QDataStream &s);
@@ -73,13 +85,14 @@ private:
     Q_DISABLE_COPY(QAmbScene)
 
     MyRoomObject *m_room = nullptr;
+    QList<MySceneItemData *> m_items;
     quint8 m_flags = 0;
     quint16 m_images[4] = {118, 0, 0, 0};
     QAmbGroupObj *m_group = nullptr;
     QString m_name;
     int m_ov2Offset = 0;
     QHash<QString, int> m_conditionActions;
-    QBaseIo::VoiceSettings m_voiceControl;
+    MyParamVoiceControl m_voiceControl;
 };
 
 #endif // QAMBSCENE_H

@@ -17,8 +17,6 @@ const char *const QBaseIo::kAwayIcon = ":/Icons/InterroAway";
 
 namespace {
 constexpr qint32 kBaseStreamVersion = 4;
-constexpr qint32 kVoiceStreamVersion = 1;
-constexpr int kMaxVoiceDeviceType = 12;
 constexpr int kMaxIoSubType = 3;
 
 // Legacy flag bits of the TIn record.
@@ -104,37 +102,20 @@ QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
 
 // ------------------------------------------------------------- voice settings
 
-void QBaseIo::writeVoiceSettings(QDataStream &s, const VoiceSettings &v)
+QBaseIo::VoiceSettings QBaseIo::voiceSettings() const
 {
-    s << kVoiceStreamVersion << qint8(v.enabled ? 1 : 0) << qint8(v.deviceType) << v.name;
+    VoiceSettings v;
+    v.enabled = m_voiceControl.isEnabled();
+    v.deviceType = m_voiceControl.getType();
+    v.name = m_voiceControl.getName();
+    return v;
 }
 
-bool QBaseIo::readVoiceSettings(QDataStream &s, VoiceSettings &v)
+void QBaseIo::setVoiceSettings(const VoiceSettings &v)
 {
-    qint32 version = 0;
-    s >> version;
-    if (s.status() != QDataStream::Ok)
-        return false;
-    if (version != kVoiceStreamVersion) {
-        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
-        // the record's bytes stay unread: what follows cannot be trusted
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    qint8 enabled = 0;
-    qint8 type = 0;
-    QString name;
-    s >> enabled >> type >> name;
-    if (s.status() != QDataStream::Ok)
-        return false;
-    if (type < 0 || type > kMaxVoiceDeviceType) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    v.enabled = enabled != 0;
-    v.deviceType = type;
-    v.name = name;
-    return true;
+    m_voiceControl.setEnabled(v.enabled);
+    m_voiceControl.setType(v.deviceType);
+    m_voiceControl.setName(v.name);
 }
 
 // ------------------------------------------------------------------- QBaseIo
@@ -287,7 +268,7 @@ QString QBaseIo::getStatusText() const
 QDataStream &QBaseIo::serializeParam(QDataStream &s)
 {
     s << kBaseStreamVersion;
-    writeVoiceSettings(s, m_voiceControl);
+    s << m_voiceControl;
     OvStream::writeUtf8(s, m_imgOkvo05);
     s << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
     return s;
@@ -311,11 +292,12 @@ QDataStream &QBaseIo::deSerializeParam(QDataStream &s)
 
     switch (version) {
     case 1:
-        readVoiceSettings(s, m_voiceControl);
+        s >> m_voiceControl;
         failed();
         return s;
     case 2: {
-        if (!readVoiceSettings(s, m_voiceControl) && failed())
+        s >> m_voiceControl;
+        if (failed())
             return s;
         QString img;
         s >> img;
@@ -326,7 +308,8 @@ QDataStream &QBaseIo::deSerializeParam(QDataStream &s)
     }
     case 3:
     case 4: {
-        if (!readVoiceSettings(s, m_voiceControl) && failed())
+        s >> m_voiceControl;
+        if (failed())
             return s;
         QString img;
         OvStream::readUtf8(s, img);

@@ -11,6 +11,7 @@
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/tin.h"
 #include "LinkObj/mycondition.h"
+#include "ParamObj/myparamvoicecontrol.h"
 
 class QAmbScene;
 class QBaseLink;
@@ -34,7 +35,8 @@ class QBaseIo
 {
     Q_DECLARE_TR_FUNCTIONS(QBaseIo)
 public:
-    // Voice-assistant exposure of an IO or a scene, as carried in the streams.
+    // Plain view of the voice-assistant settings, kept for callers written
+    // before MyParamVoiceControl; getParamVoiceControl is the record itself.
     struct VoiceSettings {
         bool enabled = false;
         int deviceType = 0;       // 0 to 12
@@ -44,11 +46,6 @@ public:
             return enabled == o.enabled && deviceType == o.deviceType && name == o.name;
         }
     };
-    // Stream form of the voice settings: qint32 version 1, qint8 enabled,
-    // qint8 device type, QString name. A failed or refused read leaves `v`
-    // as it was.
-    static void writeVoiceSettings(QDataStream &s, const VoiceSettings &v);
-    static bool readVoiceSettings(QDataStream &s, VoiceSettings &v);
 
     static constexpr int kStateCount = 4;
     static const char *const kDefaultIcon;
@@ -171,9 +168,12 @@ public:
     void resetDetectionOrder() { m_detectionOrder = -1; }
 
     // --- voice assistant
-    VoiceSettings *getVoiceSettings() { return &m_voiceControl; }
-    const VoiceSettings &voiceSettings() const { return m_voiceControl; }
-    void setVoiceSettings(const VoiceSettings &v) { m_voiceControl = v; }
+    // The embedded record, which the dialogs edit in place.
+    MyParamVoiceControl *getParamVoiceControl() { return &m_voiceControl; }
+    const MyParamVoiceControl *getParamVoiceControl() const { return &m_voiceControl; }
+    void setParamVoiceControl(const MyParamVoiceControl &v) { m_voiceControl = v; }
+    VoiceSettings voiceSettings() const;
+    void setVoiceSettings(const VoiceSettings &v);
 
     // --- conditions
     QHash<QString, int> getConditionActions() const { return m_conditionActions; }
@@ -226,6 +226,33 @@ public:
     bool ioIsOnChangeItems(QBaseIo *io) const;
 
 protected:
+    // The embedded voice-assistant record, with field-style `enabled` and
+    // `name` for the subclasses that still fill it member by member from
+    // older stream forms. Not copyable, like the IO that holds it.
+    class VoiceControlMember : public MyParamVoiceControl
+    {
+    public:
+        VoiceControlMember() = default;
+        VoiceControlMember(const VoiceControlMember &) = delete;
+        VoiceControlMember &operator=(const VoiceControlMember &) = delete;
+        VoiceControlMember &operator=(const MyParamVoiceControl &other)
+        {
+            MyParamVoiceControl::operator=(other);
+            return *this;
+        }
+
+        struct EnabledField {
+            MyParamVoiceControl &record;
+            EnabledField &operator=(bool on) { record.setEnabled(on); return *this; }
+            operator bool() const { return record.isEnabled(); }
+        } enabled{*this};
+        struct NameField {
+            MyParamVoiceControl &record;
+            NameField &operator=(const QString &name) { record.setName(name); return *this; }
+            operator QString() const { return record.getName(); }
+        } name{*this};
+    };
+
     // The name as the warnings show it.
     QString quotedName() const;
     // The qint32 version that starts a class's own stream record. After a
@@ -274,7 +301,7 @@ protected:
     MyAbstractObject m_followed;
     QHash<QString, int> m_conditionActions;
     bool m_statusReceived = false;
-    VoiceSettings m_voiceControl;
+    VoiceControlMember m_voiceControl;
     int m_detectionOrder = -1;
 
 private:

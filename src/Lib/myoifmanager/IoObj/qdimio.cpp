@@ -4,24 +4,14 @@
 #include <QDebug>
 
 #include "ModuleObj/qbasemodule.h"
-#include "ParamObj/qbaseparam.h"
-
-#if __has_include("ParamObj/qparamdimmer.h")
-#include "ParamObj/qparamdimmer.h"
-#define OV_HAVE_PARAM_DIMMER 1
-#endif
-#if __has_include("ModuleObj/qdimmodule.h")
 #include "ModuleObj/qdimmodule.h"
-#define OV_HAVE_DIM_MODULE 1
-#endif
+#include "ParamObj/qparamdimmer.h"
 
 namespace {
 constexpr qint32 kStreamVersion = 1;
 constexpr char kDimmerTable = '5';
 constexpr int kDimmerTableNumber = 53;
 constexpr int kDimModuleType = 9;
-// Generation 1 dimmer records carry nine option bytes after their number.
-constexpr int kGeneration1Bytes = 9;
 } // namespace
 
 QDimIo::QDimIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
@@ -38,22 +28,16 @@ QDimIo::QDimIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
     for (MyCondition::EnumConditionAction action : actions)
         m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
 
-#ifdef OV_HAVE_PARAM_DIMMER
     m_paramDimmer = new QParamDimmer();
     m_param = m_paramDimmer;
-#endif
-#ifdef OV_HAVE_DIM_MODULE
+    int generation = 0;
     if (module && int(module->getModuleType()) == kDimModuleType) {
         if (const QDimModule *dimModule = dynamic_cast<const QDimModule *>(module))
-            m_generation = dimModule->getVersionLevel();
+            generation = dimModule->getVersionLevel();
     }
-#else
-    Q_UNUSED(kDimModuleType)
-#endif
-    if (m_param)
-        m_param->setUserValue(m_generation);
+    m_paramDimmer->setUserValue(generation);
     // newer dimmer modules keep no legacy parameter record for their outputs
-    if (m_generation != 0)
+    if (generation != 0)
         m_paramTableOv2 = 255;
 }
 
@@ -76,22 +60,14 @@ bool QDimIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec
 {
     if (table != kDimmerTable)
         return false;
-#ifdef OV_HAVE_PARAM_DIMMER
-    if (!m_paramDimmer)
-        return false;
-    return m_paramDimmer->fillParamFromStruct(reinterpret_cast<SParamDimmer *>(record), codec);
-#else
-    Q_UNUSED(record)
-    Q_UNUSED(codec)
-    return false;
-#endif
+    return m_paramDimmer->fillParamFromStruct(reinterpret_cast<const SParamDimmer *>(record), codec);
 }
 
 bool QDimIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
 {
-    if (table != kDimmerTable || !record || !m_param)
+    if (table != kDimmerTable || !record)
         return false;
-    m_param->fillOv2Table(reinterpret_cast<SParamDimmer *>(record), codec);
+    m_paramDimmer->fillOv2Table(reinterpret_cast<SParamDimmer *>(record), codec);
     return true;
 }
 
@@ -102,23 +78,19 @@ QBaseParam *QDimIo::getParam() const
 
 bool QDimIo::setParamOv2Offset(int offset)
 {
-    if (!m_param)
-        return false;
-    m_param->setOv2Offset(offset);
+    m_paramDimmer->setOv2Offset(offset);
     return true;
 }
 
 bool QDimIo::getParamOv2Offset(int &offset) const
 {
-    if (!m_param)
-        return false;
-    offset = m_param->getOv2Offset();
+    offset = m_paramDimmer->getOv2Offset();
     return true;
 }
 
 bool QDimIo::fillOv2Table(SParamDimmer *record, const QTextCodec *codec) const
 {
-    return m_param ? m_param->fillOv2Table(record, codec) : false;
+    return m_paramDimmer->fillOv2Table(record, codec);
 }
 
 bool QDimIo::isStatusOn() const
@@ -148,16 +120,7 @@ MyCondition::ConditionResult QDimIo::isStatusMatches(MyCondition::EnumConditionA
 
 QDataStream &QDimIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
-#ifdef OV_HAVE_PARAM_DIMMER
-    if (m_paramDimmer)
-        s << *m_paramDimmer;
-    else
-        s << qint32(m_generation);
-#else
-    // without a parameter block the record carries the bare generation number
-    s << qint32(m_generation == 1 ? 0 : m_generation);
-#endif
+    s << kStreamVersion << *m_paramDimmer;
     return QBaseIo::serializeParam(s);
 }
 
@@ -170,15 +133,7 @@ QDataStream &QDimIo::deSerializeParam(QDataStream &s)
         refuseStreamVersion(s, "QDimIo", version);
         return s;
     }
-#ifdef OV_HAVE_PARAM_DIMMER
-    if (m_paramDimmer)
-        s >> *m_paramDimmer;
-#else
-    qint32 generation = 0;
-    s >> generation;
-    if (s.status() == QDataStream::Ok && generation == 1 && s.skipRawData(kGeneration1Bytes) != kGeneration1Bytes)
-        s.setStatus(QDataStream::ReadPastEnd);
-#endif
+    s >> *m_paramDimmer;
     if (s.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract QDimIo" << getName() << "parameters in version" << quint32(version) << "!!";
         return s;

@@ -42,9 +42,6 @@ private:
     QParamDimmer *m_paramDimmer = nullptr;
     quint8 m_level = 0;
     bool m_maskStatus = false;
-    // Dimmer generation of the parent module while no parameter block is
-    // held; it is what the parameter record's stream carries first.
-    int m_generation = 0;
 };
 
 #endif // QDIMIO_H

@@ -2,24 +2,12 @@
 
 #include <QDebug>
 
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "ParamObj/qbaseparam.h"
-#include "Tools/myovenum.h"
-
-#if __has_include("IoObj/myledindicatorio.h")
-#include "IoObj/myledindicatorio.h"
-#define MYBX_HAS_LED_INDICATOR 1
-#else
-#define MYBX_HAS_LED_INDICATOR 0
-#endif
-
-#if __has_include("ParamObj/qparambacklight.h")
 #include "ParamObj/qparambacklight.h"
-#define MYBX_HAS_BACKLIGHT 1
-#else
-#define MYBX_HAS_BACKLIGHT 0
-#endif
+#include "Tools/myovenum.h"
 
 namespace {
 
@@ -41,9 +29,7 @@ MyBxBaseModule::MyBxBaseModule(quint32 serial, QVersionNumber version)
 
 MyBxBaseModule::~MyBxBaseModule()
 {
-#if MYBX_HAS_BACKLIGHT
     delete m_backlight;
-#endif
     m_backlight = nullptr;
     setParam(nullptr);
     while (!m_inputs.isEmpty())
@@ -236,13 +222,8 @@ bool MyBxBaseModule::setParamFromStruct(char table, qintptr record, quint8 versi
         qDebug() << "WARNING Can't test version of param table";
         return false;
     }
-#if MYBX_HAS_BACKLIGHT
     if (m_backlight)
-        return m_backlight->QParamBacklight::fillParamFromStruct(reinterpret_cast<SParamJEX *>(record), codec);
-#else
-    Q_UNUSED(record)
-    Q_UNUSED(codec)
-#endif
+        return m_backlight->QParamBacklight::fillParamFromStruct(reinterpret_cast<const SParamJEX *>(record), codec);
     return false;
 }
 
@@ -272,16 +253,9 @@ QInputIo *MyBxBaseModule::addInput(const QString &name, const QString &iconOff, 
 
 QTorIo *MyBxBaseModule::addLed(int keyCount, const QString &name)
 {
-#if MYBX_HAS_LED_INDICATOR
     QTorIo *io = new MyLedIndicatorIo(this, quint8(keyCount + m_leds.size()));
     addLedIo(io, name);
     return io;
-#else
-    // the LED indicator IO class is not part of this build: the keys stand alone
-    Q_UNUSED(keyCount)
-    Q_UNUSED(name)
-    return nullptr;
-#endif
 }
 
 void MyBxBaseModule::addLedIo(QTorIo *led, const QString &name)
@@ -298,8 +272,6 @@ void MyBxBaseModule::addLedIo(QTorIo *led, const QString &name)
 
 void MyBxBaseModule::createBacklightParam()
 {
-#if MYBX_HAS_BACKLIGHT
     m_backlight = new QParamBacklight(this);
     setParam(m_backlight);
-#endif
 }

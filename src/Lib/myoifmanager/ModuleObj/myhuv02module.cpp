@@ -2,26 +2,14 @@
 
 #include <QDebug>
 
+#include "IoObj/myaccessctrlio.h"
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qout10vio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
 #include "Tools/myovenum.h"
 #include "globalclass/mycardaccessitem.h"
-
-#if __has_include("IoObj/myledindicatorio.h")
-#include "IoObj/myledindicatorio.h"
-#define HUV02_HAS_LED_INDICATOR 1
-#else
-#define HUV02_HAS_LED_INDICATOR 0
-#endif
-
-#if __has_include("IoObj/myaccessctrlio.h")
-#include "IoObj/myaccessctrlio.h"
-#define HUV02_HAS_ACCESS_CTRL 1
-#else
-#define HUV02_HAS_ACCESS_CTRL 0
-#endif
 
 namespace {
 
@@ -113,21 +101,16 @@ void MyHuv02Module::createIos()
         io->setName(tr("0-10V output %1").arg(i));
         m_outputs10V.append(io);
     }
-#if HUV02_HAS_ACCESS_CTRL
-    MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index);
+    MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index++);
     setUp(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
           tr("Access control %1").arg(1));
     m_accessInputs.append(access);
-#endif
-    ++index;
-#if HUV02_HAS_LED_INDICATOR
     for (int i = 1; i <= 2; ++i) {
         MyLedIndicatorIo *led = new MyLedIndicatorIo(this, index++);
         setUp(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
               tr("Access control O%1").arg(i));
         m_leds.append(led);
     }
-#endif
 }
 
 QString MyHuv02Module::getNodeIcon() const { return getStaticIcon(); }
@@ -136,7 +119,7 @@ QString MyHuv02Module::getStaticIcon() { return QStringLiteral(":/Icons/Ohuv02")
 QList<QBaseIo *> MyHuv02Module::mainIos() const
 {
     return asBase(m_inputs) + asBase(m_shutters) + asBase(m_relays) + asBase(m_bistableRelays)
-        + asBase(m_outputs10V) + m_accessInputs + asBase(m_leds);
+        + asBase(m_outputs10V) + asBase(m_accessInputs) + asBase(m_leds);
 }
 
 QList<QBaseIo *> MyHuv02Module::listOfKind(quint32 kind) const
@@ -153,7 +136,7 @@ QList<QBaseIo *> MyHuv02Module::listOfKind(quint32 kind) const
     case QBaseIoDefs::TypeOut10VIo:
         return asBase(m_outputs10V);
     case kKindAccessCtrl:
-        return m_accessInputs;
+        return asBase(m_accessInputs);
     default:
         return QList<QBaseIo *>();
     }
@@ -209,13 +192,11 @@ MyStatusData MyHuv02Module::updateStatus(MyStatusData status)
             // type is not part of this build, so nothing else is applied
             break;
         case kKindAccessCtrl: {
-#if HUV02_HAS_ACCESS_CTRL
             MyCardAccessItem card;
             if (value.userType() == qMetaTypeId<MyCardAccessItem>())
                 card = value.value<MyCardAccessItem>();
             if (MyAccessCtrlIo *access = dynamic_cast<MyAccessCtrlIo *>(io))
                 applied = access->addAccess(card);
-#endif
             break;
         }
         default:
@@ -238,7 +219,7 @@ MyStatusData MyHuv02Module::getStatusData(const quint32 &kind) const
         for (QWyzIo *io : m_shutters)
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->getWyzOutputStatus())));
         // the 0-10 V outputs report a dimmer status record, not part of this build
-        for (QTorIo *io : m_leds)
+        for (const MyLedIndicatorIo *io : m_leds)
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
     }
     if (kind == 0 || kind == 1) {
@@ -248,12 +229,8 @@ MyStatusData MyHuv02Module::getStatusData(const quint32 &kind) const
             push.flag = false;
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(push)));
         }
-#if HUV02_HAS_ACCESS_CTRL
-        for (QBaseIo *io : m_accessInputs) {
-            if (const MyAccessCtrlIo *access = dynamic_cast<const MyAccessCtrlIo *>(io))
-                values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(access->getLastAccess())));
-        }
-#endif
+        for (const MyAccessCtrlIo *access : m_accessInputs)
+            values.append(MyStatusData::Entry(access->getIoIndex(), QVariant::fromValue(access->getLastAccess())));
     }
     if (values.isEmpty())
         return MyStatusData();

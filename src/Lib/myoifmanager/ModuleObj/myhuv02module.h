@@ -5,6 +5,8 @@
 
 #include "ModuleObj/mybasehuvngmodule.h"
 
+class MyAccessCtrlIo;
+class MyLedIndicatorIo;
 class QInputIo;
 class QOut10VIo;
 class QTorIo;
@@ -47,8 +49,8 @@ private:
     QList<QTorIo *> m_relays;
     QList<QTorIo *> m_bistableRelays;
     QList<QOut10VIo *> m_outputs10V;
-    QList<QBaseIo *> m_accessInputs;
-    QList<QTorIo *> m_leds;
+    QList<MyAccessCtrlIo *> m_accessInputs;
+    QList<MyLedIndicatorIo *> m_leds;
 };
 
 #endif // MYHUV02MODULE_H

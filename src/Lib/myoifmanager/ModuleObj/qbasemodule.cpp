@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdimio.h"
@@ -17,17 +18,9 @@
 #include "ovbytes.h"
 #include "ovstream.h"
 
-#if __has_include("IoObj/myledindicatorio.h")
-#include "IoObj/myledindicatorio.h"
-#define QBASEMODULE_HAS_LED_INDICATOR 1
-#else
-#define QBASEMODULE_HAS_LED_INDICATOR 0
-#endif
-
 namespace {
 
-// The plain IO class of each dynamic IO kind; kinds whose class is not part
-// of this build give null, like any kind without a class.
+// The plain IO class of each dynamic IO kind; null for a kind without one.
 QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
 {
     switch (kind) {
@@ -41,10 +34,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QWyzIo(module, index);
     case QBaseIoDefs::TypeWyzjoIo:
         return new QWyzjoIo(module, index);
-#if QBASEMODULE_HAS_LED_INDICATOR
     case QBaseIoDefs::TypeLedIndicatorIo:
         return new MyLedIndicatorIo(module, index);
-#endif
     case QBaseIoDefs::TypeIn10VIo:
         return new QIn10VIo(module, index);
     case QBaseIoDefs::TypeOut10VIo:

@@ -2,6 +2,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "globalclass/mysceneitemdata.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "logcapture.h"
@@ -21,7 +22,26 @@ private slots:
     void sceneStream_data();
     void sceneStream();
     void sceneStreamErrors();
+    void itemsFollowIos();
+    void itemsFollowRemovedOccurrences();
+    void itemsKeptOnReplace();
+    void itemAccess();
 };
+
+// Tags each item of a scene with its position so that moves show.
+static void tagItems(QAmbScene *scene, quint8 base)
+{
+    for (int i = 0; i < scene->getNumberOfSceneItem(); ++i)
+        scene->getSceneItemData(i)->setAction(quint8(base + i));
+}
+
+static QList<int> actions(const QAmbScene *scene)
+{
+    QList<int> result;
+    for (int i = 0; i < scene->getNumberOfSceneItem(); ++i)
+        result << scene->getSceneItemData(i)->getAction();
+    return result;
+}
 
 void TestQAmbGroupObj::records()
 {
@@ -143,7 +163,7 @@ void TestQAmbGroupObj::sceneBasics()
     scene.setOv2Offset(5);
     QCOMPARE(scene.getSerial(), 0xFB000005u);
     QCOMPARE(scene.getNodeIcon(false), QStringLiteral(":/Icons/SceneIco"));
-    QVERIFY(!scene.getVoiceSettings()->enabled);
+    QVERIFY(!scene.getParamVoiceControl()->isEnabled());
 }
 
 void TestQAmbGroupObj::sceneStream_data()
@@ -180,14 +200,14 @@ void TestQAmbGroupObj::sceneStream()
     QFETCH(QByteArray, record);
     QAmbGroupObj group;
     QAmbScene scene(nullptr, &group, nullptr);
-    scene.getVoiceSettings()->deviceType = 3;
+    scene.getParamVoiceControl()->setType(3);
     QDataStream r(record);
     OvStream::prepare(r);
     scene.deSerializeParam(r);
     QCOMPARE(r.status(), QDataStream::Ok);
-    QTEST(scene.getVoiceSettings()->enabled, "enabled");
-    QTEST(scene.getVoiceSettings()->deviceType, "type");
-    QTEST(scene.getVoiceSettings()->name, "name");
+    QTEST(scene.getParamVoiceControl()->isEnabled(), "enabled");
+    QTEST(scene.getParamVoiceControl()->getType(), "type");
+    QTEST(scene.getParamVoiceControl()->getName(), "name");
     qint32 next = 0;
     r >> next;
     QCOMPARE(next, qint32(0x5A5A5A5A));
@@ -204,7 +224,7 @@ void TestQAmbGroupObj::sceneStream()
     QDataStream r2(written);
     OvStream::prepare(r2);
     back.deSerializeParam(r2);
-    QVERIFY(*back.getVoiceSettings() == *scene.getVoiceSettings());
+    QVERIFY(*back.getParamVoiceControl() == *scene.getParamVoiceControl());
 }
 
 void TestQAmbGroupObj::sceneStreamErrors()
@@ -230,7 +250,7 @@ void TestQAmbGroupObj::sceneStreamErrors()
     QDataStream r2(badType);
     OvStream::prepare(r2);
     scene.deSerializeParam(r2);
-    QVERIFY(!scene.getVoiceSettings()->enabled);
+    QVERIFY(!scene.getParamVoiceControl()->isEnabled());
     QVERIFY(cap.contains(QStringLiteral("deSerializeParam Unable to extract Scene param NG")));
 
     // version 3 with a trailing block longer than the record
@@ -244,12 +264,127 @@ void TestQAmbGroupObj::sceneStreamErrors()
     OvStream::prepare(r3);
     scene.deSerializeParam(r3);
     QVERIFY(r3.status() != QDataStream::Ok);
-    QCOMPARE(scene.getVoiceSettings()->name, QStringLiteral("y"));   // stored before the block
+    QCOMPARE(scene.getParamVoiceControl()->getName(), QStringLiteral("y"));   // stored before the block
 
     QByteArray empty;
     QDataStream r4(empty);
     scene.deSerializeParam(r4);
     QVERIFY(cap.contains(QStringLiteral("deSerializeParam Unable to extract version of scene param NG")));
+}
+
+void TestQAmbGroupObj::itemsFollowIos()
+{
+    QTorIo ios[5] = {{nullptr, 0}, {nullptr, 1}, {nullptr, 2}, {nullptr, 3}, {nullptr, 4}};
+    QAmbGroupObj group;
+    for (QTorIo &io : ios)
+        group.addIo(&io);
+    // a scene made for five IOs starts with five default items, owned by it
+    QAmbScene *made = new QAmbScene(nullptr, &group, nullptr);
+    group.addScene(made);
+    QCOMPARE(made->getNumberOfSceneItem(), 5);
+    QCOMPARE(made->getSceneItemData(4)->getScene(), made);
+    QCOMPARE(int(made->getSceneItemData(4)->getAction()), 0);
+
+    QAmbScene *second = group.addNewScene();
+    QAmbScene *third = group.addNewScene();
+    tagItems(made, 10);
+    tagItems(second, 20);
+    tagItems(third, 30);
+
+    QTorIo extra(nullptr, 5);
+    group.addIo(&extra);
+    for (QAmbScene *scene : group.getSceneList()) {
+        QCOMPARE(scene->getNumberOfSceneItem(), 6);
+        QCOMPARE(int(scene->getSceneItemData(5)->getAction()), 0);
+        QCOMPARE(scene->getSceneItemData(5)->getScene(), scene);
+    }
+
+    QVERIFY(group.removeIo(0));
+    QCOMPARE(actions(made), (QList<int>{11, 12, 13, 14, 0}));
+    QCOMPARE(actions(third), (QList<int>{31, 32, 33, 34, 0}));
+
+    // nothing moves when the index is refused
+    QVERIFY(group.removeIo(-1));
+    QVERIFY(!group.removeIo(5));
+    QCOMPARE(actions(second), (QList<int>{21, 22, 23, 24, 0}));
+}
+
+void TestQAmbGroupObj::itemsFollowRemovedOccurrences()
+{
+    QTorIo a(nullptr, 0);
+    QTorIo b(nullptr, 1);
+    QTorIo c(nullptr, 2);
+    QAmbGroupObj group;
+    for (QBaseIo *io : QList<QBaseIo *>{&a, &b, &c, &b, &a})
+        group.addIo(io);
+    QAmbScene *first = group.addNewScene();
+    QAmbScene *second = group.addNewScene();
+    tagItems(first, 10);
+    tagItems(second, 20);
+    QVERIFY(group.removeIoOccurrences(&b));
+    QCOMPARE(group.getIoList(), (QList<QBaseIo *>{&a, &c, &a}));
+    QCOMPARE(actions(first), (QList<int>{10, 12, 14}));
+    QCOMPARE(actions(second), (QList<int>{20, 22, 24}));
+}
+
+void TestQAmbGroupObj::itemsKeptOnReplace()
+{
+    QTorIo a(nullptr, 0);
+    QTorIo b(nullptr, 1);
+    QTorIo fresh(nullptr, 2);
+    QAmbGroupObj group;
+    group.addIo(&a);
+    group.addIo(&b);
+    QAmbScene *scene = group.addNewScene();
+    tagItems(scene, 40);
+    group.replaceIo(&b, &fresh);
+    QCOMPARE(scene->getIo(1), static_cast<QBaseIo *>(&fresh));
+    QCOMPARE(actions(scene), (QList<int>{40, 41}));
+}
+
+void TestQAmbGroupObj::itemAccess()
+{
+    QTorIo a(nullptr, 0);
+    QTorIo b(nullptr, 1);
+    QAmbGroupObj group;
+    group.addIo(&a);
+    group.addIo(&b);
+    QAmbScene *scene = group.addNewScene();
+    scene->setName(QStringLiteral("Night"));
+
+    LogCapture cap;
+    QCOMPARE(scene->getSceneItemData(2), static_cast<MySceneItemData *>(nullptr));
+    QVERIFY(cap.contains(QStringLiteral("Error: MySceneItemData not found out of range 2")));
+    QCOMPARE(scene->getSceneItemData(-1), static_cast<MySceneItemData *>(nullptr));
+
+    // a value from the editor replaces the whole item
+    MySceneItemData edited;
+    edited.setAction(MySceneItemData::kActionStation);
+    edited.setStationId(7);
+    edited.setParam(55, 2);
+    scene->setAmbianceData(1, edited);
+    QCOMPARE(scene->getSceneItemData(1)->getStationId(), 7);
+    QCOMPARE(int(scene->getSceneItemData(1)->getParam2()), 55);
+    scene->setAmbianceData(2, edited);
+    QVERIFY(cap.contains(QStringLiteral("Ambiance data not found in scene Night")));
+
+    // an act record fills only the record's fields
+    SAmbianceAct act;
+    OvBytes::putU8(act.bytes(), 1, 71);
+    OvBytes::putLe16(act.bytes(), 10, 0x1234);
+    scene->setAmbianceData(1, &act);
+    QCOMPARE(int(scene->getSceneItemData(1)->getAction()), 71);
+    QCOMPARE(scene->getSceneItemData(1)->getWord1(), quint16(0x1234));
+    QCOMPARE(scene->getSceneItemData(1)->getStationId(), 7);
+    cap.clear();
+    scene->setAmbianceData(-1, &act);
+    QVERIFY(cap.contains(QStringLiteral("Ambiance data not found in scene Night")));
+
+    scene->removeSceneItem(5);
+    QCOMPARE(scene->getNumberOfSceneItem(), 2);
+    scene->removeSceneItem(0);
+    QCOMPARE(scene->getNumberOfSceneItem(), 1);
+    QCOMPARE(int(scene->getSceneItemData(0)->getAction()), 71);
 }
 
 QTEST_GUILESS_MAIN(TestQAmbGroupObj)

@@ -289,9 +289,11 @@ void TestQBaseIo::tinInvalidOv2Type()
 void TestQBaseIo::streamRoundTrip()
 {
     QTorIo out(nullptr, 0);
-    out.getVoiceSettings()->enabled = true;
-    out.getVoiceSettings()->deviceType = 7;
-    out.getVoiceSettings()->name = QStringLiteral("Lampe salon");
+    // the dialogs edit the embedded record in place
+    MyParamVoiceControl *voice = out.getParamVoiceControl();
+    voice->setEnabled(true);
+    voice->setType(7);
+    voice->setName(QStringLiteral("Lampe salon"));
     out.setImgOkvo05(QString::fromUtf8("vue/été.png"), 1);
     out.setDynamicIo(true);
     out.setIoSubType(2);
@@ -308,7 +310,8 @@ void TestQBaseIo::streamRoundTrip()
     back.QBaseIo::deSerializeParam(s);
     QCOMPARE(s.status(), QDataStream::Ok);
     QVERIFY(s.atEnd());
-    QVERIFY(back.voiceSettings() == out.voiceSettings());
+    QVERIFY(*back.getParamVoiceControl() == *out.getParamVoiceControl());
+    QCOMPARE(back.getParamVoiceControl()->getType(), 7);
     QCOMPARE(back.getImgOkvo05(1), out.getImgOkvo05(1));
     QVERIFY(back.isDynamicIo());
     QCOMPARE(back.getIoSubType(), 2);
@@ -337,7 +340,7 @@ void TestQBaseIo::streamOlderVersions()
         io.QBaseIo::deSerializeParam(r);
         QCOMPARE(r.status(), QDataStream::Ok);
         QVERIFY(io.getImgOkvo05(1).isEmpty());
-        QCOMPARE(io.voiceSettings().name, QStringLiteral("v2"));
+        QCOMPARE(io.getParamVoiceControl()->getName(), QStringLiteral("v2"));
     }
     // version 3 carries no extra value
     {
@@ -410,7 +413,7 @@ void TestQBaseIo::streamUnknownVersion()
     io.QBaseIo::deSerializeParam(r);
     // the record is left unread, so the stream must not be taken further
     QCOMPARE(r.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(io.voiceSettings().name, QString());
+    QCOMPARE(io.getParamVoiceControl()->getName(), QString());
     QVERIFY(cap.contains(QStringLiteral("Version %1 of QBaseIo \"Out\" parameters not handled !!")
                              .arg(quint32(version))));
 }

@@ -2,6 +2,7 @@
 
 #include "IoObj/qdimio.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ParamObj/qparamdimmer.h"
 #include "logcapture.h"
 #include "ovstream.h"
 
@@ -21,6 +22,8 @@ private slots:
     void stream();
     void newerDimmerModules_data();
     void newerDimmerModules();
+    void ownedParameters();
+    void generationOneStream();
 };
 
 void TestQDimIo::construction()
@@ -140,6 +143,74 @@ void TestQDimIo::parameterTable()
     QVERIFY(!dim.ov2_getParamTable('6', reinterpret_cast<qintptr>(&record), nullptr));
     QVERIFY(!dim.ov2_getParamTable('5', 0, nullptr));
     QVERIFY(!dim.ov2_setParamFromStruct('4', reinterpret_cast<qintptr>(&record), nullptr));
+    QCOMPARE(record.bytes(), QByteArray(SParamDimmer::kSize, '\0'));
+
+    // table '5' goes through the output's dimmer parameters both ways
+    QByteArray raw("\x01\x01\x50\x14\x00\x01\x5A\x00", 8);
+    QVERIFY(record.setBytes(raw));
+    QVERIFY(dim.ov2_setParamFromStruct('5', reinterpret_cast<qintptr>(&record), nullptr));
+    auto *param = static_cast<QParamDimmer *>(dim.getParam());
+    QCOMPARE(int(param->getValMin()), 20);
+    QCOMPARE(int(param->getValMax()), 90);
+    QCOMPARE(param->getEdgeMode(), 1);
+    SParamDimmer out;
+    QVERIFY(dim.ov2_getParamTable('5', reinterpret_cast<qintptr>(&out), nullptr));
+    QCOMPARE(out.bytes(), raw);
+    SParamDimmer viaOverload;
+    QVERIFY(dim.fillOv2Table(&viaOverload, nullptr));
+    QCOMPARE(viaOverload.bytes(), raw);
+}
+
+void TestQDimIo::ownedParameters()
+{
+    QDimIo dim(nullptr, 0);
+    QBaseParam *param = dim.getParam();
+    QVERIFY(dynamic_cast<QParamDimmer *>(param));
+    QCOMPARE(param->getParamTypeOv2(), 53);
+    QCOMPARE(param->getUserValue(), 0);
+    QVERIFY(dim.setParamOv2Offset(12));
+    int offset = -1;
+    QVERIFY(dim.getParamOv2Offset(offset));
+    QCOMPARE(offset, 12);
+    QCOMPARE(param->getOv2Offset(), 12);
+}
+
+void TestQDimIo::generationOneStream()
+{
+    QDimModule module(0x09000001, QVersionNumber(45, 0));
+    auto *dim = dynamic_cast<QDimIo *>(module.getIo(0));
+    QVERIFY(dim);
+    auto *param = static_cast<QParamDimmer *>(dim->getParam());
+    QCOMPARE(param->getUserValue(), 1);
+    param->setBoost(30);
+    param->setValMin(5);
+    param->setExtensionMode(2);
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        dim->serializeParam(s);
+    }
+    // IO version, parameter generation, then the nine option bytes
+    QCOMPARE(bytes.left(17), QByteArray("\0\0\0\1\0\0\0\1\0\x05\x64\0\x64\x1E\0\0\x02", 17));
+
+    QDimIo back(nullptr, 0);
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    back.deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+    QVERIFY(*static_cast<QParamDimmer *>(back.getParam()) == *param);
+
+    // a cut inside the option bytes stops before the base record
+    LogCapture cap;
+    back.setName(QStringLiteral("Dimmer"));
+    QByteArray cut = bytes.left(12);
+    QDataStream r2(cut);
+    OvStream::prepare(r2);
+    back.deSerializeParam(r2);
+    QVERIFY(cap.contains(QStringLiteral("operator>> Unable to extract IO NG parameters")));
+    QVERIFY(cap.contains(QStringLiteral("Unable to extract QDimIo \"Dimmer\" parameters in version 1 !!")));
 }
 
 void TestQDimIo::stream()
@@ -152,7 +223,8 @@ void TestQDimIo::stream()
         OvStream::prepare(s);
         dim.serializeParam(s);
     }
-    QCOMPARE(bytes.left(4), QByteArray("\0\0\0\1", 4));
+    // a generation 0 output writes only the bare generation number
+    QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
     QDimIo back(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);

@@ -8,7 +8,11 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
+#include "ParamObj/myparamlinktext.h"
 #include "ParamObj/qparamlinkozev.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
 #include "logcapture.h"
 #include "tst_qbaselink_fixture.h"
 
@@ -71,6 +75,10 @@ private slots:
     void conditionsHtml();
     void metaTypes();
     void holdCommandMovesShortPushToRelease();
+    void copyCarriesCardKey();
+    void cardRecordOfAccessInput();
+    void textThroughGlobalData();
+    void irCodeThroughGlobalData();
 };
 
 void TestQBaseLink::commandTable()
@@ -661,6 +669,127 @@ void TestQBaseLink::holdCommandMovesShortPushToRelease()
     LogCapture cap;
     orphan.checkInputPushConfiguration();
     QVERIFY(cap.contains("[ERROR] Input not found"));
+}
+
+void TestQBaseLink::copyCarriesCardKey()
+{
+    LinkTestModule module(1);
+    QBaseIo *reader = module.addIo(QBaseIoDefs::TypeAccessControlIo);
+    QLinkIoIo link(nullptr, nullptr, 0, reader, module.addIo(QBaseIoDefs::TypeTorIo));
+    {
+        LogCapture cap;
+        QCOMPARE(link.getAccessCardUuid(), QByteArray());
+        QVERIFY(cap.contains("m_accessCtrlLinkUuid not allocated to load AccessCardUuid"));
+    }
+    const QByteArray card = QByteArray::fromHex("0204a1b2c3d4");
+    link.setAccessCardUuid(card);
+    auto *inputBlock = new MyParamLinkAccessCtrl();
+    inputBlock->setCardUuid(card);
+    link.setParamLink(inputBlock);
+
+    // a pasted access link that lost its card would fire for any card
+    std::unique_ptr<QBaseLink> copy(link.duplicateLink(static_cast<QBaseIo *>(nullptr)));
+    QVERIFY(copy->getAccessCtrlParam());
+    QVERIFY(copy->getAccessCtrlParam() != link.getAccessCtrlParam());
+    QCOMPARE(copy->getAccessCardUuid(), card);
+    auto *copiedBlock = dynamic_cast<MyParamLinkAccessCtrl *>(copy->getParamLink());
+    QVERIFY(copiedBlock);
+    QVERIFY(copiedBlock != inputBlock);
+    QCOMPARE(copiedBlock->getCardUuid(), card);
+
+    // the copy owns its own blocks
+    link.setAccessCardUuid("other");
+    link.deleteParamLink();
+    QCOMPARE(copy->getAccessCardUuid(), card);
+
+    // with the card key set, the record keeps its input bytes for the card record
+    TLink rec = recordWith({{TLink::InputExtraKind, 28}, {TLink::InputData, 3}});
+    QVERIFY(copy->ov2_fillInputTable(rec));
+    QCOMPARE(rec.u8(TLink::InputExtraKind), quint8(28));
+    QCOMPARE(rec.u8(TLink::InputData), quint8(3));
+}
+
+void TestQBaseLink::cardRecordOfAccessInput()
+{
+    LinkTestModule module(1);
+    QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeAccessControlIo),
+                   module.addIo(QBaseIoDefs::TypeTorIo));
+    SData127 rec;
+    rec.writePayload(24, QByteArray::fromHex("00112233"));
+    QVERIFY(link.setParamFromStruct(28, &rec.bytes(), 2, nullptr));
+    auto *block = dynamic_cast<MyParamLinkAccessCtrl *>(link.getParamLink());
+    QVERIFY(block);
+    QCOMPARE(block->getCardUuid(), QByteArray::fromHex("00112233"));
+    QCOMPARE(link.getParamType(), int(PcParamLinkAccess));
+}
+
+void TestQBaseLink::textThroughGlobalData()
+{
+    MyOifManager installation;
+    MyGlobalData *global = installation.getGlobalData();
+    QExplicitlySharedDataPointer<MyTextItem> item = global->getOrAddItemText("Welcome home");
+    item->addOv2Offset(6);
+
+    LinkTestModule module(1);
+    QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
+    QLinkIoIo toText(&installation, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeTextOutputIo));
+    auto *block = new MyParamLinkText();
+    block->setTextItem(global->getOrAddItemText("Welcome home"));
+    toText.setParamLink(block);
+    toText.setAction(QBaseLinkDefs::CmdSendText);
+    QCOMPARE(toText.ov2_getOutputType(), 23);
+    QCOMPARE(toText.ov2_getOutputOffset(), 6);
+    QCOMPARE(toText.getActionText(), QString("Send text 'Welcome home'"));
+
+    // the text is the installation's: a change there is seen by the link and its copy
+    std::unique_ptr<QBaseLink> copy(toText.duplicateLink(static_cast<QBaseIo *>(nullptr)));
+    global->getItemTextFromov2Offset(6)->setText("Good night");
+    QCOMPARE(toText.getActionText(), QString("Send text 'Good night'"));
+    QCOMPARE(copy->getActionText(), QString("Send text 'Good night'"));
+    QCOMPARE(static_cast<MyParamLinkText *>(copy->getParamLink())->getTextItem().data(), item.data());
+
+    // a text input finds its record index through the input-side block
+    QLinkIoIo fromText(&installation, nullptr, 0, module.addIo(QBaseIoDefs::TypeTextInputIo),
+                       module.addIo(QBaseIoDefs::TypeTorIo));
+    QCOMPARE(fromText.ov2_getInputType(), 23);
+    {
+        LogCapture cap;
+        QCOMPARE(fromText.ov2_getInputOffset(), 0);
+        QVERIFY(cap.contains("MyParamLinkText not found "));
+    }
+    auto *inputBlock = new MyParamLinkText();
+    inputBlock->setTextItem(item);
+    fromText.setParamInputLink(inputBlock);
+    QCOMPARE(fromText.ov2_getInputOffset(), 6);
+}
+
+void TestQBaseLink::irCodeThroughGlobalData()
+{
+    MyOifManager installation;
+    MyGlobalData *global = installation.getGlobalData();
+    // an IR code record as the file holds it: used flag, name at byte 24
+    QByteArray record(MyGlobalData::kIrCodeRecordSize, '\0');
+    record[0] = 1;
+    record.replace(24, 5, "TV on");
+    const int id = global->addIrCodeFromOv2(record, 0x0107, nullptr);
+    QVERIFY(id > 0);
+
+    LinkTestModule module(1);
+    QLinkIoIo link(&installation, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), module.addIo(19));
+    link.setAction(QBaseLinkDefs::EnumCommand(42));
+    const QByteArray stored = QByteArray::fromHex("0701");
+    QVERIFY(link.setParamFromStruct(36, &stored, 42, nullptr));
+    auto *ir = dynamic_cast<QParamLinkIr *>(link.getParamLink());
+    QVERIFY(ir);
+    QCOMPARE(ir->getIrCodeOffset(), id);
+    QCOMPARE(link.getActionText(), QString("IR send code: TV on"));
+
+    const QByteArray missing = QByteArray::fromHex("0700");
+    QVERIFY(link.setParamFromStruct(36, &missing, 42, nullptr));
+    QCOMPARE(static_cast<QParamLinkIr *>(link.getParamLink())->getIrCodeOffset(), -1);
+    LogCapture cap;
+    QCOMPARE(link.getActionText(), QString("IR send code"));
+    QVERIFY(cap.contains("Error: Ir code not found"));
 }
 
 QTEST_GUILESS_MAIN(TestQBaseLink)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "ModuleObj/qb1module.h"
@@ -7,6 +8,7 @@
 #include "ModuleObj/qb4module.h"
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qkujmodule.h"
+#include "ParamObj/qparambacklight.h"
 #include "Tools/myovenum.h"
 #include "logcapture.h"
 
@@ -50,9 +52,12 @@ public:
     }
 };
 
-#define REQUIRE_LEDS(m)                                                                                \
-    if ((m).getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo) == 0)                                    \
-        QSKIP("the LED indicator IO class is not part of this build");
+// A two-key module that shows its parameter block, as the module dialogs see it.
+class OpenB2 : public QB2Module {
+public:
+    using QB2Module::QB2Module;
+    using QBaseModule::getParam;
+};
 
 } // namespace
 
@@ -79,6 +84,11 @@ private slots:
     void snapshotKinds();
     void ledFollow();
     void paramRecord();
+    void keyLedsAreIndicators_data();
+    void keyLedsAreIndicators();
+    void keyLedStatusRoundTrip();
+    void keyLedFollowsItsKey();
+    void backlightRecord();
 };
 
 void TestMyBxBaseModule::initTestCase()
@@ -132,7 +142,6 @@ void TestMyBxBaseModule::inputNamesAndIndexes()
 void TestMyBxBaseModule::ledNamesAndIndexes()
 {
     QB2Module m(3u << 24 | 1, QVersionNumber(4));
-    REQUIRE_LEDS(m);
     QCOMPARE(m.getIoCount(), 4);
     QCOMPARE(m.getIo(2)->getName(), QStringLiteral("Output OVEQ02 1"));
     QCOMPARE(m.getIo(3)->getName(), QStringLiteral("Output OVEQ02 2"));
@@ -327,11 +336,9 @@ void TestMyBxBaseModule::snapshotKinds()
     const MyStatusData all = m.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
     QCOMPARE(all.getValueList().first().first, 0);
-    if (m.getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo) == 1) {
-        QCOMPARE(all.getValueList().size(), 2);
-        QCOMPARE(all.getValueList().at(1).first, 1);
-        QCOMPARE(all.getValueList().at(1).second.userType(), int(QMetaType::Bool));
-    }
+    QCOMPARE(all.getValueList().size(), 2);
+    QCOMPARE(all.getValueList().at(1).first, 1);
+    QCOMPARE(all.getValueList().at(1).second.userType(), int(QMetaType::Bool));
 }
 
 void TestMyBxBaseModule::ledFollow()
@@ -367,6 +374,97 @@ void TestMyBxBaseModule::paramRecord()
     QCOMPARE(cap.count(), 0);
     QVERIFY(!m.setParamFromStruct(13, 0, 0, nullptr));
     QCOMPARE(cap.messages(), QStringList{"WARNING Can't test version of param table"});
+}
+
+void TestMyBxBaseModule::keyLedsAreIndicators_data()
+{
+    QTest::addColumn<QSharedPointer<MyBxBaseModule>>("module");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("QB1") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(2))) << 1;
+    QTest::newRow("QB2") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(4))) << 2;
+    QTest::newRow("QB4") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(5))) << 4;
+    QTest::newRow("QB6") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(20))) << 6;
+}
+
+void TestMyBxBaseModule::keyLedsAreIndicators()
+{
+    QFETCH(QSharedPointer<MyBxBaseModule>, module);
+    QFETCH(int, keys);
+    QCOMPARE(module->getIoCount(), 2 * keys);
+    QCOMPARE(module->getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo), keys);
+    for (int i = 0; i < keys; ++i) {
+        QBaseIo *led = module->getOutputIo(i);
+        QVERIFY(dynamic_cast<MyLedIndicatorIo *>(led));
+        QCOMPARE(int(led->getIoIndex()), keys + i);
+        QCOMPARE(module->getIo(keys + i), led);
+        QCOMPARE(module->getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, i), led);
+        QCOMPARE(led->getParentModule(), module.data());
+        QVERIFY(led->isAutoFollow());
+        QVERIFY(!led->isSimulationAllowed());
+    }
+    QVERIFY(!module->getOutputIo(keys));
+}
+
+void TestMyBxBaseModule::keyLedStatusRoundTrip()
+{
+    QB4Module source(4u << 24 | 9, QVersionNumber(5));
+    // the first state ever received is a change, even when it is off
+    MyStatusData out = source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
+    QCOMPARE(out.getValueList().size(), 4);
+    QVERIFY(source.updateStatus(status(source, 10, {{1, true}})).getValueList().isEmpty());
+    QVERIFY(source.getOutputIo(1)->isStatusOn());
+    QVERIFY(!source.getOutputIo(2)->isStatusOn());
+
+    QB4Module copy(4u << 24 | 9, QVersionNumber(5));
+    QCOMPARE(copy.updateStatus(source.getStatusData(2)).getValueList().size(), 4);
+    QB4Module second(4u << 24 | 9, QVersionNumber(5));
+    second.updateStatus(source.getStatusData(0));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(copy.getOutputIo(i)->isStatusOn(), source.getOutputIo(i)->isStatusOn());
+        QCOMPARE(second.getOutputIo(i)->isStatusOn(), source.getOutputIo(i)->isStatusOn());
+    }
+
+    // a kind-10 key is a position among the four LEDs
+    LogCapture cap;
+    QVERIFY(source.updateStatus(status(source, 10, {{4, true}})).getValueList().isEmpty());
+    QCOMPARE(cap.messages(), QStringList{"io not found 10 4"});
+}
+
+void TestMyBxBaseModule::keyLedFollowsItsKey()
+{
+    QB4Module m(4u << 24 | 9, QVersionNumber(5));
+    QCOMPARE(m.getInputOfLedFollow(m.getIo(6)), m.getIo(2));
+    QCOMPARE(m.getLedIOInput(m.getIo(2)), m.getIo(6));
+    QCOMPARE(m.getIoTypeIndex(m.getIo(6)), 2);
+    LogCapture cap;
+    QVERIFY(!m.getInputOfLedFollow(m.getInputIo(0)));
+    QCOMPARE(cap.messages(), QStringList{"No output selected"});
+}
+
+void TestMyBxBaseModule::backlightRecord()
+{
+    OpenB2 m(3u << 24 | 9, QVersionNumber(4));
+    QParamBacklight *backlight = dynamic_cast<QParamBacklight *>(m.getParam());
+    QVERIFY(backlight);
+    QCOMPARE(backlight->getOwnerModule(), static_cast<QBaseModule *>(&m));
+    QCOMPARE(m.getParamTypeOv2(), 13);
+    QCOMPARE(m.getParamType(), int(PcParamBacklight));
+
+    SParamJEX rec;
+    rec.setBytes(QByteArray::fromHex("01000000" "151e0000" "07000000" "02" "0b0c0d0e" "000000"));
+    QVERIFY(m.setParamFromStruct(13, qintptr(&rec), 1, nullptr));
+    QCOMPARE(backlight->getNightBeginTime(), QTime(21, 30, 0));
+    QCOMPARE(backlight->getNightEndTime(), QTime(7, 0, 0));
+    QCOMPARE(backlight->getNightIntensityMode(), QParamBacklight::UserNight);
+    QCOMPARE(int(backlight->getDayOnIntensity()), 14);
+
+    SParamJEX written;
+    QVERIFY(m.fillOv2Table(&written, nullptr));
+    QCOMPARE(written.bytes().toHex(), rec.bytes().toHex());
+
+    LogCapture cap;
+    QVERIFY(!m.setParamFromStruct(13, 0, 1, nullptr));
+    QCOMPARE(cap.messages(), QStringList{"Error param SParamJEX = NULL"});
 }
 
 QTEST_GUILESS_MAIN(TestMyBxBaseModule)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "IoObj/myaccessctrlio.h"
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
@@ -80,6 +82,8 @@ private slots:
     void statusApplied();
     void statusForAnotherAddress();
     void snapshot();
+    void ledStatus();
+    void cardAccessStatus();
 };
 
 void TestMyHuv02Module::identity()
@@ -132,11 +136,27 @@ void TestMyHuv02Module::ios()
         QCOMPARE(io->getNodeIconOff(), QString::fromLatin1(row.iconOff));
     }
     QCOMPARE(m.getIo(12)->getNodeIconOn(), QStringLiteral(":/Icons/Ohuv02WyzUp"));
-    if (m.getIoCount() == 26) {
-        QCOMPARE(m.getIo(23)->getName(), QStringLiteral("Access control 1"));
-        QCOMPARE(m.getIo(25)->getName(), QStringLiteral("Access control O2"));
-        QCOMPARE(int(m.getIo(25)->getIoIndex()), 25);
+    QCOMPARE(m.getIoCount(), 26);
+    QBaseIo *access = m.getIo(23);
+    QVERIFY(dynamic_cast<MyAccessCtrlIo *>(access));
+    QCOMPARE(access->getName(), QStringLiteral("Access control 1"));
+    QCOMPARE(int(access->getIoIndex()), 23);
+    QCOMPARE(access->getNodeIconOff(), QStringLiteral(":/Icons/Ohuv02AccessOff"));
+    QCOMPARE(access->getNodeIconOn(), QStringLiteral(":/Icons/Ohuv02AccessOn"));
+    for (int i = 24; i <= 25; ++i) {
+        QBaseIo *led = m.getIo(i);
+        QVERIFY(dynamic_cast<MyLedIndicatorIo *>(led));
+        QCOMPARE(led->getName(), QStringLiteral("Access control O%1").arg(i - 23));
+        QCOMPARE(int(led->getIoIndex()), i);
+        QCOMPARE(led->getNodeIconOff(), QStringLiteral(":/Icons/Ohuv02LedOff"));
+        QCOMPARE(led->getNodeIconOn(), QStringLiteral(":/Icons/Ohuv02LedOn"));
     }
+    QCOMPARE(m.getIoCountOfKind(QBaseIoDefs::TypeLedIndicatorIo), 2);
+    QCOMPARE(m.getIoCountOfKind(QBaseIoDefs::TypeAccessControlIo), 1);
+    QCOMPARE(m.getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, 1), m.getIo(25));
+    QCOMPARE(m.getIoOfKind(QBaseIoDefs::TypeAccessControlIo, 0), access);
+    QCOMPARE(m.getIoTypeIndex(m.getIo(25)), 1);
+    QCOMPARE(m.getIoTypeIndex(access), 0);
 }
 
 void TestMyHuv02Module::ioQueries()
@@ -442,14 +462,63 @@ void TestMyHuv02Module::snapshot()
     QList<int> keys;
     for (const MyStatusData::Entry &e : outputs.getValueList())
         keys << e.first;
-    QList<int> expected{13, 14, 15, 16, 17, 18, 19, 20, 12};
-    if (m.getIoCount() == 26)
-        expected << 24 << 25;
+    const QList<int> expected{13, 14, 15, 16, 17, 18, 19, 20, 12, 24, 25};
     QCOMPARE(keys, expected);
     const MyStatusData inputs = m.getStatusData(1);
     QCOMPARE(inputs.getValueList().first().first, 0);
     QVERIFY(inputs.getValueList().size() >= 12);
     QCOMPARE(m.getStatusData(0).getValueList().size(), outputs.getValueList().size() + inputs.getValueList().size());
+}
+
+void TestMyHuv02Module::ledStatus()
+{
+    MyHuv02Module m(kSerial, QVersionNumber(15));
+    MyStatusData out = m.updateStatus(status(kSerial, 10, {{0, false}, {1, true}}));
+    QCOMPARE(out.getValueList().size(), 2);
+    QVERIFY(!m.getIo(24)->isStatusOn());
+    QVERIFY(m.getIo(25)->isStatusOn());
+    QVERIFY(m.updateStatus(status(kSerial, 10, {{1, true}})).getValueList().isEmpty());
+    QVERIFY(!m.updateStatus(status(kSerial, 0, {{24, true}})).getValueList().isEmpty());
+
+    // the snapshot's LED entries read back into another master under kind 0
+    MyHuv02Module copy(kSerial, QVersionNumber(15));
+    copy.updateStatus(m.getStatusData(2));
+    QVERIFY(copy.getIo(24)->isStatusOn());
+    QVERIFY(copy.getIo(25)->isStatusOn());
+    QVERIFY(!copy.getIo(13)->isStatusOn());
+}
+
+void TestMyHuv02Module::cardAccessStatus()
+{
+    const QDateTime start(QDate(2026, 5, 2), QTime(8, 0, 0));
+    OvClock::setFixed(start);
+    MyHuv02Module m(kSerial, QVersionNumber(15));
+    MyCardAccessItem card;
+    card.setUuid(QByteArray::fromHex("04a1b2c3"));
+    card.setName(QStringLiteral("Front door"));
+
+    // a value that is no card counts as an empty card and is refused
+    QVERIFY(m.updateStatus(status(kSerial, 40, {{0, 12}})).getValueList().isEmpty());
+    const MyStatusData out = m.updateStatus(status(kSerial, 40, {{0, QVariant::fromValue(card)}}));
+    QCOMPARE(out.getValueList().size(), 1);
+    QCOMPARE(out.getValueList().first().first, 0);
+    const MyAccessCtrlIo *access = static_cast<const MyAccessCtrlIo *>(m.getIo(23));
+    QCOMPARE(access->getAccessList().size(), 1);
+    QVERIFY(access->isStatusOn());
+
+    auto snapshotCard = [&m]() {
+        const MyStatusData inputs = m.getStatusData(1);
+        for (const MyStatusData::Entry &e : inputs.getValueList())
+            if (e.first == 23)
+                return e.second.value<MyCardAccessItem>();
+        MyCardAccessItem missing;
+        missing.setUuid("no entry 23");
+        return missing;
+    };
+    QCOMPARE(snapshotCard(), card);
+    OvClock::setFixed(start.addSecs(3));
+    QCOMPARE(snapshotCard(), MyCardAccessItem());
+    QVERIFY(!access->isStatusOn());
 }
 
 QTEST_GUILESS_MAIN(TestMyHuv02Module)

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QTextCodec>
 
+#include "IoObj/myledindicatorio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qtorio.h"
 #include "ModuleObj/qdimmodule.h"
@@ -68,6 +69,7 @@ private slots:
     void createDynamicIo_data();
     void createDynamicIo();
     void nullDynamicIo();
+    void dynamicLedIndicator();
     void frameCounterWraps();
     void setOv2OffsetReachesIos();
     void ledQueriesOfTheBase();
@@ -367,6 +369,17 @@ void TestQBaseModule::nullDynamicIo()
     QVERIFY(!module.takeDynamicIo(nullptr));
     QCOMPARE(cap.messages(QtWarningMsg), (QStringList{"Given IO is nullptr", "Given IO is nullptr"}));
     QCOMPARE(module.getDynamicIoCount(), 0);
+}
+
+void TestQBaseModule::dynamicLedIndicator()
+{
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QBaseIo *led = module.createDynamicIo(QBaseIoDefs::TypeLedIndicatorIo, 9);
+    QVERIFY(dynamic_cast<MyLedIndicatorIo *>(led));
+    QCOMPARE(int(led->getTypeIo()), 10);
+    QCOMPARE(int(led->getIoIndex()), 9);
+    QVERIFY(led->isDynamicIo());
+    QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeLedIndicatorIo), 1);
 }
 
 void TestQBaseModule::frameCounterWraps()

@@ -1,0 +1,54 @@
+#include "ParamObj/myparamdoorstation.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 kStreamVersion = 1;
+} // namespace
+
+MyParamDoorStation::MyParamDoorStation(const MyParamDoorStation &other)
+    : QBaseParam(other), m_allowAbortCall(other.m_allowAbortCall)
+{
+}
+
+MyParamDoorStation &MyParamDoorStation::operator=(const MyParamDoorStation &other)
+{
+    if (this != &other) {
+        QBaseParam::operator=(other);
+        m_allowAbortCall = other.m_allowAbortCall;
+    }
+    return *this;
+}
+
+MyParamDoorStation::~MyParamDoorStation() = default;
+
+void MyParamDoorStation::registerMetaTypes()
+{
+    if (QMetaType::type("MyParamDoorStation") != QMetaType::UnknownType)
+        return;
+    qRegisterMetaType<MyParamDoorStation>("MyParamDoorStation");
+    qRegisterMetaTypeStreamOperators<MyParamDoorStation>("MyParamDoorStation");
+}
+
+QDataStream &operator<<(QDataStream &s, const MyParamDoorStation &p)
+{
+    s << kStreamVersion << p.m_allowAbortCall;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyParamDoorStation &p)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (version != kStreamVersion) {
+        qWarning() << "!! version of MyParamDoorStation not handled" << version;
+        return s;
+    }
+    bool allow = false;
+    s >> allow;
+    if (s.status() == QDataStream::Ok)
+        p.m_allowAbortCall = allow;
+    return s;
+}
