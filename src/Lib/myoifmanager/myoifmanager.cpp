@@ -10,16 +10,25 @@
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ParamObj/mydyndnsitem.h"
+#include "ParamObj/myparamdoorstation.h"
 #include "ParamObj/myparamglobal.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
+#include "ParamObj/myparamperiodicreset.h"
+#include "ParamObj/myparamvoicecontrol.h"
 #include "Tools/myovenum.h"
 #include "Tools/oifmanager_defines.h"
 #include "containers/myaceitem.h"
+#include "containers/myntpinfo.h"
+#include "containers/myreplacedcardinfo.h"
+#include "containers/myscannedcardinfo.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "globalclass/myappinformation.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mystationclass.h"
 #include "globalclass/mytempplageitem.h"
 #include "globalclass/mytempprofileitem.h"
+#include "globalclass/mytextitem.h"
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
 
@@ -205,19 +214,6 @@ bool MyOifManager::isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) cons
 
 // --- meta types --------------------------------------------------------------
 
-namespace {
-// A value type that travels in QVariants and streams, under the given name.
-template <typename T>
-void registerStreamed(const char *name)
-{
-    if (QMetaType::type(name) == QMetaType::UnknownType)
-        qRegisterMetaType<T>(name);
-    // A type first seen through Q_DECLARE_METATYPE is known by name without
-    // its stream operators.
-    qRegisterMetaTypeStreamOperators<T>(name);
-}
-} // namespace
-
 void MyOifManager::registerMetaTypes()
 {
     static bool done = false;
@@ -241,17 +237,16 @@ void MyOifManager::registerMetaTypes()
 
     MyStatusData::registerMetaTypes();
 
-    registerStreamed<MyOvEnum::InputPushStatusEvent>("MyOvEnum::InputPushStatusEvent");
-    registerStreamed<MyOvEnum::TelecoPushStatusEvent>("MyOvEnum::TelecoPushStatusEvent");
-    registerStreamed<MyOvEnum::WyzOutputStatus>("MyOvEnum::WyzOutputStatus");
-    registerStreamed<MyOvEnum::InputPushStatus>("MyOvEnum::InputPushStatus");
-    registerStreamed<MyOvEnum::StatusType>("MyOvEnum::StatusType");
-    registerStreamed<MyOvEnum::ModeTemperature>("MyOvEnum::ModeTemperature");
-    registerStreamed<MyOvEnum::ModeRegulation>("MyOvEnum::ModeRegulation");
-    registerStreamed<MyOvEnum::GestureType>("MyOvEnum::GestureType");
-    registerStreamed<MyOvEnum::DoorStationStatuses>("MyOvEnum::DoorStationStatuses");
-    registerStreamed<MyOvEnum::ScreenMenuTypes>("MyOvEnum::ScreenMenuTypes");
-    registerStreamed<MyOvEnum::ScreenSpecialPopupTypes>("MyOvEnum::ScreenSpecialPopupTypes");
-    registerStreamed<MyOvEnum::ElecPhaseNumber>("MyOvEnum::ElecPhaseNumber");
+    MyOvEnum::registerMetaTypes();
+    MyNtpInfo::registerMetaTypes();
+    MyScannedCardInfo::registerMetaTypes();
+    MyReplacedCardInfo::registerMetaTypes();
+    MyTextItem::registerMetaTypes();
+    MyDynDnsItem::registerMetaTypes();
+    MyParamGlobal::registerMetaTypes();
+    MyParamVoiceControl::registerMetaTypes();
+    MyParamPeriodicReset::registerMetaTypes();
+    MyParamDoorStation::registerMetaTypes();
+    MyParamLinkAccessCtrl::registerMetaTypes();
     QMemoObj::registerMetaTypes();
 }

@@ -100,24 +100,6 @@ QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
     return name ? QString::fromLatin1(name) : QString(QLatin1String(""));
 }
 
-// ------------------------------------------------------------- voice settings
-
-QBaseIo::VoiceSettings QBaseIo::voiceSettings() const
-{
-    VoiceSettings v;
-    v.enabled = m_voiceControl.isEnabled();
-    v.deviceType = m_voiceControl.getType();
-    v.name = m_voiceControl.getName();
-    return v;
-}
-
-void QBaseIo::setVoiceSettings(const VoiceSettings &v)
-{
-    m_voiceControl.setEnabled(v.enabled);
-    m_voiceControl.setType(v.deviceType);
-    m_voiceControl.setName(v.name);
-}
-
 // ------------------------------------------------------------------- QBaseIo
 
 QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)

@@ -35,18 +35,6 @@ class QBaseIo
 {
     Q_DECLARE_TR_FUNCTIONS(QBaseIo)
 public:
-    // Plain view of the voice-assistant settings, kept for callers written
-    // before MyParamVoiceControl; getParamVoiceControl is the record itself.
-    struct VoiceSettings {
-        bool enabled = false;
-        int deviceType = 0;       // 0 to 12
-        QString name;
-        bool operator==(const VoiceSettings &o) const
-        {
-            return enabled == o.enabled && deviceType == o.deviceType && name == o.name;
-        }
-    };
-
     static constexpr int kStateCount = 4;
     static const char *const kDefaultIcon;
     static const char *const kAwayIcon;
@@ -172,8 +160,6 @@ public:
     MyParamVoiceControl *getParamVoiceControl() { return &m_voiceControl; }
     const MyParamVoiceControl *getParamVoiceControl() const { return &m_voiceControl; }
     void setParamVoiceControl(const MyParamVoiceControl &v) { m_voiceControl = v; }
-    VoiceSettings voiceSettings() const;
-    void setVoiceSettings(const VoiceSettings &v);
 
     // --- conditions
     QHash<QString, int> getConditionActions() const { return m_conditionActions; }
@@ -226,33 +212,6 @@ public:
     bool ioIsOnChangeItems(QBaseIo *io) const;
 
 protected:
-    // The embedded voice-assistant record, with field-style `enabled` and
-    // `name` for the subclasses that still fill it member by member from
-    // older stream forms. Not copyable, like the IO that holds it.
-    class VoiceControlMember : public MyParamVoiceControl
-    {
-    public:
-        VoiceControlMember() = default;
-        VoiceControlMember(const VoiceControlMember &) = delete;
-        VoiceControlMember &operator=(const VoiceControlMember &) = delete;
-        VoiceControlMember &operator=(const MyParamVoiceControl &other)
-        {
-            MyParamVoiceControl::operator=(other);
-            return *this;
-        }
-
-        struct EnabledField {
-            MyParamVoiceControl &record;
-            EnabledField &operator=(bool on) { record.setEnabled(on); return *this; }
-            operator bool() const { return record.isEnabled(); }
-        } enabled{*this};
-        struct NameField {
-            MyParamVoiceControl &record;
-            NameField &operator=(const QString &name) { record.setName(name); return *this; }
-            operator QString() const { return record.getName(); }
-        } name{*this};
-    };
-
     // The name as the warnings show it.
     QString quotedName() const;
     // The qint32 version that starts a class's own stream record. After a
@@ -301,7 +260,7 @@ protected:
     MyAbstractObject m_followed;
     QHash<QString, int> m_conditionActions;
     bool m_statusReceived = false;
-    VoiceControlMember m_voiceControl;
+    MyParamVoiceControl m_voiceControl;
     int m_detectionOrder = -1;
 
 private:

@@ -70,8 +70,8 @@ QDataStream &QTorIo::deSerializeParam(QDataStream &s)
                        << "!!";
             return s;
         }
-        m_voiceControl.enabled = enabled != 0;
-        m_voiceControl.name = name;
+        m_voiceControl.setEnabled(enabled != 0);
+        m_voiceControl.setName(name);
         return s;
     }
     qWarning() << "Unable to extract QTorIo" << getName() << "parameters in version" << quint32(version) << "!!";

@@ -128,8 +128,8 @@ void TestQTorIo::olderVoiceRecord()
     OvStream::prepare(r);
     out.deSerializeParam(r);
     QCOMPARE(r.status(), QDataStream::Ok);
-    QVERIFY(out.voiceSettings().enabled);
-    QCOMPARE(out.voiceSettings().name, QStringLiteral("Kitchen"));
+    QVERIFY(out.getParamVoiceControl()->isEnabled());
+    QCOMPARE(out.getParamVoiceControl()->getName(), QStringLiteral("Kitchen"));
     // no base record was read: the trailing qint32 is still there
     qint32 rest = 0;
     r >> rest;
@@ -141,7 +141,7 @@ void TestQTorIo::olderVoiceRecord()
     OvStream::prepare(r2);
     LogCapture cap;
     other.deSerializeParam(r2);
-    QVERIFY(!other.voiceSettings().enabled);
+    QVERIFY(!other.getParamVoiceControl()->isEnabled());
     QVERIFY(cap.containsPart(QStringLiteral("parameters in version 1 !!")));
 }
 

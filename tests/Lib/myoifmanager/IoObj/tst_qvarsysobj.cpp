@@ -109,10 +109,10 @@ void TestQVarSysObj::conditions()
 void TestQVarSysObj::streamRoundTrip()
 {
     QVarSysObj var(QVarSysObj::VARSYS_DAY_NIGHT);
-    QBaseIo::VoiceSettings voice;
-    voice.enabled = true;
-    voice.name = "Sunset";
-    var.setVoiceSettings(voice);
+    MyParamVoiceControl voice;
+    voice.setEnabled(true);
+    voice.setName("Sunset");
+    var.setParamVoiceControl(voice);
     QByteArray data;
     {
         QDataStream s(&data, QIODevice::WriteOnly);
@@ -125,7 +125,7 @@ void TestQVarSysObj::streamRoundTrip()
     back.deSerializeParam(s);
     QCOMPARE(s.status(), QDataStream::Ok);
     QVERIFY(s.atEnd());
-    QVERIFY(back.voiceSettings() == voice);
+    QVERIFY(*back.getParamVoiceControl() == voice);
     QCOMPARE(back.getVarSysType(), QVarSysObj::VARSYS_DAY_NIGHT);
     // its own version, then the variable's stream with its own version
     QDataStream head(data);
@@ -151,7 +151,7 @@ void TestQVarSysObj::streamRefusesOtherVersion()
     var.deSerializeParam(s);
     QVERIFY(cap.contains("Version 2 of QVarSysObj \"Presence Simulation\" parameters not handled !!"));
     QCOMPARE(s.status(), QDataStream::ReadCorruptData);
-    QVERIFY(!var.voiceSettings().enabled);
+    QVERIFY(!var.getParamVoiceControl()->isEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestQVarSysObj)
