@@ -41,7 +41,7 @@ class QMemoObj
     Q_GADGET
     Q_DECLARE_TR_FUNCTIONS(QMemoObj)
 public:
-    enum EnumMemoType {
+    enum EnumMemoType : int { // fixed type: an out-of-range raw value can be held, then refused
         MemoMixed = 0,
         MemoShutters = 1,
         MemoDimmers = 2,

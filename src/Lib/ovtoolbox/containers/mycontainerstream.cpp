@@ -2,7 +2,7 @@
 
 #include <QVector>
 #include <algorithm>
-#include <new>
+#include <QIODevice>
 
 #include "ovstream.h"
 
@@ -102,21 +102,145 @@ bool readVersionNumber(QDataStream &s, QVersionNumber &version)
     return true;
 }
 
-bool readVariant(QDataStream &s, QVariant &value)
+namespace {
+// Nested containers deeper than this are not data a module sends.
+constexpr int kMaxVariantDepth = 16;
+// A variant is at least its uint32 type and its null flag.
+constexpr qint64 kMinVariantBytes = 5;
+
+bool readVariantAt(QDataStream &s, QVariant &value, int depth);
+
+bool readVariantList(QDataStream &s, QVariantList &list, int depth)
+{
+    quint32 count = 0;
+    if (!readCount(s, count, kMinVariantBytes))
+        return false;
+    QVariantList read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant item;
+        if (!readVariantAt(s, item, depth + 1))
+            return false;
+        read.append(item);
+    }
+    list = read;
+    return true;
+}
+
+template <typename Map>
+bool readVariantMap(QDataStream &s, Map &map, int depth)
+{
+    quint32 count = 0;
+    if (!readCount(s, count, kMinStringBytes + kMinVariantBytes))
+        return false;
+    Map read;
+    for (quint32 i = 0; i < count; ++i) {
+        QString key;
+        QVariant item;
+        s >> key;
+        if (s.status() != QDataStream::Ok || !readVariantAt(s, item, depth + 1))
+            return false;
+        read.insert(key, item);
+    }
+    map = read;
+    return true;
+}
+
+bool readByteArrayList(QDataStream &s, QByteArrayList &list)
+{
+    quint32 count = 0;
+    if (!readCount(s, count, kMinStringBytes))
+        return false;
+    QByteArrayList read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QByteArray bytes;
+        s >> bytes;
+        if (s.status() != QDataStream::Ok)
+            return false;
+        read.append(bytes);
+    }
+    list = read;
+    return true;
+}
+
+// Qt's own readers reserve a container's count before reading its items, so
+// containers are read here with their counts checked against the bytes left.
+// Image and other GUI types are refused: their readers decode pictures from
+// whatever the stream holds. Other types go to Qt's reader, whose texts and
+// byte arrays grow as the bytes arrive.
+bool readVariantAt(QDataStream &s, QVariant &value, int depth)
 {
     if (s.status() != QDataStream::Ok)
         return false;
-    QVariant read;
-    try {
-        s >> read;
-    } catch (const std::bad_alloc &) {
+    if (depth > kMaxVariantDepth || OvStream::bytesLeft(s) < kMinVariantBytes) {
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
-    if (s.status() != QDataStream::Ok)
+    QIODevice *device = s.device();
+    const QByteArray head = device->peek(int(kMinVariantBytes));
+    if (head.size() < kMinVariantBytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
         return false;
+    }
+    QDataStream headStream(head);
+    headStream.setByteOrder(s.byteOrder());
+    quint32 type = 0;
+    headStream >> type;
+
+    QVariant read;
+    switch (type) {
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QByteArrayList: {
+        quint32 skipType = 0;
+        qint8 isNull = 0;
+        s >> skipType >> isNull;
+        bool ok = false;
+        if (type == QMetaType::QVariantList) {
+            QVariantList list;
+            ok = readVariantList(s, list, depth);
+            read = list;
+        } else if (type == QMetaType::QStringList) {
+            QStringList list;
+            ok = readStringList(s, list);
+            read = list;
+        } else if (type == QMetaType::QVariantMap) {
+            QVariantMap map;
+            ok = readVariantMap(s, map, depth);
+            read = map;
+        } else if (type == QMetaType::QVariantHash) {
+            QVariantHash hash;
+            ok = readVariantMap(s, hash, depth);
+            read = hash;
+        } else {
+            QByteArrayList list;
+            ok = readByteArrayList(s, list);
+            read = QVariant::fromValue(list);
+        }
+        if (!ok)
+            return false;
+        break;
+    }
+    default:
+        if (type >= QMetaType::FirstGuiType && type <= QMetaType::LastGuiType) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        s >> read;
+        if (s.status() != QDataStream::Ok)
+            return false;
+    }
     value = read;
     return true;
+}
+} // namespace
+
+bool readVariant(QDataStream &s, QVariant &value)
+{
+    return readVariantAt(s, value, 0);
 }
 
 } // namespace MyContainerStream

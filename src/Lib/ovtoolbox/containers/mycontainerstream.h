@@ -33,8 +33,9 @@ void writeStringInt16Hash(QDataStream &s, const QHash<QString, qint16> &hash);
 // QVersionNumber: its segments as a QVector<int> (uint32 count, int32 each).
 bool readVersionNumber(QDataStream &s, QVersionNumber &version);
 
-// QVariant in Qt's form; a value whose nested counts ask for more memory than
-// can be had marks the stream corrupt instead of ending the program.
+// QVariant in Qt's form. Container counts are checked against the bytes left
+// before anything is reserved, nesting is bounded, and picture types are
+// refused: a damaged or hostile value marks the stream corrupt.
 bool readVariant(QDataStream &s, QVariant &value);
 
 } // namespace MyContainerStream

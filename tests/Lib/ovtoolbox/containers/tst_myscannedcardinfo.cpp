@@ -17,6 +17,8 @@ private slots:
     void hugeVersionSegmentCountIsCorrupt();
     void hugeCountInDataIsHarmless_data();
     void hugeCountInDataIsHarmless();
+    void nestedDataRoundTrip();
+    void deeplyNestedDataIsCorrupt();
     void equality();
     void setFromReplaced();
     void debugText_data();
@@ -174,6 +176,9 @@ void TestMyScannedCardInfo::hugeCountInDataIsHarmless_data()
     QTest::newRow("string list") << quint32(QMetaType::QStringList);
     QTest::newRow("variant list") << quint32(QMetaType::QVariantList);
     QTest::newRow("byte array list") << quint32(QMetaType::QByteArrayList);
+    QTest::newRow("variant map") << quint32(QMetaType::QVariantMap);
+    QTest::newRow("variant hash") << quint32(QMetaType::QVariantHash);
+    QTest::newRow("picture") << quint32(QMetaType::QImage);
 }
 
 void TestMyScannedCardInfo::hugeCountInDataIsHarmless()
@@ -192,6 +197,51 @@ void TestMyScannedCardInfo::hugeCountInDataIsHarmless()
     in >> info;
     QVERIFY(in.status() != QDataStream::Ok);
     QVERIFY(info == sample());
+}
+
+void TestMyScannedCardInfo::nestedDataRoundTrip()
+{
+    // Containers are read by our own bounded readers: they must give back
+    // what Qt wrote, nested ones included.
+    QVariantMap inner;
+    inner.insert(QStringLiteral("b"), QVariantList{1, QStringLiteral("x"), QByteArray("yz")});
+    inner.insert(QStringLiteral("a"), QStringList{QStringLiteral("p"), QStringLiteral("q")});
+    const QVariant data = QVariantList{inner, QVariant(), 7.5};
+    MyScannedCardInfo info = sample();
+    info.setData(data);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(out);
+        out << info;
+    }
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    MyScannedCardInfo back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.getData(), data);
+}
+
+void TestMyScannedCardInfo::deeplyNestedDataIsCorrupt()
+{
+    QVariant data = 1;
+    for (int i = 0; i < 40; ++i)
+        data = QVariantList{data};
+    MyScannedCardInfo info = sample();
+    info.setData(data);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(out);
+        out << info;
+    }
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    MyScannedCardInfo back = sample();
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(back == sample());
 }
 
 void TestMyScannedCardInfo::equality()
