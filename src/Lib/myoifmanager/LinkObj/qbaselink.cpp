@@ -639,40 +639,37 @@ QByteArray QBaseLink::getAccessCardUuid() const
     return QByteArray();
 }
 
+namespace {
+// A copy of a block of a known kind, or null when the block is not of the
+// class its kind names.
+template <typename T>
+QBaseParam *copyAs(QBaseParam *param)
+{
+    auto *typed = dynamic_cast<T *>(param);
+    return typed ? new T(*typed) : nullptr;
+}
+} // namespace
+
 QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
 {
     if (!param)
         return nullptr;
     switch (param->getParamType()) {
     case PcParamLinkOzev:
-        if (auto *p = dynamic_cast<QParamLinkOzev *>(param))
-            return new QParamLinkOzev(*p);
-        return nullptr;
+        return copyAs<QParamLinkOzev>(param);
     case PcParamLinkIr:
-        if (auto *p = dynamic_cast<QParamLinkIr *>(param))
-            return new QParamLinkIr(*p);
-        return nullptr;
+        return copyAs<QParamLinkIr>(param);
     case PcParamLinkCamera:
-        if (auto *p = dynamic_cast<QParamLinkCamera *>(param))
-            return new QParamLinkCamera(*p);
-        return nullptr;
+        return copyAs<QParamLinkCamera>(param);
     case PcParamLinkDmx:
-        if (auto *p = dynamic_cast<QParamLinkDmx *>(param))
-            return new QParamLinkDmx(*p);
-        return nullptr;
+        return copyAs<QParamLinkDmx>(param);
     case PcParamLinkStation:
-        if (auto *p = dynamic_cast<QParamLinkStation *>(param))
-            return new QParamLinkStation(*p);
-        return nullptr;
+        return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
-        if (auto *p = dynamic_cast<MyParamLinkText *>(param))
-            return new MyParamLinkText(*p);
-        return nullptr;
+        return copyAs<MyParamLinkText>(param);
     case PcParamLinkAccess:
         // the card key is copied too, so that the copy answers the same card only
-        if (auto *p = dynamic_cast<MyParamLinkAccessCtrl *>(param))
-            return new MyParamLinkAccessCtrl(*p);
-        return nullptr;
+        return copyAs<MyParamLinkAccessCtrl>(param);
     default: {
         auto *copy = new QBaseParam(param->getOwnerModule());
         copy->setOv2Offset(param->getOv2Offset());
