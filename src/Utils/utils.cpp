@@ -1,5 +1,7 @@
 #include "utils.h"
 
+#include "containers/myscannedcardinfo.h"
+#include "myframedec.h"
 #include "myoifmanager.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
@@ -353,6 +355,27 @@ bool Utils::checkCloudAccess(MyOifManager &oif, QString &errors)
 }
 
 // ---- frame data ------------------------------------------------------------
+
+MyScannedCardInfo Utils::decodeHelloFrame(const MyFrameDec &frame, bool *ok)
+{
+    static constexpr int kHelloCommand = 50;
+    MyScannedCardInfo card;
+    card.setAway(true);
+    if (ok)
+        *ok = false;
+    const QByteArray &data = frame.getData();
+    if (frame.getCommand() != kHelloCommand || data.size() <= 3)
+        return card;
+    card.setCard(frame.getTxAbsAddress());
+    card.setLocal(quint16(qint16(OvBytes::getBe16(data, 0))));
+    card.setVersion(QVersionNumber(OvBytes::getU8(data, 3)));
+    // A module answering from its boot loader ends its hello with "LDR".
+    card.setLoader(data.endsWith("LDR"));
+    card.setAway(false);
+    if (ok)
+        *ok = true;
+    return card;
+}
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QVersionNumber>
 
+class MyFrameDec;
 class MyOifManager;
+class MyScannedCardInfo;
 class QComboBox;
 class UserPrompts;
 
@@ -49,6 +51,10 @@ public:
                              UserPrompts *prompts = nullptr);
     // True when the installation can use the cloud; reasons are appended.
     static bool checkCloudAccess(MyOifManager &oif, QString &errors);
+
+    // The identity a module announces in its hello frame; a record marked
+    // away (and ok false) for any other frame.
+    static MyScannedCardInfo decodeHelloFrame(const MyFrameDec &frame, bool *ok = nullptr);
 
     // Readers of numbers inside frame data: the index just past the value,
     // or 0 (result untouched) when the value does not lie inside the data.

@@ -3,6 +3,9 @@
 #include <QTranslator>
 
 #include "logcapture.h"
+#include "containers/myscannedcardinfo.h"
+#include "myframedec.h"
+#include "myframedecenum.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
 #include "userprompts.h"
@@ -60,6 +63,8 @@ private slots:
     void askNewOifUid();
     void checkCloudAccess();
 
+    void decodeHelloFrame_data();
+    void decodeHelloFrame();
     void byteReaders_data();
     void byteReaders();
     void defaultNetmask_data();
@@ -286,6 +291,48 @@ void TestUtils::checkCloudAccess()
     errors = "earlier";
     QVERIFY(!Utils::checkCloudAccess(oif, errors));
     QCOMPARE(errors, QStringLiteral("earlier\nThe application does not contain any OJYW02 module !"));
+}
+
+void TestUtils::decodeHelloFrame_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("local");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("loader");
+    QTest::newRow("hello") << int(MyFrameDecEnum::COHELLO) << QByteArray::fromHex("00070912") << true << 7 << 0x12
+                           << false;
+    QTest::newRow("from the loader") << int(MyFrameDecEnum::COHELLO) << QByteArray::fromHex("FFFE00C8") + "LDR"
+                                     << true << 0xFFFE << 200 << true;
+    QTest::newRow("3 bytes") << int(MyFrameDecEnum::COHELLO) << QByteArray::fromHex("000709") << false << 0 << 0
+                             << false;
+    QTest::newRow("other command") << int(MyFrameDecEnum::COASKVERSION) << QByteArray::fromHex("00070912") << false
+                                   << 0 << 0 << false;
+}
+
+void TestUtils::decodeHelloFrame()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, ok);
+    QFETCH(int, local);
+    QFETCH(int, version);
+    QFETCH(bool, loader);
+    MyFrameDec frame;
+    frame.buildFrame(1, 0, 0x18, 0, 3, 2, 0x54001234, 0, command, data);
+    bool decoded = !ok;
+    const MyScannedCardInfo card = Utils::decodeHelloFrame(frame, &decoded);
+    QCOMPARE(decoded, ok);
+    QCOMPARE(card.isAway(), !ok);
+    QCOMPARE(card.isLoader(), loader);
+    if (ok) {
+        QCOMPARE(card.getCard(), 0x54001234u);
+        QCOMPARE(int(card.getLocal()), local);
+        QCOMPARE(card.getVersion(), QVersionNumber(version));
+    } else {
+        QCOMPARE(card.getCard(), 0u);
+    }
 }
 
 void TestUtils::byteReaders_data()
