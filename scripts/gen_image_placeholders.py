@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder system images and status icons under resources/.
+"""Writes the placeholder system images and the pending-state icon under resources/.
 
 The real artwork of the touch screens, LCD push buttons and colour LCD push
 buttons is not part of this tree. These placeholders have the names, folders
@@ -83,8 +83,8 @@ COLOUR_LCD_PUSH_BUTTON = [
     ("jemvot/Screen", "jemvot_screen_logo.png", 320, 240),
 ]
 
-ICONS = [("NoXRed.png", (220, 30, 30)), ("RenamePen.png", (240, 170, 20)),
-         ("YesVGreen.png", (30, 170, 60))]
+# The other status icons of the image import come with the shared widgets.
+ICONS = [("RenamePen.png", (240, 170, 20))]
 
 
 def write(path, data):

@@ -8,6 +8,7 @@
 #include "oifdbcreator.h"
 #include "oifdbimagesmanager.h"
 #include "oifdbsystemimagecategories.h"
+#include "qinisettings.h"
 
 OifDbConsolidate::OifDbConsolidate(const QString &dbPath)
 {
@@ -51,4 +52,9 @@ void OifDbConsolidate::consolidateDatabase(const QString &dbPath, const QString 
     OifDbCreator::makeSqlSystemImages(systemImagesPath);
     QList<QPair<quint32, QString>> images = consolidate.getOkvo0xImages();
     consolidate.sortOkvo0xVariousImages(images);
+}
+
+void OifDbConsolidate::consolidateDatabase()
+{
+    consolidateDatabase(QIniSettings::getImagesDbPath(), QIniSettings::getSystemImagesPath());
 }

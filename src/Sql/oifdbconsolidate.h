@@ -22,6 +22,8 @@ public:
     void sortOkvo0xVariousImages(QList<QPair<unsigned int, QString>> &images);
 
     static void consolidateDatabase(const QString &dbPath, const QString &systemImagesPath);
+    // The job of the start-up: the program's database and system images.
+    static void consolidateDatabase();
 
 private:
     QSqlDatabase m_db;

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "oifdbconnector.h"
+#include "qinisettings.h"
 #include "oifdbimagesmanager.h"
 #include "oifdbsystemimagecategories.h"
 #include "updateimageblobtask.h"
@@ -179,6 +180,16 @@ bool OifDbCreator::makeSqlDefaultContent(const QString &systemImagesPath)
     return ok;
 }
 
+bool OifDbCreator::makeSqlDefaultContent()
+{
+    return makeSqlDefaultContent(QIniSettings::getSystemImagesPath());
+}
+
+void OifDbCreator::makeSqlSystemImages()
+{
+    makeSqlSystemImages(QIniSettings::getSystemImagesPath());
+}
+
 void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
 {
     const QString root = QDir(QDir::fromNativeSeparators(systemImagesPath)).absolutePath() + QLatin1Char('/');
@@ -241,6 +252,11 @@ void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
         written += writeBlobs(manager, transaction, queue.take(true));
     transaction.commit();
     pool.waitForDone();
+}
+
+QString OifDbCreator::createImagesDatabase()
+{
+    return createImagesDatabase(QIniSettings::getImagesDbPath(), QIniSettings::getSystemImagesPath());
 }
 
 QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString &systemImagesPath)

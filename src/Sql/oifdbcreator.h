@@ -20,15 +20,20 @@ public:
     // Each returns whether every statement succeeded.
     bool makeSqlDefaultTables();
     bool makeSqlDefaultContent(const QString &systemImagesPath);
+    bool makeSqlDefaultContent();
 
     // Stores the system images below `systemImagesPath` that are not in the
     // database yet, on the calling thread's connection.
     static void makeSqlSystemImages(const QString &systemImagesPath);
+    // The same with the program's system images folder.
+    static void makeSqlSystemImages();
 
     // The start-up creation job. The database is built in a file beside
     // `dbPath` and renamed into place once complete, so an interrupted
     // creation never leaves a database that looks finished.
     static QString createImagesDatabase(const QString &dbPath, const QString &systemImagesPath);
+    // The same at the program's database path, with its system images.
+    static QString createImagesDatabase();
 
     // True when `dbPath` holds a finished database. A database without the
     // version mark but with every table and default row is marked and kept.
