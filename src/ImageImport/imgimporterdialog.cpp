@@ -199,7 +199,9 @@ void ImgImporterDialog::accept()
         return;
     }
     // From here the job alone uses the list: the views let go of it first.
+    QItemSelectionModel *selection = m_ui->tableViewImageList->selectionModel();
     m_ui->tableViewImageList->setModel(nullptr);
+    delete selection;
     m_listModel->setParent(nullptr);
     QThreadPool::globalInstance()->start(new ImgImportJob(m_listModel));
     m_listModel = nullptr;

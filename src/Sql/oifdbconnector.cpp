@@ -151,7 +151,7 @@ void OifDbConnector::close()
 
 bool OifDbConnector::executeQuery(QString statement)
 {
-    QSqlQuery query(threadDatabase());
+    QSqlQuery query(getDatabase());
     if (run(query, statement))
         return true;
     qWarning() << "ERROR: " << query.lastError();

@@ -88,6 +88,16 @@ void TestOifDbCreator::incompleteDatabaseIsRebuiltCompleteOneKept()
     OifDbCreator::createImagesDatabase(path, dir.path());
     QVERIFY(OifDbCreator::isDatabaseComplete(path));
 
+    // A creation that fails leaves no database behind that would look finished.
+    const QString failing = dir.path() + QStringLiteral("/failing.db3");
+    QVERIFY(QDir().mkpath(failing + QStringLiteral(".part")));
+    {
+        LogCapture log;
+        OifDbCreator::createImagesDatabase(failing, dir.path());
+        QVERIFY(log.containsPart(QStringLiteral("could not be created")));
+    }
+    QVERIFY(!QFileInfo::exists(failing));
+
     // A file that is no database at all is incomplete as well.
     const QString garbage = dir.path() + QStringLiteral("/garbage.db3");
     QFile file(garbage);
