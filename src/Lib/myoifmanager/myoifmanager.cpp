@@ -7,6 +7,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/mywindio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -249,4 +250,5 @@ void MyOifManager::registerMetaTypes()
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     QMemoObj::registerMetaTypes();
+    MyWindIo::registerWindTypes();
 }
