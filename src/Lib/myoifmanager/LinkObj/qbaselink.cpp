@@ -30,12 +30,7 @@ namespace {
 template <typename R>
 R recordFrom(const QByteArray &raw)
 {
-    R rec;
-    QByteArray bytes = raw.left(R::kSize);
-    if (bytes.size() < R::kSize)
-        bytes.append(QByteArray(R::kSize - bytes.size(), '\0'));
-    rec.setBytes(bytes);
-    return rec;
+    return ov2RecordFrom<R>(raw);
 }
 
 } // namespace
