@@ -30,7 +30,9 @@
 #include "globalclass/mytempprofileitem.h"
 #include "globalclass/mytextitem.h"
 #include "globalclass/mywebradioitem.h"
+#include "mydimiostatus.h"
 #include "myglobaldata.h"
+#include "myowejcomboiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -232,6 +234,8 @@ void MyOifManager::registerMetaTypes()
     MyTempPlageItem::registerMetaTypes();
     MyTempProfileItem::registerMetaTypes();
 
+    MyOwejComboIoStatus::registerMetaTypes();
+
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();
 
@@ -248,5 +252,6 @@ void MyOifManager::registerMetaTypes()
     MyParamPeriodicReset::registerMetaTypes();
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
+    MyDimIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
 }
