@@ -7,6 +7,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -238,6 +239,7 @@ void MyOifManager::registerMetaTypes()
 
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();
+    QTempIo::registerMetaTypes();
 
     MyStatusData::registerMetaTypes();
 

@@ -705,6 +705,35 @@ QString MyCondition::getActionText() const
     return texts.first();
 }
 
+QString MyCondition::getConditionsHtml(const QList<MyCondition> &conditions, bool withStatus)
+{
+    QString html;
+    for (const MyCondition &condition : conditions) {
+        if (!html.isEmpty())
+            html += QStringLiteral("<br>");
+        html += QStringLiteral("<img src='%1'> ").arg(condition.getObjectIcon(withStatus).toHtmlEscaped());
+        if (!withStatus) {
+            html += QStringLiteral("<font color='black'>");
+        } else {
+            const QVarObj *variable = condition.getVariable();
+            if (!variable && condition.getObjectType() == MyCondition::ObjectVarSys)
+                variable = condition.getVarSys();
+            if (variable && variable->isMasterOnly()) {
+                // the PC cannot know the state of a variable the master keeps for itself
+                html += QStringLiteral("<font color='orange'>");
+            } else {
+                switch (condition.isConditionMet()) {
+                case MyCondition::CondNotMet: html += QStringLiteral("<font color='red'>"); break;
+                case MyCondition::CondMet: html += QStringLiteral("<font color='green'>"); break;
+                default: html += QStringLiteral("<font color='orange'>"); break;
+                }
+            }
+        }
+        html += condition.getConditionText(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
+    }
+    return html;
+}
+
 QString MyCondition::getConditionText(bool withStatus) const
 {
     return getObjectText(withStatus, false, false) + QStringLiteral(" ?= ") + getActionText() + QLatin1Char(' ')
