@@ -85,6 +85,9 @@ void MyOifManager::clear()
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
+    while (!m_zones.isEmpty())
+        delete m_zones.takeFirst();
+    m_zoneIndex.clear();
     while (!m_variables.isEmpty())
         delete m_variables.takeFirst();
 
