@@ -12,6 +12,7 @@
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -65,6 +66,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyWindIo(module, index);
     case QBaseIoDefs::TypeInputTriggerIo:
         return new MyInputTriggerIo(module, index);
+    case QBaseIoDefs::TypeTempIo:
+        return new QTempIo(module, index);
     default:
         return nullptr;
     }
