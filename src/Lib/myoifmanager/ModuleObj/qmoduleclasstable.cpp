@@ -6,6 +6,8 @@
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/mykyz01module.h"
+#include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
@@ -61,6 +63,8 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(82, MyHuv02Module),
+    MODULE_CLASS(86, MyKyz01Module),
+    MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
     MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(106, MyOxj02Module),
