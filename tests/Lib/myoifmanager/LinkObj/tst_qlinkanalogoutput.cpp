@@ -25,6 +25,7 @@ class TestQLinkAnalogOutput : public QObject
 {
     Q_OBJECT
 private slots:
+    void installationRegistersWindTypes();
     void memoLinks_data();
     void memoLinks();
     void variableLinks();
@@ -49,6 +50,17 @@ QList<int> commandsOf(const QBaseLink &link)
 }
 
 } // namespace
+
+void TestQLinkAnalogOutput::installationRegistersWindTypes()
+{
+    // before any wind IO exists, the installation makes the wind status
+    // types known, so that a status record can carry them
+    QCOMPARE(QMetaType::type("MyWindUpdateType"), int(QMetaType::UnknownType));
+    MyOifManager installation;
+    for (const char *name : {"MyWindUpdateType", "MyWindUpdateAngleType", "MyWindUpdateSpeedType",
+                             "MyWindUpdateWinDirType", "MyWindUpdateErrorType", "MyWindIo::windDirection"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+}
 
 void TestQLinkAnalogOutput::memoLinks_data()
 {
