@@ -153,7 +153,7 @@ QString Utils::findLatestFile(const QString &dir, const QString &prefix, const Q
                               QVersionNumber *version)
 {
     const QDir d(dir);
-    if (!d.exists())
+    if (!d.exists() || !version)
         return QString();
     *version = QVersionNumber(0, 0, 0);
     const QFileInfoList entries = d.entryInfoList({QStringLiteral("%1*%2").arg(prefix, suffix)}, QDir::Files,
@@ -189,7 +189,7 @@ QString Utils::findChangelog(const QString &dir, const QString &modelRef)
 QString Utils::findMhxFile(const QString &dir, QVersionNumber *version)
 {
     const QDir d(dir);
-    if (!d.exists())
+    if (!d.exists() || !version)
         return QString();
     QStringList parts;
     for (int segment : version->segments())
