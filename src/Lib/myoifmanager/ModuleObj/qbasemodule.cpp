@@ -13,6 +13,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qtempio.h"
+#include "IoObj/qsingleinputio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -68,6 +69,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
+    case QBaseIoDefs::TypeSingleInputIo:
+        return new QSingleInputIo(module, index);
     default:
         return nullptr;
     }
