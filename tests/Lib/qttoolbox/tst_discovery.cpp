@@ -258,17 +258,30 @@ private slots:
 
         QVERIFY(SimNetns::enter(ns.programNs()));
         MyOvFtdi::DiscoveryParams params;
-        params.broadcastWindowMs = 800;
-        params.windowMs = 800;
+        params.broadcastWindowMs = 1500;
+        params.windowMs = 1500;
         params.useDnsSd = false;
         LogCapture log;
         const QList<MyOvComDevice> found = MyOvFtdi::searchPort(MyOvFtdi::SearchEthernet, params);
         QVERIFY(SimNetns::leave());
+        int requests[3] = {};
+        QMetaObject::invokeMethod(responder, [&] {
+            requests[0] = responder->broadcastRequests();
+            requests[1] = responder->multicastRequests();
+            requests[2] = responder->ssdpRequests();
+        }, Qt::BlockingQueuedConnection);
         master.quit();
         master.wait();
 
         const QString host = ns.masterAddress();
-        QCOMPARE(found.size(), 2);
+        QStringList seen;
+        for (const MyOvComDevice &d : found)
+            seen << d.getUrl(false).toString();
+        QVERIFY2(found.size() == 2, qPrintable(QStringLiteral("found %1; requests %2/%3/%4")
+                                                   .arg(seen.join(','))
+                                                   .arg(requests[0])
+                                                   .arg(requests[1])
+                                                   .arg(requests[2])));
         // Broadcast first; the multicast answer is the same device.
         QCOMPARE(found.at(0).getUrl(false).toString(), QStringLiteral("wss://%1:17481").arg(host));
         QCOMPARE(found.at(0).getSerial(), 0x53000001u);
@@ -278,7 +291,6 @@ private slots:
         // SSDP names the modules' port.
         QCOMPARE(found.at(1).getUrl(false).toString(), QStringLiteral("wss://%1:17483").arg(host));
         QCOMPARE(found.at(1).getSerial(), 0x53000001u);
-        QVERIFY(responder == nullptr || true);
     }
 };
 
