@@ -113,6 +113,30 @@ private slots:
                                "User-Agent: Brisalto GSSDP/1.0.2\r\n\r\n"));
     }
 
+    void resolvedAddressChoice_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("ipv4 after loopback and link-local")
+            << QStringList{"127.0.0.1", "fe80::1%1", "192.168.1.20"} << "192.168.1.20";
+        QTest::newRow("only link-local") << QStringList{"fe80::1%1"} << "";
+        QTest::newRow("scoped global ipv6") << QStringList{"::1", "2001:db8::5%2"} << "2001:db8::5%2";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void resolvedAddressChoice()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QString, chosen);
+        QList<QHostAddress> list;
+        for (const QString &a : addresses)
+            list << QHostAddress(a);
+        const QHostAddress picked = MyOvFtdi::pickResolvedAddress(list);
+        QCOMPARE(picked.isNull() ? QString() : picked.toString(), chosen);
+        // The URL host is the address without its scope suffix.
+        if (!chosen.isEmpty())
+            QVERIFY(!picked.toString().section('%', 0, 0).contains('%'));
+    }
+
     void noFlagsNoSearch()
     {
         QCOMPARE(MyOvFtdi::searchPort(MyOvFtdi::SearchFlags(0), offlineParams()).size(), 0);
