@@ -25,7 +25,8 @@ MasterSimulator::~MasterSimulator()
     qDeleteAll(m_modules);
 }
 
-bool MasterSimulator::startWebSocket(bool secure, const QSslCertificate &certificate, const QSslKey &key)
+bool MasterSimulator::startWebSocket(bool secure, const QSslCertificate &certificate, const QSslKey &key,
+                                     const QHostAddress &address)
 {
     m_server = new QWebSocketServer(QStringLiteral("master simulator"),
                                     secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
@@ -37,7 +38,7 @@ bool MasterSimulator::startWebSocket(bool secure, const QSslCertificate &certifi
         m_server->setSslConfiguration(conf);
     }
     connect(m_server, &QWebSocketServer::newConnection, this, &MasterSimulator::onNewConnection);
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(address, 0);
 }
 
 bool MasterSimulator::startUdp(const QHostAddress &address)

@@ -50,7 +50,7 @@ public:
 
     // Listening sockets on 127.0.0.1, ports chosen by the system.
     bool startWebSocket(bool secure, const QSslCertificate &certificate = QSslCertificate(),
-                        const QSslKey &key = QSslKey());
+                        const QSslKey &key = QSslKey(), const QHostAddress &address = QHostAddress::LocalHost);
     bool startUdp(const QHostAddress &address = QHostAddress::LocalHost);
     quint16 webSocketPort() const;
     quint16 udpPort() const;

@@ -12,9 +12,16 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
-#ifndef QTTOOLBOX_GIT_HASH
-#define QTTOOLBOX_GIT_HASH "00000000"
+#ifndef BRISALTO_GIT_HASH
+#define BRISALTO_GIT_HASH "00000000"
 #endif
+
+// The CA certificate is a resource of this static library, which the
+// executable does not pull in by itself.
+static void initCertificateResource()
+{
+    Q_INIT_RESOURCE(certs);
+}
 
 namespace {
 
@@ -30,6 +37,7 @@ const char *stateName(MyOvFtdi::SessionState state)
 QList<QSslCertificate> &caStore()
 {
     static QList<QSslCertificate> certs = [] {
+        initCertificateResource();
         QFile f(QStringLiteral(":/certs/ca.crt"));
         if (!f.open(QIODevice::ReadOnly)) {
             qWarning() << "CA certificate of the master link missing";
@@ -71,7 +79,7 @@ quint8 MyOvFtdi::validateSessionState(quint8 value, bool *ok)
 
 QString MyOvFtdi::getGitHash()
 {
-    return QStringLiteral(QTTOOLBOX_GIT_HASH);
+    return QStringLiteral(BRISALTO_GIT_HASH);
 }
 
 void MyOvFtdi::setCaCertificates(const QList<QSslCertificate> &certificates)
@@ -663,15 +671,34 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
         m_sessionState = SessionTlsError;
         m_sessionError = SessionTlsError;
         m_message = QStringLiteral("ERROR:Server's certificate issued by unknown authority:ERROR\r\n");
-        m_webSocket->close(QWebSocketProtocol::CloseCodeTlsHandshakeFailed,
-                           QStringLiteral("Server's certificate issued by unknown authority"));
-        m_webSocket->abort();
+        // No close frame can travel before the handshake is done, and closing
+        // here would push the handshake on and report these errors again:
+        // leaving them unignored makes the socket fail the handshake and
+        // disconnect, which ends the session below.
+        qWarning().noquote() << "Closing:" << int(QWebSocketProtocol::CloseCodeTlsHandshakeFailed)
+                             << "Server's certificate issued by unknown authority";
         return;
     }
     m_webSocket->ignoreSslErrors(tolerated);
 }
 
 // ---- DNS-SD resolution ----------------------------------------------------
+
+QHostAddress MyOvFtdi::pickResolvedAddress(const QList<QHostAddress> &addresses)
+{
+    // Loopback and link-local IPv6 addresses are of no use to reach the
+    // master from another host's point of view; the first other one wins.
+    for (const QHostAddress &a : addresses) {
+        if (a.isLoopback())
+            continue;
+        if (a.scopeId().isEmpty())
+            return a;
+        const QString text = a.toString();
+        if (!text.startsWith(QLatin1String("fe80:")) && !text.startsWith(QLatin1String("[fe80:")))
+            return a;
+    }
+    return QHostAddress();
+}
 
 void MyOvFtdi::cb_bonjourResolver_bonjourRecordResolved(const QHostInfo &hostInfo, int port)
 {
@@ -685,20 +712,7 @@ void MyOvFtdi::cb_bonjourResolver_bonjourRecordResolved(const QHostInfo &hostInf
         disconnectPort(QString());
         return;
     }
-    QHostAddress chosen;
-    for (const QHostAddress &a : hostInfo.addresses()) {
-        if (a.isLoopback())
-            continue;
-        if (a.scopeId().isEmpty()) {
-            chosen = a;
-            break;
-        }
-        const QString text = a.toString();
-        if (!text.startsWith(QLatin1String("fe80:")) && !text.startsWith(QLatin1String("[fe80:"))) {
-            chosen = a;
-            break;
-        }
-    }
+    const QHostAddress chosen = pickResolvedAddress(hostInfo.addresses());
     const QUrl before = url;
     if (!chosen.isNull()) {
         qWarning() << "resolved address" << chosen << chosen.toString();
