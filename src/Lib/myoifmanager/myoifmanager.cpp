@@ -11,6 +11,7 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -34,9 +35,11 @@
 #include "globalclass/mytempprofileitem.h"
 #include "globalclass/mytextitem.h"
 #include "globalclass/mywebradioitem.h"
+#include "mydimiostatus.h"
 #include "myglobaldata.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
+#include "myowejcomboiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -94,6 +97,9 @@ void MyOifManager::clear()
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
+    while (!m_zones.isEmpty())
+        delete m_zones.takeFirst();
+    m_zoneIndex.clear();
     while (!m_variables.isEmpty())
         delete m_variables.takeFirst();
 
@@ -251,8 +257,11 @@ void MyOifManager::registerMetaTypes()
     MyTempPlageItem::registerMetaTypes();
     MyTempProfileItem::registerMetaTypes();
 
+    MyOwejComboIoStatus::registerMetaTypes();
+
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();
+    QTempIo::registerMetaTypes();
 
     MyStatusData::registerMetaTypes();
 
@@ -267,6 +276,7 @@ void MyOifManager::registerMetaTypes()
     MyParamPeriodicReset::registerMetaTypes();
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
+    MyDimIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
     MyCloudNotificationObj::registerMetaTypes();
     MyClockStatus::registerMetaTypes();

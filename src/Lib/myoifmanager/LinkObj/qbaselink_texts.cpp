@@ -386,30 +386,7 @@ QString QBaseLink::getDescription(bool flag1, bool flag2) const
 
 QString QBaseLink::getConditionsHtml(bool withStatus) const
 {
-    QString html;
-    for (const MyCondition &condition : m_conditions) {
-        if (!html.isEmpty())
-            html += QStringLiteral("<br>");
-        html += QStringLiteral("<img src='%1'> ").arg(condition.getObjectIcon(withStatus).toHtmlEscaped());
-        if (!withStatus) {
-            html += QStringLiteral("<font color='black'>");
-        } else {
-            const QVarObj *variable = condition.getVariable();
-            if (!variable && condition.getObjectType() == MyCondition::ObjectVarSys)
-                variable = condition.getVarSys();
-            if (variable && variable->isMasterOnly()) {
-                // the PC cannot know the state of a variable the master keeps for itself
-                html += QStringLiteral("<font color='orange'>");
-            } else {
-                switch (condition.isConditionMet()) {
-                case MyCondition::CondNotMet: html += QStringLiteral("<font color='red'>"); break;
-                case MyCondition::CondMet: html += QStringLiteral("<font color='green'>"); break;
-                default: html += QStringLiteral("<font color='orange'>"); break;
-                }
-            }
-        }
-        html += condition.getConditionText(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
-    }
+    const QString html = MyCondition::getConditionsHtml(m_conditions, withStatus);
     if (html.isEmpty())
         return html;
     return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");

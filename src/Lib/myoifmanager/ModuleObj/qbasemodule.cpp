@@ -7,6 +7,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qsingleinputio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -47,6 +48,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDaliIo(module, index);
     case QBaseIoDefs::TypeSingleInputIo:
         return new QSingleInputIo(module, index);
+    case QBaseIoDefs::TypeTempIo:
+        return new QTempIo(module, index);
     default:
         return nullptr;
     }
