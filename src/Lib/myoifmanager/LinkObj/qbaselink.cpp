@@ -12,6 +12,7 @@
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/mybxbasemodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -881,6 +882,8 @@ int QBaseLink::ov2_getOutputOffset(bool *ok) const
         qWarning() << "MyParamLinkText not found ";
         return fail();
     case OvTableZone:
+        if (QZoneObj *zone = getOutputZone())
+            return zone->getOv2Offset();
         qDebug() << "[ERROR] Zone not found";
         return fail();
     case OvTableNotif:

@@ -2,17 +2,20 @@
 #include <memory>
 
 #include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtextinputio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkclockio.h"
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
 #include "logcapture.h"
@@ -29,6 +32,26 @@ Commands cmds(std::initializer_list<int> list)
         c << QBaseLinkDefs::EnumCommand(n);
     return c;
 }
+// The smallest link to a temperature zone: the offsets and texts of the base
+// come from the zone itself.
+class ZoneLink : public QBaseLink
+{
+public:
+    explicit ZoneLink(QZoneObj *zone) : QBaseLink(nullptr, nullptr, 0), m_zone(zone)
+    {
+        m_outputObjectType = LinkObjectZone;
+    }
+    QBaseLink *duplicateLink(QBaseIo *) const override { return nullptr; }
+    QBaseLink *duplicateLink(QHorlObj *) const override { return nullptr; }
+    QBaseLink *duplicateLink(QPeriodicObj *) const override { return nullptr; }
+    void refreshActionList() override {}
+    int ov2_getOutputType() const override { return OvTableZone; }
+    QZoneObj *getOutputZone() const override { return m_zone; }
+
+private:
+    QZoneObj *m_zone;
+};
+
 } // namespace
 
 class TestTimeLinks : public QObject
@@ -45,6 +68,8 @@ private slots:
     void toNotification();
     void copies();
     void recordOffsets();
+    void zoneOutput();
+    void cameraActionText();
     void textLinkWithoutTextReportsFailure();
     void missingEnds();
 };
@@ -298,6 +323,37 @@ void TestTimeLinks::recordOffsets()
     QLinkPeriodOutput toNotif(nullptr, nullptr, 0, &event, &notif);
     QCOMPARE(toNotif.ov2_getOutputOffset(&ok), 2);
     QVERIFY(ok);
+}
+
+void TestTimeLinks::zoneOutput()
+{
+    QZoneObj zone;
+    zone.setName(QStringLiteral("Living"));
+    zone.setOv2Offset(5);
+    ZoneLink link(&zone);
+    bool ok = false;
+    QCOMPARE(link.ov2_getOutputOffset(&ok), 5);
+    QVERIFY(ok);
+    QCOMPARE(link.getOutputLinkText(false, false), QString("Living"));
+
+    ZoneLink orphan(nullptr);
+    QCOMPARE(orphan.ov2_getOutputOffset(&ok), 0);
+    QVERIFY(!ok);
+    QCOMPARE(orphan.getOutputLinkText(false, false), QString("Error  in link"));
+}
+
+void TestTimeLinks::cameraActionText()
+{
+    LinkTestModule module(58);
+    QHorlObj horl(5);
+    QLinkClockIo link(nullptr, nullptr, 0, &horl, module.addIo(QBaseIoDefs::TypeVideoIo));
+    QCOMPARE(link.getActionText(), QString("Start camera"));
+    QCameraObj camera;
+    camera.setName(QStringLiteral("Gate"));
+    auto *param = new QParamLinkCamera();
+    param->setCamera(&camera);
+    link.setParamLink(param);
+    QCOMPARE(link.getActionText(), QString("Start camera: Gate"));
 }
 
 void TestTimeLinks::textLinkWithoutTextReportsFailure()
