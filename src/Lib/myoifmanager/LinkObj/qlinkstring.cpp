@@ -57,7 +57,7 @@ const QList<Row> &memoRows()
         {{QMemoObj::MemoOwej}, items({5, 58, 3}), 3},
         {{QMemoObj::MemoDmx}, items({67, 68, 69, 71, 73, 77}), 71},
         {{QMemoObj::MemoVideo}, items({80}), 80},
-        {{9},
+        {{QMemoObj::MemoColorLed},
          {{C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdTimer, Always}, {C::CmdBlinking, TargetBlinks},
           {C::CmdSendColor, TargetColour}},
          2},
