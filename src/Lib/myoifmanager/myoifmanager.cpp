@@ -13,6 +13,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/mydyndnsitem.h"

@@ -8,6 +8,9 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/mylinkiocloudnotif.h"
@@ -21,6 +24,8 @@
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkonchange.h"
 
 using namespace OifLinkFactory;
 
@@ -106,9 +111,17 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
     static const QVector<LinkBuilder<QBaseIo>> builders = {
         {L::IoIo, &buildLink<QLinkIoIo, QBaseIo>},
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
+        {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
         {L::String, &buildLink<QLinkString, QBaseIo>},
     };
     return builders;
+}
+
+// Variables are IOs to an on-change link: its IO form serves them.
+template <typename Output>
+QBaseLink *buildOnChangeToIo(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return new QLinkOnChange(installation, nullptr, 0, input, static_cast<QBaseIo *>(output));
 }
 
 template <typename Output>
@@ -128,18 +141,9 @@ template <>
 const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
 {
     static const QVector<LinkBuilder<QMemoObj>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
         {L::IoMemo, &buildLink<QLinkIoMemo, QMemoObj>},
         {L::String, &buildLink<QLinkString, QMemoObj>},
-    };
-    return builders;
-}
-
-template <>
-const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
-{
-    static const QVector<LinkBuilder<QVarObj>> builders = {
-        {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
-        {L::String, &buildLink<QLinkString, QVarObj>},
     };
     return builders;
 }
@@ -148,8 +152,20 @@ template <>
 const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
 {
     static const QVector<LinkBuilder<QAmbScene>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
         {L::IoAmbiance, &buildLink<QLinkIoAmbiance, QAmbScene>},
         {L::String, &buildLink<QLinkString, QAmbScene>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
+{
+    static const QVector<LinkBuilder<QVarObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarObj>},
+        {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
+        {L::String, &buildLink<QLinkString, QVarObj>},
     };
     return builders;
 }
@@ -158,8 +174,18 @@ template <>
 const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
 {
     static const QVector<LinkBuilder<QVarSysObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
         {L::IoVarSys, &buildLink<QLinkIoVarSys, QVarSysObj>},
         {L::String, &buildLink<QLinkString, QVarSysObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
+{
+    static const QVector<LinkBuilder<QZoneObj>> builders = {
+        {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
     };
     return builders;
 }
@@ -174,7 +200,7 @@ const QVector<LinkBuilder<MyCloudNotificationObj>> &outputBuilders<MyCloudNotifi
 }
 
 // Links fired by a clock or a periodic event: the class follows from the
-// output kind alone. A link class that takes no such output gives null.
+// output kind alone.
 template <typename Link, typename Input, typename Output>
 QBaseLink *buildTimeLink(MyOifManager *installation, Input *input, Output *output)
 {

@@ -22,6 +22,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinksetorder.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
@@ -665,6 +666,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
         return copyAs<QParamLinkCamera>(param);
     case PcParamLinkDmx:
         return copyAs<QParamLinkDmx>(param);
+    case PcParamLinkSetOrder:
+        return copyAs<QParamLinkSetOrder>(param);
     case PcParamLinkStation:
         return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
@@ -738,15 +741,20 @@ void QBaseLink::warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo)
                          << newIo->getOv2Type() << ")";
 }
 
-void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
+bool QBaseLink::canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
     if (!oldIo || !newIo)
-        return;
+        return false;
     if (oldIo->getOv2Type() != newIo->getOv2Type()) {
         warnTypeMismatch(oldIo, newIo);
-        return;
+        return false;
     }
-    if (end == oldIo)
+    return true;
+}
+
+void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
+{
+    if (canReplaceIo(oldIo, newIo) && end == oldIo)
         end = newIo;
 }
 
