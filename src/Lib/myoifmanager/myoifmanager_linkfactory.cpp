@@ -287,6 +287,16 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, MyCloudNotificationOb
     return createLink(this, input, output, OutCloudNotif, nullptr);
 }
 
+// The temperature-zone link takes no clock or periodic input yet.
+static QBaseLink *timeLinkToZone(const void *input, const QZoneObj *output)
+{
+    if (!input || !output)
+        qDebug() << "input or output missing";
+    else
+        qDebug() << "No temperature-zone link for a clock or a periodic event";
+    return nullptr;
+}
+
 // --- clock inputs
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QBaseIo *output)
@@ -311,11 +321,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QAmbScene *output)
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QZoneObj *output)
 {
-    Q_UNUSED(input)
-    Q_UNUSED(output)
-    // temperature-zone links are not part of this model yet
-    qDebug() << "input or output missing";
-    return nullptr;
+    return timeLinkToZone(input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarSysObj *output)
@@ -352,11 +358,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QAmbScene *outpu
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output)
 {
-    Q_UNUSED(input)
-    Q_UNUSED(output)
-    // temperature-zone links are not part of this model yet
-    qDebug() << "input or output missing";
-    return nullptr;
+    return timeLinkToZone(input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output)
