@@ -21,16 +21,13 @@
 #include "logcapture.h"
 #include "tst_qbaselink_fixture.h"
 
-using Commands = QList<QBaseLinkDefs::EnumCommand>;
+using Commands = LinkCommands;
 Q_DECLARE_METATYPE(Commands)
 
 namespace {
 Commands cmds(std::initializer_list<int> list)
 {
-    Commands c;
-    for (int n : list)
-        c << QBaseLinkDefs::EnumCommand(n);
-    return c;
+    return linkCommands(list);
 }
 // The smallest link to a temperature zone: the offsets and texts of the base
 // come from the zone itself.
