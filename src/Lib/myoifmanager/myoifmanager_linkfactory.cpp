@@ -194,6 +194,7 @@ template <>
 const QVector<LinkBuilder<MyCloudNotificationObj>> &outputBuilders<MyCloudNotificationObj>()
 {
     static const QVector<LinkBuilder<MyCloudNotificationObj>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, MyCloudNotificationObj>},
         {L::IoCloudNotif, &buildLink<MyLinkIoCloudNotif, MyCloudNotificationObj>},
     };
     return builders;
@@ -287,16 +288,6 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, MyCloudNotificationOb
     return createLink(this, input, output, OutCloudNotif, nullptr);
 }
 
-// The temperature-zone link takes no clock or periodic input yet.
-static QBaseLink *timeLinkToZone(const void *input, const QZoneObj *output)
-{
-    if (!input || !output)
-        qDebug() << "input or output missing";
-    else
-        qDebug() << "No temperature-zone link for a clock or a periodic event";
-    return nullptr;
-}
-
 // --- clock inputs
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QBaseIo *output)
@@ -321,7 +312,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QAmbScene *output)
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QZoneObj *output)
 {
-    return timeLinkToZone(input, output);
+    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarSysObj *output)
@@ -358,7 +349,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QAmbScene *outpu
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output)
 {
-    return timeLinkToZone(input, output);
+    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output)

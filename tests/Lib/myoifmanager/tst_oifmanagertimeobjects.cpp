@@ -17,6 +17,9 @@
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkiomemo.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkonchange.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkiovariable.h"
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkperiodio.h"
@@ -276,6 +279,11 @@ void TestOifManagerTimeObjects::linkFactory()
     QVERIFY(is(oif.CreateNewLinkItem(&event, &varSys), static_cast<QLinkPeriodOutput *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(&event, &notif), static_cast<QLinkPeriodOutput *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(&event, &scene), static_cast<QLinkIoAmbiance *>(nullptr)));
+    QZoneObj zone;
+    QVERIFY(is(oif.CreateNewLinkItem(&clock, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
+    QVERIFY(is(oif.CreateNewLinkItem(&event, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
+    // an output used as input fires on its changes, a notification too
+    QVERIFY(is(oif.CreateNewLinkItem(relay, &notif), static_cast<QLinkOnChange *>(nullptr)));
     QCOMPARE(clock.getNumberOfLink(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/qbaseio.h"
+#include "LinkObj/mylinkcommands.h"
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkonchange.h"
 
@@ -50,8 +51,46 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyOifManager *installation, const
     m_valid = true;
 }
 
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyOifManager *installation, const TLink *record, int ov2Offset,
+                                               QHorlObj *clock, QZoneObj *zone)
+    : MyBaseLinkTemperature(installation, record, ov2Offset, nullptr, zone), m_inputClock(clock)
+{
+    startTimeInput(record, clock != nullptr, LinkObjectClock);
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyOifManager *installation, const TLink *record, int ov2Offset,
+                                               QPeriodicObj *periodic, QZoneObj *zone)
+    : MyBaseLinkTemperature(installation, record, ov2Offset, nullptr, zone), m_inputPeriodic(periodic)
+{
+    startTimeInput(record, periodic != nullptr, LinkObjectPeriodic);
+}
+
+void QLinkIoTemperatureZone::startTimeInput(const TLink *record, bool inputSet, int inputObjectType)
+{
+    m_valid = false;
+    if (!inputSet || !m_zone) {
+        MyLinkCommands::logMissingEnd("QLinkIoTemperatureZone");
+        return;
+    }
+    m_inputObjectType = inputObjectType;
+    if (!record)
+        setAction(C::CmdSetpointValue);
+    m_actions += zoneActions();
+    m_valid = true;
+}
+
 QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QBaseIo *input)
     : MyBaseLinkTemperature(other), m_inputIo(input ? input : other.m_inputIo)
+{
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QHorlObj *clock)
+    : MyBaseLinkTemperature(other), m_inputClock(clock ? clock : other.m_inputClock)
+{
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QPeriodicObj *periodic)
+    : MyBaseLinkTemperature(other), m_inputPeriodic(periodic ? periodic : other.m_inputPeriodic)
 {
 }
 
@@ -66,17 +105,22 @@ QBaseLink *QLinkIoTemperatureZone::duplicateLink(QBaseIo *newInput) const
     return new QLinkIoTemperatureZone(*this, newInput);
 }
 
-QBaseLink *QLinkIoTemperatureZone::duplicateLink(QHorlObj *) const
+QBaseLink *QLinkIoTemperatureZone::duplicateLink(QHorlObj *newInput) const
 {
-    // the clock form of the link is not built here: no link has a clock input
-    qWarning() << "Unhandled output";
-    return nullptr;
+    if (!m_inputClock) {
+        qWarning() << "Unhandled output";
+        return nullptr;
+    }
+    return new QLinkIoTemperatureZone(*this, newInput);
 }
 
-QBaseLink *QLinkIoTemperatureZone::duplicateLink(QPeriodicObj *) const
+QBaseLink *QLinkIoTemperatureZone::duplicateLink(QPeriodicObj *newInput) const
 {
-    qWarning() << "Unhandled output";
-    return nullptr;
+    if (!m_inputPeriodic) {
+        qWarning() << "Unhandled output";
+        return nullptr;
+    }
+    return new QLinkIoTemperatureZone(*this, newInput);
 }
 
 void QLinkIoTemperatureZone::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
@@ -108,7 +152,8 @@ QString QLinkIoTemperatureZone::getDescription(bool flag1, bool flag2) const
 
 void QLinkIoTemperatureZone::refreshActionList()
 {
-    if (m_inputObjectType == LinkObjectIo && m_inputIo)
+    if ((m_inputObjectType == LinkObjectIo && m_inputIo) || (m_inputObjectType == LinkObjectClock && m_inputClock) ||
+        (m_inputObjectType == LinkObjectPeriodic && m_inputPeriodic))
         m_actions = zoneActions();
 }
 

@@ -11,7 +11,13 @@ class QLinkIoTemperatureZone : public MyBaseLinkTemperature
 public:
     QLinkIoTemperatureZone(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input,
                            QZoneObj *zone);
+    QLinkIoTemperatureZone(MyOifManager *installation, const TLink *record, int ov2Offset, QHorlObj *clock,
+                           QZoneObj *zone);
+    QLinkIoTemperatureZone(MyOifManager *installation, const TLink *record, int ov2Offset, QPeriodicObj *periodic,
+                           QZoneObj *zone);
     QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QBaseIo *input);
+    QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QHorlObj *clock);
+    QLinkIoTemperatureZone(const QLinkIoTemperatureZone &other, QPeriodicObj *periodic);
     ~QLinkIoTemperatureZone() override;
 
     QBaseLink *duplicateLink(QBaseIo *newInput) const override;
@@ -20,12 +26,19 @@ public:
     void replaceIo(QBaseIo *oldIo, QBaseIo *newIo) override;
     int ov2_getInputType() const override;
     QBaseIo *getInputIo() const override { return m_inputIo; }
+    QHorlObj *getInputClock() const override { return m_inputClock; }
+    QPeriodicObj *getInputPeriodic() const override { return m_inputPeriodic; }
     QString getDescription(bool flag1, bool flag2) const override;
     void refreshActionList() override;
     QString getInputLinkText() const override;
 
 private:
+    // The clock and periodic forms: the input is stored, the rest is shared.
+    void startTimeInput(const TLink *record, bool inputSet, int inputObjectType);
+
     QBaseIo *m_inputIo = nullptr;
+    QHorlObj *m_inputClock = nullptr;
+    QPeriodicObj *m_inputPeriodic = nullptr;
 };
 
 #endif // QLINKIOTEMPERATUREZONE_H

@@ -243,6 +243,19 @@ QLinkOnChange::QLinkOnChange(MyOifManager *installation, const TLink *record, in
     m_valid = true;
 }
 
+QLinkOnChange::QLinkOnChange(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input,
+                             MyCloudNotificationObj *output)
+    : QBaseLink(installation, record, ov2Offset), m_inputIo(input), m_outputNotif(output)
+{
+    m_linkKind = LinkClassOnChange;
+    m_inputObjectType = objectTypeOf(input);
+    m_outputObjectType = LinkObjectNotif;
+    m_actions = {C::CmdSendText};
+    // set directly, so that the command forces no input event
+    m_command = C::CmdSendText;
+    m_valid = true;
+}
+
 QLinkOnChange::QLinkOnChange(const QLinkOnChange &other, QBaseIo *input, QBaseIo *output)
     : QBaseLink(other), m_inputIo(input ? input : other.m_inputIo), m_outputIo(output ? output : other.m_outputIo),
       m_outputMemo(other.m_outputMemo), m_outputScene(other.m_outputScene), m_outputNotif(other.m_outputNotif)

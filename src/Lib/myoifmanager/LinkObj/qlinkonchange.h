@@ -13,6 +13,9 @@ public:
     QLinkOnChange(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input, QBaseIo *output);
     QLinkOnChange(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input, QMemoObj *output);
     QLinkOnChange(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input, QAmbScene *output);
+    // To a cloud notification: one command, "Send notification", whatever the record says.
+    QLinkOnChange(MyOifManager *installation, const TLink *record, int ov2Offset, QBaseIo *input,
+                  MyCloudNotificationObj *output);
     // Copies; a null end keeps the end of the link copied.
     QLinkOnChange(const QLinkOnChange &other, QBaseIo *input, QBaseIo *output);
     QLinkOnChange(const QLinkOnChange &other, QBaseIo *input, QMemoObj *output);

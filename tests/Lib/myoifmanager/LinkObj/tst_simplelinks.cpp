@@ -12,6 +12,7 @@
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkiomemo.h"
+#include "LinkObj/qlinkonchange.h"
 #include "LinkObj/qlinkiovariable.h"
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkstring.h"
@@ -52,6 +53,7 @@ private slots:
     void textLinks();
     void textLinkDescription();
     void notificationLink();
+    void onChangeToNotification();
     void missingEndsMakeInvalidLinks();
     void actionSerialisation();
     void actionLists();
@@ -316,6 +318,23 @@ void TestSimpleLinks::notificationLink()
     QCOMPARE(link.getDescription(false, false), QString("Alarm Home [Send notification]"));
     notif.setIndex(4);
     QCOMPARE(link.ov2_getOutputOffset(), 4);
+}
+
+void TestSimpleLinks::onChangeToNotification()
+{
+    LinkTestModule module(1);
+    MyCloudNotificationObj notif;
+    const TLink rec = recordWithCommand(2);
+    QLinkOnChange link(nullptr, &rec, 1, module.addIo(QBaseIoDefs::TypeTorIo), &notif);
+    QVERIFY(link.isValid());
+    QCOMPARE(link.getLinkType(), 10);
+    QCOMPARE(link.getAction(), QBaseLinkDefs::CmdSendText);
+    QCOMPARE(link.getActionList(), cmds({18}));
+    QCOMPARE(link.getOutputType(), 9);
+    QCOMPARE(link.getOutputNotif(), &notif);
+    QCOMPARE(link.ov2_getOutputType(), 239);
+    link.refreshActionList();
+    QCOMPARE(link.getActionList(), cmds({18}));
 }
 
 void TestSimpleLinks::missingEndsMakeInvalidLinks()

@@ -12,6 +12,7 @@
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkclockio.h"
 #include "LinkObj/qlinkclockoutput.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
@@ -66,6 +67,7 @@ private slots:
     void copies();
     void recordOffsets();
     void zoneOutput();
+    void toZone();
     void cameraActionText();
     void textLinkWithoutTextReportsFailure();
     void missingEnds();
@@ -337,6 +339,51 @@ void TestTimeLinks::zoneOutput()
     QCOMPARE(orphan.ov2_getOutputOffset(&ok), 0);
     QVERIFY(!ok);
     QCOMPARE(orphan.getOutputLinkText(false, false), QString("Error  in link"));
+}
+
+void TestTimeLinks::toZone()
+{
+    QZoneObj zone;
+    QHorlObj horl(5);
+    horl.setOv2Offset(4);
+    QPeriodicObj event;
+    event.setOv2Offset(8);
+    const Commands zoneCommands = cmds({54, 16, 17, 55, 56, 57, 82});
+
+    QLinkIoTemperatureZone fromClock(nullptr, nullptr, 0, &horl, &zone);
+    QVERIFY(fromClock.isValid());
+    QCOMPARE(fromClock.getInputType(), 2);
+    QCOMPARE(fromClock.ov2_getInputType(), 5);
+    QCOMPARE(fromClock.ov2_getInputOffset(), 4);
+    QCOMPARE(fromClock.getAction(), QBaseLinkDefs::CmdSetpointValue);
+    QCOMPARE(fromClock.getActionList(), zoneCommands);
+    fromClock.refreshActionList();
+    QCOMPARE(fromClock.getActionList(), zoneCommands);
+    QCOMPARE(fromClock.getInputClock(), &horl);
+    QVERIFY(!fromClock.getInputIo());
+
+    QHorlObj other(5);
+    std::unique_ptr<QBaseLink> copy(fromClock.duplicateLink(&other));
+    QVERIFY(dynamic_cast<QLinkIoTemperatureZone *>(copy.get()));
+    QCOMPARE(copy->getInputClock(), &other);
+    QCOMPARE(copy->getOutputZone(), &zone);
+    {
+        LogCapture cap;
+        QVERIFY(!fromClock.duplicateLink(&event));
+        QVERIFY(cap.contains("Unhandled output"));
+    }
+
+    QLinkIoTemperatureZone fromPeriodic(nullptr, nullptr, 0, &event, &zone);
+    QCOMPARE(fromPeriodic.getInputType(), 6);
+    QCOMPARE(fromPeriodic.ov2_getInputType(), 32);
+    QCOMPARE(fromPeriodic.ov2_getInputOffset(), 8);
+    std::unique_ptr<QBaseLink> periodicCopy(fromPeriodic.duplicateLink(static_cast<QPeriodicObj *>(nullptr)));
+    QCOMPARE(periodicCopy->getInputPeriodic(), &event);
+
+    LogCapture cap;
+    QLinkIoTemperatureZone orphan(nullptr, nullptr, 0, static_cast<QHorlObj *>(nullptr), &zone);
+    QVERIFY(!orphan.isValid());
+    QVERIFY(cap.containsPart("input or output missing"));
 }
 
 void TestTimeLinks::cameraActionText()
