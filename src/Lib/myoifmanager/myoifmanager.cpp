@@ -11,6 +11,7 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/mywindio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
@@ -282,4 +283,5 @@ void MyOifManager::registerMetaTypes()
     MyCloudNotificationObj::registerMetaTypes();
     MyClockStatus::registerMetaTypes();
     MyCloudStatus::registerMetaTypes();
+    MyWindIo::registerWindTypes();
 }

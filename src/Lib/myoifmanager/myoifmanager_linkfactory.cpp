@@ -17,6 +17,8 @@
 #include "LinkObj/qlinkclockio.h"
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkioambiance.h"
+#include "LinkObj/qlinkanalogio.h"
+#include "LinkObj/qlinkanalogoutput.h"
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkiomemo.h"
 #include "LinkObj/qlinkiovariable.h"
@@ -104,6 +106,22 @@ QBaseLink *buildLink(MyOifManager *installation, QBaseIo *input, Output *output)
     return new Link(installation, nullptr, 0, input, output);
 }
 
+// Analog links take their input in its own class.
+QBaseLink *buildAnalogIo(MyOifManager *installation, QBaseIo *input, QBaseIo *output)
+{
+    return QLinkAnalogIo::create(installation, nullptr, 0, input, output);
+}
+
+template <typename Output>
+QBaseLink *buildAnalogOutput(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return QLinkAnalogOutput::create(installation, nullptr, 0, input, output);
+}
+// no analog link leads to these outputs in this build
+QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QBaseIo *) { return nullptr; }
+QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QZoneObj *) { return nullptr; }
+QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, MyCloudNotificationObj *) { return nullptr; }
+
 // The link classes this build has, by output kind. A cell of the table whose
 // class is not listed here gives no link.
 const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
@@ -113,6 +131,7 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
         {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
         {L::String, &buildLink<QLinkString, QBaseIo>},
+        {L::AnalogIo, &buildAnalogIo},
     };
     return builders;
 }
@@ -224,6 +243,8 @@ QBaseLink *createLink(MyOifManager *installation, QBaseIo *input, Output *output
         chooseLinkClass(input->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
     if (linkClass == L::None)
         return nullptr;
+    if (linkClass == L::AnalogOutput)
+        return buildAnalogOutput(installation, input, output);
     for (const LinkBuilder<Output> &b : outputBuilders<Output>()) {
         if (b.linkClass == linkClass)
             return b.build(installation, input, output);

@@ -10,12 +10,14 @@
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qruzio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/mybxbasemodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/qbaseparam.h"
@@ -33,12 +35,7 @@ namespace {
 template <typename R>
 R recordFrom(const QByteArray &raw)
 {
-    R rec;
-    QByteArray bytes = raw.left(R::kSize);
-    if (bytes.size() < R::kSize)
-        bytes.append(QByteArray(R::kSize - bytes.size(), '\0'));
-    rec.setBytes(bytes);
-    return rec;
+    return ov2RecordFrom<R>(raw);
 }
 
 } // namespace
@@ -672,6 +669,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
         return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
         return copyAs<MyParamLinkText>(param);
+    case PcParamEnvLink:
+        return copyAs<MyParamEnv>(param);
     case PcParamLinkAccess:
         // a card key is an access right: the clone is an empty block
         return dynamic_cast<MyParamLinkAccessCtrl *>(param) ? new MyParamLinkAccessCtrl() : nullptr;
@@ -914,9 +913,20 @@ bool QBaseLink::isInputHandleTempoCmd(QBaseIo *input)
         qWarning() << " Io is nullptr";
         return true;
     }
-    // Motion inputs refuse timer commands only on smart motion modules whose
-    // own detector timer runs; those modules are not part of this model yet.
-    return true;
+    switch (input->getTypeIo()) {
+    case QBaseIoDefs::TypeRuzIo:
+        if (auto *motion = dynamic_cast<QRuzIo *>(input))
+            return motion->isHandleTempoCmd();
+        return true;
+    case QBaseIoDefs::TypeLuxIo: {
+        // a light sensor follows the motion detector of its own module
+        QBaseModule *module = input->getParentModule();
+        auto *motion = module ? dynamic_cast<QRuzIo *>(module->getIoOfKind(QBaseIoDefs::TypeRuzIo, 0)) : nullptr;
+        return motion ? motion->isHandleTempoCmd() : true;
+    }
+    default:
+        return true;
+    }
 }
 
 bool QBaseLink::isBlinkingAllowed(QBaseIo *output)

@@ -3,7 +3,13 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "IoObj/myco2io.h"
+#include "IoObj/myhumidityio.h"
+#include "IoObj/myinputtriggerio.h"
 #include "IoObj/myledindicatorio.h"
+#include "IoObj/myluxio.h"
+#include "IoObj/mypressureio.h"
+#include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qsingleinputio.h"
@@ -13,6 +19,7 @@
 #include "IoObj/qin10vio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qout10vio.h"
+#include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
 #include "IoObj/qwyzjoio.h"
@@ -48,6 +55,20 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDaliIo(module, index);
     case QBaseIoDefs::TypeSingleInputIo:
         return new QSingleInputIo(module, index);
+    case QBaseIoDefs::TypeRuzIo:
+        return new QRuzIo(module, index);
+    case QBaseIoDefs::TypeLuxIo:
+        return new MyLuxIo(module, index);
+    case QBaseIoDefs::TypeHumidityIo:
+        return new MyHumidityIo(module, index);
+    case QBaseIoDefs::TypePressureIo:
+        return new MyPressureIo(module, index);
+    case QBaseIoDefs::TypeCo2Io:
+        return new MyCo2Io(module, index);
+    case QBaseIoDefs::TypeWindIo:
+        return new MyWindIo(module, index);
+    case QBaseIoDefs::TypeInputTriggerIo:
+        return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
     default:
