@@ -120,7 +120,6 @@ QBaseLink *buildAnalogOutput(MyOifManager *installation, QBaseIo *input, Output 
 // no analog link leads to these outputs in this build
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QBaseIo *) { return nullptr; }
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QZoneObj *) { return nullptr; }
-QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, MyCloudNotificationObj *) { return nullptr; }
 
 // The link classes this build has, by output kind. A cell of the table whose
 // class is not listed here gives no link.

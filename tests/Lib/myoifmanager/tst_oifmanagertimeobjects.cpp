@@ -17,6 +17,8 @@
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkiomemo.h"
+#include "LinkObj/qlinkanalogoutput.h"
+#include "IoObj/myluxio.h"
 #include "LinkObj/qlinkiotemperaturezone.h"
 #include "LinkObj/qlinkonchange.h"
 #include "IoObj/qzoneobj.h"
@@ -284,6 +286,14 @@ void TestOifManagerTimeObjects::linkFactory()
     QVERIFY(is(oif.CreateNewLinkItem(&event, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
     // an output used as input fires on its changes, a notification too
     QVERIFY(is(oif.CreateNewLinkItem(relay, &notif), static_cast<QLinkOnChange *>(nullptr)));
+    // an analog input sends a notification on its thresholds
+    MyLuxIo lux(&module, 3);
+    std::unique_ptr<QBaseLink> luxToNotif(oif.CreateNewLinkItem(&lux, &notif));
+    QVERIFY(dynamic_cast<QLinkAnalogOutput *>(luxToNotif.get()));
+    QCOMPARE(luxToNotif->getOutputNotif(), &notif);
+    QCOMPARE(luxToNotif->getAction(), QBaseLinkDefs::CmdSendText);
+    QCOMPARE(luxToNotif->ov2_getOutputType(), 239);
+    QCOMPARE(luxToNotif->getNodeIcon(false), QString(":/Icons/NotifIco"));
     QCOMPARE(clock.getNumberOfLink(), 0);
 }
 
