@@ -16,6 +16,7 @@
 #include "LinkObj/qlinkiovariable.h"
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkstring.h"
+#include "ModuleObj/mypyv06module.h"
 #include "ParamObj/myparamlinktext.h"
 #include "logcapture.h"
 #include "tst_qbaselink_fixture.h"
@@ -45,6 +46,7 @@ private slots:
     void varSysLink();
     void memoCommands_data();
     void memoCommands();
+    void memoTimerOfSmartMotion();
     void memoLinkDetails();
     void variableCommands_data();
     void variableCommands();
@@ -125,6 +127,27 @@ void TestSimpleLinks::memoCommands()
     link.refreshActionList();
     QCOMPARE(link.getActionList(), refreshed);
     QCOMPARE(int(link.getAction()), command);
+}
+
+void TestSimpleLinks::memoTimerOfSmartMotion()
+{
+    // a smart motion detector with its own timer offers no timer on refresh
+    MyPyv06Module detector(0x58000005, QVersionNumber(8, 1));
+    detector.setSmartDetectorTempo(30);
+    QBaseIo *motion = detector.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0);
+    QMemoObj dimmers(QMemoObj::MemoDimmers);
+    QLinkIoMemo link(nullptr, nullptr, 0, motion, &dimmers);
+    QCOMPARE(link.getActionList(), cmds({1, 2, 3, 4, 7, 5, 15}));
+    link.refreshActionList();
+    QCOMPARE(link.getActionList(), cmds({1, 2, 3, 4, 5, 15}));
+    QMemoObj mixed(QMemoObj::MemoMixed);
+    QLinkIoMemo toMixed(nullptr, nullptr, 0, motion, &mixed);
+    toMixed.refreshActionList();
+    QCOMPARE(toMixed.getActionList(), cmds({1, 2, 3, 4}));
+
+    detector.setSmartDetectorTempo(0);
+    link.refreshActionList();
+    QCOMPARE(link.getActionList(), cmds({1, 2, 3, 4, 41, 5, 15}));
 }
 
 void TestSimpleLinks::memoLinkDetails()
