@@ -14,6 +14,7 @@
 #include "IoObj/mywindio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/mydyndnsitem.h"
@@ -38,9 +39,9 @@
 #include "globalclass/mywebradioitem.h"
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
-#include "myowejcomboiostatus.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
+#include "myowejcomboiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -279,8 +280,8 @@ void MyOifManager::registerMetaTypes()
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
-    MyWindIo::registerWindTypes();
     MyCloudNotificationObj::registerMetaTypes();
     MyClockStatus::registerMetaTypes();
     MyCloudStatus::registerMetaTypes();
+    MyWindIo::registerWindTypes();
 }

@@ -307,10 +307,10 @@ private:
     mutable bool m_variableIndexValid = false;
     mutable QHash<int, QPair<int, int>> m_sceneIndex;
     mutable bool m_sceneIndexValid = false;
-    QList<QZoneObj *> m_zones;
-    mutable QHash<int, int> m_zoneIndex; // OV2 offset to position, checked on every hit
     mutable QHash<int, int> m_clockIndex;
     mutable bool m_clockIndexValid = false;
+    QList<QZoneObj *> m_zones;
+    mutable QHash<int, int> m_zoneIndex; // OV2 offset to position, checked on every hit
 };
 
 #endif // MYOIFMANAGER_H

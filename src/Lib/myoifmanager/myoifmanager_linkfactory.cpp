@@ -8,14 +8,17 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/mylinkiodaliio.h"
-#include "LinkObj/qlinkanalogio.h"
-#include "LinkObj/qlinkanalogoutput.h"
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/qlinkclockio.h"
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkioambiance.h"
+#include "LinkObj/qlinkanalogio.h"
+#include "LinkObj/qlinkanalogoutput.h"
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkiomemo.h"
 #include "LinkObj/qlinkiovariable.h"
@@ -23,6 +26,8 @@
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkonchange.h"
 
 using namespace OifLinkFactory;
 
@@ -115,7 +120,6 @@ QBaseLink *buildAnalogOutput(MyOifManager *installation, QBaseIo *input, Output 
 // no analog link leads to these outputs in this build
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QBaseIo *) { return nullptr; }
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QZoneObj *) { return nullptr; }
-QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, MyCloudNotificationObj *) { return nullptr; }
 
 // The link classes this build has, by output kind. A cell of the table whose
 // class is not listed here gives no link.
@@ -124,10 +128,18 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
     static const QVector<LinkBuilder<QBaseIo>> builders = {
         {L::IoIo, &buildLink<QLinkIoIo, QBaseIo>},
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
-        {L::AnalogIo, &buildAnalogIo},
+        {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
         {L::String, &buildLink<QLinkString, QBaseIo>},
+        {L::AnalogIo, &buildAnalogIo},
     };
     return builders;
+}
+
+// Variables are IOs to an on-change link: its IO form serves them.
+template <typename Output>
+QBaseLink *buildOnChangeToIo(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return new QLinkOnChange(installation, nullptr, 0, input, static_cast<QBaseIo *>(output));
 }
 
 template <typename Output>
@@ -147,18 +159,9 @@ template <>
 const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
 {
     static const QVector<LinkBuilder<QMemoObj>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
         {L::IoMemo, &buildLink<QLinkIoMemo, QMemoObj>},
         {L::String, &buildLink<QLinkString, QMemoObj>},
-    };
-    return builders;
-}
-
-template <>
-const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
-{
-    static const QVector<LinkBuilder<QVarObj>> builders = {
-        {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
-        {L::String, &buildLink<QLinkString, QVarObj>},
     };
     return builders;
 }
@@ -167,8 +170,20 @@ template <>
 const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
 {
     static const QVector<LinkBuilder<QAmbScene>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
         {L::IoAmbiance, &buildLink<QLinkIoAmbiance, QAmbScene>},
         {L::String, &buildLink<QLinkString, QAmbScene>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
+{
+    static const QVector<LinkBuilder<QVarObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarObj>},
+        {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
+        {L::String, &buildLink<QLinkString, QVarObj>},
     };
     return builders;
 }
@@ -177,8 +192,18 @@ template <>
 const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
 {
     static const QVector<LinkBuilder<QVarSysObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
         {L::IoVarSys, &buildLink<QLinkIoVarSys, QVarSysObj>},
         {L::String, &buildLink<QLinkString, QVarSysObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
+{
+    static const QVector<LinkBuilder<QZoneObj>> builders = {
+        {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
     };
     return builders;
 }
@@ -187,13 +212,14 @@ template <>
 const QVector<LinkBuilder<MyCloudNotificationObj>> &outputBuilders<MyCloudNotificationObj>()
 {
     static const QVector<LinkBuilder<MyCloudNotificationObj>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, MyCloudNotificationObj>},
         {L::IoCloudNotif, &buildLink<MyLinkIoCloudNotif, MyCloudNotificationObj>},
     };
     return builders;
 }
 
 // Links fired by a clock or a periodic event: the class follows from the
-// output kind alone. A link class that takes no such output gives null.
+// output kind alone.
 template <typename Link, typename Input, typename Output>
 QBaseLink *buildTimeLink(MyOifManager *installation, Input *input, Output *output)
 {
@@ -306,11 +332,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QAmbScene *output)
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QZoneObj *output)
 {
-    Q_UNUSED(input)
-    Q_UNUSED(output)
-    // temperature-zone links are not part of this model yet
-    qDebug() << "input or output missing";
-    return nullptr;
+    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarSysObj *output)
@@ -347,11 +369,7 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QAmbScene *outpu
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output)
 {
-    Q_UNUSED(input)
-    Q_UNUSED(output)
-    // temperature-zone links are not part of this model yet
-    qDebug() << "input or output missing";
-    return nullptr;
+    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output)

@@ -19,9 +19,9 @@ SunCache &sunCache()
 }
 } // namespace
 
-void MyHorlAstroObj::resetSunCache()
+void MyHorlAstroObj::resetSunCache(const QDate &date, const QTime &sunrise, const QTime &sunset)
 {
-    sunCache() = SunCache();
+    sunCache() = SunCache{date, sunrise, sunset};
 }
 
 MyHorlAstroObj::MyHorlAstroObj(quint8 kind, const QString &cityName, const QTimeZone &zone, bool system)

@@ -44,9 +44,11 @@ public:
     // Bytes 25-26 of the clock's record: seconds in bits 0-14, bit 15 = before.
     quint16 getRecordOffsetField() const;
 
-    // The sun times are shared by every astronomical clock of the program;
-    // tests start from an empty cache.
-    static void resetSunCache();
+    // The sun times are shared by every astronomical clock of the program.
+    // Tests start from an empty cache, or from one that already holds the
+    // times of a date.
+    static void resetSunCache(const QDate &date = QDate(), const QTime &sunrise = QTime(),
+                              const QTime &sunset = QTime());
 
 private:
     QSun m_sun;

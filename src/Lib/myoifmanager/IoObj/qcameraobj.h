@@ -58,6 +58,7 @@ public:
 
     bool fillParamFromStruct(const SCamera *record, const QTextCodec *codec);
     bool fillOv2Table(SCamera *record, const QTextCodec *codec) const;
+    bool fillOv2Struct(SCamera *record, const QTextCodec *codec) const { return fillOv2Table(record, codec); }
     static VideoType validateVideoType(int value);
 
     QString getName() const { return m_name; }

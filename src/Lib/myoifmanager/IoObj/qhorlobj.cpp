@@ -228,11 +228,11 @@ bool QHorlObj::addLink(QBaseLink *link, bool sort)
 bool QHorlObj::deleteLink(QBaseLink *link)
 {
     const QString text = link ? link->getDescription(false, false) : QString();
-    qDebug().noquote() << "Ask del Link " << text;
+    qDebug().noquote().nospace() << "Ask del Link " << text;
     const int index = m_links.indexOf(link);
     if (index < 0)
         return false;
-    qDebug().noquote() << "del Link " << text;
+    qDebug().noquote().nospace() << "del Link " << text;
     delete m_links.takeAt(index);
     return true;
 }
@@ -241,7 +241,7 @@ void QHorlObj::deleteAllLink()
 {
     while (!m_links.isEmpty()) {
         QBaseLink *link = m_links.takeFirst();
-        qDebug().noquote() << "del All Link " << (link ? link->getDescription(false, false) : QString());
+        qDebug().noquote().nospace() << "del All Link " << (link ? link->getDescription(false, false) : QString());
         delete link;
     }
 }

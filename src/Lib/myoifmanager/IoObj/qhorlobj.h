@@ -123,6 +123,7 @@ public:
     // Fills a zeroed record from the accessors (kind, time, days, date,
     // flags, images, name); the astronomical offset is the subclass's.
     bool fillOv2Table(THorloge *record, const QTextCodec *codec) const;
+    bool fillOv2Struct(THorloge *record, const QTextCodec *codec) const { return fillOv2Table(record, codec); }
 
     QDataStream &serializeParam(QDataStream &s) const;
     QDataStream &deSerializeParam(QDataStream &s);

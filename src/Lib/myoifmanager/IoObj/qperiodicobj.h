@@ -63,6 +63,7 @@ public:
     QString getDescription() const;
 
     bool fillOv2Table(SPeriodic *record, const QTextCodec *codec) const;
+    bool fillOv2Struct(SPeriodic *record, const QTextCodec *codec) const { return fillOv2Table(record, codec); }
 
     // --- links
     void addLink(QBaseLink *link, bool reorder);

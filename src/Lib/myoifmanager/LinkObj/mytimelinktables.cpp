@@ -87,7 +87,7 @@ const QList<MemoRow> &memoTable()
         {{QMemoObj::MemoDmx}, items({67, 68, 69, 71, 73, 77}), items({67, 68, 69, 71, 73, 77}),
          items({67, 68, 69, 71, 73, 77}), 68, 71},
         {{QMemoObj::MemoVideo}, items({80}), items({80}), items({80}), 80, 80},
-        {{9}, kColourLed, QList<Item>{{C::CmdOnOff, Always}} + kColourLed, kColourLed, 2, 2},
+        {{QMemoObj::MemoColorLed}, kColourLed, QList<Item>{{C::CmdOnOff, Always}} + kColourLed, kColourLed, 2, 2},
         {{QMemoObj::MemoFan}, items({5, 16, 17, 3}), items({5, 16, 17, 3}), items({5, 16, 17, 3}), 5, 5},
         {{QMemoObj::MemoRgbw}, items({67, 68, 69, 70, 71, 74, 73, 98}), {}, {}, 68, -1},
     };

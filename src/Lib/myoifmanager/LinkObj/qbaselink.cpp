@@ -9,10 +9,11 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
-#include "IoObj/qruzio.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qruzio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/mybxbasemodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -23,6 +24,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinksetorder.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
@@ -661,6 +663,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
         return copyAs<QParamLinkCamera>(param);
     case PcParamLinkDmx:
         return copyAs<QParamLinkDmx>(param);
+    case PcParamLinkSetOrder:
+        return copyAs<QParamLinkSetOrder>(param);
     case PcParamLinkStation:
         return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
@@ -736,15 +740,20 @@ void QBaseLink::warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo)
                          << newIo->getOv2Type() << ")";
 }
 
-void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
+bool QBaseLink::canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
     if (!oldIo || !newIo)
-        return;
+        return false;
     if (oldIo->getOv2Type() != newIo->getOv2Type()) {
         warnTypeMismatch(oldIo, newIo);
-        return;
+        return false;
     }
-    if (end == oldIo)
+    return true;
+}
+
+void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
+{
+    if (canReplaceIo(oldIo, newIo) && end == oldIo)
         end = newIo;
 }
 
@@ -880,6 +889,8 @@ int QBaseLink::ov2_getOutputOffset(bool *ok) const
         qWarning() << "MyParamLinkText not found ";
         return fail();
     case OvTableZone:
+        if (QZoneObj *zone = getOutputZone())
+            return zone->getOv2Offset();
         qDebug() << "[ERROR] Zone not found";
         return fail();
     case OvTableNotif:

@@ -319,6 +319,9 @@ protected:
 
     // The warning when an IO would be replaced by one of another legacy type.
     static void warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo);
+    // True when an end may be swapped: both IOs given and of one legacy type
+    // (else the warning above).
+    static bool canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo);
     // The end that is oldIo becomes newIo when both have the same legacy
     // type; otherwise the mismatch warning and nothing changes.
     static void replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo);

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/myco2io.h"
 #include "IoObj/myhumidityio.h"
 #include "IoObj/myluxio.h"
@@ -155,8 +156,7 @@ QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *installation, const T
     return new QLinkAnalogOutput(installation, record, ov2Offset, inputs, Outputs(output));
 }
 
-// The thirty pairs less the notifications, whose class comes with the
-// notification objects, and the eighteen copy forms.
+// The thirty pairs and the eighteen copy forms.
 #define ANALOG_OUTPUT_PAIR(Input, Output)                                                                            \
     template QLinkAnalogOutput::QLinkAnalogOutput(MyOifManager *, const TLink *, int, Input *, Output *);
 #define ANALOG_OUTPUT_COPY(Input, Output)                                                                            \
@@ -166,6 +166,7 @@ QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *installation, const T
     ANALOG_OUTPUT_PAIR(Input, QVarSysObj)                                                                            \
     ANALOG_OUTPUT_PAIR(Input, QMemoObj)                                                                              \
     ANALOG_OUTPUT_PAIR(Input, QAmbScene)                                                                             \
+    ANALOG_OUTPUT_PAIR(Input, MyCloudNotificationObj)                                                                \
     ANALOG_OUTPUT_COPY(Input, QVarObj)                                                                               \
     ANALOG_OUTPUT_COPY(Input, QVarSysObj)                                                                            \
     ANALOG_OUTPUT_COPY(Input, QMemoObj)
@@ -179,6 +180,8 @@ template QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *, const TLin
 template QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *, const TLink *, int, QBaseIo *, QVarSysObj *);
 template QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *, const TLink *, int, QBaseIo *, QMemoObj *);
 template QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *, const TLink *, int, QBaseIo *, QAmbScene *);
+template QLinkAnalogOutput *QLinkAnalogOutput::create(MyOifManager *, const TLink *, int, QBaseIo *,
+                                                      MyCloudNotificationObj *);
 
 // ---- actions -----------------------------------------------------------------
 
@@ -299,6 +302,10 @@ QString QLinkAnalogOutput::getNodeIcon(bool b) const
     case LinkObjectVarSys:
         if (m_outputs.varSys)
             return m_outputs.varSys->getNodeIcon(b);
+        break;
+    case LinkObjectNotif:
+        if (m_outputs.notif)
+            return m_outputs.notif->getNodeIcon(b);
         break;
     default:
         break;

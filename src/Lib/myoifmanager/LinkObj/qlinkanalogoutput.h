@@ -11,7 +11,7 @@ class QLinkAnalogOutput : public MyBaseAnalogLink
 public:
     // One constructor for every pair of input class (QIn10VIo, MyWindIo,
     // MyHumidityIo, MyPressureIo, MyLuxIo, MyCo2Io) and output class
-    // (QVarObj, QVarSysObj, QMemoObj, QAmbScene).
+    // (QVarObj, QVarSysObj, QMemoObj, QAmbScene, MyCloudNotificationObj).
     template <class Input, class Output>
     QLinkAnalogOutput(MyOifManager *installation, const TLink *record, int ov2Offset, Input *input, Output *output);
     // Copies with a new input (the link's own of that class when null) and a
@@ -53,6 +53,7 @@ public:
         explicit Outputs(QVarSysObj *o) : varSys(o), objectType(LinkObjectVarSys) {}
         explicit Outputs(QMemoObj *o) : memo(o), objectType(LinkObjectMemo) {}
         explicit Outputs(QAmbScene *o) : scene(o), objectType(LinkObjectScene) {}
+        explicit Outputs(MyCloudNotificationObj *o) : notif(o), objectType(LinkObjectNotif) {}
         bool isSet() const { return variable || varSys || memo || scene || notif; }
     };
 

@@ -49,7 +49,7 @@ const QList<QLinkIoMemo::Row> &QLinkIoMemo::commandTable()
 
         {{QMemoObj::MemoVideo}, AnyInput, items({80}), C::CmdStartCamera, {}},
 
-        {{9}, AnyInput,
+        {{QMemoObj::MemoColorLed}, AnyInput,
          {{C::CmdOnOff, Always}, {C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdMaintain, NotTextInput},
           {C::CmdBlinking, TargetBlinks}, {C::CmdSendColor, TargetColour}, {C::CmdTimer, Always}},
          C::CmdOnOff,

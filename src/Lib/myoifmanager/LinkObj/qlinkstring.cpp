@@ -9,6 +9,7 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/mylinkcommands.h"
+#include "LinkObj/mytimelinktables.h"
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/qparamlinkir.h"
 
@@ -57,7 +58,7 @@ const QList<Row> &memoRows()
         {{QMemoObj::MemoOwej}, items({5, 58, 3}), 3},
         {{QMemoObj::MemoDmx}, items({67, 68, 69, 71, 73, 77}), 71},
         {{QMemoObj::MemoVideo}, items({80}), 80},
-        {{9},
+        {{QMemoObj::MemoColorLed},
          {{C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdTimer, Always}, {C::CmdBlinking, TargetBlinks},
           {C::CmdSendColor, TargetColour}},
          2},
@@ -210,13 +211,8 @@ bool QLinkString::buildActions(bool setDefault)
         QVarObj *v = m_variable ? m_variable : m_varSys;
         if (!v)
             return false;
-        if (v->getTypeofVariable() == QVarObj::VarBoolean) {
-            commands = {C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer};
-            defaultCommand = C::CmdOff;
-        } else if (v->getTypeofVariable() == QVarObj::VarValue) {
-            commands = {C::CmdIncrease, C::CmdDecrease, C::CmdValue, C::CmdValueOff};
-            defaultCommand = C::CmdIncrease;
-        }
+        // the same commands as a clock's
+        MyTimeLinkTables::variableCommands(int(v->getTypeofVariable()), commands, defaultCommand);
         break;
     }
     case LinkObjectScene:

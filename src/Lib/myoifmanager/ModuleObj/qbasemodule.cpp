@@ -12,8 +12,8 @@
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
-#include "IoObj/qtempio.h"
 #include "IoObj/qsingleinputio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -53,6 +53,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDmxIo(module, index);
     case QBaseIoDefs::TypeDaliIo:
         return new QDaliIo(module, index);
+    case QBaseIoDefs::TypeSingleInputIo:
+        return new QSingleInputIo(module, index);
     case QBaseIoDefs::TypeRuzIo:
         return new QRuzIo(module, index);
     case QBaseIoDefs::TypeLuxIo:
@@ -69,8 +71,6 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
-    case QBaseIoDefs::TypeSingleInputIo:
-        return new QSingleInputIo(module, index);
     default:
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextCodec>
 
+#include "Tools/qoiftools.h"
 #include "ovbytes.h"
 
 // Text fields of the clock, periodic and camera records. Writing goes through
@@ -15,8 +16,7 @@ namespace MyRecordText {
 
 inline void write(QByteArray &rec, int offset, int maxBytes, const QString &text, const QTextCodec *codec)
 {
-    QTextCodec *c = codec ? const_cast<QTextCodec *>(codec) : QTextCodec::codecForName("ISO-8859-1");
-    OvBytes::putText(rec, offset, maxBytes, text, c);
+    QOifTools::stringToOvChar(text, rec, offset, maxBytes, codec);
 }
 
 inline QString read(const QByteArray &rec, int offset, int width, const QTextCodec *codec)

@@ -5,9 +5,20 @@
 #include <memory>
 
 #include "IoObj/qinputio.h"
+#include "LinkObj/qbaselinkdefs.h"
 #include "IoObj/qtorio.h"
 #include "ModuleObj/qbasemodule.h"
 #include "status/mystatusdata.h"
+
+// A list of commands written as numbers.
+using LinkCommands = QList<QBaseLinkDefs::EnumCommand>;
+inline LinkCommands linkCommands(std::initializer_list<int> numbers)
+{
+    LinkCommands list;
+    for (int n : numbers)
+        list << QBaseLinkDefs::EnumCommand(n);
+    return list;
+}
 
 // A module of a chosen type code that holds the IOs a test gives it.
 class LinkTestModule : public QBaseModule
