@@ -5,6 +5,7 @@
 
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "utils.h"
 
 MyStm32Firmware::MyStm32Firmware(const QString &directory)
     : m_directory(directory)
@@ -115,8 +116,7 @@ bool MyStm32Firmware::isUpToDate(const QBaseModule *module, bool &updatable) con
     updatable = true;
     const QVersionNumber fileVersion = getFirmwareVersion(module);
     const QVersionNumber moduleVersion = module->getVersion();
-    qDebug() << "firmware file version" << fileVersion << "module version" << moduleVersion;
-    if (QVersionNumber::compare(fileVersion, moduleVersion) <= 0)
+    if (Utils::compareVersion(fileVersion, moduleVersion) <= 0)
         return true;
     return getFirmwareFileName(module).isEmpty();
 }
