@@ -1,0 +1,75 @@
+#ifndef ENGINETESTFIXTURE_H
+#define ENGINETESTFIXTURE_H
+
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "mytreatcompc.h"
+#include "qinisettings.h"
+#include "simbusmodule.h"
+#include "simudpmaster.h"
+
+// An engine with its own settings and documents folder, connected over a UDP
+// session to the simulated master on 127.0.0.1. The status group joins on
+// loopback only.
+class EngineFixture {
+public:
+    EngineFixture()
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toLocal8Bit());
+        MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
+        m_settings.reset(new QIniSettings);
+        m_engine.reset(new MyTreatComPc(m_settings.data()));
+    }
+    ~EngineFixture()
+    {
+        m_engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void destroyEngine()
+    {
+        m_engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MyTreatComPc &engine() { return *m_engine; }
+    QIniSettings &settings() { return *m_settings; }
+    SimUdpMaster &master() { return m_master; }
+    QString home() const { return m_home.path(); }
+
+    // Opens the session with the simulated master.
+    bool connect()
+    {
+        if (!m_master.listen() || !m_engine->connectPort(m_master.url()))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
+    SimBusModule *addSimModule(quint32 serial, quint8 version)
+    {
+        auto *m = new SimBusModule(serial, version, &m_master);
+        m_master.addModule(m);
+        return m;
+    }
+
+    // Waits for the end of the running sub-task and returns its status, or -1.
+    static int waitEnd(QSignalSpy &ends, int timeoutMs = 30000)
+    {
+        if (ends.isEmpty() && !ends.wait(timeoutMs))
+            return -1;
+        return int(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>());
+    }
+
+private:
+    QTemporaryDir m_home;
+    QScopedPointer<QIniSettings> m_settings;
+    QScopedPointer<MyTreatComPc> m_engine;
+    SimUdpMaster m_master;
+};
+
+#endif // ENGINETESTFIXTURE_H
