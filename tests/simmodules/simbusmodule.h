@@ -47,7 +47,12 @@ public:
     quint32 ipv4 = 0x7F000001; // 127.0.0.1
     QByteArray ethAnswerOverride;  // replaces the address answer when set
 
-    void failAt(int command, int occurrence, Failure failure) { m_failures.append({command, occurrence, failure}); }
+    // Fails the frames occurrence .. occurrence + times - 1 of a command.
+    void failAt(int command, int occurrence, Failure failure, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            m_failures.append({command, occurrence + i, failure});
+    }
     int framesOf(int command) const { return m_counts.value(command); }
 
     // A module reached only through this one (the light bus behind its driver).

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include <functional>
+
 #include <QHostAddress>
 #include <QUrl>
 
@@ -317,20 +319,23 @@ private:
     // Working state of the sub-tasks; one block per kind, overwritten by the
     // next start of that kind.
     struct ArmOsState {
-        QBaseModule *module = nullptr;
+        QBaseModule *module = nullptr; // the module, or the carrier of a light-bus module
+        quint32 target = 0;            // the light-bus module behind the carrier
         QByteArray image;
         quint32 offset = 0;
         quint16 chunk = 0;
         int step = 0;
-    } m_arm;
-    struct OxwOsState {
-        QBaseModule *carrier = nullptr;
-        quint32 target = 0;
-        QByteArray image;
-        quint32 offset = 0;
-        quint16 chunk = 0;
-        int step = 0;
-    } m_oxw;
+    } m_arm, m_oxw;
+    // How an ARM upload reaches its module: directly, or wrapped for a carrier.
+    struct ArmUploadPath {
+        std::function<ComError(int, const QByteArray &, const retryParams &)> send;
+        int maxChunk = 0;
+        retryParams bodyWrite;
+        retryParams bodyChecksum;
+        bool readVersion = true;
+        bool logBodyMismatch = false;
+    };
+    void stepArmUpload(ArmOsState &state, const ArmUploadPath &path, const MyFrameDec &answer);
     struct EspOsState {
         QBaseModule *module = nullptr;
         QByteArray file;

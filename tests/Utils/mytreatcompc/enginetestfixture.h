@@ -11,6 +11,23 @@
 #include "simbusmodule.h"
 #include "simudpmaster.h"
 
+// The engine with one seam: the n-th frame it sends fails as a send on a
+// dropped link does, whatever the link's real state.
+class FlakyEngine : public MyTreatComPc {
+public:
+    using MyTreatComPc::MyTreatComPc;
+    int failSendNumber = 0; // 0: never
+    int sends = 0;
+    ComError sendFrame(MyFrameDec frame, retryParams params) override
+    {
+        if (++sends == failSendNumber) {
+            reportComError(ErrorTaskComFail, frame);
+            return ErrorTaskComFail;
+        }
+        return MyTreatComPc::sendFrame(frame, params);
+    }
+};
+
 // An engine with its own settings and documents folder, connected over a UDP
 // session to the simulated master on 127.0.0.1. The status group joins on
 // loopback only.
@@ -22,7 +39,7 @@ public:
         qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toLocal8Bit());
         MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
         m_settings.reset(new QIniSettings);
-        m_engine.reset(new MyTreatComPc(m_settings.data()));
+        m_engine.reset(new FlakyEngine(m_settings.data()));
     }
     ~EngineFixture()
     {
@@ -36,7 +53,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    MyTreatComPc &engine() { return *m_engine; }
+    FlakyEngine &engine() { return *m_engine; }
     QIniSettings &settings() { return *m_settings; }
     SimUdpMaster &master() { return m_master; }
     QString home() const { return m_home.path(); }
@@ -68,7 +85,7 @@ public:
 private:
     QTemporaryDir m_home;
     QScopedPointer<QIniSettings> m_settings;
-    QScopedPointer<MyTreatComPc> m_engine;
+    QScopedPointer<FlakyEngine> m_engine;
     SimUdpMaster m_master;
 };
 
