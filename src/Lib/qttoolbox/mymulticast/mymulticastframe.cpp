@@ -42,6 +42,16 @@ bool MyMulticastFrame::updateStatusText(QString *text) const
     return true;
 }
 
+bool MyMulticastFrame::senderMatches(const QHostAddress &sender, const QList<QHostAddress> &moduleAddresses)
+{
+    if (sender.isNull())
+        return false;
+    for (const QHostAddress &a : moduleAddresses)
+        if (!a.isNull() && a.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4 | QHostAddress::ConvertLocalHost))
+            return true;
+    return false;
+}
+
 QString MyMulticastFrame::toString() const
 {
     QByteArray data = m_data;

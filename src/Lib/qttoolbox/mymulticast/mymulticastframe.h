@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QDebug>
+#include <QHostAddress>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -49,6 +50,11 @@ public:
     // cut at the first zero byte and at kMaxUpdateStatusLength characters,
     // control characters removed. False for other frames or an invalid one.
     bool updateStatusText(QString *text) const;
+
+    // True when a datagram's sender is one of the addresses the installation
+    // knows for the module the frame names (IPv4-mapped forms compared as
+    // IPv4): an update status is taken only from the module itself.
+    static bool senderMatches(const QHostAddress &sender, const QList<QHostAddress> &moduleAddresses);
 
     QString toString() const;
     static void registerMetaTypes();

@@ -22,6 +22,7 @@ MyMulticastGroup::MyMulticastGroup(QObject *parent, const QHostAddress &group, q
     setIp(group);
     MyMulticastFrame::registerMetaTypes();
     qRegisterMetaType<QNetworkDatagram>("QNetworkDatagram");
+    qRegisterMetaType<QHostAddress>("QHostAddress");
     connect(&m_joinTimer, &QTimer::timeout, this, &MyMulticastGroup::cb_joinGroup_timeout);
 }
 

@@ -77,4 +77,7 @@ private:
     QStringList m_allowedNames;
 };
 
+// The sender of a group's frame travels with it through queued signals.
+Q_DECLARE_METATYPE(QHostAddress)
+
 #endif // MYMULTICASTGROUP_H

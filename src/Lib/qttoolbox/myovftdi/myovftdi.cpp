@@ -16,6 +16,13 @@
 #define QTTOOLBOX_GIT_HASH "00000000"
 #endif
 
+// The CA certificate is a resource of this static library, which the
+// executable does not pull in by itself.
+static void initCertificateResource()
+{
+    Q_INIT_RESOURCE(certs);
+}
+
 namespace {
 
 constexpr quint16 kDefaultPort = 17481;
@@ -30,6 +37,7 @@ const char *stateName(MyOvFtdi::SessionState state)
 QList<QSslCertificate> &caStore()
 {
     static QList<QSslCertificate> certs = [] {
+        initCertificateResource();
         QFile f(QStringLiteral(":/certs/ca.crt"));
         if (!f.open(QIODevice::ReadOnly)) {
             qWarning() << "CA certificate of the master link missing";
@@ -663,9 +671,12 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
         m_sessionState = SessionTlsError;
         m_sessionError = SessionTlsError;
         m_message = QStringLiteral("ERROR:Server's certificate issued by unknown authority:ERROR\r\n");
-        m_webSocket->close(QWebSocketProtocol::CloseCodeTlsHandshakeFailed,
-                           QStringLiteral("Server's certificate issued by unknown authority"));
-        m_webSocket->abort();
+        // No close frame can travel before the handshake is done, and closing
+        // here would push the handshake on and report these errors again:
+        // leaving them unignored makes the socket fail the handshake and
+        // disconnect, which ends the session below.
+        qWarning().noquote() << "Closing:" << int(QWebSocketProtocol::CloseCodeTlsHandshakeFailed)
+                             << "Server's certificate issued by unknown authority";
         return;
     }
     m_webSocket->ignoreSslErrors(tolerated);
