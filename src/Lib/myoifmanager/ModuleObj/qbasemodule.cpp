@@ -6,6 +6,7 @@
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qsingleinputio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -44,6 +45,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDmxIo(module, index);
     case QBaseIoDefs::TypeDaliIo:
         return new QDaliIo(module, index);
+    case QBaseIoDefs::TypeSingleInputIo:
+        return new QSingleInputIo(module, index);
     default:
         return nullptr;
     }
