@@ -34,7 +34,7 @@ bool fits(const QByteArray &memory, quint32 address, quint32 length)
 } // namespace
 
 SimBusModule::SimBusModule(quint32 serial, quint8 version, QObject *parent)
-    : QObject(parent), m_serial(serial), m_version(version), m_newVersion(version),
+    : QObject(parent), SimModule(serial, 1, QVersionNumber(version)), m_versionByte(version), m_newVersion(version),
       m_memory(kMemorySize, char(0xFF)), m_extMemory(kMemorySize, char(0xFF)), m_irMemory(kIrMemorySize, '\0')
 {
 }
@@ -42,8 +42,16 @@ SimBusModule::SimBusModule(quint32 serial, quint8 version, QObject *parent)
 MyFrameDec SimBusModule::answer(const MyFrameDec &request, int command, const QByteArray &data) const
 {
     MyFrameDec a;
-    a.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), m_serial, 0, command, data);
+    a.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), serial(), 0, command, data);
     return a;
+}
+
+void SimBusModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers)
+{
+    // The master queued an acknowledgement on the module's behalf; this
+    // module acknowledges, refuses or stays silent by itself.
+    answers.clear();
+    answers.append(handle(request));
 }
 
 bool SimBusModule::failureFor(int command, Failure *failure)
@@ -70,13 +78,11 @@ QList<MyFrameDec> SimBusModule::handle(const MyFrameDec &request)
             return {};
         case Failure::Refuse:
             return {answer(request, E::CONACK, QByteArray(1, char(E::ERRPARAM)))};
-        case Failure::TakeButNoAnswer: {
-            bool lost = false;
-            serve(request, &lost);
+        case Failure::TakeButNoAnswer:
+            serve(request);
             return {};
-        }
         case Failure::WrongChecksum: {
-            QList<MyFrameDec> answers = serve(request, nullptr);
+            QList<MyFrameDec> answers = serve(request);
             for (MyFrameDec &a : answers) {
                 if (a.getCommand() == E::COCHECKSUMEXT) {
                     QByteArray d = a.getData();
@@ -91,10 +97,10 @@ QList<MyFrameDec> SimBusModule::handle(const MyFrameDec &request)
             break;
         }
     }
-    return serve(request, nullptr);
+    return serve(request);
 }
 
-QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request, bool *)
+QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request)
 {
     const QByteArray &d = request.getData();
     const QByteArray guard = MyFrameConstants::guardWord();
@@ -104,7 +110,8 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request, bool *)
     };
     switch (request.getCommand()) {
     case E::COREADLOCALADR: {
-        QByteArray data = beBytes(m_local, 2) + QByteArray(1, '\0') + QByteArray(1, char(m_version));
+        // local number, a spare byte, the version byte, "LDR" in the boot loader
+        QByteArray data = beBytes(localAddress(), 2) + QByteArray(1, '\0') + QByteArray(1, char(m_versionByte));
         if (m_loader)
             data += "LDR";
         return {answer(request, E::COHELLO, data)};
@@ -119,7 +126,8 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request, bool *)
             return refuse(E::ERRPARAM);
         if (!m_forceLoader) {
             m_loader = false;
-            m_version = m_newVersion;
+            m_versionByte = m_newVersion;
+            setVersion(QVersionNumber(m_newVersion));
         }
         return ack();
     case E::COERASEMEM:
@@ -257,7 +265,12 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request, bool *)
         }
         return refuse(E::ERRADDRESS);
     }
-    default:
-        return refuse(E::ERRNOTSUPPORTED);
+    default: {
+        QList<MyFrameDec> others;
+        SimModule::handleFrame(request, others);
+        if (others.isEmpty())
+            return refuse(E::ERRNOTSUPPORTED);
+        return others;
+    }
     }
 }

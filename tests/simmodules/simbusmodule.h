@@ -6,14 +6,16 @@
 #include <QObject>
 
 #include "myframedec.h"
+#include "simmodule.h"
 
 // One bus module behind the simulated master, as the modules behave on the
 // bus: it keeps a program memory, an external memory and an IR code memory,
 // answers hello, memory reads and writes, erases and CRC-32 checksums, switches
 // between its boot loader and its program, takes an ESP update chunk by chunk,
 // tells its network state, and relays frames for the modules behind it when
-// it is a carrier. A test tells it to fail at a given step.
-class SimBusModule : public QObject {
+// it is a carrier. A test tells it to fail at a given step. It acknowledges
+// (or refuses) every frame itself, as a module on the bus does.
+class SimBusModule : public QObject, public SimModule {
     Q_OBJECT
 public:
     // What the module does with the n-th frame of a command.
@@ -30,12 +32,12 @@ public:
         Failure failure;
     };
 
+    // The master owns the module; a module relayed by a carrier is owned by
+    // the carrier.
     SimBusModule(quint32 serial, quint8 version, QObject *parent = nullptr);
 
-    quint32 serial() const { return m_serial; }
-    void setLocalNumber(quint16 local) { m_local = local; }
     void setVersionAfterProgram(quint8 version) { m_newVersion = version; }
-    quint8 version() const { return m_version; }
+    quint8 versionByte() const { return m_versionByte; }
     bool inLoader() const { return m_loader; }
 
     QByteArray &memory() { return m_memory; }
@@ -60,18 +62,17 @@ public:
 
     // Answers to a frame addressed to this module, as frames to the program.
     QList<MyFrameDec> handle(const MyFrameDec &request);
+    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;
 
 signals:
     void frameHandled(int command);
 
 private:
     MyFrameDec answer(const MyFrameDec &request, int command, const QByteArray &data) const;
-    QList<MyFrameDec> serve(const MyFrameDec &request, bool *takenButLost);
+    QList<MyFrameDec> serve(const MyFrameDec &request);
     bool failureFor(int command, Failure *failure);
 
-    quint32 m_serial;
-    quint16 m_local = 1;
-    quint8 m_version;
+    quint8 m_versionByte;
     quint8 m_newVersion;
     bool m_loader = false;
     bool m_forceLoader = false;

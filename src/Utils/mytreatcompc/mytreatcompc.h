@@ -292,7 +292,6 @@ private:
     static QByteArray be24(quint32 value);
     static QByteArray be16(quint32 value);
     static bool checksumMatches(const MyFrameDec &answer, const QByteArray &region);
-    static MyScannedCardInfo decodeHello(const MyFrameDec &frame, bool *ok);
     ComError sendEspChunk();
     ComError sendIrBlock(quint8 op);
     void finishFtpUpload(returnOfTaskStatus status, const QString &text);

@@ -10,6 +10,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "mycrc/mycrc32.h"
 #include "myframeconstants.h"
+#include "utils.h"
 
 using E = MyFrameDecEnum;
 
@@ -204,7 +205,7 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         return;
     case 7: {
         bool ok = false;
-        const MyScannedCardInfo card = decodeHello(answer, &ok);
+        const MyScannedCardInfo card = Utils::decodeHelloFrame(answer, &ok);
         if (!ok || !path.readVersion)
             return fail();
         if (card.isLoader()) {

@@ -192,19 +192,3 @@ QByteArray MyTreatComPc::be16(quint32 value)
     return b;
 }
 
-MyScannedCardInfo MyTreatComPc::decodeHello(const MyFrameDec &frame, bool *ok)
-{
-    *ok = false;
-    MyScannedCardInfo card;
-    card.setAway(true);
-    const QByteArray &d = frame.getData();
-    if (frame.getCommand() != MyFrameDecEnum::COHELLO || d.size() <= 3)
-        return card;
-    card.setCard(frame.getTxAbsAddress());
-    card.setLocal(quint16((quint8(d.at(0)) << 8) | quint8(d.at(1))));
-    card.setVersion(QVersionNumber(quint8(d.at(3))));
-    card.setLoader(d.endsWith("LDR"));
-    card.setAway(false);
-    *ok = true;
-    return card;
-}

@@ -9,7 +9,7 @@
 #include "mytreatcompc.h"
 #include "qinisettings.h"
 #include "simbusmodule.h"
-#include "simudpmaster.h"
+#include "mastersimulator.h"
 
 // The engine with one seam: the n-th frame it sends fails as a send on a
 // dropped link does, whatever the link's real state.
@@ -29,7 +29,7 @@ public:
 };
 
 // An engine with its own settings and documents folder, connected over a UDP
-// session to the simulated master on 127.0.0.1. The status group joins on
+// session to the master simulator on 127.0.0.1. The status group joins on
 // loopback only.
 class EngineFixture {
 public:
@@ -55,21 +55,24 @@ public:
 
     FlakyEngine &engine() { return *m_engine; }
     QIniSettings &settings() { return *m_settings; }
-    SimUdpMaster &master() { return m_master; }
+    MasterSimulator &master() { return m_master; }
     QString home() const { return m_home.path(); }
 
     // Opens the session with the simulated master.
     bool connect()
     {
-        if (!m_master.listen() || !m_engine->connectPort(m_master.url()))
+        if (!startMaster() || !m_engine->connectPort(url()))
             return false;
         return QTest::qWaitFor(
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
     }
 
+    bool startMaster() { return m_master.udpPort() != 0 || m_master.startUdp(); }
+    QString url() const { return QStringLiteral("udp://127.0.0.1:%1").arg(m_master.udpPort()); }
+
     SimBusModule *addSimModule(quint32 serial, quint8 version)
     {
-        auto *m = new SimBusModule(serial, version, &m_master);
+        auto *m = new SimBusModule(serial, version);
         m_master.addModule(m);
         return m;
     }
@@ -86,7 +89,7 @@ private:
     QTemporaryDir m_home;
     QScopedPointer<QIniSettings> m_settings;
     QScopedPointer<FlakyEngine> m_engine;
-    SimUdpMaster m_master;
+    MasterSimulator m_master;
 };
 
 #endif // ENGINETESTFIXTURE_H

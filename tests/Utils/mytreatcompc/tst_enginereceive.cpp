@@ -45,10 +45,10 @@ void TestEngineReceive::acknowledgesBeforeShowing()
     QObject::connect(&f.engine(), &MyTreatComPc::transfertFrame,
                      [&](const MyFrameDec &) { sendsWhenShown = f.engine().sends; });
     const int before = f.engine().sends;
-    f.master().sendToProgram(toProgram(E::COBUTTONSTATE, QByteArray::fromHex("0102"), 4));
-    QTRY_COMPARE(f.master().received().size(), 1);
+    f.master().sendFrame(toProgram(E::COBUTTONSTATE, QByteArray::fromHex("0102"), 4));
+    QTRY_COMPARE(f.master().receivedFrames().size(), 1);
     QCOMPARE(sendsWhenShown, before + 1); // the acknowledgement went first
-    const MyFrameDec ack = f.master().received().first();
+    const MyFrameDec ack = f.master().receivedFrames().first();
     QCOMPARE(ack.getCommand(), int(E::COACKN));
     QVERIFY(ack.getData().isEmpty());
     QCOMPARE(ack.getHdrBits56(), 0x60);
@@ -64,10 +64,10 @@ void TestEngineReceive::noAcknowledgementWhenNotAsked()
     QVERIFY(f.connect());
     QSignalSpy seen(&f.engine(), &MyTreatComPc::transfertFrame);
     QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
-    f.master().sendToProgram(toProgram(E::COBUTTONSTATE, QByteArray::fromHex("0102"), 0));
+    f.master().sendFrame(toProgram(E::COBUTTONSTATE, QByteArray::fromHex("0102"), 0));
     QTRY_COMPARE(seen.size(), 1);
     QTest::qWait(100);
-    QVERIFY(f.master().received().isEmpty());
+    QVERIFY(f.master().receivedFrames().isEmpty());
     QVERIFY(answers.isEmpty()); // it answers nothing the engine waits for
 }
 
@@ -78,7 +78,7 @@ void TestEngineReceive::twoFramesInOneDatagramInOrder()
     QList<int> commands;
     QObject::connect(&f.engine(), &MyTreatComPc::transfertFrame,
                      [&](const MyFrameDec &fr) { commands.append(fr.getCommand()); });
-    f.master().sendRaw(toProgram(E::COTORON, "\x01", 0).getFrame(E::FORMAT_ASCII)
+    f.master().sendUdpRaw(toProgram(E::COTORON, "\x01", 0).getFrame(E::FORMAT_ASCII)
                        + toProgram(E::COTOROFF, "\x01", 0).getFrame(E::FORMAT_ASCII));
     QTRY_COMPARE(commands.size(), 2);
     QCOMPARE(commands, (QList<int>{E::COTORON, E::COTOROFF}));
@@ -93,8 +93,8 @@ void TestEngineReceive::undecodableFrameIsLoggedAndDropped()
     // a frame whose checksum does not match, then a good one
     QByteArray bad = toProgram(E::COTORON, "\x01", 0).getFrame(E::FORMAT_ASCII);
     bad[bad.size() - 2] = bad.at(bad.size() - 2) == '0' ? '1' : '0';
-    f.master().sendRaw(bad);
-    f.master().sendToProgram(toProgram(E::COTOROFF, "\x01", 0));
+    f.master().sendUdpRaw(bad);
+    f.master().sendFrame(toProgram(E::COTOROFF, "\x01", 0));
     QTRY_COMPARE(seen.size(), 1);
     QVERIFY(log.contains("Unable to decode frame. abort"));
     const QString logName = f.engine().getLogFileName();
@@ -115,7 +115,7 @@ void TestEngineReceive::frameCopyShowsBothAndChecksTheInner()
     MyFrameDec inner = toProgram(E::COGIVENBRMOD, QByteArray(), 0);
     QByteArray innerRaw = inner.getFrame(E::FORMAT_RAW);
     innerRaw.chop(1); // carried without its checksum
-    f.master().sendToProgram(toProgram(E::COFRAMECOPY, innerRaw, 0));
+    f.master().sendFrame(toProgram(E::COFRAMECOPY, innerRaw, 0));
     QTRY_COMPARE(errors.size(), 1);
     QCOMPARE(shown, (QList<int>{E::COFRAMECOPY, E::COGIVENBRMOD}));
     QCOMPARE(errors.first().first().value<MyTreatComPc::ComError>(), MyTreatComPc::ErrorTaskDataLength);
@@ -139,7 +139,7 @@ void TestEngineReceive::debugFrames()
     QVERIFY(f.connect());
     QSignalSpy seen(&f.engine(), &MyTreatComPc::transfertFrame);
     LogCapture log(false);
-    f.master().sendToProgram(toProgram(E::CODEBUGFRAME, data, 0));
+    f.master().sendFrame(toProgram(E::CODEBUGFRAME, data, 0));
     QTRY_COMPARE(seen.size(), 1);
     if (line.isEmpty()) {
         QVERIFY(!log.containsPart("dbg"));

@@ -153,10 +153,12 @@ void TestEngineRetry::noAnswerWithDefaultRetries()
 {
     EngineFixture f;
     QVERIFY(f.connect());
-    QDimModule silent(kModule, QVersionNumber(40)); // nothing answers for it
+    // a module that stays silent through every resend
+    f.addSimModule(kModule, 40)->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    QDimModule silent(kModule, QVersionNumber(40));
     QElapsedTimer clock;
     QList<qint64> writes;
-    QObject::connect(&f.master(), &SimUdpMaster::frameReceived, [&] { writes.append(clock.elapsed()); });
+    QObject::connect(&f.master(), &MasterSimulator::frameReceived, [&] { writes.append(clock.elapsed()); });
     QStringList order;
     qint64 droppedAt = -1;
     QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame, [&](MyTreatComPc::ComError e, const MyFrameDec &) {
@@ -188,6 +190,9 @@ void TestEngineRetry::presetsWithoutRetryLeaveOrStopTheWait()
 {
     EngineFixture f;
     QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kModule, 40);
+    sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    sim->failAt(E::COHELLO, 1, SimBusModule::Failure::NoAnswer, 10);
     QDimModule silent(kModule, QVersionNumber(40));
     MyFrameDec first, second;
     QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &silent, {}, f.engine().getRetryDefault(), first),
@@ -198,7 +203,7 @@ void TestEngineRetry::presetsWithoutRetryLeaveOrStopTheWait()
              MyTreatComPc::NoError);
     QVERIFY(f.engine().isWaiting());
     QCOMPARE(f.engine().getAwaitedFrame(), first);
-    QTRY_COMPARE(f.master().received().size(), 2);
+    QTRY_COMPARE(f.master().receivedFrames().size(), 2);
     // time unit 20 without retries: no wait, and the running one stops
     MyTreatComPc::retryParams noRetry(20, 0, E::COACKN);
     QCOMPARE(f.engine().sendFrameToModule(E::COHELLO, &silent, {}, noRetry, second), MyTreatComPc::NoError);
@@ -209,9 +214,9 @@ void TestEngineRetry::presetsWithoutRetryLeaveOrStopTheWait()
 void TestEngineRetry::sendingBeforeTheSessionOpensWritesNothing()
 {
     EngineFixture f;
-    f.master().deaf = true; // the login is never answered
-    QVERIFY(f.master().listen());
-    QVERIFY(f.engine().connectPort(f.master().url()));
+    f.master().switches().dropLogin = true; // the login is never answered
+    QVERIFY(f.startMaster());
+    QVERIFY(f.engine().connectPort(f.url()));
     QTRY_COMPARE(f.engine().getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpening);
     QVERIFY(f.engine().isConnected());
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
@@ -276,10 +281,10 @@ void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
     // the erase carries the guard word, the unit count and the address
     QCOMPARE(f.engine().EraseModuleExtMemory(&module, 0x10000, 64), MyTreatComPc::NoError);
     QTRY_COMPARE(answers.size(), 3);
-    QCOMPARE(f.master().received().last().getData().size(), 9);
+    QCOMPARE(f.master().receivedFrames().last().getData().size(), 9);
     QCOMPARE(f.engine().AskModuleExtChecksum(&module, 0x1000, 0x20), MyTreatComPc::NoError);
     QTRY_COMPARE(answers.size(), 4);
-    QCOMPARE(f.master().received().last().getData(), QByteArray::fromHex("0010000000200000"));
+    QCOMPARE(f.master().receivedFrames().last().getData(), QByteArray::fromHex("0010000000200000"));
     f.destroyEngine();
 }
 

@@ -30,10 +30,10 @@ QList<int> ints(const QSignalSpy &spy)
 }
 
 // Frames of one command the program sent, in order.
-QList<MyFrameDec> sentOf(const SimUdpMaster &master, int command)
+QList<MyFrameDec> sentOf(const MasterSimulator &master, int command)
 {
     QList<MyFrameDec> out;
-    for (const MyFrameDec &f : master.received())
+    for (const MyFrameDec &f : master.receivedFrames())
         if (f.getCommand() == command)
             out.append(f);
     return out;

@@ -210,7 +210,7 @@ void TestMyTreatComPc::destructionDisconnectsTheLink()
     QVERIFY(f.connect());
     QPointer<MyOvFtdi> link = f.engine().getOhuvPort();
     f.destroyEngine();
-    QTRY_VERIFY(f.master().texts().contains("LOGOUT"));
+    QTRY_COMPARE(f.master().logouts(), 1);
     QTRY_VERIFY(link.isNull()); // released with deleteLater
 }
 
