@@ -38,6 +38,18 @@ QString safeUrl(const QUrl &url)
     return url.toString(QUrl::RemoveUserInfo);
 }
 
+// Qt's error texts quote the whole URL, login part included.
+QString safeErrorText(const QNetworkReply *reply)
+{
+    QString text = reply->errorString();
+    const QUrl url = reply->url();
+    text.replace(url.toString(), safeUrl(url));
+    const QString userInfo = url.userInfo(QUrl::FullyDecoded);
+    if (!userInfo.isEmpty())
+        text.replace(userInfo + QLatin1Char('@'), QString());
+    return text;
+}
+
 } // namespace
 
 QUrl MyTreatComPc::ftpUploadUrl(quint8 moduleType, const QHostAddress &address, const QString &remoteName,
@@ -195,9 +207,10 @@ void MyTreatComPc::cb_networkAccessManager_finished(QNetworkReply *reply)
     m_lastComError = NoError;
     m_ftp.step = 3;
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "Error occurs" << reply->errorString() << reply->error();
+        const QString error = safeErrorText(reply);
+        qWarning() << "Error occurs" << error << reply->error();
         m_lastComError = ErrorTaskComFail;
-        emit taskInfo(reply->errorString(), m_currentSubTask, 3, ErrorTaskComFail);
+        emit taskInfo(error, m_currentSubTask, 3, ErrorTaskComFail);
         closeSubTaskQueued(TaskError);
     } else {
         invokeStepQueued("cb_treat_subTaskSendOkvoOs", MyFrameDec());
