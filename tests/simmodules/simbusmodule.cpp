@@ -104,7 +104,11 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request)
 {
     const QByteArray &d = request.getData();
     const QByteArray guard = MyFrameConstants::guardWord();
-    const auto ack = [&] { return QList<MyFrameDec>{answer(request, E::COACKN, QByteArray())}; };
+    // a module acknowledges the frames that ask for it
+    const auto ack = [&] {
+        return request.getAckRequest() ? QList<MyFrameDec>{answer(request, E::COACKN, QByteArray())}
+                                       : QList<MyFrameDec>{};
+    };
     const auto refuse = [&](int error) {
         return QList<MyFrameDec>{answer(request, E::CONACK, QByteArray(1, char(error)))};
     };

@@ -125,7 +125,9 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
         if (!acknowledged)
             return fail();
         emit taskIndexDescription(QStringLiteral("Update completed. Restart module"));
-        closeSubTaskQueued(sendFrameToModule(E::CORESETSOFT, s.module, QByteArray(), m_retryNone, frame) == NoError
+        // Nothing waits for the restart: an acknowledgement asked for here
+        // would be taken as the answer to the next frame sent to the module.
+        closeSubTaskQueued(sendFrameToModule(E::CORESETSOFT, s.module, QByteArray(), m_retryNone, frame, 0) == NoError
                                ? TaskOk
                                : TaskError);
         return;

@@ -43,6 +43,8 @@ private slots:
     void sendingBeforeTheSessionOpensWritesNothing();
     void answerEndsTheWaitAndReachesTheDialog();
     void memoryCommandsCheckTheLinkBuffer();
+    void frameCopyAndOutputTimers();
+    void releasingTheAwaitedFrame();
 };
 
 void TestEngineRetry::matching_data()
@@ -286,6 +288,49 @@ void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
     QTRY_COMPARE(answers.size(), 4);
     QCOMPARE(f.master().receivedFrames().last().getData(), QByteArray::fromHex("0010000000200000"));
     f.destroyEngine();
+}
+
+void TestEngineRetry::frameCopyAndOutputTimers()
+{
+    EngineFixture f;
+    QDimModule carrier(0x5A000001, QVersionNumber(1));
+    QDimModule target(0x5B000002, QVersionNumber(1));
+    MyFrameDec sent;
+    LogCapture log;
+    // link down: the timer question sends nothing and still reports success
+    QCOMPARE(f.engine().askTimeOutput(&target), MyTreatComPc::NoError);
+    QCOMPARE(f.engine().askTimeOutput(nullptr), MyTreatComPc::ErrorTaskNoDataFrame);
+    QCOMPARE(f.engine().sendFrameCopyToModule(E::COHELLO, nullptr, &target, {}, f.engine().getRetryDefault(), sent, 4),
+             MyTreatComPc::ErrorTaskNoDataFrame);
+    QVERIFY(f.connect());
+    QCOMPARE(f.engine().sendFrameCopyToModule(E::COREADLOCALADR, &carrier, &target, {}, f.engine().getRetryNone(),
+                                              sent, 4),
+             MyTreatComPc::NoError);
+    QCOMPARE(sent.getCommand(), int(E::COFRAMECOPY));
+    QCOMPARE(sent.getRxAbsAddress(), carrier.getSerial());
+    QCOMPARE(sent.getAckRequest(), 0);
+    const MyFrameDec inner(sent.getData(), E::FORMAT_RAW);
+    QVERIFY(inner.isValid());
+    QCOMPARE(inner.getRxAbsAddress(), target.getSerial());
+    QCOMPARE(inner.getAckRequest(), 4);
+    QCOMPARE(inner.getRxLocalAddress(), quint16(0));
+    const quint8 before = f.engine().getNextCommandId();
+    QCOMPARE(f.engine().askTimeOutput(&target), MyTreatComPc::NoError);
+    QTRY_COMPARE(f.master().receivedFrames().size(), 2);
+    QCOMPARE(f.master().receivedFrames().last().getData(), QByteArray(1, char(before + 1)) + QByteArray(1, '\0'));
+}
+
+void TestEngineRetry::releasingTheAwaitedFrame()
+{
+    EngineFixture f;
+    const MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
+    const MyFrameDec b = toModule(kModule, E::COHELLO);
+    f.engine().startRetryTimer(a, f.engine().getRetryDefault());
+    f.engine().releaseAwaitedFrame(b); // not the awaited one: nothing changes
+    QVERIFY(f.engine().isWaiting());
+    f.engine().releaseAwaitedFrame(a);
+    QVERIFY(!f.engine().isWaiting());
+    QVERIFY(f.engine().getAwaitedFrame().getMd5().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEngineRetry)

@@ -60,6 +60,7 @@ private slots:
     void armFailedSendEndsAtOnce();
     void startWithLinkDownOrAwayModule();
     void abortStopsTheResends();
+    void nextSubTaskStartsFromTheEndSignal();
 
     void lightBusUploadOk();
     void lightBusUploadFails_data();
@@ -213,6 +214,27 @@ void TestEngineSubTasks::abortStopsTheResends()
     QCOMPARE(f.engine().getCurrentSubTask(), MyTreatComPc::SubTaskNone);
 }
 
+void TestEngineSubTasks::nextSubTaskStartsFromTheEndSignal()
+{
+    // A dialog starts its next step from the end of the previous one: the
+    // engine is idle by then and the second upload runs to its end too.
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kEspSerial, 5);
+    QDimModule module(kEspSerial, QVersionNumber(5));
+    QList<int> ends;
+    QObject::connect(&f.engine(), &MyTreatComPc::endofSubTask, [&](MyTreatComPc::returnOfTaskStatus s) {
+        ends.append(int(s));
+        if (ends.size() == 1) {
+            QCOMPARE(f.engine().getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+            QCOMPARE(f.engine().subTask_SendEspOsFile(&module, randomImage(100, 14)), MyTreatComPc::NoError);
+        }
+    });
+    QCOMPARE(f.engine().subTask_SendEspOsFile(&module, randomImage(100, 15)), MyTreatComPc::NoError);
+    QTRY_COMPARE(ends.size(), 2);
+    QCOMPARE(ends, (QList<int>{0, 0}));
+}
+
 void TestEngineSubTasks::lightBusUploadOk()
 {
     EngineFixture f;
@@ -310,6 +332,7 @@ void TestEngineSubTasks::espUploadOk()
     const QList<MyFrameDec> reset = sentOf(f.master(), E::CORESETSOFT);
     QCOMPARE(reset.size(), 1);
     QVERIFY(reset.first().getData().isEmpty());
+    QCOMPARE(reset.first().getAckRequest(), 0);
 }
 
 void TestEngineSubTasks::espChunkNotAnswered_data()
