@@ -1,6 +1,7 @@
 #include "simdiscoveryresponder.h"
 
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QtEndian>
 
 namespace {
@@ -132,9 +133,16 @@ void SimDiscoveryResponder::onSsdp()
                                     "USN: uuid:"
                                   + QByteArray::number(m_id.serial, 16).rightJustified(8, '0')
                                   + "-0000-1000-8000-000000000001::upnp:rootdevice\r\n\r\n";
-        QUdpSocket reply;
-        reply.bind(m_address, 0);
-        reply.writeDatagram(answer, d.senderAddress(), quint16(d.senderPort()));
+        // Devices answer a search after a delay below its MX value, as SSDP
+        // asks; an answer sent at once could meet the searcher's sending
+        // socket, which is bound to the same port, instead of its listener.
+        const QHostAddress to = d.senderAddress();
+        const quint16 port = quint16(d.senderPort());
+        QTimer::singleShot(150, this, [this, answer, to, port] {
+            QUdpSocket reply;
+            reply.bind(m_address, 0);
+            reply.writeDatagram(answer, to, port);
+        });
     }
 }
 

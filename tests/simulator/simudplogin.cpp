@@ -24,10 +24,8 @@ bool SimUdpLogin::check(const QByteArray &datagram, const QString &password, con
         return false;
 
     using namespace MyFrameConstants;
-    const QByteArray latin = password.left(kUdpPasswordBytes).toLatin1();
-    quint8 p[kUdpPasswordBytes] = {};
-    for (int i = 0; i < latin.size(); ++i)
-        p[i] = quint8(latin.at(i));
+    quint8 c[5];
+    udpPasswordCheckBytes(password.left(kUdpPasswordBytes).toLatin1(), c);
     uint sum = 0;
     for (int i = 5; i < datagram.size(); ++i) {
         bool isCheck = false;
@@ -38,13 +36,8 @@ bool SimUdpLogin::check(const QByteArray &datagram, const QString &password, con
     }
     const uint t = (sum % 256) + ((sum >> 8) % 256);
     const quint8 g = quint8((t + (t >> 8)) % 256);
-    for (int k = 0; k < 5; ++k) {
-        uint s = 0;
-        for (int offset : kUdpFoldOffsets)
-            s += p[(k + offset) % kUdpPasswordBytes];
-        const quint8 c = quint8(s + kUdpFoldFactor * (s >> 8));
-        if (quint8(datagram.at(kCheckAt[k])) != quint8(c ^ g))
+    for (int k = 0; k < 5; ++k)
+        if (quint8(datagram.at(kCheckAt[k])) != quint8(c[k] ^ g))
             return false;
-    }
     return true;
 }

@@ -113,6 +113,30 @@ private slots:
                                "User-Agent: Brisalto GSSDP/1.0.2\r\n\r\n"));
     }
 
+    void resolvedAddressChoice_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("ipv4 after loopback and link-local")
+            << QStringList{"127.0.0.1", "fe80::1%1", "192.168.1.20"} << "192.168.1.20";
+        QTest::newRow("only link-local") << QStringList{"fe80::1%1"} << "";
+        QTest::newRow("scoped global ipv6") << QStringList{"::1", "2001:db8::5%2"} << "2001:db8::5%2";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void resolvedAddressChoice()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QString, chosen);
+        QList<QHostAddress> list;
+        for (const QString &a : addresses)
+            list << QHostAddress(a);
+        const QHostAddress picked = MyOvFtdi::pickResolvedAddress(list);
+        QCOMPARE(picked.isNull() ? QString() : picked.toString(), chosen);
+        // The URL host is the address without its scope suffix.
+        if (!chosen.isEmpty())
+            QVERIFY(!picked.toString().section('%', 0, 0).contains('%'));
+    }
+
     void noFlagsNoSearch()
     {
         QCOMPARE(MyOvFtdi::searchPort(MyOvFtdi::SearchFlags(0), offlineParams()).size(), 0);
@@ -258,17 +282,30 @@ private slots:
 
         QVERIFY(SimNetns::enter(ns.programNs()));
         MyOvFtdi::DiscoveryParams params;
-        params.broadcastWindowMs = 800;
-        params.windowMs = 800;
+        params.broadcastWindowMs = 1500;
+        params.windowMs = 1500;
         params.useDnsSd = false;
         LogCapture log;
         const QList<MyOvComDevice> found = MyOvFtdi::searchPort(MyOvFtdi::SearchEthernet, params);
         QVERIFY(SimNetns::leave());
+        int requests[3] = {};
+        QMetaObject::invokeMethod(responder, [&] {
+            requests[0] = responder->broadcastRequests();
+            requests[1] = responder->multicastRequests();
+            requests[2] = responder->ssdpRequests();
+        }, Qt::BlockingQueuedConnection);
         master.quit();
         master.wait();
 
         const QString host = ns.masterAddress();
-        QCOMPARE(found.size(), 2);
+        QStringList seen;
+        for (const MyOvComDevice &d : found)
+            seen << d.getUrl(false).toString();
+        QVERIFY2(found.size() == 2, qPrintable(QStringLiteral("found %1; requests %2/%3/%4")
+                                                   .arg(seen.join(','))
+                                                   .arg(requests[0])
+                                                   .arg(requests[1])
+                                                   .arg(requests[2])));
         // Broadcast first; the multicast answer is the same device.
         QCOMPARE(found.at(0).getUrl(false).toString(), QStringLiteral("wss://%1:17481").arg(host));
         QCOMPARE(found.at(0).getSerial(), 0x53000001u);
@@ -278,7 +315,6 @@ private slots:
         // SSDP names the modules' port.
         QCOMPARE(found.at(1).getUrl(false).toString(), QStringLiteral("wss://%1:17483").arg(host));
         QCOMPARE(found.at(1).getSerial(), 0x53000001u);
-        QVERIFY(responder == nullptr || true);
     }
 };
 

@@ -1,21 +1,10 @@
 #include "logcapture.h"
+#include "streamed.h"
 #include "myovcomdevice.h"
 #include "myrxframe.h"
 
 #include <QtTest>
 
-namespace {
-
-template <typename T>
-QByteArray streamed(const T &v)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    s << v;
-    return b;
-}
-
-} // namespace
 
 class TestMyOvComDevice : public QObject {
     Q_OBJECT

@@ -534,6 +534,30 @@ private slots:
         link.disconnectPort(QString());
     }
 
+    void delayedAndDroppedAnswers()
+    {
+        MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted);
+        sim->switches().delayMs = 400;
+        MyOvFtdi link;
+        QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort())));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        drain(link);
+        QElapsedTimer t;
+        t.start();
+        link.sendData(askVersionToMaster().getFrame(MyFrameDecEnum::FORMAT_ASCII));
+        QTRY_VERIFY_WITH_TIMEOUT(link.getRxFrameCount() >= 2, 5000);
+        QVERIFY(t.elapsed() >= 350);
+        drain(link);
+        sim->switches().delayMs = 0;
+        sim->switches().dropFrames = true;
+        link.sendData(askVersionToMaster().getFrame(MyFrameDecEnum::FORMAT_ASCII));
+        QTRY_COMPARE(sim->receivedFrames().size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(link.getRxFrameCount(), 0);
+        QCOMPARE(sim->receivedFrames().last(), askVersionToMaster());
+        link.disconnectPort(QString());
+    }
+
     void statusReachesTheInstallation()
     {
         MyOifManager oif;
@@ -570,6 +594,24 @@ private slots:
         const auto applied = changed.first().first().value<QSharedPointer<MyStatusData>>();
         QCOMPARE(applied->getAddress(), 0x09000102u);
         link.disconnectPort(QString());
+    }
+
+    void reconnectKeepsTheSessionLogin()
+    {
+        // The stored URL loses its login when the session opens; a
+        // reconnection still logs in with it.
+        MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted);
+        MyOvFtdi link;
+        QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort())));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        QVERIFY(link.getDeviceUrl(false).userInfo().isEmpty());
+        link.disconnectPort(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
+        QVERIFY(link.reconnectPort());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        QCOMPARE(sim->receivedTexts().filter(QStringLiteral("REQUESTSALT@") + kWsUser).size(), 2);
+        link.disconnectPort(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
     }
 
     void kitOpensWithoutLogin()

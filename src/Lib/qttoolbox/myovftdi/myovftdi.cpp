@@ -12,8 +12,8 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
-#ifndef QTTOOLBOX_GIT_HASH
-#define QTTOOLBOX_GIT_HASH "00000000"
+#ifndef BRISALTO_GIT_HASH
+#define BRISALTO_GIT_HASH "00000000"
 #endif
 
 // The CA certificate is a resource of this static library, which the
@@ -79,7 +79,7 @@ quint8 MyOvFtdi::validateSessionState(quint8 value, bool *ok)
 
 QString MyOvFtdi::getGitHash()
 {
-    return QStringLiteral(QTTOOLBOX_GIT_HASH);
+    return QStringLiteral(BRISALTO_GIT_HASH);
 }
 
 void MyOvFtdi::setCaCertificates(const QList<QSslCertificate> &certificates)
@@ -684,6 +684,22 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
 
 // ---- DNS-SD resolution ----------------------------------------------------
 
+QHostAddress MyOvFtdi::pickResolvedAddress(const QList<QHostAddress> &addresses)
+{
+    // Loopback and link-local IPv6 addresses are of no use to reach the
+    // master from another host's point of view; the first other one wins.
+    for (const QHostAddress &a : addresses) {
+        if (a.isLoopback())
+            continue;
+        if (a.scopeId().isEmpty())
+            return a;
+        const QString text = a.toString();
+        if (!text.startsWith(QLatin1String("fe80:")) && !text.startsWith(QLatin1String("[fe80:")))
+            return a;
+    }
+    return QHostAddress();
+}
+
 void MyOvFtdi::cb_bonjourResolver_bonjourRecordResolved(const QHostInfo &hostInfo, int port)
 {
     QUrl url = m_device.getUrl(true);
@@ -696,20 +712,7 @@ void MyOvFtdi::cb_bonjourResolver_bonjourRecordResolved(const QHostInfo &hostInf
         disconnectPort(QString());
         return;
     }
-    QHostAddress chosen;
-    for (const QHostAddress &a : hostInfo.addresses()) {
-        if (a.isLoopback())
-            continue;
-        if (a.scopeId().isEmpty()) {
-            chosen = a;
-            break;
-        }
-        const QString text = a.toString();
-        if (!text.startsWith(QLatin1String("fe80:")) && !text.startsWith(QLatin1String("[fe80:"))) {
-            chosen = a;
-            break;
-        }
-    }
+    const QHostAddress chosen = pickResolvedAddress(hostInfo.addresses());
     const QUrl before = url;
     if (!chosen.isNull()) {
         qWarning() << "resolved address" << chosen << chosen.toString();

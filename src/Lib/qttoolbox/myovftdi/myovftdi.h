@@ -140,6 +140,9 @@ public:
 
     bool treatSessionLine(MyRxFrame &record, bool fromDisconnection);
 
+    // The address a resolved DNS-SD host is reached by (null: none usable).
+    static QHostAddress pickResolvedAddress(const QList<QHostAddress> &addresses);
+
 signals:
     void newFrame(MyOvFtdi *link);
     void connectStateChanged(bool connected, MyOvFtdi::SessionState state, QString message);

@@ -33,17 +33,8 @@ bool MyOvFtdi::buildLoginCommand(QByteArray &out, const QString &password)
     if (password.isEmpty())
         return false;
     using namespace MyFrameConstants;
-    const QByteArray latin = password.left(kUdpPasswordBytes).toLatin1();
-    quint8 p[kUdpPasswordBytes] = {};
-    for (int i = 0; i < latin.size(); ++i)
-        p[i] = quint8(latin.at(i));
     quint8 c[5];
-    for (int i = 0; i < 5; ++i) {
-        uint s = 0;
-        for (int offset : kUdpFoldOffsets)
-            s += p[(i + offset) % kUdpPasswordBytes];
-        c[i] = quint8(s + kUdpFoldFactor * (s >> 8));
-    }
+    udpPasswordCheckBytes(password.left(kUdpPasswordBytes).toLatin1(), c);
     const QDateTime now = OvClock::now();
     const QDate d = now.date();
     const QTime t = now.time();
