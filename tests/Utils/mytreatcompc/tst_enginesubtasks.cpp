@@ -57,7 +57,8 @@ private slots:
     void armUploadOk();
     void armUploadFails_data();
     void armUploadFails();
-    void armFailedSendEndsAtOnce();
+    void failedSendEndsAtOnce_data();
+    void failedSendEndsAtOnce();
     void startWithLinkDownOrAwayModule();
     void abortStopsTheResends();
     void nextSubTaskStartsFromTheEndSignal();
@@ -156,18 +157,49 @@ void TestEngineSubTasks::armUploadFails()
         QCOMPARE(module.getVersion(), QVersionNumber(40));
 }
 
-void TestEngineSubTasks::armFailedSendEndsAtOnce()
+void TestEngineSubTasks::failedSendEndsAtOnce_data()
 {
-    // The erase is the second frame: its send fails, and the upload ends
-    // instead of waiting for an answer to a frame that never went out.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ARM: the erase") << int(MyTreatComPc::SubTaskSendArmOs);
+    QTest::newRow("light bus: the erase") << int(MyTreatComPc::SubTaskSendOxwArmOs);
+    QTest::newRow("ESP: the first chunk") << int(MyTreatComPc::SubTaskSendEspOs);
+    QTest::newRow("IR: the first read") << int(MyTreatComPc::SubTaskWriteIr);
+}
+
+void TestEngineSubTasks::failedSendEndsAtOnce()
+{
+    // The second frame of each upload cannot be sent: the sub-task ends at
+    // once instead of waiting for an answer to a frame that never went out.
+    QFETCH(int, kind);
     EngineFixture f;
     QVERIFY(f.connect());
+    SimBusModule *carrierSim = f.addSimModule(kCarrierSerial, 10);
+    carrierSim->addRelayed(new SimBusModule(kLightBusSerial, 3, carrierSim));
     f.addSimModule(kArmSerial, 40);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    f.addSimModule(kIrSerial, 1);
+    QDimModule arm(kArmSerial, QVersionNumber(40));
+    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    TestIrEmitter emitter(kIrSerial, 2);
     f.engine().failSendNumber = 2;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
-    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, randomImage(1000, 3)), MyTreatComPc::NoError);
+    const QByteArray image = randomImage(1000, 3);
+    MyTreatComPc::ComError started = MyTreatComPc::ErrorTaskUndefined;
+    switch (kind) {
+    case MyTreatComPc::SubTaskSendArmOs:
+        started = f.engine().subTask_sendArmOSFile(&arm, image);
+        break;
+    case MyTreatComPc::SubTaskSendOxwArmOs:
+        started = f.engine().subTask_SendOxwArmOSFile(&carrier, kLightBusSerial, image);
+        break;
+    case MyTreatComPc::SubTaskSendEspOs:
+        started = f.engine().subTask_SendEspOsFile(&arm, image);
+        break;
+    default:
+        started = f.engine().subTask_WriteIrCode(&emitter, image);
+        break;
+    }
+    QCOMPARE(started, MyTreatComPc::NoError);
     QCOMPARE(EngineFixture::waitEnd(ends, 900), int(MyTreatComPc::TaskError));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().value<MyTreatComPc::ComError>(), MyTreatComPc::ErrorTaskComFail);
