@@ -19,6 +19,7 @@ private slots:
     void comErrorTexts();
     void taskNames();
     void osStepTexts();
+    void closingASubTaskLeavesTheWait();
     void decodePrj4Version_data();
     void decodePrj4Version();
     void frameLogTakesTheNextNumber_data();
@@ -129,6 +130,21 @@ void TestMyTreatComPc::osStepTexts()
     QCOMPARE(f.engine().osStepText(0), QString("Swicth to loader mode"));
     QCOMPARE(f.engine().osStepText(6), QString("Swicth to normal mode"));
     QCOMPARE(f.engine().osStepText(7), QString("Invalid index"));
+}
+
+void TestMyTreatComPc::closingASubTaskLeavesTheWait()
+{
+    EngineFixture f;
+    MyFrameDec frame;
+    frame.buildFrame(1, 4, 0x18, 0x20, 2, 3, 0, 0x09000010, 52, QByteArray());
+    f.engine().startRetryTimer(frame, f.engine().getRetryDefault());
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    f.engine().cb_closeSubTask(MyTreatComPc::TaskOk);
+    QCOMPARE(ends.size(), 1);
+    QVERIFY(f.engine().isWaiting());
+    f.engine().stopSubTask();
+    QVERIFY(!f.engine().isWaiting());
+    QCOMPARE(ends.size(), 1); // stopping says nothing
 }
 
 void TestMyTreatComPc::decodePrj4Version_data()
