@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/qdimmodule.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 #include "myframeconstants.h"
@@ -24,6 +25,7 @@ private slots:
     void addressAnswers_data();
     void addressAnswers();
     void notOnTheLan();
+    void notAnIpModule();
     void unreadableFile();
     void serverRefusesTheFile();
     void serverUnreachable();
@@ -37,7 +39,7 @@ private:
     // One upload of `content` as "os.bin"; the module answers its address
     // with `ethAnswer` when given.
     static Run upload(const QByteArray &ethAnswer, bool lan, const QString &filePath, quint16 ftpPort,
-                      const QByteArray &content = QByteArray());
+                      const QByteArray &content = QByteArray(), bool ipModule = true);
 };
 
 void TestEngineFtp::uploadUrl_data()
@@ -56,7 +58,7 @@ void TestEngineFtp::uploadUrl()
 }
 
 TestEngineFtp::Run TestEngineFtp::upload(const QByteArray &ethAnswer, bool lan, const QString &filePath,
-                                         quint16 ftpPort, const QByteArray &content)
+                                         quint16 ftpPort, const QByteArray &content, bool ipModule)
 {
     Run run;
     EngineFixture f;
@@ -65,7 +67,9 @@ TestEngineFtp::Run TestEngineFtp::upload(const QByteArray &ethAnswer, bool lan, 
     SimBusModule *sim = f.addSimModule(kGateway, 2);
     sim->lanConnected = lan;
     sim->ethAnswerOverride = ethAnswer;
-    MyHuv02Module module(kGateway, QVersionNumber(2));
+    MyHuv02Module gateway(kGateway, QVersionNumber(2));
+    QDimModule dimmer(kGateway, QVersionNumber(2)); // a bus module without network interface
+    QBaseModule &module = ipModule ? static_cast<QBaseModule &>(gateway) : dimmer;
     f.engine().setFtpPort(ftpPort);
     QFile file(filePath);
     if (!content.isEmpty()) {
@@ -84,7 +88,7 @@ TestEngineFtp::Run TestEngineFtp::upload(const QByteArray &ethAnswer, bool lan, 
         return run;
     run.status = EngineFixture::waitEnd(ends, 20000);
     run.log = log.messages();
-    if (run.status == MyTreatComPc::TaskOk && !module.isLanConnected())
+    if (run.status == MyTreatComPc::TaskOk && !gateway.isLanConnected())
         run.status = -2;
     return run;
 }
@@ -151,6 +155,14 @@ void TestEngineFtp::notOnTheLan()
     const Run run = upload(QByteArray(), false, src.filePath("image.bin"), 21, "x");
     QCOMPARE(run.status, int(MyTreatComPc::TaskError));
     QCOMPARE(run.infos, QStringList{"Not connected to LAN !"});
+}
+
+void TestEngineFtp::notAnIpModule()
+{
+    QTemporaryDir src;
+    const Run run = upload(QByteArray(), true, src.filePath("image.bin"), 21, "x", false);
+    QCOMPARE(run.status, int(MyTreatComPc::TaskError));
+    QVERIFY(!run.log.filter("is not an Ethernet module").isEmpty());
 }
 
 void TestEngineFtp::unreadableFile()
