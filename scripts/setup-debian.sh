@@ -11,6 +11,7 @@ packages=(
   liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
   tzdata xvfb xauth
   openssl libavahi-compat-libdnssd1 iproute2
+  zlib1g-dev
 )
 
 missing=()

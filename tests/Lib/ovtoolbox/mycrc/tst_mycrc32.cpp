@@ -50,6 +50,7 @@ private slots:
     void matchesBitByBitReference_data();
     void matchesBitByBitReference();
     void chunkedFeedMatchesSingleCall();
+    void fastPathBoundariesAndAlignment();
 };
 
 void TestMyCrc32::addData_data()
@@ -203,6 +204,26 @@ void TestMyCrc32::chunkedFeedMatchesSingleCall()
         for (int pos = 0; pos < image.size(); pos += block)
             chunked.addData(image.mid(pos, block));
         QCOMPARE(chunked.getCrc(), whole.getCrc());
+    }
+}
+
+void TestMyCrc32::fastPathBoundariesAndAlignment()
+{
+    // Large inputs are folded 64 bytes at a time and the rest 16 at a time;
+    // sizes around those steps and data that does not start on a word
+    // boundary must give the byte-table result.
+    QRandomGenerator rng(99);
+    const QByteArray pool = randomBytes(rng, 4096 + 16);
+    LogCapture cap;
+    for (int size : {60, 63, 64, 65, 68, 79, 80, 124, 127, 128, 132, 143, 144, 1020, 4096}) {
+        for (int start : {0, 1, 2, 3, 5, 13}) {
+            // raw data keeps the misaligned start a copy would lose
+            const QByteArray data = QByteArray::fromRawData(pool.constData() + start, size);
+            const quint32 init = rng.generate();
+            MyCrc32 c(init, 0x04C11DB7);
+            c.addData(data);
+            QCOMPARE(c.getCrc(), referenceCrc(init, 0x04C11DB7, data));
+        }
     }
 }
 

@@ -1,0 +1,375 @@
+#ifndef MYTREATCOMPC_H
+#define MYTREATCOMPC_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include <functional>
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include "containers/myscannedcardinfo.h"
+#include "myframedec.h"
+#include "myframedecenum.h"
+#include "myframelog.h"
+#include "mymulticastframe.h"
+#include "mymulticastgroup.h"
+#include "myovcomdevice.h"
+#include "myovftdi.h"
+
+class MyAppInformation;
+class MyOifManager;
+class QBaseModule;
+class QIniSettings;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The one communication engine of the program. It owns the link to the master
+// and the status multicast membership, sends one awaited frame at a time with
+// retries, acknowledges and dispatches what arrives, hands module status to
+// the installation, keeps the frame log and runs the multi-step sub-tasks
+// (memory, operating-system and IR uploads) against one module at a time.
+//
+// The send and sub-task operations are virtual so that a dialog can be tested
+// against a scripted engine as well as against the master simulator.
+class MyTreatComPc : public QObject {
+    Q_OBJECT
+public:
+    enum returnOfTaskStatus {
+        TaskOk = 0,
+        TaskError = 1,
+        TaskTimeout = 2,
+        TaskWip = 3,
+        TaskAborted = 4,
+        TaskTimeoutInTask = 5,
+        TaskErrorVersion = 6,
+        TaskWarning = 7
+    };
+    Q_ENUM(returnOfTaskStatus)
+
+    enum ComError {
+        NoError = 0,
+        ErrorTaskComFail = 1,
+        ErrorTaskBusy = 2,
+        ErrorTaskNoAnswer = 3,
+        ErrorTaskNoDataFrame = 4,
+        ErrorTaskTimeout = 5,
+        ErrorTaskFrame = 6,
+        ErrorTaskExit = 7,
+        ErrorTaskData = 8,
+        ErrorTaskAddress = 9,
+        ErrorTaskDataLength = 10,
+        ErrorTaskUndefined = 11,
+        ErrorAddressOutOfRange = 12,
+        ErrorLengthExceedMaxBuffer = 13,
+        ErrorWriting = 14,
+        ErrorNoSubTask = 15
+    };
+    Q_ENUM(ComError)
+
+    enum EnumSubTask {
+        SubTaskNone = 0,
+        SubTaskSendArmOs = 4,
+        SubTaskWriteIr = 5,
+        SubTaskHoVizImage = 6,
+        SubTaskFont = 7,
+        SubTaskSendOkvoOs = 8,
+        SubTaskSendOxwArmOs = 9,
+        SubTaskSendEspOs = 10
+    };
+    Q_ENUM(EnumSubTask)
+
+    // Task codes of the master, the parameter of COASKTASK.
+    enum OhuvTask {
+        TASKNORMAL = 1, TASKSCAN, TASKVC, TASKTABLE, TASKFLASH, TASKTEMP, TASKGOTAUTO, TASKGOTABSENCE,
+        TASKCHECKCONSIGNE, TASKREADINPUT, TASKREADOUTPUT, TASKVERIFAPP, TASKPROGAPP, TASKVERIFAPPDATA,
+        TASKERASE, TASKOUTPUTFOLLOWER, TASKINITTEMP, TASKASKVAR, TASKASKVARSYS, TASKRXSMS, TASKDIAGNOSTIC,
+        TASKTXSMS, TASKHORLOGE, TASKVARFOLLOWER, TASKVARSYSFOLLOWER, TASKSILENCE, TASKSILENCEOFF,
+        TASKPLAGELIST, TASKSMSINFO, TASKGSMSTATUS, TASKAPPINFO, TASKSAVECADRES, TASKGOTCONFORT, TASKGOTGEL,
+        TASKINITREPORT, TASKMAINTIEN, TASKEXECRESETCLOCKS, TASKHOVIZVISUAL, TASKCHECKIN10V, TASKASKQOL03STAT,
+        TASKASKNTP, TASKINITMODULE, TASKASKIP, TASKDATAPULSE, TASKVIDEOSTATUS, TASKRESETDP, TASKDATAELEC,
+        TASKHOVIZRESETAT91
+    };
+    Q_ENUM(OhuvTask)
+
+    // One answer that ends the wait for a frame. The two bytes matter only for
+    // the commands that are compared byte-wise (see receiveAcknowledge).
+    struct ExpectedAnswer {
+        int command = 0;
+        quint8 firstByte = 0;
+        quint8 secondByte = 0;
+    };
+
+    // How long and how often a frame is resent, and what answers it.
+    struct retryParams {
+        int timeUnit = 0;      // units of 50 ms; 0: no retry timer
+        quint8 maxRetries = 0; // resends after the first send; 0: no retry timer
+        QList<ExpectedAnswer> expectedAnswers;
+        bool answered = false;
+        // False for frames a module appends without an offset: a resend after
+        // a lost answer would append them twice, so the wait runs out instead.
+        bool resend = true;
+
+        retryParams() = default;
+        retryParams(int unit, quint8 retries, int command)
+            : timeUnit(unit), maxRetries(retries), expectedAnswers{ExpectedAnswer{command, 0, 0}} {}
+        // The same timing with a single expected answer of its own.
+        retryParams expecting(int command, quint8 firstByte = 0, quint8 secondByte = 0) const;
+    };
+
+    static constexpr int kTimeUnitMs = 50;
+    static constexpr int kMinRetryIntervalMs = 120;
+    static constexpr int kSessionTimeoutSeconds = 180;
+    static constexpr int kKeepAliveSeconds = 5;
+    static constexpr int kMulticastRejoinMs = 60000;
+    static constexpr int kIrBlockSize = 128;
+    static constexpr int kArmHeaderSize = 256;
+    static constexpr int kOxwChunkSize = 304;
+    static constexpr int kEspChunkSize = 592;
+    static constexpr int kFtpTransferTimeoutMs = 120000;
+    // refusals of one ESP chunk before the upload gives up
+    static constexpr int kEspRefusalLimit = 3;
+
+    // Interval of the retry timer for a time unit: unit x 50 ms, at least 120.
+    static int retryIntervalMs(int timeUnit);
+
+    explicit MyTreatComPc(QIniSettings *settings, MyOifManager *oif = nullptr);
+
+    // Interfaces the status group joins on, by name; empty (the default) is
+    // every usable interface. Read at construction; tests name loopback only.
+    static void setStatusGroupInterfaces(const QStringList &names);
+    ~MyTreatComPc() override;
+
+    // --- installation ---
+    void setOif(MyOifManager *oif);
+    void clearOif();
+    MyOifManager *getOif() const { return m_oif; }
+    MyOifManager *getOifManager() const { return m_oif; }
+    bool hasOif() const { return m_oif != nullptr; }
+    static bool fillAppInformation(const QByteArray &raw, MyAppInformation &info);
+
+    // --- link and identity ---
+    MyOvFtdi *getOhuvPort() const { return m_ohuvport; }
+    virtual bool connectPort(const MyOvComDevice &device);
+    virtual bool connectPort(const QString &url);
+    QString getUrl() const;
+    virtual bool isConnected() const;
+    MyFrameDecEnum::HDR_TxRxType getPcComType() const;
+    QVersionNumber getDeviceVersion() const;
+    void setDeviceVersion(const QVersionNumber &version);
+    virtual quint16 getBufLen() const;
+    QString getLogFileName() const;
+    EnumSubTask getCurrentSubTask() const { return m_currentSubTask; }
+    ComError getLastComError() const { return m_lastComError; }
+    quint8 getNextCommandId();
+    QList<MyOvComDevice> searchPort(int flags);
+    QList<MyOvComDevice> getPortList() const;
+    bool isUrlInPortList(const QString &url) const;
+
+    // --- retry presets ---
+    const retryParams &getRetryDefault() const { return m_retryDefault; }
+    const retryParams &getRetryLong() const { return m_retryLong; }
+    const retryParams &getRetryVeryLong() const { return m_retryVeryLong; }
+    const retryParams &getRetryNone() const { return m_retryNone; }
+
+    // --- sending ---
+    virtual ComError sendFrame(MyFrameDec frame, retryParams params);
+    virtual ComError sendFrameToMaster(int command, const QByteArray &data, retryParams params, MyFrameDec &frame);
+    virtual ComError sendFrameToMasterNoAck(int command, const QByteArray &data, retryParams params,
+                                            MyFrameDec &frame);
+    virtual ComError sendFrameToModule(int command, QBaseModule *module, const QByteArray &data,
+                                       retryParams params, MyFrameDec &frame, int ackRequest = 4);
+    void startRetryTimer(MyFrameDec frame, retryParams params);
+    void startDefaultRetryTimer(MyFrameDec frame);
+    void stopRetryTimer();
+    bool isWaiting() const { return m_retryTimer.isActive(); }
+    const MyFrameDec &getAwaitedFrame() const { return m_awaitedFrame; }
+    bool receiveAcknowledge(const MyFrameDec &received);
+    void releaseAwaitedFrame(const MyFrameDec &frame);
+    void reportComError(ComError error, const MyFrameDec &frame);
+    int writeFrame(const MyFrameDec &frame);
+
+    // --- module memory and checksums ---
+    virtual ComError WriteModuleMemory(QBaseModule *module, quint32 address, quint16 length, QByteArray data,
+                                       retryParams params);
+    virtual ComError ReadModuleMemory(QBaseModule *module, quint32 address, quint16 length, retryParams params);
+    virtual ComError EraseModuleExtMemory(QBaseModule *module, quint32 address, quint8 units);
+    virtual ComError WriteModuleExtMemory(QBaseModule *module, quint32 address, quint16 length, QByteArray data,
+                                          qint8 retries);
+    virtual ComError AskModuleExtChecksum(QBaseModule *module, quint32 address, quint32 length);
+    virtual ComError sendFrameCopyToModule(int command, QBaseModule *carrier, QBaseModule *target,
+                                           QByteArray data, retryParams params, MyFrameDec &sent,
+                                           int headerValue);
+    virtual ComError askTimeOutput(QBaseModule *module);
+
+    // --- receiving ---
+    static QVersionNumber decodePrj4Version(const QByteArray &text);
+
+    // --- tasks, texts ---
+    QString getComErrorText(ComError error) const;
+    QString getLastComErrorText() const { return getComErrorText(m_lastComError); }
+    QString taskToString(int task) const;
+    static bool validateOhuvTask(char value, OhuvTask &task);
+    QString osStepText(int index) const;
+
+    // --- sub-tasks ---
+    virtual ComError abortSubTask();
+    virtual void stopSubTask();
+    virtual ComError subTask_sendArmOSFile(QBaseModule *module, QByteArray image);
+    virtual ComError subTask_WriteIrCode(QBaseModule *module, QByteArray content);
+    virtual ComError subTask_SendOkvoOSFile(QBaseModule *module, QFile *file, const QPair<QString, QString> &names);
+    virtual ComError subTask_SendOxwArmOSFile(QBaseModule *carrier, quint32 target, QByteArray image);
+    virtual ComError subTask_SendEspOsFile(QBaseModule *module, QByteArray file);
+
+    // The FTP address an IP module takes its files at.
+    static QUrl ftpUploadUrl(quint8 moduleType, const QHostAddress &address, const QString &remoteName,
+                             quint16 port = 21);
+    // The FTP port of the IP modules; tests point it at their own server.
+    void setFtpPort(quint16 port) { m_ftpPort = port; }
+
+signals:
+    void newFrameReceived(MyFrameDec frame);
+    void endofSubTask(MyTreatComPc::returnOfTaskStatus status);
+    void transfertFrame(MyFrameDec frame);
+    void errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
+    void subtask_upDateProcent(int percent);
+    void taskIndexDescription(QString text);
+    void taskInfo(QString text, MyTreatComPc::EnumSubTask task, int step, MyTreatComPc::ComError error);
+    void timeoutOccurs(MyFrameDec frame);
+    void connectStateChanged(bool connected, MyOvFtdi::SessionState state, QString message);
+
+public slots:
+    void cb_treatSubTaskFrame(MyFrameDec frame);
+    void cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status);
+
+private slots:
+    void cb_ohuvport_newFrame(MyOvFtdi *link);
+    void cb_retryTimer_timeout();
+    void cb_ohuvport_connectStateChanged(bool connected, MyOvFtdi::SessionState state, QString message);
+    void cb_networkReply_uploadProgress(qint64 sent, qint64 total);
+    void cb_networkAccessManager_finished(QNetworkReply *reply);
+    void cb_multicastgroup_newFrame(MyMulticastFrame frame, const QHostAddress &sender);
+    void cb_timer10s_timeout();
+    void cb_treat_subTaskSendOkvoOs(MyFrameDec frame);
+    void cb_treat_subTaskSendArmOs(MyFrameDec frame);
+    void cb_treat_subTaskWriteIr(MyFrameDec frame);
+    void cb_treat_subTaskSendOxwArmOs(MyFrameDec frame);
+    void cb_treat_subTaskSendEspOs(MyFrameDec frame);
+
+private:
+    void startLog();
+    void writeLog(const QByteArray &bytes);
+    void stopLog();
+    void initTaskNames();
+    void initComErrorTexts();
+    void initOsStepTexts();
+    bool linkReady() const;
+    ComError failSend(const MyFrameDec &frame);
+    void treatReceivedFrame(const MyFrameDec &frame);
+    void sendAcknowledgeIfRequested(const MyFrameDec &frame);
+    void decodeNewFrame(const MyFrameDec &frame, int depth = 0);
+    void treatReceivedObject(const QByteArray &bytes);
+    // Common start of every sub-task: refuses a missing or absent module.
+    ComError checkSubTaskModule(QBaseModule *module, bool extraMissing = false);
+    ComError startSubTask(EnumSubTask kind, ComError firstSend);
+    void closeSubTaskQueued(returnOfTaskStatus status);
+    void invokeStepQueued(const char *slot, const MyFrameDec &frame);
+    void describeOsStep(int index);
+    // Inner frame to a module behind a carrier, wrapped in a frame copy.
+    ComError sendWrappedToCarrier(int command, const QByteArray &data, const retryParams &params);
+    MyFrameDec buildInnerFrame(int command, quint32 target, int txType, const QByteArray &data) const;
+    static QByteArray be24(quint32 value);
+    static QByteArray be16(quint32 value);
+    static bool checksumMatches(const MyFrameDec &answer, const QByteArray &region);
+    ComError sendEspChunk();
+    ComError sendIrBlock(quint8 op);
+    void finishFtpUpload(returnOfTaskStatus status, const QString &text);
+
+    retryParams m_retryDefault{20, 3, MyFrameDecEnum::COACKN};
+    retryParams m_retryLong{40, 4, MyFrameDecEnum::COACKN};
+    retryParams m_retryVeryLong{100, 2, MyFrameDecEnum::COACKN};
+    retryParams m_retryNone{0, 0, MyFrameDecEnum::CONONE};
+    MyOvFtdi *m_ohuvport = nullptr;
+    QIniSettings *m_settings = nullptr;
+    MyOifManager *m_oif = nullptr;
+    quint8 m_commandId = 0;
+    QList<MyOvComDevice> m_portList;
+    mutable QMutex m_portListMutex;
+    MyMulticastGroup m_multicastGroup;
+    QTimer m_timer10s;
+    ComError m_lastComError = NoError;
+    MyFrameLog m_log;
+    MyFrameDec m_awaitedFrame;
+    retryParams m_retryCurrent;
+    quint8 m_retryCount = 0;
+    EnumSubTask m_currentSubTask = SubTaskNone;
+
+    // Working state of the sub-tasks; one block per kind, overwritten by the
+    // next start of that kind.
+    struct ArmOsState {
+        QBaseModule *module = nullptr; // the module, or the carrier of a light-bus module
+        quint32 target = 0;            // the light-bus module behind the carrier
+        QByteArray image;
+        quint32 offset = 0;
+        quint16 chunk = 0;
+        int step = 0;
+    } m_arm, m_oxw;
+    // How an ARM upload reaches its module: directly, or wrapped for a carrier.
+    struct ArmUploadPath {
+        std::function<ComError(int, const QByteArray &, const retryParams &)> send;
+        int maxChunk = 0;
+        retryParams bodyWrite;
+        retryParams bodyChecksum;
+        bool readVersion = true;
+        bool logBodyMismatch = false;
+    };
+    void stepArmUpload(ArmOsState &state, const ArmUploadPath &path, const MyFrameDec &answer);
+    struct EspOsState {
+        QBaseModule *module = nullptr;
+        QByteArray file;
+        quint32 sent = 0;
+        quint32 lastChunk = 0;
+        int refusals = 0;
+        int step = 0;
+    } m_esp;
+    struct IrState {
+        QBaseModule *module = nullptr;
+        QByteArray content;
+        QByteArray readBack;
+        quint16 compareLength = 0;
+        quint32 offset = 0;
+        bool readRefused = false;
+        int step = 0;
+    } m_ir;
+    struct FtpState {
+        QBaseModule *module = nullptr;
+        QFile *file = nullptr;
+        QString remoteName;
+        int step = 1;
+        QNetworkAccessManager *manager = nullptr;
+        QNetworkReply *reply = nullptr;
+    } m_ftp;
+
+    quint16 m_ftpPort = 21;
+    QTimer m_retryTimer;
+    QMap<int, QString> m_taskNames;
+    QMap<ComError, QString> m_comErrorTexts;
+    QMap<int, QString> m_osStepTexts;
+};
+
+Q_DECLARE_METATYPE(MyTreatComPc::returnOfTaskStatus)
+Q_DECLARE_METATYPE(MyTreatComPc::ComError)
+Q_DECLARE_METATYPE(MyTreatComPc::EnumSubTask)
+
+#endif // MYTREATCOMPC_H

@@ -1,0 +1,376 @@
+// Sending with retries, and deciding whether a received frame answers the one
+// awaited frame.
+#include "mytreatcompc.h"
+
+#include <QDebug>
+
+#include "ModuleObj/qbasemodule.h"
+
+using E = MyFrameDecEnum;
+
+bool MyTreatComPc::linkReady() const
+{
+    return m_ohuvport && m_ohuvport->isConnected() && m_ohuvport->getSessionState() == MyOvFtdi::SessionOpened;
+}
+
+MyTreatComPc::ComError MyTreatComPc::failSend(const MyFrameDec &frame)
+{
+    qDebug() << "ErrorTaskComFail disconnected";
+    reportComError(ErrorTaskComFail, frame);
+    return ErrorTaskComFail;
+}
+
+void MyTreatComPc::reportComError(ComError error, const MyFrameDec &frame)
+{
+    m_lastComError = error;
+    emit errorSendFrame(error, frame);
+}
+
+int MyTreatComPc::writeFrame(const MyFrameDec &frame)
+{
+    return m_ohuvport->sendData(frame.getFrame(E::FORMAT_ASCII));
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
+{
+    if (!linkReady())
+        return failSend(frame);
+    const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
+    writeLog(text);
+    const int written = writeFrame(frame);
+    if (written != text.size()) {
+        qDebug() << "Error sending, retry";
+        if (!linkReady())
+            return failSend(frame);
+        const int again = m_ohuvport->sendData(text);
+        if (again != text.size()) {
+            qDebug() << "ErrorTaskComFail, number of bytes mismatches : " << again << " != " << text.size();
+            reportComError(ErrorTaskComFail, frame);
+            return ErrorTaskComFail;
+        }
+    }
+    qDebug() << "Sent" << E::commandToString(frame.getCommand());
+    // A frame sent without retry (the engine's own acknowledgements) leaves a
+    // wait in progress untouched.
+    if (params.timeUnit != 0)
+        startRetryTimer(frame, params);
+    return NoError;
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendFrameToMaster(int command, const QByteArray &data, retryParams params,
+                                                       MyFrameDec &frame)
+{
+    frame.buildFrame(1, 4, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
+    return sendFrame(frame, params);
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendFrameToMasterNoAck(int command, const QByteArray &data,
+                                                            retryParams params, MyFrameDec &frame)
+{
+    frame.buildFrame(1, 0, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
+    return sendFrame(frame, params);
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule *module, const QByteArray &data,
+                                                       retryParams params, MyFrameDec &frame, int ackRequest)
+{
+    if (!module)
+        return ErrorTaskNoDataFrame;
+    frame.buildFrame(1, ackRequest, 0x18, 0x20, getPcComType(), E::TXRX_ADDRESSED, 0, module->getSerial(), command,
+                     data);
+    frame.fillMissingRxAddress(module->getOv2Offset(), module->getSerial());
+    frame.validateFrame(true);
+    return sendFrame(frame, params);
+}
+
+void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
+{
+    if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
+        m_awaitedFrame = frame;
+        m_retryCurrent = params;
+        m_retryCount = 0;
+        const int interval = retryIntervalMs(params.timeUnit);
+        qDebug() << "Start retry timer for" << interval;
+        m_retryTimer.setInterval(interval);
+        m_retryTimer.start();
+        return;
+    }
+    qDebug() << "startRetryTimer: none";
+    if (m_retryTimer.isActive())
+        m_retryTimer.stop();
+}
+
+void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
+{
+    startRetryTimer(frame, m_retryDefault);
+}
+
+void MyTreatComPc::stopRetryTimer()
+{
+    qDebug() << "Stop retry timer";
+    m_retryTimer.stop();
+}
+
+void MyTreatComPc::releaseAwaitedFrame(const MyFrameDec &frame)
+{
+    if (frame == m_awaitedFrame) {
+        stopRetryTimer();
+        m_awaitedFrame.clear();
+    }
+}
+
+void MyTreatComPc::cb_retryTimer_timeout()
+{
+    ++m_retryCount;
+    if (m_retryCount > m_retryCurrent.maxRetries) {
+        stopRetryTimer();
+        qDebug() << "retryTimerTimeoutCallBack: drop frame";
+        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
+        if (m_currentSubTask != SubTaskNone)
+            closeSubTaskQueued(TaskTimeout);
+        emit timeoutOccurs(m_awaitedFrame);
+        return;
+    }
+    if (!m_retryCurrent.resend)
+        return; // only wait: the module may have taken the frame already
+    const QByteArray text = m_awaitedFrame.getFrame(E::FORMAT_ASCII);
+    qDebug() << "retryTimerTimeoutCallBack: retry" << text;
+    const int written = writeFrame(m_awaitedFrame);
+    writeLog(text);
+    if (written == text.size())
+        return;
+    qDebug() << "Error sending, retry";
+    if (linkReady()) {
+        const int again = m_ohuvport->sendData(text);
+        writeLog(text);
+        if (again == text.size())
+            return;
+        qDebug() << "retry: Unable to send, number of bytes mismatches : " << again << " != " << text.size();
+    } else {
+        qDebug() << "ErrorTaskComFail disconnected";
+    }
+    // The wait goes on: the next period counts and resends again.
+    reportComError(ErrorTaskComFail, m_awaitedFrame);
+}
+
+// ---- answer matching ---------------------------------------------------------
+
+namespace {
+
+// Accept: an answer without list match; AcceptAndStop also ends the wait.
+enum class Verdict { Refuse, Accept, AcceptAndStop, ListMatch };
+
+// The light-bus carrier relays frames for the modules behind it.
+constexpr quint32 kLightBusCarrierType = 90;
+
+bool sameAddress(const MyFrameDec &awaited, const MyFrameDec &received)
+{
+    if (awaited.getRxType() != E::TXRX_ADDRESSED)
+        return true;
+    switch (awaited.getAddressSize()) {
+    case 0x10:
+        return received.getTxLocalAddress() == awaited.getRxLocalAddress();
+    case 0x18:
+        return received.getTxAbsAddress() == awaited.getRxAbsAddress();
+    default:
+        return false;
+    }
+}
+
+// The answer comes from where the awaited frame went.
+bool fromTheAddressee(const MyFrameDec &awaited, const MyFrameDec &received)
+{
+    return received.getTxType() == awaited.getRxType() && received.getAddressSize() == awaited.getAddressSize()
+        && sameAddress(awaited, received);
+}
+
+bool isTunnelToLightBus(const MyFrameDec &awaited)
+{
+    return awaited.getCommand() == E::COFRAMECOPY && awaited.getRxType() == E::TXRX_ADDRESSED
+        && awaited.getAddressSize() == 0x18 && (awaited.getRxAbsAddress() >> 24) == kLightBusCarrierType;
+}
+
+struct AddressingContext {
+    const MyFrameDec &awaited;
+    const MyFrameDec &received;
+    MyFrameDecEnum::HDR_TxRxType pcType;
+    MyFrameDec inner; // the frame a tunnel carries, once decoded
+};
+
+// The addressing rules, tried in order; the first that applies decides.
+struct AddressingRule {
+    const char *name;
+    bool (*applies)(AddressingContext &);
+    Verdict (*decide)(AddressingContext &);
+};
+
+const AddressingRule kAddressingRules[] = {
+    {"tunnel",
+     [](AddressingContext &c) { return isTunnelToLightBus(c.awaited); },
+     [](AddressingContext &c) {
+         c.inner = MyFrameDec(c.awaited.getData(), E::FORMAT_RAW);
+         if (!c.inner.isValid())
+             return Verdict::Refuse;
+         if (c.inner.getCommand() == E::COMODELOADER && c.received.getCommand() == E::COACKN)
+             return Verdict::Accept;
+         if (c.inner.getAckRequest() != 4 || c.received.getTxAbsAddress() != c.inner.getRxAbsAddress())
+             return Verdict::Refuse;
+         return Verdict::ListMatch;
+     }},
+    {"reset answer",
+     [](AddressingContext &c) {
+         return c.received.getCommand() == E::CODIDRESET && c.awaited.getCommand() == E::CORESETSOFT;
+     },
+     [](AddressingContext &c) { return fromTheAddressee(c.awaited, c.received) ? Verdict::ListMatch : Verdict::Refuse; }},
+    {"IR code answer",
+     [](AddressingContext &c) { return c.received.getCommand() == E::COPARAMIRCODE; },
+     [](AddressingContext &c) {
+         if (c.awaited.getAckRequest() != 4)
+             return Verdict::Refuse;
+         if (c.received.getRxType() != c.pcType && c.received.getRxType() != E::TXRX_NOADDR_SECURE)
+             return Verdict::Refuse;
+         return fromTheAddressee(c.awaited, c.received) ? Verdict::ListMatch : Verdict::Refuse;
+     }},
+    {"broadcast hello",
+     [](AddressingContext &c) {
+         return c.awaited.getCommand() == E::COREADABSOLADR && c.awaited.getRxType() == E::TXRX_NOADDR_MASTER;
+     },
+     [](AddressingContext &c) {
+         const bool hello = c.received.getRxType() == E::TXRX_NOADDR_SECURE && c.received.getCommand() == E::COHELLO
+                         && c.received.getAddressSize() == 0x18;
+         return hello ? Verdict::AcceptAndStop : Verdict::Refuse;
+     }},
+    {"answer to the program",
+     [](AddressingContext &) { return true; },
+     [](AddressingContext &c) {
+         if (c.awaited.getAckRequest() != 4 || c.received.getRxType() != c.pcType)
+             return Verdict::Refuse;
+         return fromTheAddressee(c.awaited, c.received) ? Verdict::ListMatch : Verdict::Refuse;
+     }},
+};
+
+QString hex(quint32 value, int digits)
+{
+    return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+quint32 be24At(const QByteArray &d, int offset)
+{
+    return (quint32(quint8(d[offset])) << 16) | (quint32(quint8(d[offset + 1])) << 8) | quint8(d[offset + 2]);
+}
+
+quint32 be16At(const QByteArray &d, int offset)
+{
+    return (quint32(quint8(d[offset])) << 8) | quint8(d[offset + 1]);
+}
+
+// A memory answer matches only the region that was asked: 3 address bytes
+// and a 16-bit length, then at least that many bytes.
+bool memoryAnswerMatches(const MyTreatComPc::ExpectedAnswer &, const MyFrameDec &r, const MyFrameDec &a)
+{
+    const QByteArray &rd = r.getData();
+    const QByteArray &ad = a.getData();
+    if (rd.size() <= 4) {
+        qWarning() << "CODATAMEM frame too short" << rd.size();
+        return false;
+    }
+    if (ad.size() < 5) {
+        qWarning() << "CODATAMEM request without region" << ad.size();
+        return false;
+    }
+    const quint32 askedLength = be16At(ad, 3);
+    if (quint32(rd.size()) <= askedLength + 4) {
+        qWarning() << "CODATAMEM bad total" << rd.size();
+        return false;
+    }
+    bool same = true;
+    if (rd.left(3) != ad.left(3)) {
+        qWarning() << "Not expected address : Exp=" << hex(be24At(ad, 0), 6) << "Rx=" << hex(be24At(rd, 0), 6);
+        same = false;
+    }
+    if (rd.mid(3, 2) != ad.mid(3, 2)) {
+        qWarning() << "Not expected length @" << hex(be24At(rd, 0), 6) << "Exp=" << hex(askedLength, 4)
+                   << "Rx=" << hex(be16At(rd, 3), 4);
+        same = false;
+    }
+    return same;
+}
+
+// How each expected element is compared with a received frame of its command.
+struct ListRule {
+    int command;
+    bool (*matches)(const MyTreatComPc::ExpectedAnswer &, const MyFrameDec &, const MyFrameDec &);
+};
+
+bool firstByteIsSecond(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &r, const MyFrameDec &)
+{
+    return !r.getData().isEmpty() && quint8(r.getData().at(0)) == e.secondByte;
+}
+
+const ListRule kListRules[] = {
+    {E::COPARAMIRCODE, firstByteIsSecond},
+    {E::COETH, firstByteIsSecond},
+    {E::CODMX, firstByteIsSecond},
+    {E::CODATA,
+     [](const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &r, const MyFrameDec &) {
+         const QByteArray &d = r.getData();
+         if (d.isEmpty())
+             return false;
+         if (e.firstByte != 0 && quint8(d.at(0)) != e.firstByte) {
+             qDebug() << "OHUV Data";
+             return false;
+         }
+         return d.size() >= 2 && quint8(d.at(1)) == e.secondByte;
+     }},
+    {E::CODATAMEM, memoryAnswerMatches},
+    {E::CODATAMEMEXT, memoryAnswerMatches},
+};
+
+bool elementMatches(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &r, const MyFrameDec &a)
+{
+    if (e.command != r.getCommand())
+        return false;
+    for (const ListRule &rule : kListRules)
+        if (rule.command == e.command)
+            return rule.matches(e, r, a);
+    return true;
+}
+
+} // namespace
+
+bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
+{
+    m_retryCurrent.answered = false;
+    AddressingContext context{m_awaitedFrame, received, getPcComType(), MyFrameDec()};
+    Verdict verdict = Verdict::Refuse;
+    for (const AddressingRule &rule : kAddressingRules) {
+        if (rule.applies(context)) {
+            verdict = rule.decide(context);
+            break;
+        }
+    }
+    switch (verdict) {
+    case Verdict::Refuse:
+        return false;
+    case Verdict::Accept:
+        return true;
+    case Verdict::AcceptAndStop:
+        m_retryCurrent.answered = true;
+        stopRetryTimer();
+        return true;
+    case Verdict::ListMatch:
+        break;
+    }
+    // Memory answers are compared with the request that carried the region:
+    // the inner frame when the request went through a carrier.
+    const MyFrameDec &request = context.inner.isValid() ? context.inner : m_awaitedFrame;
+    for (const ExpectedAnswer &e : qAsConst(m_retryCurrent.expectedAnswers)) {
+        if (elementMatches(e, received, request)) {
+            m_retryCurrent.answered = true;
+            stopRetryTimer();
+            return true;
+        }
+    }
+    // A refusal reaches the caller, while the frame keeps being resent.
+    return received.getCommand() == E::CONACK;
+}

@@ -1,0 +1,194 @@
+// The vocabulary shared with the dialogs (error texts, master task names,
+// operating-system step texts) and the frame every sub-task runs in.
+#include "mytreatcompc.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+
+#include "ModuleObj/qbasemodule.h"
+
+void MyTreatComPc::initTaskNames()
+{
+    const QMetaEnum meta = QMetaEnum::fromType<OhuvTask>();
+    for (int i = 0; i < meta.keyCount(); ++i)
+        m_taskNames.insert(meta.value(i), QStringLiteral("MyFrameDecEnum::") + QLatin1String(meta.key(i)));
+}
+
+void MyTreatComPc::initComErrorTexts()
+{
+    struct Row {
+        ComError error;
+        const char *text;
+        bool translated;
+    };
+    static const Row rows[] = {
+        {NoError, "Succes", false},
+        {ErrorTaskComFail, "Communication Failure, master not connected ", false},
+        {ErrorTaskBusy, "Error Task Busy", false},
+        {ErrorTaskNoAnswer, "Error Task No Answer", false},
+        {ErrorTaskNoDataFrame, "Error Task No Data Frame", false},
+        {ErrorTaskTimeout, "Error Task Timeout", false},
+        {ErrorTaskFrame, "Error Task Frame", false},
+        {ErrorTaskExit, "Error Task Exit", false},
+        {ErrorTaskData, "Error Task Data", false},
+        {ErrorTaskAddress, "Error Task Address", false},
+        {ErrorTaskDataLength, "Error Task Data Length", false},
+        {ErrorTaskUndefined, "Error Task Undefined", false},
+        {ErrorAddressOutOfRange, QT_TR_NOOP("Error Address out of range"), true},
+        {ErrorLengthExceedMaxBuffer, QT_TR_NOOP("Error length exceed maximum buffer's length"), true},
+        {ErrorWriting, QT_TR_NOOP("Writing error"), true},
+    };
+    for (const Row &row : rows)
+        m_comErrorTexts.insert(row.error, row.translated ? tr(row.text) : QString::fromLatin1(row.text));
+}
+
+void MyTreatComPc::initOsStepTexts()
+{
+    static const char *const texts[] = {
+        QT_TR_NOOP("Swicth to loader mode"), QT_TR_NOOP("Erasing O.S. memory"), QT_TR_NOOP("Writing O.S."),
+        QT_TR_NOOP("Verifying data"),        QT_TR_NOOP("Writing O.S. header"), QT_TR_NOOP("Verifying header"),
+        QT_TR_NOOP("Swicth to normal mode"),
+    };
+    for (int i = 0; i < int(sizeof(texts) / sizeof(texts[0])); ++i)
+        m_osStepTexts.insert(i, tr(texts[i]));
+}
+
+QString MyTreatComPc::getComErrorText(ComError error) const
+{
+    const auto it = m_comErrorTexts.constFind(error);
+    if (it != m_comErrorTexts.constEnd())
+        return it.value();
+    return QStringLiteral("unknown MyTreatComPc::ComError") + QString::number(int(error));
+}
+
+QString MyTreatComPc::taskToString(int task) const
+{
+    const auto it = m_taskNames.constFind(task);
+    if (it != m_taskNames.constEnd())
+        return it.value();
+    return QStringLiteral("unknown MyTreatComPc::OhuvTask") + QString::number(task);
+}
+
+bool MyTreatComPc::validateOhuvTask(char value, OhuvTask &task)
+{
+    const int code = quint8(value);
+    if (code >= TASKNORMAL && code <= TASKHOVIZRESETAT91) {
+        task = OhuvTask(code);
+        return true;
+    }
+    qWarning() << "Enum OhuvTask not handled " << QChar(QLatin1Char(value));
+    return false;
+}
+
+QString MyTreatComPc::osStepText(int index) const
+{
+    return m_osStepTexts.value(index, tr("Invalid index"));
+}
+
+// ---- the sub-task frame ----------------------------------------------------------
+
+void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
+{
+    switch (m_currentSubTask) {
+    case SubTaskSendArmOs:
+        cb_treat_subTaskSendArmOs(frame);
+        break;
+    case SubTaskWriteIr:
+        cb_treat_subTaskWriteIr(frame);
+        break;
+    case SubTaskSendOkvoOs:
+        cb_treat_subTaskSendOkvoOs(frame);
+        break;
+    case SubTaskSendOxwArmOs:
+        cb_treat_subTaskSendOxwArmOs(frame);
+        break;
+    case SubTaskSendEspOs:
+        cb_treat_subTaskSendEspOs(frame);
+        break;
+    default:
+        qDebug() << "Error: subTask not defined" << int(m_currentSubTask);
+        closeSubTaskQueued(TaskError);
+        break;
+    }
+}
+
+void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    m_currentSubTask = SubTaskNone;
+    emit endofSubTask(status);
+}
+
+void MyTreatComPc::closeSubTaskQueued(returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+}
+
+void MyTreatComPc::invokeStepQueued(const char *slot, const MyFrameDec &frame)
+{
+    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(MyFrameDec, frame));
+}
+
+MyTreatComPc::ComError MyTreatComPc::abortSubTask()
+{
+    if (m_currentSubTask == SubTaskNone)
+        return ErrorNoSubTask;
+    stopRetryTimer();
+    m_currentSubTask = SubTaskNone;
+    emit endofSubTask(TaskAborted);
+    emit taskIndexDescription(tr("Task aborted by user"));
+    return NoError;
+}
+
+void MyTreatComPc::stopSubTask()
+{
+    m_currentSubTask = SubTaskNone;
+    stopRetryTimer();
+}
+
+MyTreatComPc::ComError MyTreatComPc::checkSubTaskModule(QBaseModule *module, bool extraMissing)
+{
+    if (!module || extraMissing) {
+        qWarning() << "No module given";
+        return ErrorTaskNoDataFrame;
+    }
+    if (module->isAway()) {
+        qWarning() << "Module sets as away";
+        return ErrorTaskNoAnswer;
+    }
+    return NoError;
+}
+
+MyTreatComPc::ComError MyTreatComPc::startSubTask(EnumSubTask kind, ComError firstSend)
+{
+    if (firstSend != NoError) {
+        m_currentSubTask = SubTaskNone;
+        emit endofSubTask(TaskTimeout);
+        return firstSend;
+    }
+    Q_UNUSED(kind)
+    return NoError;
+}
+
+void MyTreatComPc::describeOsStep(int index)
+{
+    emit taskIndexDescription(osStepText(index));
+}
+
+QByteArray MyTreatComPc::be24(quint32 value)
+{
+    QByteArray b(3, Qt::Uninitialized);
+    b[0] = char((value >> 16) & 0xFF);
+    b[1] = char((value >> 8) & 0xFF);
+    b[2] = char(value & 0xFF);
+    return b;
+}
+
+QByteArray MyTreatComPc::be16(quint32 value)
+{
+    QByteArray b(2, Qt::Uninitialized);
+    b[0] = char((value >> 8) & 0xFF);
+    b[1] = char(value & 0xFF);
+    return b;
+}
+

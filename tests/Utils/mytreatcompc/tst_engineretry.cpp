@@ -1,0 +1,337 @@
+#include <QtTest>
+
+#include "ModuleObj/qdimmodule.h"
+#include "enginetestfixture.h"
+#include "logcapture.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kModule = 0x09000010;
+
+MyFrameDec toModule(quint32 serial, int command, const QByteArray &data = QByteArray(), int ack = 4)
+{
+    MyFrameDec f;
+    f.buildFrame(1, ack, 0x18, 0x20, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, serial, command, data);
+    return f;
+}
+
+MyFrameDec fromModule(quint32 serial, int command, const QByteArray &data = QByteArray(),
+                      int rxType = E::TXRX_NOADDR_SECURE)
+{
+    MyFrameDec f;
+    f.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, rxType, serial, 0, command, data);
+    return f;
+}
+
+MyFrameDec wrapped(quint32 carrier, const MyFrameDec &inner)
+{
+    return toModule(carrier, E::COFRAMECOPY, inner.getFrame(E::FORMAT_RAW), 0);
+}
+
+} // namespace
+
+// Sending with retries, and which received frames answer the awaited one.
+class TestEngineRetry : public QObject {
+    Q_OBJECT
+private slots:
+    void matching_data();
+    void matching();
+    void noAnswerWithDefaultRetries();
+    void presetsWithoutRetryLeaveOrStopTheWait();
+    void sendingBeforeTheSessionOpensWritesNothing();
+    void answerEndsTheWaitAndReachesTheDialog();
+    void memoryCommandsCheckTheLinkBuffer();
+    void frameCopyAndOutputTimers();
+    void releasingTheAwaitedFrame();
+};
+
+void TestEngineRetry::matching_data()
+{
+    QTest::addColumn<MyFrameDec>("awaited");
+    QTest::addColumn<int>("expCommand");
+    QTest::addColumn<int>("expFirst");
+    QTest::addColumn<int>("expSecond");
+    QTest::addColumn<MyFrameDec>("received");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("stillWaiting");
+
+    const MyFrameDec write = toModule(kModule, E::COWRITEMEM, QByteArray::fromHex("0001000002AABB"));
+    QTest::newRow("acknowledge from the module") << write << int(E::COACKN) << 0 << 0
+                                                 << fromModule(kModule, E::COACKN) << true << false;
+    QTest::newRow("acknowledge from another module") << write << int(E::COACKN) << 0 << 0
+                                                     << fromModule(kModule + 1, E::COACKN) << false << true;
+    QTest::newRow("addressed to another link type") << write << int(E::COACKN) << 0 << 0
+                                                    << fromModule(kModule, E::COACKN, {}, E::TXRX_NOADDR_PLAIN)
+                                                    << false << true;
+    QTest::newRow("refusal reaches the caller, resends go on")
+        << write << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::CONACK, QByteArray(1, '\x0D')) << true << true;
+    QTest::newRow("unexpected command") << write << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::COHELLO)
+                                        << false << true;
+    QTest::newRow("not asked for an acknowledgement")
+        << toModule(kModule, E::COWRITEMEM, {}, 0) << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::COACKN)
+        << false << true;
+
+    const MyFrameDec ask = toModule(kModule, E::COASKDATA, QByteArray(1, '\x05'));
+    QTest::newRow("data: any first byte, second 13") << ask << int(E::CODATA) << 0 << 13
+                                                     << fromModule(kModule, E::CODATA, QByteArray::fromHex("420D"))
+                                                     << true << false;
+    QTest::newRow("data: second byte differs") << ask << int(E::CODATA) << 0 << 13
+                                               << fromModule(kModule, E::CODATA, QByteArray::fromHex("420C"))
+                                               << false << true;
+    QTest::newRow("data: first byte differs") << ask << int(E::CODATA) << 5 << 13
+                                              << fromModule(kModule, E::CODATA, QByteArray::fromHex("040D"))
+                                              << false << true;
+
+    const MyFrameDec eth = toModule(kModule, E::COETH, QByteArray(1, '\x04'));
+    QTest::newRow("network answer 3") << eth << int(E::COETH) << 0 << 3
+                                      << fromModule(kModule, E::COETH, QByteArray::fromHex("0301")) << true << false;
+    QTest::newRow("network sub-code above 127") << eth << int(E::COETH) << 0 << 0x83
+                                                << fromModule(kModule, E::COETH, QByteArray::fromHex("83")) << true
+                                                << false;
+    QTest::newRow("network answer of another kind") << eth << int(E::COETH) << 0 << 3
+                                                    << fromModule(kModule, E::COETH, QByteArray::fromHex("0201"))
+                                                    << false << true;
+
+    // a memory answer counts only for the region that was asked
+    const MyFrameDec read = toModule(kModule, E::COREADMEM, QByteArray::fromHex("0001000004"));
+    QTest::newRow("memory: the asked region")
+        << read << int(E::CODATAMEM) << 0 << 0
+        << fromModule(kModule, E::CODATAMEM, QByteArray::fromHex("000100000401020304")) << true << false;
+    QTest::newRow("memory: another address")
+        << read << int(E::CODATAMEM) << 0 << 0
+        << fromModule(kModule, E::CODATAMEM, QByteArray::fromHex("000200000401020304")) << false << true;
+    QTest::newRow("memory: another length")
+        << read << int(E::CODATAMEM) << 0 << 0
+        << fromModule(kModule, E::CODATAMEM, QByteArray::fromHex("00010000050102030405")) << false << true;
+    QTest::newRow("memory: fewer bytes than asked")
+        << read << int(E::CODATAMEM) << 0 << 0
+        << fromModule(kModule, E::CODATAMEM, QByteArray::fromHex("0001000004010203")) << false << true;
+
+    MyFrameDec scan;
+    scan.buildFrame(1, 4, 0, 0x20, E::TXRX_NOADDR_SECURE, E::TXRX_NOADDR_MASTER, 0, 0, E::COREADABSOLADR, {});
+    QTest::newRow("broadcast hello") << scan << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::COHELLO) << true
+                                     << false;
+    QTest::newRow("broadcast: anything else") << scan << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::COACKN)
+                                              << false << true;
+
+    QTest::newRow("reset answered by the module")
+        << toModule(kModule, E::CORESETSOFT) << int(E::CODIDRESET) << 0 << 0 << fromModule(kModule, E::CODIDRESET)
+        << true << false;
+
+    const quint32 carrier = 0x5A000001, target = 0x5B000002;
+    MyFrameDec loader;
+    loader.buildFrame(1, 4, 0x18, 0x20, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, target, E::COMODELOADER, "X");
+    QTest::newRow("tunnel: loader switch acknowledged") << wrapped(carrier, loader) << int(E::COACKN) << 0 << 0
+                                                        << fromModule(carrier, E::COACKN) << true << true;
+    MyFrameDec erase;
+    erase.buildFrame(1, 4, 0x18, 0x20, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, target, E::COERASEMEM, "X");
+    QTest::newRow("tunnel: answer of the target") << wrapped(carrier, erase) << int(E::COACKN) << 0 << 0
+                                                  << fromModule(target, E::COACKN) << true << false;
+    QTest::newRow("tunnel: answer of the carrier") << wrapped(carrier, erase) << int(E::COACKN) << 0 << 0
+                                                   << fromModule(carrier, E::COACKN) << false << true;
+}
+
+void TestEngineRetry::matching()
+{
+    QFETCH(MyFrameDec, awaited);
+    QFETCH(int, expCommand);
+    QFETCH(int, expFirst);
+    QFETCH(int, expSecond);
+    QFETCH(MyFrameDec, received);
+    QFETCH(bool, answers);
+    QFETCH(bool, stillWaiting);
+    EngineFixture f; // no link: the program's own type is 2
+    LogCapture log;
+    f.engine().startRetryTimer(awaited, f.engine().getRetryDefault().expecting(expCommand, quint8(expFirst),
+                                                                               quint8(expSecond)));
+    QVERIFY(f.engine().isWaiting());
+    QCOMPARE(f.engine().receiveAcknowledge(received), answers);
+    QCOMPARE(f.engine().isWaiting(), stillWaiting);
+}
+
+void TestEngineRetry::noAnswerWithDefaultRetries()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    // a module that stays silent through every resend
+    f.addSimModule(kModule, 40)->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    QDimModule silent(kModule, QVersionNumber(40));
+    QElapsedTimer clock;
+    QList<qint64> writes;
+    QObject::connect(&f.master(), &MasterSimulator::frameReceived, [&] { writes.append(clock.elapsed()); });
+    QStringList order;
+    qint64 droppedAt = -1;
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame, [&](MyTreatComPc::ComError e, const MyFrameDec &) {
+        order << QString("error %1").arg(int(e));
+        droppedAt = clock.elapsed();
+    });
+    QObject::connect(&f.engine(), &MyTreatComPc::timeoutOccurs, [&] { order << "timeout"; });
+    MyFrameDec sent;
+    clock.start();
+    QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &silent, {}, f.engine().getRetryDefault(), sent),
+             MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(!order.isEmpty(), 6000);
+    QCOMPARE(order, (QStringList{"error 3", "timeout"}));
+    QCOMPARE(writes.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(qAbs(writes[i] - 1000 * i) < 300, qPrintable(QString::number(writes[i])));
+    QVERIFY(qAbs(droppedAt - 4000) < 300);
+    QTest::qWait(1200);
+    QCOMPARE(writes.size(), 4);
+    // the frame stands in the log once per write
+    const QString logName = f.engine().getLogFileName();
+    f.destroyEngine();
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count(sent.getFrame(E::FORMAT_ASCII)), 4);
+}
+
+void TestEngineRetry::presetsWithoutRetryLeaveOrStopTheWait()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kModule, 40);
+    sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    sim->failAt(E::COHELLO, 1, SimBusModule::Failure::NoAnswer, 10);
+    QDimModule silent(kModule, QVersionNumber(40));
+    MyFrameDec first, second;
+    QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &silent, {}, f.engine().getRetryDefault(), first),
+             MyTreatComPc::NoError);
+    QVERIFY(f.engine().isWaiting());
+    // time unit 0: written, the wait in progress goes on for the first frame
+    QCOMPARE(f.engine().sendFrameToModule(E::COHELLO, &silent, {}, f.engine().getRetryNone(), second),
+             MyTreatComPc::NoError);
+    QVERIFY(f.engine().isWaiting());
+    QCOMPARE(f.engine().getAwaitedFrame(), first);
+    QTRY_COMPARE(f.master().receivedFrames().size(), 2);
+    // time unit 20 without retries: no wait, and the running one stops
+    MyTreatComPc::retryParams noRetry(20, 0, E::COACKN);
+    QCOMPARE(f.engine().sendFrameToModule(E::COHELLO, &silent, {}, noRetry, second), MyTreatComPc::NoError);
+    QVERIFY(!f.engine().isWaiting());
+    QCOMPARE(f.engine().getAwaitedFrame(), first);
+}
+
+void TestEngineRetry::sendingBeforeTheSessionOpensWritesNothing()
+{
+    EngineFixture f;
+    f.master().switches().dropLogin = true; // the login is never answered
+    QVERIFY(f.startMaster());
+    QVERIFY(f.engine().connectPort(f.url()));
+    QTRY_COMPARE(f.engine().getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpening);
+    QVERIFY(f.engine().isConnected());
+    QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
+    LogCapture log;
+    MyFrameDec frame;
+    QCOMPARE(f.engine().sendFrameToMaster(E::COASKVERSION, {}, f.engine().getRetryDefault(), frame),
+             MyTreatComPc::ErrorTaskComFail);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(log.contains("ErrorTaskComFail disconnected"));
+    QVERIFY(!f.engine().isWaiting());
+    QCOMPARE(f.engine().getLastComError(), MyTreatComPc::ErrorTaskComFail);
+    const QString logName = f.engine().getLogFileName();
+    f.destroyEngine();
+    QCOMPARE(QFileInfo(logName).size(), 0);
+}
+
+void TestEngineRetry::answerEndsTheWaitAndReachesTheDialog()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kModule, 40);
+    QDimModule module(kModule, QVersionNumber(40));
+    QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+    QSignalSpy seen(&f.engine(), &MyTreatComPc::transfertFrame);
+    MyFrameDec frame;
+    QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &module, {},
+                                          f.engine().getRetryDefault().expecting(E::COHELLO), frame),
+             MyTreatComPc::NoError);
+    QVERIFY(frame.getData().isEmpty());
+    QCOMPARE(frame.getRxLocalAddress(), module.getOv2Offset());
+    QTRY_COMPARE(answers.size(), 1);
+    QCOMPARE(answers.first().first().value<MyFrameDec>().getCommand(), int(E::COHELLO));
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(!f.engine().isWaiting());
+    QCOMPARE(f.engine().sendFrameToModule(E::COHELLO, nullptr, {}, f.engine().getRetryDefault(), frame),
+             MyTreatComPc::ErrorTaskNoDataFrame);
+}
+
+void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kModule, 40);
+    QDimModule module(kModule, QVersionNumber(40));
+    const int buf = f.engine().getBufLen();
+    QCOMPARE(buf, 700);
+    QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+    const QByteArray bytes(buf, '\x5A');
+    QCOMPARE(f.engine().WriteModuleMemory(&module, 0x1000, quint16(buf), bytes, f.engine().getRetryDefault()),
+             MyTreatComPc::NoError);
+    QTRY_COMPARE(answers.size(), 1);
+    QCOMPARE(sim->memory().mid(0x1000, buf), bytes);
+    QCOMPARE(f.engine().WriteModuleMemory(&module, 0, quint16(buf + 1), bytes + "x", f.engine().getRetryDefault()),
+             MyTreatComPc::ErrorLengthExceedMaxBuffer);
+    // the read always waits for the external-memory answer
+    QCOMPARE(f.engine().ReadModuleMemory(&module, 0x1000, 16, f.engine().getRetryDefault().expecting(E::COHELLO)),
+             MyTreatComPc::NoError);
+    QTRY_COMPARE(answers.size(), 2);
+    const MyFrameDec read = answers.last().first().value<MyFrameDec>();
+    QCOMPARE(read.getCommand(), int(E::CODATAMEMEXT));
+    QCOMPARE(read.getData(), QByteArray::fromHex("0010000010") + QByteArray(16, '\x5A'));
+    // the erase carries the guard word, the unit count and the address
+    QCOMPARE(f.engine().EraseModuleExtMemory(&module, 0x10000, 64), MyTreatComPc::NoError);
+    QTRY_COMPARE(answers.size(), 3);
+    QCOMPARE(f.master().receivedFrames().last().getData().size(), 9);
+    QCOMPARE(f.engine().AskModuleExtChecksum(&module, 0x1000, 0x20), MyTreatComPc::NoError);
+    QTRY_COMPARE(answers.size(), 4);
+    QCOMPARE(f.master().receivedFrames().last().getData(), QByteArray::fromHex("0010000000200000"));
+    f.destroyEngine();
+}
+
+void TestEngineRetry::frameCopyAndOutputTimers()
+{
+    EngineFixture f;
+    QDimModule carrier(0x5A000001, QVersionNumber(1));
+    QDimModule target(0x5B000002, QVersionNumber(1));
+    MyFrameDec sent;
+    LogCapture log;
+    // link down: the timer question sends nothing and still reports success
+    QCOMPARE(f.engine().askTimeOutput(&target), MyTreatComPc::NoError);
+    QCOMPARE(f.engine().askTimeOutput(nullptr), MyTreatComPc::ErrorTaskNoDataFrame);
+    QCOMPARE(f.engine().sendFrameCopyToModule(E::COHELLO, nullptr, &target, {}, f.engine().getRetryDefault(), sent, 4),
+             MyTreatComPc::ErrorTaskNoDataFrame);
+    QVERIFY(f.connect());
+    QCOMPARE(f.engine().sendFrameCopyToModule(E::COREADLOCALADR, &carrier, &target, {}, f.engine().getRetryNone(),
+                                              sent, 4),
+             MyTreatComPc::NoError);
+    QCOMPARE(sent.getCommand(), int(E::COFRAMECOPY));
+    QCOMPARE(sent.getRxAbsAddress(), carrier.getSerial());
+    QCOMPARE(sent.getAckRequest(), 0);
+    const MyFrameDec inner(sent.getData(), E::FORMAT_RAW);
+    QVERIFY(inner.isValid());
+    QCOMPARE(inner.getRxAbsAddress(), target.getSerial());
+    QCOMPARE(inner.getAckRequest(), 4);
+    QCOMPARE(inner.getRxLocalAddress(), quint16(0));
+    const quint8 before = f.engine().getNextCommandId();
+    QCOMPARE(f.engine().askTimeOutput(&target), MyTreatComPc::NoError);
+    QTRY_COMPARE(f.master().receivedFrames().size(), 2);
+    QCOMPARE(f.master().receivedFrames().last().getData(), QByteArray(1, char(before + 1)) + QByteArray(1, '\0'));
+}
+
+void TestEngineRetry::releasingTheAwaitedFrame()
+{
+    EngineFixture f;
+    const MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
+    const MyFrameDec b = toModule(kModule, E::COHELLO);
+    f.engine().startRetryTimer(a, f.engine().getRetryDefault());
+    f.engine().releaseAwaitedFrame(b); // not the awaited one: nothing changes
+    QVERIFY(f.engine().isWaiting());
+    f.engine().releaseAwaitedFrame(a);
+    QVERIFY(!f.engine().isWaiting());
+    QVERIFY(f.engine().getAwaitedFrame().getMd5().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestEngineRetry)
+#include "tst_engineretry.moc"
