@@ -7,7 +7,7 @@
 // executed by the master, so every number is fixed.
 class QBaseLinkDefs {
 public:
-    enum EnumCommand {
+    enum EnumCommand : qint32 {
         CmdNone = 0,
         CmdOnOff = 1,
         CmdOn = 2,

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "containers/mycontainerstream.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -41,7 +42,9 @@ void putField(QByteArray &raw, int offset, int width, const QByteArray &bytes)
         OvBytes::putU8(raw, offset + i, i < cut.size() ? quint8(cut.at(i)) : 0);
 }
 
-// Date "yy/MM/dd" (or with ':'), years counted from 2000; not validated.
+// Date "yy/MM/dd" (or with ':'), years counted from 2000; not validated. A
+// year beyond -9999..9999 counts as 0 (which no date has), so the date turns
+// invalid instead of overflowing the sum or Qt's day count.
 bool parseDate(const QString &text, QDate &date)
 {
     QStringList parts = text.split(QLatin1Char('/'));
@@ -49,7 +52,9 @@ bool parseDate(const QString &text, QDate &date)
         parts = text.split(QLatin1Char(':'));
     if (parts.size() < 3)
         return false;
-    date.setDate(2000 + parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+    const qint64 year = 2000 + qint64(parts.at(0).toInt());
+    const bool fits = year >= -9999 && year <= 9999;
+    date.setDate(fits ? int(year) : 0, parts.at(1).toInt(), parts.at(2).toInt());
     return true;
 }
 
@@ -239,7 +244,12 @@ QDataStream &operator>>(QDataStream &s, MyAppInformation &v)
     QDateTime date;
     QByteArray md5;
     qint8 modified = 0;
-    s >> name >> size >> appVersion >> date >> md5 >> modified;
+    // versions and dates through the bounded readers: Qt's own reserve the
+    // segment count they read and keep zones that cannot be written back
+    s >> name >> size;
+    if (!MyContainerStream::readVersionNumber(s, appVersion) || !MyContainerStream::readDateTime(s, date))
+        return s;
+    s >> md5 >> modified;
     if (s.status() != QDataStream::Ok)
         return s;
     v.m_name = name;

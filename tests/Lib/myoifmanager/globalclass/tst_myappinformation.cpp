@@ -58,6 +58,8 @@ private slots:
     void setDateDropsMilliseconds();
     void streamRoundTrip();
     void streamUnknownVersion();
+    void streamRefusesHostileVersionAndZone();
+    void textYearTooLargeForTheSum();
     void equality();
 };
 
@@ -303,6 +305,60 @@ void TestMyAppInformation::streamUnknownVersion()
     r >> a;
     QVERIFY(r.status() != QDataStream::Ok);
     QVERIFY(a == sample());
+}
+
+void TestMyAppInformation::streamRefusesHostileVersionAndZone()
+{
+    // a version announcing 0x7FFFFFF0 segments in a record of a few bytes
+    QByteArray bytes;
+    {
+        QDataStream w(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(w);
+        w << qint32(1) << QStringLiteral("Other") << qint32(5) << quint32(0x7FFFFFF0) << qint32(1);
+    }
+    MyAppInformation a = sample();
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    r >> a;
+    QCOMPARE(r.status(), QDataStream::ReadCorruptData);
+    QVERIFY(a == sample());
+
+    // a date in a zone this system does not know is kept as UTC and the
+    // object can be written again
+    QByteArray zoned;
+    {
+        QDataStream w(&zoned, QIODevice::WriteOnly);
+        OvStream::prepare(w);
+        w << qint32(1) << QStringLiteral("Other") << qint32(5) << QVersionNumber(42, 9, 0)
+          << QDate(2024, 3, 15) << QTime(10, 0) << qint8(Qt::TimeZone) << QStringLiteral("Nowhere/Atlantis")
+          << QByteArray("md5") << qint8(0);
+    }
+    QDataStream z(zoned);
+    OvStream::prepare(z);
+    LogCapture cap;
+    z >> a;
+    QCOMPARE(z.status(), QDataStream::Ok);
+    QCOMPARE(a.getDate(), QDateTime(QDate(2024, 3, 15), QTime(10, 0), Qt::UTC));
+    QByteArray again;
+    QDataStream w(&again, QIODevice::WriteOnly);
+    OvStream::prepare(w);
+    w << a;
+    QCOMPARE(w.status(), QDataStream::Ok);
+}
+
+void TestMyAppInformation::textYearTooLargeForTheSum()
+{
+    MyAppInformation a = sample();
+    QList<QString> lines = textOf(a);
+    lines[3] = QStringLiteral("2147483647/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QVERIFY(!a.getDate().date().isValid());
+    lines[3] = QStringLiteral("-2147483648/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QVERIFY(!a.getDate().date().isValid());
+    lines[3] = QStringLiteral("7999/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QCOMPARE(a.getDate().date(), QDate(9999, 3, 15));
 }
 
 void TestMyAppInformation::equality()
