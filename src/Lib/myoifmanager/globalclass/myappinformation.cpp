@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 #include "containers/mycontainerstream.h"
 #include "ovbytes.h"
 #include "ovclock.h"
@@ -116,13 +118,15 @@ bool MyAppInformation::fillFromRaw(const QByteArray &raw)
                                  OvBytes::getLe16(raw, kMicroOffset));
     QDate date = m_date.date();
     const QString dateText = QString::fromLatin1(fieldText(raw, kDateOffset, kDateWidth));
-    if (!parseDate(dateText, date)) {
+    // the record writes an invalid date or time as an empty field, which
+    // this reader refuses: such a header could not be read back
+    if (!parseDate(dateText, date) || !date.isValid()) {
         qDebug() << "Invalid date format" << dateText;
         return false;
     }
     QTime time = m_date.time();
     const QString timeText = QString::fromLatin1(fieldText(raw, kTimeOffset, kTimeWidth));
-    if (!parseTime(timeText, time)) {
+    if (!parseTime(timeText, time) || !time.isValid()) {
         qDebug() << "Invalid timestamp" << timeText;
         return false;
     }
@@ -181,7 +185,11 @@ bool MyAppInformation::fillFromRaw(const QList<QString> &lines)
         return numbers.mid(column, width).trimmed().toInt(nullptr, 16);
     };
     const QVersionNumber version(hexAt(12, 4), hexAt(16, 4), hexAt(20, 4));
-    const qint32 size = hexAt(4, 8);
+    // the size is written as unsigned digits: a sign is no number, and a
+    // value above the signed range counts as 0
+    bool sizeOk = false;
+    const uint sizeValue = numbers.mid(4, 8).trimmed().toUInt(&sizeOk, 16);
+    const qint32 size = sizeOk && sizeValue <= uint(std::numeric_limits<qint32>::max()) ? qint32(sizeValue) : 0;
     QByteArray md5 = m_md5;
     if (format != 3) {
         if (lines.size() < 7)

@@ -123,6 +123,9 @@ void TestMyAppInformation::rawRefused_data()
     QTest::newRow("lower-case marker") << rawWith(0, "application", 12) << "Invalid application header";
     QTest::newRow("date without separators") << rawWith(44, "240315", 12) << "Invalid date format \"240315\"";
     QTest::newRow("time with two parts") << rawWith(56, "08:05", 12) << "Invalid timestamp \"08:05\"";
+    // written back, these would be empty fields that no reader takes
+    QTest::newRow("month 0") << rawWith(44, "24/00/15", 12) << "Invalid date format \"24/00/15\"";
+    QTest::newRow("hour 25") << rawWith(56, "25:05:09", 12) << "Invalid timestamp \"25:05:09\"";
 }
 
 void TestMyAppInformation::rawRefused()
@@ -359,6 +362,12 @@ void TestMyAppInformation::textYearTooLargeForTheSum()
     lines[3] = QStringLiteral("7999/03/15");
     QVERIFY(a.fillFromRaw(lines));
     QCOMPARE(a.getDate().date(), QDate(9999, 3, 15));
+
+    // a signed size is no size: the writer writes unsigned digits
+    lines[5] = QStringLiteral("   0    -234  2a   9   0   4");
+    QVERIFY(a.fillFromRaw(lines));
+    QCOMPARE(a.getSize(), 0);
+    QCOMPARE(a.getVersion(), QVersionNumber(0x2a, 9, 0));
 }
 
 void TestMyAppInformation::equality()
