@@ -34,7 +34,7 @@ void textForm(const QByteArray &bytes)
     if (!second.fillFromRaw(linesOf(once)))
         fail("text form does not read back");
     if (textOf(second) != once)
-        fail("text form read back differs");
+        fail("text form read back differs", once, textOf(second));
 }
 
 void rawForm(const QByteArray &bytes)
@@ -45,7 +45,7 @@ void rawForm(const QByteArray &bytes)
     const QByteArray once = first.toRaw();
     MyAppInformation second;
     if (!second.fillFromRaw(once) || second.toRaw() != once)
-        fail("byte form does not read back");
+        fail("byte form does not read back", once, second.toRaw());
 }
 
 const QList<Reader> kReaders = {&streamForm, &textForm, &rawForm};

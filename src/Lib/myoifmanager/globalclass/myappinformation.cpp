@@ -181,15 +181,16 @@ bool MyAppInformation::fillFromRaw(const QList<QString> &lines)
         return false;
     }
     const QString &numbers = lines.at(5);
+    // the columns hold unsigned digits: a sign is no number (a negative
+    // value would not be written back in four or eight columns), and a size
+    // above the signed range counts as 0
     const auto hexAt = [&numbers](int column, int width) {
-        return numbers.mid(column, width).trimmed().toInt(nullptr, 16);
+        bool ok = false;
+        const uint value = numbers.mid(column, width).trimmed().toUInt(&ok, 16);
+        return ok && value <= uint(std::numeric_limits<qint32>::max()) ? qint32(value) : 0;
     };
     const QVersionNumber version(hexAt(12, 4), hexAt(16, 4), hexAt(20, 4));
-    // the size is written as unsigned digits: a sign is no number, and a
-    // value above the signed range counts as 0
-    bool sizeOk = false;
-    const uint sizeValue = numbers.mid(4, 8).trimmed().toUInt(&sizeOk, 16);
-    const qint32 size = sizeOk && sizeValue <= uint(std::numeric_limits<qint32>::max()) ? qint32(sizeValue) : 0;
+    const qint32 size = hexAt(4, 8);
     QByteArray md5 = m_md5;
     if (format != 3) {
         if (lines.size() < 7)

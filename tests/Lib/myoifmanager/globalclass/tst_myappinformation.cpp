@@ -363,11 +363,11 @@ void TestMyAppInformation::textYearTooLargeForTheSum()
     QVERIFY(a.fillFromRaw(lines));
     QCOMPARE(a.getDate().date(), QDate(9999, 3, 15));
 
-    // a signed size is no size: the writer writes unsigned digits
-    lines[5] = QStringLiteral("   0    -234  2a   9   0   4");
+    // signed numbers are no numbers: the writer writes unsigned digits
+    lines[5] = QStringLiteral("   0    -234  2a -15   0   4");
     QVERIFY(a.fillFromRaw(lines));
     QCOMPARE(a.getSize(), 0);
-    QCOMPARE(a.getVersion(), QVersionNumber(0x2a, 9, 0));
+    QCOMPARE(a.getVersion(), QVersionNumber(0x2a, 0, 0));
 }
 
 void TestMyAppInformation::equality()
