@@ -50,23 +50,22 @@ void rawForm(const QByteArray &bytes)
 
 const QList<Reader> kReaders = {&streamForm, &textForm, &rawForm};
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+QList<QByteArray> seeds()
 {
-    init();
     MyAppInformation info;
     info.setName(QStringLiteral("Maison"));
     info.setDate(QDateTime(QDate(2024, 3, 15), QTime(8, 5, 9)));
     info.setVersion(QVersionNumber(42, 9, 0));
     info.setSize(0x1234, true);
     info.setMd5(QByteArray::fromHex("00112233445566778899aabbccddeeff"));
-    writeSeedsIfAsked({choice(0, streamed(info)), choice(1, textOf(info)), choice(2, info.toRaw())});
-    return 0;
+    return {choice(0, streamed(info)), choice(1, textOf(info)), choice(2, info.toRaw())};
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     dispatch(kReaders, data, size);
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

@@ -75,19 +75,13 @@ QList<QByteArray> seeds()
     return list;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    init();
-    writeSeedsIfAsked(seeds());
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     if (size < 2 || moduleTypes().isEmpty())
-        return 0;
+        return;
     readPart(moduleTypes().at(data[0] % moduleTypes().size()), data[1], bytesOf(data + 2, size - 2));
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

@@ -5,20 +5,23 @@
 
 using namespace FuzzSupport;
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+namespace {
+
+QList<QByteArray> seeds()
 {
-    init();
     MyParamGlobal other;
     MyNtpInfo ntp = other.getNtpInfo();
     ntp.setServers({QStringLiteral("pool.example")});
     ntp.setTimeZone("Europe/Paris");
     other.setNtpInfo(ntp);
-    writeSeedsIfAsked({streamed(MyParamGlobal()), streamed(other)});
-    return 0;
+    return {streamed(MyParamGlobal()), streamed(other)};
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     streamRoundTrip<MyParamGlobal>(bytesOf(data, size));
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

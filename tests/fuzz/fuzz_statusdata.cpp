@@ -30,17 +30,11 @@ QList<QByteArray> seeds()
     return {streamed(MyStatusData()), streamed(push), streamed(variable), streamed(levels)};
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    init();
-    writeSeedsIfAsked(seeds());
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     streamRoundTrip<MyStatusData>(bytesOf(data, size));
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

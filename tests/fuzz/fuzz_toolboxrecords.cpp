@@ -75,17 +75,11 @@ QList<QByteArray> seeds()
     };
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    init();
-    writeSeedsIfAsked(seeds());
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     dispatch(kReaders, data, size);
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

@@ -31,20 +31,14 @@ QList<QByteArray> seeds()
     };
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    init();
-    writeSeedsIfAsked(seeds());
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void test(const uint8_t *data, size_t size)
 {
     roundTrip(
         bytesOf(data, size), [] { return std::make_unique<QVariant>(); },
         [](QDataStream &s, QVariant &v) { return MyContainerStream::readVariant(s, v); },
         [](QDataStream &s, const QVariant &v) { s << v; });
-    return 0;
 }
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, test)

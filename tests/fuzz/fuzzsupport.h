@@ -128,4 +128,19 @@ inline QByteArray choice(int index, const QByteArray &bytes)
 
 } // namespace FuzzSupport
 
+// The two entry points of a target: `seeds()` gives its seed corpus (written
+// when asked, see writeSeedsIfAsked), `test(data, size)` reads one input.
+#define BRISALTO_FUZZ_TARGET(seeds, test)                                      \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)                       \
+    {                                                                          \
+        FuzzSupport::init();                                                   \
+        FuzzSupport::writeSeedsIfAsked(seeds());                               \
+        return 0;                                                              \
+    }                                                                          \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)    \
+    {                                                                          \
+        test(data, size);                                                      \
+        return 0;                                                              \
+    }
+
 #endif // FUZZSUPPORT_H

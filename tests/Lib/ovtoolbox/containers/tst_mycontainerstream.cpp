@@ -35,7 +35,8 @@ QByteArray variantHeader(const QByteArray &typeName)
     return bytes;
 }
 
-QByteArray streamOf(const QVariant &value)
+template <typename T>
+QByteArray streamOf(const T &value)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -113,7 +114,7 @@ void TestMyContainerStream::readsRecordsAndListsOfRecords()
     const QVariantList values{QVariant::fromValue(ntp), QVariant::fromValue(list),
                               QDateTime(QDate(2024, 3, 15), QTime(8, 30), Qt::UTC), QStringLiteral("x")};
     QVariant back;
-    QCOMPARE(readBack(streamOf(values), back), QDataStream::Ok);
+    QCOMPARE(readBack(streamOf(QVariant(values)), back), QDataStream::Ok);
     const QVariantList read = back.toList();
     QCOMPARE(read.size(), 4);
     QVERIFY(read.at(0).value<MyNtpInfo>() == ntp);
@@ -143,7 +144,7 @@ void TestMyContainerStream::hugeRecordListCountIsCorrupt()
 
 void TestMyContainerStream::filterDecidesPerCaller()
 {
-    const QByteArray bytes = streamOf(QVariantList{1, QStringLiteral("text")});
+    const QByteArray bytes = streamOf(QVariant(QVariantList{1, QStringLiteral("text")}));
     const auto numbersOnly = [](int typeId, const QByteArray &) {
         return typeId == QMetaType::Int || typeId == QMetaType::QVariantList;
     };
@@ -216,12 +217,7 @@ void TestMyContainerStream::dateTimes()
 
 void TestMyContainerStream::unknownZoneReadsAsUtcAndWritesBack()
 {
-    QByteArray zone;
-    {
-        QDataStream s(&zone, QIODevice::WriteOnly);
-        OvStream::prepare(s);
-        s << QStringLiteral("Mars/Olympus_Mons");
-    }
+    const QByteArray zone = streamOf(QStringLiteral("Mars/Olympus_Mons"));
     const QByteArray bytes = dateTimeBytes(QDate(2024, 3, 15).toJulianDay(), 0, Qt::TimeZone, zone);
     QDataStream s(bytes);
     OvStream::prepare(s);
@@ -232,26 +228,14 @@ void TestMyContainerStream::unknownZoneReadsAsUtcAndWritesBack()
     QCOMPARE(read, QDateTime(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC));
 
     // the value can be written and read again
-    QByteArray again;
-    {
-        QDataStream out(&again, QIODevice::WriteOnly);
-        OvStream::prepare(out);
-        out << read;
-    }
-    QDataStream in(again);
+    QDataStream in(streamOf(read));
     OvStream::prepare(in);
     QDateTime second;
     QVERIFY(MyContainerStream::readDateTime(in, second));
     QCOMPARE(second, read);
 
     // a known zone is kept
-    QByteArray brussels;
-    {
-        QDataStream out(&brussels, QIODevice::WriteOnly);
-        OvStream::prepare(out);
-        out << QDateTime(QDate(2024, 7, 1), QTime(9, 0), QTimeZone("Europe/Brussels"));
-    }
-    QDataStream inZone(brussels);
+    QDataStream inZone(streamOf(QDateTime(QDate(2024, 7, 1), QTime(9, 0), QTimeZone("Europe/Brussels"))));
     OvStream::prepare(inZone);
     QVERIFY(MyContainerStream::readDateTime(inZone, second));
     QCOMPARE(second.timeZone().id(), QByteArray("Europe/Brussels"));
