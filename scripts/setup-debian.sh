@@ -12,6 +12,7 @@ packages=(
   tzdata xvfb xauth
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

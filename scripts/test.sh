@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# With --sanitize: the same suite built with AddressSanitizer and UBSan in
+# ./build-asan (or $BUILD_DIR), stopping at the first error; run it before
+# you stop.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ "${1:-}" = "--sanitize" ]; then
+  export BUILD_DIR="${BUILD_DIR:-$root/build-asan}"
+  sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    generator=()
+    if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+    cmake -S "$root" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS="$sanitize" \
+      -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+  fi
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+fi
 bash "$root/scripts/setup-debian.sh"
 bash "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"

@@ -1,4 +1,5 @@
 #include "IoObj/qmemoobj.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -91,8 +92,8 @@ void QMemoObj::registerMetaTypes()
 {
     qRegisterMetaType<QMemoObj::MemoOption>("QMemoObj::MemoOption");
     qRegisterMetaType<QMemoObj::MemoOptions>("QMemoObj::MemoOptions");
-    qRegisterMetaTypeStreamOperators<QMemoObj::MemoOption>("QMemoObj::MemoOption");
-    qRegisterMetaTypeStreamOperators<QMemoObj::MemoOptions>("QMemoObj::MemoOptions");
+    MyContainerStream::registerStreamOperators<QMemoObj::MemoOption>("QMemoObj::MemoOption");
+    MyContainerStream::registerStreamOperators<QMemoObj::MemoOptions>("QMemoObj::MemoOptions");
 }
 
 void QMemoObj::setDefaultImages()
@@ -412,8 +413,20 @@ QDataStream &operator>>(QDataStream &s, QMemoObj::MemoOption &option)
 {
     qint8 value = 0;
     s >> value;
-    if (s.status() == QDataStream::Ok)
-        option = QMemoObj::MemoOption(quint8(value));
+    if (s.status() != QDataStream::Ok)
+        return s;
+    // one option at a time; a stray number from a file is no option
+    switch (value) {
+    case QMemoObj::None:
+    case QMemoObj::AvoidAsHwGroup:
+    case QMemoObj::PriorAsHwGroup:
+    case QMemoObj::DirectDim:
+        option = QMemoObj::MemoOption(value);
+        break;
+    default:
+        qDebug() << "Bad memo option in stream" << value;
+        option = QMemoObj::None;
+    }
     return s;
 }
 

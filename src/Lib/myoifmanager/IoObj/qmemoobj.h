@@ -59,7 +59,7 @@ public:
         MemoRgbw = 14
     };
 
-    enum MemoOption {
+    enum MemoOption : qint32 {
         None = 0,
         AvoidAsHwGroup = 1,
         PriorAsHwGroup = 2,

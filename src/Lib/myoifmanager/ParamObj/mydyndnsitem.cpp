@@ -1,4 +1,5 @@
 #include "ParamObj/mydyndnsitem.h"
+#include "containers/mycontainerstream.h"
 
 MyDynDnsItem::MyDynDnsItem()
 {
@@ -43,7 +44,7 @@ void MyDynDnsItem::registerMetaTypes()
     static const bool registered = [] {
         qRegisterMetaType<MyDynDnsItem>("MyDynDnsItem");
         qRegisterMetaType<MyDynDnsItem::Service>("MyDynDnsItem::Service");
-        qRegisterMetaTypeStreamOperators<MyDynDnsItem>("MyDynDnsItem");
+        MyContainerStream::registerStreamOperators<MyDynDnsItem>("MyDynDnsItem");
         return true;
     }();
     Q_UNUSED(registered)

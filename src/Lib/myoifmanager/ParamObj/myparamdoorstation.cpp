@@ -1,4 +1,5 @@
 #include "ParamObj/myparamdoorstation.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -27,7 +28,7 @@ void MyParamDoorStation::registerMetaTypes()
     if (QMetaType::type("MyParamDoorStation") != QMetaType::UnknownType)
         return;
     qRegisterMetaType<MyParamDoorStation>("MyParamDoorStation");
-    qRegisterMetaTypeStreamOperators<MyParamDoorStation>("MyParamDoorStation");
+    MyContainerStream::registerStreamOperators<MyParamDoorStation>("MyParamDoorStation");
 }
 
 QDataStream &operator<<(QDataStream &s, const MyParamDoorStation &p)

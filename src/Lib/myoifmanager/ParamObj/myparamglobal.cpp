@@ -1,4 +1,5 @@
 #include "ParamObj/myparamglobal.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -118,7 +119,7 @@ void MyParamGlobal::setFrostSetPoint(int whole, int tenths)
 void MyParamGlobal::setNtpInfo(const MyNtpInfo &info)
 {
     m_ntpInfo = info;
-    if (!QTimeZone(m_ntpInfo.getTimeZone()).isValid()) {
+    if (!MyContainerStream::knownTimeZone(m_ntpInfo.getTimeZone()).isValid()) {
         m_ntpInfo.setTimeZone(kFallbackTimeZone);
         qDebug() << "Invalid TZ ID" << info << "Default to" << kFallbackTimeZone;
     }
@@ -126,7 +127,7 @@ void MyParamGlobal::setNtpInfo(const MyNtpInfo &info)
 
 QTimeZone MyParamGlobal::getTimeZone() const
 {
-    return QTimeZone(m_ntpInfo.getTimeZone());
+    return MyContainerStream::knownTimeZone(m_ntpInfo.getTimeZone());
 }
 
 void MyParamGlobal::setCodePage(int codePage)
@@ -171,7 +172,7 @@ void MyParamGlobal::registerMetaTypes()
         qRegisterMetaType<QList<MyParamGlobal>>("QList<MyParamGlobal>");
         qRegisterMetaType<QList<MyParamGlobal *>>("QList<MyParamGlobal *>");
         qRegisterMetaType<QList<QSharedPointer<MyParamGlobal>>>("QList<QSharedPointer<MyParamGlobal>>");
-        qRegisterMetaTypeStreamOperators<MyParamGlobal>("MyParamGlobal");
+        MyContainerStream::registerStreamOperators<MyParamGlobal>("MyParamGlobal");
         return true;
     }();
     Q_UNUSED(registered)

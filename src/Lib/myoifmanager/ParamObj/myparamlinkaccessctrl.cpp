@@ -1,4 +1,5 @@
 #include "ParamObj/myparamlinkaccessctrl.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebugStateSaver>
 #include <QString>
@@ -64,7 +65,7 @@ void MyParamLinkAccessCtrl::registerMetaTypes()
         return;
     qRegisterMetaType<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
     qRegisterMetaType<MyParamLinkAccessCtrl *>("MyParamLinkAccessCtrl *");
-    qRegisterMetaTypeStreamOperators<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
+    MyContainerStream::registerStreamOperators<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
 }
 
 bool MyParamLinkAccessCtrl::fillOv2Table(SData127 *rec, const QTextCodec *) const

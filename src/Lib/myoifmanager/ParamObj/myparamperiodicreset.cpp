@@ -1,4 +1,5 @@
 #include "ParamObj/myparamperiodicreset.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -78,7 +79,7 @@ void MyParamPeriodicReset::registerMetaTypes()
     if (QMetaType::type("MyParamPeriodicReset") != QMetaType::UnknownType)
         return;
     qRegisterMetaType<MyParamPeriodicReset>("MyParamPeriodicReset");
-    qRegisterMetaTypeStreamOperators<MyParamPeriodicReset>("MyParamPeriodicReset");
+    MyContainerStream::registerStreamOperators<MyParamPeriodicReset>("MyParamPeriodicReset");
 }
 
 QDataStream &operator<<(QDataStream &s, const MyParamPeriodicReset &p)

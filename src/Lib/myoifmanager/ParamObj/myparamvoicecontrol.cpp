@@ -1,4 +1,5 @@
 #include "ParamObj/myparamvoicecontrol.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -28,7 +29,7 @@ void MyParamVoiceControl::registerMetaTypes()
     if (QMetaType::type("MyParamVoiceControl") != QMetaType::UnknownType)
         return;
     qRegisterMetaType<MyParamVoiceControl>("MyParamVoiceControl");
-    qRegisterMetaTypeStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
+    MyContainerStream::registerStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
 }
 
 QDataStream &operator<<(QDataStream &s, const MyParamVoiceControl &v)

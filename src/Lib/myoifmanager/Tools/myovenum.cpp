@@ -1,4 +1,5 @@
 #include "Tools/myovenum.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -152,7 +153,7 @@ template <typename T>
 void registerStreamed(const char *name)
 {
     qRegisterMetaType<T>(name);
-    qRegisterMetaTypeStreamOperators<T>(name);
+    MyContainerStream::registerStreamOperators<T>(name);
 }
 
 // Status records compare their QVariant values: records holding these pairs
@@ -189,6 +190,45 @@ void MyOvEnum::registerMetaTypes()
     Q_UNUSED(registered)
 }
 
+namespace {
+
+// Stream values are checked against the enumerators before they become an
+// enumeration: a value read from a peer or a file is replaced by the type's
+// default, with a log line, so that no enumeration holds a stray number.
+bool isSingleBit(qint32 raw, qint32 highest) { return raw > 0 && raw <= highest && (raw & (raw - 1)) == 0; }
+
+bool isStreamValue(MyOvEnum::WyzOutputStatus, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::WyzDown; }
+bool isStreamValue(MyOvEnum::InputPushStatus, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::TRIGGERED; }
+// status kinds are IO and object kinds: any number is one
+bool isStreamValue(MyOvEnum::StatusType, qint32) { return true; }
+bool isStreamValue(MyOvEnum::ModeTemperature, qint32 raw)
+{
+    return raw == MyOvEnum::ModeAbsence || raw == MyOvEnum::ModeAuto || raw == MyOvEnum::ModeComfort
+        || raw == MyOvEnum::ModeFrost || raw == MyOvEnum::ModeTempUnknown;
+}
+bool isStreamValue(MyOvEnum::ModeRegulation, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::ModeFan; }
+bool isStreamValue(MyOvEnum::GestureType, qint32 raw)
+{
+    return raw == MyOvEnum::GestureUp || raw == MyOvEnum::Gesture4 || raw == MyOvEnum::Gesture5;
+}
+bool isStreamValue(MyOvEnum::DoorStationStatus, qint32 raw) { return isSingleBit(raw, MyOvEnum::Manual); }
+bool isStreamValue(MyOvEnum::ScreenMenuType, qint32 raw) { return raw == 0 || isSingleBit(raw, MyOvEnum::MenuWebradios); }
+bool isStreamValue(MyOvEnum::ScreenSpecialPopupType, qint32 raw) { return raw == 0 || isSingleBit(raw, MyOvEnum::PopupClock); }
+bool isStreamValue(MyOvEnum::ElecPhaseNumber, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::Phase3; }
+bool isStreamValue(MyOvEnum::ScreenScaleRangeType, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::ScaleRangeCritical; }
+bool isStreamValue(MyOvEnum::EnumDmxIoType, qint32 raw) { return raw >= 0 && raw <= MyOvEnum::DMX_IO_RGBWI; }
+
+template <typename E>
+E streamValue(qint32 raw, E fallback, const char *name)
+{
+    if (isStreamValue(fallback, raw))
+        return E(raw);
+    qDebug() << "Bad" << name << "in stream" << raw;
+    return fallback;
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &s, const MyOvEnum::InputPushStatusEvent &v)
 {
     return s << qint32(v.status) << v.flag;
@@ -200,7 +240,7 @@ QDataStream &operator>>(QDataStream &s, MyOvEnum::InputPushStatusEvent &v)
     bool flag = false;
     s >> status >> flag;
     if (s.status() == QDataStream::Ok) {
-        v.status = MyOvEnum::InputPushStatus(status);
+        v.status = streamValue(status, MyOvEnum::NO_ACTION, "InputPushStatus");
         v.flag = flag;
     }
     return s;
@@ -223,7 +263,7 @@ QDataStream &operator>>(QDataStream &s, MyOvEnum::TelecoPushStatusEvent &v)
     return s;
 }
 
-#define MYOVENUM_DEFINE_STREAM(Type)                                           \
+#define MYOVENUM_DEFINE_STREAM(Type, Fallback)                                 \
     QDataStream &operator<<(QDataStream &s, const Type &v)                     \
     {                                                                          \
         return s << qint32(v);                                                 \
@@ -233,22 +273,23 @@ QDataStream &operator>>(QDataStream &s, MyOvEnum::TelecoPushStatusEvent &v)
         qint32 raw = 0;                                                        \
         s >> raw;                                                              \
         if (s.status() == QDataStream::Ok)                                     \
-            v = Type(raw);                                                     \
+            v = streamValue<Type>(raw, Fallback, #Type);                       \
         return s;                                                              \
     }
 
-MYOVENUM_DEFINE_STREAM(MyOvEnum::WyzOutputStatus)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::InputPushStatus)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::StatusType)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ModeTemperature)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ModeRegulation)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::GestureType)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::DoorStationStatus)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenMenuType)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenSpecialPopupType)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ElecPhaseNumber)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenScaleRangeType)
-MYOVENUM_DEFINE_STREAM(MyOvEnum::EnumDmxIoType)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::WyzOutputStatus, MyOvEnum::WyzUndefined)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::InputPushStatus, MyOvEnum::NO_ACTION)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::StatusType, MyOvEnum::StatusUndefined)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ModeTemperature, MyOvEnum::ModeTempUnknown)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ModeRegulation, MyOvEnum::ModeRegulUnkown)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::GestureType, MyOvEnum::GestureUp)
+// a door station with no status bit set
+MYOVENUM_DEFINE_STREAM(MyOvEnum::DoorStationStatus, MyOvEnum::DoorStationStatus(0))
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenMenuType, MyOvEnum::MenuUndefined)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenSpecialPopupType, MyOvEnum::PopupUndefined)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ElecPhaseNumber, MyOvEnum::PhaseUnknown)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::ScreenScaleRangeType, MyOvEnum::ScaleRangeNone)
+MYOVENUM_DEFINE_STREAM(MyOvEnum::EnumDmxIoType, MyOvEnum::DMX_IO_UNDEFINED)
 
 #define MYOVENUM_DEFINE_FLAGS_STREAM(Type)                                     \
     QDataStream &operator<<(QDataStream &s, const Type &v)                     \

@@ -19,7 +19,7 @@ class MyOvEnum : public MyOvEnumBase
 public:
     MyOvEnum() = delete;
 
-    enum ModeRegulation {
+    enum ModeRegulation : qint32 {
         ModeOff = 0,
         ModeHeat = 1,
         ModeCool = 2,
@@ -31,7 +31,7 @@ public:
     };
     Q_ENUM(ModeRegulation)
 
-    enum ModeTemperature {
+    enum ModeTemperature : qint32 {
         ModeAbsence = 1,
         ModeAuto = 2,
         ModeComfort = 5,
@@ -40,7 +40,7 @@ public:
     };
     Q_ENUM(ModeTemperature)
 
-    enum InputPushStatus {
+    enum InputPushStatus : qint32 {
         NO_ACTION = 0,
         DEB_COURT = 1,
         FIN_COURT = 2,
@@ -51,7 +51,7 @@ public:
     };
     Q_ENUM(InputPushStatus)
 
-    enum DoorStationStatus {
+    enum DoorStationStatus : qint32 {
         Online = 1,
         Calling = 2,
         Catched = 4,
@@ -62,7 +62,7 @@ public:
     Q_DECLARE_FLAGS(DoorStationStatuses, DoorStationStatus)
     Q_FLAG(DoorStationStatuses)
 
-    enum ScreenMenuType {
+    enum ScreenMenuType : qint32 {
         MenuUndefined = 0,
         MenuHouse = 1,
         MenuSettings = 2,
@@ -75,7 +75,7 @@ public:
     Q_DECLARE_FLAGS(ScreenMenuTypes, ScreenMenuType)
     Q_FLAG(ScreenMenuTypes)
 
-    enum ScreenSpecialPopupType {
+    enum ScreenSpecialPopupType : qint32 {
         PopupUndefined = 0,
         PopupNetwork = 1,
         PopupDate = 2,
@@ -89,7 +89,7 @@ public:
     Q_DECLARE_FLAGS(ScreenSpecialPopupTypes, ScreenSpecialPopupType)
     Q_FLAG(ScreenSpecialPopupTypes)
 
-    enum Ovoxal02ModbusError {
+    enum Ovoxal02ModbusError : qint32 {
         MB_ERROR_UNDEF = 0,
         MB_SLAVE_AWAY = 1,
         MB_SERIAL_NOT_INIT = 2,
@@ -99,7 +99,7 @@ public:
     Q_ENUM(Ovoxal02ModbusError)
 
     // Sub-commands of the CODATAPULSE bus command.
-    enum EnumCoDataPulseSubCmd {
+    enum EnumCoDataPulseSubCmd : qint32 {
         CODP_0 = 0,
         CODP_DATAOFFSET = 4,
         CODP_9 = 9,
@@ -108,7 +108,7 @@ public:
     };
 
     // Movement status of a shutter output.
-    enum WyzOutputStatus {
+    enum WyzOutputStatus : qint32 {
         WyzUndefined = 0,
         WyzStop = 1,
         WyzGoingUp = 2,
@@ -118,7 +118,7 @@ public:
     };
     Q_ENUM(WyzOutputStatus)
 
-    enum GestureType {
+    enum GestureType : qint32 {
         GestureUp = 0,
         Gesture4 = 4,
         Gesture5 = 5
@@ -126,7 +126,7 @@ public:
     Q_ENUM(GestureType)
 
     // Days of a week profile, Monday first.
-    enum OneWeekOfProfile {
+    enum OneWeekOfProfile : qint32 {
         Monday = 0,
         Tuesday = 1,
         Wednesday = 2,
@@ -138,16 +138,16 @@ public:
     };
 
     // The two counters of a pulse input (0, 1) and the other counter kinds.
-    enum EnumCoDataPulseCounterType {
+    enum EnumCoDataPulseCounterType : qint32 {
         PulseCounter0 = 0,
         PulseCounter1 = 1,
         PulseCounter6 = 6,
         PulseCounterOther = 255
     };
 
-    enum EnumFrequency { Frequency50Hz = 0, Frequency60Hz = 1 };
+    enum EnumFrequency : qint32 { Frequency50Hz = 0, Frequency60Hz = 1 };
 
-    enum EnumPulseIoType {
+    enum EnumPulseIoType : qint32 {
         PulseUnused = 0,
         PulseInputCombination = 1,
         PulseWater = 2,
@@ -157,7 +157,7 @@ public:
         PulseWind = 6,
         PulseOther = 255
     };
-    enum EnumPulseTimeUnit {
+    enum EnumPulseTimeUnit : qint32 {
         PulseSecond = 0,
         PulseMinute = 1,
         PulseHour = 2,
@@ -165,18 +165,18 @@ public:
         PulseOptimized = 254,
         PulseGlobalOptimized = 255
     };
-    enum EnumPulseSigma { PulseSigmaNone = 0, PulseSigmaPlus = 1, PulseSigmaMinus = 2 };
+    enum EnumPulseSigma : qint32 { PulseSigmaNone = 0, PulseSigmaPlus = 1, PulseSigmaMinus = 2 };
 
     // Phase of a three-phase energy meter: 1, 2 or 3.
-    enum ElecPhaseNumber { PhaseUnknown = 0, Phase1 = 1, Phase2 = 2, Phase3 = 3 };
+    enum ElecPhaseNumber : qint32 { PhaseUnknown = 0, Phase1 = 1, Phase2 = 2, Phase3 = 3 };
     Q_ENUM(ElecPhaseNumber)
 
     // Kind of a status source; the values are IO kinds and object kinds.
-    enum StatusType { StatusUndefined = 0 };
+    enum StatusType : qint32 { StatusUndefined = 0 };
     Q_ENUM(StatusType)
 
     // Colour layout of a DMX output.
-    enum EnumDmxIoType {
+    enum EnumDmxIoType : qint32 {
         DMX_IO_UNDEFINED = 0,
         DMX_IO_RGB = 1,
         DMX_IO_RGBI = 2,
@@ -196,7 +196,7 @@ public:
 
     // Device types offered to the voice assistant; 0 in a settings record
     // means that no type has been chosen.
-    enum VoiceAssistantType {
+    enum VoiceAssistantType : qint32 {
         VA_OTHER = 0,
         VA_LIGHT,
         VA_DIM_LIGHT,
@@ -259,8 +259,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::DoorStationStatuses)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::ScreenMenuTypes)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvEnum::ScreenSpecialPopupTypes)
 
-// Every enumeration streams as one qint32, read back without validation:
-// readers that need a valid value pass it through the validator.
+// Every enumeration streams as one qint32. A value that is none of the type's
+// enumerators reads as the type's default, with a debug line; readers that
+// need the narrower values of a validator still pass it through.
 QDataStream &operator<<(QDataStream &s, const MyOvEnum::InputPushStatusEvent &v);
 QDataStream &operator>>(QDataStream &s, MyOvEnum::InputPushStatusEvent &v);
 QDataStream &operator<<(QDataStream &s, const MyOvEnum::TelecoPushStatusEvent &v);

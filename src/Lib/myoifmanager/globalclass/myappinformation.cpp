@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <limits>
+
+#include "containers/mycontainerstream.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -41,7 +44,9 @@ void putField(QByteArray &raw, int offset, int width, const QByteArray &bytes)
         OvBytes::putU8(raw, offset + i, i < cut.size() ? quint8(cut.at(i)) : 0);
 }
 
-// Date "yy/MM/dd" (or with ':'), years counted from 2000; not validated.
+// Date "yy/MM/dd" (or with ':'), years counted from 2000; not validated. A
+// year beyond -9999..9999 counts as 0 (which no date has), so the date turns
+// invalid instead of overflowing the sum or Qt's day count.
 bool parseDate(const QString &text, QDate &date)
 {
     QStringList parts = text.split(QLatin1Char('/'));
@@ -49,7 +54,9 @@ bool parseDate(const QString &text, QDate &date)
         parts = text.split(QLatin1Char(':'));
     if (parts.size() < 3)
         return false;
-    date.setDate(2000 + parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+    const qint64 year = 2000 + qint64(parts.at(0).toInt());
+    const bool fits = year >= -9999 && year <= 9999;
+    date.setDate(fits ? int(year) : 0, parts.at(1).toInt(), parts.at(2).toInt());
     return true;
 }
 
@@ -111,13 +118,15 @@ bool MyAppInformation::fillFromRaw(const QByteArray &raw)
                                  OvBytes::getLe16(raw, kMicroOffset));
     QDate date = m_date.date();
     const QString dateText = QString::fromLatin1(fieldText(raw, kDateOffset, kDateWidth));
-    if (!parseDate(dateText, date)) {
+    // the record writes an invalid date or time as an empty field, which
+    // this reader refuses: such a header could not be read back
+    if (!parseDate(dateText, date) || !date.isValid()) {
         qDebug() << "Invalid date format" << dateText;
         return false;
     }
     QTime time = m_date.time();
     const QString timeText = QString::fromLatin1(fieldText(raw, kTimeOffset, kTimeWidth));
-    if (!parseTime(timeText, time)) {
+    if (!parseTime(timeText, time) || !time.isValid()) {
         qDebug() << "Invalid timestamp" << timeText;
         return false;
     }
@@ -172,8 +181,13 @@ bool MyAppInformation::fillFromRaw(const QList<QString> &lines)
         return false;
     }
     const QString &numbers = lines.at(5);
+    // the columns hold unsigned digits: a sign is no number (a negative
+    // value would not be written back in four or eight columns), and a size
+    // above the signed range counts as 0
     const auto hexAt = [&numbers](int column, int width) {
-        return numbers.mid(column, width).trimmed().toInt(nullptr, 16);
+        bool ok = false;
+        const uint value = numbers.mid(column, width).trimmed().toUInt(&ok, 16);
+        return ok && value <= uint(std::numeric_limits<qint32>::max()) ? qint32(value) : 0;
     };
     const QVersionNumber version(hexAt(12, 4), hexAt(16, 4), hexAt(20, 4));
     const qint32 size = hexAt(4, 8);
@@ -239,7 +253,12 @@ QDataStream &operator>>(QDataStream &s, MyAppInformation &v)
     QDateTime date;
     QByteArray md5;
     qint8 modified = 0;
-    s >> name >> size >> appVersion >> date >> md5 >> modified;
+    // versions and dates through the bounded readers: Qt's own reserve the
+    // segment count they read and keep zones that cannot be written back
+    s >> name >> size;
+    if (!MyContainerStream::readVersionNumber(s, appVersion) || !MyContainerStream::readDateTime(s, date))
+        return s;
+    s >> md5 >> modified;
     if (s.status() != QDataStream::Ok)
         return s;
     v.m_name = name;

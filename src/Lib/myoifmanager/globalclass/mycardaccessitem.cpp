@@ -1,4 +1,5 @@
 #include "globalclass/mycardaccessitem.h"
+#include "containers/mycontainerstream.h"
 
 #include <QMetaEnum>
 
@@ -19,8 +20,8 @@ void MyCardAccessItem::registerMetaTypes()
     qRegisterMetaType<QList<MyCardAccessItem *>>();
     qRegisterMetaType<QList<QSharedPointer<MyCardAccessItem>>>();
     qRegisterMetaType<QList<QPair<MyCardAccessItem, QDateTime>>>();
-    qRegisterMetaTypeStreamOperators<MyCardAccessItem>("MyCardAccessItem");
-    qRegisterMetaTypeStreamOperators<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
+    MyContainerStream::registerStreamOperators<MyCardAccessItem>("MyCardAccessItem");
+    MyContainerStream::registerListStreamOperators<MyCardAccessItem>("QList<MyCardAccessItem>");
 }
 
 QByteArray MyCardAccessItem::getFullUuid() const

@@ -1,4 +1,5 @@
 #include "globalclass/mystationclass.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 #include <QtMath>
@@ -26,8 +27,8 @@ void MyStationClass::registerMetaTypes()
         qRegisterMetaType<QList<MyStationClass>>("QList<MyStationClass>");
         qRegisterMetaType<QList<MyStationClass *>>("QList<MyStationClass *>");
         qRegisterMetaType<QList<QSharedPointer<MyStationClass>>>("QList<QSharedPointer<MyStationClass>>");
-        qRegisterMetaTypeStreamOperators<MyStationClass>("MyStationClass");
-        qRegisterMetaTypeStreamOperators<QList<MyStationClass>>("QList<MyStationClass>");
+        MyContainerStream::registerStreamOperators<MyStationClass>("MyStationClass");
+        MyContainerStream::registerListStreamOperators<MyStationClass>("QList<MyStationClass>");
         return true;
     }();
     Q_UNUSED(registered)

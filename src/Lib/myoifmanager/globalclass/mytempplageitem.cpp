@@ -1,4 +1,5 @@
 #include "globalclass/mytempplageitem.h"
+#include "containers/mycontainerstream.h"
 
 MyTempPlageItem::MyTempPlageItem()
 {
@@ -20,8 +21,8 @@ void MyTempPlageItem::registerMetaTypes()
         qRegisterMetaType<QList<MyTempPlageItem>>("QList<MyTempPlageItem>");
         qRegisterMetaType<QList<MyTempPlageItem *>>("QList<MyTempPlageItem *>");
         qRegisterMetaType<QList<QSharedPointer<MyTempPlageItem>>>("QList<QSharedPointer<MyTempPlageItem>>");
-        qRegisterMetaTypeStreamOperators<MyTempPlageItem>("MyTempPlageItem");
-        qRegisterMetaTypeStreamOperators<QList<MyTempPlageItem>>("QList<MyTempPlageItem>");
+        MyContainerStream::registerStreamOperators<MyTempPlageItem>("MyTempPlageItem");
+        MyContainerStream::registerListStreamOperators<MyTempPlageItem>("QList<MyTempPlageItem>");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,4 +1,5 @@
 #include "globalclass/mytempprofileitem.h"
+#include "containers/mycontainerstream.h"
 
 #include "ovclock.h"
 #include "ovstream.h"
@@ -136,8 +137,8 @@ void MyTempProfileItem::registerMetaTypes()
         qRegisterMetaType<QList<MyTempProfileItem *>>("QList<MyTempProfileItem *>");
         qRegisterMetaType<QList<QSharedPointer<MyTempProfileItem>>>(
             "QList<QSharedPointer<MyTempProfileItem>>");
-        qRegisterMetaTypeStreamOperators<MyTempProfileItem>("MyTempProfileItem");
-        qRegisterMetaTypeStreamOperators<QList<MyTempProfileItem>>("QList<MyTempProfileItem>");
+        MyContainerStream::registerStreamOperators<MyTempProfileItem>("MyTempProfileItem");
+        MyContainerStream::registerListStreamOperators<MyTempProfileItem>("QList<MyTempProfileItem>");
         return true;
     }();
     Q_UNUSED(registered)
@@ -178,7 +179,9 @@ QDataStream &operator>>(QDataStream &s, MyTempProfileItem &profile)
     }
     QDateTime lastModification;
     qint32 offset = 0;
-    s >> lastModification >> offset;
+    if (!MyContainerStream::readDateTime(s, lastModification))
+        return s;
+    s >> offset;
     if (s.status() != QDataStream::Ok)
         return s;
     profile.m_id = id;

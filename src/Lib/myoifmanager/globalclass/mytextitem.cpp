@@ -1,4 +1,5 @@
 #include "globalclass/mytextitem.h"
+#include "containers/mycontainerstream.h"
 
 #include "ovstream.h"
 
@@ -41,8 +42,8 @@ void MyTextItem::registerMetaTypes()
         qRegisterMetaType<QList<MyTextItem>>("QList<MyTextItem>");
         qRegisterMetaType<QList<MyTextItem *>>("QList<MyTextItem *>");
         qRegisterMetaType<QList<QSharedPointer<MyTextItem>>>("QList<QSharedPointer<MyTextItem>>");
-        qRegisterMetaTypeStreamOperators<MyTextItem>("MyTextItem");
-        qRegisterMetaTypeStreamOperators<QList<MyTextItem>>("QList<MyTextItem>");
+        MyContainerStream::registerStreamOperators<MyTextItem>("MyTextItem");
+        MyContainerStream::registerListStreamOperators<MyTextItem>("QList<MyTextItem>");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,4 +1,5 @@
 #include "globalclass/mywebradioitem.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 
@@ -51,8 +52,8 @@ void MyWebradioItem::registerMetaTypes()
         qRegisterMetaType<QList<QSharedPointer<MyWebradioItem>>>("QList<QSharedPointer<MyWebradioItem>>");
         qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyWebradioItem>>>(
             "QList<QExplicitlySharedDataPointer<MyWebradioItem>>");
-        qRegisterMetaTypeStreamOperators<MyWebradioItem>("MyWebradioItem");
-        qRegisterMetaTypeStreamOperators<QList<MyWebradioItem>>("QList<MyWebradioItem>");
+        MyContainerStream::registerStreamOperators<MyWebradioItem>("MyWebradioItem");
+        MyContainerStream::registerListStreamOperators<MyWebradioItem>("QList<MyWebradioItem>");
         return true;
     }();
     Q_UNUSED(registered)

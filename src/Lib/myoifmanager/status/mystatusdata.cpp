@@ -2,10 +2,9 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QIODevice>
-#include <QtEndian>
 #include <QSet>
 
+#include "containers/mycontainerstream.h"
 #include "ovstream.h"
 
 namespace {
@@ -16,23 +15,7 @@ constexpr qint64 kMinEntryBytes = 4 + 4 + 1;
 // Plain values a status entry may carry (levels, on/off states, counters).
 bool isAcceptedScalar(int typeId)
 {
-    switch (typeId) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
+    return MyContainerStream::isNumberType(typeId);
 }
 
 struct AcceptedTypes {
@@ -75,68 +58,14 @@ AcceptedTypes &acceptedTypes()
     return types;
 }
 
-// A list value starts with its element count, which Qt's reader reserves room
-// for: check it against the bytes left before handing the stream over.
-bool containerCountFits(QDataStream &s, const QByteArray &typeName)
-{
-    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
-        return true;
-    QIODevice *device = s.device();
-    if (!device)
-        return false;
-    const QByteArray head = device->peek(4);
-    if (head.size() < 4)
-        return false;
-    const quint32 count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
-                                                                  : qFromLittleEndian<quint32>(head.constData());
-    return qint64(count) <= OvStream::bytesLeft(s) - 4;
-}
-
 // Reads one QVariant in Qt's stream form, refusing any type the kind does not
-// expect before an object of that type is built.
+// expect before an object of that type is built. The shared variant reader
+// reads lists and records through their bounded readers.
 bool readStatusValue(QDataStream &s, int statusKind, QVariant &value)
 {
-    quint32 typeId = 0;
-    qint8 isNull = 0;
-    s >> typeId >> isNull;
-    if (s.status() != QDataStream::Ok)
-        return false;
-    QByteArray typeName;
-    if (typeId == quint32(QMetaType::User)) {
-        s >> typeName;
-        if (s.status() != QDataStream::Ok)
-            return false;
-        const int zero = typeName.indexOf('\0');
-        if (zero >= 0)
-            typeName.truncate(zero);
-        typeId = quint32(QMetaType::type(typeName.constData()));
-        if (typeId == quint32(QMetaType::UnknownType)) {
-            s.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-    } else if (typeId >= quint32(QMetaType::User)) {
-        // user types always travel by name
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (!MyStatusData::isAcceptedValueType(statusKind, int(typeId), typeName)) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (!containerCountFits(s, typeName)) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    QVariant v(int(typeId), nullptr);
-    if (!QMetaType::load(s, int(typeId), v.data())) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (s.status() != QDataStream::Ok)
-        return false;
-    Q_UNUSED(isNull)
-    value = v;
-    return true;
+    return MyContainerStream::readVariant(s, value, [statusKind](int typeId, const QByteArray &typeName) {
+        return MyStatusData::isAcceptedValueType(statusKind, typeId, typeName);
+    });
 }
 
 } // namespace
@@ -166,8 +95,8 @@ void MyStatusData::registerMetaTypes()
         qRegisterMetaType<QList<MyStatusData>>("QList<MyStatusData>");
         qRegisterMetaType<QList<MyStatusData *>>("QList<MyStatusData *>");
         qRegisterMetaType<QList<QSharedPointer<MyStatusData>>>("QList<QSharedPointer<MyStatusData> >");
-        qRegisterMetaTypeStreamOperators<MyStatusData>("MyStatusData");
-        qRegisterMetaTypeStreamOperators<QList<MyStatusData>>("QList<MyStatusData>");
+        MyContainerStream::registerStreamOperators<MyStatusData>("MyStatusData");
+        MyContainerStream::registerListStreamOperators<MyStatusData>("QList<MyStatusData>");
         return true;
     }();
     Q_UNUSED(registered)

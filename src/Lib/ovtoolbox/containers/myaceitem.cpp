@@ -1,4 +1,5 @@
 #include "containers/myaceitem.h"
+#include "containers/mycontainerstream.h"
 
 namespace {
 constexpr qint32 kStreamVersion = 2;
@@ -31,8 +32,8 @@ void MyAceItem::registerMetaTypes()
     qRegisterMetaType<QList<MyAceItem>>("QList<MyAceItem>");
     qRegisterMetaType<QList<MyAceItem *>>("QList<MyAceItem*>");
     qRegisterMetaType<QList<QSharedPointer<MyAceItem>>>("QList<QSharedPointer<MyAceItem>>");
-    qRegisterMetaTypeStreamOperators<MyAceItem>("MyAceItem");
-    qRegisterMetaTypeStreamOperators<QList<MyAceItem>>("QList<MyAceItem>");
+    MyContainerStream::registerStreamOperators<MyAceItem>("MyAceItem");
+    MyContainerStream::registerListStreamOperators<MyAceItem>("QList<MyAceItem>");
 }
 
 void MyAceItem::setPassword(const QByteArray &password, const QByteArray &salt)

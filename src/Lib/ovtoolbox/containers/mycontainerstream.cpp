@@ -1,8 +1,12 @@
 #include "containers/mycontainerstream.h"
 
-#include <QVector>
-#include <algorithm>
+#include <QDebug>
 #include <QIODevice>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
 
 #include "ovstream.h"
 
@@ -103,14 +107,44 @@ bool readVersionNumber(QDataStream &s, QVersionNumber &version)
 }
 
 namespace {
-// Nested containers deeper than this are not data a module sends.
+// Nested values deeper than this are not data a module sends.
 constexpr int kMaxVariantDepth = 16;
 // A variant is at least its uint32 type and its null flag.
 constexpr qint64 kMinVariantBytes = 5;
 
-bool readVariantAt(QDataStream &s, QVariant &value, int depth);
+// Depth of the variant reads under way on each stream of this thread. The
+// record readers that a variant reaches read their own variants from the same
+// stream, so the depth travels with the stream and the limit holds across
+// them; the entry goes when the top-level read ends.
+thread_local QHash<const QDataStream *, int> t_depths;
 
-bool readVariantList(QDataStream &s, QVariantList &list, int depth)
+class DepthScope {
+public:
+    explicit DepthScope(const QDataStream &s) : m_stream(&s) { m_depth = ++t_depths[m_stream]; }
+    ~DepthScope()
+    {
+        auto it = t_depths.find(m_stream);
+        if (it != t_depths.end() && --it.value() <= 0)
+            t_depths.erase(it);
+    }
+    DepthScope(const DepthScope &) = delete;
+    DepthScope &operator=(const DepthScope &) = delete;
+    int depth() const { return m_depth; }
+
+private:
+    const QDataStream *m_stream;
+    int m_depth = 0;
+};
+
+QSet<int> &recordTypes()
+{
+    static QSet<int> types;
+    return types;
+}
+
+bool readVariantChecked(QDataStream &s, QVariant &value, const TypeFilter &accept);
+
+bool readVariantList(QDataStream &s, QVariantList &list, const TypeFilter &accept)
 {
     quint32 count = 0;
     if (!readCount(s, count, kMinVariantBytes))
@@ -119,7 +153,7 @@ bool readVariantList(QDataStream &s, QVariantList &list, int depth)
     read.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         QVariant item;
-        if (!readVariantAt(s, item, depth + 1))
+        if (!readVariantChecked(s, item, accept))
             return false;
         read.append(item);
     }
@@ -128,7 +162,7 @@ bool readVariantList(QDataStream &s, QVariantList &list, int depth)
 }
 
 template <typename Map>
-bool readVariantMap(QDataStream &s, Map &map, int depth)
+bool readVariantMap(QDataStream &s, Map &map, const TypeFilter &accept)
 {
     quint32 count = 0;
     if (!readCount(s, count, kMinStringBytes + kMinVariantBytes))
@@ -138,7 +172,7 @@ bool readVariantMap(QDataStream &s, Map &map, int depth)
         QString key;
         QVariant item;
         s >> key;
-        if (s.status() != QDataStream::Ok || !readVariantAt(s, item, depth + 1))
+        if (s.status() != QDataStream::Ok || !readVariantChecked(s, item, accept))
             return false;
         read.insert(key, item);
     }
@@ -164,83 +198,261 @@ bool readByteArrayList(QDataStream &s, QByteArrayList &list)
     return true;
 }
 
-// Qt's own readers reserve a container's count before reading its items, so
-// containers are read here with their counts checked against the bytes left.
-// Image and other GUI types are refused: their readers decode pictures from
-// whatever the stream holds. Other types go to Qt's reader, whose texts and
-// byte arrays grow as the bytes arrive.
-bool readVariantAt(QDataStream &s, QVariant &value, int depth)
+bool corrupt(QDataStream &s)
 {
-    if (s.status() != QDataStream::Ok)
-        return false;
-    if (depth > kMaxVariantDepth || OvStream::bytesLeft(s) < kMinVariantBytes) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    QIODevice *device = s.device();
-    const QByteArray head = device->peek(int(kMinVariantBytes));
-    if (head.size() < kMinVariantBytes) {
-        s.setStatus(QDataStream::ReadPastEnd);
-        return false;
-    }
-    QDataStream headStream(head);
-    headStream.setByteOrder(s.byteOrder());
-    quint32 type = 0;
-    headStream >> type;
+    s.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
 
-    QVariant read;
-    switch (type) {
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash:
-    case QMetaType::QByteArrayList: {
-        quint32 skipType = 0;
-        qint8 isNull = 0;
-        s >> skipType >> isNull;
-        bool ok = false;
-        if (type == QMetaType::QVariantList) {
-            QVariantList list;
-            ok = readVariantList(s, list, depth);
-            read = list;
-        } else if (type == QMetaType::QStringList) {
-            QStringList list;
-            ok = readStringList(s, list);
-            read = list;
-        } else if (type == QMetaType::QVariantMap) {
-            QVariantMap map;
-            ok = readVariantMap(s, map, depth);
-            read = map;
-        } else if (type == QMetaType::QVariantHash) {
-            QVariantHash hash;
-            ok = readVariantMap(s, hash, depth);
-            read = hash;
-        } else {
-            QByteArrayList list;
-            ok = readByteArrayList(s, list);
-            read = QVariant::fromValue(list);
-        }
-        if (!ok)
+// The value after its type header, by type: containers and date-times through
+// the readers of this file, other plain values and the program's records
+// through their registered (bounded) readers.
+bool readValue(QDataStream &s, int typeId, QVariant &value, const TypeFilter &accept)
+{
+    switch (typeId) {
+    case QMetaType::UnknownType:
+        value = QVariant();
+        return true;
+    case QMetaType::QVariantList: {
+        QVariantList list;
+        if (!readVariantList(s, list, accept))
             return false;
-        break;
+        value = list;
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        QVariantMap map;
+        if (!readVariantMap(s, map, accept))
+            return false;
+        value = map;
+        return true;
+    }
+    case QMetaType::QVariantHash: {
+        QVariantHash hash;
+        if (!readVariantMap(s, hash, accept))
+            return false;
+        value = hash;
+        return true;
+    }
+    case QMetaType::QStringList: {
+        QStringList list;
+        if (!readStringList(s, list))
+            return false;
+        value = list;
+        return true;
+    }
+    case QMetaType::QByteArrayList: {
+        QByteArrayList list;
+        if (!readByteArrayList(s, list))
+            return false;
+        value = QVariant::fromValue(list);
+        return true;
+    }
+    case QMetaType::QDateTime: {
+        QDateTime dateTime;
+        if (!readDateTime(s, dateTime))
+            return false;
+        value = dateTime;
+        return true;
     }
     default:
-        if (type >= QMetaType::FirstGuiType && type <= QMetaType::LastGuiType) {
-            s.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-        s >> read;
-        if (s.status() != QDataStream::Ok)
-            return false;
+        break;
     }
+    if (!isPlainValueType(typeId) && !isRecordType(typeId))
+        return corrupt(s);
+    QVariant read(typeId, nullptr);
+    if (!QMetaType::load(s, typeId, read.data()))
+        return corrupt(s);
+    if (s.status() != QDataStream::Ok)
+        return false;
     value = read;
     return true;
 }
+
+bool readVariantChecked(QDataStream &s, QVariant &value, const TypeFilter &accept)
+{
+    if (s.status() != QDataStream::Ok)
+        return false;
+    const DepthScope scope(s);
+    if (scope.depth() > kMaxVariantDepth || OvStream::bytesLeft(s) < kMinVariantBytes)
+        return corrupt(s);
+    quint32 type = 0;
+    qint8 isNull = 0;
+    s >> type >> isNull;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    Q_UNUSED(isNull)
+    QByteArray typeName;
+    int typeId = int(type);
+    if (type == quint32(QMetaType::User)) {
+        // user types travel by name, with the name's terminating zero
+        s >> typeName;
+        if (s.status() != QDataStream::Ok)
+            return false;
+        const int zero = typeName.indexOf('\0');
+        if (zero >= 0)
+            typeName.truncate(zero);
+        typeId = QMetaType::type(typeName.constData());
+        if (typeId == QMetaType::UnknownType || typeId < QMetaType::User)
+            return corrupt(s);
+    } else if (type >= quint32(QMetaType::User)) {
+        return corrupt(s);
+    }
+    if (typeId != QMetaType::UnknownType && !accept(typeId, typeName))
+        return corrupt(s);
+    return readValue(s, typeId, value, accept);
+}
 } // namespace
+
+bool readDateTime(QDataStream &s, QDateTime &dateTime)
+{
+    static const qint64 firstDay = QDate(-9999, 1, 1).toJulianDay();
+    static const qint64 lastDay = QDate(9999, 12, 31).toJulianDay();
+    constexpr quint32 kNullTime = 0xFFFFFFFFu;
+    constexpr quint32 kMsecsPerDay = 86400000u;
+    constexpr qint32 kMaxOffsetSecs = 14 * 3600;
+
+    qint64 julianDay = 0;
+    quint32 msecs = 0;
+    qint8 spec = 0;
+    s >> julianDay >> msecs >> spec;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    // Qt writes a null date as the smallest qint64
+    const bool nullDate = julianDay == std::numeric_limits<qint64>::min();
+    if ((!nullDate && (julianDay < firstDay || julianDay > lastDay))
+        || (msecs != kNullTime && msecs >= kMsecsPerDay))
+        return corrupt(s);
+    const QDate date = nullDate ? QDate() : QDate::fromJulianDay(julianDay);
+    const QTime time = msecs == kNullTime ? QTime() : QTime::fromMSecsSinceStartOfDay(int(msecs));
+
+    QDateTime read;
+    switch (spec) {
+    case Qt::LocalTime:
+        read = QDateTime(date, time, Qt::LocalTime);
+        break;
+    case Qt::UTC:
+        read = QDateTime(date, time, Qt::UTC);
+        break;
+    case Qt::OffsetFromUTC: {
+        qint32 offset = 0;
+        s >> offset;
+        if (s.status() != QDataStream::Ok)
+            return false;
+        if (offset < -kMaxOffsetSecs || offset > kMaxOffsetSecs)
+            return corrupt(s);
+        read = QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        break;
+    }
+    case Qt::TimeZone: {
+        // QTimeZone's own form: the id, or a marker and the fields of a
+        // zone built by hand (of which only a known id is taken)
+        QString id;
+        s >> id;
+        if (id == QLatin1String("OffsetFromUtc")) {
+            qint32 offset = 0, country = 0;
+            QString name, abbreviation, comment;
+            s >> id >> offset >> name >> abbreviation >> country >> comment;
+        }
+        if (s.status() != QDataStream::Ok)
+            return false;
+        const QTimeZone zone = knownTimeZone(id.toUtf8());
+        if (zone.isValid()) {
+            read = QDateTime(date, time, zone);
+        } else {
+            qWarning() << "Unknown time zone" << id << "in a stream: date and time kept as UTC";
+            read = QDateTime(date, time, Qt::UTC);
+        }
+        break;
+    }
+    default:
+        return corrupt(s);
+    }
+    dateTime = read;
+    return true;
+}
+
+QTimeZone knownTimeZone(const QByteArray &ianaId)
+{
+    if (ianaId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(ianaId))
+        return QTimeZone();
+    return QTimeZone(ianaId);
+}
+
+bool isNumberType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPlainValueType(int typeId)
+{
+    if (isNumberType(typeId))
+        return true;
+    switch (typeId) {
+    case QMetaType::QChar:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::QUrl:
+    case QMetaType::QUuid:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArrayList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRecordType(int typeId)
+{
+    return recordTypes().contains(typeId);
+}
+
+bool isDefaultValueType(int typeId, const QByteArray &typeName)
+{
+    Q_UNUSED(typeName)
+    return isPlainValueType(typeId) || isRecordType(typeId);
+}
+
+void markRecordType(int typeId)
+{
+    if (typeId >= QMetaType::User)
+        recordTypes().insert(typeId);
+}
 
 bool readVariant(QDataStream &s, QVariant &value)
 {
-    return readVariantAt(s, value, 0);
+    return readVariant(s, value, &isDefaultValueType);
+}
+
+bool readVariant(QDataStream &s, QVariant &value, const TypeFilter &accept)
+{
+    QVariant read;
+    if (!readVariantChecked(s, read, accept))
+        return false;
+    value = read;
+    return true;
 }
 
 } // namespace MyContainerStream

@@ -43,15 +43,15 @@ void MyNtpInfo::registerMetaTypes()
     qRegisterMetaType<QList<MyNtpInfo>>("QList<MyNtpInfo>");
     qRegisterMetaType<QList<MyNtpInfo *>>("QList<MyNtpInfo*>");
     qRegisterMetaType<QList<QSharedPointer<MyNtpInfo>>>("QList<QSharedPointer<MyNtpInfo>>");
-    qRegisterMetaTypeStreamOperators<MyNtpInfo>("MyNtpInfo");
-    qRegisterMetaTypeStreamOperators<QList<MyNtpInfo>>("QList<MyNtpInfo>");
+    MyContainerStream::registerStreamOperators<MyNtpInfo>("MyNtpInfo");
+    MyContainerStream::registerListStreamOperators<MyNtpInfo>("QList<MyNtpInfo>");
 }
 
 void MyNtpInfo::setTimeZone(const QByteArray &ianaId)
 {
     m_timeZone = ianaId;
     // An unknown zone would turn the date-time invalid and lose it.
-    const QTimeZone zone(ianaId);
+    const QTimeZone zone = MyContainerStream::knownTimeZone(ianaId);
     if (zone.isValid())
         m_dateTime.setTimeZone(zone);
 }
@@ -97,8 +97,8 @@ QDataStream &operator>>(QDataStream &s, MyNtpInfo &info)
     s >> enabled >> timeZone >> synchronised;
     if (!MyContainerStream::readStringList(s, servers))
         return s;
-    if (version == 2)
-        s >> dateTime;
+    if (version == 2 && !MyContainerStream::readDateTime(s, dateTime))
+        return s;
     if (s.status() != QDataStream::Ok)
         return s;
     info.m_enabled = enabled;

@@ -43,8 +43,8 @@ void MyReplacedCardInfo::registerMetaTypes()
     qRegisterMetaType<QList<MyReplacedCardInfo *>>("QList<MyReplacedCardInfo *>");
     qRegisterMetaType<QList<QSharedPointer<MyReplacedCardInfo>>>("QList<QSharedPointer<MyReplacedCardInfo>>");
     qRegisterMetaType<QHash<quint32, MyReplacedCardInfo *>>("QHash<quint32, MyReplacedCardInfo *>");
-    qRegisterMetaTypeStreamOperators<MyReplacedCardInfo>("MyReplacedCardInfo");
-    qRegisterMetaTypeStreamOperators<QList<MyReplacedCardInfo>>("QList<MyReplacedCardInfo>");
+    MyContainerStream::registerStreamOperators<MyReplacedCardInfo>("MyReplacedCardInfo");
+    MyContainerStream::registerListStreamOperators<MyReplacedCardInfo>("QList<MyReplacedCardInfo>");
 }
 
 MyReplacedCardInfo::Kind MyReplacedCardInfo::validateKind(qint32 raw, bool *ok)

@@ -29,8 +29,8 @@ void MyScannedCardInfo::registerMetaTypes()
     qRegisterMetaType<QList<MyScannedCardInfo *>>("QList<MyScannedCardInfo *>");
     qRegisterMetaType<QList<QSharedPointer<MyScannedCardInfo>>>("QList<QSharedPointer<MyScannedCardInfo>>");
     qRegisterMetaType<QHash<quint32, MyScannedCardInfo *>>("QHash<quint32, MyScannedCardInfo *>");
-    qRegisterMetaTypeStreamOperators<MyScannedCardInfo>("MyScannedCardInfo");
-    qRegisterMetaTypeStreamOperators<QList<MyScannedCardInfo>>("QList<MyScannedCardInfo>");
+    MyContainerStream::registerStreamOperators<MyScannedCardInfo>("MyScannedCardInfo");
+    MyContainerStream::registerListStreamOperators<MyScannedCardInfo>("QList<MyScannedCardInfo>");
 }
 
 MyScannedCardInfo::Kind MyScannedCardInfo::validateKind(qint32 raw, bool *ok)

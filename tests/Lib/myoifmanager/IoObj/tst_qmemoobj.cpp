@@ -314,6 +314,15 @@ void TestQMemoObj::optionStreams()
     QCOMPARE(option, QMemoObj::DirectDim);
     QCOMPARE(int(options), 6);
     QVERIFY(QMetaType::type("QMemoObj::MemoOptions") != QMetaType::UnknownType);
+
+    // a byte that is no single option reads as None
+    for (const char stray : {'\x03', '\x80', '\x10'}) {
+        QDataStream in(QByteArray(1, stray));
+        option = QMemoObj::DirectDim;
+        in >> option;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(option, QMemoObj::None);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQMemoObj)

@@ -13,7 +13,10 @@ private slots:
     void oneWeekOfProfile_data();
     void oneWeekOfProfile();
     void pushStatusEventStream();
-    void enumsStreamAsInt32WithoutValidation();
+    void enumsStreamAsInt32();
+    void strayStreamValuesReadAsDefault_data();
+    void strayStreamValuesReadAsDefault();
+    void strayStreamValueIsLogged();
     void eventsTravelInVariants();
 };
 
@@ -151,12 +154,12 @@ void TestMyOvEnum::pushStatusEventStream()
     QCOMPARE(untouched.status, MyOvEnum::NO_ACTION);
 }
 
-void TestMyOvEnum::enumsStreamAsInt32WithoutValidation()
+void TestMyOvEnum::enumsStreamAsInt32()
 {
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << MyOvEnum::ModeTemperature(3) << MyOvEnum::ScreenMenuTypes(MyOvEnum::MenuHouse | MyOvEnum::MenuClocks)
+        out << MyOvEnum::ModeComfort << MyOvEnum::ScreenMenuTypes(MyOvEnum::MenuHouse | MyOvEnum::MenuClocks)
             << MyOvEnum::ScreenScaleRangeType(2);
         MyOvEnum::TelecoPushStatusEvent teleco;
         teleco.first = -1;
@@ -170,11 +173,64 @@ void TestMyOvEnum::enumsStreamAsInt32WithoutValidation()
     MyOvEnum::ScreenScaleRangeType scale;
     MyOvEnum::TelecoPushStatusEvent teleco;
     in >> mode >> menus >> scale >> teleco;
-    QCOMPARE(int(mode), 3);
+    QCOMPARE(mode, MyOvEnum::ModeComfort);
     QCOMPARE(int(menus), 17);
     QCOMPARE(int(scale), 2);
     QCOMPARE(teleco.first, -1);
     QCOMPARE(teleco.second, 7);
+}
+
+namespace {
+// Reads one enumeration of type E from a crafted int32.
+template <typename E>
+int readEnum(qint32 raw)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << raw;
+    QDataStream in(bytes);
+    E value{};
+    in >> value;
+    return in.status() == QDataStream::Ok ? int(value) : -1000;
+}
+} // namespace
+
+void TestMyOvEnum::strayStreamValuesReadAsDefault_data()
+{
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("mode 3 is no mode") << readEnum<MyOvEnum::ModeTemperature>(3) << int(MyOvEnum::ModeTempUnknown);
+    QTest::newRow("mode 6 kept") << readEnum<MyOvEnum::ModeTemperature>(6) << int(MyOvEnum::ModeFrost);
+    QTest::newRow("push status 99") << readEnum<MyOvEnum::InputPushStatus>(99) << int(MyOvEnum::NO_ACTION);
+    // the stream carries every enumerator, the narrower validator aside
+    QTest::newRow("push TRIGGERED kept") << readEnum<MyOvEnum::InputPushStatus>(6) << int(MyOvEnum::TRIGGERED);
+    QTest::newRow("negative regulation") << readEnum<MyOvEnum::ModeRegulation>(-1) << int(MyOvEnum::ModeRegulUnkown);
+    QTest::newRow("gesture 1") << readEnum<MyOvEnum::GestureType>(1) << int(MyOvEnum::GestureUp);
+    QTest::newRow("two door bits") << readEnum<MyOvEnum::DoorStationStatus>(3) << 0;
+    // a byte-sized enumeration is not cut to its low byte
+    QTest::newRow("scale 257") << readEnum<MyOvEnum::ScreenScaleRangeType>(257) << int(MyOvEnum::ScaleRangeNone);
+    QTest::newRow("dmx 7") << readEnum<MyOvEnum::EnumDmxIoType>(7) << int(MyOvEnum::DMX_IO_UNDEFINED);
+    QTest::newRow("status kinds are any number") << readEnum<MyOvEnum::StatusType>(45) << 45;
+}
+
+void TestMyOvEnum::strayStreamValuesReadAsDefault()
+{
+    QFETCH(int, read);
+    QFETCH(int, expected);
+    QCOMPARE(read, expected);
+}
+
+void TestMyOvEnum::strayStreamValueIsLogged()
+{
+    LogCapture log;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(-5);
+    QDataStream in(bytes);
+    MyOvEnum::ElecPhaseNumber phase = MyOvEnum::Phase2;
+    in >> phase;
+    QCOMPARE(phase, MyOvEnum::PhaseUnknown);
+    QVERIFY(log.containsPart(QStringLiteral("Bad MyOvEnum::ElecPhaseNumber in stream -5")));
 }
 
 void TestMyOvEnum::eventsTravelInVariants()

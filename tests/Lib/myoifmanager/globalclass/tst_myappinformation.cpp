@@ -58,6 +58,8 @@ private slots:
     void setDateDropsMilliseconds();
     void streamRoundTrip();
     void streamUnknownVersion();
+    void streamRefusesHostileVersionAndZone();
+    void textYearTooLargeForTheSum();
     void equality();
 };
 
@@ -121,6 +123,9 @@ void TestMyAppInformation::rawRefused_data()
     QTest::newRow("lower-case marker") << rawWith(0, "application", 12) << "Invalid application header";
     QTest::newRow("date without separators") << rawWith(44, "240315", 12) << "Invalid date format \"240315\"";
     QTest::newRow("time with two parts") << rawWith(56, "08:05", 12) << "Invalid timestamp \"08:05\"";
+    // written back, these would be empty fields that no reader takes
+    QTest::newRow("month 0") << rawWith(44, "24/00/15", 12) << "Invalid date format \"24/00/15\"";
+    QTest::newRow("hour 25") << rawWith(56, "25:05:09", 12) << "Invalid timestamp \"25:05:09\"";
 }
 
 void TestMyAppInformation::rawRefused()
@@ -303,6 +308,66 @@ void TestMyAppInformation::streamUnknownVersion()
     r >> a;
     QVERIFY(r.status() != QDataStream::Ok);
     QVERIFY(a == sample());
+}
+
+void TestMyAppInformation::streamRefusesHostileVersionAndZone()
+{
+    // a version announcing 0x7FFFFFF0 segments in a record of a few bytes
+    QByteArray bytes;
+    {
+        QDataStream w(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(w);
+        w << qint32(1) << QStringLiteral("Other") << qint32(5) << quint32(0x7FFFFFF0) << qint32(1);
+    }
+    MyAppInformation a = sample();
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    r >> a;
+    QCOMPARE(r.status(), QDataStream::ReadCorruptData);
+    QVERIFY(a == sample());
+
+    // a date in a zone this system does not know is kept as UTC and the
+    // object can be written again
+    QByteArray zoned;
+    {
+        QDataStream w(&zoned, QIODevice::WriteOnly);
+        OvStream::prepare(w);
+        w << qint32(1) << QStringLiteral("Other") << qint32(5) << QVersionNumber(42, 9, 0)
+          << QDate(2024, 3, 15) << QTime(10, 0) << qint8(Qt::TimeZone) << QStringLiteral("Nowhere/Atlantis")
+          << QByteArray("md5") << qint8(0);
+    }
+    QDataStream z(zoned);
+    OvStream::prepare(z);
+    LogCapture cap;
+    z >> a;
+    QCOMPARE(z.status(), QDataStream::Ok);
+    QCOMPARE(a.getDate(), QDateTime(QDate(2024, 3, 15), QTime(10, 0), Qt::UTC));
+    QByteArray again;
+    QDataStream w(&again, QIODevice::WriteOnly);
+    OvStream::prepare(w);
+    w << a;
+    QCOMPARE(w.status(), QDataStream::Ok);
+}
+
+void TestMyAppInformation::textYearTooLargeForTheSum()
+{
+    MyAppInformation a = sample();
+    QList<QString> lines = textOf(a);
+    lines[3] = QStringLiteral("2147483647/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QVERIFY(!a.getDate().date().isValid());
+    lines[3] = QStringLiteral("-2147483648/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QVERIFY(!a.getDate().date().isValid());
+    lines[3] = QStringLiteral("7999/03/15");
+    QVERIFY(a.fillFromRaw(lines));
+    QCOMPARE(a.getDate().date(), QDate(9999, 3, 15));
+
+    // signed numbers are no numbers: the writer writes unsigned digits
+    lines[5] = QStringLiteral("   0    -234  2a -15   0   4");
+    QVERIFY(a.fillFromRaw(lines));
+    QCOMPARE(a.getSize(), 0);
+    QCOMPARE(a.getVersion(), QVersionNumber(0x2a, 0, 0));
 }
 
 void TestMyAppInformation::equality()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "containers/mycontainerstream.h"
 #include "logcapture.h"
 #include "ovstream.h"
 #include "status/mystatusdata.h"
@@ -84,9 +85,8 @@ private slots:
 
 void TestMyStatusData::initTestCase()
 {
-    qRegisterMetaTypeStreamOperators<MyOvEnum::InputPushStatusEvent>("MyOvEnum::InputPushStatusEvent");
-    QMetaType::registerEqualsComparator<MyOvEnum::InputPushStatusEvent>();
-    qRegisterMetaTypeStreamOperators<QList<int>>("QList<int>");
+    MyOvEnum::registerMetaTypes();
+    MyContainerStream::registerListStreamOperators<int>("QList<int>");
     MyStatusData::acceptValueType("QList<int>");
 }
 

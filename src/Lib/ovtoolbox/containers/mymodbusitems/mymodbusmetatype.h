@@ -2,6 +2,7 @@
 #define MYMODBUSMETATYPE_H
 
 #include <QByteArray>
+#include "containers/mycontainerstream.h"
 #include <QDataStream>
 #include <QList>
 #include <QMetaType>
@@ -45,7 +46,7 @@ template <typename T, int MinItemBytes>
 void registerValueType(const char *name)
 {
     qRegisterMetaType<T>(name);
-    qRegisterMetaTypeStreamOperators<T>(name);
+    MyContainerStream::registerStreamOperators<T>(name);
     qRegisterMetaType<T *>();
     qRegisterMetaType<const T *>();
     qRegisterMetaType<QSharedPointer<T>>();
@@ -53,6 +54,7 @@ void registerValueType(const char *name)
     qRegisterMetaType<QList<QSharedPointer<T>>>();
     const int listId = qRegisterMetaType<QList<T>>();
     QMetaType::registerStreamOperators(listId, &saveList<T>, &loadList<T, MinItemBytes>);
+    MyContainerStream::markRecordType(listId);
 }
 
 } // namespace MyModbusMetaType

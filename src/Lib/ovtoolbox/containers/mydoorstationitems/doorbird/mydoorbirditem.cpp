@@ -1,4 +1,5 @@
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -69,7 +70,7 @@ void MyDoorBirdItem::registerMetaTypes()
     qRegisterMetaType<QList<MyDoorBirdItem *>>("QList<MyDoorBirdItem*>");
     qRegisterMetaType<QList<QSharedPointer<MyDoorBirdItem>>>("QList<QSharedPointer<MyDoorBirdItem>>");
     qRegisterMetaType<QList<QPair<MyDoorBirdItem, QDateTime>>>("QList<QPair<MyDoorBirdItem,QDateTime>>");
-    qRegisterMetaTypeStreamOperators<MyDoorBirdItem>("MyDoorBirdItem");
+    MyContainerStream::registerStreamOperators<MyDoorBirdItem>("MyDoorBirdItem");
 }
 
 QString MyDoorBirdItem::typeName()

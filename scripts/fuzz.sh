@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in
+# ./build-fuzz (or $FUZZ_BUILD_DIR) and runs each for SECONDS (default 20),
+# as many at once as there are cores ($FUZZ_JOBS to say fewer). Exits non-zero on any crash, leak,
+# time-out or out-of-memory; the input that caused it is kept under
+# build-fuzz/artifacts/<target>/.
+#
+# Targets: every tests/fuzz/fuzz_<name>.cpp is one target (see
+# tests/fuzz/CMakeLists.txt); its committed seeds are tests/fuzz/corpus/<name>/.
+# Adding a target is adding its file; `scripts/fuzz.sh --seeds` rewrites every
+# seed folder from the targets' own writers.
+#
+# Usage: scripts/fuzz.sh [SECONDS] | --seeds
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+mode=run
+seconds=20
+# builds and runs at most this many at once (default: every core)
+jobs="${FUZZ_JOBS:-$(nproc)}"
+case "${1:-}" in
+  --seeds) mode=seeds ;;
+  '') ;;
+  *) seconds="$1" ;;
+esac
+
+bash "$root/scripts/setup-debian.sh"
+
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  generator=()
+  if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+  # -O1 as the main build; the libraries get the coverage hooks of libFuzzer,
+  # the targets link its driver (tests/fuzz/CMakeLists.txt).
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" \
+    -DBRISALTO_FUZZ=ON -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+fi
+start=$(date +%s)
+cmake --build "$build" --parallel "$jobs"
+echo "fuzz: build took $(( $(date +%s) - start )) s"
+
+mapfile -t targets < <(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+
+export QT_QPA_PLATFORM=offscreen
+export TZ=Europe/Brussels
+export QT_HASH_SEED=0
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+if [ "$mode" = seeds ]; then
+  for t in "${targets[@]}"; do
+    dir="$root/tests/fuzz/corpus/${t#fuzz_}"
+    rm -rf "$dir"
+    BRISALTO_FUZZ_SEEDS="$dir" "$build/tests/fuzz/$t"
+    echo "fuzz: $t: $(ls "$dir" | wc -l) seeds"
+  done
+  exit 0
+fi
+
+# One target: a working corpus of its own (the committed seeds stay as they
+# are), its log, and the summary line of its last report.
+run_target() {
+  local t="$1" name="${1#fuzz_}"
+  local work="$build/corpus/$name" art="$build/artifacts/$name" log="$build/logs/$t.log"
+  rm -rf "$work"
+  mkdir -p "$work" "$art" "$(dirname "$log")"
+  cp -r "$root/tests/fuzz/corpus/$name/." "$work/" 2>/dev/null || true
+  local rc=0
+  "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
+  local runs cov
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')
+  if [ "$rc" -eq 0 ]; then
+    echo "fuzz: $t: ok, $runs runs, $cov"
+  else
+    echo "fuzz: $t: FAILED (exit $rc), $runs runs; log $log, input kept in $art/"
+    grep -E 'ERROR|SUMMARY|fuzz check failed|runtime error' "$log" | head -5
+  fi
+  return "$rc"
+}
+
+start=$(date +%s)
+pids=()
+failed=0
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_target "$t" &
+  pids+=($!)
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || failed=1
+done
+echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $(( $(date +%s) - start )) s in all"
+exit "$failed"
