@@ -51,6 +51,7 @@ private slots:
     void construction();
     void temperatureDifference();
     void statusValues();
+    void nullStatusValue();
     void fullUpdate();
     void conditions_data();
     void conditions();
@@ -149,6 +150,30 @@ void TestQTempIo::statusValues()
     QCOMPARE(QByteArray(back.typeName()), QByteArray("MytemperatureUpdateType"));
     QVERIFY(io.setStatusValue(back));
     QCOMPARE(io.getTemperature(), 18.5);
+}
+
+void TestQTempIo::nullStatusValue()
+{
+    // a value the bus marks null carries no temperature: not taken as 0 °C
+    QTempIo::registerMetaTypes();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant::fromValue(MytemperatureUpdateType(0.0));
+    }
+    // the null flag follows the 32-bit type id
+    const int nullFlag = 4;
+    QCOMPARE(int(bytes.at(nullFlag)), 0);
+    bytes[nullFlag] = 1;
+    QVariant value;
+    QDataStream in(bytes);
+    in >> value;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(QByteArray(value.typeName()), QByteArray("MytemperatureUpdateType"));
+    QVERIFY(value.isNull());
+    QTempIo io(nullptr, 0);
+    QVERIFY(!io.setStatusValue(value));
+    QVERIFY(!io.isStatusReceived());
 }
 
 void TestQTempIo::fullUpdate()
