@@ -7,6 +7,7 @@
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qfanmodule.h"
 #include "ParamObj/qparamsensor.h"
 #include "Tools/qoiftools.h"
 #include "ovclock.h"
@@ -116,7 +117,18 @@ QTempIo::~QTempIo()
     while (!m_links.isEmpty())
         delete m_links.takeFirst();
     while (!m_regulationLinkList.isEmpty())
-        delete m_regulationLinkList.takeFirst();
+        releaseRegulationLink(m_regulationLinkList.takeFirst());
+}
+
+void QTempIo::releaseRegulationLink(QRegulationLink *link)
+{
+    QBaseIo *output = link->getOutputIo();
+    const bool stillDriven = std::any_of(m_regulationLinkList.cbegin(), m_regulationLinkList.cend(),
+                                         [output](const QRegulationLink *l) { return l->getOutputIo() == output; });
+    // a fan coil must not keep a sensor that no longer regulates it
+    if (!stillDriven)
+        QFanModule::regulationLinkRemoved(this, output);
+    delete link;
 }
 
 void QTempIo::registerMetaTypes()
@@ -848,7 +860,7 @@ bool QTempIo::deleteRegulationLink(QRegulationLink *link)
         qDebug() << "Error: regulation link not found";
         return false;
     }
-    delete link;
+    releaseRegulationLink(link);
     return true;
 }
 
@@ -858,7 +870,7 @@ bool QTempIo::removeRegulationList(QRegulationLink *link)
         qDebug() << "Error unable to erase regulation not in list";
         return false;
     }
-    delete link;
+    releaseRegulationLink(link);
     return true;
 }
 

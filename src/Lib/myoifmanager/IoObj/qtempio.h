@@ -155,6 +155,8 @@ public:
 protected:
     using ProfileList = QHash<int, QExplicitlySharedDataPointer<MyTempProfileItem>>;
     static bool isComplete(const ProfileList &list);
+    // Deletes a link taken out of the list, and tells a fan coil it drove.
+    void releaseRegulationLink(QRegulationLink *link);
     static void removeProfile(ProfileList &list, const QExplicitlySharedDataPointer<MyTempProfileItem> &profile);
     double scheduledSetPoint(const ProfileList &list, double absenceSetPoint) const;
     // One side of a refresh: true when the side's slot was recomputed.
