@@ -13,7 +13,6 @@ class MyOwejComboIoStatus
 {
 public:
     // fixed type: a stream or status may carry any value, which the validators refuse
-    // fixed type: a stream may carry any value; only the validators refuse one
     enum SpeedStatus : int { SpeedOff = 0, Speed1 = 1, Speed2 = 2, Speed3 = 4 };
     enum RegulationStatus : int { RegulationNone = 0, RegulationHeating = 8, RegulationCooling = 16 };
 
