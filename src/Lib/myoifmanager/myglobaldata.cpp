@@ -14,6 +14,10 @@ constexpr int kGroupNamePos = 4;
 constexpr int kIrNamePos = 24;
 constexpr int kProfileNamePos = 4;
 constexpr int kLongestName = 64;
+constexpr int kFunctionValuesPos = 1;
+constexpr int kFunctionPointsPos = 102;
+constexpr int kFunctionTypePos = 203;
+constexpr int kFunctionNamePos = 204;
 
 bool validTable(int table)
 {
@@ -78,6 +82,7 @@ int MyGlobalData::getNumberOfItem(int table) const
     case TableIrCode: return m_irCodes.size();
     case TableTempProfile: return m_tempProfiles.size();
     case TablePicture: return m_pictures.size();
+    case TableFunction: return m_functions.size();
     case TableText: return m_texts.size();
     default: return 0;
     }
@@ -106,6 +111,10 @@ bool MyGlobalData::hasKey(int table, int position, KeyKind kind, int key) const
     case TablePicture: {
         const sPictureItem &p = m_pictures.at(position);
         return (byId ? p.id : p.ov2Offset) == key;
+    }
+    case TableFunction: {
+        const MyFunctionClass &f = m_functions.at(position);
+        return (byId ? f.getId() : f.getOv2Offset()) == key;
     }
     case TableText: {
         const MyTextItem *t = m_texts.at(position).data();
@@ -137,6 +146,9 @@ bool MyGlobalData::keyAt(int table, int position, KeyKind kind, int *key) const
         return false;
     case TablePicture:
         *key = byId ? m_pictures.at(position).id : m_pictures.at(position).ov2Offset;
+        return true;
+    case TableFunction:
+        *key = byId ? m_functions.at(position).getId() : m_functions.at(position).getOv2Offset();
         return true;
     case TableText:
         // a text has a list of offsets: handled by the callers
@@ -241,6 +253,7 @@ int MyGlobalData::getIdFromOv2Offset(int table, int offset) const
     case TableIrCode: return m_irCodes.at(pos).getId();
     case TableTempProfile: return m_tempProfiles.at(pos)->getId();
     case TablePicture: return m_pictures.at(pos).id;
+    case TableFunction: return m_functions.at(pos).getId();
     case TableText: return m_texts.at(pos)->getId();
     default: return -1;
     }
@@ -257,6 +270,7 @@ int MyGlobalData::getOv2OffsetFromId(int table, int id) const
     case TableIrCode: return m_irCodes.at(pos).getOv2Offset();
     case TableTempProfile: return m_tempProfiles.at(pos)->getOv2Offset();
     case TablePicture: return m_pictures.at(pos).ov2Offset;
+    case TableFunction: return m_functions.at(pos).getOv2Offset();
     case TableText: return m_texts.at(pos)->getOv2Offset();
     default: return -1;
     }
@@ -300,6 +314,7 @@ void MyGlobalData::clear()
     m_irCodes.clear();
     m_tempProfiles.clear();
     m_pictures.clear();
+    m_functions.clear();
     m_webradios.clear();
     m_texts.clear();
     resetIdCounters();
@@ -731,6 +746,82 @@ void MyGlobalData::clearPictureList()
 {
     m_pictures.clear();
     invalidate(TablePicture);
+}
+
+// ---- analog functions ----------------------------------------------------
+
+int MyGlobalData::addFunction(const MyFunctionClass &function)
+{
+    MyFunctionClass stored = function;
+    stored.setId(getNextId(TableFunction));
+    m_functions.append(stored);
+    noteAppended(TableFunction);
+    return stored.getId();
+}
+
+// Record of table 44: values at 1..101, points at 102..202, type at 203,
+// name at 204..219. The reader calls this for the records it keeps, so the
+// in-use byte is not looked at here.
+int MyGlobalData::addFunctionFromOv2(const QByteArray &record, int ov2Offset, const QTextCodec *codec)
+{
+    if (record.size() < kFunctionRecordSize) {
+        qDebug() << "function record too short" << record.size();
+        return 0;
+    }
+    const quint8 *bytes = reinterpret_cast<const quint8 *>(record.constData());
+    MyFunctionClass function;
+    function.setId(getNextId(TableFunction));
+    function.setOv2Offset(ov2Offset);
+    function.setName(readName(record, kFunctionNamePos, MyFunctionClass::kMaxNameLength, codec));
+    function.setValues(bytes + kFunctionValuesPos);
+    function.setSelectedValues(bytes + kFunctionPointsPos);
+    function.setFunctionType(OvBytes::getU8(record, kFunctionTypePos));
+    m_functions.append(function);
+    noteAppended(TableFunction);
+    return function.getId();
+}
+
+bool MyGlobalData::getFunctionById(MyFunctionClass &function, int id) const
+{
+    const int pos = findPosition(TableFunction, KeyId, id);
+    if (pos < 0)
+        return false;
+    function = m_functions.at(pos);
+    return true;
+}
+
+MyFunctionClass *MyGlobalData::getFunctionByIndex(int position)
+{
+    if (position < 0 || position >= m_functions.size())
+        return nullptr;
+    // non-const access detaches the list from any copy a caller holds
+    return &m_functions[position];
+}
+
+MyFunctionClass *MyGlobalData::getFunctionPtrById(int id)
+{
+    const int pos = findPosition(TableFunction, KeyId, id);
+    return pos < 0 ? nullptr : &m_functions[pos];
+}
+
+bool MyGlobalData::updateFunction(const MyFunctionClass &function, int id)
+{
+    const int pos = findPosition(TableFunction, KeyId, id);
+    if (pos < 0)
+        return false;
+    m_functions[pos] = function;
+    invalidate(TableFunction);
+    return true;
+}
+
+bool MyGlobalData::removeFunction(const int &id)
+{
+    const int pos = findPosition(TableFunction, KeyId, id);
+    if (pos < 0)
+        return false;
+    m_functions.removeAt(pos);
+    invalidate(TableFunction);
+    return true;
 }
 
 // ---- texts ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "globalclass/mycodeirclass.h"
+#include "globalclass/myfunctionclass.h"
 #include "globalclass/mystationclass.h"
 #include "globalclass/mytempplageitem.h"
 #include "globalclass/mytempprofileitem.h"
@@ -46,6 +47,7 @@ public:
     static constexpr int kStationGroupRecordSize = 68;
     static constexpr int kIrCodeRecordSize = 88;
     static constexpr int kTempProfileRecordSize = 68;
+    static constexpr int kFunctionRecordSize = 220;
 
     MyGlobalData();
 
@@ -116,6 +118,20 @@ public:
     bool updatePicture(const sPictureItem &picture, int id);
     void clearPictureList();
 
+    // Analog functions. The pointer getters hand out the stored function
+    // itself; it stays valid until the function list next changes.
+    int addFunction(const MyFunctionClass &function);
+    int addFunctionFromOv2(const QByteArray &record, int ov2Offset, const QTextCodec *codec);
+    int addFunctionFromStruct(const QByteArray &record, int ov2Offset, const QTextCodec *codec)
+    {
+        return addFunctionFromOv2(record, ov2Offset, codec);
+    }
+    bool getFunctionById(MyFunctionClass &function, int id) const;
+    MyFunctionClass *getFunctionByIndex(int position);
+    MyFunctionClass *getFunctionPtrById(int id);
+    bool updateFunction(const MyFunctionClass &function, int id);
+    bool removeFunction(const int &id);
+
     // Texts
     QExplicitlySharedDataPointer<MyTextItem> getOrAddItemText(const QString &text);
     void addItemText(const QExplicitlySharedDataPointer<MyTextItem> &item);
@@ -149,6 +165,7 @@ private:
     QList<MyCodeIrClass> m_irCodes;
     QList<QExplicitlySharedDataPointer<MyTempProfileItem>> m_tempProfiles;
     QList<sPictureItem> m_pictures;
+    QList<MyFunctionClass> m_functions;
     QList<QExplicitlySharedDataPointer<MyTextItem>> m_texts;
     QList<QExplicitlySharedDataPointer<MyWebradioItem>> m_webradios;
 

@@ -6,7 +6,12 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/mywindio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
@@ -35,6 +40,8 @@
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
 #include "myowejcomboiostatus.h"
+#include "status/myclockstatus.h"
+#include "status/mycloudstatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -82,6 +89,12 @@ void MyOifManager::clear()
     m_masterHash.clear();
     m_houseName = tr("House");
 
+    // a camera of a camera IO goes with its module
+    while (!m_cameras.isEmpty()) {
+        QCameraObj *camera = m_cameras.takeFirst();
+        if (!camera->getCamIo())
+            delete camera;
+    }
     while (!m_modules.isEmpty())
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
@@ -97,8 +110,15 @@ void MyOifManager::clear()
         varSys->deleteAllLinks();
     }
 
+    while (!m_clocks.isEmpty())
+        delete m_clocks.takeFirst();
+    m_clockIndexValid = false;
     while (!m_ambGroups.isEmpty())
         delete m_ambGroups.takeFirst();
+    while (!m_periodics.isEmpty())
+        delete m_periodics.takeFirst();
+    while (!m_notifications.isEmpty())
+        delete m_notifications.takeFirst();
 
     // The default screen layout refers to objects that are gone now.
     while (!m_sensorList.isEmpty())
@@ -260,4 +280,8 @@ void MyOifManager::registerMetaTypes()
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
+    MyWindIo::registerWindTypes();
+    MyCloudNotificationObj::registerMetaTypes();
+    MyClockStatus::registerMetaTypes();
+    MyCloudStatus::registerMetaTypes();
 }

@@ -3,18 +3,26 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "IoObj/myco2io.h"
+#include "IoObj/myhumidityio.h"
+#include "IoObj/myinputtriggerio.h"
 #include "IoObj/myledindicatorio.h"
+#include "IoObj/myluxio.h"
+#include "IoObj/mypressureio.h"
+#include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/myfanio.h"
 #include "IoObj/myowejcomboio.h"
 #include "IoObj/myswingio.h"
 #include "IoObj/qtempio.h"
+#include "IoObj/qsingleinputio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qout10vio.h"
+#include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
 #include "IoObj/qwyzjoio.h"
@@ -48,6 +56,20 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDmxIo(module, index);
     case QBaseIoDefs::TypeDaliIo:
         return new QDaliIo(module, index);
+    case QBaseIoDefs::TypeRuzIo:
+        return new QRuzIo(module, index);
+    case QBaseIoDefs::TypeLuxIo:
+        return new MyLuxIo(module, index);
+    case QBaseIoDefs::TypeHumidityIo:
+        return new MyHumidityIo(module, index);
+    case QBaseIoDefs::TypePressureIo:
+        return new MyPressureIo(module, index);
+    case QBaseIoDefs::TypeCo2Io:
+        return new MyCo2Io(module, index);
+    case QBaseIoDefs::TypeWindIo:
+        return new MyWindIo(module, index);
+    case QBaseIoDefs::TypeInputTriggerIo:
+        return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
@@ -56,6 +78,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyFanIo(module, index);
     case QBaseIoDefs::TypeSwingIo:
         return new MySwingIo(module, index);
+    case QBaseIoDefs::TypeSingleInputIo:
+        return new QSingleInputIo(module, index);
     default:
         return nullptr;
     }

@@ -3,8 +3,14 @@
 #include <QDebug>
 #include <QHash>
 
+#include "ModuleObj/mybryx01module.h"
+#include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/mykyz01module.h"
+#include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/mypyv06module.h"
+#include "ModuleObj/mypyv07module.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
@@ -17,6 +23,7 @@
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
+#include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
 
@@ -58,9 +65,16 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(14, QLedModule),
     MODULE_CLASS(23, QOzqModule),
+    MODULE_CLASS(24, QRuzModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(73, MyBryx01Module),
+    MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(82, MyHuv02Module),
+    MODULE_CLASS(86, MyKyz01Module),
+    MODULE_CLASS(87, MyKyz02Module),
+    MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(106, MyOxj02Module),
 };
 

@@ -102,6 +102,19 @@ OV2_DECLARE_RECORD(SParamAnalogInput, 36)
 // The plain record of table 21 ("Parametre 32"); no block writes it today.
 OV2_DECLARE_RECORD(SData32, 36)
 
+// A record of type R holding raw file bytes: cut to the record's size, or
+// zero-padded when shorter.
+template <typename R>
+R ov2RecordFrom(const QByteArray &raw)
+{
+    R rec;
+    QByteArray bytes = raw.left(R::kSize);
+    if (bytes.size() < R::kSize)
+        bytes.append(QByteArray(R::kSize - bytes.size(), '\0'));
+    rec.setBytes(bytes);
+    return rec;
+}
+
 // The plain 20-byte record of table 13: header, then 16 data bytes whose
 // meaning belongs to the writing class. Multi-byte data values are big-endian.
 class SData16 : public QOv2Record

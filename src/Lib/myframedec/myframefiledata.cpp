@@ -1,0 +1,92 @@
+#include "myframefiledata.h"
+
+#include "ovstream.h"
+
+#include <QtEndian>
+
+MyFrameFileData::MyFrameFileData()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MyFrameFileData>("MyFrameFileData");
+        qRegisterMetaType<MyFrameFileData *>("MyFrameFileData*");
+        qRegisterMetaType<QSharedPointer<MyFrameFileData>>("QSharedPointer<MyFrameFileData>");
+        qRegisterMetaType<QList<MyFrameFileData>>("QList<MyFrameFileData>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+int MyFrameFileData::validateOps(int value, bool *ok)
+{
+    const bool good = value >= 0 && value <= 3;
+    if (ok)
+        *ok = good;
+    return good ? value : 0;
+}
+
+bool MyFrameFileData::operator==(const MyFrameFileData &o) const
+{
+    return m_data == o.m_data && m_dest == o.m_dest && m_source == o.m_source && m_ops == o.m_ops;
+}
+
+namespace {
+
+// zlib cannot expand data more than about 1032 times; a declared size beyond
+// that is a damaged or hostile header and must not drive the allocation.
+constexpr qint64 kMaxDeflateRatio = 1032;
+
+QByteArray uncompressBounded(const QByteArray &packed)
+{
+    if (packed.size() <= 4)
+        return QByteArray();
+    const qint64 declared = qFromBigEndian<quint32>(packed.constData());
+    if (declared > (packed.size() - 4) * kMaxDeflateRatio) {
+        qWarning() << "MyFrameFileData: declared size" << declared << "does not fit the compressed data";
+        return QByteArray();
+    }
+    // An empty result is the outcome for data that does not uncompress.
+    return qUncompress(packed);
+}
+
+} // namespace
+
+QDataStream &operator<<(QDataStream &s, const MyFrameFileData &v)
+{
+    // An empty file travels as a bare zero length, without a zlib stream.
+    const QByteArray packed = v.m_data.isEmpty() ? QByteArray(4, '\0') : qCompress(v.m_data);
+    s << qint32(1) << v.m_source << v.m_dest << packed;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyFrameFileData &v)
+{
+    qint32 version = 0;
+    s >> version;
+    if (version != 1 && version != 2) {
+        qWarning() << "!! version of MyFrameFileData not handled" << quint32(version);
+        return s;
+    }
+    QUrl source, dest;
+    QByteArray packed;
+    s >> source >> dest >> packed;
+    qint32 ops = v.m_ops;
+    if (version == 2) {
+        s >> ops;
+        ops = MyFrameFileData::validateOps(ops, nullptr);
+    }
+    if (s.status() != QDataStream::Ok)
+        return s;
+    v.m_source = source;
+    v.m_dest = dest;
+    v.m_data = uncompressBounded(packed);
+    v.m_ops = ops;
+    return s;
+}
+
+QDebug operator<<(QDebug d, const MyFrameFileData &v)
+{
+    QDebugStateSaver saver(d);
+    d.nospace().noquote() << "Source:" << v.m_source.toString() << ", Dest:" << v.m_dest.toString()
+                          << ", Ops:" << v.m_ops << ", Data Length:" << v.m_data.size();
+    return d;
+}

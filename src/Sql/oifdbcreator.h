@@ -1,0 +1,49 @@
+#ifndef OIFDBCREATOR_H
+#define OIFDBCREATOR_H
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Builds a new images database: the schema script, the default rows, then
+// the system images. Lives for one creation job on its worker thread; its
+// constructor connects that thread and its destructor closes it.
+class OifDbCreator {
+public:
+    // Marks a database whose creation finished (PRAGMA user_version).
+    static constexpr int kSchemaVersion = 1;
+
+    OifDbCreator(const QString &dbPath, const QString &scriptPath);
+    ~OifDbCreator();
+    OifDbCreator(const OifDbCreator &) = delete;
+    OifDbCreator &operator=(const OifDbCreator &) = delete;
+
+    // Each returns whether every statement succeeded.
+    bool makeSqlDefaultTables();
+    bool makeSqlDefaultContent(const QString &systemImagesPath);
+    bool makeSqlDefaultContent();
+
+    // Stores the system images below `systemImagesPath` that are not in the
+    // database yet, on the calling thread's connection.
+    static void makeSqlSystemImages(const QString &systemImagesPath);
+    // The same with the program's system images folder.
+    static void makeSqlSystemImages();
+
+    // The start-up creation job. The database is built in a file beside
+    // `dbPath` and renamed into place once complete, so an interrupted
+    // creation never leaves a database that looks finished.
+    static QString createImagesDatabase(const QString &dbPath, const QString &systemImagesPath);
+    // The same at the program's database path, with its system images.
+    static QString createImagesDatabase();
+
+    // True when `dbPath` holds a finished database. A database without the
+    // version mark but with every table and default row is marked and kept.
+    static bool isDatabaseComplete(const QString &dbPath);
+
+private:
+    void insertDefaultRows(const QString &statement, const QStringList &names, const QString &error);
+
+    QString m_scriptPath;
+    QSqlDatabase m_db;
+};
+
+#endif // OIFDBCREATOR_H

@@ -1,0 +1,150 @@
+#include "myhexparser.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+// The window of S2 records in the module's flash.
+constexpr quint32 kS2First = 0x400000;
+constexpr quint32 kS2Last = 0x47FFFF;
+
+bool isHex(const QByteArray &text)
+{
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MyHexParser::MyHexParser(const QString &fileName, quint32 setAsideAddress)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "MHX file not found" << fileName;
+        m_cursor = m_blocks.constBegin();
+        return;
+    }
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (!line.trimmed().isEmpty())
+            parseLine(line, setAsideAddress);
+    }
+    mergeBlocks();
+    qDebug() << m_setAsideData.toHex();
+    rewind();
+}
+
+// Every field is checked against the line before it is used: the byte count
+// must match the characters present, the address must fit the count, and the
+// checksum must hold, so a damaged file never yields wrong firmware bytes.
+void MyHexParser::parseLine(const QByteArray &raw, quint32 setAsideAddress)
+{
+    if (!raw.startsWith("S1") && !raw.startsWith("S2") && !raw.startsWith("S3"))
+        return;
+    const QByteArray line = raw.trimmed();
+    const char type = line.at(1);
+    const int addressBytes = type == '1' ? 2 : type == '2' ? 3 : 4;
+    // Shortest record kept, checksum characters excluded.
+    const int minimum = type == '3' ? 15 : 12;
+    const int body = line.size() - 2;
+    if (body < minimum) {
+        if (type == '2')
+            qDebug() << "Invalid line" << line << line.size();
+        return;
+    }
+    const QByteArray hex = line.mid(2);
+    if (hex.size() % 2 != 0 || !isHex(hex)) {
+        qWarning() << "Invalid line" << line << line.size();
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    const int count = quint8(bytes.at(0));
+    if (count != bytes.size() - 1 || count < addressBytes + 1) {
+        qWarning() << "Invalid line" << line << line.size() << "count" << count;
+        return;
+    }
+    quint32 sum = 0;
+    for (int i = 0; i < bytes.size() - 1; ++i)
+        sum += quint8(bytes.at(i));
+    if (quint8(~sum) != quint8(bytes.at(bytes.size() - 1))) {
+        qWarning() << "Bad checksum" << line;
+        return;
+    }
+    quint32 address = 0;
+    for (int i = 1; i <= addressBytes; ++i)
+        address = (address << 8) | quint8(bytes.at(i));
+    const QByteArray data = bytes.mid(1 + addressBytes, count - addressBytes - 1);
+
+    if (address == setAsideAddress) {
+        m_setAsideAddress = address;
+        m_setAsideData = data;
+        return;
+    }
+    if (type == '2' && (address < kS2First || address > kS2Last)) {
+        qDebug().noquote() << QStringLiteral("Address outside range %1").arg(address, 8, 16, QLatin1Char('0'));
+        return;
+    }
+    m_blocks.insert(address, data);
+}
+
+void MyHexParser::mergeBlocks()
+{
+    if (m_blocks.isEmpty())
+        return;
+    QMap<quint32, QByteArray> merged;
+    auto it = m_blocks.constBegin();
+    quint32 address = it.key();
+    QByteArray data = it.value();
+    for (++it; it != m_blocks.constEnd(); ++it) {
+        if (quint64(address) + quint64(data.size()) == it.key()) {
+            data.append(it.value());
+        } else {
+            merged.insert(address, data);
+            address = it.key();
+            data = it.value();
+        }
+    }
+    merged.insert(address, data);
+    m_blocks = merged;
+    m_cursor = m_blocks.constBegin();
+}
+
+MyHexBlock MyHexParser::getFirstBlock() const
+{
+    if (m_blocks.isEmpty())
+        return MyHexBlock();
+    return MyHexBlock(m_blocks.firstKey(), m_blocks.first());
+}
+
+void MyHexParser::rewind()
+{
+    m_cursor = m_blocks.constBegin();
+}
+
+MyHexBlock MyHexParser::getNextBlock()
+{
+    if (m_cursor == m_blocks.constEnd())
+        return MyHexBlock();
+    const MyHexBlock block(m_cursor.key(), m_cursor.value());
+    ++m_cursor;
+    return block;
+}
+
+quint32 MyHexParser::getAddressSpan() const
+{
+    if (m_blocks.isEmpty())
+        return 0;
+    return m_blocks.lastKey() + quint32(m_blocks.last().size()) - m_blocks.firstKey();
+}
+
+int MyHexParser::getDataSize() const
+{
+    int size = m_setAsideData.size();
+    for (const QByteArray &data : m_blocks)
+        size += data.size();
+    return size;
+}

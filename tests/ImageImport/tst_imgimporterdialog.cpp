@@ -1,0 +1,318 @@
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include "../Sql/oifdbtestdb.h"
+#include "imgfiledialog.h"
+#include "imgimporterdialog.h"
+#include "imglistmodel.h"
+#include "imgsizecheckermodel.h"
+#include "oifdbimagesmanager.h"
+#include "tableviewselectedchanged.h"
+
+using namespace OifDbTest;
+
+namespace {
+
+// Answers for the user and records what the dialog asked.
+class ScriptedPrompts : public ImgImporterPrompts {
+public:
+    void warning(const QString &title, const QString &text) override { warnings << title + QLatin1Char('|') + text; }
+    QStringList chooseImages(QWidget *, const QString &directory) override
+    {
+        directories << directory;
+        return files;
+    }
+    void showMenu(QMenu *menu, const QPoint &) override
+    {
+        shownEntries.clear();
+        for (QAction *action : menu->actions())
+            shownEntries << action->text();
+    }
+
+    QStringList warnings;
+    QStringList files;
+    QStringList directories;
+    QStringList shownEntries;
+};
+
+} // namespace
+
+class TestImgImporterDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensEmpty();
+    void contextMenuFollowsSelectionAndInstallation();
+    void leavingAnEmptyNameRenamesThePreviousRow();
+    void okChecksNameAndDuplicates();
+    void okWritesOnTheWorkerAndCancelWritesNothing();
+    void removingShowsTheNextImage();
+    void fileDialogPreview();
+
+private:
+    quint32 storeUserImage(const QString &name, int width, int height)
+    {
+        const QString path = writeImage(m_user, name, width, height, "PNG");
+        return OifDbImagesManager().insertHovizImage(path, QFileInfo(name).baseName(), CategoryUserImages);
+    }
+    ImgImporterDialog *openDialog(bool installationEmpty = true)
+    {
+        auto *dialog = new ImgImporterDialog(nullptr, installationEmpty, m_user, &m_prompts);
+        m_table = dialog->findChild<TableViewSelectedChanged *>("tableViewImageList");
+        m_name = dialog->findChild<QLineEdit *>("editName");
+        m_properties = dialog->findChild<QGroupBox *>("groupboxImageProperties");
+        m_preview = dialog->findChild<QLabel *>("previewImage");
+        m_ok = dialog->findChild<QDialogButtonBox *>("okCancelBox")->button(QDialogButtonBox::Ok);
+        return dialog;
+    }
+    void clearName()
+    {
+        m_name->selectAll();
+        QTest::keyClick(m_name, Qt::Key_Delete);  // an edit by the user
+    }
+    QString snapshot()
+    {
+        QStringList files = QDir(m_user).entryList(QDir::Files, QDir::Name);
+        return column(QStringLiteral("SELECT pk_imageId || imageName || imageDisplayName FROM images ORDER BY 1"))
+                   .join(',')
+            + QLatin1Char('/') + files.join(',');
+    }
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_user;
+    QString m_sources;
+    ScriptedPrompts m_prompts;
+    TableViewSelectedChanged *m_table = nullptr;
+    QLineEdit *m_name = nullptr;
+    QGroupBox *m_properties = nullptr;
+    QLabel *m_preview = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+void TestImgImporterDialog::init()
+{
+    m_dir = new QTemporaryDir;
+    m_user = m_dir->path() + QStringLiteral("/Lib/Images/");
+    m_sources = m_dir->path() + QStringLiteral("/pictures");
+    QDir().mkpath(m_user);
+    createDatabase(m_dir->path() + QStringLiteral("/oifDbImages.db3"));
+    m_prompts = ScriptedPrompts();
+}
+
+void TestImgImporterDialog::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    OifDbConnector::getInstance()->close();
+    delete m_dir;
+}
+
+void TestImgImporterDialog::opensEmpty()
+{
+    std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add picture to the OHOVIZ0x library"));
+    QCOMPARE(dialog->listModel()->rowCount(), 0);
+    QVERIFY(!m_properties->isEnabled());
+    QCOMPARE(m_preview->text(), QStringLiteral("No preview available"));
+    QVERIFY(dialog->sizeModel()->fitsNone());
+    QCOMPARE(m_name->maxLength(), 64);
+    QCOMPARE(m_name->placeholderText(), QStringLiteral("Name of the image"));
+    QVERIFY(dialog->findChild<QLineEdit *>("editWidth")->isReadOnly());
+}
+
+void TestImgImporterDialog::contextMenuFollowsSelectionAndInstallation()
+{
+    storeUserImage(QStringLiteral("a.png"), 50, 50);
+    for (bool installationEmpty : {true, false}) {
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog(installationEmpty));
+        dialog->displayImageContextMenu(QPoint(1, 1));
+        QCOMPARE(m_prompts.shownEntries, QStringList({"Import a new image"}));  // no row selected
+
+        m_table->selectRow(0);
+        std::unique_ptr<QMenu> menu(dialog->buildImageContextMenu());
+        QCOMPARE(menu->actions().size(), 2);
+        QAction *remove = menu->actions().at(1);
+        QCOMPARE(remove->text(), QStringLiteral("Delete the selected image"));
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QCOMPARE(remove->isEnabled(), installationEmpty);
+        QCOMPARE(menu->toolTipsVisible(), !installationEmpty);
+        if (!installationEmpty)
+            QCOMPARE(remove->toolTip(),
+                     QStringLiteral("Image can not be removed while an application (OIF file) is opened !"));
+        if (installationEmpty) {
+            remove->trigger();
+            QCOMPARE(dialog->listModel()->rowCount(), 0);
+        }
+    }
+}
+
+void TestImgImporterDialog::leavingAnEmptyNameRenamesThePreviousRow()
+{
+    storeUserImage(QStringLiteral("first.png"), 50, 50);
+    storeUserImage(QStringLiteral("second.png"), 60, 40);
+    std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+    ImgListModel *model = dialog->listModel();
+    QCOMPARE(m_name->text(), QStringLiteral("first"));  // row 0 shown, no row current
+    QVERIFY(!m_table->currentIndex().isValid());
+
+    // Right after opening, clicking row 1 renames nothing even with an empty name.
+    m_name->clear();
+    m_table->selectRow(1);
+    QCOMPARE(model->item(0)->displayName(), QStringLiteral("first"));
+    QCOMPARE(m_name->text(), QStringLiteral("second"));
+    QCOMPARE(dialog->findChild<QLineEdit *>("editWidth")->text(), QStringLiteral("60"));
+
+    m_table->selectRow(0);
+    clearName();
+    QCOMPARE(model->item(0)->displayName(), QString());
+    QVERIFY(model->item(0)->isPending());
+    m_table->selectRow(1);
+    QCOMPARE(model->item(0)->displayName(), QStringLiteral("UserImage_0"));
+    QVERIFY(model->item(0)->isPending());
+    QCOMPARE(model->data(model->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Pending..."));
+}
+
+void TestImgImporterDialog::okChecksNameAndDuplicates()
+{
+    storeUserImage(QStringLiteral("a.png"), 50, 50);
+    std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+    m_table->selectRow(0);
+    clearName();
+    QTest::mouseClick(m_ok, Qt::LeftButton);
+    QCOMPARE(m_prompts.warnings, QStringList({"Image name not valid|The image name cannot be empty. Please, choose "
+                                              "one before submitting the changes."}));
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QVERIFY(dialog->listModel());
+    QVERIFY(m_ok->isEnabled());
+
+    QTest::keyClicks(m_name, "b");
+    const QString file = writeImage(m_sources, QStringLiteral("twice.png"), 30, 30, "PNG");
+    m_prompts.files = QStringList({file, file});
+    dialog->displayImageFileDialog();
+    QCOMPARE(dialog->listModel()->rowCount(), 3);
+    QCOMPARE(m_table->currentIndex().row(), 2);  // the last added is shown
+    QCOMPARE(m_name->text(), QStringLiteral("twice"));
+    m_prompts.warnings.clear();
+    QTest::mouseClick(m_ok, Qt::LeftButton);
+    QCOMPARE(m_prompts.warnings, QStringList({"Duplicated image|Some images in your list are present at least twice. "
+                                              "Please remove them before submitting the changes."}));
+    QVERIFY(m_ok->isEnabled());
+
+    // The next file dialog starts where the last file came from.
+    m_prompts.files.clear();
+    dialog->displayImageFileDialog();
+    QCOMPARE(m_prompts.directories, QStringList({QString(), m_sources}));
+}
+
+void TestImgImporterDialog::okWritesOnTheWorkerAndCancelWritesNothing()
+{
+    storeUserImage(QStringLiteral("old.png"), 50, 50);
+    const QString before = snapshot();
+    {
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        m_prompts.files = QStringList({writeImage(m_sources, QStringLiteral("new.png"), 30, 30, "PNG")});
+        dialog->displayImageFileDialog();
+        m_table->selectRow(0);
+        dialog->removeSelectedImageFromView();
+        dialog->reject();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(snapshot(), before);
+
+    {
+        // Nothing stored beyond old.png, nothing changed: OK changes nothing.
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(snapshot(), before);
+
+    {
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        m_prompts.files = QStringList({writeImage(m_sources, QStringLiteral("new.png"), 30, 30, "PNG")});
+        dialog->displayImageFileDialog();
+        m_table->selectRow(0);
+        dialog->removeSelectedImageFromView();
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->listModel());  // handed over to the job
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(column(QStringLiteral("SELECT imageName FROM images")), QStringList({"new.png"}));
+    QCOMPARE(QDir(m_user).entryList(QDir::Files), QStringList({"new.png"}));
+
+    {
+        // Removing every row: no name check, the stored images go with their files.
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        m_table->selectRow(0);
+        dialog->removeSelectedImageFromView();
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 0);
+    QVERIFY(QDir(m_user).entryList(QDir::Files).isEmpty());
+}
+
+void TestImgImporterDialog::removingShowsTheNextImage()
+{
+    storeUserImage(QStringLiteral("a.png"), 10, 10);
+    storeUserImage(QStringLiteral("b.png"), 20, 20);
+    storeUserImage(QStringLiteral("c.png"), 30, 30);
+    std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+    m_table->selectRow(2);
+    dialog->removeSelectedImageFromView();  // the last row: the new last row is shown
+    QCOMPARE(m_name->text(), QStringLiteral("b"));
+    m_table->selectRow(0);
+    dialog->removeSelectedImageFromView();
+    QCOMPARE(m_name->text(), QStringLiteral("b"));
+    m_table->selectRow(0);
+    dialog->removeSelectedImageFromView();
+    QCOMPARE(dialog->listModel()->rowCount(), 0);
+    QVERIFY(!m_properties->isEnabled());
+    QCOMPARE(m_name->text(), QString());
+    QCOMPARE(dialog->findChild<QLineEdit *>("editWidth")->text(), QString());
+    QCOMPARE(m_preview->text(), QStringLiteral("No preview available"));
+    QCOMPARE(dialog->listModel()->removedItems().size(), 3);
+}
+
+void TestImgImporterDialog::fileDialogPreview()
+{
+    ImgFileDialog dialog(nullptr, m_sources);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select one or more images to import"));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog.nameFilters(), QStringList({"Image Files (*.png *.jpg *.bmp)"}));
+    QCOMPARE(dialog.previewLabel()->text(), QStringLiteral("No preview available"));
+
+    dialog.onImagePathChanged(writeImage(m_sources, QStringLiteral("wide.png"), 256, 64, "PNG"));
+    QCOMPARE(dialog.previewLabel()->pixmap(Qt::ReturnByValue).size(), QSize(128, 32));
+    QCOMPARE(dialog.sizeLabel()->text(), QStringLiteral("Image size: (256x64)"));
+
+    QFile notImage(m_sources + QStringLiteral("/text.png"));
+    QVERIFY(notImage.open(QIODevice::WriteOnly));
+    notImage.write("text");
+    notImage.close();
+    dialog.onImagePathChanged(notImage.fileName());
+    QVERIFY(dialog.previewLabel()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(dialog.sizeLabel()->text(), QStringLiteral("Image size: (0x0)"));
+
+    dialog.onImagePathChanged(m_sources + QStringLiteral("/missing.png"));
+    QCOMPARE(dialog.previewLabel()->text(), QStringLiteral("No preview available"));
+    QCOMPARE(dialog.sizeLabel()->text(), QString());
+}
+
+QTEST_MAIN(TestImgImporterDialog)
+#include "tst_imgimporterdialog.moc"

@@ -1,0 +1,177 @@
+#include <QtTest>
+
+#include "IoObj/myinputtriggerio.h"
+#include "IoObj/myluxio.h"
+#include "IoObj/qruzio.h"
+#include "IoObj/qtorio.h"
+#include "LinkObj/qlinkioio.h"
+#include "ModuleObj/mypyv06module.h"
+#include "ModuleObj/qmovmodule.h"
+#include "logcapture.h"
+
+// Motion inputs and input triggers, and whether a timer command may run
+// from a motion detector whose own smart timer is on.
+class TestQRuzIo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void triggerIgnoresOptions();
+    void legacyParameterByte();
+    void onStates();
+    void streams_data();
+    void streams();
+    void timerCommands_data();
+    void timerCommands();
+};
+
+void TestQRuzIo::triggerIgnoresOptions()
+{
+    MyInputTriggerIo trigger(nullptr, 0);
+    QCOMPARE(trigger.getTypeIo(), QBaseIoDefs::TypeInputTriggerIo);
+    QCOMPARE(trigger.getOv2Type(), 1);
+    QVERIFY(!trigger.isConditionAllowed());
+    QVERIFY(!trigger.isMemoAllowed());
+    QVERIFY(trigger.isHiddenInHouseLayout());
+    trigger.setInputOption(2);
+    trigger.setLongPushSelected(true);
+    trigger.setLinksTempoMode(true);
+    QCOMPARE(trigger.getInputOption(), quint8(1));
+    QCOMPARE(trigger.getLongPushMode(), quint8(0));
+    trigger.setInverted(true);
+    QVERIFY(trigger.isInverted());
+    for (auto action : {MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondValueHigher})
+        QCOMPARE(trigger.isStatusMatches(action, QVariant()), MyCondition::CondNotMet);
+    QVERIFY(!trigger.hasOtherLinkOfKind8(nullptr));
+}
+
+void TestQRuzIo::legacyParameterByte()
+{
+    QRuzIo motion(nullptr, 0);
+    QByteArray in = QByteArray::fromHex("0307");
+    QVERIFY(motion.ov2_setParamFromStruct(0, reinterpret_cast<qintptr>(&in), nullptr));
+    QVERIFY(motion.isInverted());
+    QVERIFY(motion.isSmartDetectorEnabled());
+    motion.setLinksTempoMode(true);
+    QCOMPARE(motion.getLongPushMode(), quint8(8));
+    QByteArray out(2, '\x55');
+    QVERIFY(motion.ov2_getParamTable(0, reinterpret_cast<qintptr>(&out), nullptr));
+    QCOMPARE(out, QByteArray::fromHex("0300"));
+
+    motion.setLongPushSelected(true);
+    QCOMPARE(motion.getLongPushMode(), quint8(0));
+    QCOMPARE(motion.getInputOption(), quint8(1));
+
+    LogCapture log;
+    QVERIFY(!motion.ov2_setParamFromStruct(0, 0, nullptr));
+    QVERIFY(log.contains("Error param QRuzIo = NULL"));
+    QVERIFY(!motion.ov2_setParamFromStruct(13, reinterpret_cast<qintptr>(&in), nullptr));
+}
+
+void TestQRuzIo::onStates()
+{
+    QRuzIo motion(nullptr, 0);
+    QInputIo push(nullptr, 1);
+    const QList<QPair<int, bool>> cases = {{1, true}, {3, true}, {5, false}, {2, false}, {0, false}};
+    for (const auto &c : cases) {
+        MyOvEnum::InputPushStatusEvent event;
+        event.status = MyOvEnum::InputPushStatus(c.first);
+        motion.setPushStatus(event);
+        push.setPushStatus(event);
+        QCOMPARE(motion.isStatusOn(), c.second);
+        if (c.first == 5)
+            QVERIFY(push.isStatusOn());   // pressed on an ordinary input
+    }
+    QCOMPARE(motion.getStatusText(), QString());
+}
+
+void TestQRuzIo::streams_data()
+{
+    QTest::addColumn<bool>("trigger");
+    QTest::newRow("motion") << false;
+    QTest::newRow("trigger") << true;
+}
+
+void TestQRuzIo::streams()
+{
+    QFETCH(bool, trigger);
+    auto make = [trigger]() -> QInputIo * {
+        return trigger ? static_cast<QInputIo *>(new MyInputTriggerIo(nullptr, 0)) : new QRuzIo(nullptr, 0);
+    };
+    QScopedPointer<QInputIo> io(make());
+    io->setName("Corridor");
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        io->serializeParam(out);
+    }
+    QDataStream peek(bytes);
+    qint32 own = 0;
+    qint32 input = 0;
+    peek >> own >> input;
+    QCOMPARE(own, 1);
+    QCOMPARE(input, 1);   // the QInputIo record follows
+    QScopedPointer<QInputIo> back(make());
+    QDataStream in(bytes);
+    back->deSerializeParam(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+
+    LogCapture log;
+    QByteArray two;
+    {
+        QDataStream out(&two, QIODevice::WriteOnly);
+        out << qint32(2);
+    }
+    QDataStream bad(two);
+    back->deSerializeParam(bad);
+    QVERIFY(log.containsPart(trigger ? "of MyInputTriggerIo" : "of QRuzIo"));
+    QCOMPARE(bad.status(), QDataStream::ReadCorruptData);
+}
+
+void TestQRuzIo::timerCommands_data()
+{
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("linkCommand");   // 0: no link
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("timer 30, no timer link") << 30 << 0 << false;
+    QTest::newRow("timer 30, an On link") << 30 << int(QBaseLinkDefs::CmdOn) << false;
+    QTest::newRow("timer 30, a Timer link") << 30 << int(QBaseLinkDefs::CmdTimer) << true;
+    QTest::newRow("timer 30, a dimmer Timer link") << 30 << int(QBaseLinkDefs::CmdDimmerTimer) << true;
+    QTest::newRow("timer 30, a DMX Timer link") << 30 << int(QBaseLinkDefs::CmdDmxTimer) << true;
+    QTest::newRow("timer 0") << 0 << 0 << true;
+}
+
+void TestQRuzIo::timerCommands()
+{
+    QFETCH(int, tempo);
+    QFETCH(int, linkCommand);
+    QFETCH(bool, handled);
+    MyPyv06Module module(0x58000005, QVersionNumber(8, 1));
+    module.setSmartDetectorTempo(quint16(tempo));
+    auto *motion = static_cast<QRuzIo *>(module.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0));
+    auto *lux = module.getIoOfKind(QBaseIoDefs::TypeLuxIo, 0);
+    QVERIFY(motion && motion->isSmartRuz());
+    QTorIo relay(nullptr, 0);
+    if (linkCommand) {
+        auto *link = new QLinkIoIo(nullptr, nullptr, 0, motion, &relay);
+        link->setAction(QBaseLinkDefs::EnumCommand(linkCommand));
+        motion->addLink(link, false);
+    }
+    QCOMPARE(motion->hasTimerLink(), linkCommand == QBaseLinkDefs::CmdTimer || linkCommand == QBaseLinkDefs::CmdDimmerTimer
+                                         || linkCommand == QBaseLinkDefs::CmdDmxTimer);
+    QCOMPARE(motion->isHandleTempoCmd(), handled);
+    QCOMPARE(QBaseLink::isInputHandleTempoCmd(motion), handled);
+    // the light sensor answers for the motion input of its module
+    QCOMPARE(QBaseLink::isInputHandleTempoCmd(lux), handled);
+
+    // the first detector has no smart timer: it always takes timer commands
+    QRuzModule first(0x18000001, QVersionNumber(3, 0));
+    auto *plain = static_cast<QRuzIo *>(first.getIo(0));
+    QVERIFY(!plain->isSmartRuz());
+    QVERIFY(plain->isHandleTempoCmd());
+    MyLuxIo alone(nullptr, 0);
+    QVERIFY(QBaseLink::isInputHandleTempoCmd(&alone));
+}
+
+QTEST_GUILESS_MAIN(TestQRuzIo)
+#include "tst_qruzio.moc"

@@ -1,0 +1,121 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "oifdbimagetiles.h"
+#include "oifdbsystemimagecategories.h"
+
+class TestOifDbSystemImageCategories : public QObject {
+    Q_OBJECT
+
+private slots:
+    void categoryNames_data();
+    void categoryNames();
+    void builtInResourceGivesCategoryAndPosition();
+    void lastGroupWinsAndBadFilesLeaveMapsEmpty();
+    void filtersFromFolder_data();
+    void filtersFromFolder();
+    void tiles();
+};
+
+void TestOifDbSystemImageCategories::categoryNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("category");
+    QTest::newRow("Outputs") << "Outputs" << 2;
+    QTest::newRow("Inputs") << "Inputs" << 3;
+    QTest::newRow("Room/Floor") << "Room/Floor" << 4;
+    QTest::newRow("Temperature") << "Temperature" << 5;
+    QTest::newRow("Audio") << "Audio" << 6;
+    QTest::newRow("Various") << "Various" << 7;
+    QTest::newRow("System") << "System" << 1;
+    QTest::newRow("UserImages") << "UserImages" << 8;
+    QTest::newRow("case matters") << "various" << 0;
+    QTest::newRow("unknown") << "Floors/Rooms" << 0;
+}
+
+void TestOifDbSystemImageCategories::categoryNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, category);
+    OifDbSystemImageCategories categories;
+    QCOMPARE(int(categories.convertCategoryType(name)), category);
+}
+
+void TestOifDbSystemImageCategories::builtInResourceGivesCategoryAndPosition()
+{
+    LogCapture log;
+    OifDbSystemImageCategories categories;
+    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(categories.getImageCategory("0010.png"), CategoryVarious);
+    QCOMPARE(categories.getImageCategory("0005.png"), CategoryFloorsRooms);
+    QCOMPARE(categories.getImagePosition("0005.png", CategoryFloorsRooms), qMakePair(1, CategoryFloorsRooms));
+    QCOMPARE(categories.getImagePosition("0005.png", CategoryVarious), qMakePair(-1, CategoryVarious));
+    QCOMPARE(categories.getImagePosition("0012.png", CategoryVarious), qMakePair(3, CategoryVarious));
+    QCOMPARE(categories.getImageCategory("0998.png"), CategoryVarious);
+    QCOMPARE(categories.getImagePosition("0998.png", CategoryAudio), qMakePair(-1, CategoryVarious));
+}
+
+void TestOifDbSystemImageCategories::lastGroupWinsAndBadFilesLeaveMapsEmpty()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/c.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\niniFileVersion=2\nImagecategory=\"A;B\"\n"
+               "[A]\nname=Audio\nimages=\"x.png;y.png\"\n[B]\nname=Inputs\nimages=\"y.png\"\n");
+    file.close();
+    {
+        LogCapture log;
+        OifDbSystemImageCategories categories(path);
+        QVERIFY(log.contains(QStringLiteral("ini version error 2")));
+        QCOMPARE(categories.getImageCategory("y.png"), CategoryInputs);
+        QCOMPARE(categories.getImageCategory("x.png"), CategoryAudio);
+        QCOMPARE(categories.getImagePosition("y.png", CategoryAudio), qMakePair(1, CategoryAudio));
+    }
+    LogCapture log;
+    OifDbSystemImageCategories missing(dir.path() + QStringLiteral("/missing/none.ini"));
+    QCOMPARE(missing.getImageCategory("0010.png"), CategoryVarious);
+    QCOMPARE(missing.getImagePosition("0010.png", CategoryVarious).first, -1);
+}
+
+void TestOifDbSystemImageCategories::filtersFromFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<int>>("filters");
+    using L = QList<int>;
+    QTest::newRow("B1") << "/i/hoviz/B1/a.png" << L{FilterB1};
+    QTest::newRow("B2") << "/i/hoviz/B2/a.png" << L{FilterB2};
+    QTest::newRow("B4") << "/i/hoviz/B4/a.png" << L{FilterB4};
+    QTest::newRow("B2-B4") << "/i/jemvot/B2-B4/a.png" << L{FilterB2, FilterB4};
+    QTest::newRow("B6") << "/i/hoviz/B6/a.png" << L{FilterB6};
+    QTest::newRow("Screen") << "/i/hoviz/Screen/a.png" << L{FilterScreensaver};
+    QTest::newRow("default on") << "/i/hoviz/0_hoviz_default_on.bmp" << L{FilterB1, FilterB2, FilterB4, FilterB6};
+    QTest::newRow("default off") << "/i/hoviz/0_hoviz_default_off.bmp" << L{FilterB1, FilterB2, FilterB4, FilterB6};
+    QTest::newRow("case matters") << "/i/hoviz/b1/a.png" << L{};
+    QTest::newRow("no folder") << "/i/hoviz/a.png" << L{};
+}
+
+void TestOifDbSystemImageCategories::filtersFromFolder()
+{
+    QFETCH(QString, path);
+    QFETCH(QList<int>, filters);
+    QList<int> actual;
+    for (ImageFiltersPK filter : OifDbSystemImageCategories::getImageFilters(path))
+        actual << int(filter);
+    QCOMPARE(actual, filters);
+}
+
+void TestOifDbSystemImageCategories::tiles()
+{
+    QCOMPARE(tileImageSize(0), QSize(318, 238));
+    QCOMPARE(tileImageSize(4), QSize(320, 240));
+    QCOMPARE(tileImageSize(5), QSize(0, 0));
+    QCOMPARE(tileImageSize(-1), QSize(0, 0));
+    QVERIFY(imageFitsTile(3, 104, 118));
+    QVERIFY(!imageFitsTile(3, 105, 118));
+    QVERIFY(!imageFitsTile(2, 158, 119));
+}
+
+QTEST_MAIN(TestOifDbSystemImageCategories)
+#include "tst_oifdbsystemimagecategories.moc"
