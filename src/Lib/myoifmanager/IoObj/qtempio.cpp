@@ -351,6 +351,19 @@ bool QTempIo::setStatusValue(const QVariant &value)
     return false;
 }
 
+MytemperatureFullUpdateType QTempIo::getFullUpdate() const
+{
+    MytemperatureFullUpdateType full;
+    full.temperature = m_temperature;
+    full.heatSetPoint = getHeatSetPoint();
+    full.coolSetPoint = getCoolSetPoint();
+    full.scheduledHeatSetPoint = getScheduledHeatSetPoint();
+    full.scheduledCoolSetPoint = getScheduledCoolSetPoint();
+    full.modeTemperature = m_modeTemperature;
+    full.modeRegulation = m_modeRegulation;
+    return full;
+}
+
 void QTempIo::setCurrentModeTemp(const MyOvEnum::ModeTemperature &mode, bool force, bool keepSetPoint)
 {
     const QDateTime now = OvClock::now();

@@ -56,6 +56,8 @@ public:
 
     // --- status and modes
     bool setStatusValue(const QVariant &value);
+    // Everything a module reports for this sensor at once.
+    MytemperatureFullUpdateType getFullUpdate() const;
     void setCurrentModeTemp(const MyOvEnum::ModeTemperature &mode, bool force, bool keepSetPoint);
     int getCurrentModeTemp() const { return m_modeTemperature; }
     int getModeRegul() const { return m_modeRegulation; }

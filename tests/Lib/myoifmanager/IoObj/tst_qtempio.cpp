@@ -225,6 +225,11 @@ void TestQTempIo::fullUpdate()
     QDataStream in(bytes);
     in >> back;
     QVERIFY(back == u);
+    // the sensor reports its state in the same record (scheduled values from its own modes)
+    const MytemperatureFullUpdateType mine = io.getFullUpdate();
+    QCOMPARE(mine.temperature, 20.7);
+    QCOMPARE(mine.coolSetPoint, 26.0);
+    QCOMPARE(mine.modeRegulation, 3);
 }
 
 void TestQTempIo::conditions_data()
