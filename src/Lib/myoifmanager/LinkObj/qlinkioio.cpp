@@ -339,8 +339,12 @@ QBaseLink *QLinkIoIo::duplicateLink(QPeriodicObj *) const
 
 void QLinkIoIo::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
-    if (!canReplaceIo(oldIo, newIo))
+    if (!oldIo || !newIo)
         return;
+    if (oldIo->getOv2Type() != newIo->getOv2Type()) {
+        warnTypeMismatch(oldIo, newIo);
+        return;
+    }
     if (m_inputIo == oldIo)
         m_inputIo = newIo;
     if (m_outputIo == oldIo)
