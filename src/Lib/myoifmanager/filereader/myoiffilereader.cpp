@@ -4,10 +4,14 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include "filereader/myoifqtdatarecords.h"
 #include "myoifmanager.h"
 
 MyOifFileReader::MyOifFileReader(MyOifManager *installation) : m_installation(installation)
 {
+    // Every QtData type is known with its stream operators before a file is read.
+    MyOifManager::registerMetaTypes();
+    MyOifQtDataRecords::registerMetaTypes();
 }
 
 MyOifFileReader::~MyOifFileReader() = default;

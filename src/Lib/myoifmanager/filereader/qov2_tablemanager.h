@@ -14,6 +14,7 @@
 #include <deque>
 
 #include "filereader/ovtable.h"
+#include "ParamObj/qbaseparam.h"
 
 class QTextCodec;
 class QBaseModule;
@@ -25,6 +26,15 @@ class QHorlObj;
 class QAmbGroupObj;
 class QAmbScene;
 class MyOifManager;
+
+// A copy of one record of any table, handed to the model objects that read
+// their parameter records through a QOv2Record of their own type (all of
+// them are byte blocks of the same form).
+class QOv2TableRecord : public QOv2Record
+{
+public:
+    explicit QOv2TableRecord(const QByteArray &bytes) : QOv2Record(bytes.size()) { setBytes(bytes); }
+};
 
 // The OV2 tables of one installation file while it is read or written: one
 // list of fixed-size records per table (plain byte blocks; a record's index
