@@ -4,6 +4,7 @@
 #include <QTextCodec>
 #include <QtMath>
 
+#include "Tools/qoiftools.h"
 #include "ovbytes.h"
 
 namespace {
@@ -37,7 +38,7 @@ QString readName(const QByteArray &record, int pos, int width, const QTextCodec 
 // MHz in the word at byte 2.
 double recordFrequency(const QByteArray &record)
 {
-    return OvBytes::getU8(record, 1) + OvBytes::getLe16(record, 2) / 10000.0;
+    return QOifTools::ovFrequencyToDouble(OvBytes::getU8(record, 1), OvBytes::getLe16(record, 2));
 }
 
 bool recordInUse(const QByteArray &record, int size)
@@ -447,11 +448,9 @@ bool MyGlobalData::fillStationStruct(QByteArray *record, const MyStationClass &s
     record->fill('\0');
     OvBytes::putU8(*record, 0, 1);
     // whole MHz (modulo 256) and the rest in hundredths, rounded, times 100
-    const double mhz = station.getFrequency();
-    const int whole = int(mhz);
-    const int hundredths = int(std::floor((mhz - whole) * 100.0 + 0.5));
-    OvBytes::putU8(*record, 1, quint8(whole & 0xFF));
-    OvBytes::putLe16(*record, 2, quint16(hundredths * 100));
+    const QPair<quint8, quint16> frequency = QOifTools::doubleToOvFrequency(station.getFrequency());
+    OvBytes::putU8(*record, 1, frequency.first);
+    OvBytes::putLe16(*record, 2, frequency.second);
     OvBytes::putText(*record, kStationNamePos, kLongestName - 1, station.getName(),
                      const_cast<QTextCodec *>(codec));
     return true;

@@ -7,7 +7,9 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/mydyndnsitem.h"
@@ -30,7 +32,9 @@
 #include "globalclass/mytempprofileitem.h"
 #include "globalclass/mytextitem.h"
 #include "globalclass/mywebradioitem.h"
+#include "mydimiostatus.h"
 #include "myglobaldata.h"
+#include "myowejcomboiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -82,6 +86,9 @@ void MyOifManager::clear()
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
+    while (!m_zones.isEmpty())
+        delete m_zones.takeFirst();
+    m_zoneIndex.clear();
     while (!m_variables.isEmpty())
         delete m_variables.takeFirst();
 
@@ -232,8 +239,11 @@ void MyOifManager::registerMetaTypes()
     MyTempPlageItem::registerMetaTypes();
     MyTempProfileItem::registerMetaTypes();
 
+    MyOwejComboIoStatus::registerMetaTypes();
+
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();
+    QTempIo::registerMetaTypes();
 
     MyStatusData::registerMetaTypes();
 
@@ -248,5 +258,6 @@ void MyOifManager::registerMetaTypes()
     MyParamPeriodicReset::registerMetaTypes();
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
+    MyDimIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
 }

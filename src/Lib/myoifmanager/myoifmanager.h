@@ -94,6 +94,11 @@ public:
     QMemoObj *getMemoByOv2Offset(int offset) const;
     QList<QMemoObj *> getMemosContainingIo(QBaseIo *io) const;
 
+    const QList<QZoneObj *> &getZoneList() const { return m_zones; }
+    QZoneObj *getZoneBySerial(quint32 serial) const;
+    QZoneObj *getZoneByOv2Offset(const int &offset) const;
+    QList<QZoneObj *> getZonesContainingIo(QBaseIo *io) const;
+
     const QList<QVarObj *> &getVariableList() const { return m_variables; }
     QVarObj *getVariableByOv2Offset(quint32 offset) const;
     QVarObj *getVariableByOv2Offset16(quint16 offset) const;
@@ -143,6 +148,8 @@ public:
     // The file reader hands over the objects it built; the installation owns
     // them from then on. Nothing is marked modified.
     void appendMemo(QMemoObj *memo);
+    QZoneObj *addZone();
+    void appendZone(QZoneObj *zone);
     void appendVariable(QVarObj *variable);
     void appendAmbGroup(QAmbGroupObj *group);
     void addCardAccessItem(const QByteArray &key, QSharedPointer<MyCardAccessItem> card);
@@ -250,6 +257,8 @@ private:
     mutable bool m_variableIndexValid = false;
     mutable QHash<int, QPair<int, int>> m_sceneIndex;
     mutable bool m_sceneIndexValid = false;
+    QList<QZoneObj *> m_zones;
+    mutable QHash<int, int> m_zoneIndex; // OV2 offset to position, checked on every hit
 };
 
 #endif // MYOIFMANAGER_H

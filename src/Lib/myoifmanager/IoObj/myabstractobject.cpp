@@ -7,13 +7,13 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/myroomobject.h"
 
 namespace {
 constexpr quint32 kNoSerial = 0xFFFFFFFFu;
 constexpr quint32 kRoomMark = 0xF4000000u;
-constexpr quint32 kZoneMark = 0xF7000000u;
 constexpr quint32 kVarSysMark = 0xFD000000u;
 } // namespace
 
@@ -150,6 +150,7 @@ quint32 MyAbstractObject::getSerial() const
     case KindScene:
         return getScene()->getSerial();
     case KindZone:
+        return getZone()->getSerial();
     default:
         return kNoSerial;
     }
@@ -212,6 +213,8 @@ QString MyAbstractObject::getNodeText() const
         return getMemo()->getName();
     case KindScene:
         return getScene()->getName();
+    case KindZone:
+        return getZone()->getName();
     default:
         qDebug() << "myAbstractObject type not handled" << m_kind;
         return QStringLiteral("???");
@@ -234,6 +237,8 @@ QString MyAbstractObject::getNodeIcon() const
         return getMemo()->getNodeIcon(false);
     case KindScene:
         return getScene()->getNodeIcon(false);
+    case KindZone:
+        return getZone()->getNodeIcon(false);
     default:
         qDebug() << "myAbstractObject type not handled" << m_kind;
         return QString::fromLatin1(QBaseIo::kDefaultIcon);

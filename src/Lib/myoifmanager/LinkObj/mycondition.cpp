@@ -15,6 +15,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/tlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "Tools/qoiftools.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
 
@@ -32,17 +33,9 @@ int dayBit(int day)
     return 1 << (day % 7);
 }
 
-// Two-byte temperature of the installation file: sign in bit 7 and whole
-// degrees in bits 0-6 of the first byte, tenths in the second.
-double ovTemperature(quint8 a, quint8 b)
-{
-    const double magnitude = double(a & 0x7F) + double(b) / 10.0;
-    return (a & 0x80) ? -magnitude : magnitude;
-}
-
 QString temperatureText(quint8 a, quint8 b)
 {
-    return QString::number(ovTemperature(a, b), 'g', 6);
+    return QString::number(QOifTools::ovTempToDouble(a, b), 'g', 6);
 }
 
 // The TypeIo whose conditions hand their whole data bytes to the IO.
@@ -710,6 +703,35 @@ QString MyCondition::getActionText() const
         return tr("Invalid");
     std::sort(texts.begin(), texts.end());
     return texts.first();
+}
+
+QString MyCondition::getConditionsHtml(const QList<MyCondition> &conditions, bool withStatus)
+{
+    QString html;
+    for (const MyCondition &condition : conditions) {
+        if (!html.isEmpty())
+            html += QStringLiteral("<br>");
+        html += QStringLiteral("<img src='%1'> ").arg(condition.getObjectIcon(withStatus).toHtmlEscaped());
+        if (!withStatus) {
+            html += QStringLiteral("<font color='black'>");
+        } else {
+            const QVarObj *variable = condition.getVariable();
+            if (!variable && condition.getObjectType() == MyCondition::ObjectVarSys)
+                variable = condition.getVarSys();
+            if (variable && variable->isMasterOnly()) {
+                // the PC cannot know the state of a variable the master keeps for itself
+                html += QStringLiteral("<font color='orange'>");
+            } else {
+                switch (condition.isConditionMet()) {
+                case MyCondition::CondNotMet: html += QStringLiteral("<font color='red'>"); break;
+                case MyCondition::CondMet: html += QStringLiteral("<font color='green'>"); break;
+                default: html += QStringLiteral("<font color='orange'>"); break;
+                }
+            }
+        }
+        html += condition.getConditionText(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
+    }
+    return html;
 }
 
 QString MyCondition::getConditionText(bool withStatus) const

@@ -173,6 +173,9 @@ public:
     QString getActionText() const;
     QString getValueText() const;
     QString getConditionText(bool withStatus) const;
+    // The rich-text rows of a condition list (icon, then the text coloured by
+    // the result), with names and paths escaped.
+    static QString getConditionsHtml(const QList<MyCondition> &conditions, bool withStatus);
     QString getSelectedDayOfWeekInString() const;
     QString getTempModeText() const;
     QString getDmxChannel() const;

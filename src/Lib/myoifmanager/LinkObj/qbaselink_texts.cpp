@@ -10,6 +10,7 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamlinktext.h"
@@ -330,7 +331,8 @@ QString QBaseLink::getOutputLinkText(bool flag1, bool flag2) const
         return tr("Error in link");
     }
     case LinkObjectZone:
-        // temperature zones are not part of this model yet
+        if (QZoneObj *zone = getOutputZone())
+            return zone->getName();
         return tr("Error  in link");
     case LinkObjectVarSys: {
         QVarSysObj *varSys = getOutputVarSys();
@@ -381,30 +383,7 @@ QString QBaseLink::getDescription(bool flag1, bool flag2) const
 
 QString QBaseLink::getConditionsHtml(bool withStatus) const
 {
-    QString html;
-    for (const MyCondition &condition : m_conditions) {
-        if (!html.isEmpty())
-            html += QStringLiteral("<br>");
-        html += QStringLiteral("<img src='%1'> ").arg(condition.getObjectIcon(withStatus).toHtmlEscaped());
-        if (!withStatus) {
-            html += QStringLiteral("<font color='black'>");
-        } else {
-            const QVarObj *variable = condition.getVariable();
-            if (!variable && condition.getObjectType() == MyCondition::ObjectVarSys)
-                variable = condition.getVarSys();
-            if (variable && variable->isMasterOnly()) {
-                // the PC cannot know the state of a variable the master keeps for itself
-                html += QStringLiteral("<font color='orange'>");
-            } else {
-                switch (condition.isConditionMet()) {
-                case MyCondition::CondNotMet: html += QStringLiteral("<font color='red'>"); break;
-                case MyCondition::CondMet: html += QStringLiteral("<font color='green'>"); break;
-                default: html += QStringLiteral("<font color='orange'>"); break;
-                }
-            }
-        }
-        html += condition.getConditionText(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
-    }
+    const QString html = MyCondition::getConditionsHtml(m_conditions, withStatus);
     if (html.isEmpty())
         return html;
     return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");

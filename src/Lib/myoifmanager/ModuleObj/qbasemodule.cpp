@@ -6,6 +6,10 @@
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/myfanio.h"
+#include "IoObj/myowejcomboio.h"
+#include "IoObj/myswingio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -44,6 +48,14 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QDmxIo(module, index);
     case QBaseIoDefs::TypeDaliIo:
         return new QDaliIo(module, index);
+    case QBaseIoDefs::TypeTempIo:
+        return new QTempIo(module, index);
+    case QBaseIoDefs::TypeOwejComboIo:
+        return new MyOwejComboIo(module, index);
+    case QBaseIoDefs::TypeFanIo:
+        return new MyFanIo(module, index);
+    case QBaseIoDefs::TypeSwingIo:
+        return new MySwingIo(module, index);
     default:
         return nullptr;
     }
