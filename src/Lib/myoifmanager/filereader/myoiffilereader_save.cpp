@@ -15,6 +15,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/qzoneobj.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
@@ -166,6 +167,15 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
         }
         if (!writeQtRecord(device, QVariant::fromValue(paramRecord(memo->getSerial(), 0, 0, data))))
             qWarning() << "Failed to serialize MyParamNgForOif of QMemoObj";
+    }
+    for (QZoneObj *zone : m_installation->getZoneList()) {
+        QByteArray data;
+        if (!ownerParams(*zone, data)) {
+            qWarning() << "saveOifToDisk" << "Unable to serialize zone param NewGen";
+            continue;
+        }
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(zone->getSerial(), 0, 0, data))))
+            qWarning() << "Failed to serialize MyParamNgForOif of QZoneObj";
     }
     return true;
 }
