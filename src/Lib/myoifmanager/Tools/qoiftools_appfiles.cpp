@@ -67,7 +67,9 @@ QStringList QOifTools::generateAppFiles(const QString &oifFile, const QString &d
         const QByteArray chunk = source.read(1 << 16);
         copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
     }
-    copied = copied && source.error() == QFileDevice::NoError && copy.commit();
+    // A full disk can end a write part-way unnoticed: the size is checked.
+    copied = copied && source.error() == QFileDevice::NoError && copy.flush() && copy.size() == source.size() &&
+             copy.commit();
     if (!copied) {
         copy.cancelWriting();
         errorText = tr("Unable to copy %1 to %2.", "%1 and %2 will be filenames").arg(oifFile, target) +
@@ -84,7 +86,8 @@ QStringList QOifTools::generateAppFiles(const QString &oifFile, const QString &d
     if (QFileInfo::exists(md5Path))
         QFile::setPermissions(md5Path, QFile::permissions(md5Path) | QFileDevice::WriteOwner);
     QSaveFile md5File(md5Path);
-    if (!md5File.open(QIODevice::WriteOnly) || md5File.write(line) != line.size() || !md5File.commit()) {
+    if (!md5File.open(QIODevice::WriteOnly) || md5File.write(line) != line.size() || !md5File.flush() ||
+        md5File.size() != line.size() || !md5File.commit()) {
         errorText = tr("Unable generate %1.", "%1 will be a filename").arg(md5Path) + QLatin1Char('\n') +
                     md5File.errorString();
         return QStringList();

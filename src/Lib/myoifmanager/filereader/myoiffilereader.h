@@ -170,6 +170,13 @@ private:
     bool writeQtDataSection(QIODevice &device);
     bool writeQtRecord(QIODevice &device, const QVariant &value);
     bool writeBytes(QIODevice &device, const QByteArray &bytes);
+    void addWarning(int kind, const QString &text, const QByteArray &data);
+
+    struct Warning {
+        int kind;
+        QString text;
+        QByteArray data;
+    };
 
     MyOifManager *m_installation;
     qOV2_TableManager m_tables;
@@ -177,6 +184,7 @@ private:
     bool m_modified = false;
     QByteArray m_md5;
     MyAppInformation m_appInformation;
+    QList<Warning> m_warnings;   // of the current read
 };
 
 #endif // MYOIFFILEREADER_H

@@ -115,7 +115,7 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
                     .arg(QStringLiteral("Brisalto"), file.toString(), model.toString()) +
                 QStringLiteral("\n") + tr("Unable to open this file.");
             qWarning().noquote() << text6;
-            m_installation->getMigrationWarningList().addWarning(6, text6, line.toUtf8());
+            addWarning(6, text6, line.toUtf8());
             return false;
         }
     }
@@ -131,7 +131,7 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
                                     .arg(number)
                                     .arg(soft)
                                     .arg(35);
-        m_installation->getMigrationWarningList().addWarning(
+        addWarning(
             4,
             tr("Your OIF file is too old (%1 - %2). Please open it using the Orvanta2 configuration software "
                "1.27.07 or later before opening it with this software.")
@@ -146,7 +146,7 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
                                  .arg(number)
                                  .arg(QStringLiteral("Brisalto"));
         qWarning().noquote() << text;
-        m_installation->getMigrationWarningList().addWarning(4, text, QByteArray());
+        addWarning(4, text, QByteArray());
     }
     if (number != kFormatNumber)
         m_converted = true;
@@ -179,13 +179,16 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     m_installation->clear();
     m_converted = false;
     m_modified = false;
-    MyMigrationWarningList &warnings = m_installation->getMigrationWarningList();
-    warnings.clear();
+    m_installation->getMigrationWarningList().clear();
+    m_warnings.clear();
     *m_installation->getParamGlobal() = MyParamGlobal();
 
     // The lines are kept as the bytes of the file: the ASCII parts classify
     // them, and the text tails reach the records unchanged.
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
     const QByteArray all = device.readAll();
+    device.setTextModeEnabled(textMode);
     m_md5 = QCryptographicHash::hash(all, QCryptographicHash::Md5);
     const QList<QByteArray> lines = splitLines(all);
 
@@ -212,7 +215,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     if (!headerSeen) {
         // No "Version Fichier" section: this is no installation file.
         qWarning() << "No OIF file header found";
-        warnings.addWarning(4,
+        addWarning(4,
                             tr("Your OIF file is too old (%1 - %2). Please open it using the Orvanta2 "
                                "configuration software 1.27.07 or later before opening it with this software.")
                                 .arg(0)
@@ -227,7 +230,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         const QString text = tr("The Orvanta cloud is not yet configured ! Please go to regional settings "
                                 "dialog or settings dialog of the OHUV to configure it.");
         qWarning().noquote() << text;
-        warnings.addWarning(11, text, QByteArray());
+        addWarning(11, text, QByteArray());
     }
     m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
 
@@ -276,11 +279,11 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     qInfo() << "Tables read. Loading :" << m_appInformation.getName();
 
     if (m_tables.collectUnhandledModules() > 0) {
-        warnings.addWarning(7, m_tables.getUnhandledModulesText(), QByteArray());
+        addWarning(7, m_tables.getUnhandledModulesText(), QByteArray());
         if (!removeUnknown)
             return false;
         m_tables.removeUnhandledModuleFromov2Table();
-        warnings.addWarning(7, QStringLiteral("These unhandled modules have been removed."), QByteArray());
+        addWarning(7, QStringLiteral("These unhandled modules have been removed."), QByteArray());
     }
     m_tables.updateRs232ModuleNames();
 
@@ -324,9 +327,19 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     return true;
 }
 
+void MyOifFileReader::addWarning(int kind, const QString &text, const QByteArray &data)
+{
+    m_warnings.append(Warning{kind, text, data});
+    m_installation->getMigrationWarningList().addWarning(kind, text, data);
+}
+
 bool MyOifFileReader::buildModel()
 {
+    // Clearing the installation empties its warnings too: the ones of this
+    // read so far are given back.
     m_installation->clear();
+    for (const Warning &w : m_warnings)
+        m_installation->getMigrationWarningList().addWarning(w.kind, w.text, w.data);
     createRoomObjects();
     if (!CreateModuleItems())
         return false;
@@ -463,7 +476,7 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
     if (!qOV2_TableManager::validateTableNumber(tableNumber, table) || !OvTables::info(tableNumber) ||
         OvTables::info(tableNumber)->recordSize <= 0 || !OvTables::info(tableNumber)->sectionName) {
         qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
-        m_installation->getMigrationWarningList().addWarning(
+        addWarning(
             10, tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(io->getName()).arg(tableNumber),
             QByteArray());
         return false;
@@ -473,7 +486,7 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
     if (!param) {
         qWarning().noquote() << "Invalid offset " << QStringLiteral("%1").arg(paramIndex, 4, 16, QLatin1Char('0'))
                              << " for Table enum " << tableNumber;
-        m_installation->getMigrationWarningList().addWarning(
+        addWarning(
             10,
             tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
                 .arg(io->getName())

@@ -2,6 +2,7 @@
 // the QtData section, written to a device or atomically to a path.
 #include "filereader/myoiffilereader.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -239,15 +240,24 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
 
 bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName)
 {
-    // Written beside the target and renamed over it only once complete: a
-    // failed save leaves the old file as it was. The new file keeps the old
-    // one's permissions, or gets those of the umask.
+    // The file is made in memory, written beside the target and renamed over
+    // it only once complete and checked: a failed save leaves the old file as
+    // it was. The new file keeps the old one's permissions, or gets those of
+    // the umask.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!saveOifToDisk(content, QFileInfo(path).baseName(), updateDate, rebuild, setName))
+        return false;
+    const QByteArray &bytes = content.data();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Unable to open" << path << file.errorString();
         return false;
     }
-    if (!saveOifToDisk(file, QFileInfo(path).baseName(), updateDate, rebuild, setName)) {
+    // A full disk can end a write part-way without an error from the file
+    // layer, so the size on disk is checked before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        qWarning() << "Unable to write" << path << file.errorString();
         file.cancelWriting();
         return false;
     }

@@ -49,6 +49,7 @@ QDataStream &operator>>(QDataStream &s, MyDoorStationItemForOif &r)
     s >> version;
     if (version != 1) {
         qDebug() << "!! version of MyDoorStationItemForOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     qint32 serial = 0;
@@ -85,6 +86,7 @@ QDataStream &operator>>(QDataStream &s, MyJyw01AssociateModuleListOif &r)
     s >> version;
     if (version != 1) {
         qDebug() << "!! version of MyJyw01AssociateModuleListOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     qint32 serial = 0;
@@ -128,6 +130,7 @@ QDataStream &operator>>(QDataStream &s, MyParamNgForOif &r)
     s >> version;
     if (version != 1 && version != 2) {
         qDebug() << "!! version of MyParamNgForOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     qint32 serial = 0, type = 0, offset = 0;
@@ -163,6 +166,7 @@ QDataStream &operator>>(QDataStream &s, MyParamNgIoOif &r)
     s >> version;
     if (version != 1) {
         qDebug() << "!! version of MyParamNgIoOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     qint32 serial = 0, type = 0, offset = 0;
@@ -189,6 +193,7 @@ QDataStream &operator>>(QDataStream &s, MyParamNgModuleOif &r)
     s >> version;
     if (version != 1) {
         qDebug() << "!! version of MyParamNgModuleOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     qint32 serial = 0;
