@@ -561,6 +561,21 @@ private slots:
         }
         MyOifManager target;
         QVERIFY(openBytes(target, good));
+
+        // Mutated files: what opens saves, reopens and saves the same.
+        QRandomGenerator random(7);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray mutant = good;
+            for (int flips = 1 + random.bounded(4); flips > 0; --flips)
+                mutant[random.bounded(mutant.size())] = char(random.bounded(256));
+            MyOifManager m;
+            if (!openBytes(m, mutant, true))
+                continue;
+            const QByteArray once = saveBytes(m);
+            MyOifManager again;
+            QVERIFY(openBytes(again, once));
+            QCOMPARE(saveBytes(again), once);
+        }
     }
 
     void warningsFileNameStaysInTheLogDirectory_data()
