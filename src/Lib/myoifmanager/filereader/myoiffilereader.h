@@ -161,8 +161,6 @@ public:
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
 private:
-    bool firstPass(class QTextStream &stream, bool &refused);
-    void secondPass(class QTextStream &stream);
     bool readHeaderLine(const QString &line);
     bool readQtDataLine(const QString &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);
