@@ -40,6 +40,9 @@
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
 #include "myowejcomboiostatus.h"
+#include "myeleciostatus.h"
+#include "globalclass/myeventlogitem.h"
+#include "ParamObj/myparamvoxal02module.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
 
@@ -260,6 +263,9 @@ void MyOifManager::registerMetaTypes()
     MyTempProfileItem::registerMetaTypes();
 
     MyOwejComboIoStatus::registerMetaTypes();
+    MyEventLogItem::registerMetaTypes();
+    MyElecIoStatus::registerMetaTypes();
+    MyParamVoxAl02Module::registerMetaTypes();
 
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();

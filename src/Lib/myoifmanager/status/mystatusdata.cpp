@@ -75,21 +75,37 @@ AcceptedTypes &acceptedTypes()
     return types;
 }
 
-// A list value starts with its element count, which Qt's reader reserves room
-// for: check it against the bytes left before handing the stream over.
-bool containerCountFits(QDataStream &s, const QByteArray &typeName)
+// The 32-bit count or length a value starts with, without consuming it.
+bool peekLeadingCount(QDataStream &s, quint32 &count)
 {
-    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
-        return true;
     QIODevice *device = s.device();
     if (!device)
         return false;
     const QByteArray head = device->peek(4);
     if (head.size() < 4)
         return false;
-    const quint32 count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
-                                                                  : qFromLittleEndian<quint32>(head.constData());
-    return qint64(count) <= OvStream::bytesLeft(s) - 4;
+    count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
+                                                    : qFromLittleEndian<quint32>(head.constData());
+    return true;
+}
+
+// A list value starts with its element count, which Qt's reader reserves room
+// for: check it against the bytes left before handing the stream over.
+bool containerCountFits(QDataStream &s, const QByteArray &typeName)
+{
+    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
+        return true;
+    quint32 count = 0;
+    return peekLeadingCount(s, count) && qint64(count) <= OvStream::bytesLeft(s) - 4;
+}
+
+// A byte array starts with its length (all ones for a null array): it must
+// fit in what is left.
+bool byteArrayFits(QDataStream &s)
+{
+    quint32 length = 0;
+    return peekLeadingCount(s, length)
+        && (length == 0xFFFFFFFFu || qint64(length) <= OvStream::bytesLeft(s) - 4);
 }
 
 // Reads one QVariant in Qt's stream form, refusing any type the kind does not
@@ -123,7 +139,7 @@ bool readStatusValue(QDataStream &s, int statusKind, QVariant &value)
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
-    if (!containerCountFits(s, typeName)) {
+    if (!containerCountFits(s, typeName) || (typeId == quint32(QMetaType::QByteArray) && !byteArrayFits(s))) {
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -200,7 +216,7 @@ bool MyStatusData::isAcceptedValueType(int statusKind, int typeId, const QByteAr
     if (isStrictKind(statusKind))
         return !typeName.isEmpty() && types.byKind.value(statusKind).contains(typeName);
     if (typeName.isEmpty())
-        return isAcceptedScalar(typeId);
+        return isAcceptedScalar(typeId) || typeId == QMetaType::QByteArray;   // event texts of devices
     return types.anyModule.contains(typeName) || types.byKind.value(statusKind).contains(typeName);
 }
 
