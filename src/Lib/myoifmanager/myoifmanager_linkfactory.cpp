@@ -8,11 +8,16 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/qlinkanalogio.h"
 #include "LinkObj/qlinkanalogoutput.h"
 #include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkonchange.h"
 
 using namespace OifLinkFactory;
 
@@ -115,8 +120,16 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
         {L::IoIo, &buildLink<QLinkIoIo, QBaseIo>},
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
         {L::AnalogIo, &buildAnalogIo},
+        {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
     };
     return builders;
+}
+
+// Variables are IOs to an on-change link: its IO form serves them.
+template <typename Output>
+QBaseLink *buildOnChangeToIo(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return new QLinkOnChange(installation, nullptr, 0, input, static_cast<QBaseIo *>(output));
 }
 
 template <typename Output>
@@ -130,6 +143,51 @@ template <>
 const QVector<LinkBuilder<QBaseIo>> &outputBuilders<QBaseIo>()
 {
     return ioOutputBuilders();
+}
+
+template <>
+const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
+{
+    static const QVector<LinkBuilder<QMemoObj>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
+{
+    static const QVector<LinkBuilder<QAmbScene>> builders = {
+        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
+{
+    static const QVector<LinkBuilder<QVarObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
+{
+    static const QVector<LinkBuilder<QVarSysObj>> builders = {
+        {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
+{
+    static const QVector<LinkBuilder<QZoneObj>> builders = {
+        {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
+    };
+    return builders;
 }
 
 template <typename Output>

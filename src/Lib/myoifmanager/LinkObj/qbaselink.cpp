@@ -20,6 +20,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinksetorder.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
@@ -660,6 +661,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
         return copyAs<QParamLinkCamera>(param);
     case PcParamLinkDmx:
         return copyAs<QParamLinkDmx>(param);
+    case PcParamLinkSetOrder:
+        return copyAs<QParamLinkSetOrder>(param);
     case PcParamLinkStation:
         return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
@@ -733,6 +736,17 @@ void QBaseLink::warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo)
     qWarning().noquote() << oldIo->getIoText(false, false, false) << "(" << oldIo->getOv2Type()
                          << ") does not have the same type as" << newIo->getIoText(false, false, false) << "("
                          << newIo->getOv2Type() << ")";
+}
+
+bool QBaseLink::canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo)
+{
+    if (!oldIo || !newIo)
+        return false;
+    if (oldIo->getOv2Type() != newIo->getOv2Type()) {
+        warnTypeMismatch(oldIo, newIo);
+        return false;
+    }
+    return true;
 }
 
 void QBaseLink::replaceIoInConditions(QBaseIo *oldIo, QBaseIo *newIo)

@@ -317,6 +317,9 @@ protected:
 
     // The warning when an IO would be replaced by one of another legacy type.
     static void warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo);
+    // True when an end may be swapped: both IOs given and of one legacy type
+    // (else the warning above).
+    static bool canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo);
 
 private:
     QString getValueActionText(const QString &shortText) const;
