@@ -260,6 +260,8 @@ void MyOifManager::registerMetaTypes()
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
+    MyPowerSupplyIoStatus::registerMetaTypes();
+    MyDmxChannelData::registerMetaTypes();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
 }
