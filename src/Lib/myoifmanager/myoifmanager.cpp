@@ -36,6 +36,8 @@
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
 #include "myowejcomboiostatus.h"
+#include "myowoskefaiostatus.h"
+#include "mysoundiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -262,6 +264,8 @@ void MyOifManager::registerMetaTypes()
     MyDimIoStatus::registerMetaTypes();
     MyPowerSupplyIoStatus::registerMetaTypes();
     MyDmxChannelData::registerMetaTypes();
+    MySoundIoStatus::registerMetaTypes();
+    MyOwoskefaIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
 }
