@@ -45,6 +45,8 @@
 #include "ParamObj/myparamvoxal02module.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
+#include "myowoskefaiostatus.h"
+#include "mysoundiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -285,6 +287,10 @@ void MyOifManager::registerMetaTypes()
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
+    MyPowerSupplyIoStatus::registerMetaTypes();
+    MyDmxChannelData::registerMetaTypes();
+    MySoundIoStatus::registerMetaTypes();
+    MyOwoskefaIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
     MyCloudNotificationObj::registerMetaTypes();

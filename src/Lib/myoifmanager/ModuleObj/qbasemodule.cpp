@@ -249,6 +249,7 @@ bool QBaseModule::fillOv2Table(SData16 *, const QTextCodec *) const { return fal
 bool QBaseModule::fillOv2Table(SData127 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(STKVO_Param *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(SOptGSM *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(quint8 *, const QTextCodec *) const { return false; }
 
 bool QBaseModule::setParamOv2Offset(int offset)
 {
