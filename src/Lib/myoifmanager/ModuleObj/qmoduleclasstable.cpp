@@ -23,9 +23,12 @@
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
+#include "ModuleObj/qmonelecmodule.h"
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qpulsemodule.h"
+#include "ModuleObj/qtrielecmodule.h"
 
 namespace {
 
@@ -68,6 +71,10 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(24, QRuzModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(46, QMonElecModule),
+    MODULE_CLASS(47, QTriElecModule),
+    // built from file records only: the factory refuses new pulse counters
+    MODULE_CLASS(61, QPulseModule),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(82, MyHuv02Module),

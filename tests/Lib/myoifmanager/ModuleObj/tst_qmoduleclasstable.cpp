@@ -19,7 +19,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ioCount");
     for (const auto &row : QList<QPair<int, int>>{{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, 8}, {8, 4}, {9, 8},
-                                                 {14, 4}, {40, 5}, {82, -1}, {106, 8}})
+                                                 {14, 4}, {40, 5}, {46, 1}, {47, 1}, {61, 4}, {82, -1}, {106, 8}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
