@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QIODevice>
-#include <QtEndian>
 
+#include "Tools/mystrictstream.h"
 #include "ovstream.h"
 
 namespace {
@@ -70,22 +69,6 @@ const RegisterRow *rowOf(int kind)
     if (kind < 1 || kind > kKindCount)
         return nullptr;
     return &kRegisters[kind - 1];
-}
-
-// A text as an int32 byte count and UTF-8 bytes. Unlike the shared reader, a
-// negative count is refused here: the writer never produces one.
-bool readScriptText(QDataStream &s, QString &text)
-{
-    const QByteArray head = s.device() ? s.device()->peek(4) : QByteArray();
-    if (head.size() == 4) {
-        const qint32 length = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<qint32>(head.constData())
-                                                                      : qFromLittleEndian<qint32>(head.constData());
-        if (length < 0) {
-            s.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-    }
-    return OvStream::readUtf8(s, text);
 }
 
 void writeText(QDataStream &s, const QString &text)
@@ -214,12 +197,12 @@ QDataStream &operator>>(QDataStream &s, MyLuaModbusItem &v)
     v.setModbusOvItem(item);
 
     QString script;
-    if (!readScriptText(s, script)) {
+    if (!MyStrictStream::readUtf8(s, script)) {
         logStepFailure("setScriptIn", s);
         return s;
     }
     v.setScriptIn(script);
-    if (!readScriptText(s, script)) {
+    if (!MyStrictStream::readUtf8(s, script)) {
         logStepFailure("setScriptOut", s);
         return s;
     }
@@ -237,7 +220,7 @@ QDataStream &operator>>(QDataStream &s, MyLuaModbusItem &v)
         qint32 value = 0;
         QString name;
         s >> value;
-        if (s.status() != QDataStream::Ok || !readScriptText(s, name)) {
+        if (s.status() != QDataStream::Ok || !MyStrictStream::readUtf8(s, name)) {
             logStepFailure("setOvLuaConstants", s);
             return s;
         }

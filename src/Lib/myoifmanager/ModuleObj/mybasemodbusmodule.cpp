@@ -1,0 +1,174 @@
+#include "ModuleObj/mybasemodbusmodule.h"
+
+#include <QDebug>
+
+#include "IoObj/mybasemodbusio.h"
+#include "IoObj/qbaseio.h"
+
+namespace {
+constexpr qint32 kStreamVersion = 1;
+} // namespace
+
+MyBaseModbusModule::MyBaseModbusModule(const TModule *record, const QTextCodec *codec)
+    : MyBaseVirtualModule(record, codec)
+{
+    setVersionedParam(true);
+}
+
+MyBaseModbusModule::MyBaseModbusModule(quint32 serial, QVersionNumber version)
+    : MyBaseVirtualModule(serial, std::move(version))
+{
+    setVersionedParam(true);
+}
+
+MyBaseModbusModule::~MyBaseModbusModule()
+{
+    QBaseModule::setParam(nullptr);
+    delete m_param;
+    m_param = nullptr;
+}
+
+void MyBaseModbusModule::setUpDevice(QBaseModuleDefs::ModuleType type)
+{
+    setModuleType(type);
+    setExcludedFromScan(true);
+    m_param = new MyParamBaseModbusModule();
+    QBaseModule::setParam(m_param);
+}
+
+void MyBaseModbusModule::setSlaveId(quint16 id)
+{
+    if (!m_param) {
+        qCritical() << "setSlaveId: m_param not initialized !! ";
+        return;
+    }
+    m_param->setSlaveId(id);
+}
+
+quint16 MyBaseModbusModule::getSlaveId() const
+{
+    if (!m_param) {
+        qCritical() << "getSlaveId: m_param not initialized !! ";
+        return 0;
+    }
+    return m_param->getSlaveId();
+}
+
+void MyBaseModbusModule::setParam(const MyParamBaseModbusModule &param)
+{
+    if (!m_param) {
+        qCritical() << "setParam: m_param not initialized !! ";
+        return;
+    }
+    *m_param = param;
+}
+
+MyBaseModbusIo *MyBaseModbusModule::modbusIo(QBaseIo *io)
+{
+    return dynamic_cast<MyBaseModbusIo *>(io);
+}
+
+QList<MyLuaModbusItem> MyBaseModbusModule::getLuaModbusItemList() const
+{
+    QList<MyLuaModbusItem> items;
+    for (QBaseIo *io : getDynamicIos()) {
+        if (MyBaseModbusIo *m = modbusIo(io))
+            items.append(m->getLuaModbusItemList());
+    }
+    return items;
+}
+
+QHash<QBaseIo *, MyLuaModbusItem *>
+MyBaseModbusModule::getLuaModbusItemsOfType(MyOvEnumBase::EnumThirdPartySensorRegisterType type) const
+{
+    QHash<QBaseIo *, MyLuaModbusItem *> items;
+    for (QBaseIo *io : getDynamicIos()) {
+        MyBaseModbusIo *m = modbusIo(io);
+        if (m && m->hasRegisterType(type))
+            items.insert(io, &m->getLuaModbusItemRef(type));
+    }
+    return items;
+}
+
+MyLuaModbusItem *MyBaseModbusModule::getLuaModbusItemRef(const quint32 &kind, const int &index,
+                                                         MyOvEnumBase::EnumThirdPartySensorRegisterType type)
+{
+    MyBaseModbusIo *m = modbusIo(getIoOfKind(kind, index));
+    return m ? &m->getLuaModbusItemRef(type) : nullptr;
+}
+
+MyLuaModbusItem MyBaseModbusModule::getLuaModbusItem(const quint32 &kind, const int &index,
+                                                     MyOvEnumBase::EnumThirdPartySensorRegisterType type) const
+{
+    const MyBaseModbusIo *m = modbusIo(getIoOfKind(kind, index));
+    return m ? m->getLuaModbusItem(type) : MyLuaModbusItem();
+}
+
+int MyBaseModbusModule::getIoCountOfKind(const quint32 &kind) const
+{
+    return kind == 0 ? 0 : getDynamicIoCount(int(kind));
+}
+
+QBaseIo *MyBaseModbusModule::getIo(int index) const
+{
+    const QList<QBaseIo *> ios = getDynamicIos();
+    return (index >= 0 && index < ios.size()) ? ios.at(index) : nullptr;
+}
+
+QBaseIo *MyBaseModbusModule::getIoOfKind(const quint32 &kind, int index) const
+{
+    if (kind == 0)
+        return getIo(index);
+    const QList<QBaseIo *> ios = getDynamicIosOfKind(int(kind));
+    return (index >= 0 && index < ios.size()) ? ios.at(index) : nullptr;
+}
+
+int MyBaseModbusModule::getIoTypeIndex(const QBaseIo *io) const
+{
+    if (!io)
+        return -1;
+    return getDynamicIosOfKind(int(io->getTypeIo())).indexOf(const_cast<QBaseIo *>(io));
+}
+
+bool MyBaseModbusModule::isFreeIoIndex(const quint16 &index) const
+{
+    if (index > 0xFF) {
+        qWarning() << "IO index" << index << "does not fit in 8 bits";
+        return false;
+    }
+    for (QBaseIo *io : getDynamicIos()) {
+        if (io->getIoIndex() == index) {
+            qWarning() << "IO index" << index << "is already in use";
+            return false;
+        }
+    }
+    return true;
+}
+
+QDataStream &MyBaseModbusModule::serializeParam(QDataStream &s) const
+{
+    s << kStreamVersion << (m_param ? *m_param : MyParamBaseModbusModule());
+    return MyBaseVirtualModule::serializeParam(s);
+}
+
+QDataStream &MyBaseModbusModule::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
+        return s;
+    }
+    if (version != kStreamVersion) {
+        qWarning() << "Unexpected version, unable to read param";
+        return s;
+    }
+    MyParamBaseModbusModule param;
+    s >> param;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
+        return s;
+    }
+    setParam(param);
+    return MyBaseVirtualModule::deSerializeParam(s);
+}
