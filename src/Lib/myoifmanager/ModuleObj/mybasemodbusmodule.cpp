@@ -2,7 +2,16 @@
 
 #include <QDebug>
 
+#include "IoObj/myanaloginmodbusio.h"
 #include "IoObj/mybasemodbusio.h"
+#include "IoObj/mydevicestatusmodbusio.h"
+#include "IoObj/myelecmodbusio.h"
+#include "IoObj/myfanmodbusio.h"
+#include "IoObj/mypercentinmodbusio.h"
+#include "IoObj/myswingmodbusio.h"
+#include "IoObj/mytempmodbusio.h"
+#include "IoObj/mytormodbusio.h"
+#include "IoObj/qtempiostatustypes.h"
 #include "IoObj/qbaseio.h"
 
 namespace {
@@ -171,4 +180,84 @@ QDataStream &MyBaseModbusModule::deSerializeParam(QDataStream &s)
     }
     setParam(param);
     return MyBaseVirtualModule::deSerializeParam(s);
+}
+
+QBaseIo *MyBaseModbusModule::createModbusIo(const quint32 &type, const quint16 &index)
+{
+    QBaseIo *io = nullptr;
+    const quint8 i = quint8(index);
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo: io = new MyTorModbusIo(this, i); break;
+    case QBaseIoDefs::TypeTempIo: io = new MyTempModbusIo(this, i); break;
+    case QBaseIoDefs::TypeFanIo: io = new MyFanModbusIo(this, i); break;
+    case QBaseIoDefs::TypeElecIo: io = new MyElecModbusIo(this, i); break;
+    case QBaseIoDefs::TypeSwingIo: io = new MySwingModbusIo(this, i); break;
+    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusModbusIo(this, i); break;
+    case QBaseIoDefs::TypePercentInputIo: io = new MyPercentInModbusIo(this, i); break;
+    case QBaseIoDefs::TypeAnalogInputIo: io = new MyAnalogInModbusIo(this, i); break;
+    default: return nullptr;
+    }
+    addDynamicIo(io);
+    return io;
+}
+
+bool MyBaseModbusModule::applyFanOrVanesValue(QBaseIo *io, const QVariant &value, bool *refused)
+{
+    if (!value.canConvert<quint8>()) {
+        qDebug() << "status must be a quint8" << value.typeName();
+        *refused = true;
+        return false;
+    }
+    const quint8 raw = quint8(value.toUInt() & 0xFF);
+    if (auto *fan = dynamic_cast<MyFanIo *>(io))
+        return fan->setSpeed(raw);
+    if (auto *swing = dynamic_cast<MySwingIo *>(io))
+        return swing->setPosition(raw);
+    return false;
+}
+
+bool MyBaseModbusModule::applyDeviceStatusValue(QBaseIo *io, const QVariant &value, bool *refused)
+{
+    auto *status = dynamic_cast<MyDeviceStatusIo *>(io);
+    if (!status)
+        return false;
+    const int eventType = QMetaType::type("MyEventLogItem");
+    if (value.userType() == eventType || value.canConvert(eventType)) {
+        status->addStatusItem(value.value<MyEventLogItem>());
+        return true;
+    }
+    if (value.userType() == QMetaType::QByteArray) {
+        status->setRawStatus(value.toByteArray());
+        return true;
+    }
+    qWarning() << "Unexpected status for TypeDeviceStatusIo" << value.typeName();
+    *refused = true;
+    return false;
+}
+
+QVariant MyBaseModbusModule::fullTemperatureStatus(const QBaseIo *io)
+{
+    const auto *temp = dynamic_cast<const QTempIo *>(io);
+    if (!temp)
+        return QVariant();
+    MytemperatureFullUpdateType full;
+    full.temperature = temp->getTemperature();
+    full.heatSetPoint = temp->getHeatSetPoint();
+    full.coolSetPoint = temp->getCoolSetPoint();
+    full.scheduledHeatSetPoint = temp->getScheduledHeatSetPoint();
+    full.scheduledCoolSetPoint = temp->getScheduledCoolSetPoint();
+    full.modeRegulation = temp->getModeRegul();
+    full.modeTemperature = temp->getCurrentModeTemp();
+    return QVariant::fromValue(full);
+}
+
+MyStatusData MyBaseModbusModule::statusAnswer(const MyStatusData::ValueList &values) const
+{
+    if (values.isEmpty())
+        return MyStatusData();
+    MyStatusData result;
+    result.setStatusType(0);
+    result.setAddress(getSerial());
+    result.setValueList(values);
+    return result;
 }

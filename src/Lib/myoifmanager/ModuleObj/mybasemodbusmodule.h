@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "ModuleObj/mybasevirtualmodule.h"
+#include "status/mystatusdata.h"
 #include "ParamObj/myparambasemodbusmodule.h"
 #include "thirdpartydevice/myluamodbusitem.h"
 
@@ -54,6 +55,16 @@ protected:
     // The low 8 bits of an index above 255 or already in use would clash with
     // another IO: null and a log line for those.
     bool isFreeIoIndex(const quint16 &index) const;
+    // The Modbus IO class of an IO type (1, 8, 13, 24, 54, 55, 56, 57), added
+    // to the dynamic IOs; null for another type or an index not free.
+    QBaseIo *createModbusIo(const quint32 &type, const quint16 &index);
+    // Status values shared by the device classes. A value the IO's type
+    // cannot take gives false with `*refused` set.
+    bool applyFanOrVanesValue(QBaseIo *io, const QVariant &value, bool *refused);
+    bool applyDeviceStatusValue(QBaseIo *io, const QVariant &value, bool *refused);
+    static QVariant fullTemperatureStatus(const QBaseIo *io);
+    // Answer of getStatusData: kind 0 and the serial, or the default one.
+    MyStatusData statusAnswer(const MyStatusData::ValueList &values) const;
 
     MyParamBaseModbusModule *m_param = nullptr;
 };

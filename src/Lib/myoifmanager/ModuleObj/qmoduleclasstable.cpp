@@ -3,14 +3,17 @@
 #include <QDebug>
 #include <QHash>
 
+#include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
+#include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
+#include "ModuleObj/myvoxal02module.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
@@ -81,8 +84,11 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(97, MyVoxAl02Module),
     MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(106, MyOxj02Module),
+    MODULE_CLASS(241, MyGenModbusModule),
+    MODULE_CLASS(243, MyAircoModbusModule),
 };
 
 const ModuleClass *findClass(quint32 code)
