@@ -2,6 +2,7 @@
 
 #include "IoObj/qelecio.h"
 #include "IoObj/qpulseio.h"
+#include "ModuleObj/myzobu01module.h"
 #include "ModuleObj/qmonelecmodule.h"
 #include "ModuleObj/qpulsemodule.h"
 #include "ModuleObj/qtrielecmodule.h"
@@ -25,6 +26,7 @@ private slots:
     void pulseCounterAnswer_data();
     void pulseCounterAnswer();
     void pulseInputsHidden();
+    void zobuMeter();
 };
 
 namespace {
@@ -215,6 +217,43 @@ void TestMeterModules::pulseInputsHidden()
     static_cast<QPulseIo *>(module.getIo(2))->setPulseType(MyOvEnum::PulseWind);
     QVERIFY(!module.isAllInputHidden());
     QVERIFY(!module.getModuleDescription(false, false).contains(QStringLiteral("not configured")));
+}
+
+void TestMeterModules::zobuMeter()
+{
+    constexpr quint32 serial = 0x68000013;
+    MyZobu01Module m(serial, QVersionNumber(1));
+    auto *io = static_cast<QElecIo *>(m.getIo(0));
+    QCOMPARE(io->getName(), QStringLiteral("Meter OZOBU01"));
+    QCOMPARE(int(io->getUpdateElecType()), 0);
+    QCOMPARE(m.getIoCountOfKind(3), -1);
+    QVERIFY(!m.getIoOfKind(3, 0));
+    QCOMPARE(m.getIoCountOfKind(24), 1);
+    QVERIFY(m.isTcpUpdatable());
+
+    MyElecIoStatus voltage;
+    voltage.setUpdateFlags(MyElecIoStatus::UpdateElecVoltageL1);
+    MyElecIoStatus current;
+    current.setUpdateFlags(MyElecIoStatus::UpdateElecCurrentL1);
+    MyStatusData status;
+    status.setAddress(serial);
+    status.appendValue(0, QVariant::fromValue(voltage));
+    status.appendValue(0, QVariant(3));
+    LogCapture log;
+    QCOMPARE(m.updateStatus(status).getValueList().size(), 1);
+    QVERIFY(log.containsPart(QStringLiteral("MyZobu01Module only handles MyElecIoStatus. Received: ")));
+    status.setValueList({qMakePair(0, QVariant::fromValue(current))});
+    m.updateStatus(status);
+    QCOMPARE(int(io->getUpdateElecType()), 288);
+    // the same values again are still echoed
+    QCOMPARE(m.updateStatus(status).getValueList().size(), 1);
+    QVERIFY(m.getStatusData(2).getValueList().isEmpty());
+    QCOMPARE(m.getStatusData(101).getValueList().size(), 1);
+
+    m.setSubVersion(QVersionNumber());
+    QCOMPARE(m.getVersion(), QVersionNumber(1));
+    m.setSubVersion(QVersionNumber(2, 4));
+    QCOMPARE(m.getVersion(), QVersionNumber(2, 4));
 }
 
 QTEST_GUILESS_MAIN(TestMeterModules)

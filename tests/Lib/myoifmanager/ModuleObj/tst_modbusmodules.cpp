@@ -10,6 +10,9 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "ModuleObj/qmodbusmodule.h"
+#include "ModuleObj/qzevovemodule.h"
+#include "IoObj/qtempio.h"
 #include "ParamObj/qparamsensor.h"
 #include "myoifmanager.h"
 #include "logcapture.h"
@@ -33,6 +36,9 @@ private slots:
     void deviceStream();
     void interfaceHandsDownSerialSettings();
     void interfaceStream();
+    void firstGenerationInterface();
+    void rtdNetRecord();
+    void rtdNetLookups();
 };
 
 namespace {
@@ -290,6 +296,67 @@ void TestModbusModules::interfaceStream()
     MyVoxAl02Module virtualVox(kVox, QVersionNumber(250));
     QVERIFY(!virtualVox.isUpdatable());
     QVERIFY(!virtualVox.isStm32Updatable());
+}
+
+void TestModbusModules::firstGenerationInterface()
+{
+    QModBusModule m(0x35000004, QVersionNumber(1));
+    QCOMPARE(m.getIoCount(), 1);
+    QCOMPARE(m.getIoCountOfKind(0), 0);
+    QCOMPARE(m.getIo(0)->getName(), QStringLiteral("ModBus interface"));
+    QCOMPARE(int(m.getIo(0)->getTypeIo()), 11);
+    QVERIFY(!m.getIo(1));
+    QVERIFY(m.updateStatus(MyStatusData()).getValueList().isEmpty());
+}
+
+void TestModbusModules::rtdNetRecord()
+{
+    QZevOveModule m(0x47000005, QVersionNumber(1));
+    QCOMPARE(m.getDeviceKind(), 1);
+    QVERIFY(m.setModBusAdr(63));
+    LogCapture log;
+    QVERIFY(!m.setModBusAdr(64));
+    QCOMPARE(m.getModBusAdr(), quint8(63));
+    QVERIFY(log.contains(QStringLiteral("Error bad ModBus address (max 63):  64")));
+    m.setModBusAdr(5);
+    m.setOptionFlag(true);
+    SData127 rec;
+    QVERIFY(m.fillOv2Table(&rec, nullptr));
+    const QByteArray &b = rec.bytes();
+    QCOMPARE(b.left(8), QByteArray::fromHex("010b000001050001"));
+    QCOMPARE(b.mid(8), QByteArray(124, '\0'));
+
+    QZevOveModule back(0x47000006, QVersionNumber(1));
+    QVERIFY(back.setParamFromStruct(28, reinterpret_cast<qintptr>(&rec), 1, nullptr));
+    QCOMPARE(back.getModBusAdr(), quint8(5));
+    QVERIFY(back.getOptionFlag());
+    rec.bytes()[4] = 2;
+    rec.bytes()[5] = 64;
+    QVERIFY(back.setParamFromStruct(28, reinterpret_cast<qintptr>(&rec), 1, nullptr));
+    QCOMPARE(back.getModBusAdr(), quint8(5));
+    QVERIFY(log.containsPart(QStringLiteral("Error in modbus type Zevove expected :")));
+    QVERIFY(!back.setParamFromStruct(28, 0, 1, nullptr));
+    QVERIFY(!back.setParamFromStruct(27, reinterpret_cast<qintptr>(&rec), 1, nullptr));
+    QCOMPARE(back.getParamTypeOv2(), 28);
+
+    // the sensor is known by the device's address
+    QCOMPARE(static_cast<QTempIo *>(back.getIo(0))->getAbsoluteAdrInString(false), QStringLiteral("Address MODBUS :5"));
+}
+
+void TestModbusModules::rtdNetLookups()
+{
+    QZevOveModule m(0x47000007, QVersionNumber(1));
+    m.setName(QStringLiteral("Salon"));
+    m.setModBusAdr(5);
+    QCOMPARE(m.getModuleDescription(true, true), QStringLiteral("Salon[Address MODBUS :5]"));
+    QVERIFY(!m.getIoOfKind(30, 2));
+    QVERIFY(!m.getIoOfKind(8, 1));
+    QCOMPARE(m.getIoOfKind(0, 2), m.getIo(2));
+    QCOMPARE(m.getIoTypeIndex(m.getIo(2)), 1);
+    QCOMPARE(m.getIoTypeIndex(m.getIo(0)), 0);
+    QModBusModule other(0x35000004, QVersionNumber(1));
+    QCOMPARE(m.getIoTypeIndex(other.getIo(0)), -1);
+    QCOMPARE(m.getIo(1)->getName(), QStringLiteral("RTD_NET fan speed"));
 }
 
 QTEST_GUILESS_MAIN(TestModbusModules)
