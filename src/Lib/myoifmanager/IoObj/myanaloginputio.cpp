@@ -11,22 +11,9 @@ namespace {
 constexpr float kEpsilon = 0.001f;
 } // namespace
 
-MyAnalogInputIo::MyAnalogInputIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
+MyAnalogInputIo::MyAnalogInputIo(QBaseModule *parent, quint8 ioIndex)
+    : MyValueInputIo(parent, ioIndex, QBaseIoDefs::TypeAnalogInputIo, QStringLiteral(":/Icons/InAnalogIco"))
 {
-    m_typeIo = QBaseIoDefs::TypeAnalogInputIo;
-    m_ov2Type = 1;
-    m_memoAllowed = false;
-    m_simulationAllowed = false;
-    m_restoreAllowed = false;
-    m_sceneAllowed = false;
-    m_iconOn = QStringLiteral(":/Icons/InAnalogIco");
-    m_iconOff = QStringLiteral(":/Icons/InAnalogIco");
-    setImage(163, 0);
-    setImage(135, 1);
-    for (int a = MyCondition::CondValueBetween; a <= MyCondition::CondValueEqual; ++a) {
-        const auto action = MyCondition::EnumConditionAction(a);
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), a);
-    }
 }
 
 MyAnalogInputIo::~MyAnalogInputIo() = default;

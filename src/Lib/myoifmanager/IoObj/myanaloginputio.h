@@ -1,12 +1,12 @@
 #ifndef MYANALOGINPUTIO_H
 #define MYANALOGINPUTIO_H
 
-#include "IoObj/qbaseio.h"
+#include "IoObj/myvalueinputio.h"
 #include "IoObj/myscreenscale.h"
 
 // An input carrying one measured value (a pH, a weight), with a unit, an
 // optional linear scale to a percentage and a three-band display scale.
-class MyAnalogInputIo : public QBaseIo
+class MyAnalogInputIo : public MyValueInputIo
 {
 public:
     MyAnalogInputIo(QBaseModule *parent, quint8 ioIndex);

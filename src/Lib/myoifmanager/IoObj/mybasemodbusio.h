@@ -90,4 +90,14 @@ private:
     QBaseModule *m_modbusModule = nullptr;
 };
 
+// The overrides every Modbus IO class declares: its record and the four
+// register-set queries.
+#define MY_MODBUS_IO_OVERRIDES                                                  \
+    QDataStream &serializeParam(QDataStream &s) override;                      \
+    QDataStream &deSerializeParam(QDataStream &s) override;                    \
+    QList<Kind> getDataKinds() const override;                                 \
+    bool isDataReadable(const Kind &kind) const override;                      \
+    bool isDataWritable(const Kind &kind) const override;                      \
+    void getModbusConfig() override;
+
 #endif // MYBASEMODBUSIO_H

@@ -17,13 +17,7 @@ public:
     // the flags of the measures that have a register item
     MyElecIoStatus::UpdateElecTypes getUpdateFlagsOfRegisters() const;
 
-    QDataStream &serializeParam(QDataStream &s) override;
-    QDataStream &deSerializeParam(QDataStream &s) override;
-
-    QList<Kind> getDataKinds() const override;
-    bool isDataReadable(const Kind &kind) const override;
-    bool isDataWritable(const Kind &kind) const override;
-    void getModbusConfig() override;
+    MY_MODBUS_IO_OVERRIDES
 };
 
 #endif // MYELECMODBUSIO_H

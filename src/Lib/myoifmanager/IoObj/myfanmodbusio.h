@@ -12,13 +12,7 @@ public:
     ~MyFanModbusIo() override = default;
 
     bool setSpeed(const quint8 &speed) override;
-    QDataStream &serializeParam(QDataStream &s) override;
-    QDataStream &deSerializeParam(QDataStream &s) override;
-
-    QList<Kind> getDataKinds() const override;
-    bool isDataReadable(const Kind &kind) const override;
-    bool isDataWritable(const Kind &kind) const override;
-    void getModbusConfig() override;
+    MY_MODBUS_IO_OVERRIDES
 };
 
 #endif // MYFANMODBUSIO_H

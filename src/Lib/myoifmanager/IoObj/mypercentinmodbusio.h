@@ -11,13 +11,7 @@ public:
     MyPercentInModbusIo(QBaseModule *parent, quint8 ioIndex);
     ~MyPercentInModbusIo() override = default;
 
-    QDataStream &serializeParam(QDataStream &s) override;
-    QDataStream &deSerializeParam(QDataStream &s) override;
-
-    QList<Kind> getDataKinds() const override;
-    bool isDataReadable(const Kind &kind) const override;
-    bool isDataWritable(const Kind &kind) const override;
-    void getModbusConfig() override;
+    MY_MODBUS_IO_OVERRIDES
 };
 
 #endif // MYPERCENTINMODBUSIO_H

@@ -4,22 +4,9 @@
 
 #include "IoObj/myioparamstream.h"
 
-MyPercentInputIo::MyPercentInputIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
+MyPercentInputIo::MyPercentInputIo(QBaseModule *parent, quint8 ioIndex)
+    : MyValueInputIo(parent, ioIndex, QBaseIoDefs::TypePercentInputIo, QStringLiteral(":/Icons/InPercentIco"))
 {
-    m_typeIo = QBaseIoDefs::TypePercentInputIo;
-    m_ov2Type = 1;
-    m_memoAllowed = false;
-    m_simulationAllowed = false;
-    m_restoreAllowed = false;
-    m_sceneAllowed = false;
-    m_iconOn = QStringLiteral(":/Icons/InPercentIco");
-    m_iconOff = QStringLiteral(":/Icons/InPercentIco");
-    setImage(163, 0);
-    setImage(135, 1);
-    for (int a = MyCondition::CondValueBetween; a <= MyCondition::CondValueEqual; ++a) {
-        const auto action = MyCondition::EnumConditionAction(a);
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), a);
-    }
 }
 
 MyPercentInputIo::~MyPercentInputIo() = default;

@@ -1,11 +1,11 @@
 #ifndef MYPERCENTINPUTIO_H
 #define MYPERCENTINPUTIO_H
 
-#include "IoObj/qbaseio.h"
+#include "IoObj/myvalueinputio.h"
 #include "IoObj/myscreenscale.h"
 
 // An input carrying one whole percentage, with a three-band display scale.
-class MyPercentInputIo : public QBaseIo
+class MyPercentInputIo : public MyValueInputIo
 {
 public:
     MyPercentInputIo(QBaseModule *parent, quint8 ioIndex);

@@ -2,9 +2,6 @@
 
 #include <QDebug>
 
-#include "IoObj/mydevicestatusio.h"
-#include "IoObj/myfanio.h"
-#include "IoObj/myswingio.h"
 #include "IoObj/qtempio.h"
 #include "ParamObj/qparamsensor.h"
 
@@ -63,71 +60,27 @@ QBaseIo *MyAircoModbusModule::createDynamicIo(const quint32 &kind, const quint16
     }
 }
 
-// A value an IO cannot take skips that entry only: the entries already
-// applied are still reported.
-MyStatusData MyAircoModbusModule::updateStatus(MyStatusData status)
+bool MyAircoModbusModule::applyStatusValue(QBaseIo *io, const QVariant &value)
 {
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    MyStatusData::ValueList reported;
-    for (const MyStatusData::Entry &entry : status.getValueList()) {
-        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
-        if (!io) {
-            qDebug() << "io not found" << status.getStatusType() << entry.first;
-            continue;
-        }
-        bool refused = false;
-        bool changed = false;
-        switch (io->getTypeIo()) {
-        case QBaseIoDefs::TypeTempIo:
-            changed = static_cast<QTempIo *>(io)->setStatusValue(entry.second);
-            break;
-        case QBaseIoDefs::TypeFanIo:
-        case QBaseIoDefs::TypeSwingIo:
-            changed = applyFanOrVanesValue(io, entry.second, &refused);
-            break;
-        case QBaseIoDefs::TypeDeviceStatusIo:
-            changed = applyDeviceStatusValue(io, entry.second, &refused);
-            break;
-        default:
-            qDebug() << " status not handled" << status.getStatusType();
-            break;
-        }
-        if (changed)
-            reported.append(entry);
+    switch (io->getTypeIo()) {
+    case QBaseIoDefs::TypeTempIo: return applyTemperatureValue(io, value);
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeSwingIo: return applyFanOrVanesValue(io, value);
+    case QBaseIoDefs::TypeDeviceStatusIo: return applyDeviceStatusValue(io, value);
+    default:
+        qDebug() << " status not handled" << io->getTypeIo();
+        return false;
     }
-    if (!reported.isEmpty())
-        result.setValueList(reported);
-    return result;
 }
 
 MyStatusData MyAircoModbusModule::getStatusData(const quint32 &kind) const
 {
     MyStatusData::ValueList values;
-    auto add = [&values](const QBaseIo *io, const QVariant &v) {
-        if (v.isValid())
-            values.append(qMakePair(int(io->getIoIndex()), v));
-    };
-    if (kind == 0 || kind == 4) {
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeTempIo))
-            add(io, fullTemperatureStatus(io));
-    }
-    if (kind == 0 || kind == 2) {
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeFanIo)) {
-            if (auto *fan = dynamic_cast<MyFanIo *>(io))
-                add(io, int(fan->getSpeed()));
-        }
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeSwingIo)) {
-            if (auto *swing = dynamic_cast<MySwingIo *>(io))
-                add(io, int(swing->getPosition()));
-        }
-    }
-    if (kind == 0) {
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeDeviceStatusIo)) {
-            if (auto *s = dynamic_cast<MyDeviceStatusIo *>(io))
-                add(io, QVariant::fromValue(s->getCurrentStatusItem()));
-        }
-    }
+    if (kind == 0 || kind == 4)
+        appendTemperatureStatus(values);
+    if (kind == 0 || kind == 2)
+        appendFanAndVanesStatus(values);
+    if (kind == 0)
+        appendDeviceStatus(values);
     return statusAnswer(values);
 }

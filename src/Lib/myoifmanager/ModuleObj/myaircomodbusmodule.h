@@ -18,8 +18,10 @@ public:
     QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/CoolMaster"); }
     bool isIpModule() const override { return false; }
-    MyStatusData updateStatus(MyStatusData status) override;
     MyStatusData getStatusData(const quint32 &kind) const override;
+
+protected:
+    bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
 };
 
 #endif // MYAIRCOMODBUSMODULE_H

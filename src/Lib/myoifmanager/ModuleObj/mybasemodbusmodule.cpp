@@ -201,11 +201,36 @@ QBaseIo *MyBaseModbusModule::createModbusIo(const quint32 &type, const quint16 &
     return io;
 }
 
-bool MyBaseModbusModule::applyFanOrVanesValue(QBaseIo *io, const QVariant &value, bool *refused)
+MyStatusData MyBaseModbusModule::updateStatus(MyStatusData status)
+{
+    MyStatusData result;
+    result.setStatusType(status.getStatusType());
+    result.setAddress(getSerial());
+    MyStatusData::ValueList reported;
+    for (const MyStatusData::Entry &entry : status.getValueList()) {
+        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
+        if (!io) {
+            qDebug() << "io not found" << status.getStatusType() << entry.first;
+            continue;
+        }
+        if (applyStatusValue(io, entry.second))
+            reported.append(entry);
+    }
+    if (!reported.isEmpty())
+        result.setValueList(reported);
+    return result;
+}
+
+bool MyBaseModbusModule::applyTemperatureValue(QBaseIo *io, const QVariant &value)
+{
+    auto *temp = dynamic_cast<QTempIo *>(io);
+    return temp && temp->setStatusValue(value);
+}
+
+bool MyBaseModbusModule::applyFanOrVanesValue(QBaseIo *io, const QVariant &value)
 {
     if (!value.canConvert<quint8>()) {
         qDebug() << "status must be a quint8" << value.typeName();
-        *refused = true;
         return false;
     }
     const quint8 raw = quint8(value.toUInt() & 0xFF);
@@ -216,7 +241,7 @@ bool MyBaseModbusModule::applyFanOrVanesValue(QBaseIo *io, const QVariant &value
     return false;
 }
 
-bool MyBaseModbusModule::applyDeviceStatusValue(QBaseIo *io, const QVariant &value, bool *refused)
+bool MyBaseModbusModule::applyDeviceStatusValue(QBaseIo *io, const QVariant &value)
 {
     auto *status = dynamic_cast<MyDeviceStatusIo *>(io);
     if (!status)
@@ -231,24 +256,45 @@ bool MyBaseModbusModule::applyDeviceStatusValue(QBaseIo *io, const QVariant &val
         return true;
     }
     qWarning() << "Unexpected status for TypeDeviceStatusIo" << value.typeName();
-    *refused = true;
     return false;
 }
 
-QVariant MyBaseModbusModule::fullTemperatureStatus(const QBaseIo *io)
+void MyBaseModbusModule::appendTemperatureStatus(MyStatusData::ValueList &values) const
 {
-    const auto *temp = dynamic_cast<const QTempIo *>(io);
-    if (!temp)
-        return QVariant();
-    MytemperatureFullUpdateType full;
-    full.temperature = temp->getTemperature();
-    full.heatSetPoint = temp->getHeatSetPoint();
-    full.coolSetPoint = temp->getCoolSetPoint();
-    full.scheduledHeatSetPoint = temp->getScheduledHeatSetPoint();
-    full.scheduledCoolSetPoint = temp->getScheduledCoolSetPoint();
-    full.modeRegulation = temp->getModeRegul();
-    full.modeTemperature = temp->getCurrentModeTemp();
-    return QVariant::fromValue(full);
+    for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeTempIo)) {
+        const auto *temp = dynamic_cast<const QTempIo *>(io);
+        if (!temp)
+            continue;
+        MytemperatureFullUpdateType full;
+        full.temperature = temp->getTemperature();
+        full.heatSetPoint = temp->getHeatSetPoint();
+        full.coolSetPoint = temp->getCoolSetPoint();
+        full.scheduledHeatSetPoint = temp->getScheduledHeatSetPoint();
+        full.scheduledCoolSetPoint = temp->getScheduledCoolSetPoint();
+        full.modeRegulation = temp->getModeRegul();
+        full.modeTemperature = temp->getCurrentModeTemp();
+        values.append(qMakePair(int(io->getIoIndex()), QVariant::fromValue(full)));
+    }
+}
+
+void MyBaseModbusModule::appendFanAndVanesStatus(MyStatusData::ValueList &values) const
+{
+    for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeFanIo)) {
+        if (auto *fan = dynamic_cast<MyFanIo *>(io))
+            values.append(qMakePair(int(io->getIoIndex()), QVariant(int(fan->getSpeed()))));
+    }
+    for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeSwingIo)) {
+        if (auto *swing = dynamic_cast<MySwingIo *>(io))
+            values.append(qMakePair(int(io->getIoIndex()), QVariant(int(swing->getPosition()))));
+    }
+}
+
+void MyBaseModbusModule::appendDeviceStatus(MyStatusData::ValueList &values) const
+{
+    for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeDeviceStatusIo)) {
+        if (auto *status = dynamic_cast<MyDeviceStatusIo *>(io))
+            values.append(qMakePair(int(io->getIoIndex()), QVariant::fromValue(status->getCurrentStatusItem())));
+    }
 }
 
 MyStatusData MyBaseModbusModule::statusAnswer(const MyStatusData::ValueList &values) const

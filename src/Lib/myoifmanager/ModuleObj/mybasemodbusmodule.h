@@ -39,6 +39,10 @@ public:
     QBaseIo *getIoOfKind(const quint32 &kind, int index) const override;
     int getIoTypeIndex(const QBaseIo *io) const override;
     bool isUpdatable() const override { return isStm32Updatable(); }
+    // The status frame of both device classes: each entry goes to the IO its
+    // key names (IO kind of the status); an entry that changed its IO is
+    // reported. A value an IO cannot take skips that entry only.
+    MyStatusData updateStatus(MyStatusData status) override;
     bool isStm32Updatable() const override { return false; }
 
     QDataStream &serializeParam(QDataStream &s) const override;
@@ -58,11 +62,17 @@ protected:
     // The Modbus IO class of an IO type (1, 8, 13, 24, 54, 55, 56, 57), added
     // to the dynamic IOs; null for another type or an index not free.
     QBaseIo *createModbusIo(const quint32 &type, const quint16 &index);
-    // Status values shared by the device classes. A value the IO's type
-    // cannot take gives false with `*refused` set.
-    bool applyFanOrVanesValue(QBaseIo *io, const QVariant &value, bool *refused);
-    bool applyDeviceStatusValue(QBaseIo *io, const QVariant &value, bool *refused);
-    static QVariant fullTemperatureStatus(const QBaseIo *io);
+    // True when the value changed the IO; the class's own IO types.
+    virtual bool applyStatusValue(QBaseIo *io, const QVariant &value) = 0;
+    // Values shared by the device classes.
+    bool applyTemperatureValue(QBaseIo *io, const QVariant &value);
+    bool applyFanOrVanesValue(QBaseIo *io, const QVariant &value);
+    bool applyDeviceStatusValue(QBaseIo *io, const QVariant &value);
+    // Status entries of the sensors, of the fans then the vanes, and of the
+    // device statuses, keyed by IO index.
+    void appendTemperatureStatus(MyStatusData::ValueList &values) const;
+    void appendFanAndVanesStatus(MyStatusData::ValueList &values) const;
+    void appendDeviceStatus(MyStatusData::ValueList &values) const;
     // Answer of getStatusData: kind 0 and the serial, or the default one.
     MyStatusData statusAnswer(const MyStatusData::ValueList &values) const;
 

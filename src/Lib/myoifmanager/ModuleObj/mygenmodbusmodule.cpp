@@ -3,10 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myanaloginputio.h"
-#include "IoObj/mydevicestatusio.h"
-#include "IoObj/myfanio.h"
 #include "IoObj/mypercentinputio.h"
-#include "IoObj/myswingio.h"
 #include "IoObj/qelecio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qtorio.h"
@@ -48,120 +45,77 @@ QBaseIo *MyGenModbusModule::getIo(int index) const
     return nullptr;
 }
 
-MyStatusData MyGenModbusModule::updateStatus(MyStatusData status)
+// The key is an IO index, found by the lookup: it is not compared with the
+// number of IOs.
+bool MyGenModbusModule::applyStatusValue(QBaseIo *io, const QVariant &value)
 {
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    MyStatusData::ValueList reported;
-    for (const MyStatusData::Entry &entry : status.getValueList()) {
-        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
-        if (!io) {
-            qDebug() << "io not found" << status.getStatusType() << entry.first;
-            continue;
+    switch (io->getTypeIo()) {
+    case QBaseIoDefs::TypeTorIo:
+        if (value.type() != QVariant::Bool) {
+            qDebug() << "status must be a boolean" << value.typeName();
+            return false;
         }
-        const QVariant &value = entry.second;
-        bool refused = false;
-        bool changed = false;
-        // the key is an IO index, found by the lookup above: it is not
-        // compared with the number of IOs
-        switch (io->getTypeIo()) {
-        case QBaseIoDefs::TypeTorIo:
-            if (value.type() != QVariant::Bool) {
-                qDebug() << "status must be a boolean" << value.typeName();
-                break;
-            }
-            changed = static_cast<QTorIo *>(io)->setOnState(value.toBool() ? 1 : 0);
-            break;
-        case QBaseIoDefs::TypeTempIo:
-            changed = static_cast<QTempIo *>(io)->setStatusValue(value);
-            break;
-        case QBaseIoDefs::TypeFanIo:
-        case QBaseIoDefs::TypeSwingIo:
-            changed = applyFanOrVanesValue(io, value, &refused);
-            break;
-        case QBaseIoDefs::TypeElecIo: {
-            const int elecType = QMetaType::type("MyElecIoStatus");
-            if (value.userType() != elecType && !value.canConvert(elecType)) {
-                qDebug() << "status must be a MyElecIoStatus" << value.typeName();
-                break;
-            }
-            changed = static_cast<QElecIo *>(io)->setElecIoStatus(value.value<MyElecIoStatus>());
-            break;
+        return static_cast<QTorIo *>(io)->setOnState(value.toBool() ? 1 : 0);
+    case QBaseIoDefs::TypeTempIo:
+        return applyTemperatureValue(io, value);
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeSwingIo:
+        return applyFanOrVanesValue(io, value);
+    case QBaseIoDefs::TypeElecIo: {
+        const int elecType = QMetaType::type("MyElecIoStatus");
+        if (value.userType() != elecType && !value.canConvert(elecType)) {
+            qDebug() << "status must be a MyElecIoStatus" << value.typeName();
+            return false;
         }
-        case QBaseIoDefs::TypeDeviceStatusIo:
-            changed = applyDeviceStatusValue(io, value, &refused);
-            break;
-        case QBaseIoDefs::TypePercentInputIo:
-            if (!value.canConvert<quint8>()) {
-                qDebug() << "status must be a quint8" << value.typeName();
-                break;
-            }
-            changed = static_cast<MyPercentInputIo *>(io)->setPercentValue(quint8(value.toUInt() & 0xFF));
-            break;
-        case QBaseIoDefs::TypeAnalogInputIo:
-            if (!value.canConvert<float>()) {
-                qDebug() << "status must be a float" << value.typeName();
-                break;
-            }
-            changed = static_cast<MyAnalogInputIo *>(io)->setAnalogValue(value.toFloat());
-            break;
-        default:
-            qDebug() << " status not handled" << status.getStatusType();
-            break;
-        }
-        if (changed)
-            reported.append(entry);
+        return static_cast<QElecIo *>(io)->setElecIoStatus(value.value<MyElecIoStatus>());
     }
-    if (!reported.isEmpty())
-        result.setValueList(reported);
-    return result;
+    case QBaseIoDefs::TypeDeviceStatusIo:
+        return applyDeviceStatusValue(io, value);
+    case QBaseIoDefs::TypePercentInputIo:
+        if (!value.canConvert<quint8>()) {
+            qDebug() << "status must be a quint8" << value.typeName();
+            return false;
+        }
+        return static_cast<MyPercentInputIo *>(io)->setPercentValue(quint8(value.toUInt() & 0xFF));
+    case QBaseIoDefs::TypeAnalogInputIo:
+        if (!value.canConvert<float>()) {
+            qDebug() << "status must be a float" << value.typeName();
+            return false;
+        }
+        return static_cast<MyAnalogInputIo *>(io)->setAnalogValue(value.toFloat());
+    default:
+        qDebug() << " status not handled" << io->getTypeIo();
+        return false;
+    }
 }
 
 MyStatusData MyGenModbusModule::getStatusData(const quint32 &kind) const
 {
     MyStatusData::ValueList values;
-    auto add = [&values](const QBaseIo *io, const QVariant &v) {
-        if (v.isValid())
-            values.append(qMakePair(int(io->getIoIndex()), v));
-    };
-    if (kind == 0 || kind == 4) {
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeTempIo))
-            add(io, fullTemperatureStatus(io));
-    }
+    if (kind == 0 || kind == 4)
+        appendTemperatureStatus(values);
     if (kind == 0 || kind == 2) {
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeFanIo)) {
-            if (auto *fan = dynamic_cast<MyFanIo *>(io))
-                add(io, int(fan->getSpeed()));
-        }
-        for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeSwingIo)) {
-            if (auto *swing = dynamic_cast<MySwingIo *>(io))
-                add(io, int(swing->getPosition()));
-        }
+        appendFanAndVanesStatus(values);
         for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeTorIo))
-            add(io, io->isStatusOn());
+            values.append(qMakePair(int(io->getIoIndex()), QVariant(io->isStatusOn())));
     }
     if (kind == 0 || kind == 101) {
         for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeElecIo)) {
             if (auto *elec = dynamic_cast<QElecIo *>(io))
-                add(io, QVariant::fromValue(elec->getElecIoStatus()));
+                values.append(qMakePair(int(io->getIoIndex()), QVariant::fromValue(elec->getElecIoStatus())));
         }
     }
     if (kind == 0 || kind == 97) {
         for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypePercentInputIo)) {
             if (auto *p = dynamic_cast<MyPercentInputIo *>(io))
-                add(io, int(p->getPercentValue()));
+                values.append(qMakePair(int(io->getIoIndex()), QVariant(int(p->getPercentValue()))));
         }
         for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeAnalogInputIo)) {
             if (auto *a = dynamic_cast<MyAnalogInputIo *>(io))
-                add(io, a->getAnalogValue());
+                values.append(qMakePair(int(io->getIoIndex()), QVariant(a->getAnalogValue())));
         }
-        if (kind == 0) {
-            for (QBaseIo *io : getDynamicIosOfKind(QBaseIoDefs::TypeDeviceStatusIo)) {
-                if (auto *s = dynamic_cast<MyDeviceStatusIo *>(io))
-                    add(io, QVariant::fromValue(s->getCurrentStatusItem()));
-            }
-        }
+        if (kind == 0)
+            appendDeviceStatus(values);
     }
     return statusAnswer(values);
 }

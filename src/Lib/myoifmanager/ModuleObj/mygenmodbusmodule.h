@@ -17,10 +17,12 @@ public:
     bool canAddDynamicIo(int) const override { return true; }
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/InterfaceModbusIco"); }
     bool isIpModule() const override { return false; }
-    MyStatusData updateStatus(MyStatusData status) override;
     MyStatusData getStatusData(const quint32 &kind) const override;
     // by IO index, not by position
     QBaseIo *getIo(int index) const override;
+
+protected:
+    bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
 };
 
 #endif // MYGENMODBUSMODULE_H
