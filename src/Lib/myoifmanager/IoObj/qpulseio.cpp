@@ -70,16 +70,16 @@ bool MyPulseSettings::writeRecord(QOv2Record *record, const QTextCodec *codec) c
                                      codec);
 }
 
-QPulseIo::QPulseIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
+MyPulseSettingsIo::MyPulseSettingsIo(QBaseModule *module, quint8 index, QBaseIoDefs::TypeIo type,
+                                     const char *className)
+    : QBaseIo(module, index), m_className(className)
 {
-    m_typeIo = QBaseIoDefs::TypePulseIo;
+    m_typeIo = type;
     m_ov2Type = 13;
     m_paramTableOv2 = MyPulseSettings::kParamTable;
 }
 
-QPulseIo::~QPulseIo() = default;
-
-bool QPulseIo::setPulseType(int type)
+bool MyPulseSettingsIo::setPulseType(int type)
 {
     if (!MyPulseSettings::isValidPulseType(type))
         return false;
@@ -87,13 +87,68 @@ bool QPulseIo::setPulseType(int type)
     return true;
 }
 
-bool QPulseIo::setTimeUnit(int unit)
+bool MyPulseSettingsIo::setTimeUnit(int unit)
 {
     if (!MyPulseSettings::isValidTimeUnit(unit))
         return false;
     m_settings.timeUnit = unit;
     return true;
 }
+
+bool MyPulseSettingsIo::setParamOv2Offset(int offset)
+{
+    m_recordOffset = offset;
+    return true;
+}
+
+bool MyPulseSettingsIo::getParamOv2Offset(int &offset) const
+{
+    offset = m_recordOffset;
+    return true;
+}
+
+bool MyPulseSettingsIo::fillOv2Table(SParamIODP *record, const QTextCodec *codec) const
+{
+    m_settings.writeRecord(record, codec);
+    return record != nullptr;
+}
+
+bool MyPulseSettingsIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec)
+{
+    return m_settings.readRecord(table, record, codec);
+}
+
+bool MyPulseSettingsIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
+{
+    if (table != MyPulseSettings::kParamTable)
+        return false;
+    return fillOv2Table(reinterpret_cast<SParamIODP *>(record), codec);
+}
+
+MyCondition::ConditionResult MyPulseSettingsIo::isStatusMatches(MyCondition::EnumConditionAction, const QVariant &)
+{
+    return MyCondition::CondUnknown;
+}
+
+QDataStream &MyPulseSettingsIo::serializeParam(QDataStream &s)
+{
+    MyIoParamStream::writeVersion(s);
+    return QBaseIo::serializeParam(s);
+}
+
+QDataStream &MyPulseSettingsIo::deSerializeParam(QDataStream &s)
+{
+    if (!MyIoParamStream::readVersion(s, m_className, getNameAndStatus(false)))
+        return s;
+    return QBaseIo::deSerializeParam(s);
+}
+
+QPulseIo::QPulseIo(QBaseModule *module, quint8 index)
+    : MyPulseSettingsIo(module, index, QBaseIoDefs::TypePulseIo, "QPulseIo")
+{
+}
+
+QPulseIo::~QPulseIo() = default;
 
 quint64 QPulseIo::scaledAmount(quint64 counter, quint16 amount, quint16 pulses)
 {
@@ -123,57 +178,4 @@ QString QPulseIo::getFullDataDescriptionValue(MyOvEnum::EnumCoDataPulseCounterTy
     }
     const quint64 value = scaledAmount(count, m_settings.amount, m_settings.pulses);
     return QString::number(value) + QLatin1Char(' ') + m_settings.unit + date.toString(QStringLiteral(" (dd/MM/yy)"));
-}
-
-bool QPulseIo::setParamOv2Offset(int offset)
-{
-    m_recordOffset = offset;
-    return true;
-}
-
-bool QPulseIo::getParamOv2Offset(int &offset) const
-{
-    offset = m_recordOffset;
-    return true;
-}
-
-bool QPulseIo::fillOv2Table(SParamIODP *record, const QTextCodec *codec) const
-{
-    m_settings.writeRecord(record, codec);
-    return record != nullptr;
-}
-
-bool QPulseIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec)
-{
-    return m_settings.readRecord(table, record, codec);
-}
-
-bool QPulseIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
-{
-    if (table != MyPulseSettings::kParamTable)
-        return false;
-    return fillOv2Table(reinterpret_cast<SParamIODP *>(record), codec);
-}
-
-MyCondition::ConditionResult QPulseIo::isStatusMatches(MyCondition::EnumConditionAction, const QVariant &)
-{
-    return MyCondition::CondUnknown;
-}
-
-QDataStream &QPulseIo::serializeParam(QDataStream &s)
-{
-    MyIoParamStream::writeVersion(s);
-    return QBaseIo::serializeParam(s);
-}
-
-QDataStream &QPulseIo::deSerializeParam(QDataStream &s)
-{
-    if (!MyIoParamStream::readVersion(s, "QPulseIo", getNameAndStatus(false)))
-        return s;
-    return QBaseIo::deSerializeParam(s);
-}
-
-void QPulseIo::resetStatus()
-{
-    m_statusReceived = false;
 }

@@ -45,19 +45,14 @@ struct MyPulseSettings {
     bool writeRecord(QOv2Record *record, const QTextCodec *codec) const;
 };
 
-// One counting input of the pulse counter module, with the two counters and
-// their dates the module reports.
-class QPulseIo : public QBaseIo
+// Base of a pulse input and of the combined meter: their settings, their
+// table 41 record and the plain parameter stream. No condition, no status.
+class MyPulseSettingsIo : public QBaseIo
 {
 public:
-    QPulseIo(QBaseModule *module, quint8 index);
-    ~QPulseIo() override;
-
     bool setPulseType(int type);
-    void setPulseTypeRaw(int type) { m_settings.pulseType = type; }
     int getPulseType() const { return m_settings.pulseType; }
     bool setTimeUnit(int unit);
-    void setTimeUnitRaw(int unit) { m_settings.timeUnit = unit; }
     int getTimeUnit() const { return m_settings.timeUnit; }
     void setCombinationSign(const int &sign) { m_settings.sign = sign; }
     int getCombinationSign() const { return m_settings.sign; }
@@ -69,7 +64,41 @@ public:
     quint16 getOptionByte() const { return m_settings.option; }
     void setUnit(const QString &unit) { m_settings.unit = unit; }
     QString getUnit() const { return m_settings.unit; }
+    // the input measures a quantity of its own
     bool isMetering() const { return m_settings.pulseType > 1; }
+
+    bool setParamOv2Offset(int offset) override;
+    bool getParamOv2Offset(int &offset) const override;
+    bool fillOv2Table(SParamIODP *record, const QTextCodec *codec) const;
+    bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
+    bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
+
+    MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
+                                                 const QVariant &value) override;
+    QDataStream &serializeParam(QDataStream &s) override;
+    QDataStream &deSerializeParam(QDataStream &s) override;
+    void resetStatus() override { m_statusReceived = false; }
+
+protected:
+    MyPulseSettingsIo(QBaseModule *module, quint8 index, QBaseIoDefs::TypeIo type, const char *className);
+
+    MyPulseSettings m_settings;
+
+private:
+    const char *m_className;
+    int m_recordOffset = 0;
+};
+
+// One counting input of the pulse counter module, with the two counters and
+// their dates the module reports.
+class QPulseIo : public MyPulseSettingsIo
+{
+public:
+    QPulseIo(QBaseModule *module, quint8 index);
+    ~QPulseIo() override;
+
+    void setPulseTypeRaw(int type) { m_settings.pulseType = type; }
+    void setTimeUnitRaw(int unit) { m_settings.timeUnit = unit; }
 
     void setPartialCounter(const quint64 &value) { m_partialCounter = value; }
     quint64 getPartialCounter() const { return m_partialCounter; }
@@ -85,21 +114,7 @@ public:
     // counter × amount / pulses without overflowing 64 bits
     static quint64 scaledAmount(quint64 counter, quint16 amount, quint16 pulses);
 
-    bool setParamOv2Offset(int offset) override;
-    bool getParamOv2Offset(int &offset) const override;
-    bool fillOv2Table(SParamIODP *record, const QTextCodec *codec) const;
-    bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
-    bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
-
-    MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
-                                                 const QVariant &value) override;
-    QDataStream &serializeParam(QDataStream &s) override;
-    QDataStream &deSerializeParam(QDataStream &s) override;
-    void resetStatus() override;
-
 private:
-    MyPulseSettings m_settings;
-    int m_recordOffset = 0;
     quint64 m_partialCounter = 0;
     quint64 m_absoluteCounter = 0;
     QDateTime m_partialDate;
