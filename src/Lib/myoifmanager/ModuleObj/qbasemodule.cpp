@@ -20,6 +20,9 @@
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qiremitio.h"
+#include "IoObj/qirio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qout10vio.h"
 #include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
@@ -71,6 +74,12 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
+    case QBaseIoDefs::TypeIrIo:
+        return new QIrIo(module, index);
+    case QBaseIoDefs::TypeSoundIo:
+        return new QSoundIo(module, index);
+    case QBaseIoDefs::TypeIrEmitIo:
+        return new QIrEmitIo(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
         return new MyOwejComboIo(module, index);
     case QBaseIoDefs::TypeFanIo:

@@ -16,6 +16,14 @@
 #include "ModuleObj/qb4module.h"
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "ModuleObj/qout10vmodule.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ModuleObj/qfoykmodule.h"
+#include "ModuleObj/qin10vmodule.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ModuleObj/qirmodule.h"
+#include "ModuleObj/qwyzmodule.h"
 #include "ModuleObj/qdimmodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoymodule.h"
@@ -59,13 +67,21 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(4, QB4Module),
     MODULE_CLASS(5, QB6Module),
     MODULE_CLASS(6, QKujModule),
+    MODULE_CLASS(7, QWyzModule),
     MODULE_CLASS(8, QFoyModule),
     MODULE_CLASS(9, QDimModule),
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
+    MODULE_CLASS(13, QIrModule),
     MODULE_CLASS(14, QLedModule),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
+    MODULE_CLASS(30, QWyzjoModule),
+    MODULE_CLASS(31, QIn10VModule),
+    MODULE_CLASS(34, QFoykModule),
+    MODULE_CLASS(35, QAmpliModule),
+    MODULE_CLASS(36, QOut10VModule),
+    MODULE_CLASS(37, QIrEmitModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(73, MyBryx01Module),
