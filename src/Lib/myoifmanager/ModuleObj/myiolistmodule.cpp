@@ -126,3 +126,10 @@ bool MyIoListModule::removeListIoAt(int position)
     delete m_ios.takeAt(position);
     return true;
 }
+
+QBaseIo *MyIoListModule::takeListIoAt(int position)
+{
+    if (position < 0 || position >= m_ios.size())
+        return nullptr;
+    return m_ios.takeAt(position);
+}

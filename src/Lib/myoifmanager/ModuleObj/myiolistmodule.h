@@ -42,6 +42,8 @@ protected:
     // that the next IO fills, so two IOs never share an index.
     int lowestFreeIoIndex() const;
     bool removeListIoAt(int position);
+    // Takes the IO out of the list without deleting it.
+    QBaseIo *takeListIoAt(int position);
     void deleteAllIos();
 
     // The status value of one entry for `io`; true when it changed the IO. A
