@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include "IoObj/qdmxio.h"
+#include "IoObj/tin.h"
+#include "ovbytes.h"
 
 MyBaseDmxModule::MyBaseDmxModule(const TModule *record, const QTextCodec *codec, int maxOutputs)
     : MyIoListModule(record, codec), m_maxOutputs(maxOutputs)
@@ -24,7 +26,12 @@ QDmxIo *MyBaseDmxModule::createIoFromRecord(TIn *record, const QTextCodec *codec
         qWarning() << "DMX output record refused: the module already has" << m_maxOutputs << "outputs";
         return nullptr;
     }
-    QDmxIo *io = new QDmxIo(this, quint8(lowestFreeIoIndex()));
+    // the record's own IO number when no output holds it yet, so that the
+    // links and records that name it still find it
+    int index = record ? int(OvBytes::getLe16(record->bytes(), TIn::kIoNumber)) : -1;
+    if (index < 0 || index > 255 || getIoByIndex(index))
+        index = lowestFreeIoIndex();
+    QDmxIo *io = new QDmxIo(this, quint8(index));
     io->fillParamFromStruct(record, codec);
     appendOutput(io);
     return io;
