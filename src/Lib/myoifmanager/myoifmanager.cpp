@@ -38,6 +38,8 @@
 #include "myowejcomboiostatus.h"
 #include "myowoskefaiostatus.h"
 #include "mysoundiostatus.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -266,6 +268,8 @@ void MyOifManager::registerMetaTypes()
     MyDmxChannelData::registerMetaTypes();
     MySoundIoStatus::registerMetaTypes();
     MyOwoskefaIoStatus::registerMetaTypes();
+    MyXwIoStatusType::registerMetaTypes();
+    MyRgbwIo::registerUpdateType();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
 }

@@ -8,6 +8,8 @@
 #include "IoObj/myinputtriggerio.h"
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/myluxio.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/mypressureio.h"
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
@@ -80,6 +82,10 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QSoundIo(module, index);
     case QBaseIoDefs::TypeIrEmitIo:
         return new QIrEmitIo(module, index);
+    case QBaseIoDefs::TypeXwIo:
+        return new MyXwIo(module, index);
+    case QBaseIoDefs::TypeRgbwIo:
+        return new MyRgbwIo(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
         return new MyOwejComboIo(module, index);
     case QBaseIoDefs::TypeFanIo:

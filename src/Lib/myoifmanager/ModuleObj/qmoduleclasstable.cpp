@@ -6,34 +6,41 @@
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/myoyuk0xmodule.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
+#include "ModuleObj/myxw01module.h"
+#include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qbasemodule.h"
-#include "ModuleObj/qiremitmodule.h"
-#include "ModuleObj/qout10vmodule.h"
-#include "ModuleObj/qamplimodule.h"
-#include "ModuleObj/qfoykmodule.h"
-#include "ModuleObj/qin10vmodule.h"
-#include "ModuleObj/qwyzjomodule.h"
-#include "ModuleObj/qirmodule.h"
-#include "ModuleObj/qwyzmodule.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qfoykmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qin10vmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "ModuleObj/qirmodule.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmovmodule.h"
+#include "ModuleObj/qout10vmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ModuleObj/qwyzmodule.h"
 
 namespace {
 
@@ -84,12 +91,20 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(37, QIrEmitModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(52, QDmxModule),
+    MODULE_CLASS(63, QIntDaliModule),
     MODULE_CLASS(73, MyBryx01Module),
+    MODULE_CLASS(74, MyKyb02Module),
     MODULE_CLASS(75, MyFoyl01Module),
+    MODULE_CLASS(81, MyXw01Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(90, MyJoqew01Module),
+    MODULE_CLASS(92, MyOvezk01Module),
+    MODULE_CLASS(94, MyOyuk0xModule),
+    MODULE_CLASS(95, MyOyuk0xModule),
     MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(106, MyOxj02Module),
 };
