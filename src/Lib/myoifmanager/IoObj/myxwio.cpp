@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "IoObj/mylevelcondition.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ovbytes.h"
 
@@ -171,12 +172,7 @@ MyCondition::ConditionResult MyXwIo::isStatusMatches(MyCondition::EnumConditionA
     const int level = m_status.level;
     const int n = value.toInt();
     bool met = false;
-    switch (action) {
-    case MyCondition::CondOn: met = level != 0; break;
-    case MyCondition::CondOff: met = level == 0; break;
-    case MyCondition::CondLevelHigher: met = level > n; break;
-    case MyCondition::CondLevelLower: met = level < n; break;
-    default:
+    if (!matchLevelCondition(action, level, n, met)) {
         qWarning() << "Action" << int(action) << "not handled for MyXwIo";
         return MyCondition::CondUnknown;
     }

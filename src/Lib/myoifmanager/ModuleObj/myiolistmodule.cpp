@@ -39,11 +39,12 @@ MyStatusData MyIoListModule::updateStatus(MyStatusData status)
             changed.append(entry);
     }
     MyStatusData result;
-    if (changed.isEmpty())
+    if (changed.isEmpty() && !m_answerAlwaysAddressed)
         return result;
     result.setStatusType(answerStatusKind(status.getStatusType()));
     result.setAddress(getSerial());
-    result.setValueList(changed);
+    if (!changed.isEmpty())
+        result.setValueList(changed);
     return result;
 }
 

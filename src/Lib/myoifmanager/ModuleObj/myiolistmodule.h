@@ -55,6 +55,9 @@ protected:
     // Status entries are looked up by IO index, not by list position, so a
     // gap left by a removal never sends a status to another IO.
     bool m_keyByIoIndex = false;
+    // The answer names the module and the update's kind even when nothing
+    // changed (only its entries are then empty).
+    bool m_answerAlwaysAddressed = false;
 
 private:
     QList<QBaseIo *> m_ios;

@@ -18,32 +18,10 @@ void MyXw01Module::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOxwn500);
     setIoKind(QBaseIoDefs::TypeDimIo);
+    m_answerAlwaysAddressed = true;
     QBaseIo *io = appendIo(new QDimIo(this, 0), QStringLiteral("XWDIM %1").arg(1), 7, 24,
                            QStringLiteral(":/Icons/Oxw01Dim000"), QStringLiteral(":/Icons/Oxw01Dim100"));
     io->setValueFormat(QStringLiteral(":/Icons/Oxw01Dim%1"));
-}
-
-MyStatusData MyXw01Module::updateStatus(MyStatusData status)
-{
-    setAway(false);
-    MyStatusData::ValueList changed;
-    for (const MyStatusData::Entry &entry : status.getValueList()) {
-        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
-        if (!io)
-            continue;
-        if (io->getTypeIo() != QBaseIoDefs::TypeDimIo) {
-            qDebug() << " status not handled" << status.getStatusType();
-            continue;
-        }
-        if (applyStatus(io, entry.second))
-            changed.append(entry);
-    }
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    if (!changed.isEmpty())
-        result.setValueList(changed);
-    return result;
 }
 
 int MyXw01Module::getIoTypeIndex(const QBaseIo *io) const

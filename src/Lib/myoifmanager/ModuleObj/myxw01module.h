@@ -13,7 +13,6 @@ public:
     static QString getStaticIcon() { return QStringLiteral(":/Icons/Oxw01Dim000"); }
     QString getNodeIcon() const override { return getStaticIcon(); }
     QBaseIo *getIo(int index) const override { return index == 0 ? MyIoListModule::getIo(0) : nullptr; }
-    MyStatusData updateStatus(MyStatusData status) override;
     int getIoTypeIndex(const QBaseIo *io) const override;
     bool isUpdatable() const override { return true; }
     bool isStm32Updatable() const override { return !isVirtualModule(); }

@@ -18,6 +18,7 @@ void QIntDaliModule::init()
 {
     setModuleType(QBaseModuleDefs::TypeOwoskefa01);
     setIoKind(QBaseIoDefs::TypeDaliIo);
+    m_answerAlwaysAddressed = true;
 }
 
 bool QIntDaliModule::addDaliIo(QDaliIo *io)
@@ -77,23 +78,6 @@ int QIntDaliModule::getFirstFreeGroup() const
         if (!(used & (1u << bit)))
             return bit + 1;
     return 0;
-}
-
-MyStatusData QIntDaliModule::updateStatus(MyStatusData status)
-{
-    setAway(false);
-    MyStatusData::ValueList changed;
-    for (const MyStatusData::Entry &entry : status.getValueList()) {
-        QBaseIo *io = getIoOfKind(quint32(status.getStatusType()), entry.first);
-        if (io && applyStatus(io, entry.second))
-            changed.append(entry);
-    }
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    if (!changed.isEmpty())
-        result.setValueList(changed);
-    return result;
 }
 
 int QIntDaliModule::getIoTypeIndex(const QBaseIo *io) const

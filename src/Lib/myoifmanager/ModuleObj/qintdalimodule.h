@@ -20,7 +20,6 @@ public:
     int getOutputCount() const override { return kMaxOutputs; }
     bool isUpdatable() const override { return !isVirtualModule() && isStm32Updatable(); }
     bool isStm32Updatable() const override { return !isVirtualModule(); }
-    MyStatusData updateStatus(MyStatusData status) override;
     int getIoTypeIndex(const QBaseIo *io) const override;
 
     bool addDaliIo(QDaliIo *io);
