@@ -70,6 +70,7 @@ private slots:
     void in10VRefusesHidingLinkedIo();
     void amplifierStatusAndTexts();
     void irReceiverStatus();
+    void irLongPushOfOtherLinksOfTheKey();
     void irEmitterTableOfOneCode();
     void irEmitterTableStopsAt128();
 };
@@ -286,6 +287,25 @@ void TestOutputModules::irReceiverStatus()
     QIrIo fresh(nullptr, 0);
     QVERIFY(fresh.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes(), QByteArray::fromHex("01020000") + QByteArray(32, '\0'));
+}
+
+void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
+{
+    QIrIo io(nullptr, 0);
+    auto link = [&io](quint8 key, int event) {
+        auto *l = new StubLink;
+        l->setTouche(key);
+        l->setInputEvent(event);
+        io.addLink(l, false);
+        return l;
+    };
+    QBaseLink *asking = link(5, 1);
+    link(6, 3); // a long push, but of another key
+    QVERIFY(!io.getLongPushValue(asking, 5));
+    link(5, 4); // end of a long push of the same key
+    QVERIFY(io.getLongPushValue(asking, 5));
+    QInputIo plain(nullptr, 0);
+    QVERIFY(!plain.getLongPushValue(asking, 5));
 }
 
 void TestOutputModules::irEmitterTableOfOneCode()
