@@ -10,6 +10,7 @@ packages=(
   libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
   liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
   tzdata xvfb xauth
+  openssl libavahi-compat-libdnssd1 iproute2
 )
 
 missing=()

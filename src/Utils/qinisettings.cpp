@@ -1,5 +1,6 @@
 #include "qinisettings.h"
 
+#include "myovcomdevice.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -420,6 +421,34 @@ QStringList QIniSettings::getRecentOifFiles()
         s.sync();
     }
     return kept;
+}
+
+QList<MyOvComDevice> QIniSettings::getCustomComPortList() const
+{
+    QList<MyOvComDevice> devices;
+    for (const QString &entry : getCustomComUrls()) {
+        MyOvComDevice device;
+        device.setUrl(QUrl(entry, QUrl::TolerantMode), device.getCurrentTarget(), false);
+        device.setBookmarked(true);
+        devices.append(device);
+    }
+    return devices;
+}
+
+void QIniSettings::setCustomComPortList(const QList<MyOvComDevice> &devices)
+{
+    if (!isWritableLogged())
+        return;
+    QSettings s(m_filePath, QSettings::IniFormat);
+    if (devices.isEmpty()) {
+        s.remove(kCustomCom);
+        return;
+    }
+    QStringList entries;
+    for (const MyOvComDevice &device : devices)
+        entries.append(device.getUrl(true).toString(QUrl::RemoveUserInfo));
+    s.setValue(kCustomCom, entries);
+    s.sync();
 }
 
 QStringList QIniSettings::getCustomComUrls() const

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+class MyOvComDevice;
+
 // The user's preferences between runs ("dozevez.ini" in the cfg directory)
 // and, as static functions, every directory the program reads or writes.
 // Setters write their one key at once; the members are written as a whole
@@ -79,6 +81,8 @@ public:
 
     // Custom ports are stored as URL texts without user information: a
     // login or password given with a port lives only in the session.
+    QList<MyOvComDevice> getCustomComPortList() const;
+    void setCustomComPortList(const QList<MyOvComDevice> &devices);
     QStringList getCustomComUrls() const;
     bool addCustomComPort(const QString &url);
 

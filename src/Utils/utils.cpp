@@ -6,6 +6,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
 #include "ovbytes.h"
+#include "qinisettings.h"
 #include "userprompts.h"
 
 #include <QComboBox>
@@ -152,7 +153,7 @@ QString Utils::findLatestFile(const QString &dir, const QString &prefix, const Q
                               QVersionNumber *version)
 {
     const QDir d(dir);
-    if (!d.exists())
+    if (!d.exists() || !version)
         return QString();
     *version = QVersionNumber(0, 0, 0);
     const QFileInfoList entries = d.entryInfoList({QStringLiteral("%1*%2").arg(prefix, suffix)}, QDir::Files,
@@ -188,7 +189,7 @@ QString Utils::findChangelog(const QString &dir, const QString &modelRef)
 QString Utils::findMhxFile(const QString &dir, QVersionNumber *version)
 {
     const QDir d(dir);
-    if (!d.exists())
+    if (!d.exists() || !version)
         return QString();
     QStringList parts;
     for (int segment : version->segments())
@@ -252,7 +253,8 @@ void Utils::setTranslationsDir(const QString &dir)
 
 QString Utils::getTranslationsDir()
 {
-    return translation().dir;
+    // Until the main window names it, the installed translations.
+    return translation().dir.isEmpty() ? QIniSettings::getTranslationsPath() : translation().dir;
 }
 
 void Utils::loadLanguage(const QLocale &locale)
@@ -263,7 +265,7 @@ void Utils::loadLanguage(const QLocale &locale)
     const QString code = cut < 0 ? QString() : name.left(cut);
     const QString languageName = QLocale::languageToString(locale.language());
     Translation &t = translation();
-    const QString base = t.dir + QDir::separator();
+    const QString base = getTranslationsDir() + QDir::separator();
     reload(t.program, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), code));
     reload(t.qt, base + QStringLiteral("qt_%1.qm").arg(code));
     qInfo().noquote() << QStringLiteral("Current Language changed to %1").arg(languageName);

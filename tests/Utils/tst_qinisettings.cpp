@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "logcapture.h"
+#include "myovcomdevice.h"
 #include "qinisettings.h"
 #include "utils.h"
 
@@ -25,6 +26,7 @@ private slots:
     void logFileNumberOutOfRangeRestarts();
     void dontShowFlags();
     void customPortsDropUserInformation();
+    void customPortListRoundTrip();
 
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
@@ -287,6 +289,42 @@ void TestQIniSettings::customPortsDropUserInformation()
     QVERIFY(!bytes.contains("p4ss"));
     QVERIFY(!bytes.contains("installer"));
     QVERIFY(!log.containsPart("p4ss"));
+}
+
+void TestQIniSettings::customPortListRoundTrip()
+{
+    QIniSettings s;
+    MyOvComDevice first;
+    first.setUrl(QUrl("wss://installer:secret@10.0.0.5:443"), MyOvComDevice::TargetLan, false);
+    first.setModType(MyOvComDevice::ftModType(84));
+    first.setAlias("Flat 3");
+    first.setSerial(0x54000012);
+    MyOvComDevice second;
+    second.setUrl(QUrl("udp://10.0.0.6:17481"), MyOvComDevice::TargetLan, false);
+    LogCapture log;
+    s.setCustomComPortList({first, second});
+
+    const QList<MyOvComDevice> back = s.getCustomComPortList();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.at(0).getAlias(), QStringLiteral("Flat 3"));
+    QCOMPARE(back.at(0).getSerial(), 0x54000012u);
+    QCOMPARE(int(back.at(0).getModType()), 84);
+    QVERIFY(back.at(0).isBookmarked());
+    QCOMPARE(back.at(0).getUrl(false).host(), QStringLiteral("10.0.0.5"));
+    QVERIFY(back.at(0).getUrl(false).userInfo().isEmpty());  // the login stays with the session
+    QCOMPARE(back.at(1).getAlias(), QString());
+    QCOMPARE(back.at(1).getSerial(), 0u);
+    QCOMPARE(int(back.at(1).getModType()), 255);
+    QFile raw(iniPath());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    QVERIFY(!bytes.contains("secret"));
+    QVERIFY(!bytes.contains("installer"));
+    QVERIFY(!log.containsPart("secret"));
+
+    s.setCustomComPortList({});
+    QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains("communication/customCom"));
+    QVERIFY(s.getCustomComPortList().isEmpty());
 }
 
 void TestQIniSettings::documentsDirectories()

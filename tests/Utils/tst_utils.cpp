@@ -8,6 +8,7 @@
 #include "myframedecenum.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
+#include "qinisettings.h"
 #include "userprompts.h"
 #include "utils.h"
 
@@ -237,6 +238,13 @@ void TestUtils::loadLanguage()
     Utils::loadLanguage(QLocale::c());
     QCOMPARE(QCoreApplication::translate("Utils", "Serial number mismatches"), QStringLiteral("C-locale"));
     Utils::loadLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // Without a directory set, the installed translations are used.
+    QTemporaryDir bundle;
+    QIniSettings::setBundledDataPathOverride(bundle.path());
+    Utils::setTranslationsDir(QString());
+    QCOMPARE(Utils::getTranslationsDir(), bundle.path() + "/translations");
+    QIniSettings::setBundledDataPathOverride(QString());
 }
 
 void TestUtils::askNewOifUid_data()

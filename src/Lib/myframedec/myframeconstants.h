@@ -21,6 +21,20 @@ constexpr int kUdpFoldOffsets[4] = {0, 3, 5, 8};
 constexpr int kUdpFoldFactor = 7;
 constexpr int kUdpPasswordBytes = 10;
 
+// The five check bytes of a password before they are mixed with the date.
+inline void udpPasswordCheckBytes(const QByteArray &latin1Password, quint8 out[5])
+{
+    quint8 p[kUdpPasswordBytes] = {};
+    for (int i = 0; i < latin1Password.size() && i < kUdpPasswordBytes; ++i)
+        p[i] = quint8(latin1Password.at(i));
+    for (int i = 0; i < 5; ++i) {
+        unsigned s = 0;
+        for (int offset : kUdpFoldOffsets)
+            s += p[(i + offset) % kUdpPasswordBytes];
+        out[i] = quint8(s + kUdpFoldFactor * (s >> 8));
+    }
+}
+
 // SSDP search target: "urn:" + namespace + ":device:Module:1". The namespace
 // is the maker's domain with its dot written as a hyphen.
 inline QByteArray defaultSsdpNamespace() { return QByteArrayLiteral("orvanta-bus"); }

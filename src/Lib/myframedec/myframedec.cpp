@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
-#ifndef MYFRAMEDEC_GIT_HASH
-#define MYFRAMEDEC_GIT_HASH "00000000"
+#ifndef BRISALTO_GIT_HASH
+#define BRISALTO_GIT_HASH "00000000"
 #endif
 
 namespace {
@@ -435,44 +435,37 @@ QByteArray MyFrameDec::getFrame(MyFrameDecEnum::Frame_Format format) const
     return QByteArray();
 }
 
-bool MyFrameDec::fillMissingTxAddress(quint16 local, quint32 absolute)
+bool MyFrameDec::fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16 &storedLocal, quint32 &storedAbsolute,
+                                    quint16 local, quint32 absolute, const char *unhandledText)
 {
-    if (m_header.txType != MyFrameDecEnum::TXRX_ADDRESSED)
+    if (type != MyFrameDecEnum::TXRX_ADDRESSED)
         return false;
     if (m_header.addressSize == 0x10) {
-        if (m_header.txLocalAddress != local)
+        if (storedLocal != local)
             return false;
-        m_header.txAbsAddress = absolute;
+        storedAbsolute = absolute;
     } else if (m_header.addressSize == 0x18) {
-        if (m_header.txAbsAddress != absolute)
+        if (storedAbsolute != absolute)
             return false;
-        m_header.txLocalAddress = local;
+        storedLocal = local;
     } else {
-        qDebug() << "Unhandled FromAddr" << m_header.addressSize;
+        qDebug() << unhandledText << m_header.addressSize;
         return false;
     }
     m_modified = true;
     return true;
 }
 
+bool MyFrameDec::fillMissingTxAddress(quint16 local, quint32 absolute)
+{
+    return fillMissingAddress(m_header.txType, m_header.txLocalAddress, m_header.txAbsAddress, local, absolute,
+                              "Unhandled FromAddr");
+}
+
 bool MyFrameDec::fillMissingRxAddress(quint16 local, quint32 absolute)
 {
-    if (m_header.rxType != MyFrameDecEnum::TXRX_ADDRESSED)
-        return false;
-    if (m_header.addressSize == 0x10) {
-        if (m_header.rxLocalAddress != local)
-            return false;
-        m_header.rxAbsAddress = absolute;
-    } else if (m_header.addressSize == 0x18) {
-        if (m_header.rxAbsAddress != absolute)
-            return false;
-        m_header.rxLocalAddress = local;
-    } else {
-        qDebug() << "Unhandled ToAddr" << m_header.addressSize;
-        return false;
-    }
-    m_modified = true;
-    return true;
+    return fillMissingAddress(m_header.rxType, m_header.rxLocalAddress, m_header.rxAbsAddress, local, absolute,
+                              "Unhandled ToAddr");
 }
 
 MyFrameDec MyFrameDec::softResetFrame(quint32 serial, bool resetAll)
@@ -509,7 +502,7 @@ QDateTime MyFrameDec::dateTimeFromFrame(const MyFrameDec &frame)
 
 QString MyFrameDec::getGitHash()
 {
-    return QStringLiteral(MYFRAMEDEC_GIT_HASH);
+    return QStringLiteral(BRISALTO_GIT_HASH);
 }
 
 MyFrameDec MyFrameDec::innerFrameOfCopy(const MyFrameDec &carrier, int depth)

@@ -86,6 +86,8 @@ public:
 private:
     static QByteArray rawFromText(const QByteArray &text, MyFrameDecEnum::Frame_Format format, bool *ok);
     void parseRaw();
+    bool fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16 &storedLocal, quint32 &storedAbsolute,
+                            quint16 local, quint32 absolute, const char *unhandledText);
     bool readAddress(QByteArray &rest, int addressSize, quint32 &carried, quint32 &absolute, quint16 &local);
 
     QByteArray m_md5;

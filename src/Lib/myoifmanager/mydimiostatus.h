@@ -14,7 +14,7 @@
 class MyDimIoStatus
 {
 public:
-    enum DimState { DimStateNone = 0, DimStateValue1 = 1, DimStateValue2 = 2 };
+    enum DimState : int { DimStateNone = 0, DimStateValue1 = 1, DimStateValue2 = 2 };
     Q_DECLARE_FLAGS(DimStates, DimState)
 
     MyDimIoStatus();

@@ -6,6 +6,10 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/mywindio.h"
 #include "IoObj/qtempio.h"
@@ -40,6 +44,8 @@
 #include "mysoundiostatus.h"
 #include "IoObj/myrgbwio.h"
 #include "IoObj/myxwio.h"
+#include "status/myclockstatus.h"
+#include "status/mycloudstatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -87,6 +93,12 @@ void MyOifManager::clear()
     m_masterHash.clear();
     m_houseName = tr("House");
 
+    // a camera of a camera IO goes with its module
+    while (!m_cameras.isEmpty()) {
+        QCameraObj *camera = m_cameras.takeFirst();
+        if (!camera->getCamIo())
+            delete camera;
+    }
     while (!m_modules.isEmpty())
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
@@ -102,8 +114,15 @@ void MyOifManager::clear()
         varSys->deleteAllLinks();
     }
 
+    while (!m_clocks.isEmpty())
+        delete m_clocks.takeFirst();
+    m_clockIndexValid = false;
     while (!m_ambGroups.isEmpty())
         delete m_ambGroups.takeFirst();
+    while (!m_periodics.isEmpty())
+        delete m_periodics.takeFirst();
+    while (!m_notifications.isEmpty())
+        delete m_notifications.takeFirst();
 
     // The default screen layout refers to objects that are gone now.
     while (!m_sensorList.isEmpty())
@@ -272,4 +291,7 @@ void MyOifManager::registerMetaTypes()
     MyRgbwIo::registerUpdateType();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
+    MyCloudNotificationObj::registerMetaTypes();
+    MyClockStatus::registerMetaTypes();
+    MyCloudStatus::registerMetaTypes();
 }

@@ -31,6 +31,9 @@ class MyCloudNotificationObj;
 class QBaseLink;
 class MyAbstractObject;
 class QHorlObj;
+class MyHorlAstroObj;
+class QCameraObj;
+class QPeriodicObj;
 class MyCardAccessItem;
 class MyParamGlobal;
 class MyGlobalData;
@@ -117,6 +120,27 @@ public:
 
     QHash<QByteArray, QSharedPointer<MyCardAccessItem>> getCardAccessHash() const { return m_cards; }
 
+    // --- clocks, cameras, periodic events, cloud notifications ------------
+    const QList<QHorlObj *> &getHorlObjList() const { return m_clocks; }
+    QHorlObj *getClockBySerial(quint32 serial) const;
+    QHorlObj *getClockByOv2Offset(int offset) const;
+    QHorlObj *getClockFromOv2Offset(int offset) const { return getClockByOv2Offset(offset); }
+    // The sunrise and sunset clocks of the installation's city: created for a
+    // new installation (force), repaired after a load; true when it changed one.
+    bool createSystemClocks(bool force);
+    QList<MyHorlAstroObj *> getAstroClocks() const;
+    const QList<QCameraObj *> &getCameraList() const { return m_cameras; }
+    const QList<QPeriodicObj *> &getPeriodicList() const { return m_periodics; }
+    MyCloudNotificationObj *addCloudNotification();
+    MyCloudNotificationObj *createCloudNotification() { return addCloudNotification(); }
+    void appendCloudNotification(MyCloudNotificationObj *notification);
+    void deleteCloudNotification(MyCloudNotificationObj *notification);
+    QList<MyCloudNotificationObj *> &getCloudNotificationList() { return m_notifications; }
+    QList<MyCloudNotificationObj *> &getNotificationList() { return m_notifications; }
+    // Takes over the given notifications; those of the old list that are not
+    // in the new one are deleted.
+    void setCloudNotificationList(const QList<MyCloudNotificationObj *> &notifications);
+
     // Walk over every IO position of every module, in list order; see the .cpp.
     QBaseIo *GetNextBaseIo(bool first);
 
@@ -155,6 +179,12 @@ public:
     void appendZone(QZoneObj *zone);
     void appendVariable(QVarObj *variable);
     void appendAmbGroup(QAmbGroupObj *group);
+    void appendClock(QHorlObj *clock);
+    void appendCamera(QCameraObj *camera);
+    void appendPeriodic(QPeriodicObj *periodic);
+    // Removes the object from its list and deletes it; false when it is not there.
+    bool deleteClock(QHorlObj *clock);
+    bool deletePeriodic(QPeriodicObj *periodic);
     void addCardAccessItem(const QByteArray &key, QSharedPointer<MyCardAccessItem> card);
     void removeCardAccessItem(const QByteArray &key);
     // A link of the given access-control IO (or of every access-control IO when
@@ -188,6 +218,20 @@ public:
     QBaseLink *CreateNewLinkItem(QBaseIo *input, QZoneObj *output);
     QBaseLink *CreateNewLinkItem(QBaseIo *input, QVarSysObj *output);
     QBaseLink *CreateNewLinkItem(QBaseIo *input, MyCloudNotificationObj *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QBaseIo *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QMemoObj *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QVarObj *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QAmbScene *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QZoneObj *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, QVarSysObj *output);
+    QBaseLink *CreateNewLinkItem(QHorlObj *input, MyCloudNotificationObj *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QBaseIo *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QMemoObj *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QVarObj *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QAmbScene *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output);
+    QBaseLink *CreateNewLinkItem(QPeriodicObj *input, MyCloudNotificationObj *output);
 
     // --- status ------------------------------------------------------------
     void resetAllStatus();
@@ -212,16 +256,22 @@ private:
     void rebuildMemoIndex() const;
     void rebuildVariableIndex() const;
     void rebuildSceneIndex() const;
+    void rebuildClockIndex() const;
+    MyHorlAstroObj *createSystemClock(quint8 kind);
     QBaseIo *ioFromIndexEntry(quint16 offset) const;
 
     QList<QBaseModule *> m_modules;
     QList<QMemoObj *> m_memos;
     QList<QVarObj *> m_variables;
+    QList<QHorlObj *> m_clocks;
     QList<QAmbGroupObj *> m_ambGroups;
+    QList<QCameraObj *> m_cameras;             // a camera of a camera IO is not owned
+    QList<QPeriodicObj *> m_periodics;
     QList<QVarSysObj *> m_varSys;
     MyHouseLayout m_houseLayout;
     QList<MyAbstractObject *> m_sensorList;   // owned
     QList<QHorlObj *> m_clockList;             // the clocks belong to the installation
+    QList<MyCloudNotificationObj *> m_notifications;
     std::unique_ptr<MyParamGlobal> m_paramGlobal;
     std::unique_ptr<MyGlobalData> m_globalData;
     MyMigrationWarningList m_migrationWarnings;
@@ -262,6 +312,8 @@ private:
     mutable bool m_sceneIndexValid = false;
     QList<QZoneObj *> m_zones;
     mutable QHash<int, int> m_zoneIndex; // OV2 offset to position, checked on every hit
+    mutable QHash<int, int> m_clockIndex;
+    mutable bool m_clockIndexValid = false;
 };
 
 #endif // MYOIFMANAGER_H

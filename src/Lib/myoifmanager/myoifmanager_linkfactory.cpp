@@ -15,9 +15,19 @@
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/qlinkanalogio.h"
 #include "LinkObj/qlinkanalogoutput.h"
+#include "LinkObj/mylinkiocloudnotif.h"
+#include "LinkObj/qlinkclockio.h"
+#include "LinkObj/qlinkclockoutput.h"
+#include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiomemo.h"
 #include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkiovariable.h"
+#include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkonchange.h"
+#include "LinkObj/qlinkperiodio.h"
+#include "LinkObj/qlinkperiodoutput.h"
+#include "LinkObj/qlinkstring.h"
 
 using namespace OifLinkFactory;
 
@@ -120,6 +130,7 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
         {L::IoIo, &buildLink<QLinkIoIo, QBaseIo>},
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
         {L::AnalogIo, &buildAnalogIo},
+        {L::String, &buildLink<QLinkString, QBaseIo>},
         {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
     };
     return builders;
@@ -149,16 +160,9 @@ template <>
 const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
 {
     static const QVector<LinkBuilder<QMemoObj>> builders = {
+        {L::IoMemo, &buildLink<QLinkIoMemo, QMemoObj>},
+        {L::String, &buildLink<QLinkString, QMemoObj>},
         {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
-    };
-    return builders;
-}
-
-template <>
-const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
-{
-    static const QVector<LinkBuilder<QAmbScene>> builders = {
-        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
     };
     return builders;
 }
@@ -167,7 +171,20 @@ template <>
 const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
 {
     static const QVector<LinkBuilder<QVarObj>> builders = {
+        {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
+        {L::String, &buildLink<QLinkString, QVarObj>},
         {L::OnChange, &buildOnChangeToIo<QVarObj>},
+    };
+    return builders;
+}
+
+template <>
+const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
+{
+    static const QVector<LinkBuilder<QAmbScene>> builders = {
+        {L::IoAmbiance, &buildLink<QLinkIoAmbiance, QAmbScene>},
+        {L::String, &buildLink<QLinkString, QAmbScene>},
+        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
     };
     return builders;
 }
@@ -176,6 +193,8 @@ template <>
 const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
 {
     static const QVector<LinkBuilder<QVarSysObj>> builders = {
+        {L::IoVarSys, &buildLink<QLinkIoVarSys, QVarSysObj>},
+        {L::String, &buildLink<QLinkString, QVarSysObj>},
         {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
     };
     return builders;
@@ -188,6 +207,27 @@ const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
         {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
     };
     return builders;
+}
+
+template <>
+const QVector<LinkBuilder<MyCloudNotificationObj>> &outputBuilders<MyCloudNotificationObj>()
+{
+    static const QVector<LinkBuilder<MyCloudNotificationObj>> builders = {
+        {L::IoCloudNotif, &buildLink<MyLinkIoCloudNotif, MyCloudNotificationObj>},
+    };
+    return builders;
+}
+
+// Links fired by a clock or a periodic event: the class follows from the
+// output kind alone. A link class that takes no such output gives null.
+template <typename Link, typename Input, typename Output>
+QBaseLink *buildTimeLink(MyOifManager *installation, Input *input, Output *output)
+{
+    if (!input || !output) {
+        qDebug() << "input or output missing";
+        return nullptr;
+    }
+    return new Link(installation, nullptr, 0, input, output);
 }
 
 template <typename Output>
@@ -266,4 +306,86 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, QVarSysObj *output)
 QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, MyCloudNotificationObj *output)
 {
     return createLink(this, input, output, OutCloudNotif, nullptr);
+}
+
+// --- clock inputs
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QBaseIo *output)
+{
+    return buildTimeLink<QLinkClockIo>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QMemoObj *output)
+{
+    return buildTimeLink<QLinkClockOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarObj *output)
+{
+    return buildTimeLink<QLinkClockOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QAmbScene *output)
+{
+    return buildTimeLink<QLinkIoAmbiance>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QZoneObj *output)
+{
+    Q_UNUSED(input)
+    Q_UNUSED(output)
+    // temperature-zone links are not part of this model yet
+    qDebug() << "input or output missing";
+    return nullptr;
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarSysObj *output)
+{
+    return buildTimeLink<QLinkClockOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, MyCloudNotificationObj *output)
+{
+    return buildTimeLink<QLinkClockOutput>(this, input, output);
+}
+
+// --- periodic-event inputs
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QBaseIo *output)
+{
+    return buildTimeLink<QLinkPeriodIo>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QMemoObj *output)
+{
+    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarObj *output)
+{
+    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QAmbScene *output)
+{
+    return buildTimeLink<QLinkIoAmbiance>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output)
+{
+    Q_UNUSED(input)
+    Q_UNUSED(output)
+    // temperature-zone links are not part of this model yet
+    qDebug() << "input or output missing";
+    return nullptr;
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output)
+{
+    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+}
+
+QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, MyCloudNotificationObj *output)
+{
+    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
 }

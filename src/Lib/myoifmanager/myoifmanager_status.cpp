@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/mytempprofileitem.h"
@@ -60,10 +61,19 @@ void MyOifManager::cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedF
         return;
     }
 
-    case KindClock:
-        // This build keeps no clocks, so no clock can match the address.
-        qDebug() << "Clock not found" << address;
+    case KindClock: {
+        QHorlObj *clock = getClockByOv2Offset(int(address & kLow24));
+        if (!clock) {
+            qDebug() << "Clock not found" << address;
+            return;
+        }
+        const auto applied = QSharedPointer<MyStatusData>::create(clock->updateStatus(newStatus));
+        if (applied->getValueList().isEmpty())
+            return;
+        markModified();
+        emit moduleStatusChanged(applied, ignoreLedFollower);
         return;
+    }
 
     case KindTempProfile: {
         const int id = int(address & kLow24);

@@ -12,8 +12,9 @@
 class MyOwejComboIoStatus
 {
 public:
-    enum SpeedStatus { SpeedOff = 0, Speed1 = 1, Speed2 = 2, Speed3 = 4 };
-    enum RegulationStatus { RegulationNone = 0, RegulationHeating = 8, RegulationCooling = 16 };
+    // fixed type: a stream or status may carry any value, which the validators refuse
+    enum SpeedStatus : int { SpeedOff = 0, Speed1 = 1, Speed2 = 2, Speed3 = 4 };
+    enum RegulationStatus : int { RegulationNone = 0, RegulationHeating = 8, RegulationCooling = 16 };
 
     MyOwejComboIoStatus();
     MyOwejComboIoStatus(const MyOwejComboIoStatus &other) = default;

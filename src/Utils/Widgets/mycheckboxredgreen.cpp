@@ -1,14 +1,27 @@
 #include "mycheckboxredgreen.h"
 
+// The indicator images are compiled into this library; a static library's
+// resources are only registered when something asks for them.
+static void initIndicatorImages()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(utilswidgets);
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
 MyCheckBoxRedGreen::MyCheckBoxRedGreen(QWidget *parent)
     : QCheckBox(parent)
 {
+    initIndicatorImages();
     updateStyle();
 }
 
 MyCheckBoxRedGreen::MyCheckBoxRedGreen(const QString &text, QWidget *parent)
     : QCheckBox(text, parent)
 {
+    initIndicatorImages();
     updateStyle();
 }
 

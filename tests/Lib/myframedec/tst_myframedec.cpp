@@ -380,6 +380,7 @@ private slots:
         QCOMPARE(gr.valueToKeys(MyFrameDecEnum::GR_MASK_SHORT | MyFrameDecEnum::GR_MASK_STAT),
                  QByteArray("GR_MASK_SHORT|GR_MASK_STAT"));
         QVERIFY(mo.enumerator(mo.indexOfEnumerator("IpTypes")).isFlag());
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(MyFrameDec::getGitHash()).hasMatch());
         MyFrameDec registers;
         QVERIFY(QMetaType::type("MyFrameDecEnum::GR_Masks") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("QList<MyFrameDec>") != QMetaType::UnknownType);

@@ -1,21 +1,10 @@
 #include "logcapture.h"
+#include "streamed.h"
 #include "myframedebug.h"
 #include "myframefiledata.h"
 
 #include <QtTest>
 
-namespace {
-
-template <typename T>
-QByteArray streamed(const T &v)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    s << v;
-    return b;
-}
-
-} // namespace
 
 class TestMyFrameRecords : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "IoObj/qtorio.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiomemo.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
@@ -307,10 +308,15 @@ void TestOifManagerFactories::builtLinks()
     QVERIFY(motionToDali);
     QVERIFY(!dynamic_cast<MyLinkIoDaliIo *>(motionToDali.data()));
 
-    // A pair whose link class this build does not have, and a pair without link.
     QMemoObj memo(QMemoObj::MemoMixed);
+    QScopedPointer<QBaseLink> toMemo(oif.CreateNewLinkItem(push, &memo));
+    QVERIFY(dynamic_cast<QLinkIoMemo *>(toMemo.data()));
+
+    // A pair whose link class this build does not have, and a pair without link.
+    auto *gsm = new FakeIo(module, 5, T::TypeGsmInput);
+    module->ios << gsm;
     LogCapture cap;
-    QVERIFY(!oif.CreateNewLinkItem(push, &memo));
+    QVERIFY(!oif.CreateNewLinkItem(gsm, relay));
     QVERIFY(!oif.CreateNewLinkItem(tempo, relay));
     QCOMPARE(cap.count(), 0);
 

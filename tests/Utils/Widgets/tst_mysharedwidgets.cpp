@@ -83,6 +83,9 @@ void TestMySharedWidgets::checkBoxStyle()
     QVERIFY(box.styleSheet().startsWith("QCheckBox {    spacing: 5px;    background: #ffff00;;}"));
     QVERIFY(box.styleSheet().contains("indeterminate::disabled {    image: url(:/Icons/InterroAwayFatGray);}"));
     QVERIFY(box.styleSheet().contains("checked:hover {    image: url(:/Icons/YesVGreen);}"));
+    for (const char *image : {"NoXRed", "NoXRedGray", "YesVGreen", "YesVGreenGray", "InterroAwayFat",
+                              "InterroAwayFatGray"})
+        QCOMPARE(QImage(QStringLiteral(":/Icons/") + image).size(), QSize(16, 16));
 }
 
 void TestMySharedWidgets::clickableLabel_data()

@@ -4,8 +4,8 @@
 #include <QDataStream>
 #include <QDebug>
 
-#ifndef MYFRAMEDEC_GIT_HASH
-#define MYFRAMEDEC_GIT_HASH "00000000"
+#ifndef BRISALTO_GIT_HASH
+#define BRISALTO_GIT_HASH "00000000"
 #endif
 
 void MyQtClassCodec::registerMetaTypes()
@@ -84,7 +84,7 @@ QByteArray MyQtClassCodec::getFrame(FrameFormat format) const
 
 QString MyQtClassCodec::getGitHash()
 {
-    return QStringLiteral(MYFRAMEDEC_GIT_HASH);
+    return QStringLiteral(BRISALTO_GIT_HASH);
 }
 
 QTextStream &operator<<(QTextStream &s, const MyQtClassCodec &c)

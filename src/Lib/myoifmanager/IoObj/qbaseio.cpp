@@ -7,6 +7,7 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qmemoobj.h"
+#include "LinkObj/mylinklist.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ovbytes.h"
@@ -586,63 +587,12 @@ bool QBaseIo::addOnChangeLink(QBaseLink *link, bool reorder)
 
 void QBaseIo::reorderLinks()
 {
-    const int count = m_links.size();
-    if (count < 2)
-        return;
-
-    // The chain is rebuilt backwards from the first link that ends a chain
-    // (next index 0): each step takes the first remaining link, in list
-    // order, whose next index is the own index of the chain's head. Links of
-    // broken or foreign chains keep their former order after the chain.
-    int endPos = -1;
-    for (int i = 0; i < count; ++i) {
-        const QBaseLink *link = m_links.at(i);
-        if (link && link->getNextLinkOffset() == 0) {
-            endPos = i;
-            break;
-        }
-    }
-    if (endPos < 0)
-        return;
-
-    QHash<int, QList<int>> byNext;   // next index -> positions, in list order
-    for (int i = 0; i < count; ++i) {
-        const QBaseLink *link = m_links.at(i);
-        if (i != endPos && link)
-            byNext[link->getNextLinkOffset()].append(i);
-    }
-
-    QVector<bool> taken(count, false);
-    taken[endPos] = true;
-    QList<QBaseLink *> chain;
-    chain.append(m_links.at(endPos));
-    int head = m_links.at(endPos)->getOv2Offset();
-    for (;;) {
-        auto it = byNext.find(head);
-        if (it == byNext.end() || it->isEmpty())
-            break;
-        const int pos = it->takeFirst();
-        taken[pos] = true;
-        chain.prepend(m_links.at(pos));
-        head = m_links.at(pos)->getOv2Offset();
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!taken.at(i))
-            chain.append(m_links.at(i));
-    }
-    m_links = chain;
+    MyLinkList::sortAlongChain(m_links);
 }
 
 bool QBaseIo::deleteLink(int index)
 {
-    if (index < 0 || index >= m_links.size()) {
-        qWarning().noquote() << QStringLiteral("No link at specified offset %1 (max %2)")
-                                    .arg(index)
-                                    .arg(m_links.size());
-        return false;
-    }
-    delete m_links.takeAt(index);
-    return true;
+    return MyLinkList::deleteLinkAt(m_links, index);
 }
 
 bool QBaseIo::deleteLink(QBaseLink *link)
@@ -687,22 +637,7 @@ void QBaseIo::deleteAllLinks()
 
 bool QBaseIo::moveLink(QBaseLink *link, QBaseLink *before)
 {
-    if (m_links.size() <= 1)
-        return true;
-    if (!link)
-        return false;
-    const int from = m_links.indexOf(link);
-    if (from < 0)
-        return false;
-    if (before) {
-        const int to = m_links.indexOf(before);
-        if (to < 0)
-            return false;
-        m_links.move(from, to);
-    } else {
-        m_links.move(from, 0);
-    }
-    return true;
+    return MyLinkList::moveLink(m_links, link, before);
 }
 
 // ----------------------------------------------------------------- followers

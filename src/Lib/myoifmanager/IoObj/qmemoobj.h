@@ -89,6 +89,7 @@ public:
     QList<QBaseIo *> getIoList() const { return m_ios; }
     bool containsIo(QBaseIo *io) const { return m_ios.contains(io); }
     bool containsLedOutput() const;
+    bool containsLedIo() const { return containsLedOutput(); }
     bool isOnSingleModule() const;
 
     // --- identity, texts, icons

@@ -7,6 +7,7 @@
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qfanmodule.h"
 #include "ParamObj/qparamsensor.h"
 #include "Tools/qoiftools.h"
 #include "ovclock.h"
@@ -116,7 +117,18 @@ QTempIo::~QTempIo()
     while (!m_links.isEmpty())
         delete m_links.takeFirst();
     while (!m_regulationLinkList.isEmpty())
-        delete m_regulationLinkList.takeFirst();
+        releaseRegulationLink(m_regulationLinkList.takeFirst());
+}
+
+void QTempIo::releaseRegulationLink(QRegulationLink *link)
+{
+    QBaseIo *output = link->getOutputIo();
+    const bool stillDriven = std::any_of(m_regulationLinkList.cbegin(), m_regulationLinkList.cend(),
+                                         [output](const QRegulationLink *l) { return l->getOutputIo() == output; });
+    // a fan coil must not keep a sensor that no longer regulates it
+    if (!stillDriven)
+        QFanModule::regulationLinkRemoved(this, output);
+    delete link;
 }
 
 void QTempIo::registerMetaTypes()
@@ -337,6 +349,19 @@ bool QTempIo::setStatusValue(const QVariant &value)
         return changed;
     }
     return false;
+}
+
+MytemperatureFullUpdateType QTempIo::getFullUpdate() const
+{
+    MytemperatureFullUpdateType full;
+    full.temperature = m_temperature;
+    full.heatSetPoint = getHeatSetPoint();
+    full.coolSetPoint = getCoolSetPoint();
+    full.scheduledHeatSetPoint = getScheduledHeatSetPoint();
+    full.scheduledCoolSetPoint = getScheduledCoolSetPoint();
+    full.modeTemperature = m_modeTemperature;
+    full.modeRegulation = m_modeRegulation;
+    return full;
 }
 
 void QTempIo::setCurrentModeTemp(const MyOvEnum::ModeTemperature &mode, bool force, bool keepSetPoint)
@@ -848,7 +873,7 @@ bool QTempIo::deleteRegulationLink(QRegulationLink *link)
         qDebug() << "Error: regulation link not found";
         return false;
     }
-    delete link;
+    releaseRegulationLink(link);
     return true;
 }
 
@@ -858,7 +883,7 @@ bool QTempIo::removeRegulationList(QRegulationLink *link)
         qDebug() << "Error unable to erase regulation not in list";
         return false;
     }
-    delete link;
+    releaseRegulationLink(link);
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
 
     // --- status and modes
     bool setStatusValue(const QVariant &value);
+    // Everything a module reports for this sensor at once.
+    MytemperatureFullUpdateType getFullUpdate() const;
     void setCurrentModeTemp(const MyOvEnum::ModeTemperature &mode, bool force, bool keepSetPoint);
     int getCurrentModeTemp() const { return m_modeTemperature; }
     int getModeRegul() const { return m_modeRegulation; }
@@ -155,6 +157,8 @@ public:
 protected:
     using ProfileList = QHash<int, QExplicitlySharedDataPointer<MyTempProfileItem>>;
     static bool isComplete(const ProfileList &list);
+    // Deletes a link taken out of the list, and tells a fan coil it drove.
+    void releaseRegulationLink(QRegulationLink *link);
     static void removeProfile(ProfileList &list, const QExplicitlySharedDataPointer<MyTempProfileItem> &profile);
     double scheduledSetPoint(const ProfileList &list, double absenceSetPoint) const;
     // One side of a refresh: true when the side's slot was recomputed.

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qruzio.h"
+#include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qparamlinkstation.h"
@@ -105,10 +108,8 @@ QBaseLink::QBaseLink(const QBaseLink &other)
       m_ov2Offset(0),
       m_nextLinkOffset(0)
 {
-    // the card key travels with the link: a pasted access link without it
-    // would fire for any card
-    if (other.m_accessCtrlParam)
-        setAccessCardUuid(other.m_accessCtrlParam->getCardUuid());
+    // An access right is never duplicated: the copy starts without a card
+    // and the installer grants it again.
     registerMetaTypes();
 }
 
@@ -670,8 +671,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
     case PcParamEnvLink:
         return copyAs<MyParamEnv>(param);
     case PcParamLinkAccess:
-        // the card key is copied too, so that the copy answers the same card only
-        return copyAs<MyParamLinkAccessCtrl>(param);
+        // a card key is an access right: the clone is an empty block
+        return dynamic_cast<MyParamLinkAccessCtrl *>(param) ? new MyParamLinkAccessCtrl() : nullptr;
     default: {
         auto *copy = new QBaseParam(param->getOwnerModule());
         copy->setOv2Offset(param->getOv2Offset());
@@ -738,15 +739,16 @@ void QBaseLink::warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo)
                          << newIo->getOv2Type() << ")";
 }
 
-bool QBaseLink::canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo)
+void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
 {
     if (!oldIo || !newIo)
-        return false;
+        return;
     if (oldIo->getOv2Type() != newIo->getOv2Type()) {
         warnTypeMismatch(oldIo, newIo);
-        return false;
+        return;
     }
-    return true;
+    if (end == oldIo)
+        end = newIo;
 }
 
 void QBaseLink::replaceIoInConditions(QBaseIo *oldIo, QBaseIo *newIo)
@@ -779,8 +781,17 @@ bool QBaseLink::isUsingIo(QBaseIo *io) const
 
 // --- OV2
 
-int QBaseLink::ov2_getInputOffset() const
+int QBaseLink::ov2_getInputOffset(bool *ok) const
 {
+    // a failure is reported, so that the file writer never stores the link
+    // on the object at offset 0
+    if (ok)
+        *ok = true;
+    auto fail = [ok]() {
+        if (ok)
+            *ok = false;
+        return 0;
+    };
     const int type = ov2_getInputType();
     switch (type) {
     case OvTableIo:
@@ -790,7 +801,7 @@ int QBaseLink::ov2_getInputOffset() const
         QBaseIo *io = getInputIo();
         if (!io) {
             qDebug() << "[ERROR] BaseIo not found";
-            return 0;
+            return fail();
         }
         if (type == OvTableVarSys)
             if (auto *varSys = dynamic_cast<QVarSysObj *>(io))
@@ -798,26 +809,36 @@ int QBaseLink::ov2_getInputOffset() const
         return io->getOv2Offset();
     }
     case OvTableClock:
-        // clock inputs belong to the clock links
+        if (QHorlObj *clock = getInputClock())
+            return clock->getOv2Offset();
         qDebug() << "[ERROR] HorlogeIo not found";
-        return 0;
+        return fail();
     case OvTableText:
         if (auto *text = dynamic_cast<MyParamLinkText *>(m_paramInputLink))
             if (text->getTextItem())
                 return text->getTextItem()->getOv2Offset();
         qWarning() << "MyParamLinkText not found ";
-        return 0;
+        return fail();
     case OvTablePeriodic:
+        if (QPeriodicObj *periodic = getInputPeriodic())
+            return periodic->getOv2Offset();
         qDebug() << "[ERROR] PeriodicIo not found";
-        return 0;
+        return fail();
     default:
         qDebug() << "[ERROR] type of input not handled" << type;
-        return 0;
+        return fail();
     }
 }
 
-int QBaseLink::ov2_getOutputOffset() const
+int QBaseLink::ov2_getOutputOffset(bool *ok) const
 {
+    if (ok)
+        *ok = true;
+    auto fail = [ok]() {
+        if (ok)
+            *ok = false;
+        return 0;
+    };
     const int type = ov2_getOutputType();
     switch (type) {
     case OvTableIo:
@@ -825,17 +846,17 @@ int QBaseLink::ov2_getOutputOffset() const
         if (QBaseIo *io = getOutputIo())
             return io->getOv2Offset();
         qDebug() << "[ERROR] BaseIo not found";
-        return 0;
+        return fail();
     case OvTableMemo:
         if (QMemoObj *memo = getOutputMemo())
             return memo->getOv2Offset();
         qDebug() << "[ERROR] Memo not found";
-        return 0;
+        return fail();
     case OvTableScene:
         if (QAmbScene *scene = getOutputAmbScene())
             return scene->getOv2Offset();
         qDebug() << "[ERROR] Scene not found";
-        return 0;
+        return fail();
     case OvTableVariable: {
         // IO links hold a variable output as their output IO
         QBaseIo *variable = getOutputVariable();
@@ -844,7 +865,7 @@ int QBaseLink::ov2_getOutputOffset() const
         if (variable)
             return variable->getOv2Offset();
         qDebug() << "[ERROR] Variable not found";
-        return 0;
+        return fail();
     }
     case OvTableVarSys: {
         QVarSysObj *varSys = getOutputVarSys();
@@ -853,23 +874,26 @@ int QBaseLink::ov2_getOutputOffset() const
         if (varSys)
             return varSys->ov2_getOffset();
         qDebug() << "[ERROR] System variable not found";
-        return 0;
+        return fail();
     }
     case OvTableText:
         if (auto *text = dynamic_cast<MyParamLinkText *>(m_paramLink))
             if (text->getTextItem())
                 return text->getTextItem()->getOv2Offset();
         qWarning() << "MyParamLinkText not found ";
-        return 0;
+        return fail();
     case OvTableZone:
         qDebug() << "[ERROR] Zone not found";
-        return 0;
+        return fail();
     case OvTableNotif:
+        // links refer to a notification by its number in the list
+        if (MyCloudNotificationObj *notif = getOutputNotif())
+            return notif->getIndex();
         qDebug() << "[ERROR] Notification not found";
-        return 0;
+        return fail();
     default:
         qDebug() << "[ERROR] type of output not handled" << type;
-        return 0;
+        return fail();
     }
 }
 

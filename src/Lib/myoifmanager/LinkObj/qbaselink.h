@@ -263,8 +263,10 @@ public:
     QString getConditionsHtml(bool withStatus) const;
 
     // OV2
-    int ov2_getInputOffset() const;
-    int ov2_getOutputOffset() const;
+    // The OV2 offsets of the ends; with `ok`, false when the end or its
+    // record cannot be found (the answer is then 0).
+    int ov2_getInputOffset(bool *ok = nullptr) const;
+    int ov2_getOutputOffset(bool *ok = nullptr) const;
     void setOv2Offset(int offset) { m_ov2Offset = offset; }
     int getOv2Offset() const { return m_ov2Offset; }
     void setNextLinkOffset(int offset) { m_nextLinkOffset = offset; }
@@ -317,9 +319,12 @@ protected:
 
     // The warning when an IO would be replaced by one of another legacy type.
     static void warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo);
-    // True when an end may be swapped: both IOs given and of one legacy type
-    // (else the warning above).
-    static bool canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo);
+    // The end that is oldIo becomes newIo when both have the same legacy
+    // type; otherwise the mismatch warning and nothing changes.
+    static void replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo);
+    // The channel letters of the link's mask for a DMX or RGBW target IO (the
+    // output IO, or a memo's first IO); empty for any other target.
+    QString dmxChannelMaskTextFor(const QBaseIo *target) const;
 
 private:
     QString getValueActionText(const QString &shortText) const;

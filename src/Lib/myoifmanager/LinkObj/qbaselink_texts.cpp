@@ -5,7 +5,9 @@
 #include <QTime>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -281,11 +283,12 @@ QString QBaseLink::getActionText() const
         return t + QStringLiteral(" Time: ") + minutesSeconds(m_time);
     case QBaseLinkDefs::CmdStartCamera:
     case QBaseLinkDefs::CmdStopCamera: {
-        // the camera's name belongs to the camera objects, not part of this model yet
         const QParamLinkCamera *camera = dynamic_cast<const QParamLinkCamera *>(m_paramLink);
-        if (!camera || !camera->getCamera())
+        if (!camera || !camera->getCamera()) {
             qDebug() << "Error: camera not found in link";
-        return t;
+            return t;
+        }
+        return t + QStringLiteral(": ") + camera->getCamera()->getName();
     }
     default:
         return t;
@@ -343,6 +346,8 @@ QString QBaseLink::getOutputLinkText(bool flag1, bool flag2) const
         return tr("Error in link");
     }
     case LinkObjectNotif:
+        if (MyCloudNotificationObj *notif = getOutputNotif())
+            return notif->getName() + QLatin1Char(' ') + notif->getTitle();
         return tr("Error in link");
     default:
         qDebug() << " type not handled in getOutputLinkText " << m_outputObjectType;

@@ -7,7 +7,8 @@
 // executed by the master, so every number is fixed.
 class QBaseLinkDefs {
 public:
-    enum EnumCommand {
+    // fixed underlying type: a record carries any byte 0-255 here
+    enum EnumCommand : int {
         CmdNone = 0,
         CmdOnOff = 1,
         CmdOn = 2,

@@ -81,10 +81,7 @@ QBaseLink *QLinkIoTemperatureZone::duplicateLink(QPeriodicObj *) const
 
 void QLinkIoTemperatureZone::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
-    if (!canReplaceIo(oldIo, newIo))
-        return;
-    if (m_inputIo == oldIo)
-        m_inputIo = newIo;
+    replaceEnd(m_inputIo, oldIo, newIo);
 }
 
 int QLinkIoTemperatureZone::ov2_getInputType() const

@@ -403,8 +403,12 @@ QBaseLink *QLinkOnChange::duplicateLink(QPeriodicObj *) const
 
 void QLinkOnChange::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
-    if (!canReplaceIo(oldIo, newIo))
+    if (!oldIo || !newIo)
         return;
+    if (oldIo->getOv2Type() != newIo->getOv2Type()) {
+        warnTypeMismatch(oldIo, newIo);
+        return;
+    }
     if (m_inputIo == oldIo)
         m_inputIo = newIo;
     if (m_outputIo == oldIo)

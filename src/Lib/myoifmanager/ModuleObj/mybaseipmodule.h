@@ -12,6 +12,7 @@
 
 #include "ModuleObj/qbasemodule.h"
 #include "containers/myethcfg.h"
+#include "status/mycloudstatus.h"
 
 // Base of the modules with a network identity of their own (masters, touch
 // screens, Ethernet modules, network gateways, video modules). Holds the
@@ -65,6 +66,9 @@ public:
     const QDateTime &getUpdateStatusTime() const { return m_updateStatusTime; }
     const QString &getUpdateStatus() const { return m_updateStatus; }
     const bool &isCloudSupported() const { return m_cloudSupported; }
+    // The cloud state the module last reported.
+    void setCloudStatus(const MyCloudStatus &status) { m_cloudStatus = status; }
+    const MyCloudStatus &getCloudStatus() const { return m_cloudStatus; }
 
     // Stores the text and the time it arrived, then tells the listeners.
     void setUpdateStatus(const QString &text);
@@ -83,6 +87,7 @@ protected:
 
 private:
     bool m_cloudSupported = false;
+    MyCloudStatus m_cloudStatus;
     QNetworkAddressEntry m_addressEntry;
     QHostAddress m_gateway;
     QHostAddress m_dns;

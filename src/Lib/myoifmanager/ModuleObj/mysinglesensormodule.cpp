@@ -105,15 +105,7 @@ MyStatusData MySingleSensorModule::getStatusData(const quint32 &kind) const
         const QTempIo *sensor = dynamic_cast<const QTempIo *>(getIo(i));
         if (!sensor)
             continue;
-        MytemperatureFullUpdateType full;
-        full.temperature = sensor->getTemperature();
-        full.heatSetPoint = sensor->getHeatSetPoint();
-        full.coolSetPoint = sensor->getCoolSetPoint();
-        full.scheduledHeatSetPoint = sensor->getScheduledHeatSetPoint();
-        full.scheduledCoolSetPoint = sensor->getScheduledCoolSetPoint();
-        full.modeTemperature = sensor->getCurrentModeTemp();
-        full.modeRegulation = sensor->getModeRegul();
-        values.append(qMakePair(int(sensor->getIoIndex()), QVariant::fromValue(full)));
+        values.append(qMakePair(int(sensor->getIoIndex()), QVariant::fromValue(sensor->getFullUpdate())));
     }
     if (values.isEmpty())
         return MyStatusData();

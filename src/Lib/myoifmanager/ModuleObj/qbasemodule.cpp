@@ -18,6 +18,7 @@
 #include "IoObj/myowejcomboio.h"
 #include "IoObj/myswingio.h"
 #include "IoObj/qtempio.h"
+#include "IoObj/qsingleinputio.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
@@ -92,6 +93,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyFanIo(module, index);
     case QBaseIoDefs::TypeSwingIo:
         return new MySwingIo(module, index);
+    case QBaseIoDefs::TypeSingleInputIo:
+        return new QSingleInputIo(module, index);
     default:
         return nullptr;
     }

@@ -43,9 +43,8 @@ public:
     QTempIo *getRegulationSensor() const { return m_regulationSensor; }
     void setRegulationSensor(QTempIo *sensor) { m_regulationSensor = sensor; }
 
-    // A regulation link from `sensor` to `output` is going away: a fan coil
-    // that this link made `sensor`'s no longer points at it. Compares pointers
-    // only, so either end may already be gone.
+    // `sensor` no longer regulates `output`: a fan coil whose combined IO is
+    // `output` forgets `sensor`. Compares pointers only, so the output may be gone.
     static void regulationLinkRemoved(const QTempIo *sensor, const QBaseIo *output);
 
     static QMap<QString, int> getSpeedMap();

@@ -73,6 +73,8 @@ bool MyParamPeriodicReset::operator==(const MyParamPeriodicReset &other) const
 
 void MyParamPeriodicReset::registerMetaTypes()
 {
+    // A granularity is the item data of the period combo boxes.
+    qRegisterMetaType<MyParamPeriodicReset::Granularity>("MyParamPeriodicReset::Granularity");
     if (QMetaType::type("MyParamPeriodicReset") != QMetaType::UnknownType)
         return;
     qRegisterMetaType<MyParamPeriodicReset>("MyParamPeriodicReset");

@@ -59,5 +59,6 @@ private:
 };
 
 Q_DECLARE_METATYPE(MyParamPeriodicReset)
+Q_DECLARE_METATYPE(MyParamPeriodicReset::Granularity)
 
 #endif // MYPARAMPERIODICRESET_H

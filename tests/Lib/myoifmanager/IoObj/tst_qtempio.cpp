@@ -51,6 +51,7 @@ private slots:
     void construction();
     void temperatureDifference();
     void statusValues();
+    void nullStatusValue();
     void fullUpdate();
     void conditions_data();
     void conditions();
@@ -151,6 +152,30 @@ void TestQTempIo::statusValues()
     QCOMPARE(io.getTemperature(), 18.5);
 }
 
+void TestQTempIo::nullStatusValue()
+{
+    // a value the bus marks null carries no temperature: not taken as 0 °C
+    QTempIo::registerMetaTypes();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant::fromValue(MytemperatureUpdateType(0.0));
+    }
+    // the null flag follows the 32-bit type id
+    const int nullFlag = 4;
+    QCOMPARE(int(bytes.at(nullFlag)), 0);
+    bytes[nullFlag] = 1;
+    QVariant value;
+    QDataStream in(bytes);
+    in >> value;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(QByteArray(value.typeName()), QByteArray("MytemperatureUpdateType"));
+    QVERIFY(value.isNull());
+    QTempIo io(nullptr, 0);
+    QVERIFY(!io.setStatusValue(value));
+    QVERIFY(!io.isStatusReceived());
+}
+
 void TestQTempIo::fullUpdate()
 {
     QTempIo io(nullptr, 0);
@@ -200,6 +225,11 @@ void TestQTempIo::fullUpdate()
     QDataStream in(bytes);
     in >> back;
     QVERIFY(back == u);
+    // the sensor reports its state in the same record (scheduled values from its own modes)
+    const MytemperatureFullUpdateType mine = io.getFullUpdate();
+    QCOMPARE(mine.temperature, 20.7);
+    QCOMPARE(mine.coolSetPoint, 26.0);
+    QCOMPARE(mine.modeRegulation, 3);
 }
 
 void TestQTempIo::conditions_data()

@@ -75,7 +75,7 @@ private slots:
     void conditionsHtml();
     void metaTypes();
     void holdCommandMovesShortPushToRelease();
-    void copyCarriesCardKey();
+    void copyDropsCardKey();
     void cardRecordOfAccessInput();
     void textThroughGlobalData();
     void irCodeThroughGlobalData();
@@ -83,6 +83,9 @@ private slots:
 
 void TestQBaseLink::commandTable()
 {
+    // record bytes 128-255 must be representable before they are refused
+    static_assert(std::is_same<std::underlying_type<QBaseLinkDefs::EnumCommand>::type, int>::value,
+                  "EnumCommand holds any record byte");
     const QList<int> refused = {21, 22, 59, 93, 94, 95, 96, 97, 99, 100, 101, 104, 200, 255};
     const QList<int> hold = {4, 12, 13, 70};
     const QList<int> function = {6, 14, 20, 29, 30, 33, 43, 45, 46, 47, 60, 61, 72, 75, 76};
@@ -671,7 +674,7 @@ void TestQBaseLink::holdCommandMovesShortPushToRelease()
     QVERIFY(cap.contains("[ERROR] Input not found"));
 }
 
-void TestQBaseLink::copyCarriesCardKey()
+void TestQBaseLink::copyDropsCardKey()
 {
     LinkTestModule module(1);
     QBaseIo *reader = module.addIo(QBaseIoDefs::TypeAccessControlIo);
@@ -687,26 +690,20 @@ void TestQBaseLink::copyCarriesCardKey()
     inputBlock->setCardUuid(card);
     link.setParamLink(inputBlock);
 
-    // a pasted access link that lost its card would fire for any card
+    // an access right is never duplicated: the pasted link answers no card
+    // until the installer grants one
     std::unique_ptr<QBaseLink> copy(link.duplicateLink(static_cast<QBaseIo *>(nullptr)));
-    QVERIFY(copy->getAccessCtrlParam());
-    QVERIFY(copy->getAccessCtrlParam() != link.getAccessCtrlParam());
-    QCOMPARE(copy->getAccessCardUuid(), card);
+    QVERIFY(!copy->getAccessCtrlParam());
     auto *copiedBlock = dynamic_cast<MyParamLinkAccessCtrl *>(copy->getParamLink());
     QVERIFY(copiedBlock);
     QVERIFY(copiedBlock != inputBlock);
-    QCOMPARE(copiedBlock->getCardUuid(), card);
+    QCOMPARE(copiedBlock->getCardUuid(), QByteArray());
+    QCOMPARE(link.getAccessCardUuid(), card);
 
-    // the copy owns its own blocks
-    link.setAccessCardUuid("other");
-    link.deleteParamLink();
-    QCOMPARE(copy->getAccessCardUuid(), card);
-
-    // with the card key set, the record keeps its input bytes for the card record
+    // without a card the record carries the inline input bytes
     TLink rec = recordWith({{TLink::InputExtraKind, 28}, {TLink::InputData, 3}});
     QVERIFY(copy->ov2_fillInputTable(rec));
-    QCOMPARE(rec.u8(TLink::InputExtraKind), quint8(28));
-    QCOMPARE(rec.u8(TLink::InputData), quint8(3));
+    QCOMPARE(rec.u8(TLink::InputExtraKind), quint8(0));
 }
 
 void TestQBaseLink::cardRecordOfAccessInput()

@@ -281,9 +281,16 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
     QKafo01Module sensorModule(0x0A000001, QVersionNumber(1));
     auto *sensor = static_cast<QTempIo *>(sensorModule.getIo(0));
     auto *link = new QRegulationLink(nullptr, sensor, output);
+    auto *second = new QRegulationLink(nullptr, sensor, output);
     sensor->addRegulationLink(link);
+    sensor->addRegulationLink(second);
     fanCoil.setRegulationSensor(sensor);
+    // a copy that an editor throws away says nothing about the sensor
+    delete link->duplicateLink(nullptr);
+    QCOMPARE(fanCoil.getRegulationSensor(), sensor);
     QVERIFY(sensor->deleteRegulationLink(link));
+    QCOMPARE(fanCoil.getRegulationSensor(), sensor); // still regulated by the second link
+    QVERIFY(sensor->removeRegulationList(second));
     QVERIFY(!fanCoil.getRegulationSensor());
 }
 

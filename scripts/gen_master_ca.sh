@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the placeholder CA certificate compiled into the master link
+# (":/certs/ca.crt"). Only the public certificate is kept: its key is thrown
+# away, so nothing can be signed with it. Installations replace the file with
+# the certificate of the CA that signs their masters.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/src/Lib/qttoolbox/myovftdi/certs/ca.crt"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "/CN=Orvanta2 master CA" \
+  -keyout "$tmp/ca.key" -out "$out" 2>/dev/null
+echo "written $out"

@@ -1,0 +1,9 @@
+#include "LinkObj/qlinkclockoutput.h"
+
+#include <QDebug>
+
+QBaseLink *QLinkClockOutput::unhandledOutput()
+{
+    qWarning() << "Unhandled output";
+    return nullptr;
+}

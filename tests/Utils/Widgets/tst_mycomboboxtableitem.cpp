@@ -1,0 +1,322 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qdimio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qtextoutputio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qwyzio.h"
+#include "Widgets/mycomboboxtableitem.h"
+#include "logcapture.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+
+namespace {
+
+// A scene of one group holding one IO; row 0 is that IO's act.
+struct SceneFixture {
+    explicit SceneFixture(QBaseIo *io) : io(io)
+    {
+        group.addIo(io);
+        scene = group.addNewScene();
+    }
+    MySceneItemData &act() { return *scene->getSceneItemData(0); }
+    // As the scene editor does: build, then one call of the slot.
+    MyComboBoxTableItem *makeCell()
+    {
+        cell.reset(new MyComboBoxTableItem(&table, io, scene, 0, 1, &oif));
+        spy.reset(new QSignalSpy(cell.data(), &MyComboBoxTableItem::geometryChanged));
+        cell->currentComboChanged(0);
+        return cell.data();
+    }
+    QStringList entries() const
+    {
+        QStringList out;
+        QComboBox *c = cell->getActionCombo();
+        for (int i = 0; i < c->count(); ++i)
+            out << QStringLiteral("%1=%2").arg(c->itemText(i)).arg(c->itemData(i).toInt());
+        return out;
+    }
+    template <typename T>
+    QList<T *> children() const { return cell->findChildren<T *>(); }
+
+    QBaseIo *io;
+    QAmbGroupObj group;
+    QAmbScene *scene = nullptr;
+    MyOifManager oif;
+    QWidget table;
+    QScopedPointer<MyComboBoxTableItem> cell;
+    QScopedPointer<QSignalSpy> spy;
+};
+
+bool shown(QWidget *w)
+{
+    return !w->isHidden();
+}
+
+} // namespace
+
+class TestMyComboBoxTableItem : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesByKind_data();
+    void entriesByKind();
+    void dimmerTimeInAndOut();
+    void dimmerValueWidgetsFollowAction();
+    void sendTextCutsAndReusesSharedText();
+    void dmxChannelsMaskAndValues();
+    void rgbwFourByteExtraShowsWhiteZero();
+    void rgbwWhiteChannelFlag();
+    void unknownActionOpensOnNone();
+    void kindsWithoutWidgetsReportFixedSize();
+    void valueVariable();
+    void missingArgumentsGiveAnEmptyCell();
+    void audioOutputTakesTheReducedEditor();
+};
+
+void TestMyComboBoxTableItem::entriesByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("dimmer") << int(QBaseIoDefs::TypeDimIo)
+                            << QStringList{"None=0", "On=2", "Off=3", "Dimmer value=5"};
+    QTest::newRow("0-10 V") << int(QBaseIoDefs::TypeOut10VIo)
+                            << QStringList{"None=0", "On=2", "Off=3", "Dimmer value=5"};
+    QTest::newRow("shutter") << int(QBaseIoDefs::TypeWyzIo) << QStringList{"None=0", "Up=10", "Down=11"};
+    QTest::newRow("rgbw") << int(QBaseIoDefs::TypeRgbwIo) << QStringList{"None=0", "On=68", "Off=69", "Value=71"};
+    QTest::newRow("relay") << int(QBaseIoDefs::TypeTorIo) << QStringList{"None=0", "On=2", "Off=3"};
+}
+
+void TestMyComboBoxTableItem::entriesByKind()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, entries);
+    auto *io = new QDimIo(nullptr, 0);
+    io->setTypeIo(QBaseIoDefs::TypeIo(type));
+    SceneFixture f(io);
+    f.makeCell();
+    QCOMPARE(f.entries(), entries);
+    delete io;
+}
+
+void TestMyComboBoxTableItem::dimmerTimeInAndOut()
+{
+    QDimIo io(nullptr, 0);
+    SceneFixture f(&io);
+    f.act().setAction(5);
+    f.act().setParam(40, 0);
+    f.act().setParam(0x10, 1);
+    f.act().setParam(0x0E, 2);
+    MyComboBoxTableItem *cell = f.makeCell();
+    auto *time = f.children<QTimeEdit>().value(0);
+    QCOMPARE(time->time(), QTime(1, 0, 0));  // 3600 s
+    QCOMPARE(time->maximumTime(), QTime(12, 0, 0));
+    QCOMPARE(time->displayFormat(), QStringLiteral("HH:mm:ss"));
+    QCOMPARE(f.children<QSpinBox>().value(0)->value(), 40);
+    time->setTime(QTime(0, 0, 30));
+    const MySceneItemData data = cell->getData();
+    QCOMPARE(int(data.getAction()), 5);
+    QCOMPARE(int(data.getParam(0)), 40);
+    QCOMPARE(int(data.getParam(1)), 30);
+    QCOMPARE(int(data.getParam(2)), 0);
+    QCOMPARE(int(f.act().getParam(1)), 0x10);  // the scene itself is untouched
+}
+
+void TestMyComboBoxTableItem::dimmerValueWidgetsFollowAction()
+{
+    QDimIo io(nullptr, 0);
+    SceneFixture f(&io);
+    MyComboBoxTableItem *cell = f.makeCell();
+    auto *spin = f.children<QSpinBox>().value(0);
+    QVERIFY(!shown(spin));
+    cell->getActionCombo()->setCurrentIndex(3);  // "Dimmer value"
+    QVERIFY(shown(spin));
+    QVERIFY(shown(f.children<QTimeEdit>().value(0)));
+    const QList<QVariant> last = f.spy->last();
+    QCOMPARE(last.at(0).toInt(), 0);
+    QCOMPARE(last.at(1).toInt(), 1);
+    QVERIFY(last.at(2).toInt() > 38);
+    cell->getActionCombo()->setCurrentIndex(1);  // "On": only the code changes
+    QVERIFY(!shown(spin));
+    QCOMPARE(int(cell->getData().getAction()), 2);
+}
+
+void TestMyComboBoxTableItem::sendTextCutsAndReusesSharedText()
+{
+    QTextOutputIo io(nullptr, 0);
+    SceneFixture f(&io);
+    const QExplicitlySharedDataPointer<MyTextItem> existing = f.oif.getGlobalData()->getOrAddItemText("Welcome");
+    f.act().setAction(18);
+    f.act().setTextItem(existing);
+    MyComboBoxTableItem *cell = f.makeCell();
+    QCOMPARE(f.entries(), (QStringList{"None=0", "Send text=18"}));
+    auto *texts = f.children<QComboBox>().at(1) == cell->getActionCombo() ? f.children<QComboBox>().at(0)
+                                                                        : f.children<QComboBox>().at(1);
+    QVERIFY(texts->isEditable());
+    QCOMPARE(texts->currentText(), QStringLiteral("Welcome"));
+    QVERIFY(shown(texts));
+
+    const int before = f.oif.getGlobalData()->getItemTextList().size();
+    QCOMPARE(cell->getData().getTextItem().data(), existing.data());  // reused, not added
+    QCOMPARE(f.oif.getGlobalData()->getItemTextList().size(), before);
+
+    LogCapture log;
+    texts->setCurrentText(QString(40, 'x'));
+    const MySceneItemData data = cell->getData();
+    QCOMPARE(data.getTextItem()->getText(), QString(32, 'x'));
+    QCOMPARE(f.oif.getGlobalData()->getItemTextList().size(), before + 1);
+    QVERIFY(log.contains("len 40"));
+    QVERIFY(log.contains("len 32"));
+}
+
+void TestMyComboBoxTableItem::dmxChannelsMaskAndValues()
+{
+    QDmxIo io(nullptr, 0);
+    io.addChannel(QDmxIo::DmxChannel());
+    io.addChannel(QDmxIo::DmxChannel());
+    for (int i = 0; i < 3; ++i) {
+        io.setChannelEnabled(i, true);
+        io.setChannelName(i, QStringLiteral("Ch%1").arg(i));
+        io.setChannelMin(i, 0);
+        io.setChannelMax(i, 200);
+    }
+    SceneFixture f(&io);
+    f.act().setAction(71);
+    f.act().setDmxChannelMask(0x05);
+    f.act().setExtraData(QByteArray::fromHex("0A141E"));
+    MyComboBoxTableItem *cell = f.makeCell();
+    const QList<QCheckBox *> checks = f.children<QCheckBox>();
+    QCOMPARE(checks.size(), 3);
+    QCOMPARE(checks.at(0)->text(), QStringLiteral("Ch0"));
+    QVERIFY(checks.at(0)->isChecked());
+    QVERIFY(!checks.at(1)->isChecked());
+    QVERIFY(checks.at(2)->isChecked());
+    const QList<QSpinBox *> spins = f.children<QSpinBox>();
+    QCOMPARE(spins.at(0)->value(), 10);
+    QCOMPARE(spins.at(2)->value(), 30);
+    QCOMPARE(spins.at(2)->maximum(), 200);
+    QVERIFY(shown(spins.at(0)));
+
+    checks.at(2)->setChecked(false);
+    const MySceneItemData data = cell->getData();
+    QCOMPARE(int(data.getDmxChannelMask()), 0x01);
+    QCOMPARE(data.getExtraData(), QByteArray::fromHex("0A0000"));
+
+    cell->getActionCombo()->setCurrentIndex(0);
+    QVERIFY(!shown(spins.at(0)));
+}
+
+void TestMyComboBoxTableItem::rgbwFourByteExtraShowsWhiteZero()
+{
+    QDimIo io(nullptr, 0);
+    io.setTypeIo(QBaseIoDefs::TypeRgbwIo);
+    SceneFixture f(&io);
+    f.act().setAction(71);
+    f.act().setExtraData(QByteArray::fromHex("06112233"));
+    MyComboBoxTableItem *cell = f.makeCell();
+    const QList<QSpinBox *> spins = f.children<QSpinBox>();
+    QCOMPARE(spins.size(), 4);
+    QCOMPARE(spins.at(0)->value(), 0x11);
+    QCOMPARE(spins.at(2)->value(), 0x33);
+    QCOMPARE(spins.at(3)->value(), 0);
+    QVERIFY(!shown(f.children<QCheckBox>().value(0)));  // "White channel" hidden for values
+    spins.at(3)->setValue(0x44);
+    QCOMPARE(cell->getData().getExtraData(), QByteArray::fromHex("0611223344"));
+}
+
+void TestMyComboBoxTableItem::rgbwWhiteChannelFlag()
+{
+    QDimIo io(nullptr, 0);
+    io.setTypeIo(QBaseIoDefs::TypeRgbwIo);
+    SceneFixture f(&io);
+    f.act().setAction(68);
+    f.act().setParam(1, 0);
+    MyComboBoxTableItem *cell = f.makeCell();
+    QCheckBox *white = f.children<QCheckBox>().value(0);
+    QCOMPARE(white->text(), QStringLiteral("White channel"));
+    QVERIFY(!white->isChecked());
+    QVERIFY(shown(white));
+    white->setChecked(true);
+    QCOMPARE(int(cell->getData().getParam(0)), 2);
+}
+
+void TestMyComboBoxTableItem::unknownActionOpensOnNone()
+{
+    QWyzIo io(nullptr, 0);
+    SceneFixture f(&io);
+    f.act().setAction(5);  // not a shutter action
+    MyComboBoxTableItem *cell = f.makeCell();
+    QCOMPARE(cell->getActionCombo()->currentIndex(), 0);
+    QCOMPARE(int(cell->getData().getAction()), 0);
+}
+
+void TestMyComboBoxTableItem::kindsWithoutWidgetsReportFixedSize()
+{
+    QWyzIo io(nullptr, 0);
+    SceneFixture f(&io);
+    MyComboBoxTableItem *cell = f.makeCell();
+    QCOMPARE(f.spy->last(), (QList<QVariant>{0, 1, 38, 104}));
+    cell->getActionCombo()->setCurrentIndex(2);
+    QCOMPARE(f.spy->last(), (QList<QVariant>{0, 1, 38, 104}));
+    QCOMPARE(int(cell->getData().getAction()), 11);
+}
+
+void TestMyComboBoxTableItem::valueVariable()
+{
+    QVarObj var;
+    var.setTypeofVariable(1);
+    var.setMaxi(50);
+    SceneFixture f(&var);
+    f.act().setAction(5);
+    f.act().setParam(12, 0);
+    f.act().setParam(7, 1);
+    MyComboBoxTableItem *cell = f.makeCell();
+    QCOMPARE(f.entries(), (QStringList{"None=0", "Value=5"}));
+    QSpinBox *spin = f.children<QSpinBox>().value(0);
+    QCOMPARE(spin->maximum(), 50);
+    QCOMPARE(spin->value(), 12);
+    spin->setValue(20);
+    const MySceneItemData data = cell->getData();
+    QCOMPARE(int(data.getParam(0)), 20);
+    QCOMPARE(int(data.getParam(1)), 0);
+
+    QVarObj flag;  // true/false: no widgets, fixed size
+    SceneFixture g(&flag);
+    g.makeCell();
+    QCOMPARE(g.entries(), (QStringList{"None=0", "On=2", "Off=3"}));
+    QCOMPARE(g.spy->last(), (QList<QVariant>{0, 1, 38, 104}));
+}
+
+void TestMyComboBoxTableItem::missingArgumentsGiveAnEmptyCell()
+{
+    QDimIo io(nullptr, 0);
+    SceneFixture f(&io);
+    f.act().setAction(3);
+    MyComboBoxTableItem cell(&f.table, &io, f.scene, 0, 0, nullptr);
+    QCOMPARE(cell.getActionCombo()->count(), 0);
+    QCOMPARE(int(cell.getData().getAction()), 0);  // working copy, never filled
+    MyComboBoxTableItem noAct(&f.table, &io, f.scene, 5, 0, &f.oif);  // no act at row 5
+    QCOMPARE(noAct.getActionCombo()->count(), 0);
+}
+
+void TestMyComboBoxTableItem::audioOutputTakesTheReducedEditor()
+{
+    QDimIo io(nullptr, 0);
+    io.setTypeIo(QBaseIoDefs::TypeSoundIo);
+    SceneFixture f(&io);
+    f.act().setAction(31);
+    LogCapture log;
+    MyComboBoxTableItem *cell = f.makeCell();
+    QVERIFY(log.contains("Error: Io is not a QSoundIo"));
+    QCOMPARE(cell->getActionCombo()->count(), 0);
+    QCOMPARE(int(cell->getData().getAction()), 0);
+}
+
+QTEST_MAIN(TestMyComboBoxTableItem)
+#include "tst_mycomboboxtableitem.moc"

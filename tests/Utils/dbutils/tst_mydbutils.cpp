@@ -1,0 +1,193 @@
+#include <QtTest>
+
+#include "../../Sql/oifdbtestdb.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "logcapture.h"
+#include "mydbutils.h"
+#include "myoifmanager.h"
+#include "oifdbimagesmanager.h"
+
+// A real images database holding the legacy pictures 0012, 0013 and 0030
+// (and one user picture), and an installation with one dimmer module.
+class TestMyDbUtils : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void legacyNames();
+    void ioNumbersToIds();
+    void ioWithChosenIdIsLeftAlone();
+    void otherObjectsToIds();
+    void idsToNumbers();
+    void unknownIdKeepsTheNumber();
+    void nonLegacyNameGivesFive();
+    void noInstallationTouchesNothing();
+
+private:
+    QBaseIo *firstIo() const { return m_oif->getModuleList().first()->getIo(0); }
+    quint32 idOf(const QString &name)
+    {
+        QSqlQuery q = m_images.selectImage(name);
+        return q.next() ? q.value(0).toUInt() : 0;
+    }
+
+    QTemporaryDir *m_dir = nullptr;
+    MyOifManager *m_oif = nullptr;
+    OifDbImagesManager m_images;
+};
+
+void TestMyDbUtils::init()
+{
+    m_dir = new QTemporaryDir;
+    OifDbTest::createDatabase(m_dir->path() + "/db.db3");
+    for (const char *name : {"0012.png", "0013.png", "0030.png", "logo.png"})
+        QVERIFY(m_images.insertImage(OifDbTest::writeImage(m_dir->path(), name, 8, 8, "PNG"), name) != 0);
+    m_oif = new MyOifManager;
+    if (!QModuleClassTable::hasModuleClass(QBaseModuleDefs::TypeOjoq01))
+        QSKIP("no dimmer module class in this build");
+    QVERIFY(m_oif->CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 5, QVersionNumber(1, 0, 0), 0));
+    QVERIFY(firstIo());
+}
+
+void TestMyDbUtils::cleanup()
+{
+    delete m_oif;
+    m_oif = nullptr;
+    OifDbConnector::getInstance()->close();
+    delete m_dir;
+}
+
+void TestMyDbUtils::legacyNames()
+{
+    QCOMPARE(myDbUtils::legacyImageName(12), QStringLiteral("0012.png"));
+    QCOMPARE(myDbUtils::legacyImageName(0), QStringLiteral("0000.png"));
+    QCOMPARE(myDbUtils::legacyImageName(12345), QStringLiteral("12345.png"));
+}
+
+void TestMyDbUtils::ioNumbersToIds()
+{
+    QBaseIo *io = firstIo();
+    const int stateCount = 4;
+    const quint16 numbers[stateCount] = {12, 13, 0, 0};
+    for (int s = 0; s < stateCount; ++s) {
+        io->setImage(numbers[s], s);
+        io->setDbImageId(0, s);
+    }
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
+    QCOMPARE(quint32(io->getDbImageId(0)), idOf("0012.png"));
+    QCOMPARE(quint32(io->getDbImageId(1)), idOf("0013.png"));
+    QCOMPARE(io->getDbImageId(2), 0);  // no row 0000.png
+    QCOMPARE(io->getDbImageId(3), 0);
+    int notFound = 0;
+    for (const QString &line : log.messages())
+        notFound += line == "image not found 0000.png";
+    QVERIFY(notFound >= 2);
+}
+
+void TestMyDbUtils::ioWithChosenIdIsLeftAlone()
+{
+    QBaseIo *io = firstIo();
+    io->setImage(12, 0);
+    io->setImage(13, 1);
+    io->setDbImageId(77, 0);
+    io->setDbImageId(0, 1);
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
+    QCOMPARE(io->getDbImageId(0), 77);
+    QCOMPARE(io->getDbImageId(1), 0);
+}
+
+void TestMyDbUtils::otherObjectsToIds()
+{
+    auto *var = new QVarObj;
+    var->setImage(12, 0);
+    var->setImage(13, 1);
+    var->setDbImageId(5, 1);  // chosen already: kept
+    m_oif->appendVariable(var);
+    auto *memo = new QMemoObj(QMemoObj::EnumMemoType(0));
+    memo->setImage(30, 0);
+    memo->setImage(13, 1);
+    m_oif->appendMemo(memo);
+    auto *clock = new QHorlObj(0);
+    clock->setImage(13, 0);
+    m_oif->appendClock(clock);
+    MyRoomObject *floor = m_oif->getHouseLayout().addnewFloor("Ground");
+    floor->setPicId(30);
+    floor->setPicDbIdx(99);  // rooms are always converted
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
+    QCOMPARE(quint32(var->getDbImageId(0)), idOf("0012.png"));
+    QCOMPARE(var->getDbImageId(1), 5);
+    QCOMPARE(quint32(memo->getDbImageId(0)), idOf("0030.png"));
+    QCOMPARE(quint32(memo->getDbImageId(1)), idOf("0013.png"));
+    QCOMPARE(quint32(clock->getDbImageId(0)), idOf("0013.png"));
+    QCOMPARE(quint32(floor->getPicDbIdx()), idOf("0030.png"));
+}
+
+void TestMyDbUtils::idsToNumbers()
+{
+    QBaseIo *io = firstIo();
+    io->setDbImageId(qint32(idOf("0030.png")), 0);
+    io->setDbImageId(qint32(idOf("0013.png")), 1);
+    auto *clock = new QHorlObj(0);
+    clock->setDbImageId(qint32(idOf("0012.png")), 0);
+    m_oif->appendClock(clock);
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).setImgNumInOif();
+    QCOMPARE(io->getImage(0), quint16(30));
+    QCOMPARE(io->getImage(1), quint16(13));
+    QCOMPARE(clock->getImage(0), quint16(12));
+}
+
+void TestMyDbUtils::unknownIdKeepsTheNumber()
+{
+    // A database that lacks the chosen pictures (or an id of 0) must not
+    // turn the installation's real pictures into the fallback 5.
+    QBaseIo *io = firstIo();
+    io->setImage(42, 0);
+    io->setDbImageId(0, 0);
+    io->setImage(43, 1);
+    io->setDbImageId(987654, 1);
+    MyRoomObject *floor = m_oif->getHouseLayout().addnewFloor("Ground");
+    floor->setPicId(17);
+    floor->setPicDbIdx(0);
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).setImgNumInOif();
+    QCOMPARE(io->getImage(0), quint16(42));
+    QCOMPARE(io->getImage(1), quint16(43));
+    QCOMPARE(floor->getPicId(), 17);
+    QVERIFY(log.contains("image not found 987654"));
+    QVERIFY(log.contains("image not found 0"));
+}
+
+void TestMyDbUtils::nonLegacyNameGivesFive()
+{
+    QBaseIo *io = firstIo();
+    io->setImage(42, 0);
+    io->setDbImageId(qint32(idOf("logo.png")), 0);
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).setImgNumInOif();
+    QCOMPARE(io->getImage(0), quint16(5));
+    QVERIFY(log.contains("No image found logo"));
+}
+
+void TestMyDbUtils::noInstallationTouchesNothing()
+{
+    const quint64 before = OifDbConnector::statementCount();
+    myDbUtils(nullptr, &m_images).convertOv2ImagetoDbImage();
+    myDbUtils(nullptr, &m_images).setImgNumInOif();
+    QCOMPARE(OifDbConnector::statementCount(), before);
+}
+
+QTEST_MAIN(TestMyDbUtils)
+#include "tst_mydbutils.moc"

@@ -1,0 +1,379 @@
+#include "mastersimulator.h"
+
+#include "myqtclasscodec.h"
+#include "ovclock.h"
+#include "simudplogin.h"
+
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+MasterSimulator::MasterSimulator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MasterSimulator::~MasterSimulator()
+{
+    for (WsSession &s : m_sessions)
+        if (s.socket)
+            s.socket->abort();
+    qDeleteAll(m_modules);
+}
+
+bool MasterSimulator::startWebSocket(bool secure, const QSslCertificate &certificate, const QSslKey &key,
+                                     const QHostAddress &address)
+{
+    m_server = new QWebSocketServer(QStringLiteral("master simulator"),
+                                    secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
+    if (secure) {
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(certificate);
+        conf.setPrivateKey(key);
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+        m_server->setSslConfiguration(conf);
+    }
+    connect(m_server, &QWebSocketServer::newConnection, this, &MasterSimulator::onNewConnection);
+    return m_server->listen(address, 0);
+}
+
+bool MasterSimulator::startUdp(const QHostAddress &address)
+{
+    m_udp = new QUdpSocket(this);
+    connect(m_udp, &QUdpSocket::readyRead, this, &MasterSimulator::onUdpReadyRead);
+    return m_udp->bind(address, 0);
+}
+
+quint16 MasterSimulator::webSocketPort() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+quint16 MasterSimulator::udpPort() const
+{
+    return m_udp ? m_udp->localPort() : 0;
+}
+
+void MasterSimulator::addAccount(const QString &user, const QString &password, const QString &salt)
+{
+    m_accounts.append(SimAccount(user, password, salt));
+}
+
+SimModule *MasterSimulator::addModule(SimModule *module)
+{
+    m_modules.append(module);
+    return module;
+}
+
+SimModule *MasterSimulator::module(quint32 serial) const
+{
+    for (SimModule *m : m_modules)
+        if (m->serial() == serial)
+            return m;
+    return nullptr;
+}
+
+const SimAccount *MasterSimulator::account(const QString &user) const
+{
+    for (const SimAccount &a : m_accounts)
+        if (a.user() == user)
+            return &a;
+    return nullptr;
+}
+
+MasterSimulator::WsSession *MasterSimulator::sessionOf(QWebSocket *socket)
+{
+    for (WsSession &s : m_sessions)
+        if (s.socket == socket)
+            return &s;
+    return nullptr;
+}
+
+int MasterSimulator::openSessions() const
+{
+    int n = 0;
+    for (const WsSession &s : m_sessions)
+        n += (s.socket && s.open) ? 1 : 0;
+    for (const UdpPeer &p : m_udpPeers)
+        n += p.open ? 1 : 0;
+    return n;
+}
+
+void MasterSimulator::onNewConnection()
+{
+    while (m_server->hasPendingConnections()) {
+        QWebSocket *socket = m_server->nextPendingConnection();
+        socket->setParent(this);
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString &t) { onText(socket, t); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this, socket](const QByteArray &b) { onBinary(socket, b); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            for (int i = 0; i < m_sessions.size(); ++i)
+                if (m_sessions.at(i).socket == socket) {
+                    const bool wasOpen = m_sessions.at(i).open;
+                    m_sessions.removeAt(i);
+                    if (wasOpen)
+                        emit sessionClosed();
+                    break;
+                }
+            socket->deleteLater();
+        });
+        WsSession session;
+        session.socket = socket;
+        m_sessions.append(session);
+        if (!m_switches.refuseWith.isEmpty()) {
+            socket->sendTextMessage(m_switches.refuseWith);
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, m_switches.refuseWith);
+            continue;
+        }
+        switch (m_loginMode) {
+        case LoginNone:
+            openSession(m_sessions.last());
+            break;
+        case LoginPlain:
+            socket->sendTextMessage(QStringLiteral("INFO:Waiting for LOGINPSW:INFO"));
+            break;
+        case LoginSalted:
+            socket->sendTextMessage(QStringLiteral("INFO:Waiting for LOGINPSW:SHA512:INFO"));
+            break;
+        }
+        if (!m_versionLine.isEmpty())
+            socket->sendTextMessage(m_versionLine);
+    }
+}
+
+void MasterSimulator::openSession(WsSession &session)
+{
+    session.open = true;
+    session.awaitingAnswer = false;
+    session.socket->sendTextMessage(QStringLiteral("INFO:Session opened:INFO"));
+    emit sessionOpened();
+    if (m_switches.dropAfterOpen) {
+        QPointer<QWebSocket> socket = session.socket;
+        QTimer::singleShot(50, this, [socket] {
+            if (socket)
+                socket->abort();
+        });
+    }
+}
+
+void MasterSimulator::refuseLogin(QWebSocket *socket)
+{
+    socket->sendTextMessage(QStringLiteral("INFO:Auth failed:INFO"));
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("ERROR:Invalid credentials:ERROR"));
+}
+
+void MasterSimulator::onText(QWebSocket *socket, const QString &text)
+{
+    m_texts.append(text);
+    emit textReceived(text);
+    WsSession *session = sessionOf(socket);
+    if (!session)
+        return;
+    if (text.startsWith(QLatin1String("REQUESTSALT@"))) {
+        const QString user = text.mid(12);
+        const SimAccount *a = account(user);
+        if (!a || m_loginMode != LoginSalted) {
+            refuseLogin(socket);
+            return;
+        }
+        session->user = user;
+        session->nonce = QString::number(QRandomGenerator::global()->generate64(), 16);
+        session->awaitingAnswer = true;
+        const QString name = m_switches.saltUserOverride.isEmpty() ? user : m_switches.saltUserOverride;
+        const QString salt = m_switches.saltOverride.isEmpty() ? a->salt() : m_switches.saltOverride;
+        QString line = QStringLiteral("INFO:REQUESTSALT:USERNAME=%1:SALT=%2").arg(name, salt);
+        if (!m_switches.omitNonce)
+            line += QStringLiteral(":NONCE=") + session->nonce;
+        socket->sendTextMessage(line + QStringLiteral(":INFO"));
+        return;
+    }
+    if (text.startsWith(QLatin1String("LOGINPSW@"))) {
+        const QString rest = text.mid(9);
+        const int colon = rest.indexOf(QLatin1Char(':'));
+        const QString user = rest.left(colon);
+        const QString secret = colon < 0 ? QString() : rest.mid(colon + 1);
+        const SimAccount *a = account(user);
+        bool ok = false;
+        if (a && m_loginMode == LoginSalted && session->awaitingAnswer && session->user == user)
+            ok = a->checkAnswer(session->nonce, secret);
+        else if (a && m_loginMode == LoginPlain)
+            ok = a->checkPassword(secret);
+        if (ok)
+            openSession(*session);
+        else
+            refuseLogin(socket);
+        return;
+    }
+    if (!session->open)
+        return;
+    if (text == QLatin1String("HELLO")) {
+        ++m_hellos;
+    } else if (text.startsWith(QLatin1String("TIMEOUT="))) {
+        m_sessionTimeout = text.mid(8).toInt();
+    } else if (text == QLatin1String("LOGOUT")) {
+        ++m_logouts;
+        session->open = false;
+        socket->sendTextMessage(QStringLiteral("INFO:Session closed:INFO"));
+        socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        emit sessionClosed();
+    }
+}
+
+QByteArray MasterSimulator::wireForm(const MyFrameDec &frame) const
+{
+    QByteArray text = frame.getFrame(MyFrameDecEnum::FORMAT_ASCII);
+    if (m_switches.garbleAnswers && text.size() > 4) {
+        // Flip the last checksum digit: still hexadecimal, but wrong.
+        const int at = text.size() - 2;
+        text[at] = text.at(at) == '0' ? '1' : '0';
+    }
+    return text;
+}
+
+QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
+{
+    QList<MyFrameDec> answers;
+    if (request.getAckRequest()) {
+        MyFrameDec ack;
+        ack.setAnswerHeader(request.getHeader(), m_masterSerial);
+        ack.setHdrBits56(0x60);
+        ack.setCommandAndData(MyFrameDecEnum::COACKN, QByteArray());
+        ack.validateFrame(true);
+        answers.append(ack);
+    }
+    if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
+        // To the master itself.
+        if (request.getCommand() == MyFrameDecEnum::COASKVERSION || request.getCommand() == MyFrameDecEnum::COHELLO) {
+            SimModule self(m_masterSerial, 1, QVersionNumber(4, 2, 0));
+            self.handleFrame(request, answers);
+        }
+        return answers;
+    }
+    if (SimModule *m = module(request.getRxAbsAddress()))
+        m->handleFrame(request, answers);
+    return answers;
+}
+
+void MasterSimulator::handleFrameText(const QByteArray &text, const std::function<void(const QByteArray &)> &reply)
+{
+    const MyFrameDec request(text, MyFrameDecEnum::FORMAT_ASCII);
+    m_frames.append(request);
+    emit frameReceived(request);
+    if (m_switches.dropFrames || !request.isValid())
+        return;
+    QList<QByteArray> out;
+    for (const MyFrameDec &answer : answersFor(request))
+        out.append(wireForm(answer));
+    if (m_switches.delayMs > 0) {
+        QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
+            for (const QByteArray &b : out)
+                reply(b);
+        });
+    } else {
+        for (const QByteArray &b : out)
+            reply(b);
+    }
+}
+
+void MasterSimulator::onBinary(QWebSocket *socket, const QByteArray &bytes)
+{
+    WsSession *session = sessionOf(socket);
+    if (!session || !session->open)
+        return;
+    QPointer<QWebSocket> guard = socket;
+    if (bytes.startsWith('\x02') && bytes.endsWith('\x03'))
+        handleFrameText(bytes, [guard](const QByteArray &b) {
+            if (guard)
+                guard->sendBinaryMessage(b);
+        });
+}
+
+void MasterSimulator::onUdpReadyRead()
+{
+    while (m_udp->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_udp->receiveDatagram();
+        const QByteArray data = d.data();
+        m_udpDatagrams.append(data);
+        const QString key = d.senderAddress().toString() + QLatin1Char(':') + QString::number(d.senderPort());
+        UdpPeer &peer = m_udpPeers[key];
+        peer.address = d.senderAddress();
+        peer.port = quint16(d.senderPort());
+        auto reply = [this, peer](const QByteArray &b) { m_udp->writeDatagram(b, peer.address, peer.port); };
+        if (data.startsWith("LOGIN")) {
+            if (m_switches.dropLogin)
+                continue;
+            if (!m_switches.refuseWith.isEmpty()) {
+                reply(m_switches.refuseWith.toLatin1() + "\r\n");
+                continue;
+            }
+            if (SimUdpLogin::check(data, m_udpPassword, OvClock::now())) {
+                peer.open = true;
+                reply("INFO:Session opened:INFO\r\n");
+                emit sessionOpened();
+            } else {
+                reply("INFO:Auth failed:INFO\r\n");
+            }
+            continue;
+        }
+        if (!peer.open)
+            continue;
+        if (data == "HELLO") {
+            ++m_hellos;
+        } else if (data == "LOGOUT") {
+            ++m_logouts;
+            peer.open = false;
+            reply("INFO:Session closed:INFO\r\n");
+            emit sessionClosed();
+        } else if (data.startsWith('\x02') && data.endsWith('\x03')) {
+            handleFrameText(data, reply);
+        }
+    }
+}
+
+void MasterSimulator::sendText(const QString &text)
+{
+    for (WsSession &s : m_sessions)
+        if (s.socket && s.open)
+            s.socket->sendTextMessage(text);
+}
+
+void MasterSimulator::sendBinary(const QByteArray &bytes)
+{
+    for (WsSession &s : m_sessions)
+        if (s.socket && s.open)
+            s.socket->sendBinaryMessage(bytes);
+}
+
+void MasterSimulator::sendFrame(const MyFrameDec &frame)
+{
+    sendBinary(wireForm(frame));
+    sendUdpRaw(wireForm(frame));
+}
+
+void MasterSimulator::sendObject(const QString &className, const QByteArray &payload)
+{
+    sendBinary(MyQtClassCodec(className, payload).getFrame(MyQtClassCodec::FRAMED_HEX));
+}
+
+void MasterSimulator::sendUdpRaw(const QByteArray &bytes)
+{
+    if (!m_udp)
+        return;
+    for (const UdpPeer &p : qAsConst(m_udpPeers))
+        if (p.open)
+            m_udp->writeDatagram(bytes, p.address, p.port);
+}
+
+void MasterSimulator::dropConnections()
+{
+    for (WsSession &s : m_sessions)
+        if (s.socket)
+            s.socket->abort();
+    m_udpPeers.clear();
+}

@@ -1,0 +1,137 @@
+#ifndef MASTERSIMULATOR_H
+#define MASTERSIMULATOR_H
+
+#include "myframedec.h"
+#include "simaccount.h"
+#include "simmodule.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStringList>
+
+class QUdpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+// A bus master on 127.0.0.1 that speaks the session protocol: a WebSocket
+// server (secure or plain) with the older and the salted login, and a UDP
+// peer with the folded-password login; both keep sessions alive with HELLO,
+// take bus frames in text form 0 and let the modules behind them answer.
+// Switches make it drop, delay, garble or refuse.
+class MasterSimulator : public QObject {
+    Q_OBJECT
+
+public:
+    enum LoginMode {
+        LoginNone,   // the session opens as soon as the socket connects
+        LoginPlain,  // "INFO:Waiting for LOGINPSW" alone: the password itself
+        LoginSalted, // the newer login with salt and nonce
+    };
+
+    struct Switches {
+        bool dropFrames = false;     // bus frames get no answer
+        bool dropLogin = false;      // UDP logins get no answer
+        int delayMs = 0;             // answers wait this long
+        bool garbleAnswers = false;  // answers carry a wrong checksum
+        QString refuseWith;          // a non-empty line refuses every session
+        bool dropAfterOpen = false;  // the socket is cut once the session opens
+        QString saltUserOverride;    // the user name the salt line names
+        QString saltOverride;        // the salt the salt line carries
+        bool omitNonce = false;      // the salt line carries no nonce
+    };
+
+    explicit MasterSimulator(QObject *parent = nullptr);
+    ~MasterSimulator() override;
+
+    // Listening sockets on 127.0.0.1, ports chosen by the system.
+    bool startWebSocket(bool secure, const QSslCertificate &certificate = QSslCertificate(),
+                        const QSslKey &key = QSslKey(), const QHostAddress &address = QHostAddress::LocalHost);
+    bool startUdp(const QHostAddress &address = QHostAddress::LocalHost);
+    quint16 webSocketPort() const;
+    quint16 udpPort() const;
+
+    void setLoginMode(LoginMode mode) { m_loginMode = mode; }
+    void addAccount(const QString &user, const QString &password, const QString &salt);
+    void setUdpPassword(const QString &password) { m_udpPassword = password; }
+    void setMasterSerial(quint32 serial) { m_masterSerial = serial; }
+    void setVersionLine(const QString &line) { m_versionLine = line; }
+    Switches &switches() { return m_switches; }
+
+    // Takes ownership. Frames to the module's serial go to it.
+    SimModule *addModule(SimModule *module);
+    SimModule *module(quint32 serial) const;
+
+    // Sends to every open session.
+    void sendText(const QString &text);
+    void sendBinary(const QByteArray &bytes);
+    void sendFrame(const MyFrameDec &frame);
+    void sendObject(const QString &className, const QByteArray &payload);
+    void sendUdpRaw(const QByteArray &bytes);
+    void dropConnections();
+
+    // What the master saw.
+    const QStringList &receivedTexts() const { return m_texts; }
+    const QList<QByteArray> &receivedUdp() const { return m_udpDatagrams; }
+    const QList<MyFrameDec> &receivedFrames() const { return m_frames; }
+    int helloCount() const { return m_hellos; }
+    int sessionTimeout() const { return m_sessionTimeout; }
+    int openSessions() const;
+    int logouts() const { return m_logouts; }
+
+signals:
+    void sessionOpened();
+    void sessionClosed();
+    void frameReceived(const MyFrameDec &frame);
+    void textReceived(const QString &text);
+
+private:
+    struct WsSession {
+        QPointer<QWebSocket> socket;
+        bool open = false;
+        bool awaitingAnswer = false;
+        QString user;
+        QString nonce;
+    };
+    struct UdpPeer {
+        QHostAddress address;
+        quint16 port = 0;
+        bool open = false;
+    };
+
+    void onNewConnection();
+    void onText(QWebSocket *socket, const QString &text);
+    void onBinary(QWebSocket *socket, const QByteArray &bytes);
+    void onUdpReadyRead();
+    void openSession(WsSession &session);
+    void refuseLogin(QWebSocket *socket);
+    void handleFrameText(const QByteArray &text, const std::function<void(const QByteArray &)> &reply);
+    QList<MyFrameDec> answersFor(const MyFrameDec &request);
+    QByteArray wireForm(const MyFrameDec &frame) const;
+    WsSession *sessionOf(QWebSocket *socket);
+    const SimAccount *account(const QString &user) const;
+
+    QWebSocketServer *m_server = nullptr;
+    QUdpSocket *m_udp = nullptr;
+    QList<WsSession> m_sessions;
+    QHash<QString, UdpPeer> m_udpPeers;
+    QList<SimAccount> m_accounts;
+    QList<SimModule *> m_modules;
+    LoginMode m_loginMode = LoginSalted;
+    QString m_udpPassword;
+    quint32 m_masterSerial = 0x53000001;
+    QString m_versionLine;
+    Switches m_switches;
+    QStringList m_texts;
+    QList<QByteArray> m_udpDatagrams;
+    QList<MyFrameDec> m_frames;
+    int m_hellos = 0;
+    int m_sessionTimeout = 0;
+    int m_logouts = 0;
+};
+
+#endif // MASTERSIMULATOR_H
