@@ -97,11 +97,3 @@ QVariant MyBaseDmxModule::statusValue(const QBaseIo *io) const
     }
     return QVariant::fromValue(channels);
 }
-
-MyStatusData MyBaseDmxModule::getStatusData(const quint32 &kind) const
-{
-    MyStatusData result = MyIoListModule::getStatusData(kind);
-    if (!result.getValueList().isEmpty())
-        result.setStatusType(snapshotKind());
-    return result;
-}

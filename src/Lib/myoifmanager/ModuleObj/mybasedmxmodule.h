@@ -19,7 +19,6 @@ public:
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/DmxModuleIco"); }
     int getOutputCount() const override { return m_maxOutputs; }
-    MyStatusData getStatusData(const quint32 &kind) const override;
     int getIoTypeIndex(const QBaseIo *io) const override;
 
     // Rebuilds an output from its IO record; null (and a log line) once the
@@ -33,8 +32,6 @@ public:
 protected:
     bool applyStatus(QBaseIo *io, const QVariant &value) override;
     QVariant statusValue(const QBaseIo *io) const override;
-    // Status kind of the snapshot.
-    virtual int snapshotKind() const = 0;
     void appendOutput(QDmxIo *io);
 
 private:

@@ -58,7 +58,7 @@ MyStatusData MyIoListModule::getStatusData(const quint32 &kind) const
     if (values.isEmpty())
         return MyStatusData();
     MyStatusData result;
-    result.setStatusType(int(m_ioKind));
+    result.setStatusType(snapshotKind());
     result.setAddress(getSerial());
     result.setValueList(values);
     return result;

@@ -50,6 +50,8 @@ protected:
     // value of the wrong type is logged by the module and gives false.
     virtual bool applyStatus(QBaseIo *io, const QVariant &value) = 0;
     virtual QVariant statusValue(const QBaseIo *io) const = 0;
+    // Status kind of the snapshot; the IO kind of the list by default.
+    virtual int snapshotKind() const { return int(m_ioKind); }
     // Status kind of the answer to an update; the update's own by default.
     virtual int answerStatusKind(int updateKind) const { return updateKind; }
     // Status entries are looked up by IO index, not by list position, so a

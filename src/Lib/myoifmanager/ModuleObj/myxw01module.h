@@ -20,6 +20,7 @@ public:
 protected:
     bool applyStatus(QBaseIo *io, const QVariant &value) override;
     QVariant statusValue(const QBaseIo *io) const override;
+    int snapshotKind() const override { return 0; }
 
 private:
     void createIos();

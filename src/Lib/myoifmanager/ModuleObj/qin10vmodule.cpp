@@ -196,15 +196,7 @@ MyStatusData QIn10VModule::getStatusData(const quint32 &kind) const
         values.append(MyStatusData::Entry(m_in10VIo->getIoIndex(), QVariant::fromValue(uchar(m_in10VIo->getValue()))));
     } else if ((kind == 0 || kind == 4) && m_type == In10VTypes::TypeIn10VSensor) {
         result.setStatusType(0);
-        MytemperatureFullUpdateType full;
-        full.temperature = m_tempIo->getTemperature();
-        full.heatSetPoint = m_tempIo->getHeatSetPoint();
-        full.coolSetPoint = m_tempIo->getCoolSetPoint();
-        full.scheduledHeatSetPoint = m_tempIo->getScheduledHeatSetPoint();
-        full.scheduledCoolSetPoint = m_tempIo->getScheduledCoolSetPoint();
-        full.modeTemperature = m_tempIo->getCurrentModeTemp();
-        full.modeRegulation = m_tempIo->getModeRegul();
-        values.append(MyStatusData::Entry(m_tempIo->getIoIndex(), QVariant::fromValue(full)));
+        values.append(MyStatusData::Entry(m_tempIo->getIoIndex(), QVariant::fromValue(m_tempIo->getFullUpdate())));
     }
     if (values.isEmpty())
         return MyStatusData();

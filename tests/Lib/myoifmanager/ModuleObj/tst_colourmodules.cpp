@@ -289,7 +289,10 @@ void TestColourModules::xw01Module()
     QCOMPARE(int(static_cast<QDimIo *>(m.getIo(0))->getDimValue()), 44);
     QTest::ignoreMessage(QtDebugMsg, "status must be a char uint");
     m.updateStatus(update(3, 0, QVariant(128u)));
-    QCOMPARE(m.getStatusData(2).getValueList().first().second, QVariant(44));
+    const MyStatusData snap = m.getStatusData(2);
+    QCOMPARE(snap.getStatusType(), 0);
+    QCOMPARE(snap.getValueList().first().second, QVariant(44));
+    QVERIFY(m.getStatusData(1).getValueList().isEmpty());
 }
 
 void TestColourModules::dynamicIoKinds_data()
