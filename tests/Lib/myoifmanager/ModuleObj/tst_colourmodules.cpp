@@ -42,6 +42,15 @@ QByteArray condition(int channel, int threshold)
     return QByteArray::fromHex("00") + char(channel) + char(0) + char(threshold);
 }
 
+int g_liveDimmers = 0;
+
+class CountedDimIo : public QDimIo
+{
+public:
+    CountedDimIo(QBaseModule *m, quint8 i) : QDimIo(m, i) { ++g_liveDimmers; }
+    ~CountedDimIo() override { --g_liveDimmers; }
+};
+
 } // namespace
 
 class TestColourModules : public QObject
@@ -56,6 +65,7 @@ private slots:
     void ovezkSecondRecordKeepsFourOutputs();
     void ovezkStatus();
     void ovezkInlineByte();
+    void ovezkFreesBothModes();
     void xwIoRecordAndGroups();
     void oyukModule();
     void xw01Module();
@@ -215,6 +225,22 @@ void TestColourModules::ovezkInlineByte()
     back.deSerializeParam(r);
     QCOMPARE(r.status(), QDataStream::Ok);
     QVERIFY(back.isFollowFirstOutput());
+}
+
+void TestColourModules::ovezkFreesBothModes()
+{
+    {
+        MyOvezk01Module m(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+        m.setCurrentMode(MyOvezk01Module::Classic4Channel);
+        QList<QBaseIo *> dimmers;
+        for (int i = 0; i < 4; ++i)
+            dimmers.append(new CountedDimIo(&m, quint8(i)));
+        m.setIoList(dimmers);
+        QCOMPARE(m.getIoCount(), 4);
+        m.setCurrentMode(MyOvezk01Module::RgbwMode); // the dimmers stay with the module
+        QCOMPARE(m.getIoCount(), 1);
+    }
+    QCOMPARE(g_liveDimmers, 0);
 }
 
 void TestColourModules::xwIoRecordAndGroups()
