@@ -43,10 +43,13 @@
 #include "myeleciostatus.h"
 #include "globalclass/myeventlogitem.h"
 #include "ParamObj/myparamvoxal02module.h"
-#include "status/myclockstatus.h"
-#include "status/mycloudstatus.h"
+=======
 #include "myowoskefaiostatus.h"
 #include "mysoundiostatus.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
+#include "status/myclockstatus.h"
+#include "status/mycloudstatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -291,6 +294,8 @@ void MyOifManager::registerMetaTypes()
     MyDmxChannelData::registerMetaTypes();
     MySoundIoStatus::registerMetaTypes();
     MyOwoskefaIoStatus::registerMetaTypes();
+    MyXwIoStatusType::registerMetaTypes();
+    MyRgbwIo::registerUpdateType();
     QMemoObj::registerMetaTypes();
     MyCloudNotificationObj::registerMetaTypes();
     MyClockStatus::registerMetaTypes();

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "IoObj/mylevelcondition.h"
 #include "ovbytes.h"
 
 QDaliIo::QDaliIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
@@ -201,12 +202,7 @@ MyCondition::ConditionResult QDaliIo::isStatusMatches(MyCondition::EnumCondition
     const int level = m_status.getValue();
     const int n = value.toInt();
     bool met = false;
-    switch (action) {
-    case MyCondition::CondOn: met = level != 0; break;
-    case MyCondition::CondOff: met = level == 0; break;
-    case MyCondition::CondLevelHigher: met = level > n; break;
-    case MyCondition::CondLevelLower: met = level < n; break;
-    default:
+    if (!matchLevelCondition(action, level, n, met)) {
         qWarning() << "Action" << int(action) << "not handled for QDaliIo";
         return MyCondition::CondNotMet;
     }

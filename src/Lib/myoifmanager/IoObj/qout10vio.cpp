@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "IoObj/mylevelcondition.h"
 #include "ParamObj/qbaseparam.h"
 #include "ovbytes.h"
 
@@ -137,12 +138,7 @@ MyCondition::ConditionResult QOut10VIo::isStatusMatches(MyCondition::EnumConditi
     const int n = value.toInt();
     const int level = m_status.getLevel();
     bool met = false;
-    switch (action) {
-    case MyCondition::CondOn: met = level != 0; break;
-    case MyCondition::CondOff: met = level == 0; break;
-    case MyCondition::CondLevelHigher: met = level > n; break;
-    case MyCondition::CondLevelLower: met = level < n; break;
-    default:
+    if (!matchLevelCondition(action, level, n, met)) {
         qWarning() << "Action" << int(action) << "not handled for QOut10VIo";
         return MyCondition::CondUnknown;
     }

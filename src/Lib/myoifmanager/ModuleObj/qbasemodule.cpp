@@ -12,6 +12,8 @@
 #include "IoObj/myinputtriggerio.h"
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/myluxio.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/mypressureio.h"
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
@@ -25,6 +27,9 @@
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qiremitio.h"
+#include "IoObj/qirio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qout10vio.h"
 #include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
@@ -86,6 +91,16 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QTempIo(module, index);
     case QBaseIoDefs::TypeSingleInputIo:
         return new QSingleInputIo(module, index);
+    case QBaseIoDefs::TypeIrIo:
+        return new QIrIo(module, index);
+    case QBaseIoDefs::TypeSoundIo:
+        return new QSoundIo(module, index);
+    case QBaseIoDefs::TypeIrEmitIo:
+        return new QIrEmitIo(module, index);
+    case QBaseIoDefs::TypeXwIo:
+        return new MyXwIo(module, index);
+    case QBaseIoDefs::TypeRgbwIo:
+        return new MyRgbwIo(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
         return new MyOwejComboIo(module, index);
     case QBaseIoDefs::TypeFanIo:

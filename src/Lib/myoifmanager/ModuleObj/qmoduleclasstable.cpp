@@ -8,21 +8,33 @@
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/myoyuk0xmodule.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
 #include "ModuleObj/myvoxal02module.h"
 #include "ModuleObj/myzobu01module.h"
+#include "ModuleObj/myxw01module.h"
+#include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qfoykmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qin10vmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "ModuleObj/qirmodule.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
@@ -30,11 +42,14 @@
 #include "ModuleObj/qmodbusmodule.h"
 #include "ModuleObj/qmonelecmodule.h"
 #include "ModuleObj/qmovmodule.h"
+#include "ModuleObj/qout10vmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
 #include "ModuleObj/qpulsemodule.h"
 #include "ModuleObj/qtrielecmodule.h"
 #include "ModuleObj/qzevovemodule.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ModuleObj/qwyzmodule.h"
 
 namespace {
 
@@ -68,27 +83,43 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(4, QB4Module),
     MODULE_CLASS(5, QB6Module),
     MODULE_CLASS(6, QKujModule),
+    MODULE_CLASS(7, QWyzModule),
     MODULE_CLASS(8, QFoyModule),
     MODULE_CLASS(9, QDimModule),
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
+    MODULE_CLASS(13, QIrModule),
     MODULE_CLASS(14, QLedModule),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
+    MODULE_CLASS(30, QWyzjoModule),
+    MODULE_CLASS(31, QIn10VModule),
+    MODULE_CLASS(34, QFoykModule),
+    MODULE_CLASS(35, QAmpliModule),
+    MODULE_CLASS(36, QOut10VModule),
+    MODULE_CLASS(37, QIrEmitModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(46, QMonElecModule),
     MODULE_CLASS(47, QTriElecModule),
+    MODULE_CLASS(52, QDmxModule),
     MODULE_CLASS(53, QModBusModule),
     // built from file records only: the factory refuses new pulse counters
     MODULE_CLASS(61, QPulseModule),
+    MODULE_CLASS(63, QIntDaliModule),
     MODULE_CLASS(71, QZevOveModule),
     MODULE_CLASS(73, MyBryx01Module),
+    MODULE_CLASS(74, MyKyb02Module),
     MODULE_CLASS(75, MyFoyl01Module),
+    MODULE_CLASS(81, MyXw01Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(90, MyJoqew01Module),
+    MODULE_CLASS(92, MyOvezk01Module),
+    MODULE_CLASS(94, MyOyuk0xModule),
+    MODULE_CLASS(95, MyOyuk0xModule),
     MODULE_CLASS(97, MyVoxAl02Module),
     MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(104, MyZobu01Module),

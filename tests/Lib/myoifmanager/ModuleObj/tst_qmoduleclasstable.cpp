@@ -19,7 +19,10 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ioCount");
     for (const auto &row : QList<QPair<int, int>>{{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, 8}, {8, 4}, {9, 8},
-                                                 {14, 4}, {40, 5}, {46, 1}, {47, 1}, {53, 1}, {61, 4}, {71, 3}, {82, -1}, {97, 0}, {104, 1}, {106, 8}, {241, 0}, {243, 4}})
+                                                 {14, 4}, {40, 5}, {46, 1}, {47, 1}, {53, 1}, {61, 4}, {71, 3}, {82, -1}, {97, 0}, {104, 1}, {106, 8}, {241, 0}, {243, 4},
+                                                 {7, 4}, {13, 1}, {30, 1}, {31, 1}, {34, 2}, {35, 4}, {36, 1},
+                                                 {37, 3}, {52, 0}, {63, 0}, {74, 0}, {81, 1}, {90, 0},
+                                                 {92, 1}, {94, 1}, {95, 1}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 

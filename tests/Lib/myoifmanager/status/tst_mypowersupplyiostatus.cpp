@@ -153,6 +153,19 @@ void TestMyPowerSupplyIoStatus::dmxListRefusesHugeCount()
     r >> list;
     QCOMPARE(r.status(), QDataStream::ReadCorruptData);
     QCOMPARE(list.size(), 1);
+
+    // the registered stream form of the list is this reader, not Qt's
+    // container reader, which would reserve the raw count first
+    QByteArray variant;
+    {
+        QDataStream s(&variant, QIODevice::WriteOnly);
+        s << quint32(QMetaType::User) << qint8(0) << QByteArray("QList<MyDmxChannelData>");
+        s.writeRawData(bytes.constData(), bytes.size());
+    }
+    QVariant v;
+    QDataStream rv(variant);
+    rv >> v;
+    QCOMPARE(rv.status(), QDataStream::ReadCorruptData);
 }
 
 void TestMyPowerSupplyIoStatus::ioTextAndChanges()
