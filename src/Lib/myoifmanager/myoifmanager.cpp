@@ -43,7 +43,6 @@
 #include "myeleciostatus.h"
 #include "globalclass/myeventlogitem.h"
 #include "ParamObj/myparamvoxal02module.h"
-=======
 #include "myowoskefaiostatus.h"
 #include "mysoundiostatus.h"
 #include "IoObj/myrgbwio.h"
