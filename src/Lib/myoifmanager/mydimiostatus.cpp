@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "mydimiostatus.h"
 
 #include "status/mystatusdata.h"
@@ -55,10 +56,10 @@ void MyDimIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyDimIoStatus>>("QList<MyDimIoStatus>");
         qRegisterMetaType<QList<MyDimIoStatus *>>("QList<MyDimIoStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyDimIoStatus>>>("QList<QSharedPointer<MyDimIoStatus>>");
-        qRegisterMetaTypeStreamOperators<MyDimIoStatus>("MyDimIoStatus");
+        MyContainerStream::registerStreamOperators<MyDimIoStatus>("MyDimIoStatus");
         // modules receive it as a status value from the bus
         MyStatusData::acceptValueType(QByteArrayLiteral("MyDimIoStatus"));
-        qRegisterMetaTypeStreamOperators<QList<MyDimIoStatus>>("QList<MyDimIoStatus>");
+        MyContainerStream::registerListStreamOperators<MyDimIoStatus>("QList<MyDimIoStatus>");
         qRegisterMetaType<MyDimIoStatus::DimState>("MyDimIoStatus::DimState");
         qRegisterMetaType<MyDimIoStatus::DimStates>("MyDimIoStatus::DimStates");
         return true;

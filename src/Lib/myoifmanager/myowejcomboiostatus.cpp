@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "myowejcomboiostatus.h"
 
 #include "status/mystatusdata.h"
@@ -57,10 +58,10 @@ void MyOwejComboIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyOwejComboIoStatus *>>("QList<MyOwejComboIoStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyOwejComboIoStatus>>>(
             "QList<QSharedPointer<MyOwejComboIoStatus>>");
-        qRegisterMetaTypeStreamOperators<MyOwejComboIoStatus>("MyOwejComboIoStatus");
+        MyContainerStream::registerStreamOperators<MyOwejComboIoStatus>("MyOwejComboIoStatus");
         // modules receive it as a status value from the bus
         MyStatusData::acceptValueType(QByteArrayLiteral("MyOwejComboIoStatus"));
-        qRegisterMetaTypeStreamOperators<QList<MyOwejComboIoStatus>>("QList<MyOwejComboIoStatus>");
+        MyContainerStream::registerListStreamOperators<MyOwejComboIoStatus>("QList<MyOwejComboIoStatus>");
         qRegisterMetaType<MyOwejComboIoStatus::SpeedStatus>("MyOwejComboIoStatus::SpeedStatus");
         qRegisterMetaType<MyOwejComboIoStatus::RegulationStatus>("MyOwejComboIoStatus::RegulationStatus");
         return true;

@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "myowoskefaiostatus.h"
 
 namespace {
@@ -60,8 +61,8 @@ void MyOwoskefaIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyOwoskefaIoStatus>>("QList<MyOwoskefaIoStatus>");
         qRegisterMetaType<QList<MyOwoskefaIoStatus *>>("QList<MyOwoskefaIoStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyOwoskefaIoStatus>>>("QList<QSharedPointer<MyOwoskefaIoStatus>>");
-        qRegisterMetaTypeStreamOperators<MyOwoskefaIoStatus>("MyOwoskefaIoStatus");
-        qRegisterMetaTypeStreamOperators<QList<MyOwoskefaIoStatus>>("QList<MyOwoskefaIoStatus>");
+        MyContainerStream::registerStreamOperators<MyOwoskefaIoStatus>("MyOwoskefaIoStatus");
+        MyContainerStream::registerListStreamOperators<MyOwoskefaIoStatus>("QList<MyOwoskefaIoStatus>");
         qRegisterMetaType<MyOwoskefaIoStatus::DimState>("MyOwoskefaIoStatus::DimState");
         qRegisterMetaType<MyOwoskefaIoStatus::DimStates>("MyOwoskefaIoStatus::DimStates");
         return true;

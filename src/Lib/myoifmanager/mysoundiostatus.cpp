@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "mysoundiostatus.h"
 
 #include <QtMath>
@@ -50,8 +51,8 @@ void MySoundIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<MySoundIoStatus>>("QList<MySoundIoStatus>");
         qRegisterMetaType<QList<MySoundIoStatus *>>("QList<MySoundIoStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MySoundIoStatus>>>("QList<QSharedPointer<MySoundIoStatus>>");
-        qRegisterMetaTypeStreamOperators<MySoundIoStatus>("MySoundIoStatus");
-        qRegisterMetaTypeStreamOperators<QList<MySoundIoStatus>>("QList<MySoundIoStatus>");
+        MyContainerStream::registerStreamOperators<MySoundIoStatus>("MySoundIoStatus");
+        MyContainerStream::registerListStreamOperators<MySoundIoStatus>("QList<MySoundIoStatus>");
         return true;
     }();
     Q_UNUSED(registered)

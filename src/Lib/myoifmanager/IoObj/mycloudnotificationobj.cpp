@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "IoObj/mycloudnotificationobj.h"
 
 #include <QDebug>
@@ -39,8 +40,8 @@ void MyCloudNotificationObj::registerMetaTypes()
         qRegisterMetaType<QList<MyCloudNotificationObj *>>("QList<MyCloudNotificationObj *>");
         qRegisterMetaType<QList<QSharedPointer<MyCloudNotificationObj>>>(
             "QList<QSharedPointer<MyCloudNotificationObj>>");
-        qRegisterMetaTypeStreamOperators<MyCloudNotificationObj>("MyCloudNotificationObj");
-        qRegisterMetaTypeStreamOperators<QList<MyCloudNotificationObj>>("QList<MyCloudNotificationObj>");
+        MyContainerStream::registerStreamOperators<MyCloudNotificationObj>("MyCloudNotificationObj");
+        MyContainerStream::registerListStreamOperators<MyCloudNotificationObj>("QList<MyCloudNotificationObj>");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "IoObj/myrgbwio.h"
 
 #include <QDebug>
@@ -74,7 +75,7 @@ void MyRgbwIo::registerUpdateType()
 {
     static const bool registered = [] {
         qRegisterMetaType<MyRgbwUpdateType>("MyRgbwUpdateType");
-        qRegisterMetaTypeStreamOperators<MyRgbwUpdateType>("MyRgbwUpdateType");
+        MyContainerStream::registerStreamOperators<MyRgbwUpdateType>("MyRgbwUpdateType");
         return true;
     }();
     Q_UNUSED(registered)

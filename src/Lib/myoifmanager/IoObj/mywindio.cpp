@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "IoObj/mywindio.h"
 
 #include <QDebug>
@@ -72,17 +73,17 @@ void MyWindIo::registerWindTypes()
     if (QMetaType::type("MyWindUpdateType") != QMetaType::UnknownType)
         return;
     qRegisterMetaType<MyWindUpdateType>("MyWindUpdateType");
-    qRegisterMetaTypeStreamOperators<MyWindUpdateType>("MyWindUpdateType");
+    MyContainerStream::registerStreamOperators<MyWindUpdateType>("MyWindUpdateType");
     qRegisterMetaType<MyWindUpdateAngleType>("MyWindUpdateAngleType");
-    qRegisterMetaTypeStreamOperators<MyWindUpdateAngleType>("MyWindUpdateAngleType");
+    MyContainerStream::registerStreamOperators<MyWindUpdateAngleType>("MyWindUpdateAngleType");
     qRegisterMetaType<MyWindUpdateSpeedType>("MyWindUpdateSpeedType");
-    qRegisterMetaTypeStreamOperators<MyWindUpdateSpeedType>("MyWindUpdateSpeedType");
+    MyContainerStream::registerStreamOperators<MyWindUpdateSpeedType>("MyWindUpdateSpeedType");
     qRegisterMetaType<MyWindUpdateWinDirType>("MyWindUpdateWinDirType");
-    qRegisterMetaTypeStreamOperators<MyWindUpdateWinDirType>("MyWindUpdateWinDirType");
+    MyContainerStream::registerStreamOperators<MyWindUpdateWinDirType>("MyWindUpdateWinDirType");
     qRegisterMetaType<MyWindUpdateErrorType>("MyWindUpdateErrorType");
-    qRegisterMetaTypeStreamOperators<MyWindUpdateErrorType>("MyWindUpdateErrorType");
+    MyContainerStream::registerStreamOperators<MyWindUpdateErrorType>("MyWindUpdateErrorType");
     qRegisterMetaType<MyWindIo::windDirection>("MyWindIo::windDirection");
-    qRegisterMetaTypeStreamOperators<MyWindIo::windDirection>("MyWindIo::windDirection");
+    MyContainerStream::registerStreamOperators<MyWindIo::windDirection>("MyWindIo::windDirection");
 }
 
 bool MyWindIo::setStatus(const QVariant &status)

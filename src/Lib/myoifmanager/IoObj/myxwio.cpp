@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "IoObj/myxwio.h"
 
 #include <QDebug>
@@ -25,7 +26,7 @@ void MyXwIoStatusType::registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<MyXwIoStatusType>("MyXwIoStatusType");
-        qRegisterMetaTypeStreamOperators<MyXwIoStatusType>("MyXwIoStatusType");
+        MyContainerStream::registerStreamOperators<MyXwIoStatusType>("MyXwIoStatusType");
         return true;
     }();
     Q_UNUSED(registered)

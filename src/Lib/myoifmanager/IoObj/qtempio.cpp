@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "IoObj/qtempio.h"
 
 #include <QDebug>
@@ -137,7 +138,7 @@ void QTempIo::registerMetaTypes()
     static const bool registered = [] {
 #define QTEMPIO_REGISTER(Name)                                                                                 \
     qRegisterMetaType<Name>(#Name);                                                                            \
-    qRegisterMetaTypeStreamOperators<Name>(#Name);                                                             \
+    MyContainerStream::registerStreamOperators<Name>(#Name);                                                             \
     MyStatusData::acceptValueType(QByteArrayLiteral(#Name));
         QTEMPIO_REGISTER(MytemperatureUpdateType)
         QTEMPIO_REGISTER(MyTemperatureUpdateRawType)

@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "ParamObj/myparamvoxal02module.h"
 
 #include <QDebug>
@@ -15,7 +16,7 @@ void MyParamVoxAl02Module::registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<MyParamVoxAl02Module>("MyParamVoxAl02Module");
-        qRegisterMetaTypeStreamOperators<MyParamVoxAl02Module>("MyParamVoxAl02Module");
+        MyContainerStream::registerStreamOperators<MyParamVoxAl02Module>("MyParamVoxAl02Module");
         return true;
     }();
     Q_UNUSED(registered)

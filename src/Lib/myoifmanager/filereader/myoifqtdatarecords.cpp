@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "filereader/myoifqtdatarecords.h"
 
 #include <QtDebug>
@@ -212,15 +213,15 @@ void registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<MyDoorStationItemForOif>("MyDoorStationItemForOif");
-        qRegisterMetaTypeStreamOperators<MyDoorStationItemForOif>("MyDoorStationItemForOif");
+        MyContainerStream::registerStreamOperators<MyDoorStationItemForOif>("MyDoorStationItemForOif");
         qRegisterMetaType<MyJyw01AssociateModuleListOif>("MyJyw01AssociateModuleListOif");
-        qRegisterMetaTypeStreamOperators<MyJyw01AssociateModuleListOif>("MyJyw01AssociateModuleListOif");
+        MyContainerStream::registerStreamOperators<MyJyw01AssociateModuleListOif>("MyJyw01AssociateModuleListOif");
         qRegisterMetaType<MyParamNgForOif>("MyParamNgForOif");
-        qRegisterMetaTypeStreamOperators<MyParamNgForOif>("MyParamNgForOif");
+        MyContainerStream::registerStreamOperators<MyParamNgForOif>("MyParamNgForOif");
         qRegisterMetaType<MyParamNgIoOif>("MyParamNgIoOif");
-        qRegisterMetaTypeStreamOperators<MyParamNgIoOif>("MyParamNgIoOif");
+        MyContainerStream::registerStreamOperators<MyParamNgIoOif>("MyParamNgIoOif");
         qRegisterMetaType<MyParamNgModuleOif>("MyParamNgModuleOif");
-        qRegisterMetaTypeStreamOperators<MyParamNgModuleOif>("MyParamNgModuleOif");
+        MyContainerStream::registerStreamOperators<MyParamNgModuleOif>("MyParamNgModuleOif");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "status/myclockstatus.h"
 
 #include "IoObj/qhorlobj.h"
@@ -29,8 +30,8 @@ void MyClockStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyClockStatus>>("QList<MyClockStatus>");
         qRegisterMetaType<QList<MyClockStatus *>>("QList<MyClockStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyClockStatus>>>("QList<QSharedPointer<MyClockStatus>>");
-        qRegisterMetaTypeStreamOperators<MyClockStatus>("MyClockStatus");
-        qRegisterMetaTypeStreamOperators<QList<MyClockStatus>>("QList<MyClockStatus>");
+        MyContainerStream::registerStreamOperators<MyClockStatus>("MyClockStatus");
+        MyContainerStream::registerListStreamOperators<MyClockStatus>("QList<MyClockStatus>");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "status/mycloudstatus.h"
 
 #include "Tools/mystreamlist.h"
@@ -55,8 +56,8 @@ void MyCloudStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyCloudStatus>>("QList<MyCloudStatus>");
         qRegisterMetaType<QList<MyCloudStatus *>>("QList<MyCloudStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyCloudStatus>>>("QList<QSharedPointer<MyCloudStatus>>");
-        qRegisterMetaTypeStreamOperators<MyCloudStatus>("MyCloudStatus");
-        qRegisterMetaTypeStreamOperators<QList<MyCloudStatus>>("QList<MyCloudStatus>");
+        MyContainerStream::registerStreamOperators<MyCloudStatus>("MyCloudStatus");
+        MyContainerStream::registerListStreamOperators<MyCloudStatus>("QList<MyCloudStatus>");
         return true;
     }();
     Q_UNUSED(registered)

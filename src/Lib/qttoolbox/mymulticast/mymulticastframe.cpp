@@ -1,3 +1,4 @@
+#include "containers/mycontainerstream.h"
 #include "mymulticastframe.h"
 
 #include <QMetaEnum>
@@ -16,8 +17,8 @@ void MyMulticastFrame::registerMetaTypes()
         qRegisterMetaType<const MyMulticastFrame *>("const MyMulticastFrame *");
         qRegisterMetaType<QList<MyMulticastFrame>>("QList<MyMulticastFrame>");
         qRegisterMetaType<QList<MyMulticastFrame *>>("QList<MyMulticastFrame *>");
-        qRegisterMetaTypeStreamOperators<MyMulticastFrame>("MyMulticastFrame");
-        qRegisterMetaTypeStreamOperators<QList<MyMulticastFrame>>("QList<MyMulticastFrame>");
+        MyContainerStream::registerStreamOperators<MyMulticastFrame>("MyMulticastFrame");
+        MyContainerStream::registerListStreamOperators<MyMulticastFrame>("QList<MyMulticastFrame>");
         return true;
     }();
     Q_UNUSED(done)
