@@ -1,5 +1,7 @@
 #include "mydimiostatus.h"
 
+#include "status/mystatusdata.h"
+
 namespace {
 constexpr qint32 kStreamVersion = 1;
 
@@ -54,6 +56,8 @@ void MyDimIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<MyDimIoStatus *>>("QList<MyDimIoStatus *>");
         qRegisterMetaType<QList<QSharedPointer<MyDimIoStatus>>>("QList<QSharedPointer<MyDimIoStatus>>");
         qRegisterMetaTypeStreamOperators<MyDimIoStatus>("MyDimIoStatus");
+        // modules receive it as a status value from the bus
+        MyStatusData::acceptValueType(QByteArrayLiteral("MyDimIoStatus"));
         qRegisterMetaTypeStreamOperators<QList<MyDimIoStatus>>("QList<MyDimIoStatus>");
         qRegisterMetaType<MyDimIoStatus::DimState>("MyDimIoStatus::DimState");
         qRegisterMetaType<MyDimIoStatus::DimStates>("MyDimIoStatus::DimStates");

@@ -14,6 +14,7 @@
 #include "IoObj/mywindio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/mydyndnsitem.h"

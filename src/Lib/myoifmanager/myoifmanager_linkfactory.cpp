@@ -8,6 +8,9 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/qlinkanalogio.h"
@@ -23,6 +26,8 @@
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkonchange.h"
 
 using namespace OifLinkFactory;
 
@@ -126,8 +131,16 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
         {L::DaliIo, &buildLink<MyLinkIoDaliIo, QBaseIo>},
         {L::AnalogIo, &buildAnalogIo},
         {L::String, &buildLink<QLinkString, QBaseIo>},
+        {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
     };
     return builders;
+}
+
+// Variables are IOs to an on-change link: its IO form serves them.
+template <typename Output>
+QBaseLink *buildOnChangeToIo(MyOifManager *installation, QBaseIo *input, Output *output)
+{
+    return new QLinkOnChange(installation, nullptr, 0, input, static_cast<QBaseIo *>(output));
 }
 
 template <typename Output>
@@ -149,6 +162,7 @@ const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
     static const QVector<LinkBuilder<QMemoObj>> builders = {
         {L::IoMemo, &buildLink<QLinkIoMemo, QMemoObj>},
         {L::String, &buildLink<QLinkString, QMemoObj>},
+        {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
     };
     return builders;
 }
@@ -159,6 +173,7 @@ const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
     static const QVector<LinkBuilder<QVarObj>> builders = {
         {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
         {L::String, &buildLink<QLinkString, QVarObj>},
+        {L::OnChange, &buildOnChangeToIo<QVarObj>},
     };
     return builders;
 }
@@ -169,6 +184,7 @@ const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
     static const QVector<LinkBuilder<QAmbScene>> builders = {
         {L::IoAmbiance, &buildLink<QLinkIoAmbiance, QAmbScene>},
         {L::String, &buildLink<QLinkString, QAmbScene>},
+        {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
     };
     return builders;
 }
@@ -179,6 +195,7 @@ const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
     static const QVector<LinkBuilder<QVarSysObj>> builders = {
         {L::IoVarSys, &buildLink<QLinkIoVarSys, QVarSysObj>},
         {L::String, &buildLink<QLinkString, QVarSysObj>},
+        {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
     };
     return builders;
 }
@@ -202,6 +219,15 @@ QBaseLink *buildTimeLink(MyOifManager *installation, Input *input, Output *outpu
         return nullptr;
     }
     return new Link(installation, nullptr, 0, input, output);
+}
+
+template <>
+const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
+{
+    static const QVector<LinkBuilder<QZoneObj>> builders = {
+        {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
+    };
+    return builders;
 }
 
 template <typename Output>

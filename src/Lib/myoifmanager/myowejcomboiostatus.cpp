@@ -1,5 +1,7 @@
 #include "myowejcomboiostatus.h"
 
+#include "status/mystatusdata.h"
+
 namespace {
 constexpr qint32 kStreamVersion = 1;
 
@@ -56,6 +58,8 @@ void MyOwejComboIoStatus::registerMetaTypes()
         qRegisterMetaType<QList<QSharedPointer<MyOwejComboIoStatus>>>(
             "QList<QSharedPointer<MyOwejComboIoStatus>>");
         qRegisterMetaTypeStreamOperators<MyOwejComboIoStatus>("MyOwejComboIoStatus");
+        // modules receive it as a status value from the bus
+        MyStatusData::acceptValueType(QByteArrayLiteral("MyOwejComboIoStatus"));
         qRegisterMetaTypeStreamOperators<QList<MyOwejComboIoStatus>>("QList<MyOwejComboIoStatus>");
         qRegisterMetaType<MyOwejComboIoStatus::SpeedStatus>("MyOwejComboIoStatus::SpeedStatus");
         qRegisterMetaType<MyOwejComboIoStatus::RegulationStatus>("MyOwejComboIoStatus::RegulationStatus");

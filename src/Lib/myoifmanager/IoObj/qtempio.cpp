@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/qparamsensor.h"

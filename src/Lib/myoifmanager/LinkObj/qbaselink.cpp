@@ -23,6 +23,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinksetorder.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
@@ -661,6 +662,8 @@ QBaseParam *QBaseLink::cloneParamLink(QBaseParam *param)
         return copyAs<QParamLinkCamera>(param);
     case PcParamLinkDmx:
         return copyAs<QParamLinkDmx>(param);
+    case PcParamLinkSetOrder:
+        return copyAs<QParamLinkSetOrder>(param);
     case PcParamLinkStation:
         return copyAs<QParamLinkStation>(param);
     case PcParamLinkText:
@@ -738,14 +741,19 @@ void QBaseLink::warnTypeMismatch(QBaseIo *oldIo, QBaseIo *newIo)
 
 void QBaseLink::replaceEnd(QBaseIo *&end, QBaseIo *oldIo, QBaseIo *newIo)
 {
+    if (canReplaceIo(oldIo, newIo) && end == oldIo)
+        end = newIo;
+}
+
+bool QBaseLink::canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo)
+{
     if (!oldIo || !newIo)
-        return;
+        return false;
     if (oldIo->getOv2Type() != newIo->getOv2Type()) {
         warnTypeMismatch(oldIo, newIo);
-        return;
+        return false;
     }
-    if (end == oldIo)
-        end = newIo;
+    return true;
 }
 
 void QBaseLink::replaceIoInConditions(QBaseIo *oldIo, QBaseIo *newIo)

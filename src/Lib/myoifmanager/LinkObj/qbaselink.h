@@ -325,6 +325,9 @@ protected:
     // The channel letters of the link's mask for a DMX or RGBW target IO (the
     // output IO, or a memo's first IO); empty for any other target.
     QString dmxChannelMaskTextFor(const QBaseIo *target) const;
+    // True when an end may be swapped: both IOs given and of one legacy type
+    // (else the warning above).
+    static bool canReplaceIo(QBaseIo *oldIo, QBaseIo *newIo);
 
 private:
     QString getValueActionText(const QString &shortText) const;

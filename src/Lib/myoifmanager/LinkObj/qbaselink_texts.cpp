@@ -12,6 +12,7 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamlinktext.h"
@@ -333,7 +334,8 @@ QString QBaseLink::getOutputLinkText(bool flag1, bool flag2) const
         return tr("Error in link");
     }
     case LinkObjectZone:
-        // temperature zones are not part of this model yet
+        if (QZoneObj *zone = getOutputZone())
+            return zone->getName();
         return tr("Error  in link");
     case LinkObjectVarSys: {
         QVarSysObj *varSys = getOutputVarSys();

@@ -339,12 +339,8 @@ QBaseLink *QLinkIoIo::duplicateLink(QPeriodicObj *) const
 
 void QLinkIoIo::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
-    if (!oldIo || !newIo)
+    if (!canReplaceIo(oldIo, newIo))
         return;
-    if (oldIo->getOv2Type() != newIo->getOv2Type()) {
-        warnTypeMismatch(oldIo, newIo);
-        return;
-    }
     if (m_inputIo == oldIo)
         m_inputIo = newIo;
     if (m_outputIo == oldIo)
@@ -384,6 +380,17 @@ bool QLinkIoIo::setOutputIo(QBaseIo *io)
     return true;
 }
 
+QString QLinkIoIo::getGestureName(int gestureType)
+{
+    // the gesture names of the gesture sensor
+    switch (gestureType) {
+    case 0: return QCoreApplication::translate("MyGestureIo", "No gesture");
+    case 4: return QCoreApplication::translate("MyGestureIo", "Up");
+    case 5: return QCoreApplication::translate("MyGestureIo", "Down");
+    default: return QString();
+    }
+}
+
 QString QLinkIoIo::getInputLinkText() const
 {
     if (!m_inputIo) {
@@ -393,17 +400,8 @@ QString QLinkIoIo::getInputLinkText() const
     switch (m_inputIo->getTypeIo()) {
     case QBaseIoDefs::TypeIrIo:
         return QCoreApplication::translate("QLinkIoMemo", "Key %1 ").arg(m_key);
-    case QBaseIoDefs::TypeGestureIo: {
-        // the gesture names of the gesture sensor
-        QString name;
-        switch (getGestureType()) {
-        case 0: name = QCoreApplication::translate("MyGestureIo", "No gesture"); break;
-        case 4: name = QCoreApplication::translate("MyGestureIo", "Up"); break;
-        case 5: name = QCoreApplication::translate("MyGestureIo", "Down"); break;
-        default: break;
-        }
-        return QCoreApplication::translate("QLinkIoMemo", "Gesture %1 ").arg(name);
-    }
+    case QBaseIoDefs::TypeGestureIo:
+        return QCoreApplication::translate("QLinkIoMemo", "Gesture %1 ").arg(getGestureName(getGestureType()));
     default:
         return QString();
     }

@@ -28,6 +28,8 @@ public:
     void refreshActionList() override;
     QString getInputLinkText() const override;
     QString getDmxChannelMaskText() const override;
+    // Name of a gesture of the gesture sensor, empty for an unknown one.
+    static QString getGestureName(int gestureType);
 
     // When to offer a command of a row of the actions table.
     enum ActionCondition {

@@ -7,6 +7,7 @@
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "ModuleObj/qfanmodule.h"
 #include "Tools/qoiftools.h"
 #include "ovbytes.h"
 
@@ -146,6 +147,8 @@ QRegulationLink::QRegulationLink(const QRegulationLink &source, QTempIo *sensor,
 
 QRegulationLink::~QRegulationLink()
 {
+    // a fan coil must not keep a sensor whose link to it is gone
+    QFanModule::regulationLinkRemoved(m_sensor, m_outputIo);
     m_conditions.clear();
 }
 

@@ -12,6 +12,9 @@
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/myfanio.h"
+#include "IoObj/myowejcomboio.h"
+#include "IoObj/myswingio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qsingleinputio.h"
 #include "IoObj/qdimio.h"
@@ -71,6 +74,12 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QTempIo(module, index);
     case QBaseIoDefs::TypeSingleInputIo:
         return new QSingleInputIo(module, index);
+    case QBaseIoDefs::TypeOwejComboIo:
+        return new MyOwejComboIo(module, index);
+    case QBaseIoDefs::TypeFanIo:
+        return new MyFanIo(module, index);
+    case QBaseIoDefs::TypeSwingIo:
+        return new MySwingIo(module, index);
     default:
         return nullptr;
     }

@@ -17,11 +17,15 @@
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qkafo01module.h"
+#include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
+#include "ModuleObj/qozqmodule.h"
 
 namespace {
 
@@ -57,8 +61,12 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(6, QKujModule),
     MODULE_CLASS(8, QFoyModule),
     MODULE_CLASS(9, QDimModule),
+    MODULE_CLASS(10, QKafo01Module),
+    MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
+    MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
