@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include "filereader/ovtable.h"
@@ -14,6 +15,8 @@ class QTextCodec;
 class MyOifManager;
 class QBaseModule;
 class QBaseIo;
+class QBaseLink;
+class MyCondition;
 
 // Reads an installation file into an installation and writes one back. One
 // reader serves one operation (an open, a save, an export) and is deleted
@@ -99,6 +102,14 @@ public:
     bool createScreenLayoutTables(const QTextCodec *codec);
     bool createExtraDataList(const QTextCodec *codec);
     bool createLinkTable(const QTextCodec *codec);
+    // The parameter record of a module (kind 1) or an IO (kind 2) and its
+    // reference in the object's record; false only for another kind.
+    bool CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec);
+    // The condition records of a link; the offset of the first, 0 for none.
+    int createConditionTable(QBaseLink *link);
+    int createConditionTableFromList(QList<MyCondition> conditions);
+    bool CreateParamLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
+    bool CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
 
     // --- read direction: tables -> model (model readers) --------------------
     bool buildModel();
@@ -130,6 +141,12 @@ public:
     bool createStringObject();
     bool createCloudNotificationObjects();
     bool createAllLinkItems();
+    // The link of one "Link" record, attached to its input; null for none.
+    QBaseLink *CreateLinkItemFromTLink(const QByteArray &record, int offset);
+    void HandleInputDataLink(QBaseLink *link, const QByteArray &record);
+    bool addConditionToLink(QBaseLink *link, const QByteArray &record);
+    MyCondition *createConditionFromOv2Offset(quint16 offset);
+    QList<MyCondition> ov2_getListOfConditionFromLink(int first);
     bool addParamExtraData();
     bool createTkvoLayout();
     bool convertSPicturesPath();
@@ -161,6 +178,24 @@ public:
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
 private:
+    bool createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec);
+    // Applies the "MyParamNgForOif" records of the QtData section to their
+    // owners: modules (IO type 0), IOs, and the virtual objects named by
+    // pseudo serials.
+    void applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context);
+    bool createIoParamTable(const QBaseIo *io, QByteArray &record, const QTextCodec *codec);
+    void appendLinkToChain(QBaseLink *link, QByteArray *inputRecord, int tableByte, int offsetWord,
+                           QBaseLink *&previousLink, int &previousIndex, const QTextCodec *codec);
+    void walkLinkChain(quint16 first);
+    // What a condition record tests: its object, built into `condition`;
+    // false when the object is missing or the kind unknown.
+    struct TestedObject {
+        bool knownKind = true;
+        int variableType = -1;
+        int varSysKind = -1;
+        int varSysVariableType = -1;
+    };
+    bool conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const;
     bool firstPass(class QTextStream &stream, bool &refused);
     void secondPass(class QTextStream &stream);
     bool readHeaderLine(const QString &line);

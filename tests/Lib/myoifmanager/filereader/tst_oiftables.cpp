@@ -1,0 +1,466 @@
+#include <QtTest>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/tin.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/tlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ParamObj/myparamglobal.h"
+#include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+#include "ovclock.h"
+
+namespace {
+
+// Module kinds of every family this build has a class for.
+const QList<int> kModuleCodes = {2, 3, 4, 5, 6, 8, 9, 10, 11, 14, 24, 39, 40, 73, 75, 86, 87, 88, 101, 106};
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
+        return QByteArray();
+    return buffer.data();
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file, MyOifFileReader *reader = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (reader)
+        return reader->openOif(buffer, QStringLiteral("house.oif"), true);
+    MyOifFileReader own(&oif);
+    return own.openOif(buffer, QStringLiteral("house.oif"), true);
+}
+
+// The first IO of a module whose class is the given one.
+QBaseIo *firstIoOfType(MyOifManager &oif, QBaseIoDefs::TypeIo type, int skip = 0)
+{
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (io && io->getTypeIo() == type && skip-- == 0)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+// The text form of an object a link or condition names, stable across a
+// save and an open (names and numbers, never pointers or offsets).
+QString describeIo(const QBaseIo *io)
+{
+    if (!io)
+        return QStringLiteral("-");
+    const QBaseModule *m = io->getParentModule();
+    return QStringLiteral("%1/%2/%3").arg(m ? m->getSerial() : 0).arg(io->getIoIndex()).arg(io->getName());
+}
+
+QStringList describeCondition(const MyCondition &c)
+{
+    QStringList out;
+    out << QString::number(c.getObjectType()) << QString::number(c.m_action) << describeIo(c.getIo());
+    if (c.getVariable())
+        out << c.getVariable()->getName();
+    for (quint8 b : c.m_data)
+        out << QString::number(b);
+    return out;
+}
+
+QStringList describeLink(QBaseLink *link)
+{
+    QStringList out;
+    out << QString::number(link->getLinkType()) << QString::number(link->getInputEvent())
+        << QString::number(int(link->getAction())) << QString::number(link->getValue())
+        << QString::number(link->getTime()) << QString::number(link->getDelay())
+        << QString::number(link->getTimeTempo()) << QString::number(link->getTouche())
+        << QString::number(link->ov2_getOutputType()) << describeIo(link->getOutputIo());
+    if (link->getOutputVariable())
+        out << QStringLiteral("var:") + link->getOutputVariable()->getName();
+    for (const MyCondition &c : link->getConditionList())
+        out << QStringLiteral("cond(") + describeCondition(c).join(QLatin1Char(',')) + QStringLiteral(")");
+    return out;
+}
+
+// The whole model as lines of text: modules with their IOs and links, then
+// variables with theirs. Two installations are equal object by object when
+// these lines are.
+QStringList describe(MyOifManager &oif)
+{
+    QStringList lines;
+    for (QBaseModule *module : oif.getModuleList()) {
+        lines << QStringLiteral("module %1 type %2 '%3' version %4 number %5")
+                     .arg(module->getSerial())
+                     .arg(int(module->getModuleType()))
+                     .arg(module->getName())
+                     .arg(module->getVersion().majorVersion())
+                     .arg(module->getOv2Offset());
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io) {
+                lines << QStringLiteral("  io %1 none").arg(k);
+                continue;
+            }
+            QStringList images;
+            for (int s = 0; s < QBaseIo::kStateCount; ++s)
+                images << QString::number(io->getImage(s));
+            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5")
+                         .arg(k)
+                         .arg(int(io->getTypeIo()))
+                         .arg(io->getName(), images.join(QLatin1Char(',')))
+                         .arg(io->getLegacyFlags());
+            for (int l = 0; l < io->getNumberOfLink(); ++l)
+                lines << QStringLiteral("    link ") + describeLink(io->getLink(l)).join(QLatin1Char(' '));
+        }
+    }
+    for (QVarObj *v : oif.getVariableList()) {
+        lines << QStringLiteral("variable '%1' type %2 default %3 max %4")
+                     .arg(v->getName())
+                     .arg(int(v->getTypeofVariable()))
+                     .arg(v->getDefaultValue())
+                     .arg(v->getMaxi());
+        for (int l = 0; l < v->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+QBaseLink *addLink(MyOifManager &oif, QBaseIo *input, QBaseIo *output, int event, int command)
+{
+    QBaseLink *link = oif.CreateNewLinkItem(input, output);
+    if (!link)
+        return nullptr;
+    link->setActionWithEvent(event, QBaseLinkDefs::EnumCommand(command));
+    input->addLink(link, false);
+    return link;
+}
+
+// A rich installation: one module of every family with a class, named IOs,
+// variables of both kinds, links between IOs and to variables, with
+// conditions on IOs, variables and the time.
+void buildInstallation(MyOifManager &oif)
+{
+    oif.getParamGlobal()->setCloudMode(1);
+    int number = 1;
+    for (int code : kModuleCodes) {
+        QVERIFY2(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), quint32(number++), QVersionNumber(3)),
+                 qPrintable(QString::number(code)));
+    }
+    int n = 0;
+    for (QBaseModule *module : oif.getModuleList()) {
+        module->setName(QStringLiteral("Module %1").arg(++n));
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            if (QBaseIo *io = module->getIo(k)) {
+                io->setName(QStringLiteral("IO %1.%2").arg(n).arg(k));
+                io->setImage(quint16(100 + k), 0);
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto *v = new QVarObj();
+        v->setName(QStringLiteral("Var %1").arg(i));
+        v->setTypeofVariable(quint8(i == 0 ? 0 : 1));
+        if (i > 0)
+            v->setMaxi(quint8(10 * i));
+        oif.appendVariable(v);
+    }
+}
+
+void addLinks(MyOifManager &oif)
+{
+    QBaseIo *push = firstIoOfType(oif, QBaseIoDefs::TypeInputIo);
+    QBaseIo *push2 = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 1);
+    QBaseIo *dim = firstIoOfType(oif, QBaseIoDefs::TypeDimIo);
+    QBaseIo *tor = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
+    QVERIFY(push && push2 && dim && tor);
+    QBaseLink *a = addLink(oif, push, dim, QBaseLink::EventEndPush, 1);
+    QVERIFY(a);
+    a->setDelay(30);
+    a->setTime(90);
+    QBaseLink *b = addLink(oif, push, tor, QBaseLink::EventEndPush, 2);
+    QVERIFY(b);
+    MyCondition onIo(tor);
+    onIo.setConditionAction(MyCondition::EnumConditionAction(1));
+    a->addCondition(onIo);
+    MyCondition onVar(oif.getVariableList().at(1));
+    onVar.setVariableValue(MyCondition::EnumConditionAction(11), 7);
+    a->addCondition(onVar);
+    MyCondition onBool(oif.getVariableList().at(0));
+    onBool.setConditionAction(MyCondition::EnumConditionAction(2));
+    b->addCondition(onBool);
+    QVERIFY(addLink(oif, push2, tor, QBaseLink::EventEndPush, 3));
+    QBaseLink *toVar = oif.CreateNewLinkItem(push2, oif.getVariableList().at(1));
+    QVERIFY(toVar);
+    push2->addLink(toVar, false);
+    // a variable driving an output on change
+    QBaseLink *fromVar = oif.CreateNewLinkItem(oif.getVariableList().at(2), tor);
+    QVERIFY(fromVar);
+    oif.getVariableList().at(2)->addLink(fromVar, false);
+}
+
+const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
+{
+    return reader.getTables().getItemInOif(table, quint16(index));
+}
+
+} // namespace
+
+class TestOifTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MyOifManager::registerMetaTypes();
+        OvClock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    }
+    void cleanupTestCase() { OvClock::reset(); }
+
+    // Save, open, compare object by object; the reopened installation saves
+    // to the very same bytes.
+    void roundTripKeepsEveryObject()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray first = saveBytes(a);
+        QVERIFY(!first.isEmpty());
+        // after the save: it numbers the modules that had no number yet
+        const QStringList before = describe(a);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, first));
+        const QStringList after = describe(b);
+        for (int i = 0; i < qMin(before.size(), after.size()); ++i)
+            QCOMPARE(after.at(i), before.at(i));
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(!b.getMigrationWarningList().hasWarnings());
+        const QByteArray second = saveBytes(b);
+        const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
+        for (int i = 0; i < qMin(l1.size(), l2.size()); ++i)
+            QCOMPARE(l2.at(i), l1.at(i));
+        QCOMPARE(second, first);
+    }
+
+    void emptyInstallationWritesOnlyBlankRecords()
+    {
+        MyOifManager a;
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        for (quint8 table : OvTables::blankFirstOrder())
+            QCOMPARE(reader.getTables().GetTableCount(table), 1);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);
+    }
+
+    // Modules are numbered in list order, IO records chained from the
+    // module record, a module without IOs names 0xFFFF, the first variable
+    // gets index 1 (its table opens with a blank record).
+    void moduleAndIoRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QList<QBaseModule *> &modules = a.getModuleList();
+        QCOMPARE(reader.getTables().GetTableCount(OvTableModules), modules.size());
+        for (int m = 0; m < modules.size(); ++m) {
+            const QByteArray *mod = record(reader, OvTableModules, m);
+            QVERIFY(mod);
+            QCOMPARE(OvBytes::getLe16(*mod, 2), quint16(m + 1));
+            QCOMPARE(OvBytes::getLe32(*mod, 4), modules.at(m)->getSerial());
+            int index = OvBytes::getLe16(*mod, 12);
+            if (modules.at(m)->getIoCount() == 0) {
+                QCOMPARE(index, 0xFFFF);
+                continue;
+            }
+            int k = 0;
+            while (index != 0xFFFF) {
+                const QByteArray *io = record(reader, OvTableInputs, index);
+                QVERIFY(io);
+                QCOMPARE(OvBytes::getLe16(*io, 2), quint16(m + 1));
+                while (!modules.at(m)->getIo(k))
+                    ++k;
+                QCOMPARE(modules.at(m)->getIo(k)->getOv2Offset(), index);
+                index = OvBytes::getLe16(*io, 32);
+                ++k;
+            }
+        }
+        QCOMPARE(a.getVariableList().first()->getOv2Offset(), 1);
+    }
+
+    // Link records: the ends, the chain behind the input's record, the
+    // conditions behind the link, all at the offsets the Parts fix.
+    void linkAndConditionRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
+        QBaseIo *dim = firstIoOfType(a, QBaseIoDefs::TypeDimIo);
+        QBaseIo *tor = firstIoOfType(a, QBaseIoDefs::TypeTorIo);
+        const QByteArray *in = record(reader, OvTableInputs, push->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*in, 20), quint8(3));
+        const int first = OvBytes::getLe16(*in, 22);
+        QCOMPARE(first, 1);
+        const QByteArray *l1 = record(reader, OvTableLink, first);
+        QCOMPARE(OvBytes::getU8(*l1, 0), quint8(1));
+        QCOMPARE(OvBytes::getU8(*l1, 1), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*l1, 2), quint16(push->getOv2Offset()));
+        QCOMPARE(OvBytes::getU8(*l1, 4), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*l1, 6), quint16(dim->getOv2Offset()));
+        QCOMPARE(OvBytes::getLe16(*l1, 20), quint16(30));
+        QCOMPARE(OvBytes::getU8(*l1, 29), quint8(3));
+        const int second = OvBytes::getLe16(*l1, 34);
+        const QByteArray *l2 = record(reader, OvTableLink, second);
+        QCOMPARE(OvBytes::getLe16(*l2, 6), quint16(tor->getOv2Offset()));
+        QCOMPARE(OvBytes::getLe16(*l2, 34), quint16(0));
+        QCOMPARE(push->getLink(0)->getOv2Offset(), first);
+        QCOMPARE(push->getLink(0)->getNextLinkOffset(), second);
+
+        // the first link's two conditions: an IO, then a value variable
+        const int c1 = OvBytes::getLe16(*l1, 14);
+        QVERIFY(c1 > 0);
+        const QByteArray *r1 = record(reader, OvTableCondition, c1);
+        QCOMPARE(OvBytes::getU8(*r1, 1), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*r1, 2), quint16(tor->getOv2Offset()));
+        const QByteArray *r2 = record(reader, OvTableCondition, OvBytes::getLe16(*r1, 18));
+        QCOMPARE(OvBytes::getU8(*r2, 1), quint8(20));
+        QCOMPARE(OvBytes::getU8(*r2, 4), quint8(11));
+        QCOMPARE(OvBytes::getU8(*r2, 6), quint8(7));
+        QCOMPARE(OvBytes::getLe16(*r2, 18), quint16(0));
+
+        // the variable's own chain starts in its record
+        const QByteArray *var = record(reader, OvTableVariable, a.getVariableList().at(2)->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*var, 29), quint8(3));
+        QVERIFY(OvBytes::getLe16(*var, 30) > 0);
+    }
+
+    // A chain of link records that comes back to itself, a condition chain
+    // with a cycle and one with a missing record: the open ends each chain,
+    // keeps what it read and does not hang.
+    void cyclicAndBrokenChains()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        const QByteArray file = saveBytes(a);
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
+        const int pushOffset = push->getOv2Offset();
+
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        qOV2_TableManager &t = reader.getTables();
+        const int first = OvBytes::getLe16(*t.getItemInOif(OvTableInputs, quint16(pushOffset)), 22);
+        QByteArray *l1 = t.getItemInOif(OvTableLink, quint16(first));
+        const int second = OvBytes::getLe16(*l1, 34);
+        // second link points back at the first
+        OvBytes::putLe16(*t.getItemInOif(OvTableLink, quint16(second)), 34, quint16(first));
+        // first link's condition chain: its second record points at the first
+        const int c1 = OvBytes::getLe16(*l1, 14);
+        const int c2 = OvBytes::getLe16(*t.getItemInOif(OvTableCondition, quint16(c1)), 18);
+        OvBytes::putLe16(*t.getItemInOif(OvTableCondition, quint16(c2)), 18, quint16(c1));
+
+        QVERIFY(reader.buildModel());
+        QBaseIo *pushB = b.getIoByOv2Offset(quint16(pushOffset));
+        QVERIFY(pushB);
+        QCOMPARE(pushB->getNumberOfLink(), 2);
+        QCOMPARE(pushB->getLink(0)->getNumberOfCondition(), 2);
+
+        // a condition chain naming a record past the end of its table
+        OvBytes::putLe16(*t.getItemInOif(OvTableCondition, quint16(c2)), 18, quint16(5000));
+        QVERIFY(reader.buildModel());
+        pushB = b.getIoByOv2Offset(quint16(pushOffset));
+        QCOMPARE(pushB->getLink(0)->getNumberOfCondition(), 2);
+        QCOMPARE(b.getMigrationWarningList().count(), 1);
+    }
+
+    // A true/false variable's "equal to 1" of older files reads as "true";
+    // a value variable keeps its comparison.
+    void oldVariableConditionsAreConverted_data()
+    {
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("data1");
+        QTest::newRow("boolean, 1") << 0 << 1 << 1 << 0;
+        QTest::newRow("boolean, 0") << 0 << 0 << 2 << 0;
+        QTest::newRow("boolean, 5") << 0 << 5 << 2 << 0;
+        QTest::newRow("value") << 1 << 1 << 11 << 1;
+    }
+    void oldVariableConditionsAreConverted()
+    {
+        QFETCH(int, variable);
+        QFETCH(int, value);
+        QFETCH(int, action);
+        QFETCH(int, data1);
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        QByteArray *cond = reader.getTables().getItemInOif(OvTableCondition, 1);
+        QVERIFY(cond);
+        OvBytes::putU8(*cond, 1, 20);
+        OvBytes::putLe16(*cond, 2, quint16(b.getVariableList().at(variable)->getOv2Offset()));
+        OvBytes::putU8(*cond, 4, 11);
+        OvBytes::putU8(*cond, 6, quint8(value));
+        QScopedPointer<MyCondition> c(reader.createConditionFromOv2Offset(1));
+        QVERIFY(c);
+        QCOMPARE(c->m_action, action);
+        QCOMPARE(int(c->m_data[1]), data1);
+    }
+
+    // A module whose parameter block cannot be written names no parameter
+    // record: index 0 of its table belongs to another object.
+    void failedModuleParameterNamesNoRecord()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        for (int m = 0; m < reader.getTables().GetTableCount(OvTableModules); ++m) {
+            const QByteArray *mod = record(reader, OvTableModules, m);
+            const quint8 table = OvBytes::getU8(*mod, 16);
+            if (table != 0) {
+                QVERIFY2(reader.getTables().getItemInOif(table, OvBytes::getLe16(*mod, 17)),
+                         qPrintable(QString::number(m)));
+            }
+        }
+    }
+
+    // Modules of retired models are dropped with a warning that carries the
+    // record; their IO records are not read.
+    void deprecatedModulesAreRemoved()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        QByteArray *mod = reader.getTables().getItemInOif(OvTableModules, 0);
+        OvBytes::putLe16(*mod, 8, 12);
+        const int before = a.getModuleList().size();
+        QVERIFY(reader.buildModel());
+        QCOMPARE(a.getModuleList().size(), before - 1);
+        QCOMPARE(a.getMigrationWarningList().count(), 1);
+        QCOMPARE(OvBytes::getU8(*reader.getTables().getItemInOif(OvTableModules, 0), 0), quint8(0));
+    }
+};
+
+QTEST_MAIN(TestOifTables)
+#include "tst_oiftables.moc"
