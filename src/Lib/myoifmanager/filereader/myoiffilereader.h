@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include "filereader/ovtable.h"
@@ -187,6 +188,18 @@ private:
     void appendLinkToChain(QBaseLink *link, QByteArray *inputRecord, int tableByte, int offsetWord,
                            QBaseLink *&previousLink, int &previousIndex, const QTextCodec *codec);
     void walkLinkChain(quint16 first);
+    // Parameter, input data and conditions of a link made from `bytes`.
+    bool finishLink(QBaseLink *link, const QByteArray &bytes);
+    // Rooms as records name them: the index of their "MyHouse" record.
+    class MyRoomObject *roomOfRecord(quint16 recordIndex) const;
+    quint16 recordOfRoom(const class MyRoomObject *room) const;
+    // A chain of 8-byte list elements (kind byte, offset word, next word)
+    // appended to `table`; its first index goes into the owner's record.
+    int appendList(quint8 table, const QList<QPair<quint8, int>> &members, QByteArray *owner, int tableByte,
+                   int firstWord);
+    // The (kind, offset) pairs of a chain, ending on index 0, a missing
+    // record, a record already visited or `maxElements` elements.
+    QList<QPair<quint8, quint16>> readList(quint8 table, quint16 first, int maxElements) const;
     // What a condition record tests: its object, built into `condition`;
     // false when the object is missing or the kind unknown.
     struct TestedObject {

@@ -18,6 +18,12 @@
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qlinkanalogio.h"
 #include "LinkObj/qlinkanalogoutput.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "LinkObj/qlinkclockio.h"
+#include "LinkObj/qlinkclockoutput.h"
+#include "LinkObj/qlinkperiodio.h"
+#include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkiomemo.h"
@@ -42,6 +48,10 @@ constexpr int kIoFirstLinkTable = 20;
 constexpr int kIoFirstLink = 22;
 constexpr int kVarFirstLinkTable = 29;
 constexpr int kVarFirstLink = 30;
+constexpr int kClockFirstLinkTable = 13;
+constexpr int kClockFirstLink = 14;
+constexpr int kPeriodicFirstLinkTable = 5;
+constexpr int kPeriodicFirstLink = 6;
 // No chain of the file is longer than the table it lives in; a chain that
 // comes back to a record already seen ends there.
 constexpr quint8 kLinkTable = 3;
@@ -129,6 +139,39 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
     if (c == LinkClass::None)
         return nullptr;
     return buildForOutput<Output>(c, oif, r, off, in, out);
+}
+
+// The link of a clock or periodic event: its class follows from the output.
+template <typename IoLink, typename OutputLink, typename Input>
+QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset)
+{
+    switch (outputKind) {
+    case OvTableInputs:
+        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
+            return new IoLink(oif, r, off, in, out);
+        break;
+    case OvTableMemo:
+        if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    case OvTableAmbiance:
+        if (QAmbScene *out = oif->getAmbSceneByOv2Offset(outputOffset))
+            return new QLinkIoAmbiance(oif, r, off, in, out);
+        break;
+    case OvTableVariable:
+        if (QVarObj *out = oif->getVariableByOv2Offset16(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    case OvTableVarSys:
+        if (QVarSysObj *out = oif->getVarSysByOv2Offset(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    default:
+        qDebug() << "Link does not handled output of type" << outputKind;
+        return nullptr;
+    }
+    qDebug() << "[ERROR] output not found :" << QString::number(outputOffset, 16);
+    return nullptr;
 }
 
 QString hex(int value)
@@ -250,7 +293,10 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
     OvBytes::putU8(record, TLink::InputTable, quint8(link->ov2_getInputType()));
     OvBytes::putLe16(record, TLink::InputOffset, quint16(link->ov2_getInputOffset()));
     OvBytes::putU8(record, TLink::OutputTable, quint8(link->ov2_getOutputType()));
-    OvBytes::putLe16(record, TLink::OutputOffset, quint16(link->ov2_getOutputOffset()));
+    // the link classes answer no offset for a zone: the zone itself has it
+    const bool zone = link->ov2_getOutputType() == OvTableZone && link->getOutputZone();
+    OvBytes::putLe16(record, TLink::OutputOffset,
+                     quint16(zone ? link->getOutputZone()->getOv2Offset() : link->ov2_getOutputOffset()));
     CreateParamLinkTable(link, record, codec);
     if (link->ov2_getInputType() == OvTableInputs)
         CreateParamInputLinkTable(link, record, codec);
@@ -300,19 +346,33 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
             }
         }
     }
-    for (QVarObj *variable : m_installation->getVariableList()) {
+    // Every other input: its links chained behind its own record.
+    auto writeOwner = [&](const auto *owner, quint8 table, int offset, int tableByte, int firstWord,
+                          const char *message) {
         QBaseLink *previous = nullptr;
         int previousIndex = 0;
-        for (int l = 0; l < variable->getNumberOfLink(); ++l) {
-            QBaseLink *link = variable->getLink(l);
-            QByteArray *input = m_tables.getItemInOif(OvTableVariable, quint16(variable->getOv2Offset()));
+        for (int l = 0; l < owner->getNumberOfLink(); ++l) {
+            QBaseLink *link = owner->getLink(l);
+            QByteArray *input = m_tables.getItemInOif(table, quint16(offset));
             if (!link || !input) {
-                qDebug() << "error in link creation (variable on change)";
+                qDebug() << message;
                 continue;
             }
-            appendLinkToChain(link, input, kVarFirstLinkTable, kVarFirstLink, previous, previousIndex, codec);
+            appendLinkToChain(link, input, tableByte, firstWord, previous, previousIndex, codec);
         }
-    }
+    };
+    for (QVarObj *variable : m_installation->getVariableList())
+        writeOwner(variable, OvTableVariable, variable->getOv2Offset(), kVarFirstLinkTable, kVarFirstLink,
+                   "error in link creation (variable on change)");
+    for (QVarSysObj *varSys : m_installation->getVarSysList())
+        writeOwner(varSys, OvTableVarSys, varSys->ov2_getOffset(), kVarFirstLinkTable, kVarFirstLink,
+                   "error in link creation (system variable on change)");
+    for (QHorlObj *clock : m_installation->getHorlObjList())
+        writeOwner(clock, OvTableHorloge, clock->getOv2Offset(), kClockFirstLinkTable, kClockFirstLink,
+                   "error in link creation");
+    for (QPeriodicObj *periodic : m_installation->getPeriodicList())
+        writeOwner(periodic, OvTablePeriodic, periodic->getOv2Offset(), kPeriodicFirstLinkTable, kPeriodicFirstLink,
+                   "error in link creation");
     return true;
 }
 
@@ -353,6 +413,21 @@ bool MyOifFileReader::createAllLinkItems()
         if (OvBytes::getU8(*record, kVarFirstLinkTable) == kLinkTable)
             walkLinkChain(OvBytes::getLe16(*record, kVarFirstLink));
     }
+    const struct {
+        quint8 table;
+        int tableByte;
+        int firstWord;
+    } owners[] = {{OvTableVarSys, kVarFirstLinkTable, kVarFirstLink},
+                  {OvTableHorloge, kClockFirstLinkTable, kClockFirstLink},
+                  {OvTablePeriodic, kPeriodicFirstLinkTable, kPeriodicFirstLink}};
+    for (const auto &owner : owners) {
+        const int count = m_tables.GetTableCount(owner.table);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray *record = m_tables.getItemInOif(owner.table, quint16(i));
+            if (record && OvBytes::getU8(*record, 0) != 0 && OvBytes::getU8(*record, owner.tableByte) == kLinkTable)
+                walkLinkChain(OvBytes::getLe16(*record, owner.firstWord));
+        }
+    }
     return true;
 }
 
@@ -365,6 +440,42 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     const quint16 inputOffset = OvBytes::getLe16(bytes, TLink::InputOffset);
     const quint8 outputKind = OvBytes::getU8(bytes, TLink::OutputTable);
     const quint16 outputOffset = OvBytes::getLe16(bytes, TLink::OutputOffset);
+
+    if (inputKind == OvTableHorloge || inputKind == OvTablePeriodic) {
+        QBaseLink *link = nullptr;
+        if (inputKind == OvTableHorloge) {
+            QHorlObj *clock = m_installation->getClockFromOv2Offset(inputOffset);
+            if (!clock) {
+                qDebug().noquote() << "[ERROR] horloge not found :" << hex(inputOffset);
+                return nullptr;
+            }
+            link = buildTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
+                                                                 outputOffset);
+            if (link && !clock->addLink(link, false)) {
+                delete link;
+                return nullptr;
+            }
+        } else {
+            QPeriodicObj *periodic = nullptr;
+            for (QPeriodicObj *p : m_installation->getPeriodicList()) {
+                if (p->getOv2Offset() == inputOffset) {
+                    periodic = p;
+                    break;
+                }
+            }
+            if (!periodic) {
+                qDebug().noquote() << "[ERROR] Periodic not found :" << hex(inputOffset);
+                return nullptr;
+            }
+            link = buildTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
+                                                                   outputKind, outputOffset);
+            if (link)
+                periodic->addLink(link, false);
+        }
+        if (link)
+            finishLink(link, bytes);
+        return link;
+    }
 
     QBaseIo *input = nullptr;
     switch (inputKind) {
@@ -467,6 +578,12 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         }
     }
 
+    finishLink(link, bytes);
+    return link;
+}
+
+bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
+{
     // Parameter.
     const quint8 table = OvBytes::getU8(bytes, TLink::ParamTable);
     int paramOffset = 0;
@@ -479,13 +596,13 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         OvTable known;
         if (!qOV2_TableManager::validateTableNumber(table, known) || qOV2_TableManager::GetStructSize(table) <= 0) {
             qWarning() << "Unable to convert Data[0] to Table enum " << table;
-            return nullptr;
+            return false;
         }
         paramOffset = OvBytes::getLe16(bytes, TLink::Param);
         const QByteArray *data = m_tables.getItemInOif(table, quint16(paramOffset));
         if (!data) {
             qWarning() << "Error parametrer for link not found in oif";
-            return link;
+            return false;
         }
         const QByteArray copy = *data;
         if (!link->setParamFromStruct(char(table), &copy, OvBytes::getU8(bytes, TLink::Command), m_tables.getCodec()))
@@ -494,8 +611,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     HandleInputDataLink(link, bytes);
     if (QBaseParam *param = link->getParamLink())
         param->setOv2Offset(paramOffset);
-    addConditionToLink(link, bytes);
-    return link;
+    return addConditionToLink(link, bytes);
 }
 
 void MyOifFileReader::HandleInputDataLink(QBaseLink *link, const QByteArray &record)

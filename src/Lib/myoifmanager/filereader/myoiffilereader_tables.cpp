@@ -59,17 +59,12 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 
 // The builders below write nothing yet; each answers success.
 bool MyOifFileReader::createHouseList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createMemoAndMemoList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createVarSysList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createHorlogeList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createGsmList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createCameraList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createPeriodicList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createStationList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createStationGroupAndStationList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createZoneAndZoneList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
 bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }

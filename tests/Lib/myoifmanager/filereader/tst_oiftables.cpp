@@ -1,7 +1,12 @@
 #include <QtTest>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/tin.h"
 #include "LinkObj/mycondition.h"
@@ -70,6 +75,8 @@ QStringList describeCondition(const MyCondition &c)
     out << QString::number(c.getObjectType()) << QString::number(c.m_action) << describeIo(c.getIo());
     if (c.getVariable())
         out << c.getVariable()->getName();
+    if (c.getMemo())
+        out << c.getMemo()->getName();
     for (quint8 b : c.m_data)
         out << QString::number(b);
     return out;
@@ -85,6 +92,12 @@ QStringList describeLink(QBaseLink *link)
         << QString::number(link->ov2_getOutputType()) << describeIo(link->getOutputIo());
     if (link->getOutputVariable())
         out << QStringLiteral("var:") + link->getOutputVariable()->getName();
+    if (link->getOutputVarSys())
+        out << QStringLiteral("varsys:%1").arg(link->getOutputVarSys()->ov2_getOffset());
+    if (link->getOutputMemo())
+        out << QStringLiteral("memo:") + link->getOutputMemo()->getName();
+    if (link->getOutputZone())
+        out << QStringLiteral("zone:") + link->getOutputZone()->getName();
     for (const MyCondition &c : link->getConditionList())
         out << QStringLiteral("cond(") + describeCondition(c).join(QLatin1Char(',')) + QStringLiteral(")");
     return out;
@@ -129,6 +142,49 @@ QStringList describe(MyOifManager &oif)
                      .arg(v->getMaxi());
         for (int l = 0; l < v->getNumberOfLink(); ++l)
             lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QVarSysObj *v : oif.getVarSysList()) {
+        lines << QStringLiteral("system variable %1 flags %2 image %3")
+                     .arg(v->ov2_getOffset())
+                     .arg(v->getLegacyFlags())
+                     .arg(v->getImage(0));
+        for (int l = 0; l < v->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QMemoObj *m : oif.getMemoList()) {
+        QStringList members;
+        for (int i = 0; i < m->getNumberOfIo(); ++i)
+            members << (m->getIo(i) ? QString::number(int(m->getIo(i)->getTypeIo())) + QLatin1Char(':') +
+                                          m->getIo(i)->getName()
+                                    : QStringLiteral("-"));
+        lines << QStringLiteral("memo '%1' type %2 members %3")
+                     .arg(m->getName())
+                     .arg(int(m->getMemoType()))
+                     .arg(members.join(QLatin1Char(',')));
+    }
+    for (QHorlObj *c : oif.getHorlObjList()) {
+        lines << QStringLiteral("clock '%1' kind %2 time %3 days %4")
+                     .arg(c->getName())
+                     .arg(c->getOvTable())
+                     .arg(c->getTime(false).toString())
+                     .arg(c->getDaysOfWeek());
+        for (int l = 0; l < c->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(c->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QPeriodicObj *p : oif.getPeriodicList()) {
+        lines << QStringLiteral("periodic '%1' period %2").arg(p->getName()).arg(p->getPeriod());
+        for (int l = 0; l < p->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(p->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QZoneObj *z : oif.getZoneList()) {
+        QStringList sensors;
+        for (QBaseIo *io : z->getTempIoList())
+            sensors << describeIo(io);
+        lines << QStringLiteral("zone '%1' expanded %2 image %3 sensors %4")
+                     .arg(z->getName())
+                     .arg(z->isExpanded())
+                     .arg(z->getImage(1))
+                     .arg(sensors.join(QLatin1Char(',')));
     }
     return lines;
 }
@@ -204,6 +260,61 @@ void addLinks(MyOifManager &oif)
     QBaseLink *fromVar = oif.CreateNewLinkItem(oif.getVariableList().at(2), tor);
     QVERIFY(fromVar);
     oif.getVariableList().at(2)->addLink(fromVar, false);
+
+    // memos, zones, clocks and periodic events, and links to and from them
+    QMemoObj *memo = oif.addMemo(QMemoObj::MemoMixed);
+    memo->setName(QStringLiteral("All lights"));
+    memo->addIo(dim);
+    memo->addIo(tor);
+    memo->addIo(oif.getVariableList().at(1));
+    memo->addIo(oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT));
+    QBaseLink *toMemo = oif.CreateNewLinkItem(push2, memo);
+    QVERIFY(toMemo);
+    MyCondition onMemo(memo);
+    onMemo.setMemoNumberOfItems(MyCondition::EnumConditionAction(39), 2);
+    toMemo->addCondition(onMemo);
+    MyCondition onTime(quint8(5));
+    onTime.setTimeBetween(MyCondition::CondTimeBetween, QTime(8, 0), QTime(18, 30),
+                          {Qt::Monday, Qt::Friday});
+    toMemo->addCondition(onTime);
+    push2->addLink(toMemo, false);
+
+    QBaseIo *sensor = firstIoOfType(oif, QBaseIoDefs::TypeTempIo);
+    QVERIFY(sensor);
+    QZoneObj *zone = oif.addZone();
+    zone->setName(QStringLiteral("Ground floor"));
+    zone->setExpanded(true);
+    zone->setImage(321, 1);
+    zone->addTempIo(sensor);
+    QBaseLink *toZone = oif.CreateNewLinkItem(push, zone);
+    QVERIFY(toZone);
+    push->addLink(toZone, false);
+
+    auto *clock = new QHorlObj(5);
+    clock->setName(QStringLiteral("Morning"));
+    clock->setTime(QTime(7, 15));
+    clock->setDaysOfWeek(0x1F);
+    oif.appendClock(clock);
+    QBaseLink *fromClock = oif.CreateNewLinkItem(clock, tor);
+    QVERIFY(fromClock);
+    clock->addLink(fromClock, false);
+    QBaseLink *clockToVar = oif.CreateNewLinkItem(clock, oif.getVariableList().at(0));
+    QVERIFY(clockToVar);
+    clock->addLink(clockToVar, false);
+
+    auto *periodic = new QPeriodicObj();
+    periodic->setName(QStringLiteral("Every hour"));
+    periodic->setPeriod(3600);
+    oif.appendPeriodic(periodic);
+    QBaseLink *fromPeriodic = oif.CreateNewLinkItem(periodic, memo);
+    QVERIFY(fromPeriodic);
+    periodic->addLink(fromPeriodic, false);
+
+    QVarSysObj *dayNight = oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
+    dayNight->setImage(77, 0);
+    QBaseLink *fromVarSys = oif.CreateNewLinkItem(dayNight, dim);
+    QVERIFY(fromVarSys);
+    dayNight->addLink(fromVarSys, false);
 }
 
 const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
@@ -325,7 +436,10 @@ private slots:
         const int second = OvBytes::getLe16(*l1, 34);
         const QByteArray *l2 = record(reader, OvTableLink, second);
         QCOMPARE(OvBytes::getLe16(*l2, 6), quint16(tor->getOv2Offset()));
-        QCOMPARE(OvBytes::getLe16(*l2, 34), quint16(0));
+        const QByteArray *l3 = record(reader, OvTableLink, OvBytes::getLe16(*l2, 34));
+        QCOMPARE(OvBytes::getU8(*l3, 4), quint8(39));
+        QCOMPARE(OvBytes::getLe16(*l3, 6), quint16(a.getZoneList().first()->getOv2Offset()));
+        QCOMPARE(OvBytes::getLe16(*l3, 34), quint16(0));
         QCOMPARE(push->getLink(0)->getOv2Offset(), first);
         QCOMPARE(push->getLink(0)->getNextLinkOffset(), second);
 

@@ -1,0 +1,357 @@
+// Objects that belong to no bus module, in both directions: system
+// variables, memos with their lists, clocks, periodic events and temperature
+// zones with their sensor lists.
+#include "filereader/myoiffilereader.h"
+
+#include <QSet>
+#include <QtDebug>
+
+#include "IoObj/myhorlastroobj.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ParamObj/myparamglobal.h"
+#include "globalclass/myroomobject.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+
+namespace {
+constexpr int kElementSize = 8;
+constexpr int kMaxZoneSensors = 64;
+constexpr int kVarSysRecords = 10;
+
+// System-variable record fields.
+constexpr int kVarSysType = 1;
+constexpr int kVarSysDefault = 2;
+constexpr int kVarSysFlags = 9;
+constexpr int kVarSysImages = 10;
+constexpr int kVarSysMasterOnly = 28;
+constexpr int kVarSysName = 32;
+
+// Memo and zone record fields.
+constexpr int kMemoListTable = 1;
+constexpr int kMemoFirst = 2;
+constexpr int kMemoRoom = 4;
+constexpr int kZoneRoom = 2;
+constexpr int kZoneListTable = 15;
+constexpr int kZoneFirst = 16;
+
+// The kind byte of a list element for an object of a memo.
+quint8 elementKind(const QBaseIo *io)
+{
+    switch (io->getTypeIo()) {
+    case QBaseIoDefs::TypeVariable: return OvTableVariable;
+    case QBaseIoDefs::TypeVarSys: return OvTableVarSys;
+    default: return OvTableInputs;
+    }
+}
+} // namespace
+
+MyRoomObject *MyOifFileReader::roomOfRecord(quint16 recordIndex) const
+{
+    if (recordIndex == 0)
+        return nullptr;
+    MyHouseLayout &house = m_installation->getHouseLayout();
+    const int id = house.getRoomIdByOv2Offset(recordIndex);
+    return id > 0 ? house.getRoomById(id) : nullptr;
+}
+
+quint16 MyOifFileReader::recordOfRoom(const MyRoomObject *room) const
+{
+    return room ? m_installation->getHouseLayout().getOv2_roomOffset(room->getId()) : 0;
+}
+
+int MyOifFileReader::appendList(quint8 table, const QList<QPair<quint8, int>> &members, QByteArray *owner,
+                                int tableByte, int firstWord)
+{
+    int first = 0;
+    int previous = 0;
+    for (const auto &member : members) {
+        QByteArray element(kElementSize, '\0');
+        OvBytes::putU8(element, 0, 1);
+        OvBytes::putU8(element, 1, member.first);
+        OvBytes::putLe16(element, 2, quint16(member.second));
+        const int index = m_tables.AddInTable(table, element);
+        if (index < 0)
+            continue;
+        if (previous > 0)
+            OvBytes::putLe16(*m_tables.getItemInOif(table, quint16(previous)), 4, quint16(index));
+        else
+            first = index;
+        previous = index;
+    }
+    if (first > 0 && owner) {
+        OvBytes::putU8(*owner, tableByte, table);
+        OvBytes::putLe16(*owner, firstWord, quint16(first));
+    }
+    return first;
+}
+
+QList<QPair<quint8, quint16>> MyOifFileReader::readList(quint8 table, quint16 first, int maxElements) const
+{
+    QList<QPair<quint8, quint16>> members;
+    QSet<quint16> seen;
+    quint16 index = first;
+    while (index != 0 && !seen.contains(index) && members.size() < maxElements) {
+        const QByteArray *element = m_tables.getItemInOif(table, index);
+        if (!element)
+            break;
+        seen.insert(index);
+        if (OvBytes::getU8(*element, 0) != 0)
+            members.append(qMakePair(OvBytes::getU8(*element, 1), OvBytes::getLe16(*element, 2)));
+        index = OvBytes::getLe16(*element, 4);
+    }
+    return members;
+}
+
+// --- system variables ---------------------------------------------------------
+
+namespace {
+QByteArray varSysRecord(const QVarSysObj *v, const QTextCodec *codec)
+{
+    SVar r;
+    QByteArray &b = r.bytes();
+    OvBytes::putU8(b, 0, 1);
+    if (!v)
+        return b;
+    for (int i = 0; i < 4; ++i)
+        OvBytes::putLe16(b, kVarSysImages + 2 * i, v->getImage(i));
+    OvBytes::putU8(b, kVarSysType, quint8(v->getTypeofVariable()));
+    OvBytes::putU8(b, kVarSysMasterOnly, v->isMasterOnly() ? 1 : 0);
+    OvBytes::putU8(b, kVarSysFlags, v->getLegacyFlags());
+    OvBytes::putU8(b, kVarSysDefault, v->getDefaultValue());
+    r.putText(kVarSysName, 63, v->getName(), codec);
+    return b;
+}
+} // namespace
+
+bool MyOifFileReader::createVarSysList(const QTextCodec *codec)
+{
+    m_tables.AddInTable(OvTableVarSys,
+                        varSysRecord(m_installation->getVarSysByType(QVarSysObj::VARSYS_SIMULATION), codec));
+    for (const char *name : {QT_TR_NOOP("Temperature mode"), QT_TR_NOOP("Regulation mode"),
+                             QT_TR_NOOP("Summer/Winter")}) {
+        SVar r;
+        OvBytes::putU8(r.bytes(), 0, 1);
+        r.putText(kVarSysName, 63, tr(name), codec);
+        m_tables.AddInTable(OvTableVarSys, r.bytes());
+    }
+    while (m_tables.GetTableCount(OvTableVarSys) < kVarSysRecords - 1)
+        m_tables.AddInTable(OvTableVarSys, QByteArray(SVar::kSize, '\0'));
+    m_tables.AddInTable(OvTableVarSys,
+                        varSysRecord(m_installation->getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT), codec));
+    return true;
+}
+
+bool MyOifFileReader::createVarSysObjects()
+{
+    for (QVarSysObj::EnumVarSys kind : {QVarSysObj::VARSYS_DAY_NIGHT, QVarSysObj::VARSYS_SIMULATION}) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableVarSys, quint16(kind));
+        QVarSysObj *v = m_installation->getVarSysByType(kind);
+        if (!record || !v)
+            continue;
+        v->setLegacyFlags(OvBytes::getU8(*record, kVarSysFlags));
+        for (int i = 0; i < 4; ++i)
+            v->setImage(OvBytes::getLe16(*record, kVarSysImages + 2 * i), i);
+    }
+    return true;
+}
+
+// --- memos ---------------------------------------------------------------------
+
+bool MyOifFileReader::createMemoAndMemoList(const QTextCodec *codec)
+{
+    for (QMemoObj *memo : m_installation->getMemoList()) {
+        QByteArray record = qOV2_TableManager::createFromObject(memo, codec);
+        if (record.isEmpty())
+            return false;
+        QList<QPair<quint8, int>> members;
+        for (int i = 0; i < memo->getNumberOfIo(); ++i) {
+            if (QBaseIo *io = memo->getIo(i)) {
+                const int offset = io->getTypeIo() == QBaseIoDefs::TypeVarSys
+                                       ? static_cast<QVarSysObj *>(io)->ov2_getOffset()
+                                       : io->getOv2Offset();
+                members.append(qMakePair(elementKind(io), offset));
+            }
+        }
+        appendList(OvTableMemoList, members, &record, kMemoListTable, kMemoFirst);
+        OvBytes::putLe16(record, kMemoRoom, recordOfRoom(memo->getRoom()));
+        const int index = m_tables.AddInTable(OvTableMemo, record);
+        if (index < 0)
+            return false;
+        memo->setOv2Offset(index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createMemoObjects()
+{
+    const int count = m_tables.GetTableCount(OvTableMemo);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = m_tables.getItemInOif(OvTableMemo, quint16(i));
+        if (!raw || OvBytes::getU8(*raw, 0) == 0)
+            continue;
+        SMemo record;
+        record.setBytes(*raw);
+        auto *memo = new QMemoObj(&record, QMemoObj::EnumMemoType(0), m_tables.getCodec());
+        m_installation->appendMemo(memo);
+        memo->setOv2Offset(i);
+        memo->setRoom(roomOfRecord(OvBytes::getLe16(*raw, kMemoRoom)));
+        const int bound = m_tables.GetTableCount(OvTableMemoList);
+        for (const auto &member : readList(OvTableMemoList, OvBytes::getLe16(*raw, kMemoFirst), bound)) {
+            QBaseIo *io = nullptr;
+            switch (member.first) {
+            case OvTableInputs: io = m_installation->getIoByOv2Offset(member.second); break;
+            case OvTableVariable: io = m_installation->getVariableByOv2Offset16(member.second); break;
+            // a memo may hold a system variable: its element names it by kind
+            case OvTableVarSys: io = m_installation->getVarSysByOv2Offset(member.second); break;
+            default: break;
+            }
+            if (io)
+                memo->addIo(io);
+        }
+    }
+    return true;
+}
+
+// --- clocks and periodic events -----------------------------------------------
+
+bool MyOifFileReader::createHorlogeList(const QTextCodec *codec)
+{
+    for (QHorlObj *clock : m_installation->getHorlObjList()) {
+        THorloge record;
+        clock->fillOv2Table(&record, codec);
+        OvBytes::putU8(record.bytes(), 0, 1);
+        const int index = m_tables.AddInTable(OvTableHorloge, record.bytes());
+        if (index >= 0)
+            clock->setOv2Offset(index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createHorlogeObjects()
+{
+    const MyParamGlobal *global = m_installation->getParamGlobal();
+    const int count = m_tables.GetTableCount(OvTableHorloge);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = m_tables.getItemInOif(OvTableHorloge, quint16(i));
+        if (!raw || OvBytes::getU8(*raw, 0) == 0)
+            continue;
+        THorloge record;
+        record.setBytes(*raw);
+        const quint8 kind = OvBytes::getU8(*raw, THorloge::Kind);
+        QHorlObj *clock = nullptr;
+        if (kind == QHorlObj::KindSunrise || kind == QHorlObj::KindSunset)
+            clock = new MyHorlAstroObj(&record, m_tables.getCodec(), global->getCity().name, global->getTimeZone());
+        else
+            clock = new QHorlObj(&record, m_tables.getCodec());
+        clock->setOv2Offset(i);
+        m_installation->appendClock(clock);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createPeriodicList(const QTextCodec *codec)
+{
+    for (QPeriodicObj *periodic : m_installation->getPeriodicList()) {
+        SPeriodic record;
+        periodic->fillOv2Table(&record, codec);
+        OvBytes::putU8(record.bytes(), 0, 1);
+        const int index = m_tables.AddInTable(OvTablePeriodic, record.bytes());
+        if (index >= 0)
+            periodic->setOv2Offset(index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createPeriodicObjects()
+{
+    const int count = m_tables.GetTableCount(OvTablePeriodic);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = m_tables.getItemInOif(OvTablePeriodic, quint16(i));
+        if (!raw || OvBytes::getU8(*raw, 0) == 0)
+            continue;
+        SPeriodic record;
+        record.setBytes(*raw);
+        auto *periodic = new QPeriodicObj(&record, m_tables.getCodec());
+        periodic->setOv2Offset(i);
+        m_installation->appendPeriodic(periodic);
+    }
+    return true;
+}
+
+// --- temperature zones ----------------------------------------------------------
+
+bool MyOifFileReader::createZoneAndZoneList(const QTextCodec *codec)
+{
+    for (QZoneObj *zone : m_installation->getZoneList()) {
+        SZone r;
+        QByteArray &b = r.bytes();
+        OvBytes::putU8(b, 0, 1);
+        quint8 flags = 0;
+        if (zone->isExpanded())
+            flags |= 0x80;
+        if (zone->isVisibleOnScreen())
+            flags |= 0x04;
+        OvBytes::putU8(b, SZone::kFlagsOffset, flags);
+        OvBytes::putLe16(b, kZoneRoom, recordOfRoom(zone->getRoom()));
+        for (int i = 0; i < QZoneObj::kImageCount; ++i)
+            OvBytes::putLe16(b, SZone::kImagesOffset + 2 * i, zone->getImage(i));
+        r.putText(SZone::kNameOffset, 63, zone->getName(), codec);
+        QList<QPair<quint8, int>> members;
+        for (QBaseIo *io : zone->getTempIoList()) {
+            if (io)
+                members.append(qMakePair(quint8(OvTableInputs), io->getOv2Offset()));
+        }
+        appendList(OvTableZoneList, members, &b, kZoneListTable, kZoneFirst);
+        const int index = m_tables.AddInTable(OvTableZone, b);
+        if (index >= 0)
+            zone->setOv2Offset(index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createZoneObjects()
+{
+    const int count = m_tables.GetTableCount(OvTableZone);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = m_tables.getItemInOif(OvTableZone, quint16(i));
+        if (!raw || OvBytes::getU8(*raw, 0) == 0)
+            continue;
+        SZone record;
+        record.setBytes(*raw);
+        auto *zone = new QZoneObj(&record, m_tables.getCodec());
+        m_installation->appendZone(zone);
+        zone->setOv2Offset(i);
+        zone->setRoom(roomOfRecord(OvBytes::getLe16(*raw, kZoneRoom)));
+        const QList<QPair<quint8, quint16>> members =
+            readList(OvTableZoneList, OvBytes::getLe16(*raw, kZoneFirst), kMaxZoneSensors + 1);
+        for (int m = 0; m < members.size(); ++m) {
+            if (m == kMaxZoneSensors) {
+                qDebug() << "Number of sensors in Zone exceed 64";
+                break;
+            }
+            QBaseIo *io = m_installation->getIoByOv2Offset(members.at(m).second);
+            if (!io) {
+                qDebug() << "sensor not found in zone List or sensor belongs to unsupported module. ioIndex: "
+                         << members.at(m).second;
+                break;
+            }
+            if (io->getTypeIo() != QBaseIoDefs::TypeTempIo) {
+                qDebug() << "Io is not a sensor ioIndex: " << members.at(m).second;
+                break;
+            }
+            if (!dynamic_cast<QTempIo *>(io)) {
+                qWarning() << "Unable to convert QBaseIo to QTempIo";
+                break;
+            }
+            zone->addTempIo(io);
+        }
+    }
+    return true;
+}
