@@ -13,6 +13,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/tmodule.h"
 #include "ovbytes.h"
+#include "globalclass/myroomobject.h"
 
 namespace {
 constexpr quint16 kNoIo = 0xFFFF;
@@ -22,6 +23,8 @@ constexpr int kIoParamTable = 8;
 constexpr int kIoParam = 9;
 constexpr int kModuleFirstIo = 12;
 constexpr int kIoNext = 32;
+constexpr int kIoRoom = 6;
+constexpr int kVariableRoom = 18;
 
 } // namespace
 
@@ -58,7 +61,6 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 }
 
 // The builders below write nothing yet; each answers success.
-bool MyOifFileReader::createHouseList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createGsmList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createCameraList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createStationList(const QTextCodec *) { return true; }
@@ -194,6 +196,7 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
                 continue;
             QByteArray ioRecord = qOV2_TableManager::createFromObject(io, codec);
             OvBytes::putLe16(ioRecord, kIoNext, kNoIo);
+            OvBytes::putLe16(ioRecord, kIoRoom, recordOfRoom(io->getRoom()));
             createIoParamTable(io, ioRecord, codec);
             const int index = m_tables.AddInTable(OvTableInputs, ioRecord);
             if (index < 0)
@@ -212,10 +215,53 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
 bool MyOifFileReader::createVariableList(const QTextCodec *codec)
 {
     for (QVarObj *variable : m_installation->getVariableList()) {
-        const int index = m_tables.AddInTable(OvTableVariable, qOV2_TableManager::createFromObject(variable, codec));
+        QByteArray record = qOV2_TableManager::createFromObject(variable, codec);
+        OvBytes::putLe16(record, kVariableRoom, recordOfRoom(variable->getRoom()));
+        const int index = m_tables.AddInTable(OvTableVariable, record);
         if (index < 0)
             return false;
         variable->setOv2Offset(quint16(index));
+    }
+    return true;
+}
+
+namespace {
+QByteArray houseRecord(int floorNumber, int roomNumber, int place, int picture, const QString &name,
+                       const QTextCodec *codec)
+{
+    QOv2TableRecord r(QByteArray(84, '\0'));
+    QByteArray &b = r.bytes();
+    OvBytes::putU8(b, 0, 1);
+    OvBytes::putLe16(b, 4, quint16(floorNumber));
+    OvBytes::putLe16(b, 6, quint16(roomNumber));
+    OvBytes::putLe16(b, 8, quint16(place));
+    OvBytes::putLe16(b, 10, quint16(picture));
+    r.putText(20, 63, name, codec);
+    return b;
+}
+} // namespace
+
+bool MyOifFileReader::createHouseList(const QTextCodec *codec)
+{
+    m_tables.AddInTable(OvTableHouse, houseRecord(0, 0, 1, 0, m_installation->getHouseName(), codec));
+    MyHouseLayout &house = m_installation->getHouseLayout();
+    int roomNumber = 0;
+    for (int f = 0; f < house.getNumberOfFloor(); ++f) {
+        MyRoomObject *floor = house.getFloor(f);
+        if (!floor)
+            continue;
+        const int floorIndex = m_tables.AddInTable(
+            OvTableHouse, houseRecord(f + 1, 0, floor->getLayoutPlace(), floor->getPicId(), floor->getName(), codec));
+        house.setOv2_roomOffset(floor->getId(), floorIndex);
+        for (int id : house.getRoomIdsOfFloor(floor->getId())) {
+            MyRoomObject *room = house.getRoomById(id);
+            if (!room)
+                continue;
+            const int index = m_tables.AddInTable(
+                OvTableHouse,
+                houseRecord(f + 1, ++roomNumber, room->getLayoutPlace(), room->getPicId(), room->getName(), codec));
+            house.setOv2_roomOffset(id, index);
+        }
     }
     return true;
 }

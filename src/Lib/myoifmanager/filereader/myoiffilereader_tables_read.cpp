@@ -20,6 +20,7 @@
 #include "IoObj/qzoneobj.h"
 #include "filereader/myoifqtdatarecords.h"
 #include "globalclass/myroomobject.h"
+#include "globalclass/myhouselayout.h"
 
 namespace {
 // Module codes of models no longer made: their records are dropped with a
@@ -121,13 +122,13 @@ bool MyOifFileReader::createVariableObjects()
         record.setBytes(*raw);
         QVarObj *variable = new QVarObj(&record, m_tables.getCodec());
         variable->setOv2Offset(quint16(i));
+        variable->setRoom(roomOfRecord(OvBytes::getLe16(*raw, 18)));
         m_installation->appendVariable(variable);
     }
     return true;
 }
 
 // The readers below build nothing yet; each answers success.
-bool MyOifFileReader::createRoomObjects() { return true; }
 bool MyOifFileReader::createModuleRelations() { return true; }
 bool MyOifFileReader::createIoImages() { return true; }
 bool MyOifFileReader::CreateCameraObjects() { return true; }
@@ -293,4 +294,54 @@ void MyOifFileReader::loadParamNg()
     // parameters (which may add IOs) are in place before its IOs are read.
     applyParamNg(true, false, true, "loadParamNg:");
     applyParamNg(false, true, false, "loadParamNg:");
+}
+
+bool MyOifFileReader::createRoomObjects()
+{
+    MyHouseLayout &house = m_installation->getHouseLayout();
+    const int count = m_tables.GetTableCount(OvTableHouse);
+    auto nameOf = [this](const QByteArray &record) {
+        QOv2TableRecord r(record);
+        return r.getText(20, 64, m_tables.getCodec());
+    };
+    auto place = [](MyRoomObject *object, const QByteArray &record, int index) {
+        // "no picture" is -1, written as 0xFFFF
+        object->setPicId(qint16(OvBytes::getLe16(record, 10)));
+        object->setOv2Offset(index);
+        object->setFloorNumber(OvBytes::getLe16(record, 4));
+        object->setLayoutPlace(qint16(OvBytes::getLe16(record, 8)));
+    };
+    // floors (and the house record) first: a room may stand before its floor
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableHouse, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0 || OvBytes::getLe16(*record, 6) != 0)
+            continue;
+        const QString name = nameOf(*record);
+        if (OvBytes::getLe16(*record, 4) == 0) {
+            if (!name.contains(QLatin1String("(null)")) && !name.simplified().isEmpty())
+                m_installation->setHouseName(name);
+            continue;
+        }
+        if (MyRoomObject *floor = house.addnewFloor(name)) {
+            place(floor, *record, i);
+            house.setOv2_roomOffset(floor->getId(), i);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableHouse, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0 || OvBytes::getLe16(*record, 6) == 0)
+            continue;
+        const int floorId = house.getFloorIdByNumber(OvBytes::getLe16(*record, 4));
+        if (floorId <= 0)
+            continue;
+        const QString name = nameOf(*record);
+        MyRoomObject *room = house.addnewRoom(name, floorId);
+        if (!room) {
+            qDebug() << "Unable to add room" << name;
+            continue;
+        }
+        place(room, *record, i);
+        house.setOv2_roomOffset(room->getId(), i);
+    }
+    return true;
 }

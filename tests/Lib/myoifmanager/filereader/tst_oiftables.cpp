@@ -15,6 +15,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
+#include "globalclass/myroomobject.h"
 #include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
@@ -69,6 +70,11 @@ QString describeIo(const QBaseIo *io)
     return QStringLiteral("%1/%2/%3").arg(m ? m->getSerial() : 0).arg(io->getIoIndex()).arg(io->getName());
 }
 
+QString roomName(const MyRoomObject *room)
+{
+    return room ? room->getName() : QStringLiteral("-");
+}
+
 QStringList describeCondition(const MyCondition &c)
 {
     QStringList out;
@@ -109,6 +115,13 @@ QStringList describeLink(QBaseLink *link)
 QStringList describe(MyOifManager &oif)
 {
     QStringList lines;
+    lines << QStringLiteral("house '%1'").arg(oif.getHouseName());
+    for (MyRoomObject *room : oif.getHouseLayout().getAllRooms())
+        lines << QStringLiteral("room type %1 '%2' picture %3 place %4")
+                     .arg(room->getType())
+                     .arg(room->getName())
+                     .arg(room->getPicId())
+                     .arg(room->getLayoutPlace());
     for (QBaseModule *module : oif.getModuleList()) {
         lines << QStringLiteral("module %1 type %2 '%3' version %4 number %5")
                      .arg(module->getSerial())
@@ -125,18 +138,19 @@ QStringList describe(MyOifManager &oif)
             QStringList images;
             for (int s = 0; s < QBaseIo::kStateCount; ++s)
                 images << QString::number(io->getImage(s));
-            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5")
+            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5 room %6")
                          .arg(k)
                          .arg(int(io->getTypeIo()))
                          .arg(io->getName(), images.join(QLatin1Char(',')))
-                         .arg(io->getLegacyFlags());
+                         .arg(io->getLegacyFlags())
+                         .arg(roomName(io->getRoom()));
             for (int l = 0; l < io->getNumberOfLink(); ++l)
                 lines << QStringLiteral("    link ") + describeLink(io->getLink(l)).join(QLatin1Char(' '));
         }
     }
     for (QVarObj *v : oif.getVariableList()) {
-        lines << QStringLiteral("variable '%1' type %2 default %3 max %4")
-                     .arg(v->getName())
+        lines << QStringLiteral("variable '%1' room %5 type %2 default %3 max %4")
+                     .arg(v->getName(), roomName(v->getRoom()))
                      .arg(int(v->getTypeofVariable()))
                      .arg(v->getDefaultValue())
                      .arg(v->getMaxi());
@@ -157,8 +171,8 @@ QStringList describe(MyOifManager &oif)
             members << (m->getIo(i) ? QString::number(int(m->getIo(i)->getTypeIo())) + QLatin1Char(':') +
                                           m->getIo(i)->getName()
                                     : QStringLiteral("-"));
-        lines << QStringLiteral("memo '%1' type %2 members %3")
-                     .arg(m->getName())
+        lines << QStringLiteral("memo '%1' room %4 type %2 members %3")
+                     .arg(m->getName(), roomName(m->getRoom()))
                      .arg(int(m->getMemoType()))
                      .arg(members.join(QLatin1Char(',')));
     }
@@ -220,8 +234,24 @@ void buildInstallation(MyOifManager &oif)
             }
         }
     }
+    oif.setHouseName(QStringLiteral("Villa"));
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *upper = house.addnewFloor(QStringLiteral("Upper"));
+    ground->setPicId(12);
+    ground->setLayoutPlace(1);
+    upper->setLayoutPlace(2);
+    MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+    MyRoomObject *hall = house.addnewRoom(QStringLiteral("Hall"), ground->getId());
+    MyRoomObject *bedroom = house.addnewRoom(QStringLiteral("Bedroom"), upper->getId());
+    kitchen->setPicId(7);
+    hall->setLayoutPlace(3);
+    bedroom->setPicId(9);
+    oif.getModuleList().first()->getIo(0)->setRoom(kitchen);
+    oif.getModuleList().last()->getIo(0)->setRoom(bedroom);
     for (int i = 0; i < 3; ++i) {
         auto *v = new QVarObj();
+        v->setRoom(i == 1 ? hall : nullptr);
         v->setName(QStringLiteral("Var %1").arg(i));
         v->setTypeofVariable(quint8(i == 0 ? 0 : 1));
         if (i > 0)
