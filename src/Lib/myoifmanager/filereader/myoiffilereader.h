@@ -179,6 +179,7 @@ public:
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
 private:
+    void keepRecordsOnTheirLines();
     bool createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec);
     // Applies the "MyParamNgForOif" records of the QtData section to their
     // owners: modules (IO type 0), IOs, and the virtual objects named by

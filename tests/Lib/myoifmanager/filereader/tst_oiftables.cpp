@@ -588,6 +588,23 @@ private slots:
         }
     }
 
+    // Names holding line ends or the contact separator stay on their record
+    // line: those characters become spaces, every other record is read back.
+    void namesNeverBreakTheirLine()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        a.getModuleList().first()->setName(QStringLiteral("Hall\r\nway|1"));
+        a.getVariableList().first()->setName(QStringLiteral("Line\nbreak"));
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        QCOMPARE(b.getModuleList().size(), a.getModuleList().size());
+        QCOMPARE(b.getModuleList().first()->getName(), QStringLiteral("Hall  way 1"));
+        QCOMPARE(b.getVariableList().first()->getName(), QStringLiteral("Line break"));
+        QCOMPARE(b.getVariableList().size(), a.getVariableList().size());
+    }
+
     // Modules of retired models are dropped with a warning that carries the
     // record; their IO records are not read.
     void deprecatedModulesAreRemoved()
