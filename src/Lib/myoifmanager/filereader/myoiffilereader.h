@@ -17,6 +17,8 @@ class MyOifManager;
 class QBaseModule;
 class QBaseIo;
 class QBaseLink;
+class QAmbScene;
+class QAmbGroupObj;
 class MyCondition;
 
 // Reads an installation file into an installation and writes one back. One
@@ -179,6 +181,9 @@ public:
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
 private:
+    // The acts of a scene, one per IO of its group; the index of the first.
+    int createSceneActs(const QAmbScene *scene);
+    bool readSceneActs(QAmbScene *scene, QAmbGroupObj *group, quint16 first);
     void keepRecordsOnTheirLines();
     bool createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec);
     // Applies the "MyParamNgForOif" records of the QtData section to their

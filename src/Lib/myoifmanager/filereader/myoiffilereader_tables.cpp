@@ -111,7 +111,6 @@ bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
 bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createFollowersList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createAmbianceAndAmbianceList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 

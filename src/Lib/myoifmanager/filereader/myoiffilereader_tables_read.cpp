@@ -140,7 +140,6 @@ bool MyOifFileReader::CreateIrCodeObjects() { return true; }
 bool MyOifFileReader::createProfileObjects() { return true; }
 bool MyOifFileReader::createFunctionObjects() { return true; }
 bool MyOifFileReader::createFollowersObject() { return true; }
-bool MyOifFileReader::CreateAmbianceObjects() { return true; }
 bool MyOifFileReader::createStringObject() { return true; }
 bool MyOifFileReader::createCloudNotificationObjects() { return true; }
 

@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
+#include "globalclass/mysceneitemdata.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
@@ -102,6 +105,8 @@ QStringList describeLink(QBaseLink *link)
         out << QStringLiteral("varsys:%1").arg(link->getOutputVarSys()->ov2_getOffset());
     if (link->getOutputMemo())
         out << QStringLiteral("memo:") + link->getOutputMemo()->getName();
+    if (link->getOutputAmbScene())
+        out << QStringLiteral("scene:") + link->getOutputAmbScene()->getName();
     if (link->getOutputZone())
         out << QStringLiteral("zone:") + link->getOutputZone()->getName();
     for (const MyCondition &c : link->getConditionList())
@@ -189,6 +194,27 @@ QStringList describe(MyOifManager &oif)
         lines << QStringLiteral("periodic '%1' period %2").arg(p->getName()).arg(p->getPeriod());
         for (int l = 0; l < p->getNumberOfLink(); ++l)
             lines << QStringLiteral("    link ") + describeLink(p->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QAmbGroupObj *g : oif.getAmbGroupList()) {
+        QStringList ios;
+        for (QBaseIo *io : g->getIoList())
+            ios << QString::number(int(io->getTypeIo())) + QLatin1Char(':') + io->getName();
+        lines << QStringLiteral("scene group '%1' flags %2 ios %3").arg(g->getName()).arg(g->getFlags()).arg(ios.join(QLatin1Char(',')));
+        for (QAmbScene *scene : g->getSceneList()) {
+            lines << QStringLiteral("  scene '%1' room %2").arg(scene->getName(), roomName(scene->getRoom()));
+            for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
+                const MySceneItemData *item = scene->getSceneItemData(i);
+                QStringList bytes;
+                bytes << QString::number(item->getAction());
+                for (int p = 0; p < 4; ++p)
+                    bytes << QString::number(item->getParam(p));
+                for (int p = 0; p < 3; ++p)
+                    bytes << QString::number(item->getExtraParam(p));
+                bytes << QString::number(item->getByte1()) << QString::number(item->getByte2())
+                      << QString::number(item->getWord1()) << QString::number(item->getWord2());
+                lines << QStringLiteral("    act ") + bytes.join(QLatin1Char(' '));
+            }
+        }
     }
     for (QZoneObj *z : oif.getZoneList()) {
         QStringList sensors;
@@ -342,6 +368,40 @@ void addLinks(MyOifManager &oif)
 
     QVarSysObj *dayNight = oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
     dayNight->setImage(77, 0);
+
+    // scenes over IOs, a variable and a system variable; acts with every
+    // byte the record holds
+    auto *group = new QAmbGroupObj();
+    group->setName(QStringLiteral("Evening"));
+    oif.appendAmbGroup(group);
+    group->addIo(dim);
+    group->addIo(dayNight);
+    group->addIo(tor);
+    group->addIo(oif.getVariableList().at(1));
+    QAmbScene *cosy = group->addNewScene();
+    cosy->setName(QStringLiteral("Cosy"));
+    cosy->setRoom(oif.getHouseLayout().getAllRooms().last());
+    QAmbScene *off = group->addNewScene();
+    off->setName(QStringLiteral("Off"));
+    for (int i = 0; i < 4; ++i) {
+        MySceneItemData *item = cosy->getSceneItemData(i);
+        QVERIFY(item);
+        item->setAction(quint8(1 + i));
+        item->setParam(quint8(10 + i), 0);
+        item->setParam(quint8(20 + i), 3);
+        item->setByte1(quint8(90 + i));
+        item->setByte2(quint8(160 + i));
+        item->setWord1(quint16(1000 + i));
+        item->setWord2(quint16(2000 + i));
+    }
+    off->getSceneItemData(3)->setAction(2);
+    QBaseLink *toScene = oif.CreateNewLinkItem(push2, cosy);
+    QVERIFY(toScene);
+    push2->addLink(toScene, false);
+    auto *empty = new QAmbGroupObj();
+    empty->setName(QStringLiteral("Nothing"));
+    oif.appendAmbGroup(empty);
+    empty->addNewScene()->setName(QStringLiteral("Still"));
     QBaseLink *fromVarSys = oif.CreateNewLinkItem(dayNight, dim);
     QVERIFY(fromVarSys);
     dayNight->addLink(fromVarSys, false);
@@ -385,6 +445,13 @@ private slots:
             QCOMPARE(after.at(i), before.at(i));
         QCOMPARE(after.size(), before.size());
         QVERIFY(!b.getMigrationWarningList().hasWarnings());
+        // the system variable keeps its place in the scene group, so the act
+        // after it still falls on the third IO, with bytes 9 and 16 back
+        QCOMPARE(b.getAmbGroupList().first()->getNumberOfIo(), 4);
+        const MySceneItemData *third = b.getAmbGroupList().first()->getScene(0)->getSceneItemData(2);
+        QCOMPARE(int(third->getAction()), 3);
+        QCOMPARE(int(third->getByte1()), 92);
+        QCOMPARE(int(third->getByte2()), 162);
         const QByteArray second = saveBytes(b);
         const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
         for (int i = 0; i < qMin(l1.size(), l2.size()); ++i)
