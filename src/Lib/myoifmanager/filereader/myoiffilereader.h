@@ -180,7 +180,14 @@ public:
     // `maxIos` records. Sets `overflow` when the chain holds more.
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
+    // The regulation link of one "LinkTemperature" record, added to its
+    // sensor; null for none.
+    class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
+
 private:
+    void createRegulationLinkTable();
+    void walkRegulationChain(quint16 first);
+    void readRegulationChains(const QByteArray &ioRecord);
     // The acts of a scene, one per IO of its group; the index of the first.
     int createSceneActs(const QAmbScene *scene);
     bool readSceneActs(QAmbScene *scene, QAmbGroupObj *group, quint16 first);

@@ -373,6 +373,7 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
     for (QPeriodicObj *periodic : m_installation->getPeriodicList())
         writeOwner(periodic, OvTablePeriodic, periodic->getOv2Offset(), kPeriodicFirstLinkTable, kPeriodicFirstLink,
                    "error in link creation");
+    createRegulationLinkTable();
     return true;
 }
 
@@ -404,6 +405,7 @@ bool MyOifFileReader::createAllLinkItems()
             continue;
         if (OvBytes::getU8(*record, kIoFirstLinkTable) == kLinkTable)
             walkLinkChain(OvBytes::getLe16(*record, kIoFirstLink));
+        readRegulationChains(*record);
     }
     const int variables = m_tables.GetTableCount(OvTableVariable);
     for (int i = 0; i < variables; ++i) {

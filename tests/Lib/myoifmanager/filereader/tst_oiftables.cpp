@@ -6,6 +6,8 @@
 #include "globalclass/mysceneitemdata.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/qregulationlink.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -151,6 +153,25 @@ QStringList describe(MyOifManager &oif)
                          .arg(roomName(io->getRoom()));
             for (int l = 0; l < io->getNumberOfLink(); ++l)
                 lines << QStringLiteral("    link ") + describeLink(io->getLink(l)).join(QLatin1Char(' '));
+            if (auto *sensor = dynamic_cast<QTempIo *>(io)) {
+                for (QRegulationLink *r : sensor->getRegulationLinkList()) {
+                    QStringList conditions;
+                    for (const MyCondition &c : r->getConditionList())
+                        conditions << describeCondition(c).join(QLatin1Char(','));
+                    lines << QStringLiteral("    regulation %1 out %2 %3 %4 offset %5 deltas %6 %7 period %8 "
+                                            "invert %9 conditions %10")
+                                 .arg(r->getAction())
+                                 .arg(r->ov2_getOutputType())
+                                 .arg(describeIo(r->getOutputIo()))
+                                 .arg(r->getOutputMemo() ? r->getOutputMemo()->getName() : QString())
+                                 .arg(double(r->getRegulationOffset()), 0, 'f', 3)
+                                 .arg(double(r->getPositiveDelta()), 0, 'f', 3)
+                                 .arg(double(r->getNegativeDelta()), 0, 'f', 3)
+                                 .arg(r->getPeriod())
+                                 .arg(r->isInvertOutput())
+                                 .arg(conditions.join(QLatin1Char(';')));
+                }
+            }
         }
     }
     for (QVarObj *v : oif.getVariableList()) {
@@ -342,6 +363,32 @@ void addLinks(MyOifManager &oif)
     zone->setExpanded(true);
     zone->setImage(321, 1);
     zone->addTempIo(sensor);
+    // a sensor with an ordinary link and regulation links to an IO, a memo
+    // and a system variable
+    auto *tempIo = dynamic_cast<QTempIo *>(sensor);
+    QVERIFY(tempIo);
+    QBaseLink *fromSensor = oif.CreateNewLinkItem(sensor, tor);
+    QVERIFY(fromSensor);
+    sensor->addLink(fromSensor, false);
+    auto *heat = new QRegulationLink(&oif, tempIo, dim);
+    heat->setAction(50);
+    heat->setRegulationOffset(-1.5f);
+    heat->setPositiveDelta(0.5f);
+    heat->setNegativeDelta(1.2f);
+    heat->setPeriod(300);
+    heat->setInvertOutput(true);
+    MyCondition onVarSys(oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT));
+    onVarSys.setConditionAction(MyCondition::CondOn);
+    heat->addCondition(onVarSys);
+    tempIo->addRegulationLink(heat);
+    auto *toMemoRegulation = new QRegulationLink(&oif, tempIo, memo);
+    toMemoRegulation->setRegulationOffset(20.2f);
+    toMemoRegulation->setAction(8);
+    tempIo->addRegulationLink(toMemoRegulation);
+    auto *toVarSys = new QRegulationLink(&oif, tempIo, oif.getVarSysByType(QVarSysObj::VARSYS_SIMULATION));
+    toVarSys->setAction(9);
+    tempIo->addRegulationLink(toVarSys);
+
     QBaseLink *toZone = oif.CreateNewLinkItem(push, zone);
     QVERIFY(toZone);
     push->addLink(toZone, false);
@@ -452,6 +499,13 @@ private slots:
         QCOMPARE(int(third->getAction()), 3);
         QCOMPARE(int(third->getByte1()), 92);
         QCOMPARE(int(third->getByte2()), 162);
+        // the sensor keeps both its ordinary link and its regulation links,
+        // the one to a system variable too
+        auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        QVERIFY(sensor);
+        QCOMPARE(sensor->getNumberOfLink(), 1);
+        QCOMPARE(sensor->getRegulationLinkList().size(), 3);
+        QCOMPARE(sensor->getRegulationLinkList().at(1)->getRegulationOffset(), 20.2f);
         const QByteArray second = saveBytes(b);
         const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
         for (int i = 0; i < qMin(l1.size(), l2.size()); ++i)
@@ -551,6 +605,20 @@ private slots:
         QCOMPARE(OvBytes::getU8(*r2, 4), quint8(11));
         QCOMPARE(OvBytes::getU8(*r2, 6), quint8(7));
         QCOMPARE(OvBytes::getLe16(*r2, 18), quint16(0));
+
+        // a sensor with ordinary links keeps them in its first-link fields and
+        // names its regulation chain beside them; offsets in the 2-byte form
+        QBaseIo *sensor = firstIoOfType(a, QBaseIoDefs::TypeTempIo);
+        const QByteArray *sensorRecord = record(reader, OvTableInputs, sensor->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*sensorRecord, 20), quint8(3));
+        QCOMPARE(OvBytes::getU8(*sensorRecord, 24), quint8(12));
+        const QByteArray *heat = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*sensorRecord, 25));
+        QCOMPARE(OvBytes::getU8(*heat, 8), quint8(50));
+        QCOMPARE(OvBytes::getU8(*heat, 12), quint8(0x81));
+        QCOMPARE(OvBytes::getU8(*heat, 13), quint8(5));
+        const QByteArray *memoRegulation = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*heat, 38));
+        QCOMPARE(OvBytes::getU8(*memoRegulation, 12), quint8(20));
+        QCOMPARE(OvBytes::getU8(*memoRegulation, 13), quint8(2));
 
         // the variable's own chain starts in its record
         const QByteArray *var = record(reader, OvTableVariable, a.getVariableList().at(2)->getOv2Offset());
