@@ -68,6 +68,17 @@ QByteArray textUpToNul(const QByteArray &record, int offset, int maxLength)
     return nul < 0 ? field : field.left(nul);
 }
 
+// A text tail never carries a line end, and a contact text no "|": either
+// would cut the record for the reader. Such characters become spaces.
+QByteArray lineSafe(QByteArray text, bool contact)
+{
+    for (char &c : text) {
+        if (c == '\r' || c == '\n' || (contact && c == '|'))
+            c = ' ';
+    }
+    return text;
+}
+
 QByteArray versionLine(int version)
 {
     return "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]***\r\n";
@@ -78,13 +89,20 @@ QByteArray versionLine(int version)
 QByteArray MyOifFileReader::recordLine(quint8 table, const QByteArray &record)
 {
     QByteArray out;
+    // A line must start with a space for the reader to stay in the section:
+    // a used record whose first byte is 0x10 or more is written as used (1).
+    const auto first = [&record]() -> quint8 {
+        const quint8 b = record.isEmpty() ? 0 : quint8(record.at(0));
+        return b < 0x10 ? b : 1;
+    };
     if (table == OvTableContact) {
-        for (int offset : {0, 26, 27, 28, 29})
+        appendCell(out, first());
+        for (int offset : {26, 27, 28, 29})
             appendCell(out, offset < record.size() ? quint8(record.at(offset)) : 0);
         // The phone number travels as UTF-8, the name as code-page bytes.
-        out += QString::fromUtf8(textUpToNul(record, 1, 24)).toUtf8();
+        out += lineSafe(QString::fromUtf8(textUpToNul(record, 1, 24)).toUtf8(), true);
         out += '|';
-        out += textUpToNul(record, 32, 64);
+        out += lineSafe(textUpToNul(record, 32, 64), true);
         out += '|';
         return out;
     }
@@ -94,9 +112,9 @@ QByteArray MyOifFileReader::recordLine(quint8 table, const QByteArray &record)
     const int hex = qMin(t->textOffset, record.size());
     out.reserve(2 * hex + t->textLength);
     for (int i = 0; i < hex; ++i)
-        appendCell(out, quint8(record.at(i)));
+        appendCell(out, i == 0 ? first() : quint8(record.at(i)));
     if (t->textOffset < t->recordSize)
-        out += textUpToNul(record, t->textOffset, t->textLength);
+        out += lineSafe(textUpToNul(record, t->textOffset, t->textLength), false);
     return out;
 }
 

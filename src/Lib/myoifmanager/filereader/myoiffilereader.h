@@ -222,8 +222,6 @@ private:
         int varSysVariableType = -1;
     };
     bool conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const;
-    bool firstPass(class QTextStream &stream, bool &refused);
-    void secondPass(class QTextStream &stream);
     bool readHeaderLine(const QString &line);
     bool readQtDataLine(const QString &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);

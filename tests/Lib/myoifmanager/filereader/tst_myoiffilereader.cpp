@@ -431,6 +431,24 @@ private slots:
         QVERIFY(lines.at(qt + 2).startsWith("0000040000" "0000000e" + QByteArray("MyParamGlobal").toHex() + "00"));
     }
 
+    void tableSections()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(reader.writeTableToFile(out, OvTableParamGlobal));
+        QVERIFY(out.data().isEmpty());   // no records, no section
+        QByteArray global(198, '\0');
+        global[0] = 1;
+        reader.getTables().AddInTable(OvTableParamGlobal, global);
+        QVERIFY(reader.writeTableToFile(out, OvTableParamGlobal));
+        QCOMPARE(out.data(), "Parametre Global\r\n*[ a]***\r\n" + blankLine(198).replace(0, 2, " 1"));
+        LogCapture log;
+        QVERIFY(!reader.writeTableToFile(out, OvTable(7)));
+        QVERIFY(log.containsPart("table not handled in writeTableToFile"));
+    }
+
     // The cards go out ordered by their full UUID, so two saves of one
     // installation agree whatever the order the cards were added in; save,
     // open and save again gives the same bytes.

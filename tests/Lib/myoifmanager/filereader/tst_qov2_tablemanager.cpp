@@ -84,6 +84,21 @@ private slots:
         QCOMPARE(t.GetTableCount(OvTableModules), 2);
     }
 
+    // What would cut a line or end the section never reaches the file.
+    void linesStayWhole()
+    {
+        QByteArray module = moduleRecord(1, 0x03000001, 3, 0, "A\r\nB|C");
+        module[0] = char(0x21);
+        const QByteArray line = MyOifFileReader::recordLine(OvTableModules, module);
+        QVERIFY(line.startsWith(" 1"));
+        QVERIFY(line.endsWith("A  B|C"));
+        QByteArray contact(96, '\0');
+        contact[0] = 1;
+        contact.replace(1, 3, "1|2");
+        contact.replace(32, 4, "X\nY|");
+        QCOMPARE(MyOifFileReader::recordLine(OvTableContact, contact), QByteArray(" 1 0 0 0 01 2|X Y |"));
+    }
+
     void olderModuleFormEqualsCurrent()
     {
         const QByteArray module = moduleRecord(2, 0x03001234, 3, 7, "Hall");
