@@ -40,8 +40,13 @@
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
 #include "myowejcomboiostatus.h"
+#include "myeleciostatus.h"
+#include "globalclass/myeventlogitem.h"
+#include "ParamObj/myparamvoxal02module.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
+#include "myowoskefaiostatus.h"
+#include "mysoundiostatus.h"
 
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "dev"
@@ -260,6 +265,9 @@ void MyOifManager::registerMetaTypes()
     MyTempProfileItem::registerMetaTypes();
 
     MyOwejComboIoStatus::registerMetaTypes();
+    MyEventLogItem::registerMetaTypes();
+    MyElecIoStatus::registerMetaTypes();
+    MyParamVoxAl02Module::registerMetaTypes();
 
     MyDoorBirdItem::registerMetaTypes();
     MyStationClass::registerMetaTypes();
@@ -279,6 +287,10 @@ void MyOifManager::registerMetaTypes()
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
+    MyPowerSupplyIoStatus::registerMetaTypes();
+    MyDmxChannelData::registerMetaTypes();
+    MySoundIoStatus::registerMetaTypes();
+    MyOwoskefaIoStatus::registerMetaTypes();
     QMemoObj::registerMetaTypes();
     MyWindIo::registerWindTypes();
     MyCloudNotificationObj::registerMetaTypes();

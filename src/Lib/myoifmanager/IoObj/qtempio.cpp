@@ -6,6 +6,7 @@
 
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qmodbusdevicemodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/qparamsensor.h"
 #include "Tools/qoiftools.h"
@@ -208,8 +209,14 @@ bool QTempIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *co
 QString QTempIo::getAbsoluteAdrInString(bool hex) const
 {
     if (m_module && int(m_module->getModuleType()) == kModbusDeviceModuleType) {
-        // the Modbus device module gives its own address text
-        qDebug() << "Error module is not Qmoduledevice";
+        // a sensor of an older Modbus device is known by the device's address
+        const auto *device = dynamic_cast<const QModBusDeviceModule *>(m_module);
+        if (!device) {
+            qDebug() << "Error module is not Qmoduledevice";
+            return QStringLiteral("???");
+        }
+        if (device->getDeviceKind() == 1)
+            return QStringLiteral("Address MODBUS :%1").arg(device->getModBusAdr());
         return QStringLiteral("???");
     }
     return QBaseIo::getAbsoluteAdrInString(hex);

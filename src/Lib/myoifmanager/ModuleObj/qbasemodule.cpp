@@ -3,6 +3,10 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "IoObj/myanaloginputio.h"
+#include "IoObj/mydevicestatusio.h"
+#include "IoObj/mypercentinputio.h"
+#include "IoObj/qelecio.h"
 #include "IoObj/myco2io.h"
 #include "IoObj/myhumidityio.h"
 #include "IoObj/myinputtriggerio.h"
@@ -38,6 +42,14 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
     switch (kind) {
     case QBaseIoDefs::TypeTorIo:
         return new QTorIo(module, index);
+    case QBaseIoDefs::TypeElecIo:
+        return new QElecIo(module, index);
+    case QBaseIoDefs::TypeDeviceStatusIo:
+        return new MyDeviceStatusIo(module, index);
+    case QBaseIoDefs::TypePercentInputIo:
+        return new MyPercentInputIo(module, index);
+    case QBaseIoDefs::TypeAnalogInputIo:
+        return new MyAnalogInputIo(module, index);
     case QBaseIoDefs::TypeInputIo:
         return new QInputIo(module, index);
     case QBaseIoDefs::TypeDimIo:
@@ -249,6 +261,7 @@ bool QBaseModule::fillOv2Table(SData16 *, const QTextCodec *) const { return fal
 bool QBaseModule::fillOv2Table(SData127 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(STKVO_Param *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(SOptGSM *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(quint8 *, const QTextCodec *) const { return false; }
 
 bool QBaseModule::setParamOv2Offset(int offset)
 {

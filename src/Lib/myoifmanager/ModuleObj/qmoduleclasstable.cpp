@@ -3,14 +3,18 @@
 #include <QDebug>
 #include <QHash>
 
+#include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
+#include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
+#include "ModuleObj/myvoxal02module.h"
+#include "ModuleObj/myzobu01module.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
@@ -23,9 +27,14 @@
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
+#include "ModuleObj/qmodbusmodule.h"
+#include "ModuleObj/qmonelecmodule.h"
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qpulsemodule.h"
+#include "ModuleObj/qtrielecmodule.h"
+#include "ModuleObj/qzevovemodule.h"
 
 namespace {
 
@@ -68,14 +77,24 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(24, QRuzModule),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(46, QMonElecModule),
+    MODULE_CLASS(47, QTriElecModule),
+    MODULE_CLASS(53, QModBusModule),
+    // built from file records only: the factory refuses new pulse counters
+    MODULE_CLASS(61, QPulseModule),
+    MODULE_CLASS(71, QZevOveModule),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(97, MyVoxAl02Module),
     MODULE_CLASS(101, MyPyv07Module),
+    MODULE_CLASS(104, MyZobu01Module),
     MODULE_CLASS(106, MyOxj02Module),
+    MODULE_CLASS(241, MyGenModbusModule),
+    MODULE_CLASS(243, MyAircoModbusModule),
 };
 
 const ModuleClass *findClass(quint32 code)

@@ -1,5 +1,6 @@
 #include "Tools/myovenum.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -267,3 +268,41 @@ MYOVENUM_DEFINE_STREAM(MyOvEnum::EnumDmxIoType)
 MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::DoorStationStatuses)
 MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::ScreenMenuTypes)
 MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::ScreenSpecialPopupTypes)
+
+QString MyOvEnum::getPulseCounterTypeString(int type)
+{
+    switch (type) {
+    case PulseUnused: return QCoreApplication::translate("MyOvEnum", "Unused");
+    case PulseInputCombination: return QCoreApplication::translate("MyOvEnum", "Input combination");
+    case PulseWater: return QCoreApplication::translate("MyOvEnum", "Water");
+    case PulseElectricity: return QCoreApplication::translate("MyOvEnum", "Electricity");
+    case PulseGas: return QCoreApplication::translate("MyOvEnum", "Gas");
+    case PulseFuelOil: return QCoreApplication::translate("MyOvEnum", "Fuel oil");
+    case PulseWind: return QCoreApplication::translate("MyOvEnum", "Wind");
+    case PulseOther: return QCoreApplication::translate("MyOvEnum", "Other");
+    default: return QCoreApplication::translate("MyOvEnum", "Unknown Type");
+    }
+}
+
+QString MyOvEnum::getPulsePeriodString(int period)
+{
+    switch (period) {
+    case PulseSecond: return QCoreApplication::translate("MyOvEnum", "Second");
+    case PulseMinute: return QCoreApplication::translate("MyOvEnum", "Minute");
+    case PulseHour: return QCoreApplication::translate("MyOvEnum", "Hour");
+    case PulseDay: return QCoreApplication::translate("MyOvEnum", "Day");
+    case PulseOptimized: return QCoreApplication::translate("MyOvEnum", "optimized");
+    case PulseGlobalOptimized: return QCoreApplication::translate("MyOvEnum", "Global optimized");
+    default: return QCoreApplication::translate("MyOvEnum", "Type unknown");
+    }
+}
+
+QString MyOvEnum::getSigmaString(int sigma)
+{
+    switch (sigma) {
+    case PulseSigmaNone: return QStringLiteral("None");
+    case PulseSigmaPlus: return QStringLiteral("+");
+    case PulseSigmaMinus: return QStringLiteral("-");
+    default: return QStringLiteral("unknown sigma");
+    }
+}

@@ -141,6 +141,8 @@ public:
     enum EnumCoDataPulseCounterType {
         PulseCounter0 = 0,
         PulseCounter1 = 1,
+        COUNTER_ABSOLUTE = PulseCounter0,
+        COUNTER_PARTIAL = PulseCounter1,
         PulseCounter6 = 6,
         PulseCounterOther = 255
     };
@@ -246,6 +248,12 @@ public:
     static Ovoxal02ModbusError validateOvoxal02ModbusError(quint8 raw, bool *ok);
     static VoiceAssistantType validateVoiceAssistantType(quint8 raw, bool *ok);
     static EnumCoDataPulseCounterType validateCoDataPulseCounterType(quint8 raw, bool *ok);
+
+    // Texts of the pulse-counter dialog: metered quantity, time base and the
+    // sign of an input in the combined meter.
+    static QString getPulseCounterTypeString(int type);
+    static QString getPulsePeriodString(int period);
+    static QString getSigmaString(int sigma);
 
     // QDate::dayOfWeek numbering (1 Monday .. 7 Sunday) to 0..6; else NoDay.
     static OneWeekOfProfile getOneWeekOfProfile(int dayOfWeek);

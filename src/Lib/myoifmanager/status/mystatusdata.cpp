@@ -75,21 +75,37 @@ AcceptedTypes &acceptedTypes()
     return types;
 }
 
-// A list value starts with its element count, which Qt's reader reserves room
-// for: check it against the bytes left before handing the stream over.
-bool containerCountFits(QDataStream &s, const QByteArray &typeName)
+// The 32-bit count or length a value starts with, without consuming it.
+bool peekLeadingCount(QDataStream &s, quint32 &count)
 {
-    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
-        return true;
     QIODevice *device = s.device();
     if (!device)
         return false;
     const QByteArray head = device->peek(4);
     if (head.size() < 4)
         return false;
-    const quint32 count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
-                                                                  : qFromLittleEndian<quint32>(head.constData());
-    return qint64(count) <= OvStream::bytesLeft(s) - 4;
+    count = s.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head.constData())
+                                                    : qFromLittleEndian<quint32>(head.constData());
+    return true;
+}
+
+// A list value starts with its element count, which Qt's reader reserves room
+// for: check it against the bytes left before handing the stream over.
+bool containerCountFits(QDataStream &s, const QByteArray &typeName)
+{
+    if (!typeName.startsWith("QList<") && !typeName.startsWith("QVector<"))
+        return true;
+    quint32 count = 0;
+    return peekLeadingCount(s, count) && qint64(count) <= OvStream::bytesLeft(s) - 4;
+}
+
+// A byte array starts with its length (all ones for a null array): it must
+// fit in what is left.
+bool byteArrayFits(QDataStream &s)
+{
+    quint32 length = 0;
+    return peekLeadingCount(s, length)
+        && (length == 0xFFFFFFFFu || qint64(length) <= OvStream::bytesLeft(s) - 4);
 }
 
 // Reads one QVariant in Qt's stream form, refusing any type the kind does not
@@ -123,7 +139,7 @@ bool readStatusValue(QDataStream &s, int statusKind, QVariant &value)
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
-    if (!containerCountFits(s, typeName)) {
+    if (!containerCountFits(s, typeName) || (typeId == quint32(QMetaType::QByteArray) && !byteArrayFits(s))) {
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -200,7 +216,7 @@ bool MyStatusData::isAcceptedValueType(int statusKind, int typeId, const QByteAr
     if (isStrictKind(statusKind))
         return !typeName.isEmpty() && types.byKind.value(statusKind).contains(typeName);
     if (typeName.isEmpty())
-        return isAcceptedScalar(typeId);
+        return isAcceptedScalar(typeId) || typeId == QMetaType::QByteArray;   // event texts of devices
     return types.anyModule.contains(typeName) || types.byKind.value(statusKind).contains(typeName);
 }
 
@@ -259,5 +275,177 @@ QDataStream &operator>>(QDataStream &s, MyStatusData &v)
     v.m_statusType = kind;
     v.m_address = quint32(address);
     v.m_valueList = values;
+    return s;
+}
+
+// ---------------------------------------------------------------- power supply
+
+MyPowerSupplyIoStatus::UpdateType MyPowerSupplyIoStatus::validateUpdateType(int raw, bool *ok)
+{
+    const bool good = raw >= 0 && raw <= UpdateAlarm;
+    if (ok)
+        *ok = good;
+    return good ? UpdateType(raw) : UpdateNone;
+}
+
+MyPowerSupplyIoStatus::PowerSupplyAlarmCode MyPowerSupplyIoStatus::validatePowerSupplyAlarmCode(int raw, bool *ok)
+{
+    const bool good = raw >= AlarmNone && raw <= Alarm164;
+    if (ok)
+        *ok = good;
+    return good ? PowerSupplyAlarmCode(raw) : AlarmNone;
+}
+
+bool MyPowerSupplyIoStatus::operator==(const MyPowerSupplyIoStatus &o) const
+{
+    return updateType == o.updateType && value == o.value && voltage == o.voltage
+           && temperature == o.temperature && load == o.load && alarmCode == o.alarmCode;
+}
+
+void MyPowerSupplyIoStatus::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MyPowerSupplyIoStatus>("MyPowerSupplyIoStatus");
+        qRegisterMetaType<MyPowerSupplyIoStatus *>("MyPowerSupplyIoStatus *");
+        qRegisterMetaType<const MyPowerSupplyIoStatus *>("const MyPowerSupplyIoStatus *");
+        qRegisterMetaType<QSharedPointer<MyPowerSupplyIoStatus>>("QSharedPointer<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<QList<MyPowerSupplyIoStatus>>("QList<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<QList<MyPowerSupplyIoStatus *>>("QList<MyPowerSupplyIoStatus *>");
+        qRegisterMetaType<QList<QSharedPointer<MyPowerSupplyIoStatus>>>(
+            "QList<QSharedPointer<MyPowerSupplyIoStatus>>");
+        qRegisterMetaTypeStreamOperators<MyPowerSupplyIoStatus>("MyPowerSupplyIoStatus");
+        qRegisterMetaTypeStreamOperators<QList<MyPowerSupplyIoStatus>>("QList<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<MyPowerSupplyIoStatus::UpdateType>("MyPowerSupplyIoStatus::UpdateType");
+        qRegisterMetaType<MyPowerSupplyIoStatus::PowerSupplyAlarmCode>("MyPowerSupplyIoStatus::PowerSupplyAlarmCode");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream &operator<<(QDataStream &s, const MyPowerSupplyIoStatus &v)
+{
+    s << qint32(1) << qint8(v.updateType) << qint16(v.value) << qint8(v.voltage) << qint8(v.temperature)
+      << qint8(v.load) << qint8(v.alarmCode);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyPowerSupplyIoStatus &v)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (version != 1) {
+        // the record's bytes stay unread and would be taken for the next value
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    qint8 type = 0;
+    qint16 value = 0;
+    qint8 voltage = 0, temperature = 0, load = 0, alarm = 0;
+    s >> type >> value >> voltage >> temperature >> load >> alarm;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    bool ok = false;
+    const MyPowerSupplyIoStatus::UpdateType updateType =
+        MyPowerSupplyIoStatus::validateUpdateType(quint8(type), &ok);
+    if (!ok) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    v.updateType = updateType;
+    v.value = value;
+    v.voltage = quint8(voltage);
+    v.temperature = quint8(temperature);
+    v.load = quint8(load);
+    const MyPowerSupplyIoStatus::PowerSupplyAlarmCode code =
+        MyPowerSupplyIoStatus::validatePowerSupplyAlarmCode(quint8(alarm), &ok);
+    if (!ok) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    v.alarmCode = code;
+    return s;
+}
+
+QDebug operator<<(QDebug d, const MyPowerSupplyIoStatus &v)
+{
+    QDebugStateSaver saver(d);
+    d.nospace() << "(Type:" << int(v.updateType) << ")";
+    return d;
+}
+
+// ---------------------------------------------------------------- DMX channel
+
+MyDmxChannelData::MyDmxChannelData()
+{
+    registerMetaTypes();
+}
+
+bool MyDmxChannelData::operator==(const MyDmxChannelData &o) const
+{
+    return channel == o.channel && value == o.value && state == o.state;
+}
+
+void MyDmxChannelData::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MyDmxChannelData>("MyDmxChannelData");
+        qRegisterMetaType<MyDmxChannelData *>("MyDmxChannelData *");
+        qRegisterMetaType<const MyDmxChannelData *>("const MyDmxChannelData *");
+        qRegisterMetaType<QSharedPointer<MyDmxChannelData>>("QSharedPointer<MyDmxChannelData>");
+        qRegisterMetaType<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+        qRegisterMetaType<QList<MyDmxChannelData *>>("QList<MyDmxChannelData *>");
+        qRegisterMetaType<QList<QSharedPointer<MyDmxChannelData>>>("QList<QSharedPointer<MyDmxChannelData>>");
+        qRegisterMetaTypeStreamOperators<MyDmxChannelData>("MyDmxChannelData");
+        qRegisterMetaTypeStreamOperators<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+        qRegisterMetaType<MyDmxChannelData::DmxStates>("MyDmxChannelData::DmxStates");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream &operator<<(QDataStream &s, const MyDmxChannelData &v)
+{
+    s << qint8(v.channel) << qint8(v.value) << qint32(v.state);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyDmxChannelData &v)
+{
+    qint8 channel = 0, value = 0;
+    qint32 state = 0;
+    s >> channel >> value >> state;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    v.channel = quint8(channel);
+    v.value = quint8(value);
+    v.state = MyDmxChannelData::DmxStates(state);
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const QList<MyDmxChannelData> &list)
+{
+    s << quint32(list.size());
+    for (const MyDmxChannelData &c : list)
+        s << c;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, QList<MyDmxChannelData> &list)
+{
+    quint32 count = 0;
+    s >> count;
+    if (s.status() != QDataStream::Ok || !OvStream::checkCount(s, qint64(count), 6))
+        return s;
+    QList<MyDmxChannelData> read;
+    for (quint32 i = 0; i < count; ++i) {
+        MyDmxChannelData c;
+        s >> c;
+        if (s.status() != QDataStream::Ok)
+            return s;
+        read.append(c);
+    }
+    list = read;
     return s;
 }

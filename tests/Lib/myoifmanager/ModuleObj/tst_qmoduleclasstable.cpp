@@ -19,7 +19,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ioCount");
     for (const auto &row : QList<QPair<int, int>>{{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, 8}, {8, 4}, {9, 8},
-                                                 {14, 4}, {40, 5}, {82, -1}, {106, 8}})
+                                                 {14, 4}, {40, 5}, {46, 1}, {47, 1}, {53, 1}, {61, 4}, {71, 3}, {82, -1}, {97, 0}, {104, 1}, {106, 8}, {241, 0}, {243, 4}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
@@ -50,7 +50,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
 void TestQModuleClassTable::codesWithoutClass_data()
 {
     QTest::addColumn<int>("code");
-    for (int code : {0, 12, 18, 20, 84, 200, 241, 251, 255})
+    for (int code : {0, 12, 18, 20, 84, 200, 242, 251, 255})
         QTest::newRow(qPrintable(QString::number(code))) << code;
 }
 

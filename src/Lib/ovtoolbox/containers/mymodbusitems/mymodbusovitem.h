@@ -34,6 +34,10 @@ public:
     const QString &getOutDescription() const { return m_outDescription; }
 
     bool hasModbusReg(MyModbusRegItem::EnumModbusRegType type, quint16 address) const;
+    bool isUsingRegister(MyModbusRegItem::EnumModbusRegType type, quint16 address) const
+    {
+        return hasModbusReg(type, address);
+    }
     bool areValuesValid() const;
     // Stores a value reported by the device in the first readable register
     // declared with that type and address.

@@ -1,0 +1,17 @@
+#ifndef MYSWINGMODBUSIO_H
+#define MYSWINGMODBUSIO_H
+
+#include "IoObj/mybasemodbusio.h"
+#include "IoObj/myswingio.h"
+
+// The vanes of a device of another maker, with the vanes-position register.
+class MySwingModbusIo : public MySwingIo, public MyBaseModbusIo
+{
+public:
+    MySwingModbusIo(QBaseModule *parent, quint8 ioIndex);
+    ~MySwingModbusIo() override = default;
+
+    MY_MODBUS_IO_OVERRIDES
+};
+
+#endif // MYSWINGMODBUSIO_H

@@ -1,0 +1,27 @@
+#ifndef MYAIRCOMODBUSMODULE_H
+#define MYAIRCOMODBUSMODULE_H
+
+#include "ModuleObj/mybasemodbusmodule.h"
+
+// An air conditioner behind a Modbus interface: a sensor, a fan, vanes and a
+// device status, all Modbus IOs.
+class MyAircoModbusModule : public MyBaseModbusModule
+{
+    Q_DECLARE_TR_FUNCTIONS(MyAircoModbusModule)
+public:
+    MyAircoModbusModule(const TModule *record, const QTextCodec *codec);
+    MyAircoModbusModule(quint32 serial, QVersionNumber version);
+    ~MyAircoModbusModule() override;
+
+    void createIos();
+
+    QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
+    QString getNodeIcon() const override { return QStringLiteral(":/Icons/CoolMaster"); }
+    bool isIpModule() const override { return false; }
+    MyStatusData getStatusData(const quint32 &kind) const override;
+
+protected:
+    bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
+};
+
+#endif // MYAIRCOMODBUSMODULE_H

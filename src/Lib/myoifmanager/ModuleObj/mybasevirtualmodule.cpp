@@ -1,0 +1,28 @@
+#include "ModuleObj/mybasevirtualmodule.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 kStreamVersion = 1;
+} // namespace
+
+QDataStream &MyBaseVirtualModule::serializeParam(QDataStream &s) const
+{
+    s << kStreamVersion;
+    return QBaseModule::serializeParam(s);
+}
+
+QDataStream &MyBaseVirtualModule::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "MyBaseVirtualModule : Unable to deSerializeParam version";
+        return s;
+    }
+    if (version != kStreamVersion) {
+        qWarning() << "Unexpected version, unable to read param";
+        return s;
+    }
+    return QBaseModule::deSerializeParam(s);
+}
