@@ -185,13 +185,13 @@ public:
     class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
 
 private:
+    void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);
     void readRegulationChains(const QByteArray &ioRecord);
     // The acts of a scene, one per IO of its group; the index of the first.
     int createSceneActs(const QAmbScene *scene);
     bool readSceneActs(QAmbScene *scene, QAmbGroupObj *group, quint16 first);
-    void keepRecordsOnTheirLines();
     bool createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec);
     // Applies the "MyParamNgForOif" records of the QtData section to their
     // owners: modules (IO type 0), IOs, and the virtual objects named by

@@ -4,8 +4,8 @@
 // An "Inputs" record has one pair of first-link fields (byte 20 and the word
 // at 22). A sensor with regulation links only keeps its regulation chain
 // there, as it always has. A sensor that also has ordinary links keeps the
-// ordinary chain there and names its regulation chain with byte 24 = 12 and
-// the word at 25, bytes no other writer uses, so that neither chain is lost.
+// ordinary chain there and names its regulation chain with byte 26 = 12 and
+// the word at 27, bytes no other field uses, so that neither chain is lost.
 #include "filereader/myoiffilereader.h"
 
 #include <QSet>
@@ -25,8 +25,8 @@
 namespace {
 constexpr int kIoFirstLinkTable = 20;
 constexpr int kIoFirstLink = 22;
-constexpr int kIoRegulationTable = 24;
-constexpr int kIoFirstRegulation = 25;
+constexpr int kIoRegulationTable = 26;
+constexpr int kIoFirstRegulation = 27;
 constexpr quint8 kRegulationTable = OvTableLinkTemperature;
 
 // Fields of a "LinkTemperature" record.

@@ -57,46 +57,7 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
     createScreenLayoutTables(codec);
     createExtraDataList(codec);
     createLinkTable(codec);
-    keepRecordsOnTheirLines();
     return true;
-}
-
-// A record is one line of the file: a CR or LF in a text would end it early,
-// a "|" would cut a contact field, and a line that does not start with a
-// space ends its section. Texts get a space instead of those characters; the
-// first byte of a record is its used flag, kept below 0x10.
-void MyOifFileReader::keepRecordsOnTheirLines()
-{
-    auto clean = [](QByteArray &record, int from, int length) {
-        const int end = qMin(record.size(), from + length);
-        for (int i = from; i < end && record.at(i) != '\0'; ++i) {
-            const char c = record.at(i);
-            if (c == '\r' || c == '\n' || c == '|')
-                record[i] = ' ';
-        }
-    };
-    for (quint8 table : OvTables::writeOrder()) {
-        const OvTableInfo *info = OvTables::info(table);
-        if (!info)
-            continue;
-        const int count = m_tables.GetTableCount(table);
-        for (int i = 0; i < count; ++i) {
-            QByteArray *record = m_tables.getItemInOif(table, quint16(i));
-            if (!record || record->isEmpty())
-                continue;
-            if (table == OvTableContact) {
-                clean(*record, 1, 24);
-                clean(*record, 32, 64);
-                continue;
-            }
-            if (quint8(record->at(0)) >= 0x10) {
-                qWarning() << "Record" << i << "of table" << table << "has no used flag: written as used";
-                (*record)[0] = 1;
-            }
-            if (info->textOffset < info->recordSize)
-                clean(*record, info->textOffset, info->textLength);
-        }
-    }
 }
 
 // The builders below write nothing yet; each answers success.
@@ -110,10 +71,8 @@ bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return t
 bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
 bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createFollowersList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
-
 
 bool MyOifFileReader::CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec)
 {

@@ -139,7 +139,6 @@ bool MyOifFileReader::createIoTextObjects() { return true; }
 bool MyOifFileReader::CreateIrCodeObjects() { return true; }
 bool MyOifFileReader::createProfileObjects() { return true; }
 bool MyOifFileReader::createFunctionObjects() { return true; }
-bool MyOifFileReader::createFollowersObject() { return true; }
 bool MyOifFileReader::createStringObject() { return true; }
 bool MyOifFileReader::createCloudNotificationObjects() { return true; }
 

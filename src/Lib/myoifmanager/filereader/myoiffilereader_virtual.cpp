@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QtDebug>
 
+#include "IoObj/myabstractobject.h"
 #include "IoObj/myhorlastroobj.h"
+#include "ModuleObj/qbasemodule.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
@@ -352,6 +354,134 @@ bool MyOifFileReader::createZoneObjects()
             }
             zone->addTempIo(io);
         }
+    }
+    return true;
+}
+
+// --- followers --------------------------------------------------------------------
+
+namespace {
+constexpr int kIoFollowTable = 21;
+constexpr int kVarFollowTable = 23;
+constexpr int kFollowOffset = 24;
+constexpr int kVarSysRoom = 18;
+
+void writeFollow(const QBaseIo *io, QByteArray &record, int tableByte)
+{
+    const MyAbstractObject followed = io->getFollowedObject();
+    switch (followed.getType()) {
+    case MyAbstractObject::KindIo:
+        if (const QBaseIo *target = followed.getIo()) {
+            OvBytes::putU8(record, tableByte, OvTableInputs);
+            OvBytes::putLe16(record, kFollowOffset, quint16(target->getOv2Offset()));
+        } else {
+            qDebug() << "Io Data not found";
+        }
+        break;
+    case MyAbstractObject::KindMemo:
+    case MyAbstractObject::KindFollowerMemo:
+        if (const QMemoObj *memo = followed.getMemo()) {
+            OvBytes::putU8(record, tableByte, OvTableMemo);
+            OvBytes::putLe16(record, kFollowOffset, quint16(memo->getOv2Offset()));
+        } else {
+            qDebug() << "Memo Data not found";
+        }
+        break;
+    default:
+        qDebug() << "Following type not handled" << followed.getType();
+        break;
+    }
+}
+} // namespace
+
+bool MyOifFileReader::createFollowersList(const QTextCodec *)
+{
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io || !io->isFollower())
+                continue;
+            QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
+            if (!record) {
+                qDebug() << "struct Tin not found";
+                continue;
+            }
+            writeFollow(io, *record, kIoFollowTable);
+        }
+    }
+    for (QVarObj *variable : m_installation->getVariableList()) {
+        QByteArray *record = m_tables.getItemInOif(OvTableVariable, quint16(variable->getOv2Offset()));
+        if (variable->isFollower() && record)
+            writeFollow(variable, *record, kVarFollowTable);
+    }
+    for (QVarSysObj *varSys : m_installation->getVarSysList()) {
+        QByteArray *record = m_tables.getItemInOif(OvTableVarSys, quint16(varSys->ov2_getOffset()));
+        if (!record) {
+            qDebug() << "struct Svar not found";
+            continue;
+        }
+        OvBytes::putLe16(*record, kVarSysRoom, recordOfRoom(varSys->getRoom()));
+        if (varSys->isFollower())
+            writeFollow(varSys, *record, kVarFollowTable);
+    }
+    return true;
+}
+
+void MyOifFileReader::readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index)
+{
+    const quint16 offset = OvBytes::getLe16(record, kFollowOffset);
+    switch (OvBytes::getU8(record, tableByte)) {
+    case 0:
+        break;
+    case OvTableInputs:
+        if (QBaseIo *target = m_installation->getIoByOv2Offset(offset))
+            io->setFollowedIo(target);
+        else
+            qDebug() << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
+        break;
+    case OvTableMemo:
+        if (QMemoObj *memo = m_installation->getMemoByOv2Offset(offset))
+            io->setFollowedMemo(memo);
+        else
+            qDebug() << "Following QMemoObj Not Found";
+        break;
+    default:
+        qDebug() << "Table of Following output not handled" << OvBytes::getU8(record, tableByte);
+        break;
+    }
+}
+
+bool MyOifFileReader::createFollowersObject()
+{
+    const int ios = m_tables.GetTableCount(OvTableInputs);
+    for (int i = 0; i < ios; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0)
+            continue;
+        if (QBaseIo *io = m_installation->getIoByOv2Offset(quint16(i)))
+            readFollow(io, *record, kIoFollowTable, i);
+    }
+    const int variables = m_tables.GetTableCount(OvTableVariable);
+    for (int i = 0; i < variables; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableVariable, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0)
+            continue;
+        if (QVarObj *variable = m_installation->getVariableByOv2Offset16(quint16(i)))
+            readFollow(variable, *record, kVarFollowTable, i);
+        else
+            qDebug() << "Followed QVarObj of" << QOv2TableRecord(*record).getText(32, 64, m_tables.getCodec())
+                     << "Not Found. Maybe offset of unsupported variable :" << i;
+    }
+    const int varSys = m_tables.GetTableCount(OvTableVarSys);
+    for (int i = 0; i < varSys; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableVarSys, quint16(i));
+        QVarSysObj *v = record && OvBytes::getU8(*record, 0) != 0 ? m_installation->getVarSysByOv2Offset(quint32(i))
+                                                                   : nullptr;
+        if (!v)
+            continue;
+        if (const quint16 room = OvBytes::getLe16(*record, kVarSysRoom))
+            v->setRoom(roomOfRecord(room));
+        readFollow(v, *record, kVarFollowTable, i);
     }
     return true;
 }

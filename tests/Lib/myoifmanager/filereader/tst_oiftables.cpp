@@ -5,6 +5,7 @@
 #include "IoObj/qbaseio.h"
 #include "globalclass/mysceneitemdata.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/myabstractobject.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
@@ -73,6 +74,16 @@ QString describeIo(const QBaseIo *io)
         return QStringLiteral("-");
     const QBaseModule *m = io->getParentModule();
     return QStringLiteral("%1/%2/%3").arg(m ? m->getSerial() : 0).arg(io->getIoIndex()).arg(io->getName());
+}
+
+QString describeFollowed(const QBaseIo *io)
+{
+    const MyAbstractObject f = io->getFollowedObject();
+    if (f.getIo())
+        return QStringLiteral("io:") + f.getIo()->getName();
+    if (f.getMemo())
+        return QStringLiteral("memo:") + f.getMemo()->getName();
+    return QString::number(f.getType());
 }
 
 QString roomName(const MyRoomObject *room)
@@ -145,12 +156,12 @@ QStringList describe(MyOifManager &oif)
             QStringList images;
             for (int s = 0; s < QBaseIo::kStateCount; ++s)
                 images << QString::number(io->getImage(s));
-            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5 room %6")
+            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5 room %6 follows %7")
                          .arg(k)
                          .arg(int(io->getTypeIo()))
                          .arg(io->getName(), images.join(QLatin1Char(',')))
                          .arg(io->getLegacyFlags())
-                         .arg(roomName(io->getRoom()));
+                         .arg(roomName(io->getRoom()), describeFollowed(io));
             for (int l = 0; l < io->getNumberOfLink(); ++l)
                 lines << QStringLiteral("    link ") + describeLink(io->getLink(l)).join(QLatin1Char(' '));
             if (auto *sensor = dynamic_cast<QTempIo *>(io)) {
@@ -175,8 +186,8 @@ QStringList describe(MyOifManager &oif)
         }
     }
     for (QVarObj *v : oif.getVariableList()) {
-        lines << QStringLiteral("variable '%1' room %5 type %2 default %3 max %4")
-                     .arg(v->getName(), roomName(v->getRoom()))
+        lines << QStringLiteral("variable '%1' room %5 follows %6 type %2 default %3 max %4")
+                     .arg(v->getName(), roomName(v->getRoom()), describeFollowed(v))
                      .arg(int(v->getTypeofVariable()))
                      .arg(v->getDefaultValue())
                      .arg(v->getMaxi());
@@ -184,10 +195,11 @@ QStringList describe(MyOifManager &oif)
             lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
     }
     for (QVarSysObj *v : oif.getVarSysList()) {
-        lines << QStringLiteral("system variable %1 flags %2 image %3")
+        lines << QStringLiteral("system variable %1 room %4 follows %5 flags %2 image %3")
                      .arg(v->ov2_getOffset())
                      .arg(v->getLegacyFlags())
-                     .arg(v->getImage(0));
+                     .arg(v->getImage(0))
+                     .arg(roomName(v->getRoom()), describeFollowed(v));
         for (int l = 0; l < v->getNumberOfLink(); ++l)
             lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
     }
@@ -415,6 +427,11 @@ void addLinks(MyOifManager &oif)
 
     QVarSysObj *dayNight = oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
     dayNight->setImage(77, 0);
+    dayNight->setRoom(oif.getHouseLayout().getAllRooms().last());
+
+    // followers: an output following another, a variable following a memo
+    firstIoOfType(oif, QBaseIoDefs::TypeTorIo, 1)->setFollowedIo(tor);
+    oif.getVariableList().at(0)->setFollowedMemo(memo);
 
     // scenes over IOs, a variable and a system variable; acts with every
     // byte the record holds
@@ -611,8 +628,8 @@ private slots:
         QBaseIo *sensor = firstIoOfType(a, QBaseIoDefs::TypeTempIo);
         const QByteArray *sensorRecord = record(reader, OvTableInputs, sensor->getOv2Offset());
         QCOMPARE(OvBytes::getU8(*sensorRecord, 20), quint8(3));
-        QCOMPARE(OvBytes::getU8(*sensorRecord, 24), quint8(12));
-        const QByteArray *heat = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*sensorRecord, 25));
+        QCOMPARE(OvBytes::getU8(*sensorRecord, 26), quint8(12));
+        const QByteArray *heat = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*sensorRecord, 27));
         QCOMPARE(OvBytes::getU8(*heat, 8), quint8(50));
         QCOMPARE(OvBytes::getU8(*heat, 12), quint8(0x81));
         QCOMPARE(OvBytes::getU8(*heat, 13), quint8(5));
@@ -735,7 +752,8 @@ private slots:
         MyOifManager b;
         QVERIFY(openBytes(b, file));
         QCOMPARE(b.getModuleList().size(), a.getModuleList().size());
-        QCOMPARE(b.getModuleList().first()->getName(), QStringLiteral("Hall  way 1"));
+        // a "|" only cuts the fields of a contact line
+        QCOMPARE(b.getModuleList().first()->getName(), QStringLiteral("Hall  way|1"));
         QCOMPARE(b.getVariableList().first()->getName(), QStringLiteral("Line break"));
         QCOMPARE(b.getVariableList().size(), a.getVariableList().size());
     }
