@@ -185,6 +185,7 @@ public:
     class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
 
 private:
+    void createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

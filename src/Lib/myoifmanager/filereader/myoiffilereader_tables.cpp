@@ -186,6 +186,10 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         if (moduleIndex < 0)
             continue;
         QByteArray *moduleRecord = m_tables.getItemInOif(OvTableModules, quint16(moduleIndex));
+        if (module->getModuleType() == 23) {
+            createOzqIoRecords(module, *moduleRecord, codec);
+            continue;
+        }
         int previous = -1;
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIo(k);
@@ -261,4 +265,45 @@ bool MyOifFileReader::createHouseList(const QTextCodec *codec)
         }
     }
     return true;
+}
+
+// The ventilation module: its fan, two placeholder records, then its on/off
+// outputs, chained by word 32.
+void MyOifFileReader::createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec)
+{
+    int previous = -1;
+    auto append = [&](const QByteArray &record) {
+        const int index = m_tables.AddInTable(OvTableInputs, record);
+        if (index < 0)
+            return index;
+        if (previous >= 0)
+            OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kIoNext, quint16(index));
+        else
+            OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+        previous = index;
+        return index;
+    };
+    auto ioRecord = [&](QBaseIo *io) {
+        QByteArray record = qOV2_TableManager::createFromObject(io, codec);
+        OvBytes::putLe16(record, kIoNext, kNoIo);
+        OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+        const int index = append(record);
+        if (index >= 0)
+            io->setOv2Offset(quint16(index));
+    };
+    if (QBaseIo *fan = module->getIoOfKind(QBaseIoDefs::TypeFanIo, 0))
+        ioRecord(fan);
+    for (int number = 1; number <= 2; ++number) {
+        TIn placeholder;
+        QByteArray &b = placeholder.bytes();
+        OvBytes::putU8(b, 0, 1);
+        OvBytes::putLe16(b, TIn::kModuleOffset, module->getOv2Offset());
+        OvBytes::putLe16(b, TIn::kIoNumber, quint16(number));
+        placeholder.putText(TIn::kName, 63, QStringLiteral(" Ozq output"), codec);
+        append(b);
+    }
+    for (int i = 0; i < module->getIoCountOfKind(QBaseIoDefs::TypeTorIo); ++i) {
+        if (QBaseIo *output = module->getIoOfKind(QBaseIoDefs::TypeTorIo, i))
+            ioRecord(output);
+    }
 }

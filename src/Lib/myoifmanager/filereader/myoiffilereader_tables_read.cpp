@@ -12,6 +12,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/tmodule.h"
+#include "IoObj/tin.h"
 #include "ovbytes.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
@@ -155,7 +156,6 @@ void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 bool MyOifFileReader::CreateWyzIoObject(int) { return true; }
 bool MyOifFileReader::CreateWyzJoIoObject(int) { return true; }
 bool MyOifFileReader::createGsmIoObject(int) { return true; }
-bool MyOifFileReader::createOzqIoObject(int) { return true; }
 bool MyOifFileReader::CreateIn10VObject(int) { return true; }
 bool MyOifFileReader::createDmxIoObject(int) { return true; }
 bool MyOifFileReader::CreateHozIoObject(int) { return true; }
@@ -340,6 +340,60 @@ bool MyOifFileReader::createRoomObjects()
         }
         place(room, *record, i);
         house.setOv2_roomOffset(room->getId(), i);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createOzqIoObject(int moduleRecord)
+{
+    const QByteArray *record = m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
+    if (!record) {
+        qDebug() << " module not found";
+        return false;
+    }
+    QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, TModule::kSerialOffset));
+    if (!module || module->getModuleType() != 23) {
+        qDebug() << " module not found or is not a OZQ module";
+        return false;
+    }
+    const quint16 owner = OvBytes::getLe16(*record, TModule::kIndexOffset);
+    const int first = OvBytes::getLe16(*record, 12);
+    const QByteArray *fanRecord = m_tables.getItemInOif(OvTableInputs, quint16(first));
+    if (!fanRecord) {
+        qDebug() << " Tin * not found ";
+        qDebug() << "io Not found or local adr is different";
+        return false;
+    }
+    auto readIo = [&](QBaseIo *io, const QByteArray &bytes, int index) {
+        io->setOv2Offset(quint16(index));
+        TIn tin;
+        tin.setBytes(bytes);
+        io->fillParamFromStruct(&tin, m_tables.getCodec());
+        io->setRoom(roomOfRecord(OvBytes::getLe16(bytes, 6)));
+    };
+    QBaseIo *fan = module->getIoOfKind(QBaseIoDefs::TypeFanIo, 0);
+    if (fan && OvBytes::getLe16(*fanRecord, 2) == owner) {
+        readIo(fan, *fanRecord, first);
+        static const quint16 images[4] = {107, 106, 107, 107};
+        for (int state = 0; state < 4; ++state) {
+            if (fan->getImage(state) == 0)
+                fan->setImage(images[state], state);
+        }
+    }
+    const int outputs = module->getIoCountOfKind(QBaseIoDefs::TypeTorIo);
+    for (int i = 0; i < outputs; ++i) {
+        const int index = first + 3 + i;
+        const QByteArray *out = index <= 0xFFFF ? m_tables.getItemInOif(OvTableInputs, quint16(index)) : nullptr;
+        QBaseIo *io = module->getIoOfKind(QBaseIoDefs::TypeTorIo, i);
+        if (!out) {
+            qDebug() << " Tin * not found ";
+            return false;
+        }
+        if (OvBytes::getLe16(*out, 2) != owner || !io) {
+            qDebug() << "io Not found or local adr is different";
+            return false;
+        }
+        readIo(io, *out, index);
     }
     return true;
 }
