@@ -660,6 +660,46 @@ private slots:
         QVERIFY(OvBytes::getLe16(*var, 30) > 0);
     }
 
+    // Regulation offsets in the 2-byte temperature form of the record, and
+    // back to the same tenth.
+    void regulationOffsets_data()
+    {
+        QTest::addColumn<float>("offset");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("tenths");
+        QTest::newRow("21.5") << 21.5f << 0x15 << 5;
+        QTest::newRow("-3.2") << -3.2f << 0x83 << 2;
+        QTest::newRow("-1.5") << -1.5f << 0x81 << 5;
+        QTest::newRow("20.2") << 20.2f << 20 << 2;
+        QTest::newRow("0") << 0.0f << 0 << 0;
+    }
+    void regulationOffsets()
+    {
+        QFETCH(float, offset);
+        MyOifManager a;
+        buildInstallation(a);
+        auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(a, QBaseIoDefs::TypeTempIo));
+        QBaseIo *dim = firstIoOfType(a, QBaseIoDefs::TypeDimIo);
+        QVERIFY(sensor && dim);
+        auto *link = new QRegulationLink(&a, sensor, dim);
+        link->setAction(8);
+        link->setRegulationOffset(offset);
+        sensor->addRegulationLink(link);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QByteArray *in = record(reader, OvTableInputs, sensor->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*in, 20), quint8(12));
+        const QByteArray *r = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*in, 22));
+        QTEST(int(OvBytes::getU8(*r, 12)), "whole");
+        QTEST(int(OvBytes::getU8(*r, 13)), "tenths");
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        QCOMPARE(read->getRegulationLinkList().size(), 1);
+        QCOMPARE(qRound(read->getRegulationLinkList().first()->getRegulationOffset() * 10), qRound(offset * 10));
+    }
+
     // A chain of link records that comes back to itself, a condition chain
     // with a cycle and one with a missing record: the open ends each chain,
     // keeps what it read and does not hang.
