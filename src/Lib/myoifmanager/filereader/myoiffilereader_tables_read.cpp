@@ -132,7 +132,6 @@ bool MyOifFileReader::createVariableObjects()
 // The readers below build nothing yet; each answers success.
 bool MyOifFileReader::createModuleRelations() { return true; }
 bool MyOifFileReader::createIoImages() { return true; }
-bool MyOifFileReader::CreateCameraObjects() { return true; }
 bool MyOifFileReader::createStationObjects() { return true; }
 bool MyOifFileReader::createStationGroupObjects() { return true; }
 bool MyOifFileReader::createTextObjects() { return true; }
@@ -141,7 +140,6 @@ bool MyOifFileReader::CreateIrCodeObjects() { return true; }
 bool MyOifFileReader::createProfileObjects() { return true; }
 bool MyOifFileReader::createFunctionObjects() { return true; }
 bool MyOifFileReader::createStringObject() { return true; }
-bool MyOifFileReader::createCloudNotificationObjects() { return true; }
 
 bool MyOifFileReader::addParamExtraData() { return true; }
 bool MyOifFileReader::createTkvoLayout() { return true; }

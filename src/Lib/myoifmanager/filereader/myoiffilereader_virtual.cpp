@@ -8,6 +8,8 @@
 
 #include "IoObj/myabstractobject.h"
 #include "IoObj/myhorlastroobj.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qcameraobj.h"
 #include "ModuleObj/qbasemodule.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
@@ -482,6 +484,55 @@ bool MyOifFileReader::createFollowersObject()
         if (const quint16 room = OvBytes::getLe16(*record, kVarSysRoom))
             v->setRoom(roomOfRecord(room));
         readFollow(v, *record, kVarFollowTable, i);
+    }
+    return true;
+}
+
+// --- cameras and cloud notifications ---------------------------------------------
+
+bool MyOifFileReader::createCameraList(const QTextCodec *codec)
+{
+    // Cameras of door stations take their host from the station: they have
+    // no record of their own.
+    for (QCameraObj *camera : m_installation->getCameraList()) {
+        if (!camera || camera->getVideoType() == QCameraObj::VideoDoorStation ||
+            camera->getVideoType() == QCameraObj::VideoDoorBird)
+            continue;
+        SCamera record;
+        camera->fillOv2Table(&record, codec);
+        OvBytes::putU8(record.bytes(), 0, 1);
+        const int index = m_tables.AddInTable(OvTableCameraList, record.bytes());
+        if (index >= 0)
+            camera->setOv2Offset(index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::CreateCameraObjects()
+{
+    const int count = m_tables.GetTableCount(OvTableCameraList);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = m_tables.getItemInOif(OvTableCameraList, quint16(i));
+        if (!raw) {
+            qDebug() << " ERROR: Struct cameralist NULL";
+            continue;
+        }
+        if (OvBytes::getU8(*raw, 0) == 0)
+            continue;
+        SCamera record;
+        record.setBytes(*raw);
+        auto *camera = new QCameraObj(&record, m_tables.getCodec());
+        camera->setOv2Offset(i);
+        m_installation->appendCamera(camera);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createCloudNotificationObjects()
+{
+    for (const QVariant &value : m_tables.getQtDataInFileOrder(QStringLiteral("MyCloudNotificationObj"))) {
+        if (value.canConvert<MyCloudNotificationObj>())
+            m_installation->appendCloudNotification(new MyCloudNotificationObj(value.value<MyCloudNotificationObj>()));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
 #include "globalclass/mysceneitemdata.h"
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qinputio.h"
@@ -257,6 +258,8 @@ QStringList describe(MyOifManager &oif)
             }
         }
     }
+    for (QCameraObj *c : oif.getCameraList())
+        lines << QStringLiteral("camera '%1' type %2 user %3").arg(c->getName()).arg(int(c->getVideoType())).arg(c->getUserName());
     for (QZoneObj *z : oif.getZoneList()) {
         QStringList sensors;
         for (QBaseIo *io : z->getTempIoList())
@@ -438,6 +441,13 @@ void addLinks(MyOifManager &oif)
     QVarSysObj *dayNight = oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
     dayNight->setImage(77, 0);
     dayNight->setRoom(oif.getHouseLayout().getAllRooms().last());
+
+    auto *camera = new QCameraObj();
+    camera->setName(QStringLiteral("Garden"));
+    camera->setVideoType(QCameraObj::VideoIpCamera);
+    camera->setUrl(QUrl(QStringLiteral("http://192.0.2.10:8080/video.cgi")));
+    camera->setUserName(QStringLiteral("viewer"));
+    oif.appendCamera(camera);
 
     // followers: an output following another, a variable following a memo
     firstIoOfType(oif, QBaseIoDefs::TypeTorIo, 1)->setFollowedIo(tor);
