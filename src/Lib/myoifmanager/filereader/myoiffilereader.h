@@ -185,6 +185,9 @@ public:
     class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
 
 private:
+    // The object of a list element of a memo or scene group: an IO, a
+    // variable or a system variable; null when it is not found.
+    QBaseIo *listMember(quint8 kind, quint16 offset) const;
     void createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();

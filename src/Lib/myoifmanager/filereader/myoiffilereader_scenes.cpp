@@ -238,15 +238,8 @@ bool MyOifFileReader::CreateAmbianceObjects()
         m_installation->appendAmbGroup(group);
         group->setOv2Offset(g);
         for (const auto &member : readList(OvTableAmbianceList, OvBytes::getLe16(*raw, kGroupFirst), listBound)) {
-            QBaseIo *io = nullptr;
-            switch (member.first) {
-            case OvTableInputs: io = m_installation->getIoByOv2Offset(member.second); break;
-            case OvTableVariable: io = m_installation->getVariableByOv2Offset16(member.second); break;
             // a system variable keeps its place, so the acts stay on their IOs
-            case OvTableVarSys: io = m_installation->getVarSysByOv2Offset(member.second); break;
-            default: break;
-            }
-            if (io)
+            if (QBaseIo *io = listMember(member.first, member.second))
                 group->addIo(io);
         }
         for (int s : scenesOfGroup.value(quint16(g))) {

@@ -45,6 +45,18 @@ constexpr int kZoneRoom = 2;
 constexpr int kZoneListTable = 15;
 constexpr int kZoneFirst = 16;
 
+// Calls `build` with the index and bytes of every used record of a table.
+template <typename Build>
+void forEachUsedRecord(const qOV2_TableManager &tables, quint8 table, Build build)
+{
+    const int count = tables.GetTableCount(table);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *raw = tables.getItemInOif(table, quint16(i));
+        if (raw && OvBytes::getU8(*raw, 0) != 0)
+            build(i, *raw);
+    }
+}
+
 // The kind byte of a list element for an object of a memo.
 quint8 elementKind(const QBaseIo *io)
 {
@@ -111,6 +123,18 @@ QList<QPair<quint8, quint16>> MyOifFileReader::readList(quint8 table, quint16 fi
         index = OvBytes::getLe16(*element, 4);
     }
     return members;
+}
+
+QBaseIo *MyOifFileReader::listMember(quint8 kind, quint16 offset) const
+{
+    switch (kind) {
+    case OvTableInputs: return m_installation->getIoByOv2Offset(offset);
+    case OvTableVariable: return m_installation->getVariableByOv2Offset16(offset);
+    // memos and scene groups may hold a system variable: its element names
+    // it by its kind, which is its offset
+    case OvTableVarSys: return m_installation->getVarSysByOv2Offset(offset);
+    default: return nullptr;
+    }
 }
 
 // --- system variables ---------------------------------------------------------
@@ -195,31 +219,19 @@ bool MyOifFileReader::createMemoAndMemoList(const QTextCodec *codec)
 
 bool MyOifFileReader::createMemoObjects()
 {
-    const int count = m_tables.GetTableCount(OvTableMemo);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *raw = m_tables.getItemInOif(OvTableMemo, quint16(i));
-        if (!raw || OvBytes::getU8(*raw, 0) == 0)
-            continue;
+    forEachUsedRecord(m_tables, OvTableMemo, [&](int i, const QByteArray &raw) {
         SMemo record;
-        record.setBytes(*raw);
+        record.setBytes(raw);
         auto *memo = new QMemoObj(&record, QMemoObj::EnumMemoType(0), m_tables.getCodec());
         m_installation->appendMemo(memo);
         memo->setOv2Offset(i);
-        memo->setRoom(roomOfRecord(OvBytes::getLe16(*raw, kMemoRoom)));
+        memo->setRoom(roomOfRecord(OvBytes::getLe16(raw, kMemoRoom)));
         const int bound = m_tables.GetTableCount(OvTableMemoList);
-        for (const auto &member : readList(OvTableMemoList, OvBytes::getLe16(*raw, kMemoFirst), bound)) {
-            QBaseIo *io = nullptr;
-            switch (member.first) {
-            case OvTableInputs: io = m_installation->getIoByOv2Offset(member.second); break;
-            case OvTableVariable: io = m_installation->getVariableByOv2Offset16(member.second); break;
-            // a memo may hold a system variable: its element names it by kind
-            case OvTableVarSys: io = m_installation->getVarSysByOv2Offset(member.second); break;
-            default: break;
-            }
-            if (io)
+        for (const auto &member : readList(OvTableMemoList, OvBytes::getLe16(raw, kMemoFirst), bound)) {
+            if (QBaseIo *io = listMember(member.first, member.second))
                 memo->addIo(io);
         }
-    }
+    });
     return true;
 }
 
@@ -241,14 +253,10 @@ bool MyOifFileReader::createHorlogeList(const QTextCodec *codec)
 bool MyOifFileReader::createHorlogeObjects()
 {
     const MyParamGlobal *global = m_installation->getParamGlobal();
-    const int count = m_tables.GetTableCount(OvTableHorloge);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *raw = m_tables.getItemInOif(OvTableHorloge, quint16(i));
-        if (!raw || OvBytes::getU8(*raw, 0) == 0)
-            continue;
+    forEachUsedRecord(m_tables, OvTableHorloge, [&](int i, const QByteArray &raw) {
         THorloge record;
-        record.setBytes(*raw);
-        const quint8 kind = OvBytes::getU8(*raw, THorloge::Kind);
+        record.setBytes(raw);
+        const quint8 kind = OvBytes::getU8(raw, THorloge::Kind);
         QHorlObj *clock = nullptr;
         if (kind == QHorlObj::KindSunrise || kind == QHorlObj::KindSunset)
             clock = new MyHorlAstroObj(&record, m_tables.getCodec(), global->getCity().name, global->getTimeZone());
@@ -256,7 +264,7 @@ bool MyOifFileReader::createHorlogeObjects()
             clock = new QHorlObj(&record, m_tables.getCodec());
         clock->setOv2Offset(i);
         m_installation->appendClock(clock);
-    }
+    });
     return true;
 }
 
@@ -275,17 +283,13 @@ bool MyOifFileReader::createPeriodicList(const QTextCodec *codec)
 
 bool MyOifFileReader::createPeriodicObjects()
 {
-    const int count = m_tables.GetTableCount(OvTablePeriodic);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *raw = m_tables.getItemInOif(OvTablePeriodic, quint16(i));
-        if (!raw || OvBytes::getU8(*raw, 0) == 0)
-            continue;
+    forEachUsedRecord(m_tables, OvTablePeriodic, [&](int i, const QByteArray &raw) {
         SPeriodic record;
-        record.setBytes(*raw);
+        record.setBytes(raw);
         auto *periodic = new QPeriodicObj(&record, m_tables.getCodec());
         periodic->setOv2Offset(i);
         m_installation->appendPeriodic(periodic);
-    }
+    });
     return true;
 }
 
@@ -322,19 +326,15 @@ bool MyOifFileReader::createZoneAndZoneList(const QTextCodec *codec)
 
 bool MyOifFileReader::createZoneObjects()
 {
-    const int count = m_tables.GetTableCount(OvTableZone);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *raw = m_tables.getItemInOif(OvTableZone, quint16(i));
-        if (!raw || OvBytes::getU8(*raw, 0) == 0)
-            continue;
+    forEachUsedRecord(m_tables, OvTableZone, [&](int i, const QByteArray &raw) {
         SZone record;
-        record.setBytes(*raw);
+        record.setBytes(raw);
         auto *zone = new QZoneObj(&record, m_tables.getCodec());
         m_installation->appendZone(zone);
         zone->setOv2Offset(i);
-        zone->setRoom(roomOfRecord(OvBytes::getLe16(*raw, kZoneRoom)));
+        zone->setRoom(roomOfRecord(OvBytes::getLe16(raw, kZoneRoom)));
         const QList<QPair<quint8, quint16>> members =
-            readList(OvTableZoneList, OvBytes::getLe16(*raw, kZoneFirst), kMaxZoneSensors + 1);
+            readList(OvTableZoneList, OvBytes::getLe16(raw, kZoneFirst), kMaxZoneSensors + 1);
         for (int m = 0; m < members.size(); ++m) {
             if (m == kMaxZoneSensors) {
                 qDebug() << "Number of sensors in Zone exceed 64";
@@ -356,7 +356,7 @@ bool MyOifFileReader::createZoneObjects()
             }
             zone->addTempIo(io);
         }
-    }
+    });
     return true;
 }
 
