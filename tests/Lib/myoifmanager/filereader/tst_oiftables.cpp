@@ -751,6 +751,41 @@ private slots:
         QCOMPARE(b.getMigrationWarningList().count(), 1);
     }
 
+    // Records with arbitrary references (offsets past their tables, chains
+    // into other chains, unknown kinds) never crash the model build.
+    void corruptReferencesDoNotCrash_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 40; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void corruptReferencesDoNotCrash()
+    {
+        QFETCH(quint32, seed);
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        QRandomGenerator random(seed);
+        qOV2_TableManager &t = reader.getTables();
+        for (quint8 table : OvTables::writeOrder()) {
+            const int count = t.GetTableCount(table);
+            for (int i = 0; i < count; ++i) {
+                QByteArray *r = t.getItemInOif(table, quint16(i));
+                // keep the used flag, so the record is read
+                for (int n = 0; n < 3 && r && r->size() > 1; ++n) {
+                    const int at = 1 + int(random.bounded(quint32(r->size() - 1)));
+                    (*r)[at] = char(random.bounded(2) ? random.bounded(256u) : random.bounded(4u));
+                }
+            }
+        }
+        // the result may be a refusal; what counts is that it comes back
+        reader.buildModel();
+    }
+
     // A true/false variable's "equal to 1" of older files reads as "true";
     // a value variable keeps its comparison.
     void oldVariableConditionsAreConverted_data()
