@@ -62,8 +62,6 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 
 // The builders below write nothing yet; each answers success.
 bool MyOifFileReader::createGsmList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createStationList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createStationGroupAndStationList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }

@@ -132,8 +132,6 @@ bool MyOifFileReader::createVariableObjects()
 // The readers below build nothing yet; each answers success.
 bool MyOifFileReader::createModuleRelations() { return true; }
 bool MyOifFileReader::createIoImages() { return true; }
-bool MyOifFileReader::createStationObjects() { return true; }
-bool MyOifFileReader::createStationGroupObjects() { return true; }
 bool MyOifFileReader::createTextObjects() { return true; }
 bool MyOifFileReader::createIoTextObjects() { return true; }
 bool MyOifFileReader::CreateIrCodeObjects() { return true; }

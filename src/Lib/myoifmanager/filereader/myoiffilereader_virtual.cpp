@@ -21,6 +21,8 @@
 #include "IoObj/qzoneobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "globalclass/myroomobject.h"
+#include "globalclass/mystationclass.h"
+#include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
 
@@ -534,5 +536,80 @@ bool MyOifFileReader::createCloudNotificationObjects()
         if (value.canConvert<MyCloudNotificationObj>())
             m_installation->appendCloudNotification(new MyCloudNotificationObj(value.value<MyCloudNotificationObj>()));
     }
+    return true;
+}
+
+// --- radio stations and station groups --------------------------------------------
+
+bool MyOifFileReader::createStationList(const QTextCodec *codec)
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    const int count = global->getNumberOfItem(MyGlobalData::TableStation);
+    for (int i = 0; i < count; ++i) {
+        MyStationClass station;
+        if (!global->getStationByIndex(station, i))
+            continue;
+        QByteArray record(qOV2_TableManager::GetStructSize(OvTableStation), '\0');
+        MyGlobalData::fillStationStruct(&record, station, codec);
+        const int index = m_tables.AddInTable(OvTableStation, record);
+        if (index < 0)
+            continue;
+        station.setOv2Offset(index);
+        global->updateStationByIndex(station, i);
+        global->setOv2Offset(MyGlobalData::TableStation, station.getId(), index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createStationGroupAndStationList(const QTextCodec *codec)
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    const int count = global->getNumberOfItem(MyGlobalData::TableStationGroup);
+    for (int i = 0; i < count; ++i) {
+        sStationGroup group;
+        if (!global->getStationGroupByIndex(group, i))
+            continue;
+        QOv2TableRecord record(QByteArray(qOV2_TableManager::GetStructSize(OvTableStationGroup), '\0'));
+        OvBytes::putU8(record.bytes(), 0, 1);
+        record.putText(4, 63, group.name, codec);
+        QList<QPair<quint8, int>> members;
+        for (int id : group.stations) {
+            MyStationClass station;
+            if (global->getStationById(station, id))
+                members.append(qMakePair(quint8(OvTableStation), station.getOv2Offset()));
+        }
+        appendList(OvTableStationList, members, &record.bytes(), 1, 2);
+        const int index = m_tables.AddInTable(OvTableStationGroup, record.bytes());
+        if (index >= 0)
+            global->setOv2Offset(MyGlobalData::TableStationGroup, group.id, index);
+    }
+    return true;
+}
+
+bool MyOifFileReader::createStationObjects()
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    forEachUsedRecord(m_tables, OvTableStation, [&](int i, const QByteArray &raw) {
+        const int id = global->addStationFromOv2(raw, m_tables.getCodec());
+        if (id > 0)
+            global->setOv2Offset(MyGlobalData::TableStation, id, i);
+    });
+    return true;
+}
+
+bool MyOifFileReader::createStationGroupObjects()
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    const int bound = m_tables.GetTableCount(OvTableStationList);
+    forEachUsedRecord(m_tables, OvTableStationGroup, [&](int i, const QByteArray &raw) {
+        const int groupId = global->addStationGroupFromOv2(raw, i, m_tables.getCodec());
+        if (groupId <= 0)
+            return;
+        for (const auto &member : readList(OvTableStationList, OvBytes::getLe16(raw, 2), bound)) {
+            const int id = global->getIdFromOv2Offset(MyGlobalData::TableStation, member.second);
+            if (id > 0)
+                global->addStationToGroup(groupId, id);
+        }
+    });
     return true;
 }

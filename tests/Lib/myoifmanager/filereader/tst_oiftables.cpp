@@ -23,6 +23,8 @@
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "globalclass/myroomobject.h"
+#include "globalclass/mystationclass.h"
+#include "myglobaldata.h"
 #include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
@@ -248,15 +250,37 @@ QStringList describe(MyOifManager &oif)
                 const MySceneItemData *item = scene->getSceneItemData(i);
                 QStringList bytes;
                 bytes << QString::number(item->getAction());
+                // a station act's first parameters are the file's reference
+                // to its station, which the station id below stands for
+                const bool station = item->getAction() == 36 || item->getAction() == 37;
                 for (int p = 0; p < 4; ++p)
-                    bytes << QString::number(item->getParam(p));
+                    bytes << (station && p < 3 ? QStringLiteral("s") : QString::number(item->getParam(p)));
                 for (int p = 0; p < 3; ++p)
                     bytes << QString::number(item->getExtraParam(p));
+                MyStationClass st;
+                bytes << (oif.getGlobalData()->getStationById(st, item->getStationId()) ? st.getName()
+                                                                                        : QStringLiteral("-"));
                 bytes << QString::number(item->getByte1()) << QString::number(item->getByte2())
                       << QString::number(item->getWord1()) << QString::number(item->getWord2());
                 lines << QStringLiteral("    act ") + bytes.join(QLatin1Char(' '));
             }
         }
+    }
+    MyGlobalData *global = oif.getGlobalData();
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableStation); ++i) {
+        MyStationClass st;
+        global->getStationByIndex(st, i);
+        lines << QStringLiteral("station '%1' %2").arg(st.getName()).arg(st.getFrequency(), 0, 'f', 4);
+    }
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableStationGroup); ++i) {
+        sStationGroup g;
+        global->getStationGroupByIndex(g, i);
+        QStringList names;
+        for (int id : g.stations) {
+            MyStationClass st;
+            names << (global->getStationById(st, id) ? st.getName() : QStringLiteral("?"));
+        }
+        lines << QStringLiteral("station group '%1' %2").arg(g.name, names.join(QLatin1Char(',')));
     }
     for (QCameraObj *c : oif.getCameraList())
         lines << QStringLiteral("camera '%1' type %2 user %3").arg(c->getName()).arg(int(c->getVideoType())).arg(c->getUserName());
@@ -479,6 +503,15 @@ void addLinks(MyOifManager &oif)
         item->setWord2(quint16(2000 + i));
     }
     off->getSceneItemData(3)->setAction(2);
+    MyGlobalData *global = oif.getGlobalData();
+    const int jazz = global->addStation(QStringLiteral("Jazz"), 101.5);
+    const int news = global->addStation(QStringLiteral("News"), 94.35);
+    const int music = global->addStationGroup(QStringLiteral("Music"));
+    global->addStationToGroup(music, news);
+    global->addStationToGroup(music, jazz);
+    global->addStationGroup(QStringLiteral("Empty"));
+    off->getSceneItemData(0)->setAction(37);
+    off->getSceneItemData(0)->setStationId(news);
     QBaseLink *toScene = oif.CreateNewLinkItem(push2, cosy);
     QVERIFY(toScene);
     push2->addLink(toScene, false);
