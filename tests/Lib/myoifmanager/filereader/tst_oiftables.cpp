@@ -29,6 +29,7 @@
 #include "myoifmanager.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "../tst_myoifmanager_fixture.h"
 
 namespace {
 
@@ -861,22 +862,25 @@ private slots:
     // record: index 0 of its table belongs to another object.
     void failedModuleParameterNamesNoRecord()
     {
+        class NoParamModule : public FakeModule
+        {
+        public:
+            using FakeModule::FakeModule;
+            int getParamTypeOv2() const override { return 13; }
+        };
         MyOifManager a;
-        buildInstallation(a);
+        a.addModule(new NoParamModule((2u << 24) | 7));
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
-        for (int m = 0; m < reader.getTables().GetTableCount(OvTableModules); ++m) {
-            const QByteArray *mod = record(reader, OvTableModules, m);
-            const quint8 table = OvBytes::getU8(*mod, 16);
-            if (table != 0) {
-                QVERIFY2(reader.getTables().getItemInOif(table, OvBytes::getLe16(*mod, 17)),
-                         qPrintable(QString::number(m)));
-            }
-        }
+        const QByteArray *mod = record(reader, OvTableModules, 0);
+        QVERIFY(mod);
+        QCOMPARE(OvBytes::getU8(*mod, 16), quint8(0));
+        QCOMPARE(OvBytes::getLe16(*mod, 17), quint16(0));
+        QCOMPARE(reader.getTables().GetTableCount(OvTableParam16), 1);
     }
 
-    // Names holding line ends or the contact separator stay on their record
-    // line: those characters become spaces, every other record is read back.
+    // Names holding line ends stay on their record line: those characters
+    // become spaces, and every later record is still read back.
     void namesNeverBreakTheirLine()
     {
         MyOifManager a;
