@@ -90,12 +90,13 @@ bool QOut10VIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCo
         qDebug() << "Error type param QOut10VIo";
         return false;
     }
-    const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (!rec || rec->size() < 2) {
+    // the two inline bytes of the IO record, as every IO's table 0 has them
+    const QByteArray *bytes = reinterpret_cast<const QByteArray *>(record);
+    if (!bytes || bytes->size() < 2) {
         qDebug() << "Error param QOut10VIo = NULL";
         return false;
     }
-    const quint8 options = OvBytes::getU8(rec->bytes(), 0);
+    const quint8 options = OvBytes::getU8(*bytes, 0);
     m_rememberLastValue = options & 0x01;
     m_10VMode = options & 0x02;
     return true;
@@ -107,8 +108,8 @@ bool QOut10VIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *
         qDebug() << "Error type param QOut10VIo";
         return false;
     }
-    QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (!rec || rec->size() < 2) {
+    QByteArray *bytes = reinterpret_cast<QByteArray *>(record);
+    if (!bytes || bytes->size() < 2) {
         qDebug() << "Error param QOut10VIo = NULL";
         return false;
     }
@@ -117,8 +118,8 @@ bool QOut10VIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *
         options |= 0x01;
     if (m_10VMode)
         options |= 0x02;
-    OvBytes::putU8(rec->bytes(), 0, options);
-    OvBytes::putU8(rec->bytes(), 1, kRecordLevel);
+    OvBytes::putU8(*bytes, 0, options);
+    OvBytes::putU8(*bytes, 1, kRecordLevel);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include "filereader/ovtable.h"
@@ -14,6 +16,10 @@ class QTextCodec;
 class MyOifManager;
 class QBaseModule;
 class QBaseIo;
+class QBaseLink;
+class QAmbScene;
+class QAmbGroupObj;
+class MyCondition;
 
 // Reads an installation file into an installation and writes one back. One
 // reader serves one operation (an open, a save, an export) and is deleted
@@ -99,6 +105,14 @@ public:
     bool createScreenLayoutTables(const QTextCodec *codec);
     bool createExtraDataList(const QTextCodec *codec);
     bool createLinkTable(const QTextCodec *codec);
+    // The parameter record of a module (kind 1) or an IO (kind 2) and its
+    // reference in the object's record; false only for another kind.
+    bool CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec);
+    // The condition records of a link; the offset of the first, 0 for none.
+    int createConditionTable(QBaseLink *link);
+    int createConditionTableFromList(QList<MyCondition> conditions);
+    bool CreateParamLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
+    bool CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
 
     // --- read direction: tables -> model (model readers) --------------------
     bool buildModel();
@@ -130,6 +144,12 @@ public:
     bool createStringObject();
     bool createCloudNotificationObjects();
     bool createAllLinkItems();
+    // The link of one "Link" record, attached to its input; null for none.
+    QBaseLink *CreateLinkItemFromTLink(const QByteArray &record, int offset);
+    void HandleInputDataLink(QBaseLink *link, const QByteArray &record);
+    bool addConditionToLink(QBaseLink *link, const QByteArray &record);
+    MyCondition *createConditionFromOv2Offset(quint16 offset);
+    QList<MyCondition> ov2_getListOfConditionFromLink(int first);
     bool addParamExtraData();
     bool createTkvoLayout();
     bool convertSPicturesPath();
@@ -160,7 +180,52 @@ public:
     // `maxIos` records. Sets `overflow` when the chain holds more.
     QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
 
+    // The regulation link of one "LinkTemperature" record, added to its
+    // sensor; null for none.
+    class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
+
 private:
+    // The object of a list element of a memo or scene group: an IO, a
+    // variable or a system variable; null when it is not found.
+    QBaseIo *listMember(quint8 kind, quint16 offset) const;
+    void createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
+    void createRegulationLinkTable();
+    void walkRegulationChain(quint16 first);
+    void readRegulationChains(const QByteArray &ioRecord);
+    // The acts of a scene, one per IO of its group; the index of the first.
+    int createSceneActs(const QAmbScene *scene);
+    bool readSceneActs(QAmbScene *scene, QAmbGroupObj *group, quint16 first);
+    bool createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec);
+    // Applies the "MyParamNgForOif" records of the QtData section to their
+    // owners: modules (IO type 0), IOs, and the virtual objects named by
+    // pseudo serials.
+    void applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context);
+    bool createIoParamTable(const QBaseIo *io, QByteArray &record, const QTextCodec *codec);
+    void appendLinkToChain(QBaseLink *link, QByteArray *inputRecord, int tableByte, int offsetWord,
+                           QBaseLink *&previousLink, int &previousIndex, const QTextCodec *codec);
+    void walkLinkChain(quint16 first);
+    // Parameter, input data and conditions of a link made from `bytes`.
+    bool finishLink(QBaseLink *link, const QByteArray &bytes);
+    // Rooms as records name them: the index of their "MyHouse" record.
+    class MyRoomObject *roomOfRecord(quint16 recordIndex) const;
+    quint16 recordOfRoom(const class MyRoomObject *room) const;
+    // A chain of 8-byte list elements (kind byte, offset word, next word)
+    // appended to `table`; its first index goes into the owner's record.
+    int appendList(quint8 table, const QList<QPair<quint8, int>> &members, QByteArray *owner, int tableByte,
+                   int firstWord);
+    // The (kind, offset) pairs of a chain, ending on index 0, a missing
+    // record, a record already visited or `maxElements` elements.
+    QList<QPair<quint8, quint16>> readList(quint8 table, quint16 first, int maxElements) const;
+    // What a condition record tests: its object, built into `condition`;
+    // false when the object is missing or the kind unknown.
+    struct TestedObject {
+        bool knownKind = true;
+        int variableType = -1;
+        int varSysKind = -1;
+        int varSysVariableType = -1;
+    };
+    bool conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const;
     bool readHeaderLine(const QString &line);
     bool readQtDataLine(const QString &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);

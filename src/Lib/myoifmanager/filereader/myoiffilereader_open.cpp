@@ -446,7 +446,7 @@ bool MyOifFileReader::buildModuleIos(int moduleRecord, QBaseModule *module)
             io->fillParamFromStruct(&tin, m_tables.getCodec());
             const quint16 room = OvBytes::getLe16(bytes, 6);
             if (room != 0) {
-                if (MyRoomObject *r = m_installation->getHouseLayout().getRoomById(room))
+                if (MyRoomObject *r = roomOfRecord(room))
                     io->setRoom(r);
             }
             if (!readIoParam(io, bytes))

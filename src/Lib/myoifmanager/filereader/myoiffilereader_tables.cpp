@@ -5,6 +5,29 @@
 
 #include "myoifmanager.h"
 
+#include <QtDebug>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/tin.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/tmodule.h"
+#include "ovbytes.h"
+#include "globalclass/myroomobject.h"
+
+namespace {
+constexpr quint16 kNoIo = 0xFFFF;
+constexpr int kModuleParamTable = 16;
+constexpr int kModuleParam = 17;
+constexpr int kIoParamTable = 8;
+constexpr int kIoParam = 9;
+constexpr int kModuleFirstIo = 12;
+constexpr int kIoNext = 32;
+constexpr int kIoRoom = 6;
+constexpr int kVariableRoom = 18;
+
+} // namespace
+
 bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 {
     m_tables.clearTables();
@@ -38,26 +61,246 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 }
 
 // The builders below write nothing yet; each answers success.
-bool MyOifFileReader::createHouseList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *) { return true; }
-bool MyOifFileReader::createVariableList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createMemoAndMemoList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createVarSysList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createHorlogeList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createGsmList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createCameraList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createPeriodicList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createStationList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createStationGroupAndStationList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createZoneAndZoneList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
 bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createFollowersList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createAmbianceAndAmbianceList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createLinkTable(const QTextCodec *) { return true; }
+
+bool MyOifFileReader::CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec)
+{
+    if (kind == 1)
+        return createModuleParamTable(static_cast<const QBaseModule *>(object), record, codec);
+    if (kind == 2)
+        return createIoParamTable(static_cast<const QBaseIo *>(object), record, codec);
+    return false;
+}
+
+bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArray &record, const QTextCodec *codec)
+{
+    const int table = module->getParamTypeOv2();
+    OvBytes::putU8(record, kModuleParamTable, quint8(table));
+    if (table == 0)
+        return true;
+    const int size = qOV2_TableManager::GetStructSize(quint8(table));
+    if (size <= 0 || (table != 13 && table != 28 && table != 41 && table != 51)) {
+        qDebug() << "Param type not handled";
+        OvBytes::putU8(record, kModuleParamTable, 0);
+        return true;
+    }
+    // The classes fill the record through the overload of their layout; the
+    // records of one table all have the same size, so each overload of the
+    // table is offered in turn.
+    QOv2TableRecord param(QByteArray(size, '\0'));
+    bool filled = false;
+    switch (table) {
+    case 13:
+        filled = module->fillOv2Table(reinterpret_cast<SParamJEX *>(&param), codec) ||
+                 module->fillOv2Table(reinterpret_cast<SData16 *>(&param), codec);
+        break;
+    case 28:
+        filled = module->fillOv2Table(reinterpret_cast<SData127 *>(&param), codec) ||
+                 module->fillOv2Table(reinterpret_cast<SOptGSM *>(&param), codec);
+        break;
+    case 51:
+        filled = module->fillOv2Table(reinterpret_cast<STKVO_Param *>(&param), codec);
+        break;
+    default:
+        break;
+    }
+    if (!filled) {
+        // Index 0 of the table may be another object's record: the module is
+        // written without a parameter record rather than pointing at it.
+        OvBytes::putU8(record, kModuleParamTable, 0);
+        OvBytes::putLe16(record, kModuleParam, 0);
+        return true;
+    }
+    const int index = m_tables.AddInTable(quint8(table), param.bytes());
+    if (index < 0) {
+        OvBytes::putU8(record, kModuleParamTable, 0);
+        return true;
+    }
+    OvBytes::putLe16(record, kModuleParam, quint16(index));
+    const_cast<QBaseModule *>(module)->setParamOv2Offset(index);
+    return true;
+}
+
+bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, const QTextCodec *codec)
+{
+    const int table = io->getParamTableOv2();
+    if (table == 0 || table == 255) {
+        QByteArray inlineBytes(2, '\0');
+        io->ov2_getParamTable(0, qintptr(&inlineBytes), codec);
+        OvBytes::putU8(record, kIoParamTable, 0);
+        OvBytes::putU8(record, kIoParam, quint8(inlineBytes.at(0)));
+        OvBytes::putU8(record, kIoParam + 1, quint8(inlineBytes.at(1)));
+        return true;
+    }
+    static const QList<int> tables = {6, 13, 21, 28, 41, 45, 50, 53, 55};
+    const int size = qOV2_TableManager::GetStructSize(quint8(table));
+    if (!tables.contains(table) || size <= 0) {
+        qWarning() << "Param type not handled" << table;
+        return true;
+    }
+    QOv2TableRecord param(QByteArray(size, '\0'));
+    const bool filled = table == 41
+                            ? io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)
+                            : io->ov2_getParamTable(char(table), qintptr(&param), codec);
+    if (!filled) {
+        OvBytes::putU8(record, kIoParamTable, 0);
+        OvBytes::putLe16(record, kIoParam, 0);
+        return true;
+    }
+    const int index = m_tables.AddInTable(quint8(table), param.bytes());
+    if (index < 0)
+        return true;
+    OvBytes::putU8(record, kIoParamTable, quint8(table));
+    OvBytes::putLe16(record, kIoParam, quint16(index));
+    if (table != 45 && table != 53)
+        const_cast<QBaseIo *>(io)->setParamOv2Offset(index);
+    return true;
+}
+
+bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
+{
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        if (module->getOv2Offset() == kNoIo) {
+            const int free = m_installation->getFreeModuleOv2Offset();
+            if (free < 0) {
+                qWarning() << "No free module number left for" << module->getName();
+                continue;
+            }
+            module->setOv2Offset(quint16(free));
+        }
+        QByteArray record = qOV2_TableManager::createFromObject(module, codec);
+        createModuleParamTable(module, record, codec);
+        OvBytes::putLe16(record, kModuleFirstIo, kNoIo);
+        const int moduleIndex = m_tables.AddInTable(OvTableModules, record);
+        if (moduleIndex < 0)
+            continue;
+        QByteArray *moduleRecord = m_tables.getItemInOif(OvTableModules, quint16(moduleIndex));
+        if (module->getModuleType() == 23) {
+            createOzqIoRecords(module, *moduleRecord, codec);
+            continue;
+        }
+        int previous = -1;
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io)
+                continue;
+            QByteArray ioRecord = qOV2_TableManager::createFromObject(io, codec);
+            OvBytes::putLe16(ioRecord, kIoNext, kNoIo);
+            OvBytes::putLe16(ioRecord, kIoRoom, recordOfRoom(io->getRoom()));
+            createIoParamTable(io, ioRecord, codec);
+            const int index = m_tables.AddInTable(OvTableInputs, ioRecord);
+            if (index < 0)
+                continue;
+            if (previous < 0)
+                OvBytes::putLe16(*moduleRecord, kModuleFirstIo, quint16(index));
+            else
+                OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kIoNext, quint16(index));
+            io->setOv2Offset(quint16(index));
+            previous = index;
+        }
+    }
+    return true;
+}
+
+bool MyOifFileReader::createVariableList(const QTextCodec *codec)
+{
+    for (QVarObj *variable : m_installation->getVariableList()) {
+        QByteArray record = qOV2_TableManager::createFromObject(variable, codec);
+        OvBytes::putLe16(record, kVariableRoom, recordOfRoom(variable->getRoom()));
+        const int index = m_tables.AddInTable(OvTableVariable, record);
+        if (index < 0)
+            return false;
+        variable->setOv2Offset(quint16(index));
+    }
+    return true;
+}
+
+namespace {
+QByteArray houseRecord(int floorNumber, int roomNumber, int place, int picture, const QString &name,
+                       const QTextCodec *codec)
+{
+    QOv2TableRecord r(QByteArray(84, '\0'));
+    QByteArray &b = r.bytes();
+    OvBytes::putU8(b, 0, 1);
+    OvBytes::putLe16(b, 4, quint16(floorNumber));
+    OvBytes::putLe16(b, 6, quint16(roomNumber));
+    OvBytes::putLe16(b, 8, quint16(place));
+    OvBytes::putLe16(b, 10, quint16(picture));
+    r.putText(20, 63, name, codec);
+    return b;
+}
+} // namespace
+
+bool MyOifFileReader::createHouseList(const QTextCodec *codec)
+{
+    m_tables.AddInTable(OvTableHouse, houseRecord(0, 0, 1, 0, m_installation->getHouseName(), codec));
+    MyHouseLayout &house = m_installation->getHouseLayout();
+    int roomNumber = 0;
+    for (int f = 0; f < house.getNumberOfFloor(); ++f) {
+        MyRoomObject *floor = house.getFloor(f);
+        if (!floor)
+            continue;
+        const int floorIndex = m_tables.AddInTable(
+            OvTableHouse, houseRecord(f + 1, 0, floor->getLayoutPlace(), floor->getPicId(), floor->getName(), codec));
+        house.setOv2_roomOffset(floor->getId(), floorIndex);
+        for (int id : house.getRoomIdsOfFloor(floor->getId())) {
+            MyRoomObject *room = house.getRoomById(id);
+            if (!room)
+                continue;
+            const int index = m_tables.AddInTable(
+                OvTableHouse,
+                houseRecord(f + 1, ++roomNumber, room->getLayoutPlace(), room->getPicId(), room->getName(), codec));
+            house.setOv2_roomOffset(id, index);
+        }
+    }
+    return true;
+}
+
+// The ventilation module: its fan, two placeholder records, then its on/off
+// outputs, chained by word 32.
+void MyOifFileReader::createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec)
+{
+    int previous = -1;
+    auto append = [&](const QByteArray &record) {
+        const int index = m_tables.AddInTable(OvTableInputs, record);
+        if (index < 0)
+            return index;
+        if (previous >= 0)
+            OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kIoNext, quint16(index));
+        else
+            OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+        previous = index;
+        return index;
+    };
+    auto ioRecord = [&](QBaseIo *io) {
+        QByteArray record = qOV2_TableManager::createFromObject(io, codec);
+        OvBytes::putLe16(record, kIoNext, kNoIo);
+        OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+        const int index = append(record);
+        if (index >= 0)
+            io->setOv2Offset(quint16(index));
+    };
+    if (QBaseIo *fan = module->getIoOfKind(QBaseIoDefs::TypeFanIo, 0))
+        ioRecord(fan);
+    for (int number = 1; number <= 2; ++number) {
+        TIn placeholder;
+        QByteArray &b = placeholder.bytes();
+        OvBytes::putU8(b, 0, 1);
+        OvBytes::putLe16(b, TIn::kModuleOffset, module->getOv2Offset());
+        OvBytes::putLe16(b, TIn::kIoNumber, quint16(number));
+        placeholder.putText(TIn::kName, 63, QStringLiteral(" Ozq output"), codec);
+        append(b);
+    }
+    for (int i = 0; i < module->getIoCountOfKind(QBaseIoDefs::TypeTorIo); ++i) {
+        if (QBaseIo *output = module->getIoOfKind(QBaseIoDefs::TypeTorIo, i))
+            ioRecord(output);
+    }
+}

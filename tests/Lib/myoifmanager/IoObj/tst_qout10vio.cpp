@@ -125,12 +125,13 @@ void TestQOut10VIo::outputRecord()
 {
     QOut10VIo io(nullptr, 0);
     io.set10VMode(true);
-    SData16 rec;
+    // table 0: the two inline bytes of the IO record
+    QByteArray rec(2, '\0');
     QVERIFY(io.ov2_getParamTable(0, qintptr(&rec), nullptr));
-    QCOMPARE(rec.bytes().left(2), QByteArray::fromHex("0364"));
+    QCOMPARE(rec, QByteArray::fromHex("0364"));
 
     QOut10VIo back(nullptr, 1);
-    OvBytes::putU8(rec.bytes(), 0, 0xFE);
+    OvBytes::putU8(rec, 0, 0xFE);
     QVERIFY(back.ov2_setParamFromStruct(0, qintptr(&rec), nullptr));
     QVERIFY(back.is10VMode());
     QVERIFY(!back.isRememberLastValue());

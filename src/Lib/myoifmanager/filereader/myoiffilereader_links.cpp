@@ -1,0 +1,796 @@
+// Links and their conditions in both directions: the "Link" records chained
+// behind the records of their inputs, and the "Condition" records chained
+// behind each link.
+#include "filereader/myoiffilereader.h"
+
+#include <QSet>
+#include <QtDebug>
+
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qlinkanalogio.h"
+#include "LinkObj/qlinkanalogoutput.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "LinkObj/qlinkclockio.h"
+#include "LinkObj/qlinkclockoutput.h"
+#include "LinkObj/qlinkperiodio.h"
+#include "LinkObj/qlinkperiodoutput.h"
+#include "LinkObj/qlinkioambiance.h"
+#include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiomemo.h"
+#include "LinkObj/qlinkiotemperaturezone.h"
+#include "LinkObj/qlinkiovariable.h"
+#include "LinkObj/qlinkiovarsys.h"
+#include "LinkObj/qlinkonchange.h"
+#include "LinkObj/qlinkstring.h"
+#include "LinkObj/tlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamenv.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
+#include "ParamObj/qbaseparam.h"
+#include "myoifmanager.h"
+#include "myoifmanager_linkfactory.h"
+#include "ovbytes.h"
+
+using OifLinkFactory::LinkClass;
+
+namespace {
+constexpr int kIoFirstLinkTable = 20;
+constexpr int kIoFirstLink = 22;
+constexpr int kVarFirstLinkTable = 29;
+constexpr int kVarFirstLink = 30;
+constexpr int kClockFirstLinkTable = 13;
+constexpr int kClockFirstLink = 14;
+constexpr int kPeriodicFirstLinkTable = 5;
+constexpr int kPeriodicFirstLink = 6;
+// No chain of the file is longer than the table it lives in; a chain that
+// comes back to a record already seen ends there.
+constexpr quint8 kLinkTable = 3;
+
+
+// The link class of an IO, variable or system-variable input and one output,
+// built from the record; null for a pair without a class.
+template <typename Output>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, Output *out);
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QBaseIo *out)
+{
+    switch (c) {
+    case LinkClass::IoIo: return new QLinkIoIo(oif, r, off, in, out);
+    case LinkClass::DaliIo: return new MyLinkIoDaliIo(oif, r, off, in, out);
+    case LinkClass::AnalogIo: return QLinkAnalogIo::create(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QMemoObj *out)
+{
+    switch (c) {
+    case LinkClass::IoMemo: return new QLinkIoMemo(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
+    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QVarObj *out)
+{
+    switch (c) {
+    case LinkClass::IoVariable: return new QlinkIoVariable(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
+    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QAmbScene *out)
+{
+    switch (c) {
+    case LinkClass::IoAmbiance: return new QLinkIoAmbiance(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
+    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QVarSysObj *out)
+{
+    switch (c) {
+    case LinkClass::IoVarSys: return new QLinkIoVarSys(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
+    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+template <>
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QZoneObj *out)
+{
+    return c == LinkClass::IoTempZone ? new QLinkIoTemperatureZone(oif, r, off, in, out) : nullptr;
+}
+
+template <typename Output>
+QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, Output *out,
+                       OifLinkFactory::OutputKind kind, const QBaseIo *ioOutput, bool *onChange)
+{
+    const LinkClass c = OifLinkFactory::chooseLinkClass(in->getTypeIo(), kind,
+                                                        ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
+    *onChange = c == LinkClass::OnChange;
+    if (c == LinkClass::None)
+        return nullptr;
+    return buildForOutput<Output>(c, oif, r, off, in, out);
+}
+
+// The link of a clock or periodic event: its class follows from the output.
+template <typename IoLink, typename OutputLink, typename Input>
+QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset)
+{
+    switch (outputKind) {
+    case OvTableInputs:
+        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
+            return new IoLink(oif, r, off, in, out);
+        break;
+    case OvTableMemo:
+        if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    case OvTableAmbiance:
+        if (QAmbScene *out = oif->getAmbSceneByOv2Offset(outputOffset))
+            return new QLinkIoAmbiance(oif, r, off, in, out);
+        break;
+    case OvTableVariable:
+        if (QVarObj *out = oif->getVariableByOv2Offset16(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    case OvTableVarSys:
+        if (QVarSysObj *out = oif->getVarSysByOv2Offset(outputOffset))
+            return new OutputLink(oif, r, off, in, out);
+        break;
+    default:
+        qDebug() << "Link does not handled output of type" << outputKind;
+        return nullptr;
+    }
+    qDebug() << "[ERROR] output not found :" << QString::number(outputOffset, 16);
+    return nullptr;
+}
+
+QString hex(int value)
+{
+    return QString::number(value, 16);
+}
+} // namespace
+
+// --- write direction ------------------------------------------------------
+
+int MyOifFileReader::createConditionTable(QBaseLink *link)
+{
+    if (!link)
+        return 0;
+    return createConditionTableFromList(link->getConditionList());
+}
+
+int MyOifFileReader::createConditionTableFromList(QList<MyCondition> conditions)
+{
+    int first = 0;
+    int previous = 0;
+    for (MyCondition &condition : conditions) {
+        if (condition.getObjectType() == MyCondition::ObjectNone) {
+            qDebug() << "Condition invalid";
+            continue;
+        }
+        TCondition record;
+        condition.fillOv2Structure(&record);
+        const int index = m_tables.AddInTable(OvTableCondition, record.bytes());
+        if (index < 0)
+            continue;
+        if (previous > 0)
+            OvBytes::putLe16(*m_tables.getItemInOif(OvTableCondition, quint16(previous)), TCondition::NextOffset,
+                             quint16(index));
+        else
+            first = index;
+        previous = index;
+    }
+    return first;
+}
+
+bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec)
+{
+    if (!link) {
+        qDebug() << "Link not Found";
+        return false;
+    }
+    if (link->getParamType() == 0) {
+        OvBytes::putU8(record, TLink::ParamTable, 0);
+        OvBytes::putU8(record, TLink::Param, link->getParamValue1());
+        OvBytes::putU8(record, TLink::Param + 1, link->getParamValue2());
+        return true;
+    }
+    QBaseParam *param = link->getParamLink();
+    if (!param) {
+        qDebug() << "[ERROR] param link not found";
+        return false;
+    }
+    const int kind = param->getParamType();
+    int table = 0;
+    switch (kind) {
+    case PcParamLinkOzev:
+    case PcParamLinkSetOrder:
+        table = OvTableParam8;
+        break;
+    case PcParamLinkDmx:
+        table = param->getParamTypeOv2();
+        break;
+    case PcParamLinkAccess:
+        table = OvTableParam127;
+        break;
+    default:
+        qDebug() << "[ERROR] type of link param not handled, unable to create data";
+        return true;
+    }
+    const int size = qOV2_TableManager::GetStructSize(quint8(table));
+    if (size <= 0)
+        return true;
+    QOv2TableRecord data(QByteArray(size, '\0'));
+    bool filled = false;
+    switch (kind) {
+    case PcParamLinkOzev: filled = param->fillOv2Table(reinterpret_cast<SDataLinkOZEV_COLOR *>(&data), codec); break;
+    case PcParamLinkSetOrder: filled = param->fillOv2Table(reinterpret_cast<SDataLinkSetOrder *>(&data), codec); break;
+    case PcParamLinkDmx: filled = param->fillOv2Table(reinterpret_cast<SDataLinkDmx *>(&data), codec); break;
+    default: filled = param->fillOv2Table(reinterpret_cast<SData127 *>(&data), codec); break;
+    }
+    if (!filled)
+        qDebug() << "[ERROR] param link unable to create data";
+    const int index = m_tables.AddInTable(quint8(table), data.bytes());
+    if (index < 0)
+        return true;
+    OvBytes::putU8(record, TLink::ParamTable, quint8(table));
+    OvBytes::putLe16(record, TLink::Param, quint16(index));
+    return true;
+}
+
+bool MyOifFileReader::CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec)
+{
+    QBaseParam *param = link ? link->getParamInputLink() : nullptr;
+    if (!param || param->getParamType() != PcParamEnvLink)
+        return true;
+    SData16 data;
+    param->fillOv2Table(&data, codec);
+    const int index = m_tables.AddInTable(OvTableParam16, data.bytes());
+    if (index < 0)
+        return true;
+    OvBytes::putU8(record, TLink::InputExtraKind, OvTableParam16);
+    OvBytes::putLe16(record, TLink::InputData, quint16(index));
+    return true;
+}
+
+void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord, int tableByte, int offsetWord,
+                                        QBaseLink *&previousLink, int &previousIndex, const QTextCodec *codec)
+{
+    QByteArray record = m_tables.createFromObject(link, codec);
+    if (record.isEmpty())
+        return;
+    OvBytes::putLe16(record, TLink::FirstCondition, quint16(createConditionTable(link)));
+    OvBytes::putU8(record, TLink::InputTable, quint8(link->ov2_getInputType()));
+    OvBytes::putLe16(record, TLink::InputOffset, quint16(link->ov2_getInputOffset()));
+    OvBytes::putU8(record, TLink::OutputTable, quint8(link->ov2_getOutputType()));
+    // the link classes answer no offset for a zone: the zone itself has it
+    const bool zone = link->ov2_getOutputType() == OvTableZone && link->getOutputZone();
+    OvBytes::putLe16(record, TLink::OutputOffset,
+                     quint16(zone ? link->getOutputZone()->getOv2Offset() : link->ov2_getOutputOffset()));
+    CreateParamLinkTable(link, record, codec);
+    if (link->ov2_getInputType() == OvTableInputs)
+        CreateParamInputLinkTable(link, record, codec);
+    const int index = m_tables.AddInTable(OvTableLink, record);
+    if (index < 0)
+        return;
+    if (!previousLink) {
+        OvBytes::putU8(*inputRecord, tableByte, kLinkTable);
+        OvBytes::putLe16(*inputRecord, offsetWord, quint16(index));
+    } else {
+        QByteArray *previous = m_tables.getItemInOif(OvTableLink, quint16(previousIndex));
+        OvBytes::putU8(*previous, TLink::NextTable, kLinkTable);
+        OvBytes::putLe16(*previous, TLink::NextOffset, quint16(index));
+        previousLink->setNextLinkOffset(index);
+    }
+    link->setOv2Offset(index);
+    link->setNextLinkOffset(0);
+    previousLink = link;
+    previousIndex = index;
+}
+
+bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
+{
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io) {
+                qWarning() << "IO" << k << "of module" << module->getModuleDescription(false, false) << "is invalid.";
+                continue;
+            }
+            QBaseLink *previous = nullptr;
+            int previousIndex = 0;
+            for (int l = 0; l < io->getNumberOfLink(); ++l) {
+                QBaseLink *link = io->getLink(l);
+                if (!link)
+                    continue;
+                if (link->ov2_getInputType() != OvTableInputs) {
+                    qDebug() << "Error type of input not found in link";
+                    continue;
+                }
+                QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
+                if (!input) {
+                    qDebug() << "TableIo not found for link creation";
+                    continue;
+                }
+                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, previous, previousIndex, codec);
+            }
+        }
+    }
+    // Every other input: its links chained behind its own record.
+    auto writeOwner = [&](const auto *owner, quint8 table, int offset, int tableByte, int firstWord,
+                          const char *message) {
+        QBaseLink *previous = nullptr;
+        int previousIndex = 0;
+        for (int l = 0; l < owner->getNumberOfLink(); ++l) {
+            QBaseLink *link = owner->getLink(l);
+            QByteArray *input = m_tables.getItemInOif(table, quint16(offset));
+            if (!link || !input) {
+                qDebug() << message;
+                continue;
+            }
+            appendLinkToChain(link, input, tableByte, firstWord, previous, previousIndex, codec);
+        }
+    };
+    for (QVarObj *variable : m_installation->getVariableList())
+        writeOwner(variable, OvTableVariable, variable->getOv2Offset(), kVarFirstLinkTable, kVarFirstLink,
+                   "error in link creation (variable on change)");
+    for (QVarSysObj *varSys : m_installation->getVarSysList())
+        writeOwner(varSys, OvTableVarSys, varSys->ov2_getOffset(), kVarFirstLinkTable, kVarFirstLink,
+                   "error in link creation (system variable on change)");
+    for (QHorlObj *clock : m_installation->getHorlObjList())
+        writeOwner(clock, OvTableHorloge, clock->getOv2Offset(), kClockFirstLinkTable, kClockFirstLink,
+                   "error in link creation");
+    for (QPeriodicObj *periodic : m_installation->getPeriodicList())
+        writeOwner(periodic, OvTablePeriodic, periodic->getOv2Offset(), kPeriodicFirstLinkTable, kPeriodicFirstLink,
+                   "error in link creation");
+    createRegulationLinkTable();
+    return true;
+}
+
+// --- read direction -------------------------------------------------------
+
+void MyOifFileReader::walkLinkChain(quint16 first)
+{
+    QSet<quint16> seen;
+    quint16 offset = first;
+    while (offset != 0 && !seen.contains(offset)) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableLink, offset);
+        if (!record)
+            break;
+        seen.insert(offset);
+        const QByteArray copy = *record;
+        CreateLinkItemFromTLink(copy, offset);
+        offset = OvBytes::getLe16(copy, TLink::NextOffset);
+    }
+    if (offset != 0 && seen.contains(offset))
+        qWarning() << "Link chain returns to record" << offset << ": it ends there";
+}
+
+bool MyOifFileReader::createAllLinkItems()
+{
+    const int ios = m_tables.GetTableCount(OvTableInputs);
+    for (int i = 0; i < ios; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0)
+            continue;
+        if (OvBytes::getU8(*record, kIoFirstLinkTable) == kLinkTable)
+            walkLinkChain(OvBytes::getLe16(*record, kIoFirstLink));
+        readRegulationChains(*record);
+    }
+    const int variables = m_tables.GetTableCount(OvTableVariable);
+    for (int i = 0; i < variables; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableVariable, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0)
+            continue;
+        if (OvBytes::getU8(*record, kVarFirstLinkTable) == kLinkTable)
+            walkLinkChain(OvBytes::getLe16(*record, kVarFirstLink));
+    }
+    const struct {
+        quint8 table;
+        int tableByte;
+        int firstWord;
+    } owners[] = {{OvTableVarSys, kVarFirstLinkTable, kVarFirstLink},
+                  {OvTableHorloge, kClockFirstLinkTable, kClockFirstLink},
+                  {OvTablePeriodic, kPeriodicFirstLinkTable, kPeriodicFirstLink}};
+    for (const auto &owner : owners) {
+        const int count = m_tables.GetTableCount(owner.table);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray *record = m_tables.getItemInOif(owner.table, quint16(i));
+            if (record && OvBytes::getU8(*record, 0) != 0 && OvBytes::getU8(*record, owner.tableByte) == kLinkTable)
+                walkLinkChain(OvBytes::getLe16(*record, owner.firstWord));
+        }
+    }
+    return true;
+}
+
+QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int offset)
+{
+    if (bytes.size() < TLink::kSize || OvBytes::getU8(bytes, TLink::InUse) == 0)
+        return nullptr;
+    const TLink record(bytes);
+    const quint8 inputKind = OvBytes::getU8(bytes, TLink::InputTable);
+    const quint16 inputOffset = OvBytes::getLe16(bytes, TLink::InputOffset);
+    const quint8 outputKind = OvBytes::getU8(bytes, TLink::OutputTable);
+    const quint16 outputOffset = OvBytes::getLe16(bytes, TLink::OutputOffset);
+
+    if (inputKind == OvTableHorloge || inputKind == OvTablePeriodic) {
+        QBaseLink *link = nullptr;
+        if (inputKind == OvTableHorloge) {
+            QHorlObj *clock = m_installation->getClockFromOv2Offset(inputOffset);
+            if (!clock) {
+                qDebug().noquote() << "[ERROR] horloge not found :" << hex(inputOffset);
+                return nullptr;
+            }
+            link = buildTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
+                                                                 outputOffset);
+            if (link && !clock->addLink(link, false)) {
+                delete link;
+                return nullptr;
+            }
+        } else {
+            QPeriodicObj *periodic = nullptr;
+            for (QPeriodicObj *p : m_installation->getPeriodicList()) {
+                if (p->getOv2Offset() == inputOffset) {
+                    periodic = p;
+                    break;
+                }
+            }
+            if (!periodic) {
+                qDebug().noquote() << "[ERROR] Periodic not found :" << hex(inputOffset);
+                return nullptr;
+            }
+            link = buildTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
+                                                                   outputKind, outputOffset);
+            if (link)
+                periodic->addLink(link, false);
+        }
+        if (link)
+            finishLink(link, bytes);
+        return link;
+    }
+
+    QBaseIo *input = nullptr;
+    switch (inputKind) {
+    case OvTableInputs:
+        input = m_installation->getIoByOv2Offset(inputOffset);
+        if (!input)
+            qDebug() << "Input not found or belongs to unhandled module" << inputOffset;
+        break;
+    case OvTableVariable:
+        input = m_installation->getVariableByOv2Offset16(inputOffset);
+        if (!input)
+            qDebug().noquote() << "[ERROR] input (variable) not found :" << hex(inputOffset);
+        break;
+    case OvTableVarSys:
+        input = m_installation->getVarSysByOv2Offset(inputOffset);
+        if (!input)
+            qDebug().noquote() << "[ERROR] input (variable) not found :" << hex(inputOffset);
+        break;
+    default:
+        qDebug() << "Link does not handled input of type" << inputKind;
+        break;
+    }
+    if (!input)
+        return nullptr;
+
+    MyOifManager *oif = m_installation;
+    QBaseLink *link = nullptr;
+    bool onChange = false;
+    switch (outputKind) {
+    case OvTableInputs:
+        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutIo, out, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] output not found :" << hex(outputOffset);
+        break;
+    case OvTableMemo:
+        if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutMemo, nullptr, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] output (memo) not found :" << hex(outputOffset);
+        break;
+    case OvTableAmbiance:
+        if (QAmbScene *out = oif->getAmbSceneByOv2Offset(outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutScene, nullptr, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] output (Scene) not found :" << hex(outputOffset);
+        break;
+    case OvTableVariable:
+        if (QVarObj *out = oif->getVariableByOv2Offset16(outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutVariable, nullptr, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] output (variable) not found :" << hex(outputOffset);
+        break;
+    case OvTableVarSys:
+        if (QVarSysObj *out = oif->getVarSysByOv2Offset(outputOffset)) {
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutVarSys, nullptr, &onChange);
+            if (!link) {
+                qDebug() << "System variable can not be linked to this Input type" << int(input->getTypeIo());
+                qWarning() << "QBaseLink not create for this input" << inputKind;
+            }
+        } else {
+            qDebug().noquote() << "[ERROR] output (VarSys) not found :" << hex(outputOffset);
+        }
+        break;
+    case OvTableZone:
+        if (QZoneObj *out = oif->getZoneByOv2Offset(outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutZone, nullptr, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] Zone not found  :" << hex(outputOffset);
+        break;
+    default:
+        qDebug() << "Link does not handled output of type" << outputKind;
+        break;
+    }
+    if (!link)
+        return nullptr;
+    // The chain is walked in its own order, so the input's list needs no
+    // reordering after each link.
+    if (onChange ? !input->addOnChangeLink(link, false) : !input->addLink(link, false)) {
+        delete link;
+        return nullptr;
+    }
+
+    // A push-button input that is not configured for pushes reacts at the end
+    // of the short push only.
+    if (inputKind == OvTableInputs && link->getInputEvent() == QBaseLink::EventPush) {
+        if (auto *push = dynamic_cast<QInputIo *>(input)) {
+            if (push->getInputOption() == 0) {
+                link->setInputEvent(QBaseLink::EventEndPush);
+                m_installation->getMigrationWarningList().addWarning(
+                    1,
+                    tr("Type of push for link on input '%1' has been forced from '%2' to '%3'")
+                        .arg(input->getIoText(false, false, false), tr("Start of short push"),
+                             tr("End of short push")),
+                    bytes);
+                qWarning() << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input"
+                           << input->getIoText(false, false, false);
+                m_modified = true;
+            }
+        }
+    }
+
+    finishLink(link, bytes);
+    return link;
+}
+
+bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
+{
+    // Parameter.
+    const quint8 table = OvBytes::getU8(bytes, TLink::ParamTable);
+    int paramOffset = 0;
+    if (table == 0 || table == OvTableCodeIr) {
+        const QByteArray inlineBytes = bytes.mid(TLink::Param, 2);
+        if (!link->setParamFromStruct(char(table), &inlineBytes, OvBytes::getU8(bytes, TLink::Command),
+                                      m_tables.getCodec()))
+            qWarning() << "unable to create link parameters";
+    } else {
+        OvTable known;
+        if (!qOV2_TableManager::validateTableNumber(table, known) || qOV2_TableManager::GetStructSize(table) <= 0) {
+            qWarning() << "Unable to convert Data[0] to Table enum " << table;
+            return false;
+        }
+        paramOffset = OvBytes::getLe16(bytes, TLink::Param);
+        const QByteArray *data = m_tables.getItemInOif(table, quint16(paramOffset));
+        if (!data) {
+            qWarning() << "Error parametrer for link not found in oif";
+            return false;
+        }
+        const QByteArray copy = *data;
+        if (!link->setParamFromStruct(char(table), &copy, OvBytes::getU8(bytes, TLink::Command), m_tables.getCodec()))
+            qWarning() << "unable to create link parameters";
+    }
+    HandleInputDataLink(link, bytes);
+    if (QBaseParam *param = link->getParamLink())
+        param->setOv2Offset(paramOffset);
+    return addConditionToLink(link, bytes);
+}
+
+void MyOifFileReader::HandleInputDataLink(QBaseLink *link, const QByteArray &record)
+{
+    const quint8 table = OvBytes::getU8(record, TLink::InputExtraKind);
+    const quint16 offset = OvBytes::getLe16(record, TLink::InputData);
+    switch (table) {
+    case 0:
+        return;
+    case OvTableParam16: {
+        const QByteArray *data = m_tables.getItemInOif(OvTableParam16, offset);
+        if (!data || OvBytes::getU8(*data, 1) != PcParamEnvLink) {
+            qWarning() << "ERROR Input Param not treated";
+            return;
+        }
+        SData16 rec;
+        rec.setBytes(*data);
+        auto *env = dynamic_cast<MyParamEnv *>(link->getParamInputLink());
+        if (!env) {
+            if (link->getParamInputLink()) {
+                qWarning() << "ERROR Input Param not treated";
+                return;
+            }
+            qWarning() << "MyParamEnv not found";
+            env = new MyParamEnv();
+            env->fillParamFromStruct(&rec, nullptr);
+            link->setParamInputLink(env);
+            return;
+        }
+        env->fillParamFromStruct(&rec, nullptr);
+        return;
+    }
+    case OvTableParam127: {
+        const QByteArray *data = m_tables.getItemInOif(OvTableParam127, offset);
+        if (!data || OvBytes::getU8(*data, 1) != PcParamLinkAccess)
+            return;
+        SData127 rec;
+        rec.setBytes(*data);
+        auto *card = new MyParamLinkAccessCtrl();
+        card->fillParamFromStruct(&rec, nullptr);
+        link->setAccessCtrlParam(card);
+        return;
+    }
+    default:
+        qWarning() << "Input data should be treated here";
+        return;
+    }
+}
+
+MyCondition *MyOifFileReader::createConditionFromOv2Offset(quint16 offset)
+{
+    QByteArray *stored = m_tables.getItemInOif(OvTableCondition, offset);
+    if (!stored)
+        return nullptr;
+    MyCondition condition;
+    TestedObject object;
+    if (!conditionObject(*stored, condition, object)) {
+        if (!object.knownKind)
+            qWarning() << "Table for this condition not handled" << OvBytes::getU8(*stored, TCondition::ObjectKind);
+        return nullptr;
+    }
+    // a system variable of the true/false kinds or of the day/night kind
+    const bool booleanVariable = object.variableType == 0 || object.varSysKind == 0 || object.varSysKind == 9;
+    condition.fillFromOv2Structure(TCondition(*stored), booleanVariable);
+    return new MyCondition(condition);
+}
+
+bool MyOifFileReader::conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const
+{
+    const quint16 offset = OvBytes::getLe16(record, TCondition::ObjectOffset);
+    object = TestedObject();
+    switch (OvBytes::getU8(record, TCondition::ObjectKind)) {
+    case OvTableInputs:
+        if (QBaseIo *io = m_installation->getIoByOv2Offset(offset))
+            condition = MyCondition(io);
+        else
+            return false;
+        return true;
+    case OvTableHorloge:
+        condition = MyCondition(quint8(OvTableHorloge));
+        return true;
+    case OvTableMemo:
+        if (QMemoObj *memo = m_installation->getMemoByOv2Offset(offset))
+            condition = MyCondition(memo);
+        else
+            return false;
+        return true;
+    case OvTableAmbiance:
+        if (QAmbScene *scene = m_installation->getAmbSceneByOv2Offset(offset))
+            condition = MyCondition(scene);
+        else
+            return false;
+        return true;
+    case OvTableVariable:
+        if (QVarObj *variable = m_installation->getVariableByOv2Offset16(offset)) {
+            condition = MyCondition(variable);
+            object.variableType = int(variable->getTypeofVariable());
+            return true;
+        }
+        return false;
+    case OvTableVarSys:
+        if (QVarSysObj *varSys = m_installation->getVarSysByOv2Offset(offset)) {
+            condition = MyCondition(varSys);
+            object.varSysKind = int(varSys->getVarSysType());
+            object.varSysVariableType = int(varSys->getTypeofVariable());
+            return true;
+        }
+        return false;
+    default:
+        object.knownKind = false;
+        return false;
+    }
+}
+
+bool MyOifFileReader::addConditionToLink(QBaseLink *link, const QByteArray &record)
+{
+    if (!link || record.size() < TLink::kSize)
+        return false;
+    const QBaseIo *input = link->getInputIo();
+    QSet<quint16> seen;
+    quint16 offset = OvBytes::getLe16(record, TLink::FirstCondition);
+    while (offset != 0) {
+        const QByteArray *stored = m_tables.getItemInOif(OvTableCondition, offset);
+        if (!stored || seen.contains(offset)) {
+            qDebug() << "[ERROR] Link not Found";
+            m_installation->getMigrationWarningList().addWarning(
+                1,
+                input ? tr("A condition can not be extracted from link on %1. This condition and all following "
+                           "conditions will be removed from this link.")
+                            .arg(input->getName())
+                      : tr("A condition can not be extracted from a link. This condition and all following "
+                           "conditions will be removed from this link."),
+                QByteArray());
+            return false;
+        }
+        seen.insert(offset);
+        const quint16 next = OvBytes::getLe16(*stored, TCondition::NextOffset);
+        if (OvBytes::getU8(*stored, TCondition::ObjectKind) == OvTableVarSys &&
+            !m_installation->getVarSysByOv2Offset(OvBytes::getLe16(*stored, TCondition::ObjectOffset))) {
+            m_installation->getMigrationWarningList().addWarning(
+                1,
+                input ? tr("A link on %1 is using a system variable as condition that does not exists anymore "
+                           "under Brisalto ! This condition will be removed.")
+                            .arg(input->getName())
+                      : tr("A link is using a system variable as condition that does not exists anymore under "
+                           "Brisalto ! This condition will be removed."),
+                QByteArray());
+        } else if (MyCondition *condition = createConditionFromOv2Offset(offset)) {
+            link->addCondition(*condition);
+            delete condition;
+        }
+        offset = next;
+    }
+    return true;
+}
+
+QList<MyCondition> MyOifFileReader::ov2_getListOfConditionFromLink(int first)
+{
+    QList<MyCondition> list;
+    QSet<int> seen;
+    int offset = first;
+    while (offset > 0 && offset <= 0xFFFF && !seen.contains(offset)) {
+        const QByteArray *stored = m_tables.getItemInOif(OvTableCondition, quint16(offset));
+        if (!stored) {
+            qDebug() << "[ERROR] Link not Found";
+            break;
+        }
+        seen.insert(offset);
+        MyCondition condition;
+        TestedObject object;
+        // regulation links skip what they cannot resolve without a message
+        if (conditionObject(*stored, condition, object)) {
+            const bool booleanVariable = object.variableType == 0 || object.varSysVariableType == 0;
+            condition.fillFromOv2Structure(TCondition(*stored), booleanVariable, true);
+            list.append(condition);
+        }
+        offset = OvBytes::getLe16(*stored, TCondition::NextOffset);
+    }
+    return list;
+}

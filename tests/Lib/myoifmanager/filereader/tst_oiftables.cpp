@@ -1,0 +1,919 @@
+#include <QtTest>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "globalclass/mysceneitemdata.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/qregulationlink.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/tin.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/tlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ParamObj/myparamglobal.h"
+#include "globalclass/myroomobject.h"
+#include "globalclass/mystationclass.h"
+#include "myglobaldata.h"
+#include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+#include "ovclock.h"
+#include "../tst_myoifmanager_fixture.h"
+
+namespace {
+
+// Module kinds of every family this build has a class for.
+QList<int> moduleCodes()
+{
+    QList<int> codes;
+    for (int code = 0; code < 256; ++code) {
+        if (QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
+            codes.append(code);
+    }
+    return codes;
+}
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
+        return QByteArray();
+    return buffer.data();
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file, MyOifFileReader *reader = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (reader)
+        return reader->openOif(buffer, QStringLiteral("house.oif"), true);
+    MyOifFileReader own(&oif);
+    return own.openOif(buffer, QStringLiteral("house.oif"), true);
+}
+
+// The first IO of a module whose class is the given one.
+QBaseIo *firstIoOfType(MyOifManager &oif, QBaseIoDefs::TypeIo type, int skip = 0)
+{
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (io && io->getTypeIo() == type && skip-- == 0)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+// The text form of an object a link or condition names, stable across a
+// save and an open (names and numbers, never pointers or offsets).
+QString describeIo(const QBaseIo *io)
+{
+    if (!io)
+        return QStringLiteral("-");
+    const QBaseModule *m = io->getParentModule();
+    return QStringLiteral("%1/%2/%3").arg(m ? m->getSerial() : 0).arg(io->getIoIndex()).arg(io->getName());
+}
+
+QString describeFollowed(const QBaseIo *io)
+{
+    const MyAbstractObject f = io->getFollowedObject();
+    if (f.getIo())
+        return QStringLiteral("io:") + f.getIo()->getName();
+    if (f.getMemo())
+        return QStringLiteral("memo:") + f.getMemo()->getName();
+    return QString::number(f.getType());
+}
+
+QString roomName(const MyRoomObject *room)
+{
+    return room ? room->getName() : QStringLiteral("-");
+}
+
+QStringList describeCondition(const MyCondition &c)
+{
+    QStringList out;
+    out << QString::number(c.getObjectType()) << QString::number(c.m_action) << describeIo(c.getIo());
+    if (c.getVariable())
+        out << c.getVariable()->getName();
+    if (c.getMemo())
+        out << c.getMemo()->getName();
+    for (quint8 b : c.m_data)
+        out << QString::number(b);
+    return out;
+}
+
+QStringList describeLink(QBaseLink *link)
+{
+    QStringList out;
+    out << QString::number(link->getLinkType()) << QString::number(link->getInputEvent())
+        << QString::number(int(link->getAction())) << QString::number(link->getValue())
+        << QString::number(link->getTime()) << QString::number(link->getDelay())
+        << QString::number(link->getTimeTempo()) << QString::number(link->getTouche())
+        << QString::number(link->ov2_getOutputType()) << describeIo(link->getOutputIo());
+    if (link->getOutputVariable())
+        out << QStringLiteral("var:") + link->getOutputVariable()->getName();
+    if (link->getOutputVarSys())
+        out << QStringLiteral("varsys:%1").arg(link->getOutputVarSys()->ov2_getOffset());
+    if (link->getOutputMemo())
+        out << QStringLiteral("memo:") + link->getOutputMemo()->getName();
+    if (link->getOutputAmbScene())
+        out << QStringLiteral("scene:") + link->getOutputAmbScene()->getName();
+    if (link->getOutputZone())
+        out << QStringLiteral("zone:") + link->getOutputZone()->getName();
+    for (const MyCondition &c : link->getConditionList())
+        out << QStringLiteral("cond(") + describeCondition(c).join(QLatin1Char(',')) + QStringLiteral(")");
+    return out;
+}
+
+// The whole model as lines of text: modules with their IOs and links, then
+// variables with theirs. Two installations are equal object by object when
+// these lines are.
+QStringList describe(MyOifManager &oif)
+{
+    QStringList lines;
+    lines << QStringLiteral("house '%1'").arg(oif.getHouseName());
+    for (MyRoomObject *room : oif.getHouseLayout().getAllRooms())
+        lines << QStringLiteral("room type %1 '%2' picture %3 place %4")
+                     .arg(room->getType())
+                     .arg(room->getName())
+                     .arg(room->getPicId())
+                     .arg(room->getLayoutPlace());
+    for (QBaseModule *module : oif.getModuleList()) {
+        lines << QStringLiteral("module %1 type %2 '%3' version %4 number %5")
+                     .arg(module->getSerial())
+                     .arg(int(module->getModuleType()))
+                     .arg(module->getName())
+                     .arg(module->getVersion().majorVersion())
+                     .arg(module->getOv2Offset());
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io) {
+                lines << QStringLiteral("  io %1 none").arg(k);
+                continue;
+            }
+            QStringList images;
+            for (int s = 0; s < QBaseIo::kStateCount; ++s)
+                images << QString::number(io->getImage(s));
+            lines << QStringLiteral("  io %1 type %2 '%3' images %4 flags %5 room %6 follows %7")
+                         .arg(k)
+                         .arg(int(io->getTypeIo()))
+                         .arg(io->getName(), images.join(QLatin1Char(',')))
+                         .arg(io->getLegacyFlags())
+                         .arg(roomName(io->getRoom()), describeFollowed(io));
+            for (int l = 0; l < io->getNumberOfLink(); ++l)
+                lines << QStringLiteral("    link ") + describeLink(io->getLink(l)).join(QLatin1Char(' '));
+            if (auto *sensor = dynamic_cast<QTempIo *>(io)) {
+                for (QRegulationLink *r : sensor->getRegulationLinkList()) {
+                    QStringList conditions;
+                    for (const MyCondition &c : r->getConditionList())
+                        conditions << describeCondition(c).join(QLatin1Char(','));
+                    lines << QStringLiteral("    regulation %1 out %2 %3 %4 offset %5 deltas %6 %7 period %8 "
+                                            "invert %9 conditions %10")
+                                 .arg(r->getAction())
+                                 .arg(r->ov2_getOutputType())
+                                 .arg(describeIo(r->getOutputIo()))
+                                 .arg(r->getOutputMemo() ? r->getOutputMemo()->getName() : QString())
+                                 .arg(double(r->getRegulationOffset()), 0, 'f', 3)
+                                 .arg(double(r->getPositiveDelta()), 0, 'f', 3)
+                                 .arg(double(r->getNegativeDelta()), 0, 'f', 3)
+                                 .arg(r->getPeriod())
+                                 .arg(r->isInvertOutput())
+                                 .arg(conditions.join(QLatin1Char(';')));
+                }
+            }
+        }
+    }
+    for (QVarObj *v : oif.getVariableList()) {
+        lines << QStringLiteral("variable '%1' room %5 follows %6 type %2 default %3 max %4")
+                     .arg(v->getName(), roomName(v->getRoom()), describeFollowed(v))
+                     .arg(int(v->getTypeofVariable()))
+                     .arg(v->getDefaultValue())
+                     .arg(v->getMaxi());
+        for (int l = 0; l < v->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QVarSysObj *v : oif.getVarSysList()) {
+        lines << QStringLiteral("system variable %1 room %4 follows %5 flags %2 image %3")
+                     .arg(v->ov2_getOffset())
+                     .arg(v->getLegacyFlags())
+                     .arg(v->getImage(0))
+                     .arg(roomName(v->getRoom()), describeFollowed(v));
+        for (int l = 0; l < v->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(v->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QMemoObj *m : oif.getMemoList()) {
+        QStringList members;
+        for (int i = 0; i < m->getNumberOfIo(); ++i)
+            members << (m->getIo(i) ? QString::number(int(m->getIo(i)->getTypeIo())) + QLatin1Char(':') +
+                                          m->getIo(i)->getName()
+                                    : QStringLiteral("-"));
+        lines << QStringLiteral("memo '%1' room %4 type %2 members %3")
+                     .arg(m->getName(), roomName(m->getRoom()))
+                     .arg(int(m->getMemoType()))
+                     .arg(members.join(QLatin1Char(',')));
+    }
+    for (QHorlObj *c : oif.getHorlObjList()) {
+        lines << QStringLiteral("clock '%1' kind %2 time %3 days %4")
+                     .arg(c->getName())
+                     .arg(c->getOvTable())
+                     .arg(c->getTime(false).toString())
+                     .arg(c->getDaysOfWeek());
+        for (int l = 0; l < c->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(c->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QPeriodicObj *p : oif.getPeriodicList()) {
+        lines << QStringLiteral("periodic '%1' period %2").arg(p->getName()).arg(p->getPeriod());
+        for (int l = 0; l < p->getNumberOfLink(); ++l)
+            lines << QStringLiteral("    link ") + describeLink(p->getLink(l)).join(QLatin1Char(' '));
+    }
+    for (QAmbGroupObj *g : oif.getAmbGroupList()) {
+        QStringList ios;
+        for (QBaseIo *io : g->getIoList())
+            ios << QString::number(int(io->getTypeIo())) + QLatin1Char(':') + io->getName();
+        lines << QStringLiteral("scene group '%1' flags %2 ios %3").arg(g->getName()).arg(g->getFlags()).arg(ios.join(QLatin1Char(',')));
+        for (QAmbScene *scene : g->getSceneList()) {
+            lines << QStringLiteral("  scene '%1' room %2").arg(scene->getName(), roomName(scene->getRoom()));
+            for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
+                const MySceneItemData *item = scene->getSceneItemData(i);
+                QStringList bytes;
+                bytes << QString::number(item->getAction());
+                // a station act's first parameters are the file's reference
+                // to its station, which the station id below stands for
+                const bool station = item->getAction() == 36 || item->getAction() == 37;
+                for (int p = 0; p < 4; ++p)
+                    bytes << (station && p < 3 ? QStringLiteral("s") : QString::number(item->getParam(p)));
+                for (int p = 0; p < 3; ++p)
+                    bytes << QString::number(item->getExtraParam(p));
+                MyStationClass st;
+                bytes << (oif.getGlobalData()->getStationById(st, item->getStationId()) ? st.getName()
+                                                                                        : QStringLiteral("-"));
+                bytes << QString::number(item->getByte1()) << QString::number(item->getByte2())
+                      << QString::number(item->getWord1()) << QString::number(item->getWord2());
+                lines << QStringLiteral("    act ") + bytes.join(QLatin1Char(' '));
+            }
+        }
+    }
+    MyGlobalData *global = oif.getGlobalData();
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableStation); ++i) {
+        MyStationClass st;
+        global->getStationByIndex(st, i);
+        lines << QStringLiteral("station '%1' %2").arg(st.getName()).arg(st.getFrequency(), 0, 'f', 4);
+    }
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableStationGroup); ++i) {
+        sStationGroup g;
+        global->getStationGroupByIndex(g, i);
+        QStringList names;
+        for (int id : g.stations) {
+            MyStationClass st;
+            names << (global->getStationById(st, id) ? st.getName() : QStringLiteral("?"));
+        }
+        lines << QStringLiteral("station group '%1' %2").arg(g.name, names.join(QLatin1Char(',')));
+    }
+    for (QCameraObj *c : oif.getCameraList())
+        lines << QStringLiteral("camera '%1' type %2 user %3").arg(c->getName()).arg(int(c->getVideoType())).arg(c->getUserName());
+    for (QZoneObj *z : oif.getZoneList()) {
+        QStringList sensors;
+        for (QBaseIo *io : z->getTempIoList())
+            sensors << describeIo(io);
+        lines << QStringLiteral("zone '%1' expanded %2 image %3 sensors %4")
+                     .arg(z->getName())
+                     .arg(z->isExpanded())
+                     .arg(z->getImage(1))
+                     .arg(sensors.join(QLatin1Char(',')));
+    }
+    return lines;
+}
+
+QBaseLink *addLink(MyOifManager &oif, QBaseIo *input, QBaseIo *output, int event, int command)
+{
+    QBaseLink *link = oif.CreateNewLinkItem(input, output);
+    if (!link)
+        return nullptr;
+    link->setActionWithEvent(event, QBaseLinkDefs::EnumCommand(command));
+    input->addLink(link, false);
+    return link;
+}
+
+// A rich installation: one module of every family with a class, named IOs,
+// variables of both kinds, links between IOs and to variables, with
+// conditions on IOs, variables and the time.
+void buildInstallation(MyOifManager &oif)
+{
+    oif.getParamGlobal()->setCloudMode(1);
+    int number = 1;
+    for (int code : moduleCodes()) {
+        // a model the factory refuses to create stays out
+        oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), quint32(number++), QVersionNumber(3));
+    }
+    int n = 0;
+    for (QBaseModule *module : oif.getModuleList()) {
+        module->setName(QStringLiteral("Module %1").arg(++n));
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            // place holders of a module's IO numbers are not stored
+            if (io && io->getTypeIo() != QBaseIoDefs::TypeDummyIo) {
+                io->setName(QStringLiteral("IO %1.%2").arg(n).arg(k));
+                io->setImage(quint16(100 + k), 0);
+            }
+        }
+    }
+    oif.setHouseName(QStringLiteral("Villa"));
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *upper = house.addnewFloor(QStringLiteral("Upper"));
+    ground->setPicId(12);
+    ground->setLayoutPlace(1);
+    upper->setLayoutPlace(2);
+    MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+    MyRoomObject *hall = house.addnewRoom(QStringLiteral("Hall"), ground->getId());
+    MyRoomObject *bedroom = house.addnewRoom(QStringLiteral("Bedroom"), upper->getId());
+    kitchen->setPicId(7);
+    hall->setLayoutPlace(3);
+    bedroom->setPicId(9);
+    oif.getModuleList().first()->getIo(0)->setRoom(kitchen);
+    oif.getModuleList().last()->getIo(0)->setRoom(bedroom);
+    for (int i = 0; i < 3; ++i) {
+        auto *v = new QVarObj();
+        v->setRoom(i == 1 ? hall : nullptr);
+        v->setName(QStringLiteral("Var %1").arg(i));
+        v->setTypeofVariable(quint8(i == 0 ? 0 : 1));
+        if (i > 0)
+            v->setMaxi(quint8(10 * i));
+        oif.appendVariable(v);
+    }
+}
+
+void addLinks(MyOifManager &oif)
+{
+    QBaseIo *push = firstIoOfType(oif, QBaseIoDefs::TypeInputIo);
+    QBaseIo *push2 = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 1);
+    QBaseIo *dim = firstIoOfType(oif, QBaseIoDefs::TypeDimIo);
+    QBaseIo *tor = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
+    QVERIFY(push && push2 && dim && tor);
+    QBaseLink *a = addLink(oif, push, dim, QBaseLink::EventEndPush, 1);
+    QVERIFY(a);
+    a->setDelay(30);
+    a->setTime(90);
+    QBaseLink *b = addLink(oif, push, tor, QBaseLink::EventEndPush, 2);
+    QVERIFY(b);
+    MyCondition onIo(tor);
+    onIo.setConditionAction(MyCondition::EnumConditionAction(1));
+    a->addCondition(onIo);
+    MyCondition onVar(oif.getVariableList().at(1));
+    onVar.setVariableValue(MyCondition::EnumConditionAction(11), 7);
+    a->addCondition(onVar);
+    MyCondition onBool(oif.getVariableList().at(0));
+    onBool.setConditionAction(MyCondition::EnumConditionAction(2));
+    b->addCondition(onBool);
+    QVERIFY(addLink(oif, push2, tor, QBaseLink::EventEndPush, 3));
+    QBaseLink *toVar = oif.CreateNewLinkItem(push2, oif.getVariableList().at(1));
+    QVERIFY(toVar);
+    push2->addLink(toVar, false);
+    // a variable driving an output on change
+    QBaseLink *fromVar = oif.CreateNewLinkItem(oif.getVariableList().at(2), tor);
+    QVERIFY(fromVar);
+    oif.getVariableList().at(2)->addLink(fromVar, false);
+
+    // memos, zones, clocks and periodic events, and links to and from them
+    QMemoObj *memo = oif.addMemo(QMemoObj::MemoMixed);
+    memo->setName(QStringLiteral("All lights"));
+    memo->addIo(dim);
+    memo->addIo(tor);
+    memo->addIo(oif.getVariableList().at(1));
+    memo->addIo(oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT));
+    QBaseLink *toMemo = oif.CreateNewLinkItem(push2, memo);
+    QVERIFY(toMemo);
+    MyCondition onMemo(memo);
+    onMemo.setMemoNumberOfItems(MyCondition::EnumConditionAction(39), 2);
+    toMemo->addCondition(onMemo);
+    MyCondition onTime(quint8(5));
+    onTime.setTimeBetween(MyCondition::CondTimeBetween, QTime(8, 0), QTime(18, 30),
+                          {Qt::Monday, Qt::Friday});
+    toMemo->addCondition(onTime);
+    push2->addLink(toMemo, false);
+
+    QBaseIo *sensor = firstIoOfType(oif, QBaseIoDefs::TypeTempIo);
+    QVERIFY(sensor);
+    QZoneObj *zone = oif.addZone();
+    zone->setName(QStringLiteral("Ground floor"));
+    zone->setExpanded(true);
+    zone->setImage(321, 1);
+    zone->addTempIo(sensor);
+    // a sensor with an ordinary link and regulation links to an IO, a memo
+    // and a system variable
+    auto *tempIo = dynamic_cast<QTempIo *>(sensor);
+    QVERIFY(tempIo);
+    QBaseLink *fromSensor = oif.CreateNewLinkItem(sensor, tor);
+    QVERIFY(fromSensor);
+    sensor->addLink(fromSensor, false);
+    auto *heat = new QRegulationLink(&oif, tempIo, dim);
+    heat->setAction(50);
+    heat->setRegulationOffset(-1.5f);
+    heat->setPositiveDelta(0.5f);
+    heat->setNegativeDelta(1.2f);
+    heat->setPeriod(300);
+    heat->setInvertOutput(true);
+    MyCondition onVarSys(oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT));
+    onVarSys.setConditionAction(MyCondition::CondOn);
+    heat->addCondition(onVarSys);
+    tempIo->addRegulationLink(heat);
+    auto *toMemoRegulation = new QRegulationLink(&oif, tempIo, memo);
+    toMemoRegulation->setRegulationOffset(20.2f);
+    toMemoRegulation->setAction(8);
+    tempIo->addRegulationLink(toMemoRegulation);
+    auto *toVarSys = new QRegulationLink(&oif, tempIo, oif.getVarSysByType(QVarSysObj::VARSYS_SIMULATION));
+    toVarSys->setAction(9);
+    tempIo->addRegulationLink(toVarSys);
+
+    QBaseLink *toZone = oif.CreateNewLinkItem(push, zone);
+    QVERIFY(toZone);
+    push->addLink(toZone, false);
+
+    auto *clock = new QHorlObj(5);
+    clock->setName(QStringLiteral("Morning"));
+    clock->setTime(QTime(7, 15));
+    clock->setDaysOfWeek(0x1F);
+    oif.appendClock(clock);
+    QBaseLink *fromClock = oif.CreateNewLinkItem(clock, tor);
+    QVERIFY(fromClock);
+    clock->addLink(fromClock, false);
+    QBaseLink *clockToVar = oif.CreateNewLinkItem(clock, oif.getVariableList().at(0));
+    QVERIFY(clockToVar);
+    clock->addLink(clockToVar, false);
+
+    auto *periodic = new QPeriodicObj();
+    periodic->setName(QStringLiteral("Every hour"));
+    periodic->setPeriod(3600);
+    oif.appendPeriodic(periodic);
+    QBaseLink *fromPeriodic = oif.CreateNewLinkItem(periodic, memo);
+    QVERIFY(fromPeriodic);
+    periodic->addLink(fromPeriodic, false);
+
+    QVarSysObj *dayNight = oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
+    dayNight->setImage(77, 0);
+    dayNight->setRoom(oif.getHouseLayout().getAllRooms().last());
+
+    auto *camera = new QCameraObj();
+    camera->setName(QStringLiteral("Garden"));
+    camera->setVideoType(QCameraObj::VideoIpCamera);
+    camera->setUrl(QUrl(QStringLiteral("http://192.0.2.10:8080/video.cgi")));
+    camera->setUserName(QStringLiteral("viewer"));
+    oif.appendCamera(camera);
+
+    // followers: an output following another, a variable following a memo
+    firstIoOfType(oif, QBaseIoDefs::TypeTorIo, 1)->setFollowedIo(tor);
+    oif.getVariableList().at(0)->setFollowedMemo(memo);
+
+    // scenes over IOs, a variable and a system variable; acts with every
+    // byte the record holds
+    auto *group = new QAmbGroupObj();
+    group->setName(QStringLiteral("Evening"));
+    oif.appendAmbGroup(group);
+    group->addIo(dim);
+    group->addIo(dayNight);
+    group->addIo(tor);
+    group->addIo(oif.getVariableList().at(1));
+    QAmbScene *cosy = group->addNewScene();
+    cosy->setName(QStringLiteral("Cosy"));
+    cosy->setRoom(oif.getHouseLayout().getAllRooms().last());
+    QAmbScene *off = group->addNewScene();
+    off->setName(QStringLiteral("Off"));
+    for (int i = 0; i < 4; ++i) {
+        MySceneItemData *item = cosy->getSceneItemData(i);
+        QVERIFY(item);
+        item->setAction(quint8(1 + i));
+        item->setParam(quint8(10 + i), 0);
+        item->setParam(quint8(20 + i), 3);
+        item->setByte1(quint8(90 + i));
+        item->setByte2(quint8(160 + i));
+        item->setWord1(quint16(1000 + i));
+        item->setWord2(quint16(2000 + i));
+    }
+    off->getSceneItemData(3)->setAction(2);
+    MyGlobalData *global = oif.getGlobalData();
+    const int jazz = global->addStation(QStringLiteral("Jazz"), 101.5);
+    const int news = global->addStation(QStringLiteral("News"), 94.35);
+    const int music = global->addStationGroup(QStringLiteral("Music"));
+    global->addStationToGroup(music, news);
+    global->addStationToGroup(music, jazz);
+    global->addStationGroup(QStringLiteral("Empty"));
+    off->getSceneItemData(0)->setAction(37);
+    off->getSceneItemData(0)->setStationId(news);
+    QBaseLink *toScene = oif.CreateNewLinkItem(push2, cosy);
+    QVERIFY(toScene);
+    push2->addLink(toScene, false);
+    auto *empty = new QAmbGroupObj();
+    empty->setName(QStringLiteral("Nothing"));
+    oif.appendAmbGroup(empty);
+    empty->addNewScene()->setName(QStringLiteral("Still"));
+    QBaseLink *fromVarSys = oif.CreateNewLinkItem(dayNight, dim);
+    QVERIFY(fromVarSys);
+    dayNight->addLink(fromVarSys, false);
+}
+
+const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
+{
+    return reader.getTables().getItemInOif(table, quint16(index));
+}
+
+} // namespace
+
+class TestOifTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MyOifManager::registerMetaTypes();
+        OvClock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    }
+    void cleanupTestCase() { OvClock::reset(); }
+
+    // Save, open, compare object by object; the reopened installation saves
+    // to the very same bytes.
+    void roundTripKeepsEveryObject()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray first = saveBytes(a);
+        QVERIFY(!first.isEmpty());
+        // after the save: it numbers the modules that had no number yet
+        const QStringList before = describe(a);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, first));
+        const QStringList after = describe(b);
+        for (int i = 0; i < qMin(before.size(), after.size()); ++i)
+            QCOMPARE(after.at(i), before.at(i));
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(!b.getMigrationWarningList().hasWarnings());
+        // the system variable keeps its place in the scene group, so the act
+        // after it still falls on the third IO, with bytes 9 and 16 back
+        QCOMPARE(b.getAmbGroupList().first()->getNumberOfIo(), 4);
+        const MySceneItemData *third = b.getAmbGroupList().first()->getScene(0)->getSceneItemData(2);
+        QCOMPARE(int(third->getAction()), 3);
+        QCOMPARE(int(third->getByte1()), 92);
+        QCOMPARE(int(third->getByte2()), 162);
+        // the sensor keeps both its ordinary link and its regulation links,
+        // the one to a system variable too
+        auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        QVERIFY(sensor);
+        QCOMPARE(sensor->getNumberOfLink(), 1);
+        QCOMPARE(sensor->getRegulationLinkList().size(), 3);
+        QCOMPARE(sensor->getRegulationLinkList().at(1)->getRegulationOffset(), 20.2f);
+        const QByteArray second = saveBytes(b);
+        const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
+        for (int i = 0; i < qMin(l1.size(), l2.size()); ++i)
+            QCOMPARE(l2.at(i), l1.at(i));
+        QCOMPARE(second, first);
+    }
+
+    void emptyInstallationWritesOnlyBlankRecords()
+    {
+        MyOifManager a;
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        for (quint8 table : OvTables::blankFirstOrder())
+            QCOMPARE(reader.getTables().GetTableCount(table), 1);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);
+    }
+
+    // Modules are numbered in list order, IO records chained from the
+    // module record, a module without IOs names 0xFFFF, the first variable
+    // gets index 1 (its table opens with a blank record).
+    void moduleAndIoRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QList<QBaseModule *> &modules = a.getModuleList();
+        QCOMPARE(reader.getTables().GetTableCount(OvTableModules), modules.size());
+        for (int m = 0; m < modules.size(); ++m) {
+            const QByteArray *mod = record(reader, OvTableModules, m);
+            QVERIFY(mod);
+            QCOMPARE(OvBytes::getLe16(*mod, 2), quint16(m + 1));
+            QCOMPARE(OvBytes::getLe32(*mod, 4), modules.at(m)->getSerial());
+            int index = OvBytes::getLe16(*mod, 12);
+            // the ventilation module has a layout of its own, with place holders
+            if (modules.at(m)->getModuleType() == 23) {
+                const QByteArray *placeholder = record(reader, OvTableInputs, OvBytes::getLe16(
+                                                           *record(reader, OvTableInputs, index), 32));
+                QCOMPARE(OvBytes::getLe16(*placeholder, 4), quint16(1));
+                continue;
+            }
+            if (modules.at(m)->getIoCount() == 0) {
+                QCOMPARE(index, 0xFFFF);
+                continue;
+            }
+            int k = 0;
+            while (index != 0xFFFF) {
+                const QByteArray *io = record(reader, OvTableInputs, index);
+                QVERIFY(io);
+                QCOMPARE(OvBytes::getLe16(*io, 2), quint16(m + 1));
+                while (!modules.at(m)->getIo(k))
+                    ++k;
+                QCOMPARE(modules.at(m)->getIo(k)->getOv2Offset(), index);
+                index = OvBytes::getLe16(*io, 32);
+                ++k;
+            }
+        }
+        QCOMPARE(a.getVariableList().first()->getOv2Offset(), 1);
+    }
+
+    // Link records: the ends, the chain behind the input's record, the
+    // conditions behind the link, all at the offsets the Parts fix.
+    void linkAndConditionRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
+        QBaseIo *dim = firstIoOfType(a, QBaseIoDefs::TypeDimIo);
+        QBaseIo *tor = firstIoOfType(a, QBaseIoDefs::TypeTorIo);
+        const QByteArray *in = record(reader, OvTableInputs, push->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*in, 20), quint8(3));
+        const int first = OvBytes::getLe16(*in, 22);
+        QCOMPARE(first, 1);
+        const QByteArray *l1 = record(reader, OvTableLink, first);
+        QCOMPARE(OvBytes::getU8(*l1, 0), quint8(1));
+        QCOMPARE(OvBytes::getU8(*l1, 1), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*l1, 2), quint16(push->getOv2Offset()));
+        QCOMPARE(OvBytes::getU8(*l1, 4), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*l1, 6), quint16(dim->getOv2Offset()));
+        QCOMPARE(OvBytes::getLe16(*l1, 20), quint16(30));
+        QCOMPARE(OvBytes::getU8(*l1, 29), quint8(3));
+        const int second = OvBytes::getLe16(*l1, 34);
+        const QByteArray *l2 = record(reader, OvTableLink, second);
+        QCOMPARE(OvBytes::getLe16(*l2, 6), quint16(tor->getOv2Offset()));
+        const QByteArray *l3 = record(reader, OvTableLink, OvBytes::getLe16(*l2, 34));
+        QCOMPARE(OvBytes::getU8(*l3, 4), quint8(39));
+        QCOMPARE(OvBytes::getLe16(*l3, 6), quint16(a.getZoneList().first()->getOv2Offset()));
+        QCOMPARE(OvBytes::getLe16(*l3, 34), quint16(0));
+        QCOMPARE(push->getLink(0)->getOv2Offset(), first);
+        QCOMPARE(push->getLink(0)->getNextLinkOffset(), second);
+
+        // the first link's two conditions: an IO, then a value variable
+        const int c1 = OvBytes::getLe16(*l1, 14);
+        QVERIFY(c1 > 0);
+        const QByteArray *r1 = record(reader, OvTableCondition, c1);
+        QCOMPARE(OvBytes::getU8(*r1, 1), quint8(2));
+        QCOMPARE(OvBytes::getLe16(*r1, 2), quint16(tor->getOv2Offset()));
+        const QByteArray *r2 = record(reader, OvTableCondition, OvBytes::getLe16(*r1, 18));
+        QCOMPARE(OvBytes::getU8(*r2, 1), quint8(20));
+        QCOMPARE(OvBytes::getU8(*r2, 4), quint8(11));
+        QCOMPARE(OvBytes::getU8(*r2, 6), quint8(7));
+        QCOMPARE(OvBytes::getLe16(*r2, 18), quint16(0));
+
+        // a sensor with ordinary links keeps them in its first-link fields and
+        // names its regulation chain beside them; offsets in the 2-byte form
+        QBaseIo *sensor = firstIoOfType(a, QBaseIoDefs::TypeTempIo);
+        const QByteArray *sensorRecord = record(reader, OvTableInputs, sensor->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*sensorRecord, 20), quint8(3));
+        QCOMPARE(OvBytes::getU8(*sensorRecord, 26), quint8(12));
+        const QByteArray *heat = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*sensorRecord, 27));
+        QCOMPARE(OvBytes::getU8(*heat, 8), quint8(50));
+        QCOMPARE(OvBytes::getU8(*heat, 12), quint8(0x81));
+        QCOMPARE(OvBytes::getU8(*heat, 13), quint8(5));
+        const QByteArray *memoRegulation = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*heat, 38));
+        QCOMPARE(OvBytes::getU8(*memoRegulation, 12), quint8(20));
+        QCOMPARE(OvBytes::getU8(*memoRegulation, 13), quint8(2));
+
+        // the variable's own chain starts in its record
+        const QByteArray *var = record(reader, OvTableVariable, a.getVariableList().at(2)->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*var, 29), quint8(3));
+        QVERIFY(OvBytes::getLe16(*var, 30) > 0);
+    }
+
+    // Regulation offsets in the 2-byte temperature form of the record, and
+    // back to the same tenth.
+    void regulationOffsets_data()
+    {
+        QTest::addColumn<float>("offset");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("tenths");
+        QTest::newRow("21.5") << 21.5f << 0x15 << 5;
+        QTest::newRow("-3.2") << -3.2f << 0x83 << 2;
+        QTest::newRow("-1.5") << -1.5f << 0x81 << 5;
+        QTest::newRow("20.2") << 20.2f << 20 << 2;
+        QTest::newRow("0") << 0.0f << 0 << 0;
+    }
+    void regulationOffsets()
+    {
+        QFETCH(float, offset);
+        MyOifManager a;
+        buildInstallation(a);
+        auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(a, QBaseIoDefs::TypeTempIo));
+        QBaseIo *dim = firstIoOfType(a, QBaseIoDefs::TypeDimIo);
+        QVERIFY(sensor && dim);
+        auto *link = new QRegulationLink(&a, sensor, dim);
+        link->setAction(8);
+        link->setRegulationOffset(offset);
+        sensor->addRegulationLink(link);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QByteArray *in = record(reader, OvTableInputs, sensor->getOv2Offset());
+        QCOMPARE(OvBytes::getU8(*in, 20), quint8(12));
+        const QByteArray *r = record(reader, OvTableLinkTemperature, OvBytes::getLe16(*in, 22));
+        QTEST(int(OvBytes::getU8(*r, 12)), "whole");
+        QTEST(int(OvBytes::getU8(*r, 13)), "tenths");
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        QCOMPARE(read->getRegulationLinkList().size(), 1);
+        QCOMPARE(qRound(read->getRegulationLinkList().first()->getRegulationOffset() * 10), qRound(offset * 10));
+    }
+
+    // A chain of link records that comes back to itself, a condition chain
+    // with a cycle and one with a missing record: the open ends each chain,
+    // keeps what it read and does not hang.
+    void cyclicAndBrokenChains()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        const QByteArray file = saveBytes(a);
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
+        const int pushOffset = push->getOv2Offset();
+
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        qOV2_TableManager &t = reader.getTables();
+        const int first = OvBytes::getLe16(*t.getItemInOif(OvTableInputs, quint16(pushOffset)), 22);
+        QByteArray *l1 = t.getItemInOif(OvTableLink, quint16(first));
+        const int second = OvBytes::getLe16(*l1, 34);
+        // second link points back at the first
+        OvBytes::putLe16(*t.getItemInOif(OvTableLink, quint16(second)), 34, quint16(first));
+        // first link's condition chain: its second record points at the first
+        const int c1 = OvBytes::getLe16(*l1, 14);
+        const int c2 = OvBytes::getLe16(*t.getItemInOif(OvTableCondition, quint16(c1)), 18);
+        OvBytes::putLe16(*t.getItemInOif(OvTableCondition, quint16(c2)), 18, quint16(c1));
+
+        QVERIFY(reader.buildModel());
+        QBaseIo *pushB = b.getIoByOv2Offset(quint16(pushOffset));
+        QVERIFY(pushB);
+        QCOMPARE(pushB->getNumberOfLink(), 2);
+        QCOMPARE(pushB->getLink(0)->getNumberOfCondition(), 2);
+
+        // a condition chain naming a record past the end of its table
+        OvBytes::putLe16(*t.getItemInOif(OvTableCondition, quint16(c2)), 18, quint16(5000));
+        QVERIFY(reader.buildModel());
+        pushB = b.getIoByOv2Offset(quint16(pushOffset));
+        QCOMPARE(pushB->getLink(0)->getNumberOfCondition(), 2);
+        QCOMPARE(b.getMigrationWarningList().count(), 1);
+    }
+
+    // Records with arbitrary references (offsets past their tables, chains
+    // into other chains, unknown kinds) never crash the model build.
+    void corruptReferencesDoNotCrash_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 40; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void corruptReferencesDoNotCrash()
+    {
+        QFETCH(quint32, seed);
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        QRandomGenerator random(seed);
+        qOV2_TableManager &t = reader.getTables();
+        for (quint8 table : OvTables::writeOrder()) {
+            const int count = t.GetTableCount(table);
+            for (int i = 0; i < count; ++i) {
+                QByteArray *r = t.getItemInOif(table, quint16(i));
+                // keep the used flag, so the record is read
+                for (int n = 0; n < 3 && r && r->size() > 1; ++n) {
+                    const int at = 1 + int(random.bounded(quint32(r->size() - 1)));
+                    (*r)[at] = char(random.bounded(2) ? random.bounded(256u) : random.bounded(4u));
+                }
+            }
+        }
+        // the result may be a refusal; what counts is that it comes back
+        reader.buildModel();
+    }
+
+    // A true/false variable's "equal to 1" of older files reads as "true";
+    // a value variable keeps its comparison.
+    void oldVariableConditionsAreConverted_data()
+    {
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("data1");
+        QTest::newRow("boolean, 1") << 0 << 1 << 1 << 0;
+        QTest::newRow("boolean, 0") << 0 << 0 << 2 << 0;
+        QTest::newRow("boolean, 5") << 0 << 5 << 2 << 0;
+        QTest::newRow("value") << 1 << 1 << 11 << 1;
+    }
+    void oldVariableConditionsAreConverted()
+    {
+        QFETCH(int, variable);
+        QFETCH(int, value);
+        QFETCH(int, action);
+        QFETCH(int, data1);
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        QByteArray *cond = reader.getTables().getItemInOif(OvTableCondition, 1);
+        QVERIFY(cond);
+        OvBytes::putU8(*cond, 1, 20);
+        OvBytes::putLe16(*cond, 2, quint16(b.getVariableList().at(variable)->getOv2Offset()));
+        OvBytes::putU8(*cond, 4, 11);
+        OvBytes::putU8(*cond, 6, quint8(value));
+        QScopedPointer<MyCondition> c(reader.createConditionFromOv2Offset(1));
+        QVERIFY(c);
+        QCOMPARE(c->m_action, action);
+        QCOMPARE(int(c->m_data[1]), data1);
+    }
+
+    // A module whose parameter block cannot be written names no parameter
+    // record: index 0 of its table belongs to another object.
+    void failedModuleParameterNamesNoRecord()
+    {
+        class NoParamModule : public FakeModule
+        {
+        public:
+            using FakeModule::FakeModule;
+            int getParamTypeOv2() const override { return 13; }
+        };
+        MyOifManager a;
+        a.addModule(new NoParamModule((2u << 24) | 7));
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QByteArray *mod = record(reader, OvTableModules, 0);
+        QVERIFY(mod);
+        QCOMPARE(OvBytes::getU8(*mod, 16), quint8(0));
+        QCOMPARE(OvBytes::getLe16(*mod, 17), quint16(0));
+        QCOMPARE(reader.getTables().GetTableCount(OvTableParam16), 1);
+    }
+
+    // Names holding line ends stay on their record line: those characters
+    // become spaces, and every later record is still read back.
+    void namesNeverBreakTheirLine()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        a.getModuleList().first()->setName(QStringLiteral("Hall\r\nway|1"));
+        a.getVariableList().first()->setName(QStringLiteral("Line\nbreak"));
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        QCOMPARE(b.getModuleList().size(), a.getModuleList().size());
+        // a "|" only cuts the fields of a contact line
+        QCOMPARE(b.getModuleList().first()->getName(), QStringLiteral("Hall  way|1"));
+        QCOMPARE(b.getVariableList().first()->getName(), QStringLiteral("Line break"));
+        QCOMPARE(b.getVariableList().size(), a.getVariableList().size());
+    }
+
+    // Modules of retired models are dropped with a warning that carries the
+    // record; their IO records are not read.
+    void deprecatedModulesAreRemoved()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        QByteArray *mod = reader.getTables().getItemInOif(OvTableModules, 0);
+        OvBytes::putLe16(*mod, 8, 12);
+        const int before = a.getModuleList().size();
+        QVERIFY(reader.buildModel());
+        QCOMPARE(a.getModuleList().size(), before - 1);
+        QCOMPARE(a.getMigrationWarningList().count(), 1);
+        QCOMPARE(OvBytes::getU8(*reader.getTables().getItemInOif(OvTableModules, 0), 0), quint8(0));
+    }
+};
+
+QTEST_MAIN(TestOifTables)
+#include "tst_oiftables.moc"
