@@ -19,13 +19,28 @@
 #include "ModuleObj/qdimmodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qhoviz01module.h"
+#include "ModuleObj/qjemvot02module.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
+#include "ModuleObj/qkew04module.h"
+#include "ModuleObj/qkew08module.h"
+#include "ModuleObj/qkew20module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qyoka01module.h"
+#include "ModuleObj/qyoka02module.h"
+#include "ModuleObj/qyoka04module.h"
+#include "ModuleObj/qyoka06module.h"
+#include "ModuleObj/qzev02module.h"
+#include "ModuleObj/qzev04module.h"
+#include "ModuleObj/qzev06module.h"
+#include "ModuleObj/qziq01module.h"
+#include "ModuleObj/qziq02module.h"
+#include "ModuleObj/qziq04module.h"
 
 namespace {
 
@@ -54,6 +69,7 @@ QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
 
 // One row per type code that has a module class in this build.
 const ModuleClass kClasses[] = {
+    MODULE_CLASS(1, QKew08Module),
     MODULE_CLASS(2, QB1Module),
     MODULE_CLASS(3, QB2Module),
     MODULE_CLASS(4, QB4Module),
@@ -64,12 +80,26 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(15, QKew04Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
     MODULE_CLASS(39, QFanModule),
+    MODULE_CLASS(38, QHoViz01Module),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(41, QJemvot02Module),
+    MODULE_CLASS(42, QZev02Module),
+    MODULE_CLASS(60, QZev04Module),
+    MODULE_CLASS(65, QZiq01Module),
+    MODULE_CLASS(66, QZiq02Module),
+    MODULE_CLASS(67, QZiq04Module),
+    MODULE_CLASS(69, QZev06Module),
+    MODULE_CLASS(70, QKew20Module),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
+    MODULE_CLASS(76, QYoka01Module),
+    MODULE_CLASS(77, QYoka02Module),
+    MODULE_CLASS(78, QYoka04Module),
+    MODULE_CLASS(79, QYoka06Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),

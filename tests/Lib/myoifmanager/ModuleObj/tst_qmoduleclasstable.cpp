@@ -19,7 +19,11 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ioCount");
     for (const auto &row : QList<QPair<int, int>>{{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, 8}, {8, 4}, {9, 8},
-                                                 {14, 4}, {40, 5}, {82, -1}, {106, 8}})
+                                                 {14, 4}, {40, 5}, {82, -1}, {106, 8},
+                                                 // key inputs, key LEDs, a sensor
+                                                 {1, 8}, {15, 4}, {70, 20}, {42, 4}, {60, 8}, {69, 12},
+                                                 {65, 2}, {66, 4}, {67, 8}, {76, 3}, {77, 5}, {78, 9}, {79, 13},
+                                                 {38, 14}, {41, 14}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
