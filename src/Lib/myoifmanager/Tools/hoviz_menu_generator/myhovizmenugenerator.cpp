@@ -5,6 +5,7 @@
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
+#include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 
 QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(const QHovizModule *module)
@@ -31,6 +32,12 @@ QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(c
         case QHovizOutIo::OutClock:
             mainNeeded = true;
             break;
+        case QHovizOutIo::OutTemperature: {
+            MyHovizScreenLayout::MenuPtr page(new MyHovizMenuTemp(counter, module, out));
+            // read after the page: it may give the output the module's sensor
+            layout->addMenu(page, out->getLinkedIo(), counter);
+            break;
+        }
         default:
             // the function pages of the other kinds are added by their own
             // builders as they become available

@@ -1,4 +1,5 @@
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
+#include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 
 #include <QRect>
 
@@ -15,8 +16,6 @@
 namespace {
 constexpr int kAlignTopLeft = 0x11;
 constexpr int kAlignValue = 0x41;
-// the thermostat page's picture for a tile without sensor
-const char *const kThermostatNoSensorIcon = "therm_00_maxi";
 
 QString percent(int level) { return QStringLiteral("%1%").arg(level); }
 } // namespace
@@ -139,7 +138,7 @@ void MyHovizMenuMain::setTileFrameData(FramePtr frame, const QHovizModule *modul
         frame->setText(QStringLiteral("-.-°C"));
         frame->setTextAlign(kAlignValue);
         frame->setFont(1);
-        frame->setImgFatOffset(module->findPictureByName(QLatin1String(kThermostatNoSensorIcon), false));
+        frame->setImgFatOffset(module->findPictureByName(MyHovizMenuTemp::iconName(nullptr), false));
         break;
     case QHovizOutIo::OutClock:
         frame->setCaps(MyHovizFrame::CapDrawn);

@@ -1,0 +1,264 @@
+#include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
+
+#include <QDebug>
+#include <QRect>
+
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qtempio.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamhoviz.h"
+#include "ParamObj/qparamhovizout.h"
+
+namespace {
+constexpr int kAlign = 0x11;
+enum TempMode { Absence = 1, AutoTemp = 2, Comfort = 5, Frost = 6, NoTempMode = 0xFF };
+enum RegulMode { Off = 0, Heating = 1, Cooling = 2, Mixed = 3, Dash = 4, AutoRegul = 5, Dry = 6, Fan = 7 };
+
+QString degrees(double v) { return QStringLiteral("%1°C").arg(v, 0, 'f', 1); }
+QString number(double v) { return QString::number(v, 'f', 1); }
+
+// Minus and plus are neither drawn nor pressable while the set point cannot change.
+bool setPointLocked(const QTempIo *sensor)
+{
+    const int mode = sensor->getCurrentModeTemp();
+    return sensor->getModeRegul() == Off || mode == Absence || mode == Frost;
+}
+
+void warn(const char *message) { qWarning() << "MyHovizMenuTemp" << message; }
+} // namespace
+
+MyHovizMenuTemp::MyHovizMenuTemp(int &frameCounter, const QHovizModule *module, QHovizOutIo *output)
+    : MyHovizMenu(MenuThermostat)
+{
+    if (!module) {
+        warn("hovizModule null");
+        return;
+    }
+    const QParamHoViz *screen = module->getScreenParam();
+    if (!screen) {
+        warn("No paramHoViz associated to QHovizModule");
+        return;
+    }
+    if (!output) {
+        warn("Not a QHovizOutIo");
+        return;
+    }
+    if (!output->getTileParam()) {
+        warn("No paramHoVizOut associated to QHovizOutIo");
+        return;
+    }
+    if (output->getHovizOutType() != QHovizOutIo::OutTemperature)
+        return;
+    QTempIo *sensor = dynamic_cast<QTempIo *>(output->getLinkedIo());
+    if (!sensor) {
+        warn("No QTempIo associated to QHovizOutIo. Use QtempIo from this QHovizModule.");
+        sensor = module->getTemperatureSensor();
+        if (!sensor) {
+            qWarning().noquote() << "MyHovizMenuTemp" << "This QHovizModule do not have Temp sensor, abort."
+                       << module->getModuleDescription(true, false);
+            return;
+        }
+        output->setLinkedIo(sensor);
+    }
+
+    QString setPoint;
+    switch (sensor->getModeRegul()) {
+    case Heating:
+        setPoint = degrees(sensor->getHeatSetPoint());
+        break;
+    case Cooling:
+        setPoint = degrees(sensor->getCoolSetPoint());
+        break;
+    case Mixed:
+        setPoint = degrees(sensor->getCoolSetPoint()) + QLatin1Char('-') + degrees(sensor->getHeatSetPoint());
+        break;
+    default:
+        setPoint = QStringLiteral("-.-°C");
+        break;
+    }
+    struct Row {
+        int function, caps, font;
+        QRect rect;
+        QString text;
+        const char *picture;
+    };
+    const QList<Row> rows{
+        {8, 2, 1, QRect(0, 0, 320, 240), QString(), nullptr},
+        {9, 3, 3, QRect(1, 77, 318, 87), degrees(sensor->getTemperature()), nullptr},
+        {10, 3, 2, QRect(1, 1, 159, 75), QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp()), nullptr},
+        {11, 3, 2, QRect(161, 1, 158, 75), QTempIo::getModeRegulationTexts().value(sensor->getModeRegul()), nullptr},
+        {12, 2, 1, QRect(1, 165, 69, 74), QString(), "therm_02_moins"},
+        {13, 1, 1, QRect(1, 165, 98, 74), QString(), nullptr},
+        {15, 2, 1, QRect(250, 165, 69, 74), QString(), "therm_01_plus"},
+        {16, 1, 1, QRect(220, 165, 99, 74), QString(), nullptr},
+        {14, 2, 2, QRect(70, 165, 179, 74), setPoint, nullptr},
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        FramePtr frame(new MyHovizFrame);
+        frame->setId(++frameCounter);
+        frame->setMenuType(MenuThermostat);
+        frame->setTextAlign(kAlign);
+        frame->setImgAlign(kAlign);
+        frame->setBG(screen->getBgColor());
+        frame->setFG(screen->getTextColor());
+        if (i > 0)
+            frame->setLinkedIo(sensor);
+        frame->setFunction(row.function);
+        frame->setCaps(row.caps);
+        frame->setFont(row.font);
+        frame->setPosition(row.rect.topLeft());
+        frame->setSize(row.rect.size());
+        frame->setText(row.text);
+        if (row.picture)
+            frame->setImgFatOffset(module->findPictureByName(QLatin1String(row.picture), false));
+        addFrame(frame);
+    }
+}
+
+MyHovizMenuTemp::~MyHovizMenuTemp() = default;
+
+bool MyHovizMenuTemp::updatetFrameData(FramePtr frame, const QHovizModule *module)
+{
+    if (!frame || !module)
+        return false;
+    const QTempIo *sensor = dynamic_cast<const QTempIo *>(frame->getLinkedIo());
+    if (!sensor)
+        return false;
+    const MyHovizFrame before = *frame;
+    const QString display = sensor->isHighAccuracy() ? temperatureText(sensor) : setPointText(sensor);
+    const int function = frame->getFunction();
+    if (function >= 2 && function <= 7) {
+        frame->setText(display);
+        frame->setImgFatOffset(module->findPictureByName(iconName(sensor), false));
+    } else {
+        switch (function) {
+        case 9:
+            frame->setText(display);
+            break;
+        case 14:
+            frame->setText(setPointText(sensor));
+            break;
+        case 10:
+            frame->setText(temperatureModeText(sensor));
+            break;
+        case 11:
+            frame->setText(regulationModeText(sensor));
+            break;
+        case 12:
+        case 15:
+        case 13:
+        case 16: {
+            const int bit = (function == 12 || function == 15) ? MyHovizFrame::CapDrawn : MyHovizFrame::CapPressable;
+            frame->setCaps(setPointLocked(sensor) ? (frame->getCaps() & ~bit) : (frame->getCaps() | bit));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return *frame != before;
+}
+
+QString MyHovizMenuTemp::temperatureText(const QTempIo *sensor)
+{
+    return sensor ? degrees(sensor->getTemperature()) : QStringLiteral("-.-°C");
+}
+
+QString MyHovizMenuTemp::setPointText(const QTempIo *sensor)
+{
+    if (!sensor)
+        return QStringLiteral("-.-°C");
+    if (sensor->getCurrentModeTemp() == Frost)
+        return degrees(sensor->getHeatSetPoint());
+    switch (sensor->getModeRegul()) {
+    case Off:
+        return QString();
+    case Cooling:
+        return degrees(sensor->getCoolSetPoint());
+    case Heating:
+    case AutoRegul:
+    case Dry:
+    case Fan:
+        return degrees(sensor->getHeatSetPoint());
+    default:
+        return number(sensor->getHeatSetPoint()) + QLatin1Char('/') + number(sensor->getCoolSetPoint());
+    }
+}
+
+QString MyHovizMenuTemp::temperatureModeText(const QTempIo *sensor)
+{
+    if (!sensor)
+        return QStringLiteral("-");
+    switch (sensor->getCurrentModeTemp()) {
+    case Absence:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Absence");
+    case AutoTemp:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Auto");
+    case Comfort:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Comfort");
+    case Frost:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Frost");
+    case NoTempMode:
+        return QStringLiteral("-");
+    default:
+        return QString();
+    }
+}
+
+QString MyHovizMenuTemp::regulationModeText(const QTempIo *sensor)
+{
+    if (!sensor)
+        return QStringLiteral("-");
+    switch (sensor->getModeRegul()) {
+    case Off:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Off");
+    case Heating:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Heating");
+    case Cooling:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Cooling");
+    case Mixed:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Mixed");
+    case Dash:
+        return QStringLiteral("-");
+    case AutoRegul:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Auto");
+    case Dry:
+        //: This is the dry mode of an air conditioner. String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Dry");
+    case Fan:
+        //: String can not exceed 7 characters (sometime 8 characters are possible)
+        return tr("Fan");
+    default:
+        return QString();
+    }
+}
+
+QString MyHovizMenuTemp::iconName(const QTempIo *sensor)
+{
+    switch (sensor ? sensor->getRegulationState() : 0) {
+    case 1:
+        return QStringLiteral("therm_03_heat");
+    case 2:
+        return QStringLiteral("therm_04_cool");
+    default:
+        return QStringLiteral("therm_00_maxi");
+    }
+}
+
+QStringList MyHovizMenuTemp::getImageNameList()
+{
+    static const QStringList kNames{QStringLiteral("therm_00_maxi"), QStringLiteral("therm_01_plus"),
+                                    QStringLiteral("therm_02_moins"), QStringLiteral("therm_03_heat"),
+                                    QStringLiteral("therm_04_cool")};
+    return kNames;
+}
