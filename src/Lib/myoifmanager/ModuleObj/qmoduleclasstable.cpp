@@ -6,6 +6,7 @@
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/mykusavenoamodule.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
@@ -105,6 +106,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
     MODULE_CLASS(101, MyPyv07Module),
+    MODULE_CLASS(102, MyKusavenoaModule),
     MODULE_CLASS(106, MyOxj02Module),
 };
 

@@ -23,7 +23,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
                                                  // key inputs, key LEDs, a sensor
                                                  {1, 8}, {15, 4}, {70, 20}, {42, 4}, {60, 8}, {69, 12},
                                                  {65, 2}, {66, 4}, {67, 8}, {76, 3}, {77, 5}, {78, 9}, {79, 13},
-                                                 {38, 14}, {41, 14}})
+                                                 {38, 14}, {41, 14}, {102, 1}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
