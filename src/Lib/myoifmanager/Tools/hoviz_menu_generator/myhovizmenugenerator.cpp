@@ -4,7 +4,9 @@
 
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 
@@ -32,9 +34,17 @@ QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(c
         case QHovizOutIo::OutClock:
             mainNeeded = true;
             break;
-        case QHovizOutIo::OutTemperature: {
-            MyHovizScreenLayout::MenuPtr page(new MyHovizMenuTemp(counter, module, out));
-            // read after the page: it may give the output the module's sensor
+        case QHovizOutIo::OutTemperature:
+        case QHovizOutIo::OutFanCoil:
+        case QHovizOutIo::OutFan: {
+            MyHovizScreenLayout::MenuPtr page;
+            if (out->getHovizOutType() == QHovizOutIo::OutTemperature)
+                page.reset(new MyHovizMenuTemp(counter, module, out));
+            else if (out->getHovizOutType() == QHovizOutIo::OutFanCoil)
+                page.reset(new MyHovizMenuOwej01(counter, module, out));
+            else
+                page.reset(new MyHovizMenuFanIo(counter, module, out));
+            // read after the page: the thermostat page may give the output the module's sensor
             layout->addMenu(page, out->getLinkedIo(), counter);
             break;
         }

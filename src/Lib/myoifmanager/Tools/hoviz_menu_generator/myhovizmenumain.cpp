@@ -1,8 +1,11 @@
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
+#include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 
 #include <QRect>
 
+#include "IoObj/myfanio.h"
 #include "IoObj/myout10vio255.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qhovizoutio.h"
@@ -146,11 +149,28 @@ void MyHovizMenuMain::setTileFrameData(FramePtr frame, const QHovizModule *modul
         frame->setTextAlign(kAlignTopLeft);
         frame->setFont(2);
         break;
-    case QHovizOutIo::OutSound:
     case QHovizOutIo::OutFanCoil:
-    case QHovizOutIo::OutFan:
+        frame->setLinkedIo(out->getLinkedIo());
+        frame->setCaps(pressable);
+        frame->setText(QStringLiteral("-"));
+        frame->setTextAlign(kAlignValue);
+        frame->setFont(1);
+        frame->setImgFatOffset(module->getImageFatOffset(MyHovizMenuOwej01::iconName(nullptr)));
+        break;
+    case QHovizOutIo::OutFan: {
+        const MyFanIo *fan = dynamic_cast<const MyFanIo *>(out->getLinkedIo());
+        frame->setLinkedIo(out->getLinkedIo());
+        frame->setCaps(pressable);
+        frame->setText(MyHovizMenuFanIo::speedText(fan));
+        frame->setTextAlign(kAlignValue);
+        frame->setFont(1);
+        frame->setImgFatOffset(module->getImageFatOffset(MyHovizMenuFanIo::iconName(fan)));
+        break;
+    }
+    case QHovizOutIo::OutSound:
     case QHovizOutIo::OutHvac:
-        // the page of these kinds gives the tile's picture and value text
+        // the amplifier and air-conditioning pages give these tiles their
+        // picture and value text; until then the tile only opens its page
         frame->setLinkedIo(out->getLinkedIo());
         frame->setCaps(pressable);
         frame->setText(QStringLiteral("-"));

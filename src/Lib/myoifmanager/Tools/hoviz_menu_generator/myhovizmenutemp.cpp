@@ -17,13 +17,6 @@ enum RegulMode { Off = 0, Heating = 1, Cooling = 2, Mixed = 3, Dash = 4, AutoReg
 QString degrees(double v) { return QStringLiteral("%1°C").arg(v, 0, 'f', 1); }
 QString number(double v) { return QString::number(v, 'f', 1); }
 
-// Minus and plus are neither drawn nor pressable while the set point cannot change.
-bool setPointLocked(const QTempIo *sensor)
-{
-    const int mode = sensor->getCurrentModeTemp();
-    return sensor->getModeRegul() == Off || mode == Absence || mode == Frost;
-}
-
 void warn(const char *message) { qWarning() << "MyHovizMenuTemp" << message; }
 } // namespace
 
@@ -61,21 +54,7 @@ MyHovizMenuTemp::MyHovizMenuTemp(int &frameCounter, const QHovizModule *module, 
         output->setLinkedIo(sensor);
     }
 
-    QString setPoint;
-    switch (sensor->getModeRegul()) {
-    case Heating:
-        setPoint = degrees(sensor->getHeatSetPoint());
-        break;
-    case Cooling:
-        setPoint = degrees(sensor->getCoolSetPoint());
-        break;
-    case Mixed:
-        setPoint = degrees(sensor->getCoolSetPoint()) + QLatin1Char('-') + degrees(sensor->getHeatSetPoint());
-        break;
-    default:
-        setPoint = QStringLiteral("-.-°C");
-        break;
-    }
+    const QString setPoint = builtSetPointText(sensor);
     struct Row {
         int function, caps, font;
         QRect rect;
@@ -148,16 +127,42 @@ bool MyHovizMenuTemp::updatetFrameData(FramePtr frame, const QHovizModule *modul
         case 12:
         case 15:
         case 13:
-        case 16: {
-            const int bit = (function == 12 || function == 15) ? MyHovizFrame::CapDrawn : MyHovizFrame::CapPressable;
-            frame->setCaps(setPointLocked(sensor) ? (frame->getCaps() & ~bit) : (frame->getCaps() | bit));
+        case 16:
+            applySetPointLock(*frame, sensor, function == 12 || function == 15);
             break;
-        }
         default:
             break;
         }
     }
     return *frame != before;
+}
+
+QString MyHovizMenuTemp::builtSetPointText(const QTempIo *sensor)
+{
+    if (!sensor)
+        return QStringLiteral("-.-°C");
+    switch (sensor->getModeRegul()) {
+    case Heating:
+        return degrees(sensor->getHeatSetPoint());
+    case Cooling:
+        return degrees(sensor->getCoolSetPoint());
+    case Mixed:
+        return degrees(sensor->getCoolSetPoint()) + QLatin1Char('-') + degrees(sensor->getHeatSetPoint());
+    default:
+        return QStringLiteral("-.-°C");
+    }
+}
+
+bool MyHovizMenuTemp::isSetPointLocked(const QTempIo *sensor)
+{
+    const int mode = sensor->getCurrentModeTemp();
+    return sensor->getModeRegul() == Off || mode == Absence || mode == Frost;
+}
+
+void MyHovizMenuTemp::applySetPointLock(MyHovizFrame &frame, const QTempIo *sensor, bool picture)
+{
+    const int bit = picture ? MyHovizFrame::CapDrawn : MyHovizFrame::CapPressable;
+    frame.setCaps(isSetPointLocked(sensor) ? (frame.getCaps() & ~bit) : (frame.getCaps() | bit));
 }
 
 QString MyHovizMenuTemp::temperatureText(const QTempIo *sensor)

@@ -26,6 +26,13 @@ public:
     static QString temperatureModeText(const QTempIo *sensor);
     static QString regulationModeText(const QTempIo *sensor);
     static QString iconName(const QTempIo *sensor);
+    // The set point as the pages build it (cooling first in Mixed mode).
+    static QString builtSetPointText(const QTempIo *sensor);
+    // Minus and plus neither drawn nor pressable: regulation Off, Absence, Frost.
+    static bool isSetPointLocked(const QTempIo *sensor);
+    // Refreshes the minus/plus frame bit (drawn for pictures, pressable for
+    // touch areas) from the sensor's modes.
+    static void applySetPointLock(MyHovizFrame &frame, const QTempIo *sensor, bool picture);
     static QStringList getImageNameList();
 };
 
