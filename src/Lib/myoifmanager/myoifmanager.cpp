@@ -40,6 +40,10 @@
 #include "globalclass/mywebradioitem.h"
 #include "mydimiostatus.h"
 #include "myglobaldata.h"
+#include "myowoskefaiostatus.h"
+#include "mysoundiostatus.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
 #include "myowejcomboiostatus.h"
@@ -281,6 +285,12 @@ void MyOifManager::registerMetaTypes()
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
+    MyPowerSupplyIoStatus::registerMetaTypes();
+    MyDmxChannelData::registerMetaTypes();
+    MySoundIoStatus::registerMetaTypes();
+    MyOwoskefaIoStatus::registerMetaTypes();
+    MyXwIoStatusType::registerMetaTypes();
+    MyRgbwIo::registerUpdateType();
     QMemoObj::registerMetaTypes();
     MyCloudNotificationObj::registerMetaTypes();
     MyClockStatus::registerMetaTypes();

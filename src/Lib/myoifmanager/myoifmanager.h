@@ -169,6 +169,9 @@ public:
 
     // --- free-standing objects ---------------------------------------------
     QMemoObj *addMemo(QMemoObj::EnumMemoType type);
+    // DALI memo groups: first the memos marked to come first, then every memo
+    // not marked to avoid them.
+    void assignHardwareGroups();
     // The file reader hands over the objects it built; the installation owns
     // them from then on. Nothing is marked modified.
     void appendMemo(QMemoObj *memo);

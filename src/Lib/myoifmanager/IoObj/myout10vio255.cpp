@@ -16,7 +16,7 @@ bool MyOut10VIo255::setStatus(const quint8 &level)
 
 QString MyOut10VIo255::getStatusText() const
 {
-    return QString::number(m_level);
+    return QString::number(m_status.getLevel());
 }
 
 QDataStream &MyOut10VIo255::serializeParam(QDataStream &s)

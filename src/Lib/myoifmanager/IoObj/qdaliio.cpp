@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "IoObj/mylevelcondition.h"
 #include "ovbytes.h"
 
 QDaliIo::QDaliIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
@@ -82,7 +83,7 @@ bool QDaliIo::setStatus(const DaliStatus &status)
 {
     if (m_statusReceived && status == m_status)
         return false;
-    m_onOffChanged = (m_status.level == 0) != (status.level == 0);
+    m_onOffChanged = (m_status.getValue() == 0) != (status.getValue() == 0);
     m_status = status;
     m_statusReceived = true;
     return true;
@@ -187,26 +188,21 @@ bool QDaliIo::getParamOv2Offset(int &offset) const
 
 bool QDaliIo::isStatusOn() const
 {
-    return m_status.level != 0;
+    return m_status.getValue() != 0;
 }
 
 QString QDaliIo::getStatusText() const
 {
-    return QString::number(m_status.level) + QLatin1Char('%');
+    return QString::number(m_status.getValue()) + QLatin1Char('%');
 }
 
 MyCondition::ConditionResult QDaliIo::isStatusMatches(MyCondition::EnumConditionAction action,
                                                       const QVariant &value)
 {
-    const int level = m_status.level;
+    const int level = m_status.getValue();
     const int n = value.toInt();
     bool met = false;
-    switch (action) {
-    case MyCondition::CondOn: met = level != 0; break;
-    case MyCondition::CondOff: met = level == 0; break;
-    case MyCondition::CondLevelHigher: met = level > n; break;
-    case MyCondition::CondLevelLower: met = level < n; break;
-    default:
+    if (!matchLevelCondition(action, level, n, met)) {
         qWarning() << "Action" << int(action) << "not handled for QDaliIo";
         return MyCondition::CondNotMet;
     }

@@ -3,6 +3,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "ParamObj/qbaseparam.h"
+#include "myowoskefaiostatus.h"
 
 // Parameters of one DALI output, OV2 table 55 (44 bytes, least significant
 // byte first).
@@ -35,16 +36,7 @@ class QDaliIo : public QBaseIo {
     Q_DECLARE_TR_FUNCTIONS(QDaliIo)
 public:
     // Live status of the gear as the module decodes it.
-    struct DaliStatus {
-        quint8 level = 0;
-        int dimState = 0;
-        int hardwareState = 0;
-        bool operator==(const DaliStatus &o) const
-        {
-            return level == o.level && dimState == o.dimState && hardwareState == o.hardwareState;
-        }
-        bool operator!=(const DaliStatus &o) const { return !(*this == o); }
-    };
+    typedef MyOwoskefaIoStatus DaliStatus;
 
     static constexpr int kParamTable = 55;
     static constexpr int kGroupCount = 16;

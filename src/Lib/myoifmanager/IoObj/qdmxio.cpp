@@ -229,7 +229,21 @@ bool QDmxIo::setDmxIoChannelValue(quint8 value, quint8 channel)
     return true;
 }
 
-bool QDmxIo::setDmxIoChannelState(int state, quint8 channel)
+bool QDmxIo::SetDmxIoStatus(const QList<MyDmxChannelData> &channels)
+{
+    bool changed = false;
+    for (const MyDmxChannelData &item : channels) {
+        if (item.channel >= m_channels.size()) {
+            qDebug() << "offset out of range";
+            continue;
+        }
+        changed = setDmxIoChannelValue(item.value, item.channel) || changed;
+        changed = setDmxIoChannelState(item.state, item.channel) || changed;
+    }
+    return changed;
+}
+
+bool QDmxIo::setDmxIoChannelState(MyDmxChannelData::DmxStates state, quint8 channel)
 {
     if (channel >= m_channels.size()) {
         qDebug() << "Error: bad channel offset";
@@ -251,11 +265,11 @@ quint8 QDmxIo::getChannelValue(const int &index) const
     return m_channels.at(index).value;
 }
 
-int QDmxIo::getChanneldmxstate(const int &index) const
+MyDmxChannelData::DmxStates QDmxIo::getChanneldmxstate(const int &index) const
 {
     if (!isValidIndex(index)) {
         qDebug() << "Error: channel offset out if range";
-        return 0;
+        return MyDmxChannelData::DmxStates();
     }
     return m_channels.at(index).state;
 }
@@ -475,6 +489,6 @@ void QDmxIo::resetStatus()
     m_statusReceived = false;
     for (DmxChannel &c : m_channels) {
         c.value = 0;
-        c.state = 0;
+        c.state = MyDmxChannelData::DmxStates();
     }
 }

@@ -6,6 +6,7 @@
 #include "IoObj/qbaseio.h"
 #include "ParamObj/qbaseparam.h"
 #include "Tools/myovenum.h"
+#include "status/mystatusdata.h"
 
 // Parameters of one DMX output, OV2 table 45 (100 bytes).
 class SParamDmxIo : public QOv2Record {
@@ -43,7 +44,7 @@ public:
         quint8 min = 0;
         QString name = QStringLiteral("Chan.");
         quint8 value = 0;
-        int state = 0;
+        MyDmxChannelData::DmxStates state;
     };
 
     static constexpr int kMaxChannels = 8;
@@ -83,9 +84,12 @@ public:
 
     // Live status
     bool setDmxIoChannelValue(quint8 value, quint8 channel);
-    bool setDmxIoChannelState(int state, quint8 channel);
+    // Applies a status update, one item per channel; true when a value or a
+    // state changed.
+    bool SetDmxIoStatus(const QList<MyDmxChannelData> &channels);
+    bool setDmxIoChannelState(MyDmxChannelData::DmxStates state, quint8 channel);
     quint8 getChannelValue(const int &index) const;
-    int getChanneldmxstate(const int &index) const;
+    MyDmxChannelData::DmxStates getChanneldmxstate(const int &index) const;
 
     // QBaseIo
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "ParamObj/qparamanaloginput.h"
 
 QIn10VIo::QIn10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
 {
@@ -14,6 +15,7 @@ QIn10VIo::QIn10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_simulationAllowed = false;
     m_sceneAllowed = false;
     m_paramType = 11;
+    m_param = new QParamAnalogInput();
 
     const QList<MyCondition::EnumConditionAction> actions = {
         MyCondition::CondValueBetween, MyCondition::CondValueLower, MyCondition::CondValueEqual,
@@ -22,7 +24,16 @@ QIn10VIo::QIn10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
         m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
 }
 
-QIn10VIo::~QIn10VIo() = default;
+QIn10VIo::~QIn10VIo()
+{
+    delete m_param;
+    m_param = nullptr;
+}
+
+QParamAnalogInput *QIn10VIo::getAnalogParam() const
+{
+    return static_cast<QParamAnalogInput *>(m_param);
+}
 
 bool QIn10VIo::setValue(quint8 percent)
 {
@@ -42,9 +53,8 @@ QString QIn10VIo::formatValue(int percent, double min, double max, const QString
 
 QString QIn10VIo::getValueText(int percent) const
 {
-    // The scale comes from the input's parameter block; without one the
-    // percentage itself is shown on a 0..100 scale.
-    return formatValue(percent, 0.0, 100.0, QString());
+    const QParamAnalogInput *p = getAnalogParam();
+    return formatValue(percent, p->getMinValue(), p->getMaxValue(), p->getUnit());
 }
 
 QString QIn10VIo::getValueAndPercentText(int percent) const
@@ -57,21 +67,34 @@ QBaseParam *QIn10VIo::getParam() const
     return m_param;
 }
 
-bool QIn10VIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *)
+bool QIn10VIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec)
 {
     if (table != kParamTable)
         return false;
-    if (!record) {
+    const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
+    if (!rec) {
         qDebug() << "Error param SParamAnalogInput = NULL";
         return false;
     }
-    // the analog-input parameter block is not part of this model yet
-    return false;
+    if (rec->size() < SParamAnalogInput::kSize)
+        return false;
+    const SParamAnalogInput in = ov2RecordFrom<SParamAnalogInput>(rec->bytes());
+    getAnalogParam()->fillParamFromStruct(&in, codec);
+    return true;
 }
 
-bool QIn10VIo::ov2_getParamTable(char, qintptr, const QTextCodec *) const
+bool QIn10VIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
 {
-    return false;
+    if (table != kParamTable)
+        return false;
+    QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
+    if (!rec || rec->size() < SParamAnalogInput::kSize)
+        return false;
+    SParamAnalogInput out;
+    if (!getAnalogParam()->fillOv2Table(&out, codec))
+        return false;
+    rec->bytes().replace(0, SParamAnalogInput::kSize, out.bytes());
+    return true;
 }
 
 QString QIn10VIo::getStatusText() const

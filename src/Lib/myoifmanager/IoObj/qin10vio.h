@@ -5,6 +5,8 @@
 
 // The 0-10 V input of an analog input module. Its value is a percentage,
 // shown in the physical unit of its parameter record.
+class QParamAnalogInput;
+
 class QIn10VIo : public QBaseIo {
     Q_DECLARE_TR_FUNCTIONS(QIn10VIo)
 public:
@@ -23,6 +25,8 @@ public:
     static QString formatValue(int percent, double min, double max, const QString &unit);
 
     QBaseParam *getParam() const override;
+    // The input's own block: range, values, unit and report criteria.
+    QParamAnalogInput *getAnalogParam() const;
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
     bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
     QString getStatusText() const override;

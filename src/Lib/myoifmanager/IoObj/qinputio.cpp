@@ -137,8 +137,13 @@ void QInputIo::setLongPush(int, bool)
 
 bool QInputIo::hasOtherLinkOfKind8(QBaseLink *link) const
 {
+    return hasOtherLongPushLink(link, -1);
+}
+
+bool QInputIo::hasOtherLongPushLink(const QBaseLink *link, int key) const
+{
     for (const QBaseLink *other : m_links) {
-        if (!other || other == link)
+        if (!other || other == link || (key >= 0 && other->getTouche() != key))
             continue;
         if (QBaseLink::getCommandPushClass(other->getAction()) == kLongPushClass)
             return true;
@@ -146,6 +151,11 @@ bool QInputIo::hasOtherLinkOfKind8(QBaseLink *link) const
         if (event == kEventLongPush || event == kEventEndOfLongPush)
             return true;
     }
+    return false;
+}
+
+bool QInputIo::getLongPushValue(QBaseLink *, quint8)
+{
     return false;
 }
 

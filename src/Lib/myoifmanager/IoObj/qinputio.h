@@ -30,6 +30,9 @@ public:
     virtual void setLongPush(int key, bool on);
     virtual bool hasOtherLinkOfKind8(QBaseLink *link) const;
     virtual int getLongPushValue(int a, int b);
+    // Whether another link of the same key already needs long pushes told
+    // apart; plain inputs have no keys.
+    virtual bool getLongPushValue(QBaseLink *link, quint8 key);
     virtual quint8 getInputOption() const;
 
     bool isInverted() const { return m_inverted; }
@@ -41,6 +44,10 @@ public:
     static bool isPressedStatus(int status) { return status == 1 || status == 3 || status == 5; }
 
 protected:
+    // Another link (of the given key, any key for -1) that needs long pushes
+    // told apart: a command of push class 8 or a long-push input event.
+    bool hasOtherLongPushLink(const QBaseLink *link, int key) const;
+
     bool m_inverted = false;
     quint8 m_inputOption = 1;
     quint8 m_longPushMode = 0;

@@ -123,7 +123,16 @@ void QMemoObj::fillConditionTexts()
 
 bool QMemoObj::addIo(QBaseIo *io)
 {
+    // every status, icon and group operation expects a real IO
+    if (!io) {
+        qWarning() << "Memo" << m_name << ": a null IO cannot be a member";
+        return false;
+    }
     m_ios.append(io);
+    if (m_memoType == MemoDmx)
+        setIoInDmxGroup(io);
+    else if (m_memoType == MemoXw)
+        setIoInHwGroup(io);
     return true;
 }
 
@@ -138,6 +147,10 @@ bool QMemoObj::removeIo(QBaseIo *io)
 {
     if (!io)
         return false;
+    if ((m_memoType == MemoDali && m_hwGroupAssigned) || m_memoType == MemoXw)
+        removeIoFromHwGroup(io);
+    else if (m_memoType == MemoDmx)
+        removeIoFromDmxGroup(io);
     return m_ios.removeOne(io);
 }
 
@@ -162,6 +175,13 @@ bool QMemoObj::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
     if (index < 0) {
         qWarning() << oldIo->getIoText(false, false, false) << "does not belong to" << m_name;
         return false;
+    }
+    if (m_memoType == MemoDmx) {
+        setIoInDmxGroup(newIo);
+        removeIoFromDmxGroup(oldIo);
+    } else if (m_memoType == MemoXw) {
+        setIoInHwGroup(newIo);
+        removeIoFromHwGroup(oldIo);
     }
     m_ios[index] = newIo;
     return true;

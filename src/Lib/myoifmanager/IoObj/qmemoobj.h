@@ -137,6 +137,21 @@ public:
     QHash<QBaseModule *, QPair<int, QList<QBaseIo *>>> getHardwareGroups() const { return m_hwGroups; }
     QHash<QBaseModule *, QList<int>> getDmxGroups() const { return m_dmxGroups; }
 
+    // --- hardware groups of DALI (kind 11) and light-bus (kind 13) memos
+    bool setIoInHwGroup(QBaseIo *io);
+    void removeIoFromHwGroup(QBaseIo *io);
+    bool assignToNextFreeHwGroup();
+    void dropHardwareGroup();
+
+    // --- DMX groups of DMX memos (kind 6) on OKYB02 modules
+    void setIoInDmxGroup(QBaseIo *io);
+    void removeIoFromDmxGroup(QBaseIo *io);
+    // Eight bytes, big-endian, bit i set for IO index i of the module.
+    QByteArray getHardwareGroupMask(QBaseModule *module) const;
+    QList<QBaseModule *> getDmxGroupModules() const { return m_dmxGroups.keys(); }
+    bool validateKyb0XMemo() const;
+    int getDmxLayoutKind() const;
+
     // --- status and conditions
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction &action,
                                                  const QVariant &value) const;

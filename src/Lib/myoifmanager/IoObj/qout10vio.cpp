@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "IoObj/myioparamstream.h"
+#include "IoObj/mylevelcondition.h"
 #include "ParamObj/qbaseparam.h"
 #include "ovbytes.h"
 
@@ -52,9 +53,9 @@ QString QOut10VIo::iconStep(int level, int top)
 
 bool QOut10VIo::storeLevel(quint8 level, int top)
 {
-    if (m_statusReceived && level == m_level)
+    if (m_statusReceived && level == m_status.getLevel())
         return false;
-    m_level = level;
+    m_status.setLevel(level);
     if (!m_iconOnPattern.isEmpty())
         setNodeIconOn(QString(m_iconOnPattern).arg(iconStep(level, top)));
     m_statusReceived = true;
@@ -63,17 +64,24 @@ bool QOut10VIo::storeLevel(quint8 level, int top)
 
 bool QOut10VIo::setStatus(const quint8 &level)
 {
-    if (m_statusReceived && level == m_level)
+    if (m_statusReceived && level == m_status.getLevel())
         return false;
     return storeLevel(qMin<quint8>(level, 100), 100);
 }
 
 void QOut10VIo::setStateFlag(bool on)
 {
-    if (on)
-        m_dimState |= kStateFlagBit;
-    else
-        m_dimState &= ~kStateFlagBit;
+    const int state = int(m_status.getDimState());
+    m_status.setDimState(MyDimIoStatus::DimStates(on ? (state | kStateFlagBit) : (state & ~kStateFlagBit)));
+}
+
+bool QOut10VIo::setDimStatus(const MyDimIoStatus &status)
+{
+    if (m_statusReceived && status == m_status)
+        return false;
+    m_status = status;
+    m_statusReceived = true;
+    return true;
 }
 
 bool QOut10VIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *)
@@ -116,26 +124,21 @@ bool QOut10VIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *
 
 bool QOut10VIo::isStatusOn() const
 {
-    return m_level != 0;
+    return m_status.getLevel() != 0;
 }
 
 QString QOut10VIo::getStatusText() const
 {
-    return QString::number(m_level) + QLatin1Char('%');
+    return QString::number(m_status.getLevel()) + QLatin1Char('%');
 }
 
 MyCondition::ConditionResult QOut10VIo::isStatusMatches(MyCondition::EnumConditionAction action,
                                                         const QVariant &value)
 {
     const int n = value.toInt();
-    const int level = m_level;
+    const int level = m_status.getLevel();
     bool met = false;
-    switch (action) {
-    case MyCondition::CondOn: met = level != 0; break;
-    case MyCondition::CondOff: met = level == 0; break;
-    case MyCondition::CondLevelHigher: met = level > n; break;
-    case MyCondition::CondLevelLower: met = level < n; break;
-    default:
+    if (!matchLevelCondition(action, level, n, met)) {
         qWarning() << "Action" << int(action) << "not handled for QOut10VIo";
         return MyCondition::CondUnknown;
     }
@@ -158,6 +161,5 @@ QDataStream &QOut10VIo::deSerializeParam(QDataStream &s)
 void QOut10VIo::resetStatus()
 {
     m_statusReceived = false;
-    m_level = 0;
-    m_dimState = 0;
+    m_status = MyDimIoStatus();
 }

@@ -2,6 +2,7 @@
 #define QOUT10VIO_H
 
 #include "IoObj/qbaseio.h"
+#include "mydimiostatus.h"
 
 // The 0-10 V output of the analog output modules, driven like a dimmer with
 // a level 0..100.
@@ -21,8 +22,11 @@ public:
     void setRememberLastValue(bool on) { m_rememberLastValue = on; }
 
     virtual bool setStatus(const quint8 &level);
-    quint8 getLevel() const { return m_level; }
-    int getDimState() const { return m_dimState; }
+    quint8 getLevel() const { return m_status.getLevel(); }
+    int getDimState() const { return int(m_status.getDimState()); }
+    // Level and dim state together, as the module's status decoding has them.
+    bool setDimStatus(const MyDimIoStatus &status);
+    MyDimIoStatus getDimStatus() const { return m_status; }
     void setStateFlag(bool on);
 
     void setValueFormat(const QString &format) override;
@@ -42,8 +46,7 @@ protected:
     static QString iconStep(int level, int top);
     bool storeLevel(quint8 level, int top);
 
-    quint8 m_level = 0;
-    int m_dimState = 0;
+    MyDimIoStatus m_status;
     bool m_10VMode = false;
     bool m_rememberLastValue = true;
 };

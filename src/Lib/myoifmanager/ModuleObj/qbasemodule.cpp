@@ -8,6 +8,8 @@
 #include "IoObj/myinputtriggerio.h"
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/myluxio.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/mypressureio.h"
 #include "IoObj/mywindio.h"
 #include "IoObj/qbaseio.h"
@@ -21,6 +23,9 @@
 #include "IoObj/qdmxio.h"
 #include "IoObj/qin10vio.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qiremitio.h"
+#include "IoObj/qirio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qout10vio.h"
 #include "IoObj/qoutputc8io.h"
 #include "IoObj/qruzio.h"
@@ -77,6 +82,16 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyInputTriggerIo(module, index);
     case QBaseIoDefs::TypeTempIo:
         return new QTempIo(module, index);
+    case QBaseIoDefs::TypeIrIo:
+        return new QIrIo(module, index);
+    case QBaseIoDefs::TypeSoundIo:
+        return new QSoundIo(module, index);
+    case QBaseIoDefs::TypeIrEmitIo:
+        return new QIrEmitIo(module, index);
+    case QBaseIoDefs::TypeXwIo:
+        return new MyXwIo(module, index);
+    case QBaseIoDefs::TypeRgbwIo:
+        return new MyRgbwIo(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
         return new MyOwejComboIo(module, index);
     case QBaseIoDefs::TypeFanIo:
@@ -253,6 +268,7 @@ bool QBaseModule::fillOv2Table(SData16 *, const QTextCodec *) const { return fal
 bool QBaseModule::fillOv2Table(SData127 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(STKVO_Param *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(SOptGSM *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(quint8 *, const QTextCodec *) const { return false; }
 
 bool QBaseModule::setParamOv2Offset(int offset)
 {

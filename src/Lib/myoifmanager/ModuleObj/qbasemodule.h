@@ -87,6 +87,9 @@ public:
     virtual bool fillOv2Table(SData127 *record, const QTextCodec *codec) const;
     virtual bool fillOv2Table(STKVO_Param *record, const QTextCodec *codec) const;
     virtual bool fillOv2Table(SOptGSM *record, const QTextCodec *codec) const;
+    // Inline parameters: the two bytes at offsets 17 and 18 of the module
+    // record, used when the module has no parameter table (byte 16 is 0).
+    virtual bool fillOv2Table(quint8 *inlineBytes, const QTextCodec *codec) const;
     virtual bool setParamOv2Offset(int offset);
     virtual bool getParamOv2Offset(int &offset) const;
 

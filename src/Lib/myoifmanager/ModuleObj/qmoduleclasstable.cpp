@@ -6,21 +6,33 @@
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/mykusavenoamodule.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/myoyuk0xmodule.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
+#include "ModuleObj/myxw01module.h"
+#include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qb1module.h"
 #include "ModuleObj/qb2module.h"
 #include "ModuleObj/qb4module.h"
 #include "ModuleObj/qb6module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qfoykmodule.h"
 #include "ModuleObj/qfoymodule.h"
 #include "ModuleObj/qhoviz01module.h"
+#include "ModuleObj/qin10vmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "ModuleObj/qirmodule.h"
 #include "ModuleObj/qjemvot02module.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
@@ -30,8 +42,11 @@
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmovmodule.h"
+#include "ModuleObj/qout10vmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ModuleObj/qwyzmodule.h"
 #include "ModuleObj/qyoka01module.h"
 #include "ModuleObj/qyoka02module.h"
 #include "ModuleObj/qyoka04module.h"
@@ -76,35 +91,51 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(4, QB4Module),
     MODULE_CLASS(5, QB6Module),
     MODULE_CLASS(6, QKujModule),
+    MODULE_CLASS(7, QWyzModule),
     MODULE_CLASS(8, QFoyModule),
     MODULE_CLASS(9, QDimModule),
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
+    MODULE_CLASS(13, QIrModule),
     MODULE_CLASS(14, QLedModule),
     MODULE_CLASS(15, QKew04Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
-    MODULE_CLASS(39, QFanModule),
+    MODULE_CLASS(30, QWyzjoModule),
+    MODULE_CLASS(31, QIn10VModule),
+    MODULE_CLASS(34, QFoykModule),
+    MODULE_CLASS(35, QAmpliModule),
+    MODULE_CLASS(36, QOut10VModule),
+    MODULE_CLASS(37, QIrEmitModule),
     MODULE_CLASS(38, QHoViz01Module),
+    MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(41, QJemvot02Module),
     MODULE_CLASS(42, QZev02Module),
+    MODULE_CLASS(52, QDmxModule),
     MODULE_CLASS(60, QZev04Module),
+    MODULE_CLASS(63, QIntDaliModule),
     MODULE_CLASS(65, QZiq01Module),
     MODULE_CLASS(66, QZiq02Module),
     MODULE_CLASS(67, QZiq04Module),
     MODULE_CLASS(69, QZev06Module),
     MODULE_CLASS(70, QKew20Module),
     MODULE_CLASS(73, MyBryx01Module),
+    MODULE_CLASS(74, MyKyb02Module),
     MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(76, QYoka01Module),
     MODULE_CLASS(77, QYoka02Module),
     MODULE_CLASS(78, QYoka04Module),
     MODULE_CLASS(79, QYoka06Module),
+    MODULE_CLASS(81, MyXw01Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
+    MODULE_CLASS(90, MyJoqew01Module),
+    MODULE_CLASS(92, MyOvezk01Module),
+    MODULE_CLASS(94, MyOyuk0xModule),
+    MODULE_CLASS(95, MyOyuk0xModule),
     MODULE_CLASS(101, MyPyv07Module),
     MODULE_CLASS(102, MyKusavenoaModule),
     MODULE_CLASS(106, MyOxj02Module),

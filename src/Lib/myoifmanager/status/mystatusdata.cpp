@@ -190,3 +190,175 @@ QDataStream &operator>>(QDataStream &s, MyStatusData &v)
     v.m_valueList = values;
     return s;
 }
+
+// ---------------------------------------------------------------- power supply
+
+MyPowerSupplyIoStatus::UpdateType MyPowerSupplyIoStatus::validateUpdateType(int raw, bool *ok)
+{
+    const bool good = raw >= 0 && raw <= UpdateAlarm;
+    if (ok)
+        *ok = good;
+    return good ? UpdateType(raw) : UpdateNone;
+}
+
+MyPowerSupplyIoStatus::PowerSupplyAlarmCode MyPowerSupplyIoStatus::validatePowerSupplyAlarmCode(int raw, bool *ok)
+{
+    const bool good = raw >= AlarmNone && raw <= Alarm164;
+    if (ok)
+        *ok = good;
+    return good ? PowerSupplyAlarmCode(raw) : AlarmNone;
+}
+
+bool MyPowerSupplyIoStatus::operator==(const MyPowerSupplyIoStatus &o) const
+{
+    return updateType == o.updateType && value == o.value && voltage == o.voltage
+           && temperature == o.temperature && load == o.load && alarmCode == o.alarmCode;
+}
+
+void MyPowerSupplyIoStatus::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MyPowerSupplyIoStatus>("MyPowerSupplyIoStatus");
+        qRegisterMetaType<MyPowerSupplyIoStatus *>("MyPowerSupplyIoStatus *");
+        qRegisterMetaType<const MyPowerSupplyIoStatus *>("const MyPowerSupplyIoStatus *");
+        qRegisterMetaType<QSharedPointer<MyPowerSupplyIoStatus>>("QSharedPointer<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<QList<MyPowerSupplyIoStatus>>("QList<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<QList<MyPowerSupplyIoStatus *>>("QList<MyPowerSupplyIoStatus *>");
+        qRegisterMetaType<QList<QSharedPointer<MyPowerSupplyIoStatus>>>(
+            "QList<QSharedPointer<MyPowerSupplyIoStatus>>");
+        qRegisterMetaTypeStreamOperators<MyPowerSupplyIoStatus>("MyPowerSupplyIoStatus");
+        qRegisterMetaTypeStreamOperators<QList<MyPowerSupplyIoStatus>>("QList<MyPowerSupplyIoStatus>");
+        qRegisterMetaType<MyPowerSupplyIoStatus::UpdateType>("MyPowerSupplyIoStatus::UpdateType");
+        qRegisterMetaType<MyPowerSupplyIoStatus::PowerSupplyAlarmCode>("MyPowerSupplyIoStatus::PowerSupplyAlarmCode");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream &operator<<(QDataStream &s, const MyPowerSupplyIoStatus &v)
+{
+    s << qint32(1) << qint8(v.updateType) << qint16(v.value) << qint8(v.voltage) << qint8(v.temperature)
+      << qint8(v.load) << qint8(v.alarmCode);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyPowerSupplyIoStatus &v)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (version != 1) {
+        // the record's bytes stay unread and would be taken for the next value
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    qint8 type = 0;
+    qint16 value = 0;
+    qint8 voltage = 0, temperature = 0, load = 0, alarm = 0;
+    s >> type >> value >> voltage >> temperature >> load >> alarm;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    bool ok = false;
+    const MyPowerSupplyIoStatus::UpdateType updateType =
+        MyPowerSupplyIoStatus::validateUpdateType(quint8(type), &ok);
+    if (!ok) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    v.updateType = updateType;
+    v.value = value;
+    v.voltage = quint8(voltage);
+    v.temperature = quint8(temperature);
+    v.load = quint8(load);
+    const MyPowerSupplyIoStatus::PowerSupplyAlarmCode code =
+        MyPowerSupplyIoStatus::validatePowerSupplyAlarmCode(quint8(alarm), &ok);
+    if (!ok) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    v.alarmCode = code;
+    return s;
+}
+
+QDebug operator<<(QDebug d, const MyPowerSupplyIoStatus &v)
+{
+    QDebugStateSaver saver(d);
+    d.nospace() << "(Type:" << int(v.updateType) << ")";
+    return d;
+}
+
+// ---------------------------------------------------------------- DMX channel
+
+MyDmxChannelData::MyDmxChannelData()
+{
+    registerMetaTypes();
+}
+
+bool MyDmxChannelData::operator==(const MyDmxChannelData &o) const
+{
+    return channel == o.channel && value == o.value && state == o.state;
+}
+
+void MyDmxChannelData::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MyDmxChannelData>("MyDmxChannelData");
+        qRegisterMetaType<MyDmxChannelData *>("MyDmxChannelData *");
+        qRegisterMetaType<const MyDmxChannelData *>("const MyDmxChannelData *");
+        qRegisterMetaType<QSharedPointer<MyDmxChannelData>>("QSharedPointer<MyDmxChannelData>");
+        qRegisterMetaType<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+        qRegisterMetaType<QList<MyDmxChannelData *>>("QList<MyDmxChannelData *>");
+        qRegisterMetaType<QList<QSharedPointer<MyDmxChannelData>>>("QList<QSharedPointer<MyDmxChannelData>>");
+        qRegisterMetaTypeStreamOperators<MyDmxChannelData>("MyDmxChannelData");
+        qRegisterMetaTypeStreamOperators<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+        qRegisterMetaType<MyDmxChannelData::DmxStates>("MyDmxChannelData::DmxStates");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream &operator<<(QDataStream &s, const MyDmxChannelData &v)
+{
+    s << qint8(v.channel) << qint8(v.value) << qint32(v.state);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyDmxChannelData &v)
+{
+    qint8 channel = 0, value = 0;
+    qint32 state = 0;
+    s >> channel >> value >> state;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    v.channel = quint8(channel);
+    v.value = quint8(value);
+    v.state = MyDmxChannelData::DmxStates(state);
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const QList<MyDmxChannelData> &list)
+{
+    s << quint32(list.size());
+    for (const MyDmxChannelData &c : list)
+        s << c;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, QList<MyDmxChannelData> &list)
+{
+    quint32 count = 0;
+    s >> count;
+    if (s.status() != QDataStream::Ok || !OvStream::checkCount(s, qint64(count), 6))
+        return s;
+    QList<MyDmxChannelData> read;
+    for (quint32 i = 0; i < count; ++i) {
+        MyDmxChannelData c;
+        s >> c;
+        if (s.status() != QDataStream::Ok)
+            return s;
+        read.append(c);
+    }
+    list = read;
+    return s;
+}

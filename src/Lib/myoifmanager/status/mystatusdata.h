@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDebug>
+#include <QFlags>
 #include <QList>
 #include <QMetaType>
 #include <QPair>
@@ -61,5 +63,86 @@ Q_DECLARE_METATYPE(MyStatusData)
 Q_DECLARE_METATYPE(MyStatusData *)
 Q_DECLARE_METATYPE(const MyStatusData *)
 Q_DECLARE_METATYPE(QSharedPointer<MyStatusData>)
+
+// Live state of the bus power supply of a DALI module: which values the
+// record brings (update type), the measures and the alarm code.
+class MyPowerSupplyIoStatus {
+public:
+    enum UpdateType {
+        UpdateNone = 0,
+        UpdateInfo = 1,
+        UpdateAll = 2,
+        UpdateValue = 3,
+        UpdateTemperature = 4,
+        UpdateVoltage = 5,
+        UpdateLoad = 6,
+        UpdateAlarm = 7
+    };
+    enum PowerSupplyAlarmCode { AlarmNone = 160, Alarm161 = 161, Alarm162 = 162, Alarm163 = 163, Alarm164 = 164 };
+
+    UpdateType updateType = UpdateNone;
+    qint16 value = 0;
+    quint8 voltage = 0;      // tenths of a volt
+    quint8 temperature = 0;  // degrees Celsius
+    quint8 load = 0;         // percent
+    PowerSupplyAlarmCode alarmCode = AlarmNone;
+
+    static UpdateType validateUpdateType(int raw, bool *ok);
+    static PowerSupplyAlarmCode validatePowerSupplyAlarmCode(int raw, bool *ok);
+
+    bool operator==(const MyPowerSupplyIoStatus &other) const;
+    bool operator!=(const MyPowerSupplyIoStatus &other) const { return !(*this == other); }
+
+    // Not called by the constructor: the power-supply IO and the installation
+    // object register the record.
+    static void registerMetaTypes();
+
+    friend QDataStream &operator<<(QDataStream &s, const MyPowerSupplyIoStatus &v);
+    friend QDataStream &operator>>(QDataStream &s, MyPowerSupplyIoStatus &v);
+    friend QDebug operator<<(QDebug d, const MyPowerSupplyIoStatus &v);
+};
+
+// One channel of a DMX output. Streams without a version, six bytes.
+class MyDmxChannelData {
+public:
+    enum DmxState { DmxStateNone = 0, DmxState1 = 1, DmxState2 = 2, DmxStateColorCycle = 4 };
+    Q_DECLARE_FLAGS(DmxStates, DmxState)
+
+    MyDmxChannelData();
+
+    quint8 channel = 0;
+    quint8 value = 0;
+    DmxStates state;
+
+    bool operator==(const MyDmxChannelData &other) const;
+    bool operator!=(const MyDmxChannelData &other) const { return !(*this == other); }
+
+    static void registerMetaTypes();
+
+    friend QDataStream &operator<<(QDataStream &s, const MyDmxChannelData &v);
+    friend QDataStream &operator>>(QDataStream &s, MyDmxChannelData &v);
+};
+
+// The list form of a whole DMX output: the count is checked against the bytes
+// left before a single element is allocated.
+QDataStream &operator<<(QDataStream &s, const QList<MyDmxChannelData> &list);
+QDataStream &operator>>(QDataStream &s, QList<MyDmxChannelData> &list);
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MyDmxChannelData::DmxStates)
+Q_DECLARE_METATYPE(MyPowerSupplyIoStatus)
+Q_DECLARE_METATYPE(MyPowerSupplyIoStatus *)
+Q_DECLARE_METATYPE(const MyPowerSupplyIoStatus *)
+Q_DECLARE_METATYPE(QSharedPointer<MyPowerSupplyIoStatus>)
+Q_DECLARE_METATYPE(QList<MyPowerSupplyIoStatus *>)
+Q_DECLARE_METATYPE(QList<QSharedPointer<MyPowerSupplyIoStatus>>)
+Q_DECLARE_METATYPE(MyPowerSupplyIoStatus::UpdateType)
+Q_DECLARE_METATYPE(MyPowerSupplyIoStatus::PowerSupplyAlarmCode)
+Q_DECLARE_METATYPE(MyDmxChannelData)
+Q_DECLARE_METATYPE(MyDmxChannelData *)
+Q_DECLARE_METATYPE(const MyDmxChannelData *)
+Q_DECLARE_METATYPE(QSharedPointer<MyDmxChannelData>)
+Q_DECLARE_METATYPE(QList<MyDmxChannelData *>)
+Q_DECLARE_METATYPE(QList<QSharedPointer<MyDmxChannelData>>)
+Q_DECLARE_METATYPE(MyDmxChannelData::DmxStates)
 
 #endif // MYSTATUSDATA_H

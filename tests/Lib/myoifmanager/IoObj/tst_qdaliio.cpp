@@ -84,7 +84,7 @@ void TestQDaliIo::statusAndConditions()
 {
     QDaliIo io(nullptr, 0);
     QDaliIo::DaliStatus s;
-    s.level = 128;
+    s.setValue(128);
     QVERIFY(io.setStatus(s));
     QVERIFY(io.isOnOffChanged());
     QVERIFY(!io.setStatus(s));
@@ -97,7 +97,7 @@ void TestQDaliIo::statusAndConditions()
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOn, 0), MyCondition::CondNotMet);
     QVERIFY(cap.contains("Action 32 not handled for QDaliIo"));
 
-    s.hardwareState = 2;
+    s.setHwState(MyOwoskefaIoStatus::HwState2);
     QVERIFY(io.setStatus(s));
     QVERIFY(!io.isOnOffChanged());
     io.resetStatus();

@@ -43,6 +43,7 @@ private slots:
     void onState_data();
     void onState();
     void statusUpdates();
+    void wholeStatusUpdate();
     void conditions();
     void recordRoundTrip();
     void recordRefusals();
@@ -173,7 +174,7 @@ void TestQDmxIo::statusUpdates()
     QVERIFY(!io.setDmxIoChannelValue(0, 0));
     QVERIFY(io.setDmxIoChannelValue(7, 0));
     QCOMPARE(io.getStatusText(), QString("         7          0          0"));
-    QVERIFY(io.setDmxIoChannelState(QDmxIo::kColorCycleState, 1));
+    QVERIFY(io.setDmxIoChannelState(MyDmxChannelData::DmxStates(QDmxIo::kColorCycleState), 1));
     QVERIFY(io.isStatusOn());
     QCOMPARE(io.getStatusText(), QString("Color cycle"));
 
@@ -185,8 +186,28 @@ void TestQDmxIo::statusUpdates()
 
     io.resetStatus();
     QCOMPARE(io.getChannelValue(0), quint8(0));
-    QCOMPARE(io.getChanneldmxstate(1), 0);
+    QCOMPARE(int(io.getChanneldmxstate(1)), 0);
     QVERIFY(io.setDmxIoChannelValue(0, 0));
+}
+
+void TestQDmxIo::wholeStatusUpdate()
+{
+    QDmxIo io(nullptr, 0);
+    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyDmxChannelData red, outside, cycle;
+    red.channel = 0;
+    red.value = 90;
+    outside.channel = 3; // the output has three channels
+    outside.value = 1;
+    cycle.channel = 2;
+    cycle.state = MyDmxChannelData::DmxStateColorCycle;
+    LogCapture cap;
+    QVERIFY(io.SetDmxIoStatus({red, outside, cycle}));
+    QVERIFY(cap.contains("offset out of range"));
+    QCOMPARE(io.getChannelValue(0), quint8(90));
+    QCOMPARE(io.getChanneldmxstate(2), MyDmxChannelData::DmxStates(MyDmxChannelData::DmxStateColorCycle));
+    QCOMPARE(io.getStatusText(), QString("Color cycle"));
+    QVERIFY(!io.SetDmxIoStatus({red, cycle}));
 }
 
 void TestQDmxIo::conditions()

@@ -4,6 +4,7 @@
 #include "IoObj/qin10vio.h"
 #include "IoObj/qout10vio.h"
 #include "logcapture.h"
+#include "ParamObj/qparamanaloginput.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -32,6 +33,8 @@ private slots:
     void wideOutputStream();
     void inputValueTexts();
     void inputConditions();
+    void dimStatus();
+    void inputParamTable();
 };
 
 void TestQOut10VIo::outputLevels()
@@ -192,6 +195,46 @@ void TestQOut10VIo::inputConditions()
     LogCapture cap;
     QCOMPARE(io.isStatusMatches(MyCondition::CondOn, bytes(0)), MyCondition::CondUnknown);
     QVERIFY(cap.contains("Action 1 not handled for QIn10vIo"));
+}
+
+void TestQOut10VIo::dimStatus()
+{
+    QOut10VIo io(nullptr, 0);
+    MyDimIoStatus st;
+    st.setLevel(40);
+    QVERIFY(io.setDimStatus(st));
+    QVERIFY(!io.setDimStatus(st));
+    QCOMPARE(io.getLevel(), quint8(40));
+    io.setStateFlag(true);
+    QCOMPARE(int(io.getDimStatus().getDimState()), QOut10VIo::kStateFlagBit);
+    QVERIFY(io.setDimStatus(st)); // the state differs now
+    QCOMPARE(io.getDimState(), 0);
+    io.resetStatus();
+    QCOMPARE(io.getDimStatus(), MyDimIoStatus());
+    QVERIFY(!io.isStatusReceived());
+}
+
+void TestQOut10VIo::inputParamTable()
+{
+    QIn10VIo io(nullptr, 0);
+    QParamAnalogInput *p = io.getAnalogParam();
+    QCOMPARE(io.getParam(), static_cast<QBaseParam *>(p));
+    p->setMinValue(0);
+    p->setMaxValue(10);
+    p->setUnit("V");
+    QVERIFY(io.setValue(50));
+    QCOMPARE(io.getStatusText(), QString("5.0V (50%)"));
+
+    SParamAnalogInput rec;
+    QVERIFY(io.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
+    QCOMPARE(int(rec.bytes()[0]), 1);
+    QVERIFY(!io.ov2_getParamTable(13, reinterpret_cast<qintptr>(&rec), nullptr));
+    QIn10VIo back(nullptr, 1);
+    QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
+    QCOMPARE(back.getAnalogParam()->getUnit(), QString("V"));
+    QCOMPARE(back.getAnalogParam()->getMaxValue(), 10.0);
+    QTest::ignoreMessage(QtDebugMsg, "Error param SParamAnalogInput = NULL");
+    QVERIFY(!back.ov2_setParamFromStruct(21, 0, nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestQOut10VIo)

@@ -23,7 +23,10 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
                                                  // key inputs, key LEDs, a sensor
                                                  {1, 8}, {15, 4}, {70, 20}, {42, 4}, {60, 8}, {69, 12},
                                                  {65, 2}, {66, 4}, {67, 8}, {76, 3}, {77, 5}, {78, 9}, {79, 13},
-                                                 {38, 14}, {41, 14}, {102, 1}})
+                                                 {38, 14}, {41, 14}, {102, 1},
+                                                 {7, 4}, {13, 1}, {30, 1}, {31, 1}, {34, 2}, {35, 4}, {36, 1},
+                                                 {37, 3}, {52, 0}, {63, 0}, {74, 0}, {81, 1}, {90, 0},
+                                                 {92, 1}, {94, 1}, {95, 1}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 

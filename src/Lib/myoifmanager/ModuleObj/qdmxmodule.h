@@ -1,0 +1,27 @@
+#ifndef QDMXMODULE_H
+#define QDMXMODULE_H
+
+#include "ModuleObj/mybasedmxmodule.h"
+
+// DMX module OKYB01: up to 8 DMX outputs.
+class QDmxModule : public MyBaseDmxModule
+{
+public:
+    static constexpr int kMaxOutputs = 8;
+
+    QDmxModule(const TModule *record, const QTextCodec *codec);
+    QDmxModule(quint32 serial, QVersionNumber version);
+
+    QDmxIo *createDmxIo(TIn *record, const QTextCodec *codec) { return createIoFromRecord(record, codec); }
+    // The new output's index (its position), or -1 when the module is full.
+    int addDmxIo(QDmxIo *io);
+
+    bool setParamFromStruct(char, qintptr, quint8, const QTextCodec *) override { return true; }
+    using MyBaseDmxModule::fillOv2Table;
+    bool fillOv2Table(quint8 *, const QTextCodec *) const override { return true; }
+
+protected:
+    int snapshotKind() const override { return 0; }
+};
+
+#endif // QDMXMODULE_H

@@ -1,0 +1,41 @@
+#ifndef QINTDALIMODULE_H
+#define QINTDALIMODULE_H
+
+#include "ModuleObj/myiolistmodule.h"
+
+class QDaliIo;
+
+// DALI interface OWOSKEFA01: each ballast found on the DALI line is one
+// output (at most 64), member of up to 16 DALI groups.
+class QIntDaliModule : public MyIoListModule
+{
+public:
+    static constexpr int kMaxOutputs = 64;
+
+    QIntDaliModule(const TModule *record, const QTextCodec *codec);
+    QIntDaliModule(quint32 serial, QVersionNumber version);
+
+    static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/DaliIco"); }
+    QString getNodeIcon() const override { return getStaticNodeIcon(); }
+    int getOutputCount() const override { return kMaxOutputs; }
+    bool isUpdatable() const override { return !isVirtualModule() && isStm32Updatable(); }
+    bool isStm32Updatable() const override { return !isVirtualModule(); }
+    int getIoTypeIndex(const QBaseIo *io) const override;
+
+    bool addDaliIo(QDaliIo *io);
+    QList<QDaliIo *> getDaliIoList() const;
+    void setDaliIoList(const QList<QDaliIo *> &list);
+    QDaliIo *findDaliIo(quint64 eanCode, quint32 serialNumber) const;
+    QDaliIo *findDaliIoByShortAddress(quint8 address) const;
+    // Lowest DALI group 1..16 no output uses, 0 when none is left.
+    int getFirstFreeGroup() const;
+
+protected:
+    bool applyStatus(QBaseIo *io, const QVariant &value) override;
+    QVariant statusValue(const QBaseIo *io) const override;
+
+private:
+    void init();
+};
+
+#endif // QINTDALIMODULE_H

@@ -1,0 +1,13 @@
+#include "myoifmanager.h"
+
+void MyOifManager::assignHardwareGroups()
+{
+    // a DALI interface has 16 groups only: the memos marked to come first
+    // are served before the others
+    for (QMemoObj *memo : m_memos)
+        if (memo->getOptionFlags().testFlag(QMemoObj::PriorAsHwGroup))
+            memo->assignToNextFreeHwGroup();
+    for (QMemoObj *memo : m_memos)
+        if (!memo->getOptionFlags().testFlag(QMemoObj::AvoidAsHwGroup))
+            memo->assignToNextFreeHwGroup();
+}
