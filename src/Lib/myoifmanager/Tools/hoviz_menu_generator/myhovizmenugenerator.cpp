@@ -4,6 +4,7 @@
 
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
@@ -35,11 +36,14 @@ QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(c
             mainNeeded = true;
             break;
         case QHovizOutIo::OutTemperature:
+        case QHovizOutIo::OutSound:
         case QHovizOutIo::OutFanCoil:
         case QHovizOutIo::OutFan: {
             MyHovizScreenLayout::MenuPtr page;
             if (out->getHovizOutType() == QHovizOutIo::OutTemperature)
                 page.reset(new MyHovizMenuTemp(counter, module, out));
+            else if (out->getHovizOutType() == QHovizOutIo::OutSound)
+                page.reset(new MyHovizMenuAmpli(counter, module, out));
             else if (out->getHovizOutType() == QHovizOutIo::OutFanCoil)
                 page.reset(new MyHovizMenuOwej01(counter, module, out));
             else

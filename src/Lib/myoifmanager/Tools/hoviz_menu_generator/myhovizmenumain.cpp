@@ -1,4 +1,5 @@
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
@@ -11,6 +12,8 @@
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qout10vio.h"
+#include "IoObj/qsoundio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/qparamhoviz.h"
@@ -167,10 +170,19 @@ void MyHovizMenuMain::setTileFrameData(FramePtr frame, const QHovizModule *modul
         frame->setImgFatOffset(module->getImageFatOffset(MyHovizMenuFanIo::iconName(fan)));
         break;
     }
-    case QHovizOutIo::OutSound:
+    case QHovizOutIo::OutSound: {
+        const QSoundIo *sound = dynamic_cast<const QSoundIo *>(out->getLinkedIo());
+        frame->setLinkedIo(out->getLinkedIo());
+        frame->setCaps(pressable);
+        frame->setText(MyHovizMenuAmpli::volumeText(sound));
+        frame->setTextAlign(kAlignValue);
+        frame->setFont(1);
+        frame->setImgFatOffset(module->getImageFatOffset(MyHovizMenuAmpli::iconName(sound)));
+        break;
+    }
     case QHovizOutIo::OutHvac:
-        // the amplifier and air-conditioning pages give these tiles their
-        // picture and value text; until then the tile only opens its page
+        // the air-conditioning page gives this tile its picture; until then
+        // the tile only opens its page
         frame->setLinkedIo(out->getLinkedIo());
         frame->setCaps(pressable);
         frame->setText(QStringLiteral("-"));
@@ -216,6 +228,11 @@ bool MyHovizMenuMain::updatetFrameData(FramePtr frame)
             else
                 //: Keep it as short as possible due to reduce space on HOVIZ module (max 4 chars if possible).
                 text += var->getCurrentValue() != 0 ? tr("true") : tr("false");
+            break;
+        }
+        case QBaseIoDefs::TypeXwIo: {
+            const MyXwIo *xw = dynamic_cast<const MyXwIo *>(linked);
+            text += xw ? percent(xw->getLevel()) : QStringLiteral("-%");
             break;
         }
         case QBaseIoDefs::TypeOut10VIo:
