@@ -1,5 +1,8 @@
 #include "Tools/hoviz_menu_generator/myhovizmenu.h"
 
+#include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamhoviz.h"
+
 MyHovizMenu::MyHovizMenu(int type) : m_type(type) {}
 
 MyHovizMenu::~MyHovizMenu() = default;
@@ -24,4 +27,29 @@ QStringList MyHovizMenu::getLogoNameList()
     static const QStringList kLogos{QStringLiteral("01-orvlogo"), QStringLiteral("02-orvlogo_bw_light"),
                                     QStringLiteral("03-orvlogo_tiny")};
     return kLogos;
+}
+
+void MyHovizMenu::addFrameRows(int &frameCounter, const QHovizModule *module, const QList<FrameRow> &rows)
+{
+    const QParamHoViz *screen = module->getScreenParam();
+    for (const FrameRow &row : rows) {
+        FramePtr frame(new MyHovizFrame);
+        frame->setId(++frameCounter);
+        frame->setMenuType(row.menuType);
+        frame->setFunction(row.function);
+        frame->setLinkedIo(row.io);
+        frame->setCaps(row.caps);
+        frame->setFont(row.font);
+        frame->setTextAlign(row.textAlign);
+        frame->setLongPush(row.longPush);
+        frame->setText(row.text);
+        frame->setPosition(row.rect.topLeft());
+        frame->setSize(row.rect.size());
+        frame->setBG(screen->getBgColor());
+        frame->setFG(screen->getTextColor());
+        frame->setImgAlign(row.imgAlign);
+        if (row.picture)
+            frame->setImgFatOffset(module->getImageFatOffset(QLatin1String(row.picture)));
+        addFrame(frame);
+    }
 }

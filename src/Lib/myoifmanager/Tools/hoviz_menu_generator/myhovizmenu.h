@@ -4,12 +4,14 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QSharedPointer>
 #include <QStringList>
 
 #include "Tools/hoviz_menu_generator/myhovizframe.h"
 
 class QBaseIo;
+class QHovizModule;
 
 // One page of an LCD push-button screen: its frames in drawing order and,
 // per IO shown, the IDs of the frames that show it.
@@ -29,6 +31,21 @@ public:
     QHash<QBaseIo *, QList<int>> getFrameIdsByIo() const { return m_framesByIo; }
 
     static QStringList getLogoNameList();
+
+protected:
+    // One frame of a page's table; the colours are the screen's.
+    struct FrameRow {
+        int function;
+        int menuType;
+        QBaseIo *io;
+        QRect rect;
+        int caps, font, textAlign, imgAlign;
+        const char *picture; // found by name prefix, null for none
+        QString text;
+        quint8 longPush;
+    };
+    // Adds the rows in order, each with the next ID of the counter.
+    void addFrameRows(int &frameCounter, const QHovizModule *module, const QList<FrameRow> &rows);
 
 private:
     int m_type;

@@ -1,13 +1,11 @@
 #include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 
 #include <QDebug>
-#include <QRect>
 
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qsoundio.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qhovizmodule.h"
-#include "ParamObj/qparamhoviz.h"
 #include "ParamObj/qparamsound.h"
 
 namespace {
@@ -34,48 +32,19 @@ MyHovizMenuAmpli::MyHovizMenuAmpli(int &frameCounter, const QHovizModule *module
         qWarning() << "MyHovizMenuAmpli" << failure;
         return;
     }
-    const QParamHoViz *screen = module->getScreenParam();
     const int sourceCaps = ampli->hasEnabledAuxInput() ? 3 : 0;
-    struct Row {
-        int function;
-        QRect rect;
-        int caps, font, textAlign;
-        const char *picture;
-        QString text;
-        quint8 longPush;
-    };
-    const QList<Row> rows{
-        {17, QRect(0, 0, 320, 240), 2, 1, 0x41, nullptr, QString(), 0},
-        {18, QRect(60, 35, 200, 46), 2, 2, 0x11, nullptr, QString(), 0},
-        {19, QRect(60, 80, 200, 80), 3, 3, 0x11, nullptr, volumeText(sound), 0},
-        {20, QRect(60, 160, 200, 44), 2, 2, 0x11, nullptr, QString(), 0},
-        {21, QRect(1, 1, 58, 118), sourceCaps, 2, 0x41, "sound_04_prev", QString(), 0},
-        {22, QRect(261, 1, 58, 118), sourceCaps, 2, 0x41, "sound_05_next", QString(), 0},
-        {23, QRect(1, 120, 58, 118), 3, 2, 0x41, "sound_04_prev", QString(), 0},
-        {24, QRect(261, 120, 58, 118), 3, 2, 0x41, "sound_05_next", QString(), 0},
-        {25, QRect(60, 1, 200, 34), 3, 2, 0x41, "sound_02_volume_up", QString(), 8},
-        {26, QRect(60, 206, 200, 34), 3, 2, 0x41, "sound_03_volume_down", QString(), 8},
-    };
-    for (const Row &row : rows) {
-        FramePtr frame(new MyHovizFrame);
-        frame->setId(++frameCounter);
-        frame->setMenuType(MenuAmpli);
-        frame->setFunction(row.function);
-        frame->setLinkedIo(sound);
-        frame->setCaps(row.caps);
-        frame->setFont(row.font);
-        frame->setTextAlign(row.textAlign);
-        frame->setLongPush(row.longPush);
-        frame->setText(row.text);
-        frame->setPosition(row.rect.topLeft());
-        frame->setSize(row.rect.size());
-        frame->setBG(screen->getBgColor());
-        frame->setFG(screen->getTextColor());
-        frame->setImgAlign(0x11);
-        if (row.picture)
-            frame->setImgFatOffset(module->getImageFatOffset(QLatin1String(row.picture)));
-        addFrame(frame);
-    }
+    const int t = MenuAmpli;
+    addFrameRows(frameCounter, module,
+                 {{17, t, sound, QRect(0, 0, 320, 240), 2, 1, 0x41, 0x11, nullptr, QString(), 0},
+                  {18, t, sound, QRect(60, 35, 200, 46), 2, 2, 0x11, 0x11, nullptr, QString(), 0},
+                  {19, t, sound, QRect(60, 80, 200, 80), 3, 3, 0x11, 0x11, nullptr, volumeText(sound), 0},
+                  {20, t, sound, QRect(60, 160, 200, 44), 2, 2, 0x11, 0x11, nullptr, QString(), 0},
+                  {21, t, sound, QRect(1, 1, 58, 118), sourceCaps, 2, 0x41, 0x11, "sound_04_prev", QString(), 0},
+                  {22, t, sound, QRect(261, 1, 58, 118), sourceCaps, 2, 0x41, 0x11, "sound_05_next", QString(), 0},
+                  {23, t, sound, QRect(1, 120, 58, 118), 3, 2, 0x41, 0x11, "sound_04_prev", QString(), 0},
+                  {24, t, sound, QRect(261, 120, 58, 118), 3, 2, 0x41, 0x11, "sound_05_next", QString(), 0},
+                  {25, t, sound, QRect(60, 1, 200, 34), 3, 2, 0x41, 0x11, "sound_02_volume_up", QString(), 8},
+                  {26, t, sound, QRect(60, 206, 200, 34), 3, 2, 0x41, 0x11, "sound_03_volume_down", QString(), 8}});
 }
 
 MyHovizMenuAmpli::~MyHovizMenuAmpli() = default;

@@ -1,12 +1,10 @@
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
 
 #include <QDebug>
-#include <QRect>
 
 #include "IoObj/myfanio.h"
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qhovizmodule.h"
-#include "ParamObj/qparamhoviz.h"
 
 MyHovizMenuFanIo::MyHovizMenuFanIo(int &frameCounter, const QHovizModule *module, QHovizOutIo *output)
     : MyHovizMenu(MenuFan)
@@ -25,36 +23,12 @@ MyHovizMenuFanIo::MyHovizMenuFanIo(int &frameCounter, const QHovizModule *module
         qWarning() << "MyHovizMenuFanIo" << failure;
         return;
     }
-    const QParamHoViz *screen = module->getScreenParam();
-    struct Row {
-        int function, caps, font, textAlign;
-        QRect rect;
-        const char *picture;
-    };
-    const Row rows[] = {
-        {37, 2, 1, 0x41, QRect(0, 0, 320, 240), nullptr},
-        {38, 3, 2, 0x41, QRect(1, 1, 104, 238), "fan_08_moins"},
-        {39, 3, 2, 0x11, QRect(212, 1, 104, 238), "fan_07_plus"},
-        {40, 3, 1, 0x41, QRect(106, 1, 108, 238), "fan_00_speed0"},
-    };
-    for (const Row &row : rows) {
-        FramePtr frame(new MyHovizFrame);
-        frame->setId(++frameCounter);
-        frame->setMenuType(MenuFan);
-        frame->setFunction(row.function);
-        frame->setLinkedIo(fan);
-        frame->setCaps(row.caps);
-        frame->setFont(row.font);
-        frame->setTextAlign(row.textAlign);
-        frame->setPosition(row.rect.topLeft());
-        frame->setSize(row.rect.size());
-        frame->setBG(screen->getBgColor());
-        frame->setFG(screen->getTextColor());
-        frame->setImgAlign(0x11);
-        if (row.picture)
-            frame->setImgFatOffset(module->getImageFatOffset(QLatin1String(row.picture)));
-        addFrame(frame);
-    }
+    const int t = MenuFan;
+    addFrameRows(frameCounter, module,
+                 {{37, t, fan, QRect(0, 0, 320, 240), 2, 1, 0x41, 0x11, nullptr, QString(), 0},
+                  {38, t, fan, QRect(1, 1, 104, 238), 3, 2, 0x41, 0x11, "fan_08_moins", QString(), 0},
+                  {39, t, fan, QRect(212, 1, 104, 238), 3, 2, 0x11, 0x11, "fan_07_plus", QString(), 0},
+                  {40, t, fan, QRect(106, 1, 108, 238), 3, 1, 0x41, 0x11, "fan_00_speed0", QString(), 0}});
 }
 
 MyHovizMenuFanIo::~MyHovizMenuFanIo() = default;

@@ -1,14 +1,12 @@
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 
 #include <QDebug>
-#include <QRect>
 
 #include "IoObj/myowejcomboio.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qhovizmodule.h"
-#include "ParamObj/qparamhoviz.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 
 namespace {
@@ -42,48 +40,22 @@ MyHovizMenuOwej01::MyHovizMenuOwej01(int &frameCounter, const QHovizModule *modu
         qWarning() << "MyHovizMenuOwej01" << failure;
         return;
     }
-    const QParamHoViz *screen = module->getScreenParam();
     const QString temperatureMode = QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp());
     const QString regulationMode = QTempIo::getModeRegulationTexts().value(sensor->getModeRegul());
-    struct Row {
-        int function, menuType;
-        QBaseIo *io;
-        QRect rect;
-        int caps, font, textAlign, imgAlign;
-        const char *picture;
-        QString text;
-    };
-    const QList<Row> rows{
-        {27, 6, nullptr, QRect(0, 0, 320, 240), 2, 1, 0x11, 0x11, nullptr, QString()},
-        {28, 2, sensor, QRect(1, 1, 159, 75), 3, 2, 0x11, 0x11, nullptr, temperatureMode},
-        {29, 2, sensor, QRect(161, 1, 158, 75), 3, 2, 0x11, 0x11, nullptr, regulationMode},
-        {30, 6, combo, QRect(1, 77, 110, 87), 3, 1, 0x41, 0x21, "fan_06_off", MyOwejComboIo::getSpeedText(combo->getSpeed())},
-        {31, 2, sensor, QRect(112, 77, 207, 87), 3, 3, 0x11, 0x11, nullptr, MyHovizMenuTemp::temperatureText(sensor)},
-        {32, 2, sensor, QRect(1, 165, 69, 74), 2, 1, 0x11, 0x11, "fan_08_moins", QString()},
-        {33, 2, sensor, QRect(1, 165, 98, 74), 1, 1, 0x11, 0x11, nullptr, QString()},
-        {35, 2, sensor, QRect(250, 165, 69, 74), 2, 1, 0x11, 0x11, "fan_07_plus", QString()},
-        {36, 2, sensor, QRect(220, 165, 99, 74), 1, 1, 0x11, 0x11, nullptr, QString()},
-        {34, 2, sensor, QRect(70, 165, 179, 74), 2, 2, 0x11, 0x11, nullptr, MyHovizMenuTemp::builtSetPointText(sensor)},
-    };
-    for (const Row &row : rows) {
-        FramePtr frame(new MyHovizFrame);
-        frame->setId(++frameCounter);
-        frame->setMenuType(row.menuType);
-        frame->setFunction(row.function);
-        frame->setLinkedIo(row.io);
-        frame->setCaps(row.caps);
-        frame->setFont(row.font);
-        frame->setTextAlign(row.textAlign);
-        frame->setText(row.text);
-        frame->setPosition(row.rect.topLeft());
-        frame->setSize(row.rect.size());
-        frame->setBG(screen->getBgColor());
-        frame->setFG(screen->getTextColor());
-        frame->setImgAlign(row.imgAlign);
-        if (row.picture)
-            frame->setImgFatOffset(module->getImageFatOffset(QLatin1String(row.picture)));
-        addFrame(frame);
-    }
+    const QString speed = MyOwejComboIo::getSpeedText(combo->getSpeed());
+    // the set point comes last although its code lies between the buttons'
+    addFrameRows(
+        frameCounter, module,
+        {{27, 6, nullptr, QRect(0, 0, 320, 240), 2, 1, 0x11, 0x11, nullptr, QString(), 0},
+         {28, 2, sensor, QRect(1, 1, 159, 75), 3, 2, 0x11, 0x11, nullptr, temperatureMode, 0},
+         {29, 2, sensor, QRect(161, 1, 158, 75), 3, 2, 0x11, 0x11, nullptr, regulationMode, 0},
+         {30, 6, combo, QRect(1, 77, 110, 87), 3, 1, 0x41, 0x21, "fan_06_off", speed, 0},
+         {31, 2, sensor, QRect(112, 77, 207, 87), 3, 3, 0x11, 0x11, nullptr, MyHovizMenuTemp::temperatureText(sensor), 0},
+         {32, 2, sensor, QRect(1, 165, 69, 74), 2, 1, 0x11, 0x11, "fan_08_moins", QString(), 0},
+         {33, 2, sensor, QRect(1, 165, 98, 74), 1, 1, 0x11, 0x11, nullptr, QString(), 0},
+         {35, 2, sensor, QRect(250, 165, 69, 74), 2, 1, 0x11, 0x11, "fan_07_plus", QString(), 0},
+         {36, 2, sensor, QRect(220, 165, 99, 74), 1, 1, 0x11, 0x11, nullptr, QString(), 0},
+         {34, 2, sensor, QRect(70, 165, 179, 74), 2, 2, 0x11, 0x11, nullptr, MyHovizMenuTemp::builtSetPointText(sensor), 0}});
 }
 
 MyHovizMenuOwej01::~MyHovizMenuOwej01() = default;

@@ -27,8 +27,7 @@ MyHovizMenuTemp::MyHovizMenuTemp(int &frameCounter, const QHovizModule *module, 
         warn("hovizModule null");
         return;
     }
-    const QParamHoViz *screen = module->getScreenParam();
-    if (!screen) {
+    if (!module->getScreenParam()) {
         warn("No paramHoViz associated to QHovizModule");
         return;
     }
@@ -54,45 +53,19 @@ MyHovizMenuTemp::MyHovizMenuTemp(int &frameCounter, const QHovizModule *module, 
         output->setLinkedIo(sensor);
     }
 
-    const QString setPoint = builtSetPointText(sensor);
-    struct Row {
-        int function, caps, font;
-        QRect rect;
-        QString text;
-        const char *picture;
-    };
-    const QList<Row> rows{
-        {8, 2, 1, QRect(0, 0, 320, 240), QString(), nullptr},
-        {9, 3, 3, QRect(1, 77, 318, 87), degrees(sensor->getTemperature()), nullptr},
-        {10, 3, 2, QRect(1, 1, 159, 75), QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp()), nullptr},
-        {11, 3, 2, QRect(161, 1, 158, 75), QTempIo::getModeRegulationTexts().value(sensor->getModeRegul()), nullptr},
-        {12, 2, 1, QRect(1, 165, 69, 74), QString(), "therm_02_moins"},
-        {13, 1, 1, QRect(1, 165, 98, 74), QString(), nullptr},
-        {15, 2, 1, QRect(250, 165, 69, 74), QString(), "therm_01_plus"},
-        {16, 1, 1, QRect(220, 165, 99, 74), QString(), nullptr},
-        {14, 2, 2, QRect(70, 165, 179, 74), setPoint, nullptr},
-    };
-    for (int i = 0; i < rows.size(); ++i) {
-        const Row &row = rows.at(i);
-        FramePtr frame(new MyHovizFrame);
-        frame->setId(++frameCounter);
-        frame->setMenuType(MenuThermostat);
-        frame->setTextAlign(kAlign);
-        frame->setImgAlign(kAlign);
-        frame->setBG(screen->getBgColor());
-        frame->setFG(screen->getTextColor());
-        if (i > 0)
-            frame->setLinkedIo(sensor);
-        frame->setFunction(row.function);
-        frame->setCaps(row.caps);
-        frame->setFont(row.font);
-        frame->setPosition(row.rect.topLeft());
-        frame->setSize(row.rect.size());
-        frame->setText(row.text);
-        if (row.picture)
-            frame->setImgFatOffset(module->findPictureByName(QLatin1String(row.picture), false));
-        addFrame(frame);
-    }
+    const int t = MenuThermostat;
+    const QString temperatureMode = QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp());
+    const QString regulationMode = QTempIo::getModeRegulationTexts().value(sensor->getModeRegul());
+    addFrameRows(frameCounter, module,
+                 {{8, t, nullptr, QRect(0, 0, 320, 240), 2, 1, kAlign, kAlign, nullptr, QString(), 0},
+                  {9, t, sensor, QRect(1, 77, 318, 87), 3, 3, kAlign, kAlign, nullptr, degrees(sensor->getTemperature()), 0},
+                  {10, t, sensor, QRect(1, 1, 159, 75), 3, 2, kAlign, kAlign, nullptr, temperatureMode, 0},
+                  {11, t, sensor, QRect(161, 1, 158, 75), 3, 2, kAlign, kAlign, nullptr, regulationMode, 0},
+                  {12, t, sensor, QRect(1, 165, 69, 74), 2, 1, kAlign, kAlign, "therm_02_moins", QString(), 0},
+                  {13, t, sensor, QRect(1, 165, 98, 74), 1, 1, kAlign, kAlign, nullptr, QString(), 0},
+                  {15, t, sensor, QRect(250, 165, 69, 74), 2, 1, kAlign, kAlign, "therm_01_plus", QString(), 0},
+                  {16, t, sensor, QRect(220, 165, 99, 74), 1, 1, kAlign, kAlign, nullptr, QString(), 0},
+                  {14, t, sensor, QRect(70, 165, 179, 74), 2, 2, kAlign, kAlign, nullptr, builtSetPointText(sensor), 0}});
 }
 
 MyHovizMenuTemp::~MyHovizMenuTemp() = default;
