@@ -56,6 +56,7 @@ private slots:
     void pushFlagAndPastEndByFamily();
     void ledFollowAndParameterTable();
     void prismoBlockCarriesTheKeySound();
+    void dynamicLedKinds();
 };
 
 void TestKeyModules::inputModuleBuildsItsInputs()
@@ -250,6 +251,17 @@ void TestKeyModules::prismoBlockCarriesTheKeySound()
     bx->setSoundMode(QParamBx::NoSound);
     QVERIFY(zev.setParamFromStruct(13, qintptr(&rec), 1, nullptr));
     QCOMPARE(bx->getSoundMode(), QParamBx::Beep);
+}
+
+void TestKeyModules::dynamicLedKinds()
+{
+    // kind 15 is the two-colour LED; kind 10 stays the plain indicator
+    QKew08Module host(0x01000009, QVersionNumber(1));
+    QBaseIo *c8 = host.createDynamicIo(15, 0);
+    QVERIFY(dynamic_cast<QOutputC8Io *>(c8));
+    QBaseIo *led = host.createDynamicIo(10, 1);
+    QVERIFY(led && !dynamic_cast<QZevIo *>(led));
+    QCOMPARE(int(led->getTypeIo()), 10);
 }
 
 QTEST_GUILESS_MAIN(TestKeyModules)

@@ -43,6 +43,7 @@ private slots:
     void plainOutputAndClockGiveOnlyTheMainPage();
     void mainTileShowsNameAndValue();
     void pictureLookups();
+    void metaTypesByName();
 };
 
 void TestQHovizModule::ioTableBySensor()
@@ -307,6 +308,16 @@ void TestQHovizModule::pictureLookups()
     QCOMPARE(m.findPictureByName(QStringLiteral("therm_00_maxi"), true), -1);
     QCOMPARE(m.findPictureById(5), 12);
     QCOMPARE(m.findPictureById(6), -1);
+}
+
+void TestQHovizModule::metaTypesByName()
+{
+    QHovizModule::registerMetaTypes();
+    QVERIFY(QMetaType::type("QHovizModule *") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("const QHovizModule *") != QMetaType::UnknownType);
+    QJemvot02Module m(0x2900000F, QVersionNumber(3));
+    const QVariant v = QVariant::fromValue(static_cast<QHovizModule *>(&m));
+    QCOMPARE(v.value<QHovizModule *>(), static_cast<QHovizModule *>(&m));
 }
 
 QTEST_GUILESS_MAIN(TestQHovizModule)
