@@ -17,6 +17,7 @@
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/mydyndnsitem.h"
 #include "ParamObj/myparamdoorstation.h"
 #include "ParamObj/myparamglobal.h"
@@ -256,6 +257,7 @@ void MyOifManager::registerMetaTypes()
     done = true;
 
     QBaseModule::registerMetaTypes();
+    QHovizModule::registerMetaTypes();
     if (QMetaType::type("QBaseModuleDefs::ModuleType") == QMetaType::UnknownType)
         qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
     QBaseLink::registerMetaTypes();

@@ -31,6 +31,7 @@
 #include "IoObj/qirio.h"
 #include "IoObj/qsoundio.h"
 #include "IoObj/qout10vio.h"
+#include "IoObj/qoutputc8io.h"
 #include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
@@ -65,6 +66,8 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new QWyzjoIo(module, index);
     case QBaseIoDefs::TypeLedIndicatorIo:
         return new MyLedIndicatorIo(module, index);
+    case QBaseIoDefs::TypeOutputC8Io:
+        return new QOutputC8Io(module, index);
     case QBaseIoDefs::TypeIn10VIo:
         return new QIn10VIo(module, index);
     case QBaseIoDefs::TypeOut10VIo:
@@ -272,6 +275,7 @@ QDataStream &QBaseModule::deSerializeParam(QDataStream &s)
 int QBaseModule::getParamTypeOv2() const { return 0; }
 bool QBaseModule::setParamFromStruct(char, qintptr, quint8, const QTextCodec *) { return false; }
 bool QBaseModule::fillOv2Table(SParamJEX *, const QTextCodec *) const { return false; }
+bool QBaseModule::fillOv2Table(SParamHOVIZ01 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(SData16 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(SData127 *, const QTextCodec *) const { return false; }
 bool QBaseModule::fillOv2Table(STKVO_Param *, const QTextCodec *) const { return false; }

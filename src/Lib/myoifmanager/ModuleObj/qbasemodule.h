@@ -20,6 +20,7 @@ class QBaseIo;
 class QBaseParam;
 class QTextCodec;
 class SParamJEX;
+class SParamHOVIZ01;
 class SData16;
 class SData127;
 class STKVO_Param;
@@ -81,6 +82,7 @@ public:
     virtual int getParamTypeOv2() const;
     virtual bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec);
     virtual bool fillOv2Table(SParamJEX *record, const QTextCodec *codec) const;
+    virtual bool fillOv2Table(SParamHOVIZ01 *record, const QTextCodec *codec) const;
     virtual bool fillOv2Table(SData16 *record, const QTextCodec *codec) const;
     virtual bool fillOv2Table(SData127 *record, const QTextCodec *codec) const;
     virtual bool fillOv2Table(STKVO_Param *record, const QTextCodec *codec) const;

@@ -9,6 +9,7 @@
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/mykusavenoamodule.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
@@ -31,12 +32,17 @@
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoykmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qhoviz01module.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qiremitmodule.h"
 #include "ModuleObj/qirmodule.h"
+#include "ModuleObj/qjemvot02module.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
+#include "ModuleObj/qkew04module.h"
+#include "ModuleObj/qkew08module.h"
+#include "ModuleObj/qkew20module.h"
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmodbusmodule.h"
@@ -50,6 +56,16 @@
 #include "ModuleObj/qzevovemodule.h"
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qwyzmodule.h"
+#include "ModuleObj/qyoka01module.h"
+#include "ModuleObj/qyoka02module.h"
+#include "ModuleObj/qyoka04module.h"
+#include "ModuleObj/qyoka06module.h"
+#include "ModuleObj/qzev02module.h"
+#include "ModuleObj/qzev04module.h"
+#include "ModuleObj/qzev06module.h"
+#include "ModuleObj/qziq01module.h"
+#include "ModuleObj/qziq02module.h"
+#include "ModuleObj/qziq04module.h"
 
 namespace {
 
@@ -78,6 +94,7 @@ QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
 
 // One row per type code that has a module class in this build.
 const ModuleClass kClasses[] = {
+    MODULE_CLASS(1, QKew08Module),
     MODULE_CLASS(2, QB1Module),
     MODULE_CLASS(3, QB2Module),
     MODULE_CLASS(4, QB4Module),
@@ -90,6 +107,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(13, QIrModule),
     MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(15, QKew04Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
     MODULE_CLASS(30, QWyzjoModule),
@@ -98,19 +116,32 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(35, QAmpliModule),
     MODULE_CLASS(36, QOut10VModule),
     MODULE_CLASS(37, QIrEmitModule),
+    MODULE_CLASS(38, QHoViz01Module),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(41, QJemvot02Module),
+    MODULE_CLASS(42, QZev02Module),
     MODULE_CLASS(46, QMonElecModule),
     MODULE_CLASS(47, QTriElecModule),
     MODULE_CLASS(52, QDmxModule),
     MODULE_CLASS(53, QModBusModule),
+    MODULE_CLASS(60, QZev04Module),
     // built from file records only: the factory refuses new pulse counters
     MODULE_CLASS(61, QPulseModule),
     MODULE_CLASS(63, QIntDaliModule),
+    MODULE_CLASS(65, QZiq01Module),
+    MODULE_CLASS(66, QZiq02Module),
+    MODULE_CLASS(67, QZiq04Module),
+    MODULE_CLASS(69, QZev06Module),
+    MODULE_CLASS(70, QKew20Module),
     MODULE_CLASS(71, QZevOveModule),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(74, MyKyb02Module),
     MODULE_CLASS(75, MyFoyl01Module),
+    MODULE_CLASS(76, QYoka01Module),
+    MODULE_CLASS(77, QYoka02Module),
+    MODULE_CLASS(78, QYoka04Module),
+    MODULE_CLASS(79, QYoka06Module),
     MODULE_CLASS(81, MyXw01Module),
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(86, MyKyz01Module),
@@ -122,6 +153,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(95, MyOyuk0xModule),
     MODULE_CLASS(97, MyVoxAl02Module),
     MODULE_CLASS(101, MyPyv07Module),
+    MODULE_CLASS(102, MyKusavenoaModule),
     MODULE_CLASS(104, MyZobu01Module),
     MODULE_CLASS(106, MyOxj02Module),
     MODULE_CLASS(241, MyGenModbusModule),

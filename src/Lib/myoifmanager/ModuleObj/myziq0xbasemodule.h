@@ -1,0 +1,20 @@
+#ifndef MYZIQ0XBASEMODULE_H
+#define MYZIQ0XBASEMODULE_H
+
+#include "ModuleObj/mykeyledbasemodule.h"
+
+// Base of the two-colour push-button line: one QOutputC8Io LED per key.
+class MyZiq0xBaseModule : public MyKeyLedBaseModule {
+public:
+    MyZiq0xBaseModule(const TModule *record, const QTextCodec *codec);
+    MyZiq0xBaseModule(quint32 serial, QVersionNumber version);
+    ~MyZiq0xBaseModule() override;
+
+protected:
+    QBaseIo *makeLed(quint8 index) override;
+
+private:
+    static const Traits kTraits;
+};
+
+#endif // MYZIQ0XBASEMODULE_H

@@ -1,0 +1,22 @@
+#ifndef QZEV04MODULE_H
+#define QZEV04MODULE_H
+
+#include "ModuleObj/mybasezevxmodule.h"
+
+// Push-button module with 4 keys and their LEDs.
+class QZev04Module : public MyBaseZevxModule {
+    Q_DECLARE_TR_FUNCTIONS(QZev04Module)
+public:
+    static constexpr int kKeyCount = 4;
+
+    QZev04Module(const TModule *record, const QTextCodec *codec);
+    QZev04Module(quint32 serial, QVersionNumber version);
+    ~QZev04Module() override;
+
+    QString getNodeIcon() const override;
+    void createIos() override;
+    static QString getStaticNodeIcon();
+    static QString getStaticIcon() { return getStaticNodeIcon(); }
+};
+
+#endif // QZEV04MODULE_H

@@ -1,0 +1,22 @@
+#ifndef QZIQ02MODULE_H
+#define QZIQ02MODULE_H
+
+#include "ModuleObj/myziq0xbasemodule.h"
+
+// Push-button module with 2 keys and their LEDs.
+class QZiq02Module : public MyZiq0xBaseModule {
+    Q_DECLARE_TR_FUNCTIONS(QZiq02Module)
+public:
+    static constexpr int kKeyCount = 2;
+
+    QZiq02Module(const TModule *record, const QTextCodec *codec);
+    QZiq02Module(quint32 serial, QVersionNumber version);
+    ~QZiq02Module() override;
+
+    QString getNodeIcon() const override;
+    void createIos() override;
+    static QString getStaticNodeIcon();
+    static QString getStaticIcon() { return getStaticNodeIcon(); }
+};
+
+#endif // QZIQ02MODULE_H

@@ -1,0 +1,136 @@
+#include <QtTest>
+
+#include "IoObj/qoutputc8io.h"
+#include "IoObj/qzevio.h"
+#include "ParamObj/qparamledcolor.h"
+#include "logcapture.h"
+
+
+class TestKeyLedIos : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colorByte_data();
+    void colorByte();
+    void colorByteReadBack_data();
+    void colorByteReadBack();
+    void firstStatusAfterResetCounts();
+    void unknownConditionActionIsUndetermined();
+    void zevColourRecordOfTableSix();
+};
+
+void TestKeyLedIos::colorByte_data()
+{
+    QTest::addColumn<QColor>("color1");
+    QTest::addColumn<QColor>("color2");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("defaults red, blue") << QColor(Qt::red) << QColor(Qt::blue) << 0x18;
+    QTest::newRow("127 does not count") << QColor(200, 127, 128) << QColor(0, 0, 0) << 0x50;
+    QTest::newRow("white, white") << QColor(255, 255, 255) << QColor(255, 255, 255) << 0x7E;
+}
+
+void TestKeyLedIos::colorByte()
+{
+    QFETCH(QColor, color1);
+    QFETCH(QColor, color2);
+    QFETCH(int, byte);
+    QOutputC8Io io(nullptr, 0);
+    io.setLedColor1(color1);
+    io.setLedColor2(color2);
+    quint8 written = 0xFF;
+    QVERIFY(io.ov2_getParamTable(0, qintptr(&written), nullptr));
+    QCOMPARE(int(written), byte);
+    quint8 untouched = 0xAA;
+    QVERIFY(!io.ov2_getParamTable(6, qintptr(&untouched), nullptr));
+    QCOMPARE(int(untouched), 0xAA);
+}
+
+void TestKeyLedIos::colorByteReadBack_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QColor>("color1");
+    QTest::addColumn<QColor>("color2");
+    QTest::newRow("all channels") << 0x7E << QColor(255, 255, 255) << QColor(255, 255, 255);
+    QTest::newRow("none, outer bits ignored") << 0x81 << QColor(0, 0, 0) << QColor(0, 0, 0);
+    QTest::newRow("default") << 0x18 << QColor(255, 0, 0) << QColor(0, 0, 255);
+}
+
+void TestKeyLedIos::colorByteReadBack()
+{
+    QFETCH(int, byte);
+    QFETCH(QColor, color1);
+    QFETCH(QColor, color2);
+    QOutputC8Io io(nullptr, 0);
+    const quint8 raw = quint8(byte);
+    QVERIFY(io.ov2_setParamFromStruct(0, qintptr(&raw), nullptr));
+    QCOMPARE(io.getLedColor1(), color1);
+    QCOMPARE(io.getLedColor2(), color2);
+    LogCapture log;
+    QVERIFY(!io.ov2_setParamFromStruct(0, 0, nullptr));
+    QVERIFY(log.contains("Error param QOutputC8Io = NULL"));
+}
+
+void TestKeyLedIos::firstStatusAfterResetCounts()
+{
+    QOutputC8Io c8(nullptr, 0);
+    QZevIo zev(nullptr, 0);
+    QCOMPARE(int(c8.getTypeIo()), 15);
+    QCOMPARE(int(zev.getTypeIo()), 10);
+    // off is the state already held, but nothing was received yet
+    QVERIFY(c8.setStatus(false));
+    QVERIFY(!c8.setStatus(false));
+    QVERIFY(c8.setStatus(true));
+    QVERIFY(c8.isStatusOn());
+    c8.resetStatus();
+    QVERIFY(!c8.isStatusOn());
+    QVERIFY(c8.setStatus(false));
+
+    QVERIFY(zev.setStatus(false));
+    QVERIFY(!zev.setStatus(false));
+    QCOMPARE(zev.isStatusMatches(MyCondition::CondOff, QVariant()), MyCondition::CondMet);
+    QCOMPARE(zev.isStatusMatches(MyCondition::CondOn, QVariant()), MyCondition::CondNotMet);
+    zev.resetStatus();
+    QVERIFY(zev.setStatus(false));
+    QVERIFY(c8.getStatusText().isEmpty());
+}
+
+void TestKeyLedIos::unknownConditionActionIsUndetermined()
+{
+    LogCapture log;
+    QOutputC8Io c8(nullptr, 0);
+    QZevIo zev(nullptr, 0);
+    QCOMPARE(c8.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
+    QCOMPARE(zev.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
+    QVERIFY(log.containsPart("not handled for QOutputC8Io"));
+    QVERIFY(log.containsPart("not handled for QZevIo"));
+}
+
+void TestKeyLedIos::zevColourRecordOfTableSix()
+{
+    QZevIo io(nullptr, 0);
+    QCOMPARE(io.getParamTableOv2(), 6);
+    QCOMPARE(io.getParamType(), 8);
+    QParamLedColor *param = static_cast<QParamLedColor *>(io.getParam());
+    QCOMPARE(param->getOnColor(), QParamLedColor().getOnColor());
+    QVERIFY(io.setParamOv2Offset(12));
+    int offset = 0;
+    QVERIFY(io.getParamOv2Offset(offset));
+    QCOMPARE(offset, 12);
+
+    param->setOnColor(QColor(1, 2, 3));
+    SParamLedColor rec;
+    QVERIFY(io.ov2_getParamTable(6, qintptr(&rec), nullptr));
+    QZevIo other(nullptr, 1);
+    QVERIFY(other.ov2_setParamFromStruct(6, qintptr(&rec), nullptr));
+    QCOMPARE(static_cast<QParamLedColor *>(other.getParam())->getOnColor(), QColor(1, 2, 3));
+    QVERIFY(!other.ov2_setParamFromStruct(13, qintptr(&rec), nullptr));
+
+    LogCapture log;
+    QVERIFY(!io.ov2_getParamTable(6, 0, nullptr));
+    QCOMPARE(log.count(), 0);
+    QVERIFY(!io.ov2_getParamTable(5, qintptr(&rec), nullptr));
+    QVERIFY(log.contains("Error as getting param type for ozevio"));
+}
+
+QTEST_GUILESS_MAIN(TestKeyLedIos)
+#include "tst_keyledios.moc"
