@@ -224,10 +224,8 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
 // in the order `fields` gives ("b4" a byte at offset 4, "w2" a 16-bit value,
 // "d4" a 32-bit value, "t20" the rest of the line as the text at 20), stored
 // at the offsets of the current layout.
-bool qOV2_TableManager::readFields(quint8 table, quint8 version, const QByteArray &line, const char *fields,
-                                   int, int textMax)
+bool qOV2_TableManager::readFields(quint8 table, const QByteArray &line, const char *fields, int textMax)
 {
-    Q_UNUSED(version)
     const OvTableInfo *t = sized(table);
     if (!t)
         return false;
@@ -342,7 +340,7 @@ const OldForm *oldForm(quint8 table)
             return true;                                                                                \
         }                                                                                               \
         if (int(version) <= f->olderUpTo)                                                               \
-            readFields(Table, version, line, f->fields, 0, f->textMax);                                 \
+            readFields(Table, line, f->fields, f->textMax);                                 \
         else                                                                                            \
             readTable(Table, version, line);                                                            \
         return true;                                                                                    \
@@ -380,7 +378,7 @@ bool qOV2_TableManager::readParamTkvo(const QByteArray &line, quint8 version)
 {
     const OldForm *f = oldForm(OvTableParamTkvo);
     if (version <= f->olderUpTo)
-        readFields(OvTableParamTkvo, version, line, f->fields, 0, 0);
+        readFields(OvTableParamTkvo, line, f->fields, 0);
     else
         readTable(OvTableParamTkvo, 3, line);
     return true;
@@ -394,7 +392,7 @@ bool qOV2_TableManager::readParamGlobal(const QByteArray &line, quint8 version)
     }
     if (version == 8) {
         static const QByteArray fields = allBytes(198);
-        return readFields(OvTableParamGlobal, version, line, fields.constData(), 0, 0);
+        return readFields(OvTableParamGlobal, line, fields.constData(), 0);
     }
     readTable(OvTableParamGlobal, version, line);
     return true;

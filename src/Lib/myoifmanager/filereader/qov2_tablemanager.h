@@ -170,8 +170,7 @@ private:
     Table *list(quint8 table);
     const Table *list(quint8 table) const;
     int appendMembers(const QList<QBaseIo *> &ios, bool failOnNull);
-    bool readFields(quint8 table, quint8 version, const QByteArray &line, const char *fields,
-                    int textOffset, int textMax);
+    bool readFields(quint8 table, const QByteArray &line, const char *fields, int textMax);
 
     QList<QByteArray> m_directory;
     std::array<Table, 256> m_tables;
