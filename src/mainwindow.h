@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ModuleObj/qbasemoduledefs.h"
 #include "mainwindowdialogs.h"
 #include "myframedec.h"
 #include "myovcomdevice.h"
@@ -82,6 +83,7 @@ public:
 
     // Add-module menu.
     void buildAddModuleMenu();
+    bool addModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version, quint8 byte);
 
     // Master side (mainwindow_master.cpp).
     static QList<MyOvComDevice> th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags);
@@ -143,6 +145,34 @@ public slots:
     void cb_EraseApplication(MyFrameDec myFrame);
     void cb_longPushCounter_timeout();
     void cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow);
+
+    // Add-module menu (mainwindow_addmodule.cpp).
+    void cb_addModuleFromQAction();
+    void cb_addModule_OVEQ01();
+    void cb_addModule_OVEQ02();
+    void cb_addModule_OVEQ04();
+    void cb_addModule_OVEQ06();
+    void cb_addModule_OJEX01();
+    void cb_addModule_OJEX02();
+    void cb_addModule_OJEX04();
+    void cb_addModule_OJEX06();
+    void cb_addModule_OJULF01();
+    void cb_addModule_OJULF02();
+    void cb_addModule_OJULF04();
+    void cb_addModule_OJULF06();
+    void cb_addModule_OVESK01();
+    void cb_addModule_OVESK02();
+    void cb_addModule_OVESK04();
+    void cb_addModule_OVESK06();
+    void cb_addModule_OFUMZ04();
+    void cb_addModule_OFUMZ06();
+    void cb_addModule_OZUL01();
+    void cb_addModule_OZUL02();
+    void cb_addModule_OZUL04();
+    void cb_addModule_OKVO02();
+    void cb_addModule_OKVO04();
+    void cb_addModule_OHOVIZ01();
+    void cb_addModule_OHOVIZ02();
 
     // Tool dialogs (mainwindow_actions.cpp).
     void on_actionRegionalPref_triggered();

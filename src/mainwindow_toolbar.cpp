@@ -193,8 +193,3 @@ void MainWindow::refreshRegionalPrefButton()
         button->setToolTip(m_regionalPrefBaseToolTip);
     }
 }
-
-void MainWindow::buildAddModuleMenu()
-{
-    ui->menuAdd_modules->clear();
-}

@@ -18,6 +18,8 @@ public:
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
+    virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                       bool *ok) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
 };
@@ -47,6 +49,11 @@ public:
                             const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+               bool *ok) override
+    {
+        return QInputDialog::getInt(parent, title, label, value, min, max, 1, ok);
     }
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override

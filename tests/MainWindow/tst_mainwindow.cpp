@@ -42,6 +42,12 @@ public:
     {
         return QString();
     }
+    QList<int> serials;
+    int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
+    {
+        *ok = !serials.isEmpty();
+        return serials.isEmpty() ? 0 : serials.takeFirst();
+    }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         ++saveDialogs;
@@ -73,6 +79,7 @@ private slots:
     void ipModuleSaveWritesAppFiles();
     void demoOpensAndSavesUnchanged();
     void dropAcceptanceOfTheTrees();
+    void addModuleMenu();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -450,6 +457,38 @@ void TestMainWindow::dropAcceptanceOfTheTrees()
     move.accept();
     window.cb_outputTreeMoveDrag(nullptr, &move);
     QVERIFY(!move.isAccepted());
+}
+
+void TestMainWindow::addModuleMenu()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QMenu *menu = window.form()->menuAdd_modules;
+    QStringList top;
+    for (QAction *a : menu->actions())
+        top << (a->menu() ? a->menu()->title() : a->text());
+    QCOMPARE(top.mid(0, 7), (QStringList{"Inputs", "Outputs", "Sensors", "Displays", "Interfaces Outputs",
+                                         "Temperature sensors", top.value(6)}));
+    QCOMPARE(top.size(), 8);
+    QMenu *outputs = menu->actions().at(1)->menu();
+    QAction *relay = outputs->actions().at(0);
+    QCOMPARE(relay->data().toInt(), 6);
+    QVERIFY(relay->isIconVisibleInMenu());
+    // Nothing but a master comes first.
+    relay->trigger();
+    QVERIFY(window.installation()->getModuleList().isEmpty());
+    QCOMPARE(dialogs.shown.value(0), QString("Error|A master must be added before adding a module."));
+    // With a master, the relay module is added under the serial given.
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+    dialogs.serials << 0x222;
+    relay->trigger();
+    QCOMPARE(window.installation()->getModuleList().size(), 2);
+    QCOMPARE(window.installation()->getModuleList().last()->getModuleType(), QBaseModuleDefs::TypeOkuj01);
+    QVERIFY(window.isModified());
+    // Cancelling the serial adds nothing.
+    relay->trigger();
+    QCOMPARE(window.installation()->getModuleList().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)
