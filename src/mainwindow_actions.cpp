@@ -6,8 +6,14 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "imgimporterdialog.h"
+#include "Tools/qoiftools.h"
+#include "filereader/myoiffilereader.h"
+#include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myupdaterwindow.h"
 
@@ -45,8 +51,6 @@ const ToolAction kToolActions[] = {
     {"actionGet_log_file", nullptr},
     {"actionTemperature_profile_dialog", nullptr},
     {"actionLOGINPSW_generator", nullptr},
-    {"actionExport", nullptr},
-    {"actionChangelog", nullptr},
     {"actionRegenerate_image_DB", nullptr},
     {"actionAbout", nullptr},
 };
@@ -108,8 +112,50 @@ void MainWindow::on_actionAssignSerial_triggered() { runToolAction(*this, "actio
 void MainWindow::on_actionGet_log_file_triggered() { runToolAction(*this, "actionGet_log_file"); }
 void MainWindow::on_actionTemperature_profile_dialog_triggered() { runToolAction(*this, "actionTemperature_profile_dialog"); }
 void MainWindow::on_actionLOGINPSW_generator_triggered() { runToolAction(*this, "actionLOGINPSW_generator"); }
-void MainWindow::on_actionExport_triggered() { runToolAction(*this, "actionExport"); }
-void MainWindow::on_actionChangelog_triggered() { runToolAction(*this, "actionChangelog"); }
+// The pair of files a touch screen without network takes from an SD card.
+// The intermediate copy is private to the user (QTemporaryFile, 0600) in the
+// program's own temporary directory, and success is told only when every
+// write succeeded.
+void MainWindow::on_actionExport_triggered()
+{
+    QDir().mkpath(QIniSettings::getTmpPath());
+    QTemporaryFile temporary(QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("dudEva-XXXXXX.oif"));
+    if (!temporary.open()) {
+        qWarning() << "Unable to open Temporary OIF file" << temporary.fileName();
+        return;
+    }
+    MyOifFileReader writer(m_oif);
+    const bool written = writer.saveOifToDisk(temporary, QFileInfo(m_currentFile).fileName(), false, true, false)
+                         && temporary.flush();
+    temporary.close();
+    if (!written) {
+        qWarning() << "Unable to write" << temporary.fileName();
+        m_dialogs->warning(this, tr("Export failed"), tr("Unable to create %1").arg(temporary.fileName()));
+        return;
+    }
+    const QString dir = m_dialogs->getExistingDirectory(this, tr("Select directory"), QIniSettings::getDocumentsPath());
+    if (dir.isEmpty()) {
+        qInfo() << "Export canceled";
+        return;
+    }
+    QString error;
+    const QStringList files = QOifTools::generateAppFiles(temporary.fileName(), dir, error);
+    if (files.size() < 2) {
+        m_dialogs->warning(this, tr("Export failed"), error);
+        qWarning() << "Unable to save" << temporary.fileName() << "to" << dir;
+        return;
+    }
+    m_dialogs->information(this, tr("Export successful"),
+                           tr("Files has been exported.") + QLatin1Char('\n') + files.at(0) + QLatin1Char('\n')
+                               + files.at(1));
+}
+
+void MainWindow::on_actionChangelog_triggered()
+{
+    MyMarkdownViewer viewer(this, QStringLiteral("Changelog"), QString(),
+                            QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md"));
+    viewer.exec();
+}
 // From the menu the verdict always shows; at start-up the dialog stays only
 // when a newer version exists.
 void MainWindow::on_actionCheck_for_new_version_triggered()

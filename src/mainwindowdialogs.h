@@ -18,6 +18,7 @@ public:
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
+    virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
     virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                        bool *ok) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -49,6 +50,11 @@ public:
                             const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
     int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                bool *ok) override

@@ -42,6 +42,8 @@ public:
     {
         return QString();
     }
+    QString directory;
+    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return directory; }
     QList<int> serials;
     int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
     {
@@ -80,6 +82,7 @@ private slots:
     void demoOpensAndSavesUnchanged();
     void dropAcceptanceOfTheTrees();
     void addModuleMenu();
+    void exportWritesThePairPrivately();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -489,6 +492,38 @@ void TestMainWindow::addModuleMenu()
     // Cancelling the serial adds nothing.
     relay->trigger();
     QCOMPARE(window.installation()->getModuleList().size(), 2);
+}
+
+void TestMainWindow::exportWritesThePairPrivately()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+    const QDir tmp(QIniSettings::getTmpPath());
+    // Cancelled: no box, no temporary copy left.
+    window.on_actionExport_triggered();
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(tmp.entryList({"dudEva-*"}).isEmpty());
+    // Into a directory that already holds an old copy.
+    QDir().mkpath(m_home->filePath("sd"));
+    QFile old(m_home->filePath("sd/dudeva.oif"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    dialogs.directory = m_home->filePath("sd");
+    window.on_actionExport_triggered();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown.first(), "Export successful|Files has been exported.\n" + m_home->filePath("sd/dudeva.oif")
+                                        + "\n" + m_home->filePath("sd/dudeva.oif.md5"));
+    QVERIFY(QFileInfo(m_home->filePath("sd/dudeva.oif")).size() > 3);
+    QVERIFY(tmp.entryList({"dudEva-*"}).isEmpty());
+    // A target that cannot be written shows the failure, not success.
+    dialogs.shown.clear();
+    dialogs.directory = m_home->filePath("missing/dir");
+    window.on_actionExport_triggered();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown.first().startsWith("Export failed|"));
 }
 
 QTEST_MAIN(TestMainWindow)
