@@ -1,7 +1,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QProcess>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDirIterator>
@@ -33,6 +38,11 @@ MainWindow::MainWindow(QWidget *parent, MainWindowDialogs *dialogs)
     , m_longPushTimer(new QTimer)
 {
     initShellResources();
+    // The new instance gets this one's arguments; the program is this
+    // executable itself, not whatever the first argument names.
+    restartProgram = []() {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    };
     qInfo() << "GUI" << QCoreApplication::applicationVersion() + QStringLiteral(" (") + BuildInfo::revision() + QLatin1Char(')');
     qInfo() << "OIF" << BuildInfo::revision();
     qInfo() << "COM" << BuildInfo::revision();
@@ -241,9 +251,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+// Shift+Alt+P saves a picture of the widget under the mouse in the log
+// directory.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    return QMainWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_P || key->modifiers() != (Qt::ShiftModifier | Qt::AltModifier))
+        return QMainWindow::eventFilter(watched, event);
+    QWidget *widget = QApplication::widgetAt(QCursor::pos());
+    if (!widget)
+        return QMainWindow::eventFilter(watched, event);
+    QPixmap pixmap(widget->geometry().width(), widget->geometry().height());
+    widget->render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QString file = QStringLiteral("%1/%2-%3.png")
+                             .arg(QIniSettings::getLogPath(), QCoreApplication::applicationName(), widget->objectName());
+    pixmap.save(file);
+    qDebug() << "Widget shot saved in" << file;
+    return true;
 }
 
 void MainWindow::installOif(MyOifManager *oif)

@@ -8,6 +8,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 #include "ModuleObj/qbasemoduledefs.h"
 #include "mainwindowdialogs.h"
@@ -84,6 +85,11 @@ public:
     // Add-module menu.
     void buildAddModuleMenu();
     bool addModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version, quint8 byte);
+    static bool isMaster(int type);
+    // No module, or only a master.
+    bool isInstallationEmpty() const;
+    // Starts the program again; replaced by tests.
+    std::function<void()> restartProgram;
 
     // Master side (mainwindow_master.cpp).
     static QList<MyOvComDevice> th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags);

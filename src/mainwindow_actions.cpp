@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
 #include <QTemporaryFile>
 
 #include "imgimporterdialog.h"
@@ -51,7 +53,6 @@ const ToolAction kToolActions[] = {
     {"actionGet_log_file", nullptr},
     {"actionTemperature_profile_dialog", nullptr},
     {"actionLOGINPSW_generator", nullptr},
-    {"actionRegenerate_image_DB", nullptr},
     {"actionAbout", nullptr},
 };
 
@@ -167,7 +168,34 @@ void MainWindow::on_actionCheck_for_new_version_triggered()
     dialog.exec();
     m_settings.setCheckUpdate(dialog.isCheckAtStart());
 }
-void MainWindow::on_actionRegenerate_image_DB_triggered() { runToolAction(*this, "actionRegenerate_image_DB"); }
+// Deletes the images database and starts the program again, which builds a
+// new one at start-up. Only on an empty installation, and only when the user
+// confirms.
+void MainWindow::on_actionRegenerate_image_DB_triggered()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!isInstallationEmpty()) {
+        m_dialogs->critical(this, tr("Error"), tr("This operation can only be done on a new/empty OIF file"));
+        return;
+    }
+    const QString text = tr("The database of images will be completely rebuild. If some images used in some "
+                            "applications (OIF files) are no more available, they will be replaced by a default image.")
+                         + QStringLiteral("<br>")
+                         + QStringLiteral("<font color=red>%1</font>")
+                               .arg(tr("Only use this function if you not what you are doing and/or after contacting "
+                                       "the support of Orvanta !"))
+                         + QStringLiteral("<br>") + tr("Do you really want to continue ?");
+    if (m_dialogs->ask(this, tr("Confirmation"), text, QMessageBox::No | QMessageBox::Yes, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QString path = db.databaseName();
+    db.close();
+    qDebug() << path;
+    if (QFile::exists(path) && !QFile::remove(path))
+        qWarning() << "Unable to delete DB";
+    QCoreApplication::quit();
+    restartProgram();
+}
 void MainWindow::on_actionAbout_triggered() { runToolAction(*this, "actionAbout"); }
 
 // Commands whose handlers have nothing to do.

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QMenu>
 
+#include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
@@ -126,13 +127,19 @@ const AddModuleRow kAddModuleRows[] = {
     {0, nullptr, 95, nullptr, ":/Icons/Oyuk0xIco"},
 };
 
-bool isMaster(int type)
+} // namespace
+
+bool MainWindow::isMaster(int type)
 {
     return type == QBaseModuleDefs::TypeOhuv01 || (type >= QBaseModuleDefs::TypeOhuv02
                                                    && type <= QBaseModuleDefs::TypeOhuv04);
 }
 
-} // namespace
+bool MainWindow::isInstallationEmpty() const
+{
+    const QList<QBaseModule *> &modules = m_oif->getModuleList();
+    return modules.isEmpty() || (modules.size() == 1 && isMaster(int(modules.first()->getModuleType())));
+}
 
 void MainWindow::buildAddModuleMenu()
 {

@@ -83,6 +83,7 @@ private slots:
     void dropAcceptanceOfTheTrees();
     void addModuleMenu();
     void exportWritesThePairPrivately();
+    void regenerateImageDatabase();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -524,6 +525,35 @@ void TestMainWindow::exportWritesThePairPrivately()
     window.on_actionExport_triggered();
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.shown.first().startsWith("Export failed|"));
+}
+
+void TestMainWindow::regenerateImageDatabase()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    int restarts = 0;
+    window.restartProgram = [&restarts]() { ++restarts; };
+    const QString db = QIniSettings::getImagesDbPath();
+    QVERIFY(QFile::exists(db));
+    // A non-empty installation refuses.
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    window.on_actionRegenerate_image_DB_triggered();
+    QVERIFY(dialogs.shown.value(0).startsWith("Error|This operation can only be done"));
+    QVERIFY(dialogs.asked.isEmpty());
+    // Empty: answered No keeps the database, Yes deletes it and restarts.
+    window.installation()->setModified(false);
+    window.on_actionNew_triggered();
+    QVERIFY(window.installation()->getModuleList().isEmpty());
+    dialogs.answers << QMessageBox::No;
+    window.on_actionRegenerate_image_DB_triggered();
+    QVERIFY(QFile::exists(db));
+    QCOMPARE(restarts, 0);
+    dialogs.answers << QMessageBox::Yes;
+    window.on_actionRegenerate_image_DB_triggered();
+    QVERIFY(!QFile::exists(db));
+    QCOMPARE(restarts, 1);
 }
 
 QTEST_MAIN(TestMainWindow)
