@@ -252,6 +252,8 @@ bool MainWindow::saveAs(bool updateDate, bool rebuild)
 
 void MainWindow::cb_oifModified(bool value)
 {
+    // Export offers the copies of the last save, so only while nothing changed.
+    ui->actionExport->setEnabled(!value && m_oif && !m_oif->getIpModules().isEmpty());
     m_modified = value;
     updateSaveEnabled(value);
     setCurrentFile(m_currentFile);

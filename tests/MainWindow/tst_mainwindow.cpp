@@ -419,6 +419,9 @@ void TestMainWindow::ipModuleSaveWritesAppFiles()
     QVERIFY(QFile::exists(tmp + "/dudeva.oif"));
     QVERIFY(QFile::exists(tmp + "/dudeva.oif.md5") || QFile::exists(tmp + "/dudeva.md5"));
     QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(window.form()->actionExport->isEnabled());
+    window.installation()->setModified(true);
+    QVERIFY(!window.form()->actionExport->isEnabled());
 }
 
 void TestMainWindow::demoOpensAndSavesUnchanged()
