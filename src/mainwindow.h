@@ -19,6 +19,7 @@
 
 class MyNetworkPortSearcher;
 class MyOifManager;
+class OifDbImagesManager;
 class MyStatusData;
 class MyTreatComPc;
 class QAction;
@@ -56,6 +57,7 @@ public:
     bool save();
     bool saveAs(bool updateDate, bool rebuild);
     bool prepareImagesForSave() { return true; }
+    void oifAfterReadStuff(OifDbImagesManager &images);
     // Asks whether to save a modified installation before it is replaced;
     // true when the caller may go on.
     bool maybeSave();

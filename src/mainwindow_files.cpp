@@ -17,7 +17,9 @@
 #include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
+#include "mydbutils.h"
 #include "mytreatcompc.h"
+#include "oifdbimagesmanager.h"
 #include "Tools/qoiftools.h"
 #include "utils.h"
 
@@ -108,6 +110,8 @@ bool MainWindow::loadOif(const QString &path)
         QMetaObject::invokeMethod(this, "on_actionNew_triggered", Qt::QueuedConnection);
         return false;
     }
+    OifDbImagesManager images;
+    oifAfterReadStuff(images);
     QString current = path;
     if (!path.isEmpty() && oif->isConverted())
         current = QIniSettings::getOifPath(oif->getOifVersion()) + QDir::separator() + QFileInfo(path).fileName();
@@ -117,6 +121,14 @@ bool MainWindow::loadOif(const QString &path)
     drawRoomTree();
     cb_oifModified(oif->isModified());
     return true;
+}
+
+// Finishes a read installation: picture ids of the images database from the
+// legacy numbers, and the report of what the conversion changed.
+void MainWindow::oifAfterReadStuff(OifDbImagesManager &images)
+{
+    myDbUtils(m_oif, &images).convertOv2ImagetoDbImage();
+    writeConversionReport(QString());
 }
 
 // Conversion warnings go to the log directory under a name made only of
@@ -129,17 +141,17 @@ void MainWindow::writeConversionReport(const QString &fallbackName)
     if (name.isEmpty())
         name = fallbackName;
     const QString path = QIniSettings::getLogPath() + QLatin1Char('/') + MyOifFileReader::warningsFileName(name);
-    QString details;
+    const MyMigrationWarningList &warnings = m_oif->getMigrationWarningList();
+    m_dialogs->warning(nullptr, tr("Warning: conversion of oif file"),
+                       tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
+                           + QStringLiteral(": ") + path + QStringLiteral("\n\n") + tr("please check your configuration")
+                           + QStringLiteral("\n\n") + warnings.getDetailedText());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const MyMigrationWarningList &warnings = m_oif->getMigrationWarningList();
         for (int i = 0; i < warnings.count(); ++i)
             file.write((warnings.textAt(i) + QStringLiteral("\r\n")).toUtf8());
         file.close();
     }
-    m_dialogs->information(this, tr("Warning: conversion of oif file"),
-                           tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
-                               + QStringLiteral(": ") + path);
 }
 
 void MainWindow::on_actionOuvrir_triggered()

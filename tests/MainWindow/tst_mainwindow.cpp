@@ -13,6 +13,8 @@
 #include "mainwindow.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
+#include "oifdbimagesmanager.h"
+#include "qinisettings.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
 
@@ -84,6 +86,7 @@ private slots:
     void addModuleMenu();
     void exportWritesThePairPrivately();
     void regenerateImageDatabase();
+    void conversionReportStaysInTheLogDirectory();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -557,6 +560,31 @@ void TestMainWindow::regenerateImageDatabase()
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(!QFile::exists(db));
     QCOMPARE(restarts, 1);
+}
+
+void TestMainWindow::conversionReportStaysInTheLogDirectory()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    OifDbImagesManager images;
+    // Nothing to report: no box, no file.
+    window.oifAfterReadStuff(images);
+    QVERIFY(dialogs.shown.isEmpty());
+    MyOifManager *oif = window.installation();
+    oif->setAppName("../../evil/name");
+    for (int i = 0; i < 3; ++i)
+        oif->getMigrationWarningList().addWarning(1, QString("warning %1").arg(i), QByteArray());
+    window.oifAfterReadStuff(images);
+    QCOMPARE(dialogs.shown.size(), 1);
+    const QDir logDir(QIniSettings::getLogPath());
+    const QStringList reports = logDir.entryList({"*_info.txt"});
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(!reports.first().contains('/'));
+    QVERIFY(dialogs.shown.first().contains(logDir.filePath(reports.first())));
+    QFile report(logDir.filePath(reports.first()));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), QByteArray("warning 0\r\nwarning 1\r\nwarning 2\r\n"));
 }
 
 QTEST_MAIN(TestMainWindow)
