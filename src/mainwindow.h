@@ -77,6 +77,7 @@ public:
 
     // Trees.
     void drawTrees();
+    void resetDetectionOrders();
     void drawRoomTree();
 
     // Toolbar.

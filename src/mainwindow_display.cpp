@@ -80,9 +80,10 @@ void MainWindow::on_actionExpand_all_nodes_triggered()
     ui->roomTree->expandAll();
 }
 
+// Expands the room tree and the title nodes worth seeing; nothing collapses.
 void MainWindow::on_actionExpand_useful_nodes_triggered()
 {
-    on_actionCollapse_all_nodes_triggered();
+    ui->roomTree->expandAll();
     for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             tree->topLevelItem(i)->setExpanded(true);
@@ -133,7 +134,23 @@ void MainWindow::on_actionTag_triggered_inputs_toggled(bool checked)
 
 void MainWindow::on_actionReset_tag_on_triggered_inputs_triggered()
 {
+    if (m_dialogs->ask(this, tr("Confirmation"), tr("Do you want to reset tags on all triggered inputs ?"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes)
+        resetDetectionOrders();
+}
+
+void MainWindow::resetDetectionOrders()
+{
     m_detectionCounter = 0;
+    if (!m_oif)
+        return;
+    for (QBaseModule *module : m_oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (QBaseIo *io = module->getIo(i))
+                io->resetDetectionOrder();
+        }
+    }
 }
 
 void MainWindow::on_tabWidget_tabCloseRequested(int index)

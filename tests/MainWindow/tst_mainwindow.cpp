@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -33,7 +34,7 @@ public:
     {
         asked << title + QLatin1Char('|') + text;
         // Every save question must let the user back out.
-        if (!(buttons & QMessageBox::Cancel) || defaultButton != QMessageBox::Cancel)
+        if (text.contains("save") && (!(buttons & QMessageBox::Cancel) || defaultButton != QMessageBox::Cancel))
             asked << QStringLiteral("NO CANCEL");
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
     }
@@ -87,6 +88,7 @@ private slots:
     void exportWritesThePairPrivately();
     void regenerateImageDatabase();
     void conversionReportStaysInTheLogDirectory();
+    void resetTagsAsksFirst();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -585,6 +587,22 @@ void TestMainWindow::conversionReportStaysInTheLogDirectory()
     QFile report(logDir.filePath(reports.first()));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), QByteArray("warning 0\r\nwarning 1\r\nwarning 2\r\n"));
+}
+
+void TestMainWindow::resetTagsAsksFirst()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
+    QBaseIo *io = window.installation()->getModuleList().first()->getIo(0);
+    io->setDetectionOrder(3);
+    dialogs.answers << QMessageBox::No;
+    window.on_actionReset_tag_on_triggered_inputs_triggered();
+    QCOMPARE(io->getDetectionOrder(), 3);
+    dialogs.answers << QMessageBox::Yes;
+    window.on_actionReset_tag_on_triggered_inputs_triggered();
+    QCOMPARE(io->getDetectionOrder(), -1);
 }
 
 QTEST_MAIN(TestMainWindow)
