@@ -225,6 +225,8 @@ public slots:
     void on_actionAllow_link_creation_in_pc_active_toggled(bool value);
     void on_actionTag_triggered_inputs_toggled(bool checked);
     void on_actionReset_tag_on_triggered_inputs_triggered();
+    void on_inputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item);
+    void on_outputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item);
     void on_tabWidget_tabCloseRequested(int index);
     void on_statusBar_messageChanged(QString message);
     void on_menuVNC_session_aboutToShow();

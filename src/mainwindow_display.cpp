@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QToolTip>
 
 #include "globalclass/myhouselayout.h"
 #include "myoifmanager.h"
@@ -151,6 +152,18 @@ void MainWindow::resetDetectionOrders()
                 io->resetDetectionOrder();
         }
     }
+}
+
+// The trees' own tool tips; link nodes add their conditions once the trees
+// carry node data.
+void MainWindow::on_inputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item)
+{
+    QToolTip::showText(pos, item ? item->toolTip(0) : QString());
+}
+
+void MainWindow::on_outputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item)
+{
+    QToolTip::showText(pos, item ? item->toolTip(0) : QString());
 }
 
 void MainWindow::on_tabWidget_tabCloseRequested(int index)
