@@ -15,6 +15,7 @@
 #include "IoObj/qmemoobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
+#include "ParamObj/myparamglobal.h"
 #include "ModuleObj/qbasemodule.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/myhouselayout.h"
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     MyOifManager oif;
     oif.setAppName(QStringLiteral("Demo house"));
     oif.createSystemClocks(true);
+    // The example says it does not use the cloud, so opening it asks nothing.
+    oif.getParamGlobal()->setCloudMode(0);
     MyHouseLayout &house = oif.getHouseLayout();
     MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground floor"));
     MyRoomObject *first = house.addnewFloor(QStringLiteral("First floor"));
