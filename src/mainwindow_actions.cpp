@@ -15,6 +15,8 @@
 #include "imgimporterdialog.h"
 #include "Tools/qoiftools.h"
 #include "filereader/myoiffilereader.h"
+#include "globalclass/mytempplageitem.h"
+#include "myglobaldata.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myupdaterwindow.h"
@@ -51,7 +53,6 @@ const ToolAction kToolActions[] = {
     {"actionTableOfVersions", nullptr},
     {"actionAssignSerial", nullptr},
     {"actionGet_log_file", nullptr},
-    {"actionTemperature_profile_dialog", nullptr},
     {"actionLOGINPSW_generator", nullptr},
     {"actionAbout", nullptr},
 };
@@ -111,7 +112,24 @@ void MainWindow::on_actionModules_management_triggered() { runToolAction(*this, 
 void MainWindow::on_actionTableOfVersions_triggered() { runToolAction(*this, "actionTableOfVersions"); }
 void MainWindow::on_actionAssignSerial_triggered() { runToolAction(*this, "actionAssignSerial"); }
 void MainWindow::on_actionGet_log_file_triggered() { runToolAction(*this, "actionGet_log_file"); }
-void MainWindow::on_actionTemperature_profile_dialog_triggered() { runToolAction(*this, "actionTemperature_profile_dialog"); }
+// A quick profile for trying regulation: slots every two minutes from 14:00
+// and from 14:30, swinging between two temperatures.
+void MainWindow::on_actionTemperature_profile_dialog_triggered()
+{
+    QList<MyTempPlageItem> plages;
+    auto add = [&plages](const QTime &time, double temperature) {
+        MyTempPlageItem slot;
+        slot.setTime(time);
+        slot.setTemp(temperature);
+        plages.append(slot);
+    };
+    add(QTime(0, 0), 18.0);
+    for (int i = 0; i < 15; ++i)
+        add(QTime(14, 0).addSecs(120 * i), i % 2 == 0 ? 29.0 : 18.0);
+    for (int i = 0; i < 15; ++i)
+        add(QTime(14, 30).addSecs(120 * i), i % 2 == 0 ? 28.0 : 20.0);
+    m_oif->getGlobalData()->addTempProfile(QStringLiteral("Fast Profile"), plages, -1);
+}
 void MainWindow::on_actionLOGINPSW_generator_triggered() { runToolAction(*this, "actionLOGINPSW_generator"); }
 // The pair of files a touch screen without network takes from an SD card.
 // The intermediate copy is private to the user (QTemporaryFile, 0600) in the

@@ -13,6 +13,8 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "myoifmanager.h"
+#include "globalclass/mytempprofileitem.h"
+#include "myglobaldata.h"
 #include "mytreewidget.h"
 #include "oifdbimagesmanager.h"
 #include "qinisettings.h"
@@ -89,6 +91,7 @@ private slots:
     void regenerateImageDatabase();
     void conversionReportStaysInTheLogDirectory();
     void resetTagsAsksFirst();
+    void fastTemperatureProfile();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -603,6 +606,25 @@ void TestMainWindow::resetTagsAsksFirst()
     dialogs.answers << QMessageBox::Yes;
     window.on_actionReset_tag_on_triggered_inputs_triggered();
     QCOMPARE(io->getDetectionOrder(), -1);
+}
+
+void TestMainWindow::fastTemperatureProfile()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    window.on_actionTemperature_profile_dialog_triggered();
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
+    QVERIFY(window.installation()->getGlobalData()->getTempProfileByIndex(profile, 0));
+    QCOMPARE(profile->getName(), QString("Fast Profile"));
+    const QList<MyTempPlageItem> plages = profile->getPlages();
+    QCOMPARE(plages.size(), 31);
+    QCOMPARE(plages.at(0).getTime(), QTime(0, 0));
+    QCOMPARE(plages.at(2).getTime(), QTime(14, 2));
+    QCOMPARE(plages.at(2).getTemp(), 18.0);
+    QCOMPARE(plages.at(16).getTime(), QTime(14, 30));
+    QCOMPARE(plages.at(16).getTemp(), 28.0);
+    QVERIFY(!window.isModified());
 }
 
 QTEST_MAIN(TestMainWindow)
