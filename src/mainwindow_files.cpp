@@ -39,6 +39,9 @@ QString displayForm(const QString &path, const QString &examined, const QString 
     return path;
 }
 
+// The warning the reader gives for a module kind it cannot build.
+constexpr int kUnhandledModuleWarning = 7;
+
 } // namespace
 
 bool MainWindow::maybeSave()
@@ -105,7 +108,18 @@ bool MainWindow::loadOif(const QString &path)
     m_lastPath = QFileInfo(path).absoluteFilePath();
 
     MyOifFileReader reader(oif);
-    if (!reader.read(path, false)) {
+    bool read = reader.read(path, false);
+    // A module this build does not know can be left out, if the user agrees.
+    if (!read && oif->getMigrationWarningList().contains(kUnhandledModuleWarning)
+        && m_dialogs->ask(nullptr, tr("Unhandled module"),
+                          oif->getMigrationWarningList().getDetailedText() + QLatin1Char('\n')
+                              + tr("Do you want to remove this module from your application ?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes) {
+        MyOifFileReader again(oif);
+        read = again.read(path, true);
+    }
+    if (!read) {
         writeConversionReport(QFileInfo(path).completeBaseName());
         QMetaObject::invokeMethod(this, "on_actionNew_triggered", Qt::QueuedConnection);
         return false;
