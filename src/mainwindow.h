@@ -208,6 +208,7 @@ public slots:
     void on_actionTemperature_profile_dialog_triggered();
     void on_actionHouseLayoutSwap_triggered();
     void cb_actionCustomUrl();
+    void handleUserImagesSynchronizerAction(QString error);
 
     // Display and panes (mainwindow_display.cpp).
     void on_actionMulti_OHUV_triggered();

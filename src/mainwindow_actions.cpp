@@ -231,6 +231,21 @@ void MainWindow::on_actionSimulationlog_triggered()
     m_dialogs->critical(this, tr("Error"), tr("Function not yet available !"));
 }
 
+// The images task waits for this answer: a box closed without a choice
+// counts as "do nothing", so the task never waits for ever.
+void MainWindow::handleUserImagesSynchronizerAction(QString error)
+{
+    const int choice = m_dialogs->choose(nullptr, tr("Synchronization error"),
+                                         error + QStringLiteral("\n\n") + tr("What do you want to do ?"),
+                                         {tr("Update local files"), tr("Update database")});
+    if (choice == 0)
+        emit onUserImagesSynchronizerActionDone(QMessageBox::ApplyRole);
+    else if (choice == 1)
+        emit onUserImagesSynchronizerActionDone(QMessageBox::DestructiveRole);
+    else
+        emit onUserImagesSynchronizerActionDone(QMessageBox::RejectRole);
+}
+
 void MainWindow::cb_actionCustomUrl()
 {
 }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "userprompts.h"
@@ -18,6 +19,9 @@ public:
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
+    // A box with the given buttons; the index of the one clicked, -1 when
+    // the box was closed otherwise.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) = 0;
     virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
     virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                        bool *ok) = 0;
@@ -50,6 +54,15 @@ public:
                             const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> added;
+        for (const QString &label : buttons)
+            added << box.addButton(label, QMessageBox::ActionRole);
+        box.exec();
+        return added.indexOf(box.clickedButton());
     }
     QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
     {

@@ -47,6 +47,11 @@ public:
     {
         return QString();
     }
+    QList<int> choices;
+    int choose(QWidget *, const QString &, const QString &, const QStringList &) override
+    {
+        return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
     QString directory;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return directory; }
     QList<int> serials;
@@ -92,6 +97,7 @@ private slots:
     void conversionReportStaysInTheLogDirectory();
     void resetTagsAsksFirst();
     void fastTemperatureProfile();
+    void synchronisationQuestionAlwaysAnswers();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
@@ -625,6 +631,22 @@ void TestMainWindow::fastTemperatureProfile()
     QCOMPARE(plages.at(16).getTime(), QTime(14, 30));
     QCOMPARE(plages.at(16).getTemp(), 28.0);
     QVERIFY(!window.isModified());
+}
+
+void TestMainWindow::synchronisationQuestionAlwaysAnswers()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QSignalSpy done(&window, &MainWindow::onUserImagesSynchronizerActionDone);
+    dialogs.choices << 0 << 1 << -1;
+    for (int i = 0; i < 3; ++i)
+        window.handleUserImagesSynchronizerAction("counts differ");
+    QCOMPARE(done.size(), 3);
+    QCOMPARE(done.at(0).at(0).toInt(), int(QMessageBox::ApplyRole));
+    QCOMPARE(done.at(1).at(0).toInt(), int(QMessageBox::DestructiveRole));
+    // Closed without a choice: the waiting task hears "nothing to do".
+    QCOMPARE(done.at(2).at(0).toInt(), int(QMessageBox::RejectRole));
 }
 
 QTEST_MAIN(TestMainWindow)
