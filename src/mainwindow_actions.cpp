@@ -1,0 +1,251 @@
+// Menu commands that open a tool dialog. Each command is one row of the
+// table below: a row with an opener runs it; a row without one is a dialog
+// this build does not have yet, and its action stays disabled with a tool tip
+// that says so. Giving a command its dialog is filling in its row.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryFile>
+
+#include "imgimporterdialog.h"
+#include "Tools/qoiftools.h"
+#include "filereader/myoiffilereader.h"
+#include "globalclass/mytempplageitem.h"
+#include "myglobaldata.h"
+#include "mymarkdownviewer.h"
+#include "myoifmanager.h"
+#include "myupdaterwindow.h"
+
+namespace {
+
+using Opener = void (*)(MainWindow &window);
+
+void openImageImporter(MainWindow &window)
+{
+    ImgImporterDialog dialog(&window, window.installation()->getModuleList().isEmpty());
+    dialog.exec();
+}
+
+struct ToolAction {
+    const char *action;
+    Opener open;
+};
+
+const ToolAction kToolActions[] = {
+    {"actionRegionalPref", nullptr},
+    {"actionTransform_modules", nullptr},
+    {"actionSet_clock", nullptr},
+    {"actionRestoreSimulation", nullptr},
+    {"actionIcon_selection", nullptr},
+    {"actionStation_management", nullptr},
+    {"actionStation_group", nullptr},
+    {"actionContacts", nullptr},
+    {"actionWebradio", nullptr},
+    {"actionIp_Camera_Management", nullptr},
+    {"actionVoice_assistant", nullptr},
+    {"actionOHOVIZ_Img_importer", openImageImporter},
+    {"actionModules_management", nullptr},
+    {"actionTableOfVersions", nullptr},
+    {"actionAssignSerial", nullptr},
+    {"actionGet_log_file", nullptr},
+    {"actionLOGINPSW_generator", nullptr},
+    {"actionAbout", nullptr},
+};
+
+const ToolAction *findToolAction(const QString &name)
+{
+    for (const ToolAction &row : kToolActions) {
+        if (name == QLatin1String(row.action))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString MainWindow::notAvailableText()
+{
+    return tr("Not available in this version");
+}
+
+void MainWindow::disableUnavailableActions()
+{
+    for (const ToolAction &row : kToolActions) {
+        if (row.open)
+            continue;
+        auto *action = findChild<QAction *>(QLatin1String(row.action));
+        if (!action) {
+            qWarning() << "No action" << row.action;
+            continue;
+        }
+        action->setEnabled(false);
+        action->setToolTip(notAvailableText());
+    }
+}
+
+// Runs the opener of the command whose action sent the signal.
+static void runToolAction(MainWindow &window, const char *name)
+{
+    const ToolAction *row = findToolAction(QLatin1String(name));
+    if (row && row->open)
+        row->open(window);
+}
+
+void MainWindow::on_actionRegionalPref_triggered() { runToolAction(*this, "actionRegionalPref"); }
+void MainWindow::on_actionTransform_modules_triggered() { runToolAction(*this, "actionTransform_modules"); }
+void MainWindow::on_actionSet_clock_triggered() { runToolAction(*this, "actionSet_clock"); }
+void MainWindow::on_actionRestoreSimulation_triggered() { runToolAction(*this, "actionRestoreSimulation"); }
+void MainWindow::on_actionIcon_selection_triggered() { runToolAction(*this, "actionIcon_selection"); }
+void MainWindow::on_actionStation_management_triggered() { runToolAction(*this, "actionStation_management"); }
+void MainWindow::on_actionStation_group_triggered() { runToolAction(*this, "actionStation_group"); }
+void MainWindow::on_actionContacts_triggered() { runToolAction(*this, "actionContacts"); }
+void MainWindow::on_actionWebradio_triggered() { runToolAction(*this, "actionWebradio"); }
+void MainWindow::on_actionIp_Camera_Management_triggered() { runToolAction(*this, "actionIp_Camera_Management"); }
+void MainWindow::on_actionVoice_assistant_triggered() { runToolAction(*this, "actionVoice_assistant"); }
+void MainWindow::on_actionOHOVIZ_Img_importer_triggered() { runToolAction(*this, "actionOHOVIZ_Img_importer"); }
+void MainWindow::on_actionModules_management_triggered() { runToolAction(*this, "actionModules_management"); }
+void MainWindow::on_actionTableOfVersions_triggered() { runToolAction(*this, "actionTableOfVersions"); }
+void MainWindow::on_actionAssignSerial_triggered() { runToolAction(*this, "actionAssignSerial"); }
+void MainWindow::on_actionGet_log_file_triggered() { runToolAction(*this, "actionGet_log_file"); }
+// A quick profile for trying regulation: slots every two minutes from 14:00
+// and from 14:30, swinging between two temperatures.
+void MainWindow::on_actionTemperature_profile_dialog_triggered()
+{
+    QList<MyTempPlageItem> plages;
+    auto add = [&plages](const QTime &time, double temperature) {
+        MyTempPlageItem slot;
+        slot.setTime(time);
+        slot.setTemp(temperature);
+        plages.append(slot);
+    };
+    add(QTime(0, 0), 18.0);
+    for (int i = 0; i < 15; ++i)
+        add(QTime(14, 0).addSecs(120 * i), i % 2 == 0 ? 29.0 : 18.0);
+    for (int i = 0; i < 15; ++i)
+        add(QTime(14, 30).addSecs(120 * i), i % 2 == 0 ? 28.0 : 20.0);
+    m_oif->getGlobalData()->addTempProfile(QStringLiteral("Fast Profile"), plages, -1);
+}
+void MainWindow::on_actionLOGINPSW_generator_triggered() { runToolAction(*this, "actionLOGINPSW_generator"); }
+// The pair of files a touch screen without network takes from an SD card.
+// The intermediate copy is private to the user (QTemporaryFile, 0600) in the
+// program's own temporary directory, and success is told only when every
+// write succeeded.
+void MainWindow::on_actionExport_triggered()
+{
+    QDir().mkpath(QIniSettings::getTmpPath());
+    QTemporaryFile temporary(QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("dudEva-XXXXXX.oif"));
+    if (!temporary.open()) {
+        qWarning() << "Unable to open Temporary OIF file" << temporary.fileName();
+        return;
+    }
+    MyOifFileReader writer(m_oif);
+    const bool written = writer.saveOifToDisk(temporary, QFileInfo(m_currentFile).fileName(), false, true, false)
+                         && temporary.flush();
+    temporary.close();
+    if (!written) {
+        qWarning() << "Unable to write" << temporary.fileName();
+        m_dialogs->warning(this, tr("Export failed"), tr("Unable to create %1").arg(temporary.fileName()));
+        return;
+    }
+    const QString dir = m_dialogs->getExistingDirectory(this, tr("Select directory"), QIniSettings::getDocumentsPath());
+    if (dir.isEmpty()) {
+        qInfo() << "Export canceled";
+        return;
+    }
+    QString error;
+    const QStringList files = QOifTools::generateAppFiles(temporary.fileName(), dir, error);
+    if (files.size() < 2) {
+        m_dialogs->warning(this, tr("Export failed"), error);
+        qWarning() << "Unable to save" << temporary.fileName() << "to" << dir;
+        return;
+    }
+    m_dialogs->information(this, tr("Export successful"),
+                           tr("Files has been exported.") + QLatin1Char('\n') + files.at(0) + QLatin1Char('\n')
+                               + files.at(1));
+}
+
+void MainWindow::on_actionChangelog_triggered()
+{
+    MyMarkdownViewer viewer(this, QStringLiteral("Changelog"), QString(),
+                            QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md"));
+    viewer.exec();
+}
+// From the menu the verdict always shows; at start-up the dialog stays only
+// when a newer version exists.
+void MainWindow::on_actionCheck_for_new_version_triggered()
+{
+    const bool startupMode = sender() != ui->actionCheck_for_new_version;
+    MyUpdaterWindow dialog(this, QVersionNumber::fromString(QCoreApplication::applicationVersion()), m_updateBranch,
+                           startupMode);
+    dialog.setCheckAtStart(m_settings.getCheckUpdate());
+    dialog.exec();
+    m_settings.setCheckUpdate(dialog.isCheckAtStart());
+}
+// Deletes the images database and starts the program again, which builds a
+// new one at start-up. Only on an empty installation, and only when the user
+// confirms.
+void MainWindow::on_actionRegenerate_image_DB_triggered()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!isInstallationEmpty()) {
+        m_dialogs->critical(this, tr("Error"), tr("This operation can only be done on a new/empty OIF file"));
+        return;
+    }
+    const QString text = tr("The database of images will be completely rebuild. If some images used in some "
+                            "applications (OIF files) are no more available, they will be replaced by a default image.")
+                         + QStringLiteral("<br>")
+                         + QStringLiteral("<font color=red>%1</font>")
+                               .arg(tr("Only use this function if you not what you are doing and/or after contacting "
+                                       "the support of Orvanta !"))
+                         + QStringLiteral("<br>") + tr("Do you really want to continue ?");
+    if (m_dialogs->ask(this, tr("Confirmation"), text, QMessageBox::No | QMessageBox::Yes, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QString path = db.databaseName();
+    db.close();
+    qDebug() << path;
+    if (QFile::exists(path) && !QFile::remove(path))
+        qWarning() << "Unable to delete DB";
+    QCoreApplication::quit();
+    restartProgram();
+}
+void MainWindow::on_actionAbout_triggered() { runToolAction(*this, "actionAbout"); }
+
+// Commands whose handlers have nothing to do.
+void MainWindow::on_actionSmart_detector_triggered() {}
+void MainWindow::on_actionHouseLayoutSwap_triggered() {}
+void MainWindow::on_actionOpen_overview_triggered() {}
+
+void MainWindow::on_actionTemplog_triggered()
+{
+    m_dialogs->critical(this, tr("Error"), tr("Function not yet available !"));
+}
+
+void MainWindow::on_actionSimulationlog_triggered()
+{
+    m_dialogs->critical(this, tr("Error"), tr("Function not yet available !"));
+}
+
+// The images task waits for this answer: a box closed without a choice
+// counts as "do nothing", so the task never waits for ever.
+void MainWindow::handleUserImagesSynchronizerAction(QString error)
+{
+    const int choice = m_dialogs->choose(nullptr, tr("Synchronization error"),
+                                         error + QStringLiteral("\n\n") + tr("What do you want to do ?"),
+                                         {tr("Update local files"), tr("Update database")});
+    if (choice == 0)
+        emit onUserImagesSynchronizerActionDone(QMessageBox::ApplyRole);
+    else if (choice == 1)
+        emit onUserImagesSynchronizerActionDone(QMessageBox::DestructiveRole);
+    else
+        emit onUserImagesSynchronizerActionDone(QMessageBox::RejectRole);
+}
+
+void MainWindow::cb_actionCustomUrl()
+{
+}

@@ -1,0 +1,84 @@
+#ifndef MAINWINDOWDIALOGS_H
+#define MAINWINDOWDIALOGS_H
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+#include "userprompts.h"
+
+// Every question, box and file dialog of the main window goes through this,
+// so a test answers for the user and the window never blocks in a box it
+// cannot drive.
+class MainWindowDialogs : public UserPrompts {
+public:
+    virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) = 0;
+    // A box with the given buttons; the index of the one clicked, -1 when
+    // the box was closed otherwise.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) = 0;
+    virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
+    virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+                       bool *ok) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) = 0;
+};
+
+// The real boxes and dialogs.
+class MessageBoxDialogs : public MainWindowDialogs {
+public:
+    QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override
+    {
+        return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    }
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::information(parent, title, text);
+    }
+    void critical(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::critical(parent, title, text);
+    }
+    void warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::warning(parent, title, text);
+    }
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> added;
+        for (const QString &label : buttons)
+            added << box.addButton(label, QMessageBox::ActionRole);
+        box.exec();
+        return added.indexOf(box.clickedButton());
+    }
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+    int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+               bool *ok) override
+    {
+        return QInputDialog::getInt(parent, title, label, value, min, max, 1, ok);
+    }
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+};
+
+#endif // MAINWINDOWDIALOGS_H
