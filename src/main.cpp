@@ -1,8 +1,13 @@
 #include <QApplication>
 #include <QDateTime>
+#include <QIcon>
+#include <QSplashScreen>
 
+#include "buildinfo.h"
 #include "mainwindow.h"
 #include "myprogramlog.h"
+#include "qinisettings.h"
+#include "startupsplash.h"
 
 int main(int argc, char *argv[])
 {
@@ -17,11 +22,25 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("orvanta.example"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brisalto"));
     QApplication::setApplicationVersion(QStringLiteral("20.16.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/ovicon")));
 
     int code = 0;
     {
+        QSplashScreen splash(QPixmap(QStringLiteral(":/Images/splashLogoWhite")));
+        splash.setWindowIcon(QIcon(QStringLiteral(":/Icons/ovicon")));
+        splash.setWindowTitle(QCoreApplication::translate("SplashScreen", "Loading..."));
+        splash.setWindowFlags(Qt::CustomizeWindowHint);
+        splash.show();
+        QApplication::processEvents();
+
+        StartupSplash startup(&splash);
+        startup.prepareImagesDatabase(QIniSettings::getImagesDbPath());
+        startup.showLoadingInterface(QApplication::applicationVersion(), BuildInfo::revision());
+
         MainWindow window;
+        app.installEventFilter(&window);
         window.show();
+        splash.finish(&window);
         code = app.exec();
         // Messages from here on (the window's destruction) reach stderr only.
         MyProgramLog::close();

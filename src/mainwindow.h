@@ -1,12 +1,250 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QTimer>
 
+#include "mainwindowdialogs.h"
+#include "myframedec.h"
+#include "myovcomdevice.h"
+#include "myovftdi.h"
+#include "qinisettings.h"
+
+class MyNetworkPortSearcher;
+class MyOifManager;
+class MyStatusData;
+class MyTreatComPc;
+class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's single top-level window. It owns the settings, the
+// communication engine, the open installation and the port searcher, and
+// shows the installation in three trees (rooms, inputs, outputs).
+//
+// The master commands (ports, connection, PC-active, transfers) live in
+// mainwindow_master.cpp; the file commands in mainwindow_files.cpp; the
+// display, pane and search commands in mainwindow_display.cpp; the toolbar in
+// mainwindow_toolbar.cpp; the tool-dialog actions in mainwindow_actions.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `dialogs` answers the window's questions and file dialogs; null means
+    // the real boxes. The window does not own it.
+    explicit MainWindow(QWidget *parent = nullptr, MainWindowDialogs *dialogs = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Files (new, open, save).
+    bool loadOif(const QString &path);
+    bool save();
+    bool saveAs(bool updateDate, bool rebuild);
+    bool prepareImagesForSave() { return true; }
+    // Asks whether to save a modified installation before it is replaced;
+    // true when the caller may go on.
+    bool maybeSave();
+    // The start-up choice: the last argument when there is more than the
+    // program name and it names an existing file, else a new installation.
+    void openFromArguments(const QStringList &arguments);
+
+    // Window title, recent files and panes.
+    void setCurrentFile(const QString &path);
+    void updateSaveEnabled(bool modified);
+    void addRecentFile(const QString &path);
+    void buildRecentFilesMenu();
+    void updateRecentFileActions();
+    QList<int> resetMainPanes();
+    QList<int> resetSearchPanes();
+    QList<int> mainPaneStretchFactors() const;
+
+    // Trees.
+    void drawTrees();
+    void drawRoomTree();
+
+    // Toolbar.
+    void buildToolBar();
+    void refreshConnectionIcons(bool connected);
+    void refreshRegionalPrefButton();
+
+    // Add-module menu.
+    void buildAddModuleMenu();
+
+    // Master side (mainwindow_master.cpp).
+    static QList<MyOvComDevice> th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags);
+    void toggleConnectPort(bool connect);
+    void updateComboPort();
+    void applyPcActiveTreeMode();
+    void setStatusRefreshConnected(bool connected);
+
+    MyOifManager *installation() const { return m_oif; }
+    MyTreatComPc *engine() const { return m_com; }
+    QIniSettings &settings() { return m_settings; }
+    QString currentFile() const { return m_currentFile; }
+    bool isModified() const { return m_modified; }
+    bool isPcActive() const { return m_pcActive; }
+    Ui::MainWindow *form() const { return ui; }
+
+    // The tool tip of actions whose dialog this build does not have.
+    static QString notAvailableText();
+
+signals:
+    void onUserImagesSynchronizerActionDone(int action);
+
+public slots:
+    // Files.
+    void on_actionNew_triggered();
+    void on_actionOuvrir_triggered();
+    void on_actionSave_triggered();
+    void on_actionSave_as_triggered();
+    void on_actionExport_triggered();
+    void on_actionChangelog_triggered();
+    void on_actionLOGINPSW_generator_triggered();
+    void on_actionOpen_overview_triggered();
+    void cb_startRecentOif();
+    void cb_oifModified(bool value);
+
+    // Master (mainwindow_master.cpp).
+    void on_actionRead_Application_triggered();
+    void on_actionTransfer_Application_triggered();
+    void on_actionErase_Application_triggered();
+    void on_actionPC_Active_toggled(bool checked);
+    void on_actionOrvanta_Scan_triggered();
+    void on_actionSysStatus_triggered();
+    void on_actionRestartModule_triggered();
+    void on_actionSearch_for_Ethernet_modules_toggled(bool checked);
+    void on_actionScanWithNetworkSearcher_triggered();
+    void on_actionHow_to_connect_triggered();
+    void on_actionHow_to_use_PC_active_triggered();
+    void cb_tbConnect_clicked(bool checked);
+    void cb_tbConnect_toggled(bool checked);
+    void cb_tbPortList_indexChanged(QString str);
+    void cb_tbRefreshPort_clicked();
+    void cb_thSearchPort_finished();
+    void cb_portSearcher_scannedPorts(QList<MyOvComDevice> ports);
+    void cb_portSearcher_presentPorts(QList<MyOvComDevice> ports);
+    void cb_portSearcher_newPorts(QList<MyOvComDevice> ports);
+    void cb_portSearcher_awayPorts(QList<MyOvComDevice> ports);
+    void cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message);
+    void cb_com_TreatFrame(MyFrameDec myFrame);
+    void cb_EraseApplication(MyFrameDec myFrame);
+    void cb_longPushCounter_timeout();
+    void cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow);
+
+    // Tool dialogs (mainwindow_actions.cpp).
+    void on_actionRegionalPref_triggered();
+    void on_actionTransform_modules_triggered();
+    void on_actionSet_clock_triggered();
+    void on_actionRestoreSimulation_triggered();
+    void on_actionIcon_selection_triggered();
+    void on_actionStation_management_triggered();
+    void on_actionStation_group_triggered();
+    void on_actionContacts_triggered();
+    void on_actionWebradio_triggered();
+    void on_actionIp_Camera_Management_triggered();
+    void on_actionVoice_assistant_triggered();
+    void on_actionSmart_detector_triggered();
+    void on_actionTemplog_triggered();
+    void on_actionSimulationlog_triggered();
+    void on_actionOHOVIZ_Img_importer_triggered();
+    void on_actionModules_management_triggered();
+    void on_actionAbout_triggered();
+    void on_actionCheck_for_new_version_triggered();
+    void on_actionRegenerate_image_DB_triggered();
+    void on_actionTableOfVersions_triggered();
+    void on_actionAssignSerial_triggered();
+    void on_actionTemperature_profile_dialog_triggered();
+    void on_actionHouseLayoutSwap_triggered();
+    void cb_actionCustomUrl();
+
+    // Display and panes (mainwindow_display.cpp).
+    void on_actionMulti_OHUV_triggered();
+    void on_actionCollapse_all_nodes_triggered();
+    void on_actionExpand_all_nodes_triggered();
+    void on_actionExpand_useful_nodes_triggered();
+    void on_actionReset_size_of_panes_triggered();
+    void on_actionSave_size_of_panes_triggered(bool value);
+    void on_actionSortVariables_toggled(bool value);
+    void on_actionSortMemos_toggled(bool value);
+    void on_actionSerialHexa_toggled(bool value);
+    void on_actionShowLocaleAddress_toggled(bool value);
+    void on_actionHighlight_triggered_inputs_toggled(bool value);
+    void on_actionExclude_movement_detector_toggled(bool value);
+    void on_actionAllow_link_creation_in_pc_active_toggled(bool value);
+    void on_actionTag_triggered_inputs_toggled(bool checked);
+    void on_actionReset_tag_on_triggered_inputs_triggered();
+    void on_tabWidget_tabCloseRequested(int index);
+    void on_statusBar_messageChanged(QString message);
+    void on_menuVNC_session_aboutToShow();
+    void cb_inputTreeEnterDrag(QDragEnterEvent *event);
+    void cb_outputTreeEnterDrag(QDragEnterEvent *event);
+    void cb_outputTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event);
+    void cb_outputTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    void cb_roomTreeEnterDrag(QDragEnterEvent *event);
+    void cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event);
+
+private slots:
+    void on_actionGet_log_file_triggered();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Puts `oif` in the window (connects its modified signal, hands it to
+    // the engine) and deletes the one it replaces.
+    void installOif(MyOifManager *oif);
+    void deleteOif();
+    // Writes the installation to `path`; a failure is shown and returns false.
+    bool writeOif(const QString &path, bool updateDate, bool rebuild);
+    void loadFonts();
+    void setupTrees();
+    void setShortcuts();
+    void applyPaneRatios();
+    void checkDisplayActionsFromSettings();
+    void updateWindowTitle();
+    void writeConversionReport(const QString &fallbackName);
+    void disableUnavailableActions();
+    // Master side: the searcher is created and its signals wired there.
+    void createPortSearcher();
+    // Waits until a quick port search that still uses the engine has ended.
+    void waitForPortSearch();
+
+    QIniSettings m_settings;
+    QString m_updateBranch = QStringLiteral("newgen");
+    Ui::MainWindow *ui = nullptr;
+    MainWindowDialogs *m_dialogs = nullptr;
+    MessageBoxDialogs m_realDialogs;
+    MyOifManager *m_oif = nullptr;
+    MyTreatComPc *m_com = nullptr;
+    MyNetworkPortSearcher *m_portSearcher = nullptr;
+    QFutureWatcher<QList<MyOvComDevice>> *m_searchWatcher = nullptr;
+    QList<MyOvComDevice> m_foundPorts;
+    quint32 m_connectedMasterSerial = 0;
+    QString m_currentFile;
+    QString m_lastPath;
+    bool m_modified = false;
+    bool m_pcActive = false;
+    bool m_tagTriggered = false;
+    int m_selectedRoomId = 0;
+    int m_detectionCounter = 0;
+    QList<QAction *> m_recentFileActs;
+    QTimer *m_longPushTimer = nullptr;
+    QString m_regionalPrefBaseToolTip;
 };
 
 #endif // MAINWINDOW_H

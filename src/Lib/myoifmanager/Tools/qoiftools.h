@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+class QIODevice;
 
 class QTextCodec;
 
@@ -33,6 +36,16 @@ public:
     // when the field does not fit in it.
     static bool stringToOvChar(const QString &text, QByteArray &record, int offset, int len,
                                const QTextCodec *codec);
+
+    // The application file of IP modules (Tools/qoiftools_appfiles.cpp):
+    // the MD5 digest of what is left to read on an open device (null when it
+    // cannot be read), the md5sum line of a file, and "dudeva.oif" with its
+    // "dudeva.oif.md5" written into a directory (the paths made; empty and
+    // errorText set on failure).
+    static QByteArray computeMd5(QIODevice *device);
+    static QByteArray md5Line(const QString &path, QByteArray &md5);
+    static QByteArray md5Line(const QString &path);
+    static QStringList generateAppFiles(const QString &oifFile, const QString &destDir, QString &errorText);
 
 private:
     template <typename T>

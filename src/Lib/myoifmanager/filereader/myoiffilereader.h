@@ -1,0 +1,188 @@
+#ifndef MYOIFFILEREADER_H
+#define MYOIFFILEREADER_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include "filereader/ovtable.h"
+#include "filereader/qov2_tablemanager.h"
+#include "globalclass/myappinformation.h"
+
+class QIODevice;
+class QTextCodec;
+class MyOifManager;
+class QBaseModule;
+class QBaseIo;
+
+// Reads an installation file into an installation and writes one back. One
+// reader serves one operation (an open, a save, an export) and is deleted
+// afterwards; it holds the OV2 tables of that file.
+//
+// The class is split over several sources:
+//   myoiffilereader.cpp          construction, line classification, table sections
+//   myoiffilereader_open.cpp     opening: the two passes, the model build, module IOs
+//   myoiffilereader_save.cpp     saving: header, sections, QtData, atomic replace
+//   myoiffilereader_tables*.cpp  the table builders (model -> tables) and the
+//                                model readers (tables -> model)
+class MyOifFileReader
+{
+    Q_DECLARE_TR_FUNCTIONS(MyOifFileReader)
+
+public:
+    explicit MyOifFileReader(MyOifManager *installation);
+    ~MyOifFileReader();
+    MyOifFileReader(const MyOifFileReader &) = delete;
+    MyOifFileReader &operator=(const MyOifFileReader &) = delete;
+
+    // The format number this release writes.
+    static constexpr int kFormatNumber = 54;
+
+    // --- line classification and table sections ---------------------------
+    enum LineKind { LineIgnored = 0, LineSectionName = 1, LineVersion = 2, LineData = 3 };
+    // Classifies one line of the file and updates the caller's current table
+    // and version (255: none / a version line is awaited).
+    static int parseTableLine(const QString &line, quint8 &table, quint8 &version);
+    static int classifyLine(const QString &line, quint8 &table, quint8 &version)
+    {
+        return parseTableLine(line, table, version);
+    }
+    // One table section: name line, version line, one line per record;
+    // nothing for a table without records.
+    bool writeTableToFile(QIODevice &device, OvTable table);
+    // One record line of a table (without its CR LF), as the writer puts it.
+    static QByteArray recordLine(quint8 table, const QByteArray &record);
+
+    // --- opening ------------------------------------------------------------
+    bool read(const QString &path, bool removeUnknown);
+    bool openOif(QIODevice &device, const QString &name, bool removeUnknown);
+
+    // --- saving -------------------------------------------------------------
+    bool saveOifToDisk(QIODevice &device, const QString &name, bool updateDate, bool rebuild, bool setName);
+    bool saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName);
+
+    // --- state --------------------------------------------------------------
+    qOV2_TableManager &getTables() { return m_tables; }
+    const qOV2_TableManager &getTables() const { return m_tables; }
+    MyAppInformation &getAppInformation() { return m_appInformation; }
+    bool isConverted() const { return m_converted; }
+    bool isModifiedAfterLoad() const { return m_modified; }
+    const QByteArray &getFileMd5() const { return m_md5; }
+
+    // A name for the warnings file of a failed open: the application name
+    // with only safe file-name characters kept, then "_info.txt".
+    static QString warningsFileName(const QString &applicationName);
+
+    // --- write direction: model -> tables (table builders) ------------------
+    bool createAllTables(const QTextCodec *codec);
+    bool buildTables(const QTextCodec *codec) { return createAllTables(codec); }
+    bool createHouseList(const QTextCodec *codec);
+    bool createModuleAndIoTable(const QTextCodec *codec);
+    bool createVariableList(const QTextCodec *codec);
+    bool createMemoAndMemoList(const QTextCodec *codec);
+    bool createVarSysList(const QTextCodec *codec);
+    bool createHorlogeList(const QTextCodec *codec);
+    bool createGsmList(const QTextCodec *codec);
+    bool createCameraList(const QTextCodec *codec);
+    bool createPeriodicList(const QTextCodec *codec);
+    bool createStationList(const QTextCodec *codec);
+    bool createStationGroupAndStationList(const QTextCodec *codec);
+    bool createIrCodeAndIrDataList(const QTextCodec *codec);
+    bool createPlageAndPlageList(const QTextCodec *codec);
+    bool createZoneAndZoneList(const QTextCodec *codec);
+    bool createPictureAndPictureList(const QTextCodec *codec);
+    bool createFunctionList(const QTextCodec *codec);
+    bool CreateStringIoList(const QTextCodec *codec);
+    bool createParamGlobalList(const QTextCodec *codec);
+    bool createFollowersList(const QTextCodec *codec);
+    bool createAmbianceAndAmbianceList(const QTextCodec *codec);
+    bool createScreenLayoutTables(const QTextCodec *codec);
+    bool createExtraDataList(const QTextCodec *codec);
+    bool createLinkTable(const QTextCodec *codec);
+
+    // --- read direction: tables -> model (model readers) --------------------
+    bool buildModel();
+    bool createRoomObjects();
+    bool CreateModuleItems();
+    bool CreateModuleItem(int recordIndex);
+    bool loadParamNgModule();
+    bool createModuleRelations();
+    bool CreateModIoObjects();
+    bool loadParamNgIo();
+    bool createVariableObjects();
+    bool createVarSysObjects();
+    bool createIoImages();
+    bool createMemoObjects();
+    bool createHorlogeObjects();
+    bool CreateCameraObjects();
+    bool createPeriodicObjects();
+    bool createStationObjects();
+    bool createStationGroupObjects();
+    bool createTextObjects();
+    bool createIoTextObjects();
+    bool CreateIrCodeObjects();
+    bool createProfileObjects();
+    bool createZoneObjects();
+    bool createFunctionObjects();
+    bool createFollowersObject();
+    bool createParamGlobalObject();
+    bool CreateAmbianceObjects();
+    bool createStringObject();
+    bool createCloudNotificationObjects();
+    bool createAllLinkItems();
+    bool addParamExtraData();
+    bool createTkvoLayout();
+    bool convertSPicturesPath();
+    bool createRegulationLinks();
+    bool rebuildHovzPictureFatListandScreenLayout();
+    void initializeSetPoints();
+    void loadParamFromOldStorage();
+    void loadParamNg();
+    void loadOkvoParams();
+    void addOvoruxExtraParam(QBaseModule *module);
+
+    // IO builders of the module types with IO layouts of their own; each is
+    // given the index of the module record.
+    bool CreateWyzIoObject(int moduleRecord);
+    bool CreateWyzJoIoObject(int moduleRecord);
+    bool createGsmIoObject(int moduleRecord);
+    bool createOzqIoObject(int moduleRecord);
+    bool CreateIn10VObject(int moduleRecord);
+    bool createDmxIoObject(int moduleRecord);
+    bool CreateHozIoObject(int moduleRecord);
+    bool createKyb02IoObject(int moduleRecord);
+    bool createJoqewIoObject(int moduleRecord);
+    bool createDaliIoObject(int moduleRecord);
+
+    // The IO records of a DALI interface: the chain through the word at 32
+    // from `first`, ending on index 0, on a record that does not exist or
+    // belongs to another module, or on an index already visited; at most
+    // `maxIos` records. Sets `overflow` when the chain holds more.
+    QList<int> daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const;
+
+private:
+    bool readHeaderLine(const QString &line);
+    bool readQtDataLine(const QString &line);
+    bool buildModuleIos(int moduleRecord, QBaseModule *module);
+    bool readIoParam(QBaseIo *io, const QByteArray &record);
+    bool writeQtDataSection(QIODevice &device);
+    bool writeQtRecord(QIODevice &device, const QVariant &value);
+    bool writeBytes(QIODevice &device, const QByteArray &bytes);
+    void addWarning(int kind, const QString &text, const QByteArray &data);
+
+    struct Warning {
+        int kind;
+        QString text;
+        QByteArray data;
+    };
+
+    MyOifManager *m_installation;
+    qOV2_TableManager m_tables;
+    bool m_converted = false;
+    bool m_modified = false;
+    QByteArray m_md5;
+    MyAppInformation m_appInformation;
+    QList<Warning> m_warnings;   // of the current read
+};
+
+#endif // MYOIFFILEREADER_H

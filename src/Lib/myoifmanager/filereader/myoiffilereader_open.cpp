@@ -1,0 +1,540 @@
+// Opening an installation file: two passes over its lines, then the model
+// build from the tables and the QtData records.
+#include "filereader/myoiffilereader.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTextCodec>
+#include <QtDebug>
+
+#include "IoObj/qbaseio.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "filereader/myoifqtdatarecords.h"
+#include "globalclass/mycardaccessitem.h"
+#include "globalclass/mywebradioitem.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+#include "ovstream.h"
+
+namespace {
+
+// A line without its line end, as a text stream gives it: "\n" or "\r\n".
+QList<QByteArray> splitLines(const QByteArray &all)
+{
+    QList<QByteArray> lines;
+    int start = 0;
+    while (start < all.size()) {
+        int end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        int stop = end;
+        if (stop > start && all.at(stop - 1) == '\r')
+            --stop;
+        lines.append(all.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The QtData records the reader takes; any other type named in a line is
+// skipped, so a file never makes the reader build an arbitrary Qt type.
+bool isAcceptedQtDataType(const QByteArray &name)
+{
+    static const QList<QByteArray> accepted = {
+        "MyParamGlobal",   "MyCardAccessItem",        "MyWebradioItem",
+        "MyParamNgForOif", "MyDoorStationItemForOif", "MyParamOkvo0xOif",
+        "MyCloudNotificationObj", "MyJyw01AssociateModuleListOif", "MyParamNgIoOif",
+        "MyParamNgModuleOif"};
+    return accepted.contains(name);
+}
+
+// One variant of a registered record type in Qt's stream form: the user-type
+// marker 1024, the null flag, the type name with its NUL, then the record's
+// own stream, read by the record's bounded reader.
+bool readRecordVariant(QDataStream &s, QVariant &value)
+{
+    quint32 type = 0;
+    qint8 isNull = 0;
+    quint32 nameLength = 0;
+    s >> type >> isNull >> nameLength;
+    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > 64 ||
+        !OvStream::checkCount(s, nameLength, 1))
+        return false;
+    QByteArray name(int(nameLength), '\0');
+    if (s.readRawData(name.data(), int(nameLength)) != int(nameLength) || !name.endsWith('\0'))
+        return false;
+    name.chop(1);
+    if (!isAcceptedQtDataType(name))
+        return false;
+    const int id = QMetaType::type(name.constData());
+    if (id == QMetaType::UnknownType)
+        return false;
+    QVariant v(id, nullptr);
+    if (!QMetaType::load(s, id, v.data()) || s.status() != QDataStream::Ok)
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+bool MyOifFileReader::read(const QString &path, bool removeUnknown)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    m_appInformation.setName(QFileInfo(path).baseName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const bool ok = openOif(file, file.fileName(), removeUnknown);
+    file.close();
+    return ok;
+}
+
+bool MyOifFileReader::readHeaderLine(const QString &line)
+{
+    const QString lower = line.toLower();
+    const int open = lower.indexOf(QLatin1String("(version "));
+    if (open >= 0) {
+        const int start = open + 9;
+        const int close = line.indexOf(QLatin1Char(')'), start);
+        const QString text = line.mid(start, close < 0 ? -1 : close - start).trimmed();
+        m_tables.setSoftVersion(text);
+        qInfo() << "OIF file software version" << text;
+        const QVersionNumber file = m_tables.getSoftVersion();
+        const QVersionNumber model = m_installation->getOifVersion();
+        const QVersionNumber fileMajorMinor({file.segmentAt(0), file.segmentAt(1)});
+        const QVersionNumber modelMajorMinor({model.segmentAt(0), model.segmentAt(1)});
+        if (QVersionNumber::compare(fileMajorMinor, modelMajorMinor) > 0) {
+            const QString text6 =
+                tr("OIF file was created with a newer version of %1 (%2), version installed is %3.")
+                    .arg(QStringLiteral("Brisalto"), file.toString(), model.toString()) +
+                QStringLiteral("\n") + tr("Unable to open this file.");
+            qWarning().noquote() << text6;
+            addWarning(6, text6, line.toUtf8());
+            return false;
+        }
+    }
+    const int paren = line.indexOf(QLatin1Char('('));
+    bool ok = false;
+    const int format = paren < 0 ? 0 : line.left(paren).trimmed().toInt(&ok, 16);
+    m_tables.setFileVersion(ok ? format : 0);
+    const int number = m_tables.getFileVersion();
+    const QString soft = m_tables.getSoftVersion().toString();
+    if (number < 35) {
+        qWarning().noquote() << QStringLiteral("This version %1 (%2) of OIF file is not handled. Minimal "
+                                               "required version : %3. Abort")
+                                    .arg(number)
+                                    .arg(soft)
+                                    .arg(35);
+        addWarning(
+            4,
+            tr("Your OIF file is too old (%1 - %2). Please open it using the Orvanta2 configuration software "
+               "1.27.07 or later before opening it with this software.")
+                .arg(number)
+                .arg(soft),
+            line.toUtf8());
+        return false;
+    }
+    if (number == 35) {
+        const QString text = tr("This is a 1.27 OIF file (%1). Please contact support before upgrading an "
+                                "application from Orvanta2 1.27 to %2 to validate the compatibility.")
+                                 .arg(number)
+                                 .arg(QStringLiteral("Brisalto"));
+        qWarning().noquote() << text;
+        addWarning(4, text, QByteArray());
+    }
+    if (number != kFormatNumber)
+        m_converted = true;
+    return true;
+}
+
+bool MyOifFileReader::readQtDataLine(const QString &line)
+{
+    const QByteArray bytes = QByteArray::fromHex(line.toLatin1().trimmed());
+    QDataStream s(bytes);
+    s.setByteOrder(QDataStream::BigEndian);
+    QVariant value;
+    if (!readRecordVariant(s, value)) {
+        qWarning() << "Unable to deserialize data";
+        return false;
+    }
+    m_tables.addQtData(value);
+    return true;
+}
+
+bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool removeUnknown)
+{
+    if (!device.isOpen() || !device.isTextModeEnabled())
+        return false;
+    MyOifQtDataRecords::registerMetaTypes();
+    MyOifManager::registerMetaTypes();
+
+    // Reset.
+    m_tables.clear();
+    m_installation->clear();
+    m_converted = false;
+    m_modified = false;
+    m_installation->getMigrationWarningList().clear();
+    m_warnings.clear();
+    *m_installation->getParamGlobal() = MyParamGlobal();
+
+    // The lines are kept as the bytes of the file: the ASCII parts classify
+    // them, and the text tails reach the records unchanged.
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    const QByteArray all = device.readAll();
+    device.setTextModeEnabled(textMode);
+    m_md5 = QCryptographicHash::hash(all, QCryptographicHash::Md5);
+    const QList<QByteArray> lines = splitLines(all);
+
+    // First pass: header, global parameters, QtData.
+    quint8 table = OvTableNone;
+    quint8 version = OvTableNone;
+    bool headerSeen = false;
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromLatin1(raw);
+        if (parseTableLine(line, table, version) != LineData)
+            continue;
+        if (table == OvTableFileHeader) {
+            if (headerSeen)
+                continue;
+            headerSeen = true;
+            if (!readHeaderLine(line))
+                return false;
+        } else if (table == OvTableParamGlobal) {
+            m_tables.readParamGlobal(raw, version);
+        } else if (table == OvTableQtData) {
+            readQtDataLine(line);
+        }
+    }
+    if (!headerSeen) {
+        // No "Version Fichier" section: this is no installation file.
+        qWarning() << "No OIF file header found";
+        addWarning(4,
+                            tr("Your OIF file is too old (%1 - %2). Please open it using the Orvanta2 "
+                               "configuration software 1.27.07 or later before opening it with this software.")
+                                .arg(0)
+                                .arg(QString()),
+                            QByteArray());
+        return false;
+    }
+
+    // Between the passes: the global parameters decide the code page.
+    createParamGlobalObject();
+    if (m_installation->getParamGlobal()->getCloudMode() == -1) {
+        const QString text = tr("The Orvanta cloud is not yet configured ! Please go to regional settings "
+                                "dialog or settings dialog of the OHUV to configure it.");
+        qWarning().noquote() << text;
+        addWarning(11, text, QByteArray());
+    }
+    m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
+
+    // Second pass: every table.
+    table = OvTableNone;
+    version = OvTableNone;
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromLatin1(raw);
+        const int kind = parseTableLine(line, table, version);
+        if (kind == LineVersion) {
+            if (table == OvTableIrData || table == OvTableQtData || table == OvTableFileHeader ||
+                table == OvTableSkipped)
+                continue;
+            if (table == OvTableSoftVersion)
+                m_tables.addSoftVersion(QString::number(version));
+            else if (table < 56)
+                m_tables.setTableVersion(table, version);
+            else
+                qDebug() << "Error: Index of table out of range" << int(table);
+            continue;
+        }
+        if (kind != LineData)
+            continue;
+        switch (table) {
+        case OvTableParamGlobal:
+        case OvTableQtData:
+        case OvTableFileHeader:
+        case OvTableSkipped:
+            break;
+        case OvTableSoftVersion:
+            if (version >= 2 && version <= 4)
+                // the writer puts these lines as UTF-8
+                m_tables.addSoftVersion(QString::fromUtf8(raw));
+            else
+                qDebug() << "Version" << version << "not handled for table TAPPINFO";
+            break;
+        default:
+            if (!m_tables.readLine(table, version, raw))
+                qDebug() << "Table not read" << int(table);
+            break;
+        }
+    }
+
+    // After the second pass.
+    m_appInformation.fillFromRaw(m_tables.getSoftVersionList());
+    qInfo() << "Tables read. Loading :" << m_appInformation.getName();
+
+    if (m_tables.collectUnhandledModules() > 0) {
+        addWarning(7, m_tables.getUnhandledModulesText(), QByteArray());
+        if (!removeUnknown)
+            return false;
+        m_tables.removeUnhandledModuleFromov2Table();
+        addWarning(7, QStringLiteral("These unhandled modules have been removed."), QByteArray());
+    }
+    m_tables.updateRs232ModuleNames();
+
+    if (!buildModel())
+        return false;
+
+    m_appInformation.setVersion(m_installation->getOifVersion());
+    m_installation->setFilePath(name);
+    initializeSetPoints();
+
+    for (const QVariant &v : m_tables.getQtDataInFileOrder(QStringLiteral("MyCardAccessItem"))) {
+        if (!v.canConvert<MyCardAccessItem>())
+            continue;
+        QSharedPointer<MyCardAccessItem> card(new MyCardAccessItem(v.value<MyCardAccessItem>()));
+        qDebug() << "Card token loaded" << *card;
+        m_installation->addCardAccessItem(card->getFullUuid(), card);
+    }
+    // Web radios keep the order of the file.
+    for (const QVariant &v : m_tables.getQtDataInFileOrder(QStringLiteral("MyWebradioItem"))) {
+        if (!v.canConvert<MyWebradioItem>())
+            continue;
+        m_installation->getGlobalData()->addWebradio(
+            QExplicitlySharedDataPointer<MyWebradioItem>(new MyWebradioItem(v.value<MyWebradioItem>())));
+    }
+    loadParamFromOldStorage();
+    loadParamNg();
+    loadOkvoParams();
+
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        if (module->getModuleType() == 35)
+            addOvoruxExtraParam(module);
+    }
+    m_installation->updateModuleHashes();
+    m_installation->fillQBaseModuleInChildList();
+    m_installation->setAppInformation(m_appInformation);
+    if (m_converted)
+        m_modified = true;
+    m_installation->setCodec(m_tables.getCodec());
+    m_installation->setModified(m_modified);
+    m_installation->setConverted(m_converted);
+    return true;
+}
+
+void MyOifFileReader::addWarning(int kind, const QString &text, const QByteArray &data)
+{
+    m_warnings.append(Warning{kind, text, data});
+    m_installation->getMigrationWarningList().addWarning(kind, text, data);
+}
+
+bool MyOifFileReader::buildModel()
+{
+    // Clearing the installation empties its warnings too: the ones of this
+    // read so far are given back.
+    m_installation->clear();
+    for (const Warning &w : m_warnings)
+        m_installation->getMigrationWarningList().addWarning(w.kind, w.text, w.data);
+    createRoomObjects();
+    if (!CreateModuleItems())
+        return false;
+    loadParamNgModule();
+    createModuleRelations();
+    if (!CreateModIoObjects())
+        return false;
+    loadParamNgIo();
+    using Step = bool (MyOifFileReader::*)();
+    static const Step steps[] = {
+        &MyOifFileReader::createVariableObjects,  &MyOifFileReader::createVarSysObjects,
+        &MyOifFileReader::createIoImages,         &MyOifFileReader::createMemoObjects,
+        &MyOifFileReader::createHorlogeObjects,   &MyOifFileReader::CreateCameraObjects,
+        &MyOifFileReader::createPeriodicObjects,  &MyOifFileReader::createStationObjects,
+        &MyOifFileReader::createStationGroupObjects, &MyOifFileReader::createTextObjects,
+        &MyOifFileReader::createIoTextObjects,    &MyOifFileReader::CreateIrCodeObjects,
+        &MyOifFileReader::createProfileObjects,   &MyOifFileReader::createZoneObjects,
+        &MyOifFileReader::createFunctionObjects,  &MyOifFileReader::createFollowersObject,
+        &MyOifFileReader::createParamGlobalObject, &MyOifFileReader::CreateAmbianceObjects,
+        &MyOifFileReader::createStringObject,     &MyOifFileReader::createCloudNotificationObjects,
+        &MyOifFileReader::createAllLinkItems,     &MyOifFileReader::addParamExtraData,
+    };
+    for (Step step : steps) {
+        if (!(this->*step)())
+            return false;
+    }
+    createTkvoLayout();
+    if (!convertSPicturesPath())
+        return false;
+    createRegulationLinks();
+    rebuildHovzPictureFatListandScreenLayout();
+    return true;
+}
+
+bool MyOifFileReader::CreateModIoObjects()
+{
+    const int count = m_tables.GetTableCount(OvTableModules);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableModules, quint16(i));
+        if (!record || OvBytes::getU8(*record, 0) == 0)
+            continue;
+        QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
+        if (!module)
+            continue;
+        switch (OvBytes::getLe16(*record, 8)) {
+        case 7:
+        case 34: CreateWyzIoObject(i); break;
+        case 20: createGsmIoObject(i); break;
+        case 23: createOzqIoObject(i); break;
+        case 30: CreateWyzJoIoObject(i); break;
+        case 31: CreateIn10VObject(i); break;
+        case 52: createDmxIoObject(i); break;
+        case 58:
+        case 62: CreateHozIoObject(i); break;
+        case 63: createDaliIoObject(i); break;
+        case 74: createKyb02IoObject(i); break;
+        case 90: createJoqewIoObject(i); break;
+        default:
+            if (!buildModuleIos(i, module))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// The generic procedure: the module's IO records follow each other in
+// table 2 from the index its record names, for as long as they carry the
+// module's own offset.
+bool MyOifFileReader::buildModuleIos(int moduleRecord, QBaseModule *module)
+{
+    const QByteArray moduleBytes = *m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
+    const quint16 owner = OvBytes::getLe16(moduleBytes, 2);
+    int index = OvBytes::getLe16(moduleBytes, 12);
+    const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(index));
+    if (index == 0xFFFF || !record || OvBytes::getLe16(*record, 2) != owner)
+        return true;   // no IO records of its own
+    const bool fanCoil = OvBytes::getLe16(moduleBytes, 8) == 39;
+    while (record) {
+        const QByteArray bytes = *record;
+        const quint16 number = OvBytes::getLe16(bytes, 4);
+        QBaseIo *io = nullptr;
+        if (OvBytes::getU8(bytes, 29) & 0x01) {
+            const int type = OvBytes::getU8(bytes, 34);
+            if (!MyParamNgForOif::isAcceptedIoType(type)) {
+                qCritical() << "#######################################";
+                qCritical() << "DynamicIo : bad QBaseIoType !!" << type;
+                qCritical() << "#######################################";
+            } else {
+                io = module->createDynamicIo(quint32(type), number);
+                if (!io) {
+                    qCritical() << "###################################################";
+                    qCritical() << "DynamicIo has not been instantiated with type" << type;
+                    qCritical() << "###################################################";
+                }
+            }
+        } else {
+            io = module->getIo(number);
+        }
+        if (io) {
+            io->setOv2Offset(quint16(index));
+            TIn tin;
+            tin.setBytes(bytes);
+            io->fillParamFromStruct(&tin, m_tables.getCodec());
+            const quint16 room = OvBytes::getLe16(bytes, 6);
+            if (room != 0) {
+                if (MyRoomObject *r = m_installation->getHouseLayout().getRoomById(room))
+                    io->setRoom(r);
+            }
+            if (!readIoParam(io, bytes))
+                return false;
+            if (fanCoil && io->getTypeIo() == 12) {
+                static const quint16 images[4] = {107, 106, 221, 222};
+                for (int state = 0; state < 4; ++state) {
+                    if (io->getImage(state) == 0)
+                        io->setImage(images[state], state);
+                }
+            }
+        }
+        record = m_tables.getNextModuleIo(index, char(OvBytes::getLe16(moduleBytes, 8)));
+    }
+    return true;
+}
+
+bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
+{
+    const quint8 tableNumber = OvBytes::getU8(record, 8);
+    if (tableNumber == 0) {
+        const QByteArray inline2 = record.mid(9, 2);
+        io->ov2_setParamFromStruct(0, qintptr(&inline2), m_tables.getCodec());
+        return true;
+    }
+    OvTable table;
+    if (!qOV2_TableManager::validateTableNumber(tableNumber, table) || !OvTables::info(tableNumber) ||
+        OvTables::info(tableNumber)->recordSize <= 0 || !OvTables::info(tableNumber)->sectionName) {
+        qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
+        addWarning(
+            10, tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(io->getName()).arg(tableNumber),
+            QByteArray());
+        return false;
+    }
+    const quint16 paramIndex = OvBytes::getLe16(record, 9);
+    const QByteArray *param = m_tables.getItemInOif(tableNumber, paramIndex);
+    if (!param) {
+        qWarning().noquote() << "Invalid offset " << QStringLiteral("%1").arg(paramIndex, 4, 16, QLatin1Char('0'))
+                             << " for Table enum " << tableNumber;
+        addWarning(
+            10,
+            tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
+                .arg(io->getName())
+                .arg(paramIndex)
+                .arg(tableNumber),
+            QByteArray());
+        return false;
+    }
+    io->setParamOv2Offset(paramIndex);
+    const QOv2TableRecord copy(*param);
+    io->ov2_setParamFromStruct(char(tableNumber), qintptr(&copy), m_tables.getCodec());
+    return true;
+}
+
+QList<int> MyOifFileReader::daliIoChain(int first, quint16 moduleOffset, int maxIos, bool *overflow) const
+{
+    if (overflow)
+        *overflow = false;
+    QList<int> chain;
+    QSet<int> seen;
+    int index = first;
+    while (index > 0 || (chain.isEmpty() && index == 0)) {
+        const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(index));
+        if (!record || OvBytes::getLe16(*record, 2) != moduleOffset || seen.contains(index))
+            break;
+        if (chain.size() == maxIos) {
+            if (overflow)
+                *overflow = true;
+            break;
+        }
+        seen.insert(index);
+        chain.append(index);
+        index = OvBytes::getLe16(*record, 32);
+    }
+    return chain;
+}
+
+bool MyOifFileReader::createDaliIoObject(int moduleRecord)
+{
+    const QByteArray *record = m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
+    if (!record) {
+        qDebug() << "Module structure not found";
+        return false;
+    }
+    QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
+    // The DALI interface class is not part of the model yet: no module of
+    // type 63 can be built, so its IO records are never read.
+    Q_UNUSED(module)
+    qDebug() << "Module object not found";
+    return false;
+}

@@ -1,0 +1,270 @@
+// Saving an installation file: header, SoftVersion, the table sections and
+// the QtData section, written to a device or atomically to a path.
+#include "filereader/myoiffilereader.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QtDebug>
+
+#include <algorithm>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "filereader/myoifqtdatarecords.h"
+#include "globalclass/mycardaccessitem.h"
+#include "globalclass/myroomobject.h"
+#include "globalclass/mywebradioitem.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+#include "ovclock.h"
+
+namespace {
+
+// Keeps a device's text mode off while the file is written, so every line
+// ends in exactly CR LF whatever the platform.
+class BinaryWrite
+{
+public:
+    explicit BinaryWrite(QIODevice &device) : m_device(device), m_text(device.isTextModeEnabled())
+    {
+        m_device.setTextModeEnabled(false);
+    }
+    ~BinaryWrite() { m_device.setTextModeEnabled(m_text); }
+
+private:
+    QIODevice &m_device;
+    bool m_text;
+};
+
+template <typename Owner>
+bool ownerParams(const Owner &owner, QByteArray &data)
+{
+    QDataStream s(&data, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    owner.serializeParam(s);
+    return s.status() == QDataStream::Ok;
+}
+
+MyParamNgForOif paramRecord(quint32 serial, int ioType, int ioOffset, const QByteArray &data)
+{
+    MyParamNgForOif r;
+    r.setSerial(int(serial));
+    r.setIoType(ioType);
+    r.setIoOffset(ioOffset);
+    r.setData(data);
+    return r;
+}
+
+} // namespace
+
+bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << value;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return writeBytes(device, bytes.toHex() + "\r\n");
+}
+
+bool MyOifFileReader::writeQtDataSection(QIODevice &device)
+{
+    if (!writeBytes(device, QStringLiteral("%1\r\n").arg(QStringLiteral("QtData")).toUtf8())) {
+        qWarning() << "Failed to write table header " << "QtData";
+        return false;
+    }
+    if (!writeBytes(device, QByteArray("*[ 1]***\r\n"))) {
+        qWarning() << "Failed to write table version " << "QtData" << " : " << 1;
+        return false;
+    }
+    if (!writeQtRecord(device, QVariant::fromValue(*m_installation->getParamGlobal()))) {
+        qWarning() << "Failed to serialize MyParamGlobal class";
+        return false;
+    }
+    // Access cards in the order of their full UUID, so that two saves of one
+    // installation give the same file.
+    const auto cards = m_installation->getCardAccessHash();
+    QList<QByteArray> keys = cards.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const QByteArray &key : keys) {
+        if (!writeQtRecord(device, QVariant::fromValue(*cards.value(key)))) {
+            qWarning() << "Failed to serialize m_cardAccessItemList";
+            return false;
+        }
+    }
+    for (const auto &radio : m_installation->getGlobalData()->getWebradioList()) {
+        if (!writeQtRecord(device, QVariant::fromValue(*radio))) {
+            qWarning() << "Failed to serialize MyWebradioItem";
+            return false;
+        }
+    }
+    for (MyRoomObject *room : m_installation->getHouseLayout().getAllRooms()) {
+        QByteArray data;
+        if (!room || !ownerParams(*room, data)) {
+            qWarning() << "Unable to serialize room param";
+            continue;
+        }
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(room->getSerial(), 0, 0, data))))
+            qWarning() << "Failed to serialize MyParamNgForOif for room";
+    }
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        if (module->hasVersionedParam()) {
+            QByteArray data;
+            QDataStream s(&data, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::BigEndian);
+            module->serializeParam(s);
+            if (s.status() != QDataStream::Ok ||
+                !writeQtRecord(device, QVariant::fromValue(paramRecord(module->getSerial(), 0, 0, data))))
+                qWarning() << "Failed to serialize MyParamNgForOif";
+        }
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (!io) {
+                qWarning() << "io not found";
+                continue;
+            }
+            if (io->getTypeIo() == 11)
+                continue;
+            QByteArray data;
+            QDataStream s(&data, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::BigEndian);
+            io->serializeParam(s);
+            if (s.status() != QDataStream::Ok) {
+                qWarning() << "saveOifToDisk" << "Unable to serialize IO param NewGen";
+                continue;
+            }
+            const MyParamNgForOif r =
+                paramRecord(module->getSerial(), int(io->getTypeIo()), module->getIoTypeIndex(io), data);
+            if (!writeQtRecord(device, QVariant::fromValue(r)))
+                qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
+        }
+    }
+    for (QAmbGroupObj *group : m_installation->getAmbGroupList()) {
+        for (QAmbScene *scene : group->getSceneList()) {
+            QByteArray data;
+            if (!scene || !ownerParams(*scene, data)) {
+                qWarning() << "Unable to serialize scene param";
+                continue;
+            }
+            if (!writeQtRecord(device, QVariant::fromValue(paramRecord(scene->getSerial(), 0, 0, data))))
+                qWarning() << "Failed to serialize MyParamNgForOif of QAmbScene";
+        }
+    }
+    for (QMemoObj *memo : m_installation->getMemoList()) {
+        QByteArray data;
+        if (!ownerParams(*memo, data)) {
+            qWarning() << "saveOifToDisk" << "Unable to serialize memo param NewGen";
+            continue;
+        }
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(memo->getSerial(), 0, 0, data))))
+            qWarning() << "Failed to serialize MyParamNgForOif of QMemoObj";
+    }
+    for (QZoneObj *zone : m_installation->getZoneList()) {
+        QByteArray data;
+        if (!ownerParams(*zone, data)) {
+            qWarning() << "saveOifToDisk" << "Unable to serialize zone param NewGen";
+            continue;
+        }
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(zone->getSerial(), 0, 0, data))))
+            qWarning() << "Failed to serialize MyParamNgForOif of QZoneObj";
+    }
+    return true;
+}
+
+bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool updateDate, bool rebuild,
+                                    bool setName)
+{
+    MyOifQtDataRecords::registerMetaTypes();
+    const BinaryWrite binary(device);
+    m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
+    const QTextCodec *codec = m_tables.getCodec();
+
+    quint16 number = 1;
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        if (module->getOv2Offset() != number) {
+            module->setOv2Offset(number);
+            rebuild = true;
+        }
+        ++number;
+    }
+    m_installation->updateModuleHashes();
+    if (rebuild && !createAllTables(codec))
+        return false;
+
+    const QString header = QStringLiteral("Version Fichier\r\n*******************\r\n%1 (Version %2)\r\n")
+                               .arg(kFormatNumber, 4, 16, QLatin1Char(' '))
+                               .arg(m_installation->getOifVersion().toString());
+    if (!writeBytes(device, header.toUtf8()))
+        return false;
+    if (!writeBytes(device, QByteArray("SoftVersion\r\n*[ 4]***\r\n")))
+        return false;
+    if (updateDate)
+        m_appInformation.setDate(OvClock::now());
+    if (setName) {
+        QString appName = name;
+        appName.remove(QRegularExpression(QStringLiteral("\\.[oif]{0,3}$")));
+        m_appInformation.setName(appName);
+    }
+    QStringList lines;
+    m_appInformation.appendTextLines(lines);
+    for (const QString &line : lines) {
+        // a line end inside the name would split the section
+        QString clean = line;
+        clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (!writeBytes(device, clean.toUtf8() + "\r\n"))
+            return false;
+    }
+    for (quint8 table : OvTables::writeOrder()) {
+        if (!writeTableToFile(device, OvTable(table)))
+            return false;
+    }
+    if (!writeQtDataSection(device))
+        return false;
+
+    m_converted = false;
+    m_modified = false;
+    m_installation->setModified(false);
+    m_installation->setConverted(false);
+    return true;
+}
+
+bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName)
+{
+    // The file is made in memory, written beside the target and renamed over
+    // it only once complete and checked: a failed save leaves the old file as
+    // it was. The new file keeps the old one's permissions, or gets those of
+    // the umask.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (!saveOifToDisk(content, QFileInfo(path).baseName(), updateDate, rebuild, setName))
+        return false;
+    const QByteArray &bytes = content.data();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Unable to open" << path << file.errorString();
+        return false;
+    }
+    // A full disk can end a write part-way without an error from the file
+    // layer, so the size on disk is checked before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        qWarning() << "Unable to write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "Unable to replace" << path << file.errorString();
+        return false;
+    }
+    m_installation->setFilePath(path);
+    return true;
+}

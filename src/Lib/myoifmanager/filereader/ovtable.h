@@ -1,0 +1,106 @@
+#ifndef OVTABLE_H
+#define OVTABLE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+// Number of an OV2 table of the installation file. The values are the table
+// numbers written in the records' reference bytes, so they never change.
+enum OvTable : quint8 {
+    OvTableDirectory = 0,
+    OvTableModules = 1,
+    OvTableInputs = 2,
+    OvTableLink = 3,
+    OvTableCondition = 4,
+    OvTableHorloge = 5,
+    OvTableParam8 = 6,
+    OvTableHouse = 8,
+    OvTableMemo = 9,
+    OvTableMemoList = 10,
+    OvTableAmbiance = 11,
+    OvTableLinkTemperature = 12,
+    OvTableParam16 = 13,
+    OvTableParamGlobal = 14,
+    OvTablePlage = 15,
+    OvTableListePlage = 16,
+    OvTableAmbianceList = 19,
+    OvTableVariable = 20,
+    OvTableParam32 = 21,
+    OvTableVarSys = 22,
+    OvTableTextesIo = 23,
+    OvTableTextes = 24,
+    OvTableAmbianceGroup = 25,
+    OvTableAmbianceAct = 26,
+    OvTableContact = 27,
+    OvTableParam127 = 28,
+    OvTableGsmIo = 29,
+    OvTable30 = 30,
+    OvTable31 = 31,
+    OvTablePeriodic = 32,
+    OvTableStation = 33,
+    OvTableStationList = 34,
+    OvTableStationGroup = 35,
+    OvTableCodeIr = 36,
+    OvTable37 = 37,
+    OvTableDepend = 38,
+    OvTableZone = 39,
+    OvTableZoneList = 40,
+    OvTableParam48 = 41,
+    OvTablePictList = 42,
+    OvTablePictures = 43,
+    OvTableFunctions = 44,
+    OvTableParamDmxIo = 45,
+    OvTableParamLinkDmx = 46,
+    OvTable47 = 47,
+    OvTableOkvoScreen = 48,
+    OvTableOkvoScreenDetail = 49,
+    OvTableParam256 = 50,
+    OvTableParamTkvo = 51,
+    OvTable52 = 52,
+    OvTableParamDimmer = 53,
+    OvTableCameraList = 54,
+    OvTableParamDyn = 55,
+    OvTableQtData = 128,
+    OvTableIrData = 241,
+    // Clock kinds stored in the clock record, and the reader's section codes.
+    OvTableSunrise = 242,
+    OvTableSunset = 243,
+    OvTableStartup = 244,
+    OvTableFileHeader = 245,
+    OvTableSoftVersion = 246,
+    OvTableSkipped = 254,
+    OvTableNone = 255
+};
+
+// What the file code knows of one table number.
+struct OvTableInfo {
+    quint8 number;
+    const char *sectionName;  // null: never written as a section
+    int recordSize;           // 0: no fixed records
+    int version;              // current version (written, highest read)
+    int textOffset;           // start of the text tail; == recordSize: none
+    int textLength;           // bytes of the text tail written at most
+    bool hasList;             // the table manager keeps records for it
+    bool blankFirst;          // a rebuilt table starts with a blank record
+};
+
+namespace OvTables {
+
+// The entry of a table number, null for a number that is no table.
+const OvTableInfo *info(quint8 number);
+
+// The 48 table sections in the order the writer puts them in a file.
+const QList<quint8> &writeOrder();
+
+// The tables given a blank record 0 when the tables are rebuilt, in the
+// order the rebuild appends them.
+const QList<quint8> &blankFirstOrder();
+
+// The number of a section name line, or -1 when the line names no section.
+// Compared on the whole line, case-sensitively.
+int sectionNumber(const QString &line);
+
+} // namespace OvTables
+
+#endif // OVTABLE_H

@@ -1,0 +1,19 @@
+#ifndef BUILDINFO_H
+#define BUILDINFO_H
+
+#include <QString>
+
+#ifndef BRISALTO_REVISION
+#define BRISALTO_REVISION "unknown"
+#endif
+
+// What the program was built from, set by the build ("v", the version, the
+// number of commits and the short hash, joined by hyphens).
+namespace BuildInfo {
+inline QString revision()
+{
+    return QStringLiteral(BRISALTO_REVISION);
+}
+}
+
+#endif // BUILDINFO_H

@@ -1,0 +1,251 @@
+// Display commands of the main window: panes, expansion, display flags,
+// drag acceptance, search tabs, the remote-support menu and the trees.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+
+#include "globalclass/myhouselayout.h"
+#include "myoifmanager.h"
+#include "globalclass/myroomobject.h"
+#include "IoObj/qbaseio.h"
+#include "ModuleObj/qbasemodule.h"
+
+namespace {
+
+// Sets stretch factors and sizes of a splitter's panes from percentages of
+// `dimension`.
+void layOutPanes(QSplitter *splitter, const QList<int> &percentages, int dimension)
+{
+    QList<int> sizes;
+    for (int i = 0; i < percentages.size() && i < splitter->count(); ++i) {
+        splitter->setStretchFactor(i, percentages.at(i));
+        sizes << dimension * percentages.at(i) / 100;
+    }
+    splitter->setSizes(sizes);
+}
+
+} // namespace
+
+QList<int> MainWindow::resetMainPanes()
+{
+    const QList<int> ratio{20, 50, 30};
+    layOutPanes(ui->splitter, ratio, ui->splitter->width());
+    m_settings.setPanesRatio(ratio, true);
+    return ratio;
+}
+
+QList<int> MainWindow::resetSearchPanes()
+{
+    const QList<int> ratio{20, 30, 50};
+    layOutPanes(ui->splitSearch, ratio, ui->splitSearch->height());
+    return ratio;
+}
+
+void MainWindow::on_actionReset_size_of_panes_triggered()
+{
+    resetMainPanes();
+}
+
+void MainWindow::on_actionSave_size_of_panes_triggered(bool value)
+{
+    m_settings.setSavePanesSize(value);
+    if (value)
+        m_settings.setPanesRatio(ui->splitter->sizes(), false);
+}
+
+void MainWindow::on_actionMulti_OHUV_triggered()
+{
+    ui->listWidgetMultiOhuv->setVisible(ui->actionMulti_OHUV->isChecked());
+    resetSearchPanes();
+}
+
+void MainWindow::on_actionCollapse_all_nodes_triggered()
+{
+    ui->outputTree->collapseAll();
+    ui->inputTree->collapseAll();
+    ui->roomTree->collapseAll();
+}
+
+void MainWindow::on_actionExpand_all_nodes_triggered()
+{
+    ui->outputTree->expandAll();
+    ui->inputTree->expandAll();
+    ui->roomTree->expandAll();
+}
+
+void MainWindow::on_actionExpand_useful_nodes_triggered()
+{
+    on_actionCollapse_all_nodes_triggered();
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setExpanded(true);
+    }
+}
+
+void MainWindow::on_actionSortVariables_toggled(bool value)
+{
+    m_settings.setSortVariables(value);
+}
+
+void MainWindow::on_actionSortMemos_toggled(bool value)
+{
+    m_settings.setSortMemos(value);
+}
+
+void MainWindow::on_actionSerialHexa_toggled(bool value)
+{
+    m_settings.setSerialHexa(value);
+}
+
+void MainWindow::on_actionShowLocaleAddress_toggled(bool value)
+{
+    m_settings.setLocaleAddress(value);
+}
+
+void MainWindow::on_actionHighlight_triggered_inputs_toggled(bool value)
+{
+    m_settings.setHighlightInputs(value);
+}
+
+void MainWindow::on_actionExclude_movement_detector_toggled(bool value)
+{
+    m_settings.setExcludeDetector(value);
+}
+
+void MainWindow::on_actionAllow_link_creation_in_pc_active_toggled(bool value)
+{
+    m_settings.setCtrlKey(value);
+    applyPcActiveTreeMode();
+}
+
+void MainWindow::on_actionTag_triggered_inputs_toggled(bool checked)
+{
+    m_tagTriggered = checked;
+    qInfo() << "Tag triggered is now" << (checked ? "true" : "false");
+}
+
+void MainWindow::on_actionReset_tag_on_triggered_inputs_triggered()
+{
+    m_detectionCounter = 0;
+}
+
+void MainWindow::on_tabWidget_tabCloseRequested(int index)
+{
+    QWidget *page = ui->tabWidget->widget(index);
+    ui->tabWidget->removeTab(index);
+    if (page)
+        page->deleteLater();
+    if (ui->tabWidget->count() == 0)
+        ui->tabWidget->hide();
+}
+
+void MainWindow::on_statusBar_messageChanged(QString message)
+{
+    if (message.isEmpty())
+        ui->statusBar->hide();
+}
+
+void MainWindow::on_menuVNC_session_aboutToShow()
+{
+    ui->menuVNC_session->clear();
+    ui->menuVNC_session->addAction(ui->actionNot_available);
+    ui->actionNot_available->setEnabled(false);
+}
+
+void MainWindow::cb_inputTreeEnterDrag(QDragEnterEvent *event)
+{
+    if (!m_pcActive || m_settings.getCtrlKey())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::cb_outputTreeEnterDrag(QDragEnterEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::cb_outputTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event)
+{
+    Q_UNUSED(inputItem)
+    event->ignore();
+}
+
+void MainWindow::cb_outputTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem)
+{
+    Q_UNUSED(sourceItem)
+    Q_UNUSED(destItem)
+    event->ignore();
+}
+
+void MainWindow::cb_roomTreeEnterDrag(QDragEnterEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event)
+{
+    // Only a room (not the whole house nor a floor) takes a dropped module.
+    if (inputItem && inputItem->parent())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::drawRoomTree()
+{
+    ui->roomTree->clearTree();
+    if (!m_oif)
+        return;
+    auto *house = new QTreeWidgetItem(ui->roomTree, {m_oif->getHouseName().isEmpty() ? tr("House")
+                                                                                      : m_oif->getHouseName()});
+    MyHouseLayout &layout = m_oif->getHouseLayout();
+    for (int f = 0; f < layout.getNumberOfFloor(); ++f) {
+        MyRoomObject *floor = layout.getFloor(f);
+        if (!floor)
+            continue;
+        auto *floorItem = new QTreeWidgetItem(house, {floor->getName()});
+        for (int id : layout.getRoomIdsOfFloor(floor->getId())) {
+            if (MyRoomObject *room = layout.getRoomById(id))
+                new QTreeWidgetItem(floorItem, {room->getName()});
+        }
+    }
+    ui->roomTree->expandAll();
+}
+
+// The modules with their inputs and outputs; the full trees with their
+// title nodes, icons and node data are drawn by the tree code.
+void MainWindow::drawTrees()
+{
+    ui->inputTree->clearTree();
+    ui->outputTree->clearTree();
+    if (!m_oif)
+        return;
+    auto *inputs = new QTreeWidgetItem(ui->inputTree, {tr("Inputs")});
+    auto *outputs = new QTreeWidgetItem(ui->outputTree, {tr("Outputs")});
+    for (QBaseModule *module : m_oif->getModuleList()) {
+        const QString title = QStringLiteral("%1 (%2)").arg(module->getName(), module->getReferenceName());
+        const int outputCount = module->getOutputCount();
+        const int inputCount = module->getIoCount() - outputCount;
+        if (inputCount > 0) {
+            auto *item = new QTreeWidgetItem(inputs, {title});
+            for (int i = 0; i < inputCount; ++i) {
+                if (QBaseIo *io = module->getInputIo(i))
+                    new QTreeWidgetItem(item, {io->getName()});
+            }
+        }
+        if (outputCount > 0) {
+            auto *item = new QTreeWidgetItem(outputs, {title});
+            for (int i = 0; i < outputCount; ++i) {
+                if (QBaseIo *io = module->getOutputIo(i))
+                    new QTreeWidgetItem(item, {io->getName()});
+            }
+        }
+    }
+    inputs->setExpanded(true);
+    outputs->setExpanded(true);
+}

@@ -1,0 +1,302 @@
+// File commands of the main window: new, open, recent files, drop, save,
+// the modified state, the window title and the recent-files menu.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
+
+#include "globalclass/myappinformation.h"
+#include "globalclass/mymigrationwarninglist.h"
+#include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
+#include "ParamObj/myparamglobal.h"
+#include "mytreatcompc.h"
+#include "utils.h"
+
+namespace {
+
+// A path shown relative to the version folder or the documents folder when
+// it lies inside one of them.
+QString displayForm(const QString &path, const QString &examined, const QString &versionDir)
+{
+    const QString canonical = QDir(examined).canonicalPath();
+    const QString docs = QDir(QIniSettings::getDocumentsPath()).canonicalPath();
+    const QString version = QDir(versionDir).canonicalPath();
+    if (!version.isEmpty() && canonical.startsWith(version) && path.size() > version.size())
+        return path.mid(version.size() + 1);
+    if (!docs.isEmpty() && canonical.startsWith(docs) && path.size() > docs.size())
+        return path.mid(docs.size() + 1);
+    return path;
+}
+
+} // namespace
+
+bool MainWindow::maybeSave()
+{
+    if (!m_oif || !m_oif->isModified())
+        return true;
+    const QMessageBox::StandardButton answer = m_dialogs->ask(
+        this, tr("Quit application"),
+        tr("All modifications in your application are not saved yet. Do you want to save oif file ?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return m_currentFile.isEmpty() ? saveAs(true, true) : save();
+    return answer == QMessageBox::No;
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (!maybeSave())
+        return;
+    ui->tabWidget->clear();
+    ui->tabWidget->hide();
+    ui->inputTree->clearTree();
+    ui->outputTree->clearTree();
+    ui->roomTree->clearTree();
+
+    auto *oif = new MyOifManager;
+    installOif(oif);
+    // Texts stored in the installation are made in its own language.
+    oif->getParamGlobal()->setLanguage(m_settings.getLanguage().language());
+    Utils::loadLanguage(QLocale(QLocale::Language(oif->getParamGlobal()->getLanguage())));
+    oif->createSystemClocks(true);
+    oif->setAppName(tr("New application"));
+    Utils::loadLanguage(m_settings.getLanguage());
+
+    {
+        const QSignalBlocker blocker(ui->roomTree);
+        drawRoomTree();
+        drawTrees();
+    }
+    if (ui->roomTree->topLevelItemCount() > 0)
+        ui->roomTree->setCurrentItem(ui->roomTree->topLevelItem(0));
+
+    m_modified = false;
+    m_currentFile.clear();
+    oif->setModified(false);
+    cb_oifModified(false);
+}
+
+bool MainWindow::loadOif(const QString &path)
+{
+    if (m_pcActive)
+        ui->actionPC_Active->setChecked(false);
+    if (!maybeSave())
+        return false;
+    ui->tabWidget->clear();
+    ui->tabWidget->hide();
+    m_currentFile.clear();
+    ui->inputTree->clearTree();
+    ui->outputTree->clearTree();
+    ui->roomTree->clearTree();
+
+    auto *oif = new MyOifManager;
+    installOif(oif);
+    m_lastPath = QFileInfo(path).absoluteFilePath();
+
+    MyOifFileReader reader(oif);
+    if (!reader.read(path, false)) {
+        writeConversionReport(QFileInfo(path).completeBaseName());
+        QMetaObject::invokeMethod(this, "on_actionNew_triggered", Qt::QueuedConnection);
+        return false;
+    }
+    QString current = path;
+    if (!path.isEmpty() && oif->isConverted())
+        current = QIniSettings::getOifPath(oif->getOifVersion()) + QDir::separator() + QFileInfo(path).fileName();
+    m_modified = oif->isModified();
+    setCurrentFile(current);
+    drawTrees();
+    drawRoomTree();
+    cb_oifModified(oif->isModified());
+    return true;
+}
+
+// Conversion warnings go to the log directory under a name made only of
+// safe characters, whatever the installation calls itself.
+void MainWindow::writeConversionReport(const QString &fallbackName)
+{
+    if (!m_oif || !m_oif->getMigrationWarningList().hasWarnings())
+        return;
+    QString name = m_oif->getAppInformation().getName();
+    if (name.isEmpty())
+        name = fallbackName;
+    const QString path = QIniSettings::getLogPath() + QLatin1Char('/') + MyOifFileReader::warningsFileName(name);
+    QString details;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const MyMigrationWarningList &warnings = m_oif->getMigrationWarningList();
+        for (int i = 0; i < warnings.count(); ++i)
+            file.write((warnings.textAt(i) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+    }
+    m_dialogs->information(this, tr("Warning: conversion of oif file"),
+                           tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
+                               + QStringLiteral(": ") + path);
+}
+
+void MainWindow::on_actionOuvrir_triggered()
+{
+    QString start = m_lastPath;
+    if (start.isEmpty() && m_oif)
+        start = QIniSettings::getOifPath(m_oif->getOifVersion());
+    const QString path = m_dialogs->getOpenFileName(this, tr("Open File"), start,
+                                                    QStringLiteral("Oif Files (*.oif) ;;All files (*.*) "));
+    if (!path.isEmpty())
+        loadOif(path);
+}
+
+void MainWindow::cb_startRecentOif()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    loadOif(action->data().toString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    loadOif(urls.first().toLocalFile());
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    save();
+}
+
+void MainWindow::on_actionSave_as_triggered()
+{
+    saveAs(true, true);
+}
+
+bool MainWindow::save()
+{
+    if (m_currentFile.isEmpty())
+        return false;
+    prepareImagesForSave();
+    if (!QFileInfo::exists(m_currentFile))
+        return saveAs(true, true);
+    return writeOif(m_currentFile, true, true);
+}
+
+bool MainWindow::writeOif(const QString &path, bool updateDate, bool rebuild)
+{
+    MyOifFileReader writer(m_oif);
+    if (!writer.saveOifToDisk(path, updateDate, rebuild, true)) {
+        m_dialogs->critical(nullptr, QCoreApplication::applicationName(), tr("Unable to create %1").arg(path));
+        return false;
+    }
+    m_modified = false;
+    m_oif->setModified(false);
+    return true;
+}
+
+bool MainWindow::saveAs(bool updateDate, bool rebuild)
+{
+    QString start = m_currentFile;
+    const QString versionDir = QIniSettings::getOifPath(m_oif->getOifVersion());
+    if (start.isEmpty())
+        start = versionDir + QDir::separator();
+    else if (start == QFileInfo(start).fileName())
+        start = versionDir + QDir::separator() + start;
+    QString path = m_dialogs->getSaveFileName(this, tr("Save file"), start, QStringLiteral("Oif Files (*.oif)"));
+    if (path.isEmpty())
+        return false;
+    qWarning() << path;
+    if (!path.endsWith(QLatin1String(".oif")))
+        path += QLatin1String(".oif");
+    m_lastPath = QFileInfo(path).absoluteFilePath();
+    prepareImagesForSave();
+    if (!writeOif(path, updateDate, rebuild))
+        return false;
+    setCurrentFile(path);
+    return true;
+}
+
+void MainWindow::cb_oifModified(bool value)
+{
+    m_modified = value;
+    updateSaveEnabled(value);
+    setCurrentFile(m_currentFile);
+}
+
+void MainWindow::setCurrentFile(const QString &path)
+{
+    m_currentFile = path;
+    updateWindowTitle();
+    if (!path.isEmpty())
+        addRecentFile(path);
+}
+
+void MainWindow::updateWindowTitle()
+{
+    QString shown;
+    if (m_currentFile.isEmpty()) {
+        shown = m_oif ? m_oif->getAppInformation().getName() : QString();
+    } else {
+        const QString versionDir = m_oif ? QIniSettings::getOifPath(m_oif->getOifVersion()) : QString();
+        shown = displayForm(m_currentFile, QFileInfo(m_currentFile).absolutePath(), versionDir);
+    }
+    setWindowTitle(QStringLiteral("%1%2").arg(shown, m_modified ? QStringLiteral("*") : QString()));
+}
+
+void MainWindow::updateSaveEnabled(bool modified)
+{
+    const bool enabled = !m_currentFile.isEmpty() && modified;
+    ui->actionSave->setEnabled(enabled);
+    if (auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbSave")))
+        button->setEnabled(enabled);
+}
+
+void MainWindow::addRecentFile(const QString &path)
+{
+    m_settings.addRecentOifFile(path);
+    updateRecentFileActions();
+}
+
+void MainWindow::buildRecentFilesMenu()
+{
+    m_recentFileActs.clear();
+    for (int i = 0; i < m_settings.getMaxRecentFiles(); ++i) {
+        auto *action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::cb_startRecentOif);
+        m_recentFileActs.append(action);
+        ui->menuRecent_projects->addAction(action);
+    }
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    const QStringList files = m_settings.getRecentOifFiles();
+    const int shown = qMin(qMin(files.size(), m_settings.getMaxRecentFiles()), m_recentFileActs.size());
+    const QString versionDir = m_oif ? QIniSettings::getOifPath(m_oif->getOifVersion()) : QString();
+    for (int i = 0; i < m_recentFileActs.size(); ++i) {
+        QAction *action = m_recentFileActs.at(i);
+        if (i < shown) {
+            action->setText(displayForm(files.at(i), files.at(i), versionDir));
+            action->setData(files.at(i));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}

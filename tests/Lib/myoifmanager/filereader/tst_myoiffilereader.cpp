@@ -1,0 +1,639 @@
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "filereader/myoiffilereader.h"
+#include "filereader/myoifqtdatarecords.h"
+#include "globalclass/myappinformation.h"
+#include "globalclass/mycardaccessitem.h"
+#include "globalclass/mywebradioitem.h"
+#include "logcapture.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+#include "ovclock.h"
+
+namespace {
+
+QByteArray header(const char *formatLine = "  36 (Version 42.9.0)")
+{
+    return QByteArray("Version Fichier\r\n*******************\r\n") + formatLine + "\r\n";
+}
+
+QByteArray softVersion()
+{
+    return "SoftVersion\r\n*[ 4]***\r\nAPPLICATION\r\nVilla\r\n21/06/15\r\n08:30:05\r\n"
+           "   0       0  2a   9   0   4\r\n   \r\n";
+}
+
+// One QtData line: the variant of a user type, then the record's own stream.
+QByteArray qtDataLine(const QByteArray &typeName, const QByteArray &recordStream)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << quint32(1024) << qint8(0) << quint32(typeName.size() + 1);
+    s.writeRawData(typeName.constData(), typeName.size());
+    s << qint8(0);
+    bytes += recordStream;
+    return bytes.toHex() + "\r\n";
+}
+
+QByteArray paramGlobalLine(int codePage, qint8 cloudMode)
+{
+    MyParamGlobal p;
+    p.setCodePage(codePage);
+    p.setCloudMode(cloudMode);
+    QByteArray stream;
+    QDataStream s(&stream, QIODevice::WriteOnly);
+    s << p;
+    return qtDataLine("MyParamGlobal", stream);
+}
+
+QByteArray qtData(const QByteArray &lines)
+{
+    return "QtData\r\n*[ 1]***\r\n" + lines;
+}
+
+QByteArray blankLine(int bytes)
+{
+    QByteArray line;
+    for (int i = 0; i < bytes; ++i)
+        line += " 0";
+    return line + "\r\n";
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file, bool removeUnknown = false)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    MyOifFileReader reader(&oif);
+    return reader.openOif(buffer, QStringLiteral("test.oif"), removeUnknown);
+}
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), true, true, true))
+        return QByteArray();
+    return buffer.data();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A device that accepts a given number of bytes, then fails every write.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 len) override
+    {
+        if (len > m_room)
+            return -1;
+        m_room -= len;
+        return len;
+    }
+
+private:
+    qint64 m_room;
+};
+
+} // namespace
+
+class TestMyOifFileReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        OvClock::setFixed(QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12)));
+    }
+    void cleanupTestCase() { OvClock::reset(); }
+
+    void lineRules_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("tableIn");
+        QTest::addColumn<int>("versionIn");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("tableOut");
+        QTest::addColumn<int>("versionOut");
+        QTest::newRow("version after a name") << "*[ 4]***" << 1 << 255 << 2 << 1 << 4;
+        QTest::newRow("version a") << "*[ a]***" << 14 << 255 << 2 << 14 << 10;
+        QTest::newRow("asterisks give 0") << "*******************" << 245 << 255 << 2 << 245 << 0;
+        QTest::newRow("second version ignored") << "*[ 2]***" << 1 << 5 << 0 << 1 << 5;
+        QTest::newRow("header name") << "Version Fichier" << 255 << 255 << 1 << 245 << 255;
+        QTest::newRow("Memo is not Memo List") << "Memo List" << 9 << 5 << 1 << 10 << 255;
+        QTest::newRow("Variable systeme") << "Variable systeme" << 255 << 255 << 1 << 22 << 255;
+        QTest::newRow("old section") << "Pict Lib" << 1 << 5 << 1 << 254 << 255;
+        QTest::newRow("trailing space is no name") << "Memo " << 1 << 5 << 0 << 255 << 255;
+        QTest::newRow("star line ignored") << "***" << 1 << 5 << 0 << 1 << 5;
+        QTest::newRow("no version yet") << " 1 2" << 1 << 255 << 0 << 1 << 255;
+        QTest::newRow("data line") << " 1 2" << 1 << 5 << 3 << 1 << 5;
+        QTest::newRow("no space ends the table") << "01 2" << 1 << 5 << 0 << 255 << 255;
+        QTest::newRow("QtData needs no space") << "0000040000" << 128 << 1 << 3 << 128 << 1;
+        QTest::newRow("SoftVersion needs no space") << "APPLICATION" << 246 << 4 << 3 << 246 << 4;
+        QTest::newRow("format line") << "  36 (Version 42.9.0)" << 245 << 0 << 3 << 245 << 0;
+    }
+    void lineRules()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, tableIn);
+        QFETCH(int, versionIn);
+        quint8 table = quint8(tableIn);
+        quint8 version = quint8(versionIn);
+        QTEST(MyOifFileReader::parseTableLine(line, table, version), "result");
+        QTEST(int(table), "tableOut");
+        QTEST(int(version), "versionOut");
+    }
+
+    // A file composed by hand: a module line of the older form, a Link
+    // section whose version line says 2, a Contact line, a text, a QtData
+    // record of the file and the global parameters naming code page 1250.
+    void handWrittenFileOpens()
+    {
+        QByteArray link(36, '\0');
+        link[0] = 1;
+        link[1] = 2;
+        link[9] = 7;
+        QByteArray linkLine;
+        for (char c : link)
+            linkLine += (quint8(c) < 0x10 ? " " : "") + QByteArray::number(quint8(c), 16);
+        QByteArray roomParams;
+        {
+            QDataStream s(&roomParams, QIODevice::WriteOnly);
+            s << qint32(1) << qint32(0xF4000001) << qint32(0) << qint32(0) << QByteArray("ab");
+        }
+        const QByteArray file = header() + softVersion() + "Modules\r\n*[ 4]***\r\n"
+                                " 100" "03001234" "0000" "0003" "0002" "0000" "0000" " 0" " 0" " 0" "Salon\xe8\r\n"
+                                "Link\r\n*[ 2]***\r\n" + blankLine(36) + linkLine + "\r\n"
+                                "Contact\r\n*[ 2]***\r\n 0 0 0 0 0||\r\n 1 0 0 1 0+3247|Bob|\r\n"
+                                "Textes\r\n*[ 1]***\r\n 1Bonjour\r\n" +
+                                qtData(paramGlobalLine(1250, 1) + qtDataLine("MyParamNgForOif", roomParams));
+        MyOifManager oif;
+        QBuffer buffer;
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        MyOifFileReader reader(&oif);
+        QVERIFY(reader.openOif(buffer, QStringLiteral("villa.oif"), false));
+
+        const qOV2_TableManager &t = reader.getTables();
+        QCOMPARE(t.getFileVersion(), 54);
+        QCOMPARE(t.getSoftVersion(), QVersionNumber(42, 9, 0));
+        QCOMPARE(QByteArray(t.getCodec()->name()), QByteArray("windows-1250"));
+        QCOMPARE(t.GetTableCount(OvTableModules), 1);
+        const QByteArray *module = t.getItemInOif(OvTableModules, 0);
+        QCOMPARE(OvBytes::getLe32(*module, 4), quint32(0x03001234));
+        QCOMPARE(OvBytes::getLe16(*module, 8), quint16(3));
+        QCOMPARE(t.getTextField(OvTableModules, 0), QByteArray("Salon\xe8"));
+        QCOMPARE(t.getTableVersion(OvTableLink), quint8(2));
+        QCOMPARE(t.GetTableCount(OvTableLink), 2);
+        QCOMPARE(*t.getItemInOif(OvTableLink, 1), link);
+        QCOMPARE(t.GetTableCount(OvTableContact), 2);
+        QCOMPARE(t.getItemInOif(OvTableContact, 1)->mid(1, 4), QByteArray("+324"));
+        QCOMPARE(t.getTextField(OvTableTextes, 0), QByteArray("Bonjour"));
+        const QList<QVariant> params = t.getQtData(MyParamNgForOif::typeName());
+        QCOMPARE(params.size(), 1);
+        QCOMPARE(quint32(params.first().value<MyParamNgForOif>().getSerial()), quint32(0xF4000001));
+        QCOMPARE(params.first().value<MyParamNgForOif>().getData(), QByteArray("ab"));
+
+        QCOMPARE(oif.getParamGlobal()->getCodePage(), quint16(1250));
+        QCOMPARE(oif.getAppInformation().getName(), QString("Villa"));
+        QCOMPARE(oif.getAppInformation().getDate(), QDateTime(QDate(2021, 6, 15), QTime(8, 30, 5)));
+        QCOMPARE(oif.getFilePath(), QString("villa.oif"));
+        QCOMPARE(oif.getMigrationWarningList().count(), 0);
+        QVERIFY(!oif.isModified());
+        QVERIFY(!oif.isConverted());
+    }
+
+    void headerWarnings_data()
+    {
+        QTest::addColumn<QByteArray>("formatLine");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("format 35") << QByteArray("  23 (Version 42.9.0)") << true << 4 << true;
+        QTest::newRow("format 34") << QByteArray("  22 (Version 42.9.0)") << false << 4 << false;
+        QTest::newRow("newer release") << QByteArray("  36 (Version 42.10.0)") << false << 6 << false;
+        QTest::newRow("newer micro") << QByteArray("  36 (Version 42.9.7)") << true << 0 << false;
+        QTest::newRow("older format") << QByteArray("  30 (Version 41.2.0)") << true << 0 << true;
+    }
+    void headerWarnings()
+    {
+        QFETCH(QByteArray, formatLine);
+        QFETCH(bool, opens);
+        QFETCH(int, kind);
+        QFETCH(bool, converted);
+        LogCapture log;
+        MyOifManager oif;
+        QCOMPARE(openBytes(oif, header(formatLine) + softVersion() + qtData(paramGlobalLine(1252, 0))), opens);
+        const MyMigrationWarningList &w = oif.getMigrationWarningList();
+        QCOMPARE(w.count(), kind ? 1 : 0);
+        if (kind)
+            QVERIFY(w.contains(kind));
+        if (opens) {
+            QCOMPARE(oif.isConverted(), converted);
+            QCOMPARE(oif.isModified(), converted);
+        }
+    }
+
+    void fileWithoutHeaderIsRefused()
+    {
+        LogCapture log;
+        MyOifManager oif;
+        QVERIFY(!openBytes(oif, QByteArray()));
+        QVERIFY(!openBytes(oif, "hello\r\nworld\r\n"));
+        QVERIFY(!openBytes(oif, softVersion()));
+    }
+
+    void cloudNotConfiguredWarns()
+    {
+        LogCapture log;
+        MyOifManager oif;
+        QVERIFY(openBytes(oif, header() + softVersion()));
+        QVERIFY(oif.getMigrationWarningList().contains(11));
+        QCOMPARE(oif.getParamGlobal()->getCodePage(), quint16(1252));
+    }
+
+    void unknownModules()
+    {
+        QByteArray module(84, '\0');
+        module[0] = 1;
+        OvBytes::putLe32(module, 4, 0xEE000123);
+        OvBytes::putLe16(module, 8, 0xEE);
+        module.replace(20, 3, "Box");
+        const QByteArray file = header() + softVersion() + "Modules\r\n*[ 5]***\r\n" +
+                                MyOifFileReader::recordLine(1, module) + "\r\n" + qtData(paramGlobalLine(1252, 0));
+        LogCapture log;
+        MyOifManager oif;
+        QVERIFY(!openBytes(oif, file, false));
+        QCOMPARE(oif.getMigrationWarningList().count(), 1);
+        QCOMPARE(oif.getMigrationWarningList().textAt(0),
+                 QString("Module not supported in this version:\nBox [291]"));
+        QVERIFY(openBytes(oif, file, true));
+        QCOMPARE(oif.getMigrationWarningList().count(), 2);
+        QCOMPARE(oif.getMigrationWarningList().textAt(1), QString("These unhandled modules have been removed."));
+    }
+
+    // Any type name but the file's own record kinds is skipped, whatever Qt
+    // could build from it; damaged lines are skipped too.
+    void qtDataLinesAreFiltered_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QByteArray list;
+        {
+            QDataStream s(&list, QIODevice::WriteOnly);
+            s << quint32(0x7FFFFFFF);
+        }
+        QTest::newRow("string list") << qtDataLine("QStringList", list);
+        QTest::newRow("image") << qtDataLine("QImage", list);
+        QTest::newRow("Qt type id") << (QByteArray("0000000a00") + list.toHex() + "\r\n");
+        QTest::newRow("huge name") << QByteArray("0000040000ffffffff4d79\r\n");
+        QTest::newRow("cut record") << qtDataLine("MyParamNgForOif", QByteArray::fromHex("00000001000000"));
+        QTest::newRow("record of another version") << qtDataLine("MyParamNgForOif", QByteArray::fromHex("00000009"));
+        QTest::newRow("not hex") << QByteArray("zz-zz\r\n");
+    }
+    void qtDataLinesAreFiltered()
+    {
+        QFETCH(QByteArray, line);
+        LogCapture log;
+        MyOifManager oif;
+        QBuffer buffer;
+        buffer.setData(header() + softVersion() + qtData(line + paramGlobalLine(1252, 0)));
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        MyOifFileReader reader(&oif);
+        QVERIFY(reader.openOif(buffer, "x.oif", false));
+        QCOMPARE(reader.getTables().GetTableCount(OvTableQtData), 1);
+        QVERIFY(log.contains("Unable to deserialize data"));
+    }
+
+    // The IOs of a module from its records: inline parameters, a parameter
+    // record, and the two broken references that end the open.
+    void moduleIosFromTheirRecords()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeB2, 0x1234, QVersionNumber(2, 0, 0), 0));
+        QBaseModule *module = oif.getModuleList().first();
+        MyOifFileReader reader(&oif);
+        qOV2_TableManager &t = reader.getTables();
+        QByteArray m(84, '\0');
+        m[0] = 1;
+        OvBytes::putLe16(m, 2, 1);
+        OvBytes::putLe32(m, 4, module->getSerial());
+        OvBytes::putLe16(m, 8, quint16(module->getModuleType()));
+        OvBytes::putLe16(m, 12, 0);
+        t.AddInTable(1, m);
+        QByteArray io(100, '\0');
+        io[0] = 1;
+        OvBytes::putLe16(io, 2, 1);
+        OvBytes::putLe16(io, 4, 0);
+        io[8] = 0;
+        io[9] = 1;     // inverted
+        io[10] = 2;    // long push
+        io.replace(36, 5, "Entry");
+        t.AddInTable(2, io);
+        QVERIFY(reader.CreateModIoObjects());
+        QInputIo *input = dynamic_cast<QInputIo *>(module->getIo(0));
+        QVERIFY(input);
+        QCOMPARE(input->getName(), QString("Entry"));
+        QCOMPARE(input->getOv2Offset(), 0);
+        QVERIFY(input->isInverted());
+        QVERIFY(input->isLongPushSelected());
+
+        // Parameter record 5 of table 13, which holds 3 records.
+        for (int i = 0; i < 3; ++i)
+            t.createBlankItem(13);
+        QByteArray broken = io;
+        broken[8] = 13;
+        OvBytes::putLe16(broken, 9, 5);
+        *t.getItemInOif(2, 0) = broken;
+        LogCapture log;
+        QVERIFY(!reader.CreateModIoObjects());
+        QCOMPARE(oif.getMigrationWarningList().textAt(0),
+                 QString("Parameters of the item Entry are broken. The line 5 of table 13 is missing ! Abort."));
+        broken[8] = 7;
+        *t.getItemInOif(2, 0) = broken;
+        QVERIFY(!reader.CreateModIoObjects());
+        QCOMPARE(oif.getMigrationWarningList().textAt(1),
+                 QString("The item Entry uses an unknown type of parameters (7) ! Abort."));
+    }
+
+    // The chain of a DALI interface ends on index 0 or on a record seen
+    // before, and never gives more than the 64 outputs.
+    void daliChainIsBounded()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        qOV2_TableManager &t = reader.getTables();
+        auto add = [&t](quint16 module, quint16 next) {
+            QByteArray io(100, '\0');
+            io[0] = 1;
+            OvBytes::putLe16(io, 2, module);
+            OvBytes::putLe16(io, 32, next);
+            t.AddInTable(2, io);
+        };
+        for (int i = 0; i < 66; ++i)
+            add(1, quint16(i + 1 < 66 ? i + 1 : 0));
+        bool overflow = false;
+        QList<int> chain = reader.daliIoChain(0, 1, 64, &overflow);
+        QCOMPARE(chain.size(), 64);
+        QVERIFY(overflow);
+        QCOMPARE(chain.first(), 0);
+
+        add(2, 68);   // 66
+        add(2, 66);   // 67: back to 66
+        add(2, 67);   // 68
+        chain = reader.daliIoChain(66, 2, 64, &overflow);
+        QCOMPARE(chain, QList<int>({66, 68, 67}));
+        QVERIFY(!overflow);
+        chain = reader.daliIoChain(66, 1, 64, &overflow);
+        QVERIFY(chain.isEmpty());
+    }
+
+    void savedLayout()
+    {
+        MyOifManager oif;
+        const QByteArray file = saveBytes(oif);
+        QVERIFY(file.startsWith("Version Fichier\r\n*******************\r\n  36 (Version 42.9.0)\r\n"
+                                "SoftVersion\r\n*[ 4]***\r\nAPPLICATION\r\nhouse\r\n26/03/04\r\n10:11:12\r\n"));
+        // Every line ends in CR LF, none is empty.
+        const QList<QByteArray> lines = file.split('\n');
+        QVERIFY(lines.last().isEmpty());
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            QVERIFY2(lines.at(i).endsWith('\r'), lines.at(i).constData());
+            QVERIFY(lines.at(i).size() > 1);
+        }
+        // The tables that open with a blank record are present with it.
+        for (const char *name : {"Camera List", "Pictures", "Contact"})
+            QVERIFY(lines.contains(QByteArray(name) + '\r'));
+        QVERIFY(file.contains("Contact\r\n*[ 2]***\r\n 0 0 0 0 0||\r\n"));
+        QVERIFY(!file.contains("Modules\r\n"));
+        const int qt = lines.indexOf("QtData\r");
+        QVERIFY(qt > 0);
+        QCOMPARE(lines.at(qt + 1), QByteArray("*[ 1]***\r"));
+        QVERIFY(lines.at(qt + 2).startsWith("0000040000" "0000000e" + QByteArray("MyParamGlobal").toHex() + "00"));
+    }
+
+    void tableSections()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(reader.writeTableToFile(out, OvTableParamGlobal));
+        QVERIFY(out.data().isEmpty());   // no records, no section
+        QByteArray global(198, '\0');
+        global[0] = 1;
+        reader.getTables().AddInTable(OvTableParamGlobal, global);
+        QVERIFY(reader.writeTableToFile(out, OvTableParamGlobal));
+        QCOMPARE(out.data(), "Parametre Global\r\n*[ a]***\r\n" + blankLine(198).replace(0, 2, " 1"));
+        LogCapture log;
+        QVERIFY(!reader.writeTableToFile(out, OvTable(7)));
+        QVERIFY(log.containsPart("table not handled in writeTableToFile"));
+    }
+
+    // The cards go out ordered by their full UUID, so two saves of one
+    // installation agree whatever the order the cards were added in; save,
+    // open and save again gives the same bytes.
+    void saveOpenSaveIsStable()
+    {
+        auto build = [](MyOifManager &oif, bool reversed) {
+            oif.getParamGlobal()->setCodePage(1250);
+            oif.getParamGlobal()->setCloudMode(1);
+            QList<QByteArray> ids = {"\x01\x02\x03\x04", "\x09\x09", "\x01\x02\x03\x05", "\x7f"};
+            if (reversed)
+                std::reverse(ids.begin(), ids.end());
+            for (const QByteArray &id : ids) {
+                QSharedPointer<MyCardAccessItem> card(new MyCardAccessItem());
+                card->setUuid(id);
+                card->setName(QString::fromLatin1(id.toHex()));
+                oif.addCardAccessItem(card->getFullUuid(), card);
+            }
+            for (const char *name : {"Jazz", "News"}) {
+                QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem());
+                radio->setName(name);
+                radio->setUrl(QUrl(QStringLiteral("http://radio.invalid/") + name));
+                oif.getGlobalData()->addWebradio(radio);
+            }
+        };
+        MyOifManager a;
+        build(a, false);
+        const QByteArray first = saveBytes(a);
+        QVERIFY(!first.isEmpty());
+        for (const QByteArray &key : a.getCardAccessHash().keys())
+            a.removeCardAccessItem(key);
+        a.getGlobalData()->setWebradioList({});
+        build(a, true);
+        a.getGlobalData()->setWebradioList({});
+        for (const char *name : {"Jazz", "News"}) {
+            QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem());
+            radio->setName(name);
+            radio->setUrl(QUrl(QStringLiteral("http://radio.invalid/") + name));
+            a.getGlobalData()->addWebradio(radio);
+        }
+        QCOMPARE(saveBytes(a), first);
+
+        MyOifManager c;
+        QVERIFY(openBytes(c, first));
+        QCOMPARE(c.getCardAccessHash().size(), 4);
+        QCOMPARE(c.getGlobalData()->getWebradioList().size(), 2);
+        QCOMPARE(c.getGlobalData()->getWebradioList().first()->getName(), QString("Jazz"));
+        QCOMPARE(c.getParamGlobal()->getCodePage(), quint16(1250));
+        QCOMPARE(saveBytes(c), first);
+    }
+
+    void failedWritesFailTheSave()
+    {
+        MyOifManager oif;
+        const qint64 size = saveBytes(oif).size();
+        LogCapture log;
+        for (qint64 room : {qint64(0), qint64(30), size / 2, size - 3}) {
+            FailingDevice device(room);
+            MyOifFileReader reader(&oif);
+            QVERIFY(!reader.saveOifToDisk(device, "house.oif", true, true, true));
+        }
+    }
+
+    void saveToPathIsAtomic()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("house.oif");
+        MyOifManager oif;
+        const mode_t old = umask(027);
+        {
+            MyOifFileReader reader(&oif);
+            QVERIFY(reader.saveOifToDisk(path, true, true, true));
+        }
+        umask(old);
+        QCOMPARE(oif.getFilePath(), path);
+        struct stat st;
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        const QByteArray saved = readFile(path);
+        QVERIFY(saved.startsWith("Version Fichier\r\n"));
+
+        // A read-only directory: no save, the old file stays as it was.
+        oif.getParamGlobal()->setCodePage(1251);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool rootCanWrite = QFileInfo(dir.path()).isWritable();
+        if (!rootCanWrite) {
+            MyOifFileReader reader(&oif);
+            LogCapture log;
+            QVERIFY(!reader.saveOifToDisk(path, true, true, true));
+            QCOMPARE(readFile(path), saved);
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        // A full disk (a file size limit): no save, the old file unchanged.
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit saved_limit;
+        getrlimit(RLIMIT_FSIZE, &saved_limit);
+        struct rlimit small = saved_limit;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool ok = true;
+        {
+            MyOifFileReader reader(&oif);
+            LogCapture log;
+            ok = reader.saveOifToDisk(path, true, true, true);
+        }
+        setrlimit(RLIMIT_FSIZE, &saved_limit);
+        QVERIFY(!ok);
+        QCOMPARE(readFile(path), saved);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"house.oif"}));
+    }
+
+    // Cut files, loops and overlong lines end in a clear result.
+    void damagedFilesDoNotCrash()
+    {
+        MyOifManager oif;
+        oif.getParamGlobal()->setCloudMode(0);
+        QByteArray good = saveBytes(oif);
+        QByteArray module(84, '\0');
+        module[0] = 1;
+        OvBytes::putLe32(module, 4, 0x03000001);
+        OvBytes::putLe16(module, 8, 3);
+        good.insert(good.indexOf("Inputs"), "Modules\r\n*[ 5]***\r\n" + MyOifFileReader::recordLine(1, module) +
+                                                QByteArray(5000, 'f') + "\r\n");
+        LogCapture log;
+        for (int cut = 0; cut < good.size(); cut += 97) {
+            MyOifManager target;
+            openBytes(target, good.left(cut));
+        }
+        MyOifManager target;
+        QVERIFY(openBytes(target, good));
+
+        // Mutated files: what opens saves, reopens and saves the same.
+        QRandomGenerator random(7);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray mutant = good;
+            for (int flips = 1 + random.bounded(4); flips > 0; --flips)
+                mutant[random.bounded(mutant.size())] = char(random.bounded(256));
+            MyOifManager m;
+            if (!openBytes(m, mutant, true))
+                continue;
+            const QByteArray once = saveBytes(m);
+            MyOifManager again;
+            QVERIFY(openBytes(again, once));
+            QCOMPARE(saveBytes(again), once);
+        }
+    }
+
+    void warningsFileNameStaysInTheLogDirectory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Villa" << "Villa_info.txt";
+        QTest::newRow("path") << "../../etc/passwd" << "_._.._etc_passwd_info.txt";
+        QTest::newRow("dots") << ".." << "_._info.txt";
+        QTest::newRow("empty") << "" << "installation_info.txt";
+        QTest::newRow("backslash") << "a\\b:c" << "a_b_c_info.txt";
+    }
+    void warningsFileNameStaysInTheLogDirectory()
+    {
+        QFETCH(QString, name);
+        const QString file = MyOifFileReader::warningsFileName(name);
+        QTEST(file, "file");
+        QVERIFY(!file.contains('/'));
+        QVERIFY(!file.startsWith('.'));
+    }
+
+    void readFromPath()
+    {
+        QTemporaryDir dir;
+        MyOifManager oif;
+        oif.getParamGlobal()->setCloudMode(1);
+        const QString path = dir.filePath("Chalet.oif");
+        {
+            MyOifFileReader writer(&oif);
+            QVERIFY(writer.saveOifToDisk(path, true, true, true));
+        }
+        MyOifManager other;
+        MyOifFileReader reader(&other);
+        QVERIFY(!reader.read(QString(), false));
+        QVERIFY(!reader.read(dir.filePath("missing.oif"), false));
+        QVERIFY(reader.read(path, false));
+        QCOMPARE(other.getAppInformation().getName(), QString("Chalet"));
+        QCOMPARE(reader.getFileMd5(), QCryptographicHash::hash(readFile(path), QCryptographicHash::Md5));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMyOifFileReader)
+#include "tst_myoiffilereader.moc"

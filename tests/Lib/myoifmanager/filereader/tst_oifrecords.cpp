@@ -1,0 +1,221 @@
+#include <QtTest>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qvarobj.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
+#include "filereader/myoifqtdatarecords.h"
+#include "filereader/qov2_tablemanager.h"
+#include "globalclass/mysceneitemdata.h"
+#include "globalclass/mytextitem.h"
+#include "logcapture.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+
+// The QtData records of the file, and the OV2 records built from model
+// objects for a save.
+class TestOifRecords : public QObject
+{
+    Q_OBJECT
+
+private:
+    template <typename T>
+    static QByteArray streamed(const T &value, QDataStream::Status *status = nullptr)
+    {
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s << value;
+        if (status)
+            *status = s.status();
+        return bytes;
+    }
+    template <typename T>
+    static QDataStream::Status read(const QByteArray &bytes, T &value)
+    {
+        QDataStream s(bytes);
+        s >> value;
+        return s.status();
+    }
+
+private slots:
+    void doorStationRecordNeedsAnItem()
+    {
+        MyDoorStationItemForOif record;
+        record.setSerial(0x7F000001);
+        QDataStream::Status status;
+        const QByteArray bytes = streamed(record, &status);
+        QCOMPARE(status, QDataStream::WriteFailed);
+        QCOMPARE(bytes, QByteArray::fromHex("000000017f000001"));
+    }
+
+    void paramRecordsOfBothVersions()
+    {
+        // version 2: a raw length, here 0
+        MyParamNgForOif r;
+        r.setData("old");
+        QCOMPARE(read(QByteArray::fromHex("00000002" "f4000001" "00000000" "00000000" "00000000"), r),
+                 QDataStream::Ok);
+        QCOMPARE(r.getData(), QByteArray());
+        QCOMPARE(quint32(r.getSerial()), quint32(0xF4000001));
+        // a length beyond what is left fails without reading
+        MyParamNgForOif cut;
+        QVERIFY(read(QByteArray::fromHex("00000002" "00000001" "00000000" "00000000" "7fffffff" "61"), cut) !=
+                QDataStream::Ok);
+        QCOMPARE(cut.getSerial(), 0);
+
+        MyParamNgForOif full;
+        full.setSerial(0x05001234);
+        full.setIoType(2);
+        full.setIoOffset(3);
+        full.setData("abc");
+        MyParamNgForOif back;
+        QCOMPARE(read(streamed(full), back), QDataStream::Ok);
+        QCOMPARE(back.getIoType(), 2);
+        QCOMPARE(back.getIoOffset(), 3);
+        QCOMPARE(back.getData(), QByteArray("abc"));
+    }
+
+    void ioType47IsRefusedOrCleared()
+    {
+        LogCapture log;
+        MyParamNgForOif ng;
+        ng.setSerial(0x05001234);
+        ng.setIoType(47);
+        MyParamNgForOif back;
+        QCOMPARE(read(streamed(ng), back), QDataStream::ReadCorruptData);
+        QVERIFY(log.contains("MyParamNgForOif: Unhandled IO type 47 for module 0x05001234"));
+        QCOMPARE(back.getSerial(), 0x05001234);
+        QCOMPARE(back.getIoType(), 0);
+
+        MyParamNgIoOif io;
+        io.setIoType(47);
+        io.setIoOffset(4);
+        MyParamNgIoOif ioBack;
+        QCOMPARE(read(streamed(io), ioBack), QDataStream::Ok);
+        QCOMPARE(ioBack.getIoType(), 0);
+        QCOMPARE(ioBack.getIoOffset(), 4);
+    }
+
+    void associatedModuleLists()
+    {
+        MyJyw01AssociateModuleListOif empty;
+        empty.setSerial(0x2A000001);
+        QCOMPARE(streamed(empty), QByteArray::fromHex("000000012a00000100000000"));
+        MyJyw01AssociateModuleListOif list;
+        list.setModuleList({1, 2, 3});
+        MyJyw01AssociateModuleListOif back;
+        QCOMPARE(read(streamed(list), back), QDataStream::Ok);
+        QCOMPARE(back.getModuleList(), QList<int>({1, 2, 3}));
+        // a count the bytes cannot hold is refused
+        MyJyw01AssociateModuleListOif huge;
+        QVERIFY(read(QByteArray::fromHex("00000001000000017fffffff00000001"), huge) != QDataStream::Ok);
+        QVERIFY(huge.getModuleList().isEmpty());
+    }
+
+    void unknownVersionsAreRefused()
+    {
+        LogCapture log;
+        MyParamNgModuleOif m;
+        m.setSerial(5);
+        QCOMPARE(read(QByteArray::fromHex("00000007"), m), QDataStream::ReadCorruptData);
+        QCOMPARE(m.getSerial(), 5);
+        QVERIFY(log.containsPart("!! version of MyParamNgModuleOif not handled"));
+    }
+
+    void moduleRecord()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeB2, 0x42, QVersionNumber(3, 2), 0));
+        QBaseModule *module = oif.getModuleList().first();
+        module->setOv2Offset(7);
+        module->setName(QStringLiteral("Entrée"));
+        module->setAway(true);
+        QByteArray r = qOV2_TableManager::createFromObject(module, nullptr);
+        QCOMPARE(r.size(), 84);
+        QCOMPARE(OvBytes::getU8(r, 0), quint8(1));
+        QCOMPARE(OvBytes::getU8(r, 1) & 0x40, 0x40);
+        QCOMPARE(OvBytes::getLe16(r, 2), quint16(7));
+        QCOMPARE(OvBytes::getLe32(r, 4), module->getSerial());
+        QCOMPARE(OvBytes::getLe16(r, 8), quint16(QBaseModuleDefs::TypeB2));
+        QCOMPARE(OvBytes::getLe16(r, 10), quint16(3));
+        QCOMPARE(r.mid(20, 7), QByteArray("Entr\xe9" "e\0", 7));
+        QVERIFY(qOV2_TableManager::createFromObject(static_cast<QBaseModule *>(nullptr), nullptr).isNull());
+
+        QBaseIo *io = module->getIo(0);
+        QByteArray in = qOV2_TableManager::createFromObject(io, nullptr);
+        QCOMPARE(in.size(), 100);
+        QCOMPARE(OvBytes::getLe16(in, 2), quint16(7));
+        QCOMPARE(OvBytes::getU8(in, 34), quint8(io->getTypeIo()));
+    }
+
+    // Members and acts of a scene: a text used twice is stored once, an
+    // empty scene gives no records.
+    void sceneMembersAndActs()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeB2, 0x43, QVersionNumber(3, 0), 0));
+        QBaseModule *module = oif.getModuleList().first();
+        qOV2_TableManager t;
+        for (quint8 table : {OvTableAmbianceList, OvTableAmbianceAct, OvTableTextes})
+            t.createBlankItem(table);
+
+        QAmbGroupObj empty;
+        QAmbScene *none = empty.addNewScene();
+        QCOMPARE(t.createAmbListFromObject(none), 0);
+        QCOMPARE(t.createActListFromObject(none, &oif), 0);
+
+        QAmbGroupObj group;
+        QVarObj variable;
+        group.addIo(module->getIo(2));
+        group.addIo(&variable);
+        QAmbScene *first = group.addNewScene();
+        QAmbScene *second = group.addNewScene();
+        QExplicitlySharedDataPointer<MyTextItem> text(new MyTextItem());
+        text->setText(QStringLiteral("Bonsoir"));
+        for (QAmbScene *scene : {first, second}) {
+            scene->getSceneItemData(0)->setAction(18);
+            scene->getSceneItemData(0)->setTextItem(text);
+            scene->getSceneItemData(1)->setAction(3);
+        }
+        QCOMPARE(t.createAmbListFromObject(&group), 1);
+        const QByteArray *member = t.getItemInOif(OvTableAmbianceList, 1);
+        QCOMPARE(OvBytes::getU8(*member, 1), quint8(OvTableInputs));
+        QCOMPARE(OvBytes::getLe16(*member, 4), quint16(2));
+        QCOMPARE(OvBytes::getU8(*t.getItemInOif(OvTableAmbianceList, 2), 1), quint8(OvTableVariable));
+
+        QCOMPARE(t.createActListFromObject(first, &oif), 1);
+        QCOMPARE(t.createActListFromObject(second, &oif), 3);
+        QCOMPARE(t.GetTableCount(OvTableTextes), 2);
+        const QByteArray *act = t.getItemInOif(OvTableAmbianceAct, 3);
+        QCOMPARE(OvBytes::getU8(*act, 2), quint8(OvTableTextes));
+        QCOMPARE(OvBytes::getLe16(*act, 3), quint16(1));
+        QCOMPARE(OvBytes::getLe16(*act, 14), quint16(4));
+        QCOMPARE(OvBytes::getLe16(*t.getItemInOif(OvTableAmbianceAct, 4), 14), quint16(0));
+    }
+
+    void linkWithAccessCard()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeB2, 0x44, QVersionNumber(3, 0), 0));
+        QBaseModule *module = oif.getModuleList().first();
+        QBaseLink *link = oif.CreateNewLinkItem(module->getIo(0), module->getIo(2));
+        QVERIFY(link);
+        auto *card = new MyParamLinkAccessCtrl();
+        card->setCardUuid(QByteArray::fromHex("0a0b0c"));
+        link->setAccessCtrlParam(card);
+        qOV2_TableManager t;
+        t.createBlankItem(OvTableParam127);
+        const QByteArray r = t.createFromObject(link, nullptr);
+        QCOMPARE(r.size(), 36);
+        QCOMPARE(OvBytes::getU8(r, 26), quint8(OvTableParam127));
+        QCOMPARE(OvBytes::getLe16(r, 27), quint16(1));
+        QCOMPARE(t.getItemInOif(OvTableParam127, 1)->mid(4, 4), QByteArray::fromHex("030a0b0c"));
+        delete link;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOifRecords)
+#include "tst_oifrecords.moc"
