@@ -49,6 +49,11 @@ const ToolAction kToolActions[] = {
     {"actionCheck_for_new_version", nullptr},
     {"actionRegenerate_image_DB", nullptr},
     {"actionAbout", nullptr},
+    {"actionRead_Application", nullptr},
+    {"actionTransfer_Application", nullptr},
+    {"actionOrvanta_Scan", nullptr},
+    {"actionSysStatus", nullptr},
+    {"actionRestartModule", nullptr},
 };
 
 const ToolAction *findToolAction(const QString &name)

@@ -235,14 +235,14 @@ void MainWindow::drawTrees()
             auto *item = new QTreeWidgetItem(inputs, {title});
             for (int i = 0; i < inputCount; ++i) {
                 if (QBaseIo *io = module->getInputIo(i))
-                    new QTreeWidgetItem(item, {io->getName()});
+                    (new QTreeWidgetItem(item, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
             }
         }
         if (outputCount > 0) {
             auto *item = new QTreeWidgetItem(outputs, {title});
             for (int i = 0; i < outputCount; ++i) {
                 if (QBaseIo *io = module->getOutputIo(i))
-                    new QTreeWidgetItem(item, {io->getName()});
+                    (new QTreeWidgetItem(item, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
             }
         }
     }
