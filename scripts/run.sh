@@ -6,6 +6,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup-debian.sh"
 bash "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
+# Without a file the example installation is opened, when it is there.
+if [ $# -eq 0 ] && [ -f "$root/examples/demo.oif" ]; then
+  set -- "$root/examples/demo.oif"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a "$build/src/brisalto" "$@"
 fi

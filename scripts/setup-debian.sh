@@ -9,7 +9,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
   libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
   liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
-  tzdata xvfb xauth
+  tzdata xvfb xauth x11-apps
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev
   clang libclang-rt-14-dev

@@ -19,12 +19,20 @@
 #include "oifdbconnector.h"
 #include "utils.h"
 
+// The window's images live in a static library: nothing else would pull
+// them into the program.
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
 MainWindow::MainWindow(QWidget *parent, MainWindowDialogs *dialogs)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , m_dialogs(dialogs ? dialogs : &m_realDialogs)
     , m_longPushTimer(new QTimer)
 {
+    initShellResources();
     qInfo() << "GUI" << QCoreApplication::applicationVersion() + QStringLiteral(" (") + BuildInfo::revision() + QLatin1Char(')');
     qInfo() << "OIF" << BuildInfo::revision();
     qInfo() << "COM" << BuildInfo::revision();

@@ -214,6 +214,7 @@ private:
     void deleteOif();
     // Writes the installation to `path`; a failure is shown and returns false.
     bool writeOif(const QString &path, bool updateDate, bool rebuild);
+    bool afterSave(const QString &path);
     void loadFonts();
     void setupTrees();
     void setShortcuts();

@@ -9,6 +9,7 @@
 
 #include "imgimporterdialog.h"
 #include "myoifmanager.h"
+#include "myupdaterwindow.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ const ToolAction kToolActions[] = {
     {"actionLOGINPSW_generator", nullptr},
     {"actionExport", nullptr},
     {"actionChangelog", nullptr},
-    {"actionCheck_for_new_version", nullptr},
     {"actionRegenerate_image_DB", nullptr},
     {"actionAbout", nullptr},
     {"actionRead_Application", nullptr},
@@ -115,7 +115,17 @@ void MainWindow::on_actionTemperature_profile_dialog_triggered() { runToolAction
 void MainWindow::on_actionLOGINPSW_generator_triggered() { runToolAction(*this, "actionLOGINPSW_generator"); }
 void MainWindow::on_actionExport_triggered() { runToolAction(*this, "actionExport"); }
 void MainWindow::on_actionChangelog_triggered() { runToolAction(*this, "actionChangelog"); }
-void MainWindow::on_actionCheck_for_new_version_triggered() { runToolAction(*this, "actionCheck_for_new_version"); }
+// From the menu the verdict always shows; at start-up the dialog stays only
+// when a newer version exists.
+void MainWindow::on_actionCheck_for_new_version_triggered()
+{
+    const bool startupMode = sender() != ui->actionCheck_for_new_version;
+    MyUpdaterWindow dialog(this, QVersionNumber::fromString(QCoreApplication::applicationVersion()), m_updateBranch,
+                           startupMode);
+    dialog.setCheckAtStart(m_settings.getCheckUpdate());
+    dialog.exec();
+    m_settings.setCheckUpdate(dialog.isCheckAtStart());
+}
 void MainWindow::on_actionRegenerate_image_DB_triggered() { runToolAction(*this, "actionRegenerate_image_DB"); }
 void MainWindow::on_actionAbout_triggered() { runToolAction(*this, "actionAbout"); }
 

@@ -12,6 +12,8 @@
 #include "myoifmanager.h"
 #include "globalclass/myroomobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
 #include "ModuleObj/qbasemodule.h"
 
 namespace {
@@ -33,7 +35,8 @@ void layOutPanes(QSplitter *splitter, const QList<int> &percentages, int dimensi
 QList<int> MainWindow::resetMainPanes()
 {
     const QList<int> ratio{20, 50, 30};
-    layOutPanes(ui->splitter, ratio, ui->splitter->width());
+    // Before the first show the splitter has no width of its own yet.
+    layOutPanes(ui->splitter, ratio, qMax(ui->splitter->width(), width()));
     m_settings.setPanesRatio(ratio, true);
     return ratio;
 }
@@ -41,7 +44,7 @@ QList<int> MainWindow::resetMainPanes()
 QList<int> MainWindow::resetSearchPanes()
 {
     const QList<int> ratio{20, 30, 50};
-    layOutPanes(ui->splitSearch, ratio, ui->splitSearch->height());
+    layOutPanes(ui->splitSearch, ratio, qMax(ui->splitSearch->height(), ui->splitter->height()));
     return ratio;
 }
 
@@ -229,21 +232,18 @@ void MainWindow::drawTrees()
     auto *outputs = new QTreeWidgetItem(ui->outputTree, {tr("Outputs")});
     for (QBaseModule *module : m_oif->getModuleList()) {
         const QString title = QStringLiteral("%1 (%2)").arg(module->getName(), module->getReferenceName());
-        const int outputCount = module->getOutputCount();
-        const int inputCount = module->getIoCount() - outputCount;
-        if (inputCount > 0) {
-            auto *item = new QTreeWidgetItem(inputs, {title});
-            for (int i = 0; i < inputCount; ++i) {
-                if (QBaseIo *io = module->getInputIo(i))
-                    (new QTreeWidgetItem(item, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
-            }
-        }
-        if (outputCount > 0) {
-            auto *item = new QTreeWidgetItem(outputs, {title});
-            for (int i = 0; i < outputCount; ++i) {
-                if (QBaseIo *io = module->getOutputIo(i))
-                    (new QTreeWidgetItem(item, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
-            }
+        QTreeWidgetItem *inputItem = nullptr;
+        QTreeWidgetItem *outputItem = nullptr;
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (!io)
+                continue;
+            // Inputs and sensors on the left, everything the bus drives on the right.
+            QTreeWidgetItem *&parent = dynamic_cast<QInputIo *>(io) || dynamic_cast<QTempIo *>(io) ? inputItem
+                                                                                                  : outputItem;
+            if (!parent)
+                parent = new QTreeWidgetItem(&parent == &inputItem ? inputs : outputs, {title});
+            (new QTreeWidgetItem(parent, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
         }
     }
     inputs->setExpanded(true);

@@ -18,6 +18,7 @@
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
 #include "mytreatcompc.h"
+#include "Tools/qoiftools.h"
 #include "utils.h"
 
 namespace {
@@ -205,6 +206,25 @@ bool MainWindow::writeOif(const QString &path, bool updateDate, bool rebuild)
     }
     m_modified = false;
     m_oif->setModified(false);
+    return afterSave(path);
+}
+
+// The copies an IP module takes ("dudeva.oif" and its ".md5") follow every
+// save; Export is offered only while they match the saved installation.
+bool MainWindow::afterSave(const QString &path)
+{
+    if (m_oif->getIpModules().isEmpty()) {
+        ui->actionExport->setEnabled(false);
+        return true;
+    }
+    QString error;
+    const QString tmp = QIniSettings::getTmpPath();
+    if (QOifTools::generateAppFiles(path, tmp, error).size() < 2) {
+        m_dialogs->warning(this, tr("Export failed"), error);
+        qWarning() << "Unable to save" << path << "to" << tmp << ":" << error;
+        return false;
+    }
+    ui->actionExport->setEnabled(!m_oif->isModified());
     return true;
 }
 

@@ -437,7 +437,7 @@ void MainWindow::on_actionPC_Active_toggled(bool checked)
         return;
     }
     if (MyMasterRules::isOsTooOldForPcActive(m_com->getDeviceVersion()))
-        m_dialogs->information(this, tr("Warning"),
+        m_dialogs->warning(this, tr("Warning"),
                                tr("PC active mode may not work properly because the O.S. of Master is too old. "
                                   "Please update O.S."));
     if (!m_settings.getDontShow(QIniSettings::DialogPcActive))

@@ -16,6 +16,7 @@ class MainWindowDialogs : public UserPrompts {
 public:
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -55,6 +56,10 @@ public:
     void critical(QWidget *parent, const QString &title, const QString &text) override
     {
         QMessageBox::critical(parent, title, text);
+    }
+    void warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::warning(parent, title, text);
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override

@@ -1,0 +1,111 @@
+// Writes the example installation examples/demo.oif through the model's
+// factories and the installation file writer:
+//     gendemo OUT.oif
+// A few rooms, a master, relay, dimmer and push-button modules, memos, a
+// scene, a clock and links, one of them with a condition. The date is fixed,
+// so the file is the same at every run.
+#include <QCoreApplication>
+#include <QDebug>
+#include <QVersionNumber>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "filereader/myoiffilereader.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "myoifmanager.h"
+#include "ovclock.h"
+
+namespace {
+
+QBaseModule *addModule(MyOifManager &oif, QBaseModuleDefs::ModuleType type, quint32 number,
+                       const QVersionNumber &version, const QString &name)
+{
+    if (!oif.CreateModuleItem(type, number, version, 0)) {
+        qCritical() << "Unable to create module" << type;
+        return nullptr;
+    }
+    QBaseModule *module = oif.getModuleList().last();
+    module->setName(name);
+    return module;
+}
+
+bool link(MyOifManager &oif, QBaseIo *input, QBaseIo *output, const MyCondition *condition = nullptr)
+{
+    if (!input || !output)
+        return false;
+    QBaseLink *created = oif.CreateNewLinkItem(input, output);
+    if (!created)
+        return false;
+    if (condition)
+        created->addCondition(*condition);
+    return input->addLink(created, false);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical() << "usage: gendemo OUT.oif";
+        return 2;
+    }
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+
+    MyOifManager oif;
+    oif.setAppName(QStringLiteral("Demo house"));
+    oif.createSystemClocks(true);
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground floor"));
+    MyRoomObject *first = house.addnewFloor(QStringLiteral("First floor"));
+    const int living = house.addnewRoom(QStringLiteral("Living room"), ground->getId())->getId();
+    house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+    house.addnewRoom(QStringLiteral("Bedroom"), first->getId());
+
+    QBaseModule *master = addModule(oif, QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), "Master");
+    QBaseModule *relays = addModule(oif, QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), "Relays");
+    QBaseModule *dimmer = addModule(oif, QBaseModuleDefs::TypeOjoq01, 0x301, QVersionNumber(2, 0), "Dimmer");
+    QBaseModule *buttons = addModule(oif, QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), "Entrance buttons");
+    if (!master || !relays || !dimmer || !buttons)
+        return 1;
+
+    QMemoObj *lights = oif.addMemo(QMemoObj::MemoMixed);
+    lights->setName(QStringLiteral("All lights"));
+    QMemoObj *shutters = oif.addMemo(QMemoObj::MemoShutters);
+    shutters->setName(QStringLiteral("All shutters"));
+
+    auto *group = new QAmbGroupObj;
+    group->setName(QStringLiteral("Evening"));
+    QAmbScene *scene = group->addNewScene();
+    scene->setName(QStringLiteral("Cosy"));
+    oif.appendAmbGroup(group);
+
+    auto *clock = new QHorlObj(5);
+    clock->setName(QStringLiteral("Morning"));
+    oif.appendClock(clock);
+
+    bool ok = link(oif, buttons->getInputIo(0), relays->getOutputIo(0));
+    ok = link(oif, buttons->getInputIo(1), dimmer->getOutputIo(0)) && ok;
+    MyCondition onlyWhenOn(relays->getOutputIo(1));
+    onlyWhenOn.setConditionAction(MyCondition::CondOn);
+    ok = link(oif, buttons->getInputIo(2), relays->getOutputIo(2), &onlyWhenOn) && ok;
+    ok = link(oif, buttons->getInputIo(3), master->getOutputIo(0)) && ok;
+    if (relays->getOutputIo(0))
+        house.addObject(relays->getOutputIo(0), living);
+    if (!ok)
+        qWarning() << "Some links could not be made";
+
+    MyOifFileReader writer(&oif);
+    if (!writer.saveOifToDisk(QString::fromLocal8Bit(argv[1]), true, true, true)) {
+        qCritical() << "Unable to write" << argv[1];
+        return 1;
+    }
+    return 0;
+}

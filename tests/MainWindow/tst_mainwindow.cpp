@@ -1,0 +1,456 @@
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ModuleObj/qbasemodule.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "myoifmanager.h"
+#include "mytreewidget.h"
+#include "ovclock.h"
+#include "ui_mainwindow.h"
+
+// Answers the window's questions from a script and remembers what was asked.
+class ScriptedDialogs : public MainWindowDialogs {
+public:
+    QList<QMessageBox::StandardButton> answers;
+    QStringList asked;
+    QStringList saveNames;
+    QStringList shown;
+    int saveDialogs = 0;
+
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override
+    {
+        asked << title + QLatin1Char('|') + text;
+        // Every save question must let the user back out.
+        if (!(buttons & QMessageBox::Cancel) || defaultButton != QMessageBox::Cancel)
+            asked << QStringLiteral("NO CANCEL");
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        ++saveDialogs;
+        return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+    }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void firstStartStoresDefaultPaneRatios();
+    void shortSavedRatioIsReplaced();
+    void formHasItsMenusAndDisabledEntries();
+    void unavailableDialogsAreDisabledWithATooltip();
+    void toolbarWidgetsByName();
+    void lastExistingArgumentIsOpened_data();
+    void lastExistingArgumentIsOpened();
+    void saveAsAppendsTheExtension_data();
+    void saveAsAppendsTheExtension();
+    void modifiedTitleEndsWithStar();
+    void saveDisabledWithoutFileName();
+    void recentFilesShowAtMostTwelve();
+    void replacingAModifiedInstallationAsks_data();
+    void replacingAModifiedInstallationAsks();
+    void closeQuestion_data();
+    void closeQuestion();
+    void treesShowTheModules();
+    void ipModuleSaveWritesAppFiles();
+    void demoOpensAndSavesUnchanged();
+    void dropAcceptanceOfTheTrees();
+
+private:
+    QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
+    QScopedPointer<QTemporaryDir> m_home;
+};
+
+void TestMainWindow::init()
+{
+    m_home.reset(new QTemporaryDir);
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (m_home->path() + "/Documents").toLocal8Bit());
+    // No quick port search and no update check at start.
+    QDir().mkpath(m_home->path() + "/Documents/Orvanta2/cfg");
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.setValue("communication/searchFlags", 0);
+    ini.sync();
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+}
+
+void TestMainWindow::firstStartStoresDefaultPaneRatios()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QCOMPARE(window.settings().getPanesRatio(), (QList<int>{20, 50, 30}));
+    QCOMPARE(window.mainPaneStretchFactors(), (QList<int>{20, 50, 30}));
+    QCOMPARE(window.resetSearchPanes(), (QList<int>{20, 30, 50}));
+    QCOMPARE(window.settings().getPanesRatio(), (QList<int>{20, 50, 30}));
+}
+
+void TestMainWindow::shortSavedRatioIsReplaced()
+{
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue("display/savePanesSize", true);
+        ini.setValue("display/panesRatio", QVariantList{60, 40});
+    }
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QCOMPARE(window.mainPaneStretchFactors(), (QList<int>{20, 50, 30}));
+}
+
+void TestMainWindow::formHasItsMenusAndDisabledEntries()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    Ui::MainWindow *ui = window.form();
+    QStringList titles;
+    for (QAction *a : ui->menuBar->actions())
+        titles << a->menu()->objectName();
+    QCOMPARE(titles, (QStringList{"menuFiles", "menuMaster", "menuProject", "menuWizard", "menuTools", "menuDisplay",
+                                  "menuHelp", "menuSupport", "menuDebug"}));
+    QCOMPARE(window.size(), QSize(1225, 675));
+    QVERIFY(!ui->actionExport->isEnabled());
+    QCOMPARE(ui->tabWidget->count(), 0);
+    QCOMPARE(ui->tabWidget->currentIndex(), -1);
+    // The remote-support menu only ever offers one disabled entry.
+    window.on_menuVNC_session_aboutToShow();
+    QCOMPARE(ui->menuVNC_session->actions().size(), 1);
+    QCOMPARE(ui->menuVNC_session->actions().first()->text(), QString("Not available"));
+    QVERIFY(!ui->menuVNC_session->actions().first()->isEnabled());
+    // Checkable actions show their own image while on.
+    const QIcon pc = ui->actionPC_Active->icon();
+    QVERIFY(pc.pixmap(32, QIcon::Normal, QIcon::On).toImage() != pc.pixmap(32, QIcon::Normal, QIcon::Off).toImage());
+    QVERIFY(!ui->menuDebug->menuAction()->isVisible());
+    QVERIFY(!ui->menuWizard->menuAction()->isVisible());
+    QCOMPARE(ui->actionTransform_modules->shortcut(), QKeySequence("Ctrl+Shift+F6"));
+}
+
+void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    for (const char *name : {"actionStation_management", "actionWebradio", "actionSet_clock", "actionRegionalPref",
+                             "actionModules_management", "actionAbout"}) {
+        auto *action = window.findChild<QAction *>(name);
+        QVERIFY2(action, name);
+        QVERIFY2(!action->isEnabled(), name);
+        QCOMPARE(action->toolTip(), MainWindow::notAvailableText());
+    }
+    // The image importer exists and stays available.
+    QVERIFY(window.form()->actionOHOVIZ_Img_importer->isEnabled());
+}
+
+void TestMainWindow::toolbarWidgetsByName()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QToolBar *bar = window.form()->mainToolBar;
+    for (const char *name : {"tbNew", "tbOpen", "tbSave", "tbSaveAs", "tbReadApp", "tbWriteApp", "tbPcActive",
+                             "tbHoldLastAction", "tbScan", "tbModuleMgmt", "tbSysStatus", "tbRegionalPref",
+                             "tbConnect", "tbRefresh"})
+        QVERIFY2(bar->findChild<QToolButton *>(name), name);
+    QVERIFY(bar->findChild<QComboBox *>("tbPortList"));
+    // Not connected: the master buttons are off, the port widgets on.
+    QVERIFY(!bar->findChild<QToolButton *>("tbReadApp")->isEnabled());
+    QVERIFY(bar->findChild<QComboBox *>("tbPortList")->isEnabled());
+    QCOMPARE(bar->findChild<QToolButton *>("tbConnect")->toolTip(), QString("Disconnected. Click to connect"));
+    // A rebuild leaves one widget per name.
+    window.buildToolBar();
+    QCOMPARE(bar->findChildren<QToolButton *>("tbConnect").size(), 1);
+    // PC-active button and action follow each other.
+    bar->findChild<QToolButton *>("tbPcActive")->setChecked(true);
+    QVERIFY(window.form()->actionPC_Active->isChecked());
+    window.form()->actionPC_Active->setChecked(false);
+    QVERIFY(!bar->findChild<QToolButton *>("tbPcActive")->isChecked());
+}
+
+static QString saveNewInstallation(MainWindow &window, ScriptedDialogs &dialogs, const QString &path)
+{
+    dialogs.saveNames << path;
+    window.installation()->setModified(true);
+    return window.saveAs(true, true) ? window.currentFile() : QString();
+}
+
+void TestMainWindow::lastExistingArgumentIsOpened_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("opensB");
+    QTest::newRow("a missing, b exists") << QStringList{"a", "b"} << true;
+    QTest::newRow("single missing argument") << QStringList{"a"} << false;
+    QTest::newRow("b exists but is not last") << QStringList{"b", "a"} << false;
+}
+
+void TestMainWindow::lastExistingArgumentIsOpened()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, opensB);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    const QString b = m_home->filePath("b.oif");
+    {
+        MainWindow writer(nullptr, &dialogs);
+        QCOMPARE(saveNewInstallation(writer, dialogs, b), b);
+    }
+    MainWindow window(nullptr, &dialogs);
+    QStringList args{"brisalto"};
+    for (const QString &n : names)
+        args << (n == "b" ? b : m_home->filePath("a.oif"));
+    window.openFromArguments(args);
+    QCOMPARE(window.currentFile(), opensB ? b : QString());
+}
+
+void TestMainWindow::saveAsAppendsTheExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "plan" << "plan.oif";
+    QTest::newRow("upper-case extension") << "plan.OIF" << "plan.OIF.oif";
+    QTest::newRow("extension") << "plan.oif" << "plan.oif";
+}
+
+void TestMainWindow::saveAsAppendsTheExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QCOMPARE(saveNewInstallation(window, dialogs, m_home->filePath(chosen)), m_home->filePath(written));
+    QVERIFY(QFile::exists(m_home->filePath(written)));
+    QVERIFY(!window.isModified());
+    QVERIFY(!window.windowTitle().endsWith('*'));
+    QCOMPARE(window.settings().getRecentOifFiles().value(0), m_home->filePath(written));
+}
+
+void TestMainWindow::modifiedTitleEndsWithStar()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QCOMPARE(window.windowTitle(), QString("New application"));
+    window.installation()->setModified(true);
+    QCOMPARE(window.windowTitle(), QString("New application*"));
+    // A file inside the documents folder is shown relative to it.
+    const QString path = m_home->path() + "/Documents/Orvanta2/house.oif";
+    QCOMPARE(saveNewInstallation(window, dialogs, path), path);
+    QCOMPARE(window.windowTitle(), QString("house.oif"));
+    window.installation()->setModified(true);
+    QCOMPARE(window.windowTitle(), QString("house.oif*"));
+    // Elsewhere the full path.
+    QCOMPARE(saveNewInstallation(window, dialogs, m_home->filePath("x.oif")), m_home->filePath("x.oif"));
+    QCOMPARE(window.windowTitle(), m_home->filePath("x.oif"));
+}
+
+void TestMainWindow::saveDisabledWithoutFileName()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    window.installation()->setModified(true);
+    QVERIFY(!window.form()->actionSave->isEnabled());
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.saveDialogs, 0);
+    // A Save As that is cancelled keeps everything.
+    QVERIFY(!window.saveAs(true, true));
+    QVERIFY(window.isModified());
+    QVERIFY(window.currentFile().isEmpty());
+}
+
+void TestMainWindow::recentFilesShowAtMostTwelve()
+{
+    QStringList files;
+    for (int i = 0; i < 15; ++i) {
+        files << m_home->filePath(QString("f%1.oif").arg(i));
+        QFile f(files.last());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue("history/recentFiles", QVariant(files));
+    }
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    {
+        MainWindow window(nullptr, &dialogs);
+        int visible = 0;
+        for (QAction *a : window.form()->menuRecent_projects->actions())
+            visible += a->isVisible();
+        QCOMPARE(visible, 12);
+    }
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue("history/recentFiles", QVariant(files.mid(0, 3)));
+    }
+    MainWindow window(nullptr, &dialogs);
+    QList<QAction *> acts = window.form()->menuRecent_projects->actions();
+    QCOMPARE(acts.size(), 12);
+    QVERIFY(acts.at(2)->isVisible());
+    QVERIFY(!acts.at(3)->isVisible());
+    QCOMPARE(acts.at(0)->data().toString(), files.at(0));
+}
+
+void TestMainWindow::replacingAModifiedInstallationAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAsName");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QString() << false;
+    QTest::newRow("no") << int(QMessageBox::No) << QString() << true;
+    QTest::newRow("yes, save as cancelled") << int(QMessageBox::Yes) << QString() << false;
+    QTest::newRow("yes, saved") << int(QMessageBox::Yes) << "kept.oif" << true;
+}
+
+void TestMainWindow::replacingAModifiedInstallationAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, saveAsName);
+    QFETCH(bool, replaced);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *before = window.installation();
+    before->setModified(true);
+    dialogs.answers << QMessageBox::StandardButton(answer);
+    if (!saveAsName.isEmpty())
+        dialogs.saveNames << m_home->filePath(saveAsName);
+    window.on_actionNew_triggered();
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY(!dialogs.asked.contains("NO CANCEL"));
+    QCOMPARE(window.installation() != before, replaced);
+    QCOMPARE(window.isModified(), !replaced);
+    if (!saveAsName.isEmpty())
+        QVERIFY(QFile::exists(m_home->filePath(saveAsName)));
+}
+
+void TestMainWindow::closeQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("unmodified closes without asking") << false << int(QMessageBox::Cancel) << true << 0;
+    QTest::newRow("cancel keeps it open") << true << int(QMessageBox::Cancel) << false << 1;
+    QTest::newRow("no closes") << true << int(QMessageBox::No) << true << 1;
+    QTest::newRow("yes and save as cancelled keeps it open") << true << int(QMessageBox::Yes) << false << 1;
+}
+
+void TestMainWindow::closeQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(int, questions);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    window.show();
+    window.installation()->setModified(modified);
+    dialogs.answers << QMessageBox::StandardButton(answer);
+    QCOMPARE(window.close(), closes);
+    QCOMPARE(dialogs.asked.size(), questions);
+    QCOMPARE(dialogs.saveDialogs, answer == QMessageBox::Yes ? 1 : 0);
+}
+
+void TestMainWindow::treesShowTheModules()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
+    oif->getModuleList().at(0)->setName("Relays");
+    oif->getModuleList().at(1)->setName("Buttons");
+    window.drawTrees();
+    QTreeWidgetItem *outputs = window.form()->outputTree->topLevelItem(0);
+    QTreeWidgetItem *inputs = window.form()->inputTree->topLevelItem(0);
+    QVERIFY(outputs && inputs);
+    QVERIFY(outputs->childCount() >= 1);
+    QVERIFY(outputs->child(0)->text(0).startsWith("Relays"));
+    QCOMPARE(outputs->child(0)->childCount(), oif->getModuleList().at(0)->getIoCount());
+    QCOMPARE(inputs->childCount(), 1);
+    QVERIFY(inputs->child(0)->text(0).startsWith("Buttons"));
+    QVERIFY(inputs->child(0)->childCount() > 0);
+}
+
+void TestMainWindow::ipModuleSaveWritesAppFiles()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    const QString tmp = QIniSettings::getTmpPath();
+    QVERIFY(!window.form()->actionExport->isEnabled());
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+    QVERIFY(!saveNewInstallation(window, dialogs, m_home->filePath("ip.oif")).isEmpty());
+    QVERIFY(QFile::exists(tmp + "/dudeva.oif"));
+    QVERIFY(QFile::exists(tmp + "/dudeva.oif.md5") || QFile::exists(tmp + "/dudeva.md5"));
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestMainWindow::demoOpensAndSavesUnchanged()
+{
+    const QString demo = QStringLiteral(BRISALTO_SOURCE_DIR "/examples/demo.oif");
+    if (!QFile::exists(demo))
+        QSKIP("examples/demo.oif is not there");
+    QFile in(demo);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray original = in.readAll();
+    const QString copy = m_home->filePath("demo.oif");
+    QVERIFY(QFile::copy(demo, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(window.loadOif(copy));
+    QCOMPARE(window.currentFile(), copy);
+    QVERIFY(!window.installation()->getModuleList().isEmpty());
+    QTreeWidgetItem *outputs = window.form()->outputTree->topLevelItem(0);
+    QVERIFY(outputs && outputs->childCount() > 0);
+    QVERIFY(window.save());
+    QFile out(copy);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), original);
+}
+
+void TestMainWindow::dropAcceptanceOfTheTrees()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QMimeData data;
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    window.cb_inputTreeEnterDrag(&enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.accept();
+    window.cb_outputTreeMoveDrag(nullptr, &move);
+    QVERIFY(!move.isAccepted());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
