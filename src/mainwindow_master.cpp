@@ -413,8 +413,16 @@ void MainWindow::on_actionPC_Active_toggled(bool checked)
     auto refuse = [this](const QString &text) {
         m_dialogs->information(this, tr("Error"), text);
         m_pcActive = false;
-        const QSignalBlocker block(ui->actionPC_Active);
-        ui->actionPC_Active->setChecked(false);
+        // The toolbar button follows the action after this slot; both are
+        // unchecked once that is done, without a second toggle.
+        QTimer::singleShot(0, this, [this] {
+            const QSignalBlocker block(ui->actionPC_Active);
+            ui->actionPC_Active->setChecked(false);
+            if (auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbPcActive"))) {
+                const QSignalBlocker blockButton(button);
+                button->setChecked(false);
+            }
+        });
     };
     if (!m_oif) {
         refuse(tr("No application opened. Please open or read an application."));
