@@ -35,15 +35,6 @@ QString stateKey(MyOvFtdi::SessionState state)
     return QString::fromLatin1(QMetaEnum::fromType<MyOvFtdi::SessionState>().valueToKey(int(state)));
 }
 
-// Frames to the master itself that the window sends: 5000 ms, sent twice.
-MyTreatComPc::retryParams identityRetry(const MyTreatComPc &com, int expected)
-{
-    MyTreatComPc::retryParams p = com.getRetryDefault().expecting(expected);
-    p.timeUnit = 100;
-    p.maxRetries = 1;
-    return p;
-}
-
 } // namespace
 
 void MainWindow::createPortSearcher()
@@ -267,13 +258,8 @@ void MainWindow::toggleConnectPort(bool connect)
 void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message,
                                       int timeout)
 {
-    // The link's messages may quote the URL; never with its login.
-    QString shown = message;
-    const QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(false);
-    if (!url.userInfo().isEmpty())
-        shown.replace(url.toString(), MyMasterRules::displayUrl(url));
     ui->statusBar->showMessage(QStringLiteral("%1. %2 (%3)")
-                                   .arg(connected ? tr("Connected") : tr("Not connected"), shown, stateKey(state)),
+                                   .arg(connected ? tr("Connected") : tr("Not connected"), message, stateKey(state)),
                                timeout);
     ui->statusBar->show();
 }
@@ -292,6 +278,10 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState 
         qWarning() << "Sender is not a MyTreatComPc object";
         return;
     }
+    // The link's messages may quote the URL; never with its login.
+    const QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(false);
+    if (!url.userInfo().isEmpty())
+        message.replace(url.toString(), MyMasterRules::displayUrl(url));
     qInfo() << "Connect :" << (connected ? "true" : "false") << stateKey(state) << message;
     if (!connected) {
         ui->actionPC_Active->setChecked(false);
