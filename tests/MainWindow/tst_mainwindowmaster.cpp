@@ -34,6 +34,19 @@ public:
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    // Logins typed by the "user", one per dialog.
+    QList<QPair<QString, QString>> logins;
+    int loginDialogs = 0;
+    bool askLogin(QWidget *, QString *user, QString *password, bool *remember) override
+    {
+        ++loginDialogs;
+        if (logins.isEmpty())
+            return false;
+        *user = logins.first().first;
+        *password = logins.takeFirst().second;
+        *remember = false;
+        return true;
+    }
 };
 
 bool sawCommand(const MasterSimulator &master, int command)
@@ -185,6 +198,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Unsupported OHUV|"), 10000);
         QVERIFY(!sawCommand(master, E::COASKVERSION));
         QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A wrong password opens the login dialog once; the typed credentials
+    // are used for one more attempt, which connects or fails for good.
+    void loginDialogOncePerConnection_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password") << "right" << true;
+        QTest::newRow("wrong again") << "wrong2" << false;
+    }
+    void loginDialogOncePerConnection()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        dialogs.logins << qMakePair(QStringLiteral("guest"), typed);
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginSalted);
+        master.addAccount(QStringLiteral("guest"), QStringLiteral("right"), QStringLiteral("s"));
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://guest:wrong@127.0.0.1:%1").arg(master.webSocketPort())),
+                      MyOvComDevice::TargetLan, false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        window.cb_portSearcher_scannedPorts({device});
+        window.toggleConnectPort(true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.loginDialogs, 1, 10000);
+        if (opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(window.engine()->isConnected() && sawCommand(master, E::COASKMASTERID), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Connection|"), 10000);
+            QTest::qWait(300);
+            QVERIFY(!window.engine()->isConnected());
+        }
+        QCOMPARE(dialogs.loginDialogs, 1);
+        for (const QString &m : log.messages())
+            QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
     }
 
     void eraseAsksThenSendsOneFramePerMaster()
