@@ -145,6 +145,51 @@ private slots:
         QCOMPARE(found.at(0).getUrl(false).toString(), QStringLiteral("wss://%1:17483").arg(ns.masterAddress()));
         QCOMPARE(found.at(0).getSerial(), 0x54000012u);
     }
+
+    // The background search keeps its sockets and reports the whole list
+    // after every batch; a new start begins with an empty list.
+    void backgroundSearchInNamespace()
+    {
+        QString why;
+        if (!SimNetns::available(&why))
+            QSKIP(qPrintable(why));
+        qRegisterMetaType<QList<MyOvComDevice>>("QList<MyOvComDevice>");
+        SimNetns ns;
+        QVERIFY(ns.create());
+        SimDiscoveryResponder *responder = nullptr;
+        bool started = false;
+        SimNsThread master(ns.masterNs(), [&] {
+            SimDiscoveryResponder::Identity id;
+            id.model = QStringLiteral("OJYW02");
+            id.serial = 0x5D000001;
+            id.webSocketPort = 17483;
+            responder = new SimDiscoveryResponder(ns.masterIf(), id);
+            started = responder->start(17490, 1900, {17481, 17483});
+        }, [&] { delete responder; });
+        master.start();
+        QVERIFY(master.waitReady());
+        QVERIFY(started);
+        QVERIFY(SimNetns::enter(ns.programNs()));
+        {
+            MyOvEthModuleSearcherUdp searcher;
+            searcher.setInterfaceNames({ns.programIf()});
+            QSignalSpy found(&searcher, &MyOvEthModuleSearcherUdp::foundDevices);
+            searcher.startSearch(1);
+            QVERIFY(found.wait(3000));
+            // Both ports answer with the same module: listed once, each
+            // batch carries the whole list.
+            QTRY_VERIFY_WITH_TIMEOUT(found.size() >= 2, 3000);
+            const auto list = found.last().first().value<QList<MyOvComDevice>>();
+            QCOMPARE(list.size(), 1);
+            QCOMPARE(list.first().getModType(), MyOvComDevice::MODOJYW02);
+            QCOMPARE(list.first().getSerial(), 0x5D000001u);
+            searcher.startSearch(60);
+            QVERIFY(searcher.getFoundDevices().isEmpty());
+        }
+        QVERIFY(SimNetns::leave());
+        master.quit();
+        master.wait();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMyOvEthModuleSearcherUdp)
