@@ -17,10 +17,13 @@
 #include "myovftdi.h"
 #include "qinisettings.h"
 
+class MyMasterEraser;
+class MyMasterIdentifier;
 class MyNetworkPortSearcher;
 class MyOifManager;
 class OifDbImagesManager;
 class MyStatusData;
+class QBaseIo;
 class MyTreatComPc;
 class QAction;
 class QCloseEvent;
@@ -288,6 +291,18 @@ private:
     QList<QAction *> m_recentFileActs;
     QTimer *m_longPushTimer = nullptr;
     QString m_regionalPrefBaseToolTip;
+    // Master side (mainwindow_master.cpp).
+    MyMasterIdentifier *m_identifier = nullptr;
+    MyMasterEraser *m_eraser = nullptr;
+    QUrl m_loginUrl;
+    bool m_loginPending = false;
+    bool m_firstAttempt = false;
+    QString m_rememberedUser, m_rememberedPassword;
+    void showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message, int timeout);
+    void setConnectButton(bool on);
+    void closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message);
+    void runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message);
+    void refreshIoItems(const QList<QBaseIo *> &ios);
 };
 
 #endif // MAINWINDOW_H

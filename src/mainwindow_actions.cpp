@@ -55,6 +55,11 @@ const ToolAction kToolActions[] = {
     {"actionGet_log_file", nullptr},
     {"actionLOGINPSW_generator", nullptr},
     {"actionAbout", nullptr},
+    {"actionRead_Application", nullptr},
+    {"actionTransfer_Application", nullptr},
+    {"actionOrvanta_Scan", nullptr},
+    {"actionSysStatus", nullptr},
+    {"actionRestartModule", nullptr},
 };
 
 const ToolAction *findToolAction(const QString &name)

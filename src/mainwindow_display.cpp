@@ -273,7 +273,7 @@ void MainWindow::drawTrees()
                                                                                                   : outputItem;
             if (!parent)
                 parent = new QTreeWidgetItem(&parent == &inputItem ? inputs : outputs, {title});
-            new QTreeWidgetItem(parent, {io->getName()});
+            (new QTreeWidgetItem(parent, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
         }
     }
     inputs->setExpanded(true);

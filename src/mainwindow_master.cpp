@@ -3,70 +3,596 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include "IoObj/qbaseio.h"
+#include "ModuleObj/qbasemodule.h"
+#include "mylivestatus.h"
+#include "mymastereraser.h"
+#include "mymasteridentifier.h"
+#include "mymasterrules.h"
+#include "mynetworkportsearcher.h"
+#include "myoifmanager.h"
 #include "mytreatcompc.h"
+#include "mytreewidget.h"
+#include "status/mystatusdata.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+QString stateKey(MyOvFtdi::SessionState state)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<MyOvFtdi::SessionState>().valueToKey(int(state)));
+}
+
+} // namespace
 
 void MainWindow::createPortSearcher()
 {
+    m_portSearcher = new MyNetworkPortSearcher(this);
+    connect(m_portSearcher, &MyNetworkPortSearcher::scannedPorts, this, &MainWindow::cb_portSearcher_scannedPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::presentPorts, this, &MainWindow::cb_portSearcher_presentPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::newPorts, this, &MainWindow::cb_portSearcher_newPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::awayPorts, this, &MainWindow::cb_portSearcher_awayPorts);
+
+    m_identifier = new MyMasterIdentifier(m_com, m_dialogs, this, this);
+    connect(m_identifier, &MyMasterIdentifier::masterRefused, this, [this](quint32 masterId) {
+        const QString name = QBaseModuleDefs::getModuleNameWithSerial(masterId, QVersionNumber());
+        m_dialogs->critical(this, tr("Unsupported OHUV"),
+                            tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please "
+                               "contact Orvanta support at %5.%6")
+                                .arg(QBaseModuleDefs::getReferenceNameFromSerial(masterId, QVersionNumber()))
+                                .arg(MyMasterRules::numberOfMasterId(masterId))
+                                .arg(QStringLiteral("Brisalto"), QStringLiteral("<br><font color=red>"),
+                                     QStringLiteral("<a href=\"mailto:%1?subject=Unsupported %2 with %3 v%4\">%1</a>")
+                                         .arg(m_settings.getSupportMail(), name, QStringLiteral("Brisalto"),
+                                              QCoreApplication::applicationVersion()),
+                                     QStringLiteral("</font>")));
+        toggleConnectPort(false);
+    });
+    connect(m_identifier, &MyMasterIdentifier::serialAdopted, this, [this] {
+        refreshRegionalPrefButton();
+        drawTrees();
+    });
+    m_eraser = new MyMasterEraser(m_com, this);
+    connect(m_eraser, &MyMasterEraser::erased, this,
+            [this] { m_dialogs->information(this, QStringLiteral("brisalto"), tr("Application erased")); });
 }
 
 QList<MyOvComDevice> MainWindow::th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags)
 {
-    Q_UNUSED(myCom)
-    Q_UNUSED(flags)
-    return {};
+    return myCom ? myCom->searchPort(int(flags)) : QList<MyOvComDevice>();
+}
+
+// --- port list ---------------------------------------------------------------
+
+void MainWindow::updateComboPort()
+{
+    auto *combo = ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+    if (!combo) {
+        qWarning() << "Unable to find combo portlist in toolbar, abort";
+        return;
+    }
+    const QString current = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    QList<MyOvComDevice> ports = m_foundPorts;
+    for (const MyOvComDevice &custom : m_settings.getCustomComPortList())
+        if (!ports.contains(custom))
+            ports.append(custom);
+    for (const MyOvComDevice &device : qAsConst(ports))
+        combo->addItem(device.getDescription(), QVariant::fromValue(device));
+    const int again = combo->findText(current);
+    if (again >= 0)
+        combo->setCurrentIndex(again);
+}
+
+void MainWindow::cb_tbPortList_indexChanged(QString str)
+{
+    qDebug() << "Port selected" << str;
+}
+
+void MainWindow::cb_tbRefreshPort_clicked()
+{
+    if (m_searchWatcher && m_searchWatcher->isRunning())
+        return;
+    if (auto *refresh = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbRefresh")))
+        refresh->setEnabled(false);
+    if (!m_searchWatcher) {
+        m_searchWatcher = new QFutureWatcher<QList<MyOvComDevice>>(this);
+        connect(m_searchWatcher, &QFutureWatcherBase::finished, this, &MainWindow::cb_thSearchPort_finished);
+    }
+    const MyOvFtdi::SearchFlags flags(QFlag(m_settings.getSearchFlags()));
+    m_searchWatcher->setFuture(QtConcurrent::run(&MainWindow::th_searchPort, m_com, flags));
+}
+
+void MainWindow::cb_thSearchPort_finished()
+{
+    if (!m_searchWatcher)
+        return;
+    m_foundPorts = m_searchWatcher->result();
+    if (auto *refresh = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbRefresh")))
+        refresh->setEnabled(true);
+    updateComboPort();
+    if (!m_settings.getDontShow(QIniSettings::DialogWelcome))
+        on_actionHow_to_connect_triggered();
+}
+
+void MainWindow::on_actionSearch_for_Ethernet_modules_toggled(bool checked)
+{
+    int flags = m_settings.getSearchFlags();
+    flags = checked ? (flags | 4) : (flags & ~4);
+    m_settings.setSearchFlags(flags);
+}
+
+void MainWindow::on_actionScanWithNetworkSearcher_triggered()
+{
+    m_portSearcher->startSearch(4);
+}
+
+void MainWindow::cb_portSearcher_scannedPorts(QList<MyOvComDevice> ports)
+{
+    m_foundPorts = ports;
+    updateComboPort();
+}
+
+void MainWindow::cb_portSearcher_presentPorts(QList<MyOvComDevice> ports)
+{
+    qInfo() << "Ports still present:" << ports.size();
+}
+
+void MainWindow::cb_portSearcher_newPorts(QList<MyOvComDevice> ports)
+{
+    for (const MyOvComDevice &d : ports)
+        qInfo() << "New port" << MyMasterRules::displayUrl(d.getUrl(false));
+}
+
+void MainWindow::cb_portSearcher_awayPorts(QList<MyOvComDevice> ports)
+{
+    for (const MyOvComDevice &d : ports)
+        qInfo() << "Port gone" << MyMasterRules::displayUrl(d.getUrl(false));
+}
+
+// --- connection ----------------------------------------------------------------
+
+void MainWindow::cb_tbConnect_toggled(bool checked)
+{
+    auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect"));
+    if (!button) {
+        qWarning() << "Unable to find connect button in toolbar, abort";
+        return;
+    }
+    button->setToolTip(tr("Operation in progress..."));
+    button->setIcon(QIcon(QStringLiteral(":/PrgIcons/ConnectRetryIco")));
+    const QSignalBlocker block(button);
+    button->setChecked(checked);
+}
+
+void MainWindow::cb_tbConnect_clicked(bool checked)
+{
+    cb_tbConnect_toggled(checked);
+    toggleConnectPort(checked);
+}
+
+void MainWindow::setConnectButton(bool on)
+{
+    auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect"));
+    if (!button)
+        return;
+    button->setToolTip(on ? tr("Connected. Click to disconnect") : tr("Disconnected. Click to connect"));
+    button->setIcon(QIcon(on ? QStringLiteral(":/PrgIcons/ConnectOnIco") : QStringLiteral(":/PrgIcons/ConnectOffIco")));
+    const QSignalBlocker block(button);
+    button->setChecked(on);
 }
 
 void MainWindow::toggleConnectPort(bool connect)
 {
-    Q_UNUSED(connect)
+    auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect"));
+    if (!button) {
+        qWarning() << "Unable to find connect button in toolbar, abort";
+        return;
+    }
+    MyOvFtdi *link = m_com->getOhuvPort();
+    if (!connect) {
+        if (m_pcActive)
+            ui->actionPC_Active->setChecked(false);
+        m_firstAttempt = false;
+        m_loginPending = false;
+        m_identifier->stop();
+        link->disconnectPort(QString());
+        return;
+    }
+    auto *combo = ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+    if (!combo) {
+        qWarning() << "Unable to find combo portlist in toolbar, abort";
+        link->disconnectPort(QString());
+        return;
+    }
+    const QVariant data = combo->currentData();
+    if (!data.canConvert<MyOvComDevice>()) {
+        link->disconnectPort(QString());
+        return;
+    }
+    MyOvComDevice device = data.value<MyOvComDevice>();
+    if (m_oif) {
+        QString error;
+        const auto prepared = MyMasterIdentifier::prepareInstallation(*m_oif, device, m_dialogs, this, &error);
+        if (prepared == MyMasterIdentifier::PrepareMismatch)
+            m_dialogs->critical(this, tr("Error"), error);
+        if (prepared != MyMasterIdentifier::PrepareOk) {
+            link->disconnectPort(QString());
+            setConnectButton(false);
+            return;
+        }
+        drawTrees();
+    }
+    if (m_loginPending) {
+        m_loginPending = false;
+        m_firstAttempt = false;
+        device.setUrl(m_loginUrl, false);
+    } else {
+        m_firstAttempt = true;
+        if (!m_rememberedUser.isEmpty()) {
+            m_loginUrl = device.getUrl(false);
+            m_loginUrl.setUserName(m_rememberedUser, QUrl::DecodedMode);
+            m_loginUrl.setPassword(m_rememberedPassword, QUrl::DecodedMode);
+            device.setUrl(m_loginUrl, false);
+        }
+    }
+    if (!m_com->connectPort(device)) {
+        qWarning() << "Unable to join URL" << MyMasterRules::displayUrl(device.getUrl(false));
+        link->disconnectPort(QString());
+    }
 }
 
-void MainWindow::updateComboPort()
+void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message,
+                                      int timeout)
 {
+    ui->statusBar->showMessage(QStringLiteral("%1. %2 (%3)")
+                                   .arg(connected ? tr("Connected") : tr("Not connected"), message, stateKey(state)),
+                               timeout);
+    ui->statusBar->show();
 }
 
-void MainWindow::applyPcActiveTreeMode()
+void MainWindow::closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message)
 {
+    m_identifier->stop();
+    showConnectionStatus(connected, state, message, 5000);
+    if (message.startsWith(QLatin1String("ERROR:")))
+        m_dialogs->critical(this, tr("Connection"), message.trimmed());
+}
+
+void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message)
+{
+    if (sender() && sender() != m_com) {
+        qWarning() << "Sender is not a MyTreatComPc object";
+        return;
+    }
+    // The link's messages may quote the URL; never with its login.
+    const QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(false);
+    if (!url.userInfo().isEmpty())
+        message.replace(url.toString(), MyMasterRules::displayUrl(url));
+    qInfo() << "Connect :" << (connected ? "true" : "false") << stateKey(state) << message;
+    if (!connected) {
+        ui->actionPC_Active->setChecked(false);
+        m_identifier->stop();
+    }
+    m_identifier->clearMasterId();
+    MyOvFtdi *link = m_com->getOhuvPort();
+    switch (state) {
+    case MyOvFtdi::SessionResolving:
+    case MyOvFtdi::SessionConnecting:
+    case MyOvFtdi::SessionOpening:
+        showConnectionStatus(connected, state, message, 0);
+        break;
+    case MyOvFtdi::SessionWaitSalt:
+        return;
+    case MyOvFtdi::SessionOpened:
+        m_loginPending = false;
+        m_firstAttempt = false;
+        showConnectionStatus(connected, state, message, 5000);
+        setConnectButton(true);
+        m_identifier->start();
+        break;
+    case MyOvFtdi::SessionBadPsw:
+        if (m_firstAttempt && !m_loginPending) {
+            runLoginDialog(connected, state, message);
+            break;
+        }
+        closeFailedSession(connected, state, message);
+        break;
+    case MyOvFtdi::SessionPswAlgoError:
+        closeFailedSession(connected, state, message);
+        break;
+    case MyOvFtdi::SessionClosed:
+        if (link->getSessionError() == MyOvFtdi::SessionBadPsw && m_firstAttempt) {
+            if (!m_loginPending)
+                runLoginDialog(connected, state, message);
+            else
+                QMetaObject::invokeMethod(this, "cb_tbConnect_clicked", Qt::QueuedConnection, Q_ARG(bool, true));
+        } else if (m_loginPending) {
+            QMetaObject::invokeMethod(this, "cb_tbConnect_clicked", Qt::QueuedConnection, Q_ARG(bool, true));
+        } else {
+            closeFailedSession(connected, state, message);
+            setConnectButton(false);
+        }
+        break;
+    default:
+        if (m_loginPending) {
+            QMetaObject::invokeMethod(this, "cb_tbConnect_clicked", Qt::QueuedConnection, Q_ARG(bool, true));
+            break;
+        }
+        showConnectionStatus(connected, state, message, 5000);
+        if (!message.isEmpty()) {
+            if (message.startsWith(QLatin1String("ERROR:")))
+                m_dialogs->critical(this, tr("Connection"), message.trimmed());
+            else
+                m_dialogs->information(this, tr("Connection"), message.trimmed());
+        }
+        break;
+    }
+    refreshConnectionIcons(connected);
+}
+
+void MainWindow::runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message)
+{
+    m_rememberedUser.clear();
+    m_rememberedPassword.clear();
+    QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(true);
+    QString user = url.userName(QUrl::FullyDecoded), password = url.password(QUrl::FullyDecoded);
+    bool remember = false;
+    if (!m_dialogs->askLogin(this, &user, &password, &remember)) {
+        m_firstAttempt = false;
+        closeFailedSession(connected, state, message);
+        setConnectButton(false);
+        return;
+    }
+    url.setUserName(user, QUrl::DecodedMode);
+    url.setPassword(password, QUrl::DecodedMode);
+    if (remember) {
+        m_rememberedUser = user;
+        m_rememberedPassword = password;
+    }
+    m_loginUrl = url;
+    m_loginPending = true;
+    QMetaObject::invokeMethod(this, "cb_tbConnect_clicked", Qt::QueuedConnection, Q_ARG(bool, true));
+}
+
+void MainWindow::cb_com_TreatFrame(MyFrameDec myFrame)
+{
+    m_identifier->cb_com_TreatFrame(myFrame);
+}
+
+void MainWindow::on_actionHow_to_connect_triggered()
+{
+    const int known = m_foundPorts.size() + m_settings.getCustomComPortList().size();
+    const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
+    const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
+    const QString end = QStringLiteral("</span>");
+    QString text;
+    if (known > 0)
+        text = tr("%n ports are available. Select the one you want to connect to in the list of the toolbar "
+                  "(currently highlighted in %1orange%2) and then click on the connect button (currently "
+                  "highlighted in %3green%2).",
+                  nullptr, known)
+                   .arg(salmon, end, green);
+    else
+        text = tr("No port has been found. Be sure that this computer is connected to the same network (LAN) than "
+                  "OHUV module (OHUV02, OHUV04, ...). Then click on the refresh button (currently highlighted in "
+                  "%1orange%2).")
+                   .arg(salmon, end);
+    bool dontShow = m_settings.getDontShow(QIniSettings::DialogWelcome);
+    m_dialogs->informationWithCheck(this, tr("Help"), text, tr("Don't show this dialog again"), &dontShow);
+    m_settings.setDontShow(QIniSettings::DialogWelcome, dontShow);
+}
+
+// --- PC-active mode and live status -------------------------------------------------
+
+void MainWindow::on_actionPC_Active_toggled(bool checked)
+{
+    auto refuse = [this](const QString &text) {
+        m_dialogs->information(this, tr("Error"), text);
+        m_pcActive = false;
+        // The toolbar button follows the action after this slot; both are
+        // unchecked once that is done, without a second toggle.
+        QTimer::singleShot(0, this, [this] {
+            const QSignalBlocker block(ui->actionPC_Active);
+            ui->actionPC_Active->setChecked(false);
+            if (auto *button = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbPcActive"))) {
+                const QSignalBlocker blockButton(button);
+                button->setChecked(false);
+            }
+        });
+    };
+    if (!m_oif) {
+        refuse(tr("No application opened. Please open or read an application."));
+        return;
+    }
+    if (m_oif->getModuleList().isEmpty()) {
+        refuse(tr("Empty application. Unable to set PC active mode."));
+        return;
+    }
+    if (checked && !m_com->isConnected()) {
+        refuse(tr("The PC active mode can not enabled when not connected to a Master."));
+        return;
+    }
+    m_pcActive = checked;
+    m_oif->resetAllStatus();
+    setStatusRefreshConnected(checked);
+    applyPcActiveTreeMode();
+    if (!checked) {
+        drawTrees();
+        return;
+    }
+    if (MyMasterRules::isOsTooOldForPcActive(m_com->getDeviceVersion()))
+        m_dialogs->warning(this, tr("Warning"),
+                               tr("PC active mode may not work properly because the O.S. of Master is too old. "
+                                  "Please update O.S."));
+    if (!m_settings.getDontShow(QIniSettings::DialogPcActive))
+        on_actionHow_to_use_PC_active_triggered();
+    MyFrameDec frame;
+    m_com->sendFrameToMaster(E::COREADSTATE, QByteArray(), m_com->getRetryDefault(), frame);
 }
 
 void MainWindow::setStatusRefreshConnected(bool connected)
 {
-    Q_UNUSED(connected)
+    if (!m_oif)
+        return;
+    if (connected) {
+        ui->actionTag_triggered_inputs->setChecked(false);
+        connect(m_oif, &MyOifManager::moduleStatusChanged, this, &MainWindow::cb_refreshNode, Qt::UniqueConnection);
+    } else {
+        disconnect(m_oif, &MyOifManager::moduleStatusChanged, this, &MainWindow::cb_refreshNode);
+    }
 }
 
+void MainWindow::applyPcActiveTreeMode()
+{
+    {
+        const QSignalBlocker block(ui->actionPC_Active);
+        ui->actionPC_Active->setChecked(m_pcActive);
+    }
+    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)}) {
+        tree->setExpandsOnDoubleClick(!m_pcActive);
+        tree->setDragEnabled(!m_pcActive || m_settings.getCtrlKey());
+    }
+    if (m_pcActive && !m_settings.getCtrlKey()) {
+        ui->inputTree->setSelectionMode(QAbstractItemView::NoSelection);
+        ui->outputTree->setSelectionMode(QAbstractItemView::NoSelection);
+        ui->inputTree->clearSelection();
+        ui->outputTree->clearSelection();
+    } else {
+        ui->inputTree->setSelectionMode(QAbstractItemView::SingleSelection);
+        ui->outputTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+}
+
+void MainWindow::refreshIoItems(const QList<QBaseIo *> &ios)
+{
+    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            auto *io = reinterpret_cast<QBaseIo *>((*it)->data(0, Qt::UserRole).value<qintptr>());
+            if (!io || !ios.contains(io))
+                continue;
+            const QString status = io->getStatusText();
+            (*it)->setText(0, status.isEmpty() ? io->getName() : QStringLiteral("%1 [%2]").arg(io->getName(), status));
+            (*it)->setData(0, Qt::UserRole + 1, io->isStatusOn());
+        }
+    }
+}
+
+void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow)
+{
+    Q_UNUSED(ignoreFollow)
+    if (!newStatus || !m_oif)
+        return;
+    const QList<QBaseIo *> ios = MyLiveStatus::iosOfStatus(*m_oif, *newStatus);
+    const bool excludeMotion = ui->actionExclude_movement_detector->isChecked();
+    for (QBaseIo *io : ios) {
+        MyLiveStatus::tagTriggered(io, m_tagTriggered, m_pcActive, excludeMotion, m_detectionCounter);
+        if (!m_settings.getHighlightInputs() || !MyLiveStatus::isTriggerInput(io, m_settings.getExcludeDetector()))
+            continue;
+        for (QTreeWidgetItemIterator it(ui->inputTree); *it; ++it) {
+            if (reinterpret_cast<QBaseIo *>((*it)->data(0, Qt::UserRole).value<qintptr>()) != io)
+                continue;
+            (*it)->setFlags((*it)->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            ui->inputTree->scrollToItem(*it, QAbstractItemView::PositionAtCenter);
+            ui->inputTree->setCurrentItem(*it);
+        }
+    }
+    refreshIoItems(ios);
+}
+
+void MainWindow::cb_longPushCounter_timeout()
+{
+    // The trees record the pressed input; without one nothing is sent.
+}
+
+void MainWindow::on_actionHow_to_use_PC_active_triggered()
+{
+    const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
+    const QString end = QStringLiteral("</span>");
+    const QString br = QStringLiteral("<br>");
+    QString text;
+    if (m_com->isConnected())
+        text = tr("PC active mode can be toggled using the PC active button in the toolbar and then click on the PC "
+                  "Active button (currently highlighted in %1green%2).%3%3When PC active is enabled :%3- To toggle "
+                  "an output or to execute links related to an input, hold CTRL key (CMD on Mac OS) while clicking "
+                  "on the input/output.%3- Double-click to show properties of an element is disabled%3- Multiple "
+                  "selection is disabled.%3- Drag-and-drop is disabled. It is not possible to create link.%3- Long "
+                  "and short clicks have different behaviour depending the clicked element.")
+                   .arg(green, end, br);
+    else
+        text = tr("You are not connected to the Master. Please click on the connect button (currently highlighted "
+                  "in %1green%2) to be able to use PC active mode.")
+                   .arg(green, end);
+    bool dontShow = m_settings.getDontShow(QIniSettings::DialogPcActive);
+    m_dialogs->informationWithCheck(this, tr("Help"), text, tr("Don't show this dialog again"), &dontShow);
+    m_settings.setDontShow(QIniSettings::DialogPcActive, dontShow);
+}
+
+// --- master application commands ---------------------------------------------------
+
+// The send, read-back, scan, status and reset dialogs are not in this build:
+// their actions stay disabled through the table of unavailable commands.
 void MainWindow::on_actionRead_Application_triggered() {}
 void MainWindow::on_actionTransfer_Application_triggered() {}
-void MainWindow::on_actionErase_Application_triggered() {}
-void MainWindow::on_actionPC_Active_toggled(bool checked) { Q_UNUSED(checked) }
 void MainWindow::on_actionOrvanta_Scan_triggered() {}
 void MainWindow::on_actionSysStatus_triggered() {}
 void MainWindow::on_actionRestartModule_triggered() {}
-void MainWindow::on_actionSearch_for_Ethernet_modules_toggled(bool checked) { Q_UNUSED(checked) }
-void MainWindow::on_actionScanWithNetworkSearcher_triggered() {}
-void MainWindow::on_actionHow_to_connect_triggered() {}
-void MainWindow::on_actionHow_to_use_PC_active_triggered() {}
-void MainWindow::cb_tbConnect_clicked(bool checked) { Q_UNUSED(checked) }
-void MainWindow::cb_tbConnect_toggled(bool checked) { Q_UNUSED(checked) }
-void MainWindow::cb_tbPortList_indexChanged(QString str) { Q_UNUSED(str) }
-void MainWindow::cb_tbRefreshPort_clicked() {}
-void MainWindow::cb_thSearchPort_finished() {}
-void MainWindow::cb_portSearcher_scannedPorts(QList<MyOvComDevice> ports) { Q_UNUSED(ports) }
-void MainWindow::cb_portSearcher_presentPorts(QList<MyOvComDevice> ports) { Q_UNUSED(ports) }
-void MainWindow::cb_portSearcher_newPorts(QList<MyOvComDevice> ports) { Q_UNUSED(ports) }
-void MainWindow::cb_portSearcher_awayPorts(QList<MyOvComDevice> ports) { Q_UNUSED(ports) }
-void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message)
+
+void MainWindow::on_actionErase_Application_triggered()
 {
-    Q_UNUSED(connected)
-    Q_UNUSED(state)
-    Q_UNUSED(message)
+    if (!m_oif)
+        return;
+    if (m_dialogs->ask(this, QStringLiteral("brisalto"), tr("Do you really want to erase application in the Master ?"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (m_pcActive)
+        ui->actionPC_Active->setChecked(false);
+    m_eraser->start(*m_oif);
 }
-void MainWindow::cb_com_TreatFrame(MyFrameDec myFrame) { Q_UNUSED(myFrame) }
-void MainWindow::cb_EraseApplication(MyFrameDec myFrame) { Q_UNUSED(myFrame) }
-void MainWindow::cb_longPushCounter_timeout() {}
-void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow)
+
+void MainWindow::cb_EraseApplication(MyFrameDec myFrame)
 {
-    Q_UNUSED(newStatus)
-    Q_UNUSED(ignoreFollow)
+    m_eraser->cb_EraseApplication(myFrame);
+}
+
+bool MessageBoxDialogs::askLogin(QWidget *parent, QString *user, QString *password, bool *remember)
+{
+    QDialog dialog(parent);
+    auto *layout = new QFormLayout(&dialog);
+    auto *userEdit = new QLineEdit(*user, &dialog);
+    auto *passwordEdit = new QLineEdit(*password, &dialog);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    auto *rememberBox = new QCheckBox(MainWindow::tr("Remember credentials for this session"), &dialog);
+    rememberBox->setToolTip(
+        MainWindow::tr("If checked and %1 is disconnected from OHUV, username and password that youhave entered will "
+                       "be used for the authentication the next time you try toconnect to OHUV. %1 will forget them "
+                       "if it is closed.")
+            .arg(QStringLiteral("Brisalto")));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(MainWindow::tr("Username"), userEdit);
+    layout->addRow(MainWindow::tr("Password"), passwordEdit);
+    layout->addRow(rememberBox);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *user = userEdit->text();
+    *password = passwordEdit->text();
+    *remember = rememberBox->isChecked();
+    return true;
 }

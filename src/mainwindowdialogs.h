@@ -1,6 +1,7 @@
 #ifndef MAINWINDOWDIALOGS_H
 #define MAINWINDOWDIALOGS_H
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -27,6 +28,23 @@ public:
                        bool *ok) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
+    // A help box with a "don't show again" check box; `checked` in and out.
+    virtual void informationWithCheck(QWidget *parent, const QString &title, const QString &text,
+                                      const QString &checkText, bool *checked)
+    {
+        Q_UNUSED(checkText)
+        Q_UNUSED(checked)
+        information(parent, title, text);
+    }
+    // The master's login: user name and password in and out; false on Cancel.
+    virtual bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(user)
+        Q_UNUSED(password)
+        Q_UNUSED(remember)
+        return false;
+    }
 };
 
 // The real boxes and dialogs.
@@ -79,6 +97,17 @@ public:
     {
         return QFileDialog::getSaveFileName(parent, caption, dir, filter);
     }
+    void informationWithCheck(QWidget *parent, const QString &title, const QString &text, const QString &checkText,
+                              bool *checked) override
+    {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        auto *check = new QCheckBox(checkText, &box);
+        check->setChecked(*checked);
+        box.setCheckBox(check);
+        box.exec();
+        *checked = check->isChecked();
+    }
+    bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember) override;
 };
 
 #endif // MAINWINDOWDIALOGS_H

@@ -157,6 +157,7 @@ void QIniSettings::loadSettings()
     s.beginGroup(QStringLiteral("communication"));
     m_uri = s.value(QStringLiteral("URI"), m_uri).toString();
     m_searchFlags = s.value(QStringLiteral("searchFlags"), m_searchFlags).toInt();
+    m_supportMail = s.value(QStringLiteral("supportMail"), m_supportMail).toString();
     s.endGroup();
 }
 

@@ -44,6 +44,8 @@ public:
     QString getUri() const { return m_uri; }
     int getTimeZone() const { return m_timeZone; }
     int getSearchFlags() const { return m_searchFlags; }
+    // Where installers report a master this program does not support.
+    QString getSupportMail() const { return m_supportMail; }
     QLocale getLanguage() const { return m_language; }
     int getMaxRecentFiles() const { return kMaxRecentFiles; }
 
@@ -153,6 +155,7 @@ private:
     QLocale m_language = QLocale::system();
     QString m_uri;
     int m_searchFlags = 4;
+    QString m_supportMail = QStringLiteral("support@orvanta.example");
 };
 
 #endif // QINISETTINGS_H

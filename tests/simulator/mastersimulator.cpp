@@ -236,6 +236,15 @@ QByteArray MasterSimulator::wireForm(const MyFrameDec &frame) const
     return text;
 }
 
+MyFrameDec MasterSimulator::masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const
+{
+    MyFrameDec answer;
+    answer.setAnswerHeader(request.getHeader(), m_masterSerial);
+    answer.setCommandAndData(command, data);
+    answer.validateFrame(true);
+    return answer;
+}
+
 QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
 {
     QList<MyFrameDec> answers;
@@ -249,9 +258,41 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
     }
     if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
         // To the master itself.
-        if (request.getCommand() == MyFrameDecEnum::COASKVERSION || request.getCommand() == MyFrameDecEnum::COHELLO) {
-            SimModule self(m_masterSerial, 1, QVersionNumber(4, 2, 0));
+        switch (request.getCommand()) {
+        case MyFrameDecEnum::COASKMASTERID: {
+            const quint32 id = m_masterId ? m_masterId : m_masterSerial;
+            QByteArray data;
+            for (int shift = 24; shift >= 0; shift -= 8)
+                data.append(char((id >> shift) & 0xFF));
+            answers.append(masterAnswer(request, MyFrameDecEnum::COANSMASTERID, data));
+            break;
+        }
+        case MyFrameDecEnum::COASKVERSION:
+            answers.append(masterAnswer(request, MyFrameDecEnum::COVERSION, m_masterVersion.toString().toLatin1()));
+            break;
+        case MyFrameDecEnum::COREADABSOLADR: {
+            // The master introduces itself with its absolute address.
+            MyFrameDec hello;
+            MyFrameDecEnum::ovHeader h;
+            h.hdrBits01 = 1;
+            h.hdrBits56 = 0x40;
+            h.addressSize = 0x18;
+            h.txType = MyFrameDecEnum::TXRX_ADDRESSED;
+            h.txAddress = h.txAbsAddress = m_masterSerial;
+            h.rxType = MyFrameDecEnum::TXRX_NOADDR_SECURE;
+            hello.setHeader(h);
+            hello.setCommandAndData(MyFrameDecEnum::COHELLO, QByteArray());
+            hello.validateFrame(true);
+            answers.append(hello);
+            break;
+        }
+        case MyFrameDecEnum::COHELLO: {
+            SimModule self(m_masterSerial, 1, m_masterVersion);
             self.handleFrame(request, answers);
+            break;
+        }
+        default:
+            break;
         }
         return answers;
     }

@@ -13,6 +13,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QStringList>
+#include <QVersionNumber>
 
 class QUdpSocket;
 class QWebSocket;
@@ -60,6 +61,10 @@ public:
     void setUdpPassword(const QString &password) { m_udpPassword = password; }
     void setMasterSerial(quint32 serial) { m_masterSerial = serial; }
     void setVersionLine(const QString &line) { m_versionLine = line; }
+    // What the master itself says of its identity: the id of COANSMASTERID
+    // (type byte and 24-bit number; the serial when 0) and its version.
+    void setMasterId(quint32 id) { m_masterId = id; }
+    void setMasterVersion(const QVersionNumber &version) { m_masterVersion = version; }
     Switches &switches() { return m_switches; }
 
     // Takes ownership. Frames to the module's serial go to it.
@@ -111,6 +116,7 @@ private:
     void refuseLogin(QWebSocket *socket);
     void handleFrameText(const QByteArray &text, const std::function<void(const QByteArray &)> &reply);
     QList<MyFrameDec> answersFor(const MyFrameDec &request);
+    MyFrameDec masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const;
     QByteArray wireForm(const MyFrameDec &frame) const;
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
@@ -125,6 +131,8 @@ private:
     QString m_udpPassword;
     quint32 m_masterSerial = 0x53000001;
     QString m_versionLine;
+    quint32 m_masterId = 0;
+    QVersionNumber m_masterVersion{4, 2, 0};
     Switches m_switches;
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;

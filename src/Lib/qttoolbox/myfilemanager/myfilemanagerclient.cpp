@@ -1,0 +1,409 @@
+#include "myfilemanagerclient.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+QByteArray md5Of(QIODevice *device)
+{
+    if (!device || !device->isOpen() || !device->isReadable() || !device->seek(0))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(device))
+        return QByteArray();
+    return hash.result();
+}
+
+// What may appear in a log line or an error text: never a password.
+QString shown(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo);
+}
+
+} // namespace
+
+MyFileManagerClient::MyFileManagerClient(QObject *parent, quint16 serverPort)
+    : QObject(parent), m_websocket(QString(), QWebSocketProtocol::Version13), m_serverPort(serverPort)
+{
+    setObjectName(QStringLiteral("MyFileManagerClient"));
+    m_waittimer.stop();
+    connect(&m_waittimer, &QTimer::timeout, this, &MyFileManagerClient::cb_waittimer_timeout);
+}
+
+MyFileManagerClient::~MyFileManagerClient()
+{
+    qInfo() << "~MyFileManagerClient";
+    m_websocket.disconnect(this);
+    m_websocket.abort();
+    qInfo() << "~MyFileManagerClient done";
+}
+
+bool MyFileManagerClient::startSend(const QUrl &commandUrl, MyFrameDecEnum::FileTransfertFileType fileType,
+                                    const quint32 &address, MyFrameDecEnum::HDR_TxRxType txType,
+                                    const QUrl &remoteUrl, const QString &remotePath, QIODevice *device)
+{
+    auto fail = [](const char *text) {
+        qWarning() << "startSend" << "fails :" << text;
+        return false;
+    };
+    if (!remoteUrl.isValid())
+        return fail("Invalid URL provided !");
+    if (remotePath.isEmpty())
+        return fail("No remote file provided !");
+    if (!device)
+        return fail("Given instance of IODevice is null !");
+    if (device->isSequential())
+        return fail("Given instance of IODevice does not support random access !");
+    if (txType != E::TXRX_NOADDR_MASTER && txType != E::TXRX_NOADDR_SECURE)
+        return false;
+    if (m_running) {
+        qWarning() << "Transfert already running !";
+        return false;
+    }
+    m_mode = 0;
+    m_wantedFile = fileType;
+    m_txType = txType;
+    m_rxAbsAddr = address;
+    m_remoteUrl = remoteUrl;
+    m_remotePath = remotePath;
+    m_device = device;
+    m_commandUrl = commandUrl;
+    m_rawMd5 = md5Of(device);
+    if (m_rawMd5.isEmpty()) {
+        m_running = false;
+        return fail("Unable to generate MD5 !");
+    }
+    if (!device->seek(0)) {
+        m_running = false;
+        return fail("Unable to rewind QIODevice !");
+    }
+    m_waittimer.stop();
+    m_running = true;
+    m_retry = m_retryBudget;
+    QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateSendTransfert, Qt::QueuedConnection);
+    return true;
+}
+
+bool MyFileManagerClient::startRead(const QUrl &commandUrl, MyFrameDecEnum::FileTransfertFileType fileType,
+                                    const QString &localFile, MyFrameDecEnum::HDR_TxRxType txType,
+                                    const quint32 &address)
+{
+    m_mode = 1;
+    m_wantedFile = fileType;
+    m_rxAbsAddr = address;
+    m_txType = txType;
+    m_commandUrl = commandUrl;
+    m_waittimer.stop();
+    m_retry = m_retryBudget;
+    auto *file = new QFile(localFile, this);
+    if (!file->open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "Unable to open file " + localFile + " !";
+        delete file;
+        return false;
+    }
+    m_device = file;
+    QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateReadTransfert, Qt::QueuedConnection);
+    return true;
+}
+
+void MyFileManagerClient::cb_initiateSendTransfert()
+{
+    qInfo() << "Start sending to" << shown(m_remoteUrl) << m_remotePath;
+    if (!m_device || !m_device->isOpen()) {
+        qWarning() << "cb_initiateSendTransfert" << "Local file (QIODevice) is not opened, upload abort";
+        m_running = false;
+        emit finished(false, QStringLiteral("Local file is not opened !"));
+        return;
+    }
+    const QString remote = m_remoteUrl.toString();
+    if (remote.startsWith(QLatin1String("ftp"))) {
+        connect(&m_ftpManager, &QNetworkAccessManager::finished, this, &MyFileManagerClient::cb_ftpManager_finished,
+                Qt::UniqueConnection);
+        const QUrl target(remote + QLatin1Char('/') + m_remotePath);
+        qDebug() << "Send data to" << shown(target);
+        m_device->seek(0);
+        QNetworkReply *reply = m_ftpManager.put(QNetworkRequest(target), m_device.data());
+        connect(reply, &QNetworkReply::uploadProgress, this, &MyFileManagerClient::progress);
+        return;
+    }
+    if (!remote.startsWith(QLatin1String("ws")))
+        return;
+    if (m_rawMd5.isEmpty()) {
+        qWarning() << "m_rawMd5 is empty";
+        m_running = false;
+        emit finished(false, QStringLiteral("MD5 not computed !"));
+        return;
+    }
+    QByteArray data;
+    QDataStream s(&data, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << qint8(addressClass()) << qint8(6) << qint32(quint32(m_device->size())) << m_rawMd5 << m_remoteUrl
+      << m_remotePath.toLatin1();
+    emitRequest(E::COSETDATA, data);
+}
+
+void MyFileManagerClient::cb_initiateReadTransfert()
+{
+    qInfo() << "Start reading to" << int(m_wantedFile) << m_remotePath;
+    if (!m_device || !m_device->isOpen()) {
+        qWarning() << "cb_initiateReadTransfert" << "Local file (QIODevice) is not opened, upload abort";
+        emit finished(false, QStringLiteral("Local file is not opened !"));
+        return;
+    }
+    QByteArray data;
+    QDataStream s(&data, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << qint8(addressClass()) << qint8(11) << qint8(m_wantedFile);
+    emitRequest(E::COASKDATA, data);
+}
+
+void MyFileManagerClient::emitRequest(int command, const QByteArray &data)
+{
+    auto frame = QSharedPointer<MyFrameDec>::create();
+    frame->buildFrame(1, 4, 0x18, 0x20, m_txType, E::TXRX_ADDRESSED, 0, m_rxAbsAddr, command, data);
+    qInfo().noquote() << "FM prepare request send file to"
+                      << QStringLiteral("0x%1").arg(m_rxAbsAddr, 8, 16, QLatin1Char('0'));
+    if (m_retry > 0) {
+        --m_retry;
+        m_waittimer.start(m_replyTimeoutMs);
+    }
+    m_waiting = true;
+    emit newFrame(frame);
+}
+
+bool MyFileManagerClient::isOurs(const MyFrameDec &frame) const
+{
+    return frame.getRxType() == m_txType && frame.getTxType() == E::TXRX_ADDRESSED && frame.getAddressSize() == 0x18
+        && frame.getTxAddress() == m_rxAbsAddr;
+}
+
+void MyFileManagerClient::cb_treatFrame(QSharedPointer<MyFrameDec> frame)
+{
+    if (frame)
+        cb_treatFrame(*frame);
+}
+
+void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
+{
+    if (!isOurs(frame))
+        return;
+    switch (frame.getCommand()) {
+    case E::COACKN:
+        qInfo() << "Write accepted, open file and connect to WebScoket";
+        m_waittimer.stop();
+        if (!m_waiting)
+            return;
+        openDataChannel(false);
+        break;
+    case E::CONACK:
+        qWarning() << "Unable to create WebSocket server to send the file";
+        m_waittimer.stop();
+        m_running = false;
+        emit finished(false, QStringLiteral("Remote host reject transfert request"));
+        break;
+    case E::CODATA: {
+        const QByteArray &data = frame.getData();
+        if (data.size() < 2 || quint8(data.at(0)) != addressClass())
+            return;
+        if (data.at(1) != 12) {
+            qWarning() << "Error wrong submcmd : " << int(data.at(1));
+            return;
+        }
+        qInfo() << "Read accepted, open file and connect to WebSocket";
+        QDataStream s(data);
+        s.setByteOrder(QDataStream::BigEndian);
+        qint8 cls = 0, sub = 0;
+        quint32 size = 0;
+        QByteArray md5;
+        s >> cls >> sub >> size >> md5;
+        if (s.status() != QDataStream::Ok) {
+            qWarning() << "Error reading datastream";
+            emit finished(false, QStringLiteral("Unable to decode received information about file"));
+            return;
+        }
+        m_waittimer.stop();
+        if (!m_waiting)
+            return;
+        m_rawMd5 = md5;
+        m_bytesProcessed = 0;
+        m_bytesTotal = qint64(size);
+        openDataChannel(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MyFileManagerClient::openDataChannel(bool reading)
+{
+    if (!m_commandUrl.isEmpty()) {
+        m_commandUrl.setPort(m_serverPort);
+        if (m_commandUrl.scheme() == QLatin1String("wss"))
+            m_commandUrl.setScheme(QStringLiteral("ws"));
+    }
+    // Each acceptance connects the socket's signals anew; unique
+    // connections keep a repeated acceptance from doubling them.
+    connect(&m_websocket, &QWebSocket::connected, this, &MyFileManagerClient::cb_websocket_connected,
+            Qt::UniqueConnection);
+    connect(&m_websocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &MyFileManagerClient::cb_websocket_error, Qt::UniqueConnection);
+    if (reading)
+        connect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
+                &MyFileManagerClient::cb_websocket_binaryMessageReceived, Qt::UniqueConnection);
+    qInfo() << "Connect to MyFileManagerServer using" << shown(m_commandUrl) << "to update module"
+            << shown(m_remoteUrl);
+    m_websocket.open(m_commandUrl);
+    m_waiting = false;
+    qInfo() << "Sending file to" << shown(m_remoteUrl);
+}
+
+void MyFileManagerClient::cb_websocket_connected()
+{
+    qInfo() << "WebSocket connected";
+    m_bytesProcessed = 0;
+    if (m_mode != 0 || !m_device)
+        return;
+    m_bytesTotal = m_device->size();
+    connect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten,
+            Qt::UniqueConnection);
+    const QByteArray chunk = m_device->read(kSendChunk);
+    m_websocket.sendBinaryMessage(chunk);
+    qInfo() << "First send of" << chunk.size() << "bytes";
+}
+
+void MyFileManagerClient::cb_websocket_bytesWritten(qint64 bytes)
+{
+    m_bytesProcessed += bytes;
+    emit progress(m_bytesProcessed, m_bytesTotal);
+    const QByteArray chunk = m_device ? m_device->read(kSendChunk) : QByteArray();
+    if (!chunk.isEmpty()) {
+        m_websocket.sendBinaryMessage(chunk);
+        return;
+    }
+    qInfo() << "File successfuly sent";
+    disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    m_waittimer.stop();
+    m_running = false;
+    emit finished(true, QString());
+}
+
+void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &message)
+{
+    if (!m_device || !m_device->isOpen())
+        return;
+    // More than announced can never end well: the digest cannot match.
+    if (m_bytesProcessed + message.size() > m_bytesTotal) {
+        qWarning() << "More bytes received than announced, abort" << m_bytesProcessed + message.size()
+                   << m_bytesTotal;
+        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        failRead(QStringLiteral("Error bad MD5"));
+        return;
+    }
+    const qint64 written = m_device->write(message);
+    m_bytesProcessed += qMax<qint64>(0, written);
+    emit progress(m_bytesProcessed, m_bytesTotal);
+    if (m_bytesProcessed != m_bytesTotal)
+        return;
+    m_device->close();
+    m_device->open(QIODevice::ReadOnly);
+    const QByteArray md5 = md5Of(m_device);
+    if (md5 == m_rawMd5) {
+        qInfo() << "File successfuly received";
+        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        m_device->close();
+        disconnect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
+                   &MyFileManagerClient::cb_websocket_binaryMessageReceived);
+        m_waittimer.stop();
+        m_running = false;
+        emit finished(true, QString());
+        return;
+    }
+    qWarning() << "MD5 hashes do not match, abort" << md5.toHex() << "!=" << m_rawMd5.toHex();
+    failRead(QStringLiteral("Error bad MD5"));
+}
+
+void MyFileManagerClient::failRead(const QString &error)
+{
+    disconnect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
+               &MyFileManagerClient::cb_websocket_binaryMessageReceived);
+    if (m_device) {
+        m_device->close();
+        if (auto *file = qobject_cast<QFile *>(m_device.data()))
+            file->remove();
+    }
+    m_waittimer.stop();
+    m_running = false;
+    emit finished(false, error);
+}
+
+void MyFileManagerClient::cb_waittimer_timeout()
+{
+    if (!m_device || !m_device->isOpen()) {
+        qWarning() << "No file ready to be sent !";
+        return;
+    }
+    if (!m_waittimer.isActive()) {
+        qWarning() << "Timeout while timer is no more active !";
+        return;
+    }
+    qWarning() << "Timeout in transfert !";
+    m_waittimer.stop();
+    if (m_retry > 0 && m_waiting) {
+        qWarning() << "No Multicast reply received when trying to send" << m_remotePath << "to" << shown(m_remoteUrl);
+        if (m_mode == 0)
+            QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateSendTransfert, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateReadTransfert, Qt::QueuedConnection);
+        return;
+    }
+    m_running = false;
+    m_waiting = false;
+    emit finished(false, QStringLiteral("Transfert timeout"));
+}
+
+void MyFileManagerClient::cb_websocket_error(QAbstractSocket::SocketError error)
+{
+    const QString text =
+        QStringLiteral("Error occured on WebSocket: %1-%2(m_mode:%3; m_wantedFile:%4; m_retry:%5; m_serverPort:%6; "
+                       "m_remoteUrl:%7; m_commandUrl:%8; m_remotePath:%9; m_rxAbsAddr:%10; m_txType:%11; "
+                       "m_bytesProcessed:%12; m_bytesTotal:%13)")
+            .arg(int(error))
+            .arg(m_websocket.errorString())
+            .arg(m_mode)
+            .arg(int(m_wantedFile))
+            .arg(m_retry)
+            .arg(m_serverPort)
+            .arg(shown(m_remoteUrl), shown(m_commandUrl), m_remotePath)
+            .arg(m_rxAbsAddr, 0, 16)
+            .arg(int(m_txType))
+            .arg(m_bytesProcessed)
+            .arg(m_bytesTotal);
+    qWarning().noquote() << text;
+    disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    m_waittimer.stop();
+    m_running = false;
+    emit finished(false, text);
+    m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void MyFileManagerClient::cb_ftpManager_finished(QNetworkReply *reply)
+{
+    const QString url = shown(reply->request().url());
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    const QString error = reply->errorString();
+    if (ok)
+        qInfo() << "File successfully sent to" << url;
+    else
+        qWarning() << "Put file to" << url << "did not succeed :" << error;
+    reply->deleteLater();
+    m_waittimer.stop();
+    m_running = false;
+    emit finished(ok, ok ? QString() : error);
+}

@@ -1,0 +1,208 @@
+#include "mymasteridentifier.h"
+
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "mymasterrules.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "userprompts.h"
+#include "utils.h"
+
+#include <QtEndian>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+QString nameOf(quint32 serial, const QVersionNumber &version)
+{
+    return QBaseModuleDefs::getModuleNameWithSerial(serial, version);
+}
+
+QBaseModule *firstMaster(const MyOifManager &oif)
+{
+    for (QBaseModule *m : oif.getModuleList())
+        if (MyMasterRules::isMasterType(int(m->getModuleType())))
+            return m;
+    return nullptr;
+}
+
+} // namespace
+
+MyMasterIdentifier::MyMasterIdentifier(MyTreatComPc *engine, UserPrompts *prompts, QWidget *dialogParent,
+                                       QObject *parent)
+    : QObject(parent), m_engine(engine), m_prompts(prompts), m_dialogParent(dialogParent)
+{
+}
+
+MyMasterIdentifier::PrepareResult MyMasterIdentifier::prepareInstallation(MyOifManager &oif,
+                                                                          const MyOvComDevice &device,
+                                                                          UserPrompts *prompts, QWidget *parent,
+                                                                          QString *error)
+{
+    const int deviceType = int(device.getModType());
+    QBaseModule *master = firstMaster(oif);
+    const bool onlyUnusedMaster = master && oif.getModuleList().size() == 1
+                               && !MyMasterRules::isModuleUsed(oif, master);
+    if (!master || onlyUnusedMaster) {
+        // Only a master's model can stand for the installation's master; a
+        // custom or unknown port leaves the installation as it is.
+        if (!MyMasterRules::isMasterType(deviceType))
+            return PrepareOk;
+        if (master && int(master->getModuleType()) == deviceType)
+            return PrepareOk;
+        if (master) {
+            // The master goes with its IOs and settings: ask first.
+            const QString text = QObject::tr("The application holds a %1 that is not used. Replace it by the %2 "
+                                             "you are connecting to ?")
+                                     .arg(nameOf(master->getSerial(), master->getVersion()),
+                                          nameOf(device.getSerial(), device.getVersion()));
+            if (!prompts
+                || prompts->ask(parent, QObject::tr("Replace Master"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
+                       != QMessageBox::Yes)
+                return PrepareCancelled;
+        }
+        QBaseModule *fresh = QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(deviceType),
+                                                             device.getSerial(), QVersionNumber());
+        if (!fresh) {
+            qWarning() << "No master class for the type" << deviceType;
+            return PrepareOk;
+        }
+        if (master)
+            delete oif.takeModule(master);
+        oif.addModule(fresh);
+        oif.updateModuleHashes();
+        return PrepareOk;
+    }
+    if (int(master->getModuleType()) == deviceType)
+        return PrepareOk;
+    if (error)
+        *error = QObject::tr("Unable to connect to %1 because it does not have the same type of the one in the "
+                             "application (%2).")
+                     .arg(nameOf(device.getSerial(), device.getVersion()),
+                          nameOf(master->getSerial(), master->getVersion()));
+    return PrepareMismatch;
+}
+
+void MyMasterIdentifier::start()
+{
+    stop();
+    m_running = true;
+    connect(m_engine, &MyTreatComPc::newFrameReceived, this, &MyMasterIdentifier::cb_com_TreatFrame,
+            Qt::UniqueConnection);
+    send(E::COASKMASTERID, E::COANSMASTERID);
+}
+
+void MyMasterIdentifier::stop()
+{
+    m_running = false;
+    m_awaitedAnswer = 0;
+    disconnect(m_engine, &MyTreatComPc::newFrameReceived, this, &MyMasterIdentifier::cb_com_TreatFrame);
+}
+
+void MyMasterIdentifier::send(int command, int expected)
+{
+    MyTreatComPc::retryParams params = m_engine->getRetryDefault().expecting(expected);
+    params.timeUnit = 100;
+    params.maxRetries = 1;
+    MyFrameDec frame;
+    m_awaitedAnswer = expected;
+    m_engine->sendFrameToMaster(command, QByteArray(), params, frame);
+}
+
+void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
+{
+    if (!m_running || myFrame.getCommand() != m_awaitedAnswer)
+        return;
+    switch (myFrame.getCommand()) {
+    case E::COANSMASTERID:
+        treatMasterId(myFrame);
+        break;
+    case E::COVERSION: {
+        if (myFrame.getTxType() != E::TXRX_NOADDR_MASTER)
+            break;
+        const QVersionNumber version = MyTreatComPc::decodePrj4Version(myFrame.getData());
+        m_engine->setDeviceVersion(version);
+        MyOifManager *oif = m_engine->getOif();
+        if (QBaseModule *master = oif ? oif->getModuleBySerial(m_masterId) : nullptr) {
+            master->setSubVersion(version);
+            send(E::COREADABSOLADR, E::COHELLO);
+        }
+        break;
+    }
+    case E::COHELLO: {
+        MyOvComDevice &device = m_engine->getOhuvPort()->getComDevice();
+        qInfo() << "Master id " << device.getSerial() << "TX frame " << myFrame.getTxAddress();
+        m_engine->getOhuvPort()->setDeviceSerial(myFrame.getTxAddress());
+        qInfo() << "Master id patch " << device.getSerial();
+        stop();
+        emit finished(device.getSerial());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MyMasterIdentifier::treatMasterId(const MyFrameDec &frame)
+{
+    const QByteArray &data = frame.getData();
+    if (data.size() < 4) {
+        qWarning() << "Incomplete MasterID" << frame.getCommand() << data.toHex();
+        return;
+    }
+    m_masterId = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData()));
+    if (MyMasterRules::isUnsupportedMaster(m_masterId)) {
+        stop();
+        emit masterRefused(m_masterId);
+        return;
+    }
+    m_engine->getOhuvPort()->setDeviceSerial(m_masterId);
+    MyOifManager *oif = m_engine->getOif();
+    if (!oif || oif->getModuleBySerial(m_masterId)) {
+        askVersion();
+        return;
+    }
+    QBaseModuleDefs::ModuleType type;
+    if (!QBaseModuleDefs::validateModuleType(MyMasterRules::typeOfMasterId(m_masterId), type)) {
+        qWarning() << "Unable to convert modtype from" << MyMasterRules::typeOfMasterId(m_masterId);
+        return;
+    }
+    const QList<QBaseModule *> sameType = oif->getModulesOfType(type);
+    if (sameType.isEmpty()) {
+        askVersion();
+        return;
+    }
+    QBaseModule *master = sameType.first();
+    if (!master)
+        return;
+    if (master->getSerial() != m_masterId && MyMasterRules::numberOfMasterId(master->getSerial()) != 0) {
+        const QMessageBox::StandardButton answer = m_prompts->ask(
+            m_dialogParent, tr("Serial number mismatches"),
+            tr("The serial number of the Master in the currently opened application is not the same than the "
+               "Master you are connected to. Do you want to replace the serial number of the Master in the "
+               "application by the serial number of the connected Master ?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+        Utils::askNewOifUid(*oif, master->getSerial(), m_masterId, m_prompts);
+    }
+    adopt(master);
+    askVersion();
+}
+
+void MyMasterIdentifier::adopt(QBaseModule *master)
+{
+    MyOifManager *oif = m_engine->getOif();
+    master->setSerial(m_masterId);
+    oif->updateModuleHashes();
+    master->setAway(false);
+    oif->setModified(true);
+    emit serialAdopted(master);
+}
+
+void MyMasterIdentifier::askVersion()
+{
+    send(E::COASKVERSION, E::COVERSION);
+}

@@ -1,0 +1,236 @@
+#include "logcapture.h"
+#include "myfilemanagerclient.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtTest>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kModule = 0x54000070;
+
+// A frame of the module at `from` to the program.
+MyFrameDec moduleFrame(int command, const QByteArray &data, quint32 from = kModule, int addressSize = 0x18)
+{
+    MyFrameDec f;
+    f.buildFrame(1, 0, addressSize, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_SECURE, from, 0, command, data);
+    return f;
+}
+
+QByteArray readAcceptance(quint32 size, const QByteArray &md5, quint8 sub = 12)
+{
+    QByteArray data;
+    QDataStream s(&data, QIODevice::WriteOnly);
+    s << qint8(kModule >> 24) << qint8(sub) << quint32(size) << md5;
+    return data;
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 7 + i / 251) & 0xFF);
+    return b;
+}
+
+// The module's file manager on 127.0.0.1: collects what a client sends, or
+// serves `toServe` in 5120-byte messages once a client connects.
+class FileManagerPeer : public QObject {
+public:
+    FileManagerPeer() : server(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode)
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QWebSocketServer::newConnection, this, [this] {
+            while (QWebSocket *s = server.nextPendingConnection()) {
+                ++connections;
+                s->setParent(this);
+                QObject::connect(s, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &m) {
+                    received += m;
+                    sizes << m.size();
+                });
+                for (int at = 0; at < toServe.size(); at += 5120)
+                    s->sendBinaryMessage(toServe.mid(at, 5120));
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    QWebSocketServer server;
+    QByteArray toServe, received;
+    QList<int> sizes;
+    int connections = 0;
+};
+
+} // namespace
+
+class TestMyFileManagerClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendInMessagesOfFixedSize_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("shorter last message") << 3 * MyFileManagerClient::kSendChunk + 17;
+        QTest::newRow("exact multiple") << 2 * MyFileManagerClient::kSendChunk;
+    }
+    void sendInMessagesOfFixedSize()
+    {
+        QFETCH(int, size);
+        FileManagerPeer peer;
+        QByteArray content = pattern(size);
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyFileManagerClient client(nullptr, peer.port());
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
+                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
+                                 QStringLiteral("dudeva.oif"), &buffer));
+        QVERIFY(frames.isEmpty()); // only once the caller is back in the event loop
+        QTRY_COMPARE(frames.size(), 1);
+
+        const auto request = frames.first().first().value<QSharedPointer<MyFrameDec>>();
+        QCOMPARE(request->getCommand(), int(E::COSETDATA));
+        QCOMPARE(request->getRxType(), E::TXRX_ADDRESSED);
+        QCOMPARE(request->getRxAbsAddress(), kModule);
+        QDataStream s(request->getData());
+        qint8 cls = 0, sub = 0;
+        quint32 announced = 0;
+        QByteArray md5, path;
+        QUrl remote;
+        s >> cls >> sub >> announced >> md5 >> remote >> path;
+        QCOMPARE(quint8(cls), quint8(0x54));
+        QCOMPARE(sub, qint8(6));
+        QCOMPARE(announced, quint32(size));
+        QCOMPARE(md5, QCryptographicHash::hash(content, QCryptographicHash::Md5));
+        QCOMPARE(path, QByteArray("dudeva.oif"));
+
+        // The answer to a repeated request comes twice: one connection only.
+        client.cb_treatFrame(moduleFrame(E::COACKN, {}));
+        client.cb_treatFrame(moduleFrame(E::COACKN, {}));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QTRY_COMPARE(peer.received.size(), size);
+        QCOMPARE(peer.received, content);
+        QCOMPARE(peer.connections, 1);
+        QVERIFY(peer.sizes.last() <= MyFileManagerClient::kSendChunk);
+        QCOMPARE(peer.sizes.first(), MyFileManagerClient::kSendChunk);
+    }
+
+    void readChecksTheDigest_data()
+    {
+        QTest::addColumn<bool>("goodDigest");
+        QTest::newRow("digest matches") << true;
+        QTest::newRow("digest differs") << false;
+    }
+    void readChecksTheDigest()
+    {
+        QFETCH(bool, goodDigest);
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("back.oif"));
+        FileManagerPeer peer;
+        peer.toServe = pattern(12000);
+        MyFileManagerClient client(nullptr, peer.port());
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_MASTER_LOG, local,
+                                 E::TXRX_NOADDR_SECURE, kModule));
+        QTRY_COMPARE(frames.size(), 1);
+        const auto request = frames.first().first().value<QSharedPointer<MyFrameDec>>();
+        QCOMPARE(request->getCommand(), int(E::COASKDATA));
+        QCOMPARE(request->getData(), QByteArray("\x54\x0B\x01", 3));
+
+        QByteArray md5 = QCryptographicHash::hash(peer.toServe, QCryptographicHash::Md5);
+        if (!goodDigest)
+            md5[0] = char(md5[0] ^ 1);
+        LogCapture log;
+        // Another sub-command or another module: ignored.
+        client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5, 11)));
+        QVERIFY(log.containsPart("Error wrong submcmd : "));
+        client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5), kModule + 1));
+        client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5), kModule, 0x10));
+        QTest::qWait(50);
+        QCOMPARE(peer.connections, 0);
+
+        client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5)));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().at(0).toBool(), goodDigest);
+        if (goodDigest) {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), peer.toServe);
+        } else {
+            QCOMPARE(done.first().at(1).toString(), QStringLiteral("Error bad MD5"));
+            QVERIFY(!QFile::exists(local));
+        }
+    }
+
+    void unansweredRequestIsSentTwiceThenTimesOut()
+    {
+        QByteArray content("abc");
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyFileManagerClient client(nullptr, 1);
+        client.setReplyTimeout(200);
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        LogCapture log;
+        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
+                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
+                                 QStringLiteral("dudeva.oif"), &buffer));
+        QVERIFY(done.wait(3000));
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(done.first().at(1).toString(), QStringLiteral("Transfert timeout"));
+    }
+
+    void startSendChecks()
+    {
+        QByteArray content("abc");
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyFileManagerClient client(nullptr, 1);
+        const QUrl cmd(QStringLiteral("wss://127.0.0.1:17483")), remote(QStringLiteral("ws://127.0.0.1"));
+        LogCapture log;
+        QVERIFY(!client.startSend(cmd, E::FILE_INSTALLATION, kModule, E::TXRX_NOADDR_PLAIN, remote, "f", &buffer));
+        QVERIFY(!client.startSend(cmd, E::FILE_INSTALLATION, kModule, E::TXRX_ADDRESSED, remote, "f", &buffer));
+        QVERIFY(log.messages(QtWarningMsg).isEmpty());
+        QVERIFY(!client.startSend(cmd, E::FILE_INSTALLATION, kModule, E::TXRX_NOADDR_SECURE, remote, "", &buffer));
+        QVERIFY(log.containsPart("No remote file provided !"));
+        QVERIFY(client.startSend(cmd, E::FILE_INSTALLATION, kModule, E::TXRX_NOADDR_SECURE, remote, "f", &buffer));
+        QVERIFY(!client.startSend(cmd, E::FILE_INSTALLATION, kModule, E::TXRX_NOADDR_SECURE, remote, "f", &buffer));
+        QVERIFY(log.containsPart("Transfert already running !"));
+    }
+
+    // A refusal after the acceptance still ends the transfer; the error text
+    // of a failed data channel never carries the login of the command URL.
+    void refusalAndChannelErrors()
+    {
+        QByteArray content = pattern(100);
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyFileManagerClient client(nullptr, 1); // nothing listens on port 1
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        LogCapture log;
+        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://admin:s3cret@127.0.0.1:17483")), E::FILE_INSTALLATION,
+                                 kModule, E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
+                                 QStringLiteral("dudeva.oif"), &buffer));
+        QTRY_COMPARE(frames.size(), 1);
+        client.cb_treatFrame(moduleFrame(E::COACKN, {}));
+        QVERIFY(done.wait(5000));
+        const QString text = done.first().at(1).toString();
+        QVERIFY2(text.startsWith("Error occured on WebSocket: "), qPrintable(text));
+        QVERIFY(!text.contains("s3cret"));
+        for (const QString &m : log.messages())
+            QVERIFY2(!m.contains("s3cret"), qPrintable(m));
+
+        client.cb_treatFrame(moduleFrame(E::CONACK, {}));
+        QCOMPARE(done.last().at(1).toString(), QStringLiteral("Remote host reject transfert request"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMyFileManagerClient)
+#include "tst_myfilemanagerclient.moc"

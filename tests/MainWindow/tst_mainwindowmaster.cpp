@@ -1,0 +1,264 @@
+#include "IoObj/qtorio.h"
+#include "ModuleObj/myhuv02module.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "mastersimulator.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "ovclock.h"
+#include "simcertificates.h"
+#include "status/mystatusdata.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+class AnsweringDialogs : public MainWindowDialogs {
+public:
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QStringList shown;
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << QStringLiteral("ask|") + title;
+        return answer;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    // Logins typed by the "user", one per dialog.
+    QList<QPair<QString, QString>> logins;
+    int loginDialogs = 0;
+    bool askLogin(QWidget *, QString *user, QString *password, bool *remember) override
+    {
+        ++loginDialogs;
+        if (logins.isEmpty())
+            return false;
+        *user = logins.first().first;
+        *password = logins.takeFirst().second;
+        *remember = false;
+        return true;
+    }
+};
+
+bool sawCommand(const MasterSimulator &master, int command)
+{
+    for (const MyFrameDec &f : master.receivedFrames())
+        if (f.getCommand() == command)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestMainWindowMaster : public QObject {
+    Q_OBJECT
+
+    QScopedPointer<QTemporaryDir> m_home;
+    SimCertificates m_certs;
+
+    // A window connected to `master` as an OHUV02 with the given serial.
+    bool connectWindow(MainWindow &window, MasterSimulator &master, quint32 serial)
+    {
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(serial);
+        if (!master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
+            return false;
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())),
+                      MyOvComDevice::TargetLan, false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        device.setSerial(serial);
+        window.cb_portSearcher_scannedPorts({device});
+        window.toggleConnectPort(true);
+        return QTest::qWaitFor([&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); },
+                               10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_certs.generate(), qPrintable(m_certs.errorString()));
+        MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
+        MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
+    }
+
+    void init()
+    {
+        m_home.reset(new QTemporaryDir);
+        qputenv("HOME", m_home->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (m_home->path() + "/Documents").toLocal8Bit());
+        const QString cfg = m_home->path() + "/Documents/Orvanta2/cfg";
+        QDir().mkpath(cfg);
+        QSettings ini(cfg + "/dozevez.ini", QSettings::IniFormat);
+        ini.setValue("communication/searchFlags", 0);
+        ini.setValue("dontshow/DialogPcActive", true);
+        ini.sync();
+        OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    }
+
+    // Connect, identify, PC-active on, a status that updates a node.
+    void connectPcActiveAndLiveStatus_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("tooOld");
+        QTest::newRow("24.16.9") << "24.16.9" << true;
+        QTest::newRow("24.17.0") << "24.17.0" << false;
+    }
+    void connectPcActiveAndLiveStatus()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, tooOld);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setMasterVersion(QVersionNumber::fromString(version));
+        QVERIFY(connectWindow(window, master, 0x52000052));
+
+        // The new installation took the connected master, which got its version.
+        QBaseModule *module = window.installation()->getModuleBySerial(0x52000052);
+        QVERIFY(module);
+        QTRY_COMPARE(module->getVersion(), QVersionNumber::fromString(version));
+        QCOMPARE(window.engine()->getOhuvPort()->getComDevice().getSerial(), 0x52000052u);
+
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        QCOMPARE(dialogs.shown.join('\n').contains("O.S. of Master is too old"), tooOld);
+        QTRY_VERIFY(sawCommand(master, E::COREADSTATE));
+
+        // A status that switches the first output on reaches its tree item.
+        auto *output = dynamic_cast<QTorIo *>(module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0));
+        QVERIFY(output);
+        MyStatusData status;
+        status.setStatusType(QBaseIoDefs::TypeTorIo);
+        status.setAddress(0x52000052);
+        status.setValueList({{0, QVariant(true)}, {999, QVariant(true)}});
+        QByteArray payload;
+        {
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out << status;
+        }
+        master.sendObject(QStringLiteral("MyStatusData"), payload);
+        QTRY_VERIFY(output->isStatusOn());
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(window.form()->outputTree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).value<qintptr>() == qintptr(output))
+                item = *it;
+        QVERIFY(item);
+        QTRY_COMPARE(item->data(0, Qt::UserRole + 1).toBool(), true);
+
+        // Off again and disconnected.
+        window.form()->actionPC_Active->setChecked(false);
+        QVERIFY(!window.isPcActive());
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    void pcActiveRefusedWhenNotConnected()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.installation()->addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        window.installation()->updateModuleHashes();
+        QSignalSpy toggled(window.form()->actionPC_Active, &QAction::toggled);
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(!window.isPcActive());
+        QTRY_VERIFY(!window.form()->actionPC_Active->isChecked());
+        QCOMPARE(toggled.size(), 1); // no second toggle when it is unchecked again
+        QCOMPARE(dialogs.shown.last(),
+                 QStringLiteral("Error|The PC active mode can not enabled when not connected to a Master."));
+    }
+
+    void unsupportedMasterIsRefused()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000051);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())),
+                      MyOvComDevice::TargetLan, false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        window.cb_portSearcher_scannedPorts({device});
+        window.toggleConnectPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Unsupported OHUV|"), 10000);
+        QVERIFY(!sawCommand(master, E::COASKVERSION));
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A wrong password opens the login dialog once; the typed credentials
+    // are used for one more attempt, which connects or fails for good.
+    void loginDialogOncePerConnection_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password") << "right" << true;
+        QTest::newRow("wrong again") << "wrong2" << false;
+    }
+    void loginDialogOncePerConnection()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        dialogs.logins << qMakePair(QStringLiteral("guest"), typed);
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginSalted);
+        master.addAccount(QStringLiteral("guest"), QStringLiteral("right"), QStringLiteral("s"));
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://guest:wrong@127.0.0.1:%1").arg(master.webSocketPort())),
+                      MyOvComDevice::TargetLan, false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        window.cb_portSearcher_scannedPorts({device});
+        window.toggleConnectPort(true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.loginDialogs, 1, 10000);
+        if (opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(window.engine()->isConnected() && sawCommand(master, E::COASKMASTERID), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Connection|"), 10000);
+            QTest::qWait(300);
+            QVERIFY(!window.engine()->isConnected());
+        }
+        QCOMPARE(dialogs.loginDialogs, 1);
+        for (const QString &m : log.messages())
+            QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
+    }
+
+    void eraseAsksThenSendsOneFramePerMaster()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        QVERIFY(connectWindow(window, master, 0x52000052));
+        const int before = master.receivedFrames().size();
+        dialogs.answer = QMessageBox::No;
+        window.on_actionErase_Application_triggered();
+        QTest::qWait(100);
+        QVERIFY(!sawCommand(master, E::COSETDATA));
+        dialogs.answer = QMessageBox::Yes;
+        window.on_actionErase_Application_triggered();
+        QTRY_VERIFY(dialogs.shown.contains(QStringLiteral("brisalto|Application erased")));
+        QVERIFY(master.receivedFrames().size() > before);
+        QCOMPARE(master.receivedFrames().last().getData(), QByteArray("\x52\x03OVSAF", 7));
+    }
+};
+
+QTEST_MAIN(TestMainWindowMaster)
+#include "tst_mainwindowmaster.moc"

@@ -1,0 +1,248 @@
+#include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/qdimmodule.h"
+#include "enginetestfixture.h"
+#include "logcapture.h"
+#include "mymastereraser.h"
+#include "mymasteridentifier.h"
+#include "myoifmanager.h"
+#include "userprompts.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+class AnsweringPrompts : public UserPrompts {
+public:
+    explicit AnsweringPrompts(QMessageBox::StandardButton answer) : m_answer(answer) {}
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &,
+                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        titles << title;
+        return m_answer;
+    }
+    QStringList titles;
+
+private:
+    QMessageBox::StandardButton m_answer;
+};
+
+QList<int> commandsSeen(const MasterSimulator &master)
+{
+    QList<int> out;
+    for (const MyFrameDec &f : master.receivedFrames())
+        if (f.getCommand() != E::COHELLO || f.getRxType() != E::TXRX_NOADDR_MASTER || !f.getData().isEmpty())
+            out << f.getCommand();
+    return out;
+}
+
+} // namespace
+
+class TestMyMasterIdentifier : public QObject {
+    Q_OBJECT
+
+    // Connects to a simulated master whose id is `masterId` and runs the
+    // exchange on `oif` until it ends or `waitMs` have passed.
+    struct Run {
+        EngineFixture f;
+        MyOifManager oif;
+        QScopedPointer<AnsweringPrompts> prompts;
+        QScopedPointer<MyMasterIdentifier> identifier;
+        QScopedPointer<QSignalSpy> finished, refused, adopted;
+    };
+
+    bool start(Run &r, quint32 masterId, QMessageBox::StandardButton answer = QMessageBox::No)
+    {
+        r.f.master().setMasterSerial(masterId);
+        r.f.master().setMasterVersion(QVersionNumber(24, 17, 2));
+        if (!r.f.connect())
+            return false;
+        r.f.engine().setOif(&r.oif);
+        r.prompts.reset(new AnsweringPrompts(answer));
+        r.identifier.reset(new MyMasterIdentifier(&r.f.engine(), r.prompts.data()));
+        r.finished.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::finished));
+        r.refused.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::masterRefused));
+        r.adopted.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::serialAdopted));
+        r.identifier->start();
+        return true;
+    }
+
+private slots:
+    void knownMasterGoesThroughTheWholeExchange()
+    {
+        Run r;
+        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0));
+        r.oif.addModule(master);
+        r.oif.updateModuleHashes();
+        QVERIFY(start(r, 0x52000052));
+        QVERIFY(r.finished->wait(5000));
+        QCOMPARE(r.finished->first().first().toUInt(), 0x52000052u);
+        QCOMPARE(commandsSeen(r.f.master()), QList<int>({E::COASKMASTERID, E::COASKVERSION, E::COREADABSOLADR}));
+        QCOMPARE(master->getVersion(), QVersionNumber(24, 17, 2));
+        QCOMPARE(r.f.engine().getDeviceVersion(), QVersionNumber(24, 17, 2));
+        QCOMPARE(r.f.engine().getOhuvPort()->getComDevice().getSerial(), 0x52000052u);
+        QVERIFY(!r.identifier->isRunning());
+    }
+
+    void refusedMasters_data()
+    {
+        QTest::addColumn<quint32>("masterId");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("OHUV02 81") << 0x52000051u << true;
+        QTest::newRow("OHUV02 82") << 0x52000052u << false;
+    }
+    void refusedMasters()
+    {
+        QFETCH(quint32, masterId);
+        QFETCH(bool, refused);
+        Run r;
+        QVERIFY(start(r, masterId));
+        if (refused) {
+            QVERIFY(r.refused->wait(5000));
+            QCOMPARE(r.refused->first().first().toUInt(), masterId);
+            QTest::qWait(200);
+            QCOMPARE(commandsSeen(r.f.master()), QList<int>({E::COASKMASTERID}));
+        } else {
+            // No master of that type in the installation: the version is asked.
+            QTRY_VERIFY(commandsSeen(r.f.master()).contains(E::COASKVERSION));
+            QVERIFY(r.refused->isEmpty());
+        }
+    }
+
+    void serialMismatchAnsweredNoChangesNothing()
+    {
+        Run r;
+        auto *master = new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0));
+        r.oif.addModule(master);
+        r.oif.updateModuleHashes();
+        r.oif.setModified(false);
+        QVERIFY(start(r, 0x52000052, QMessageBox::No));
+        QTRY_COMPARE(r.prompts->titles, QStringList({"Serial number mismatches"}));
+        QTest::qWait(200);
+        QCOMPARE(master->getSerial(), 0x52000099u);
+        QVERIFY(!r.oif.isModified());
+        QCOMPARE(commandsSeen(r.f.master()), QList<int>({E::COASKMASTERID}));
+    }
+
+    void masterWithoutNumberTakesTheSerialSilently()
+    {
+        Run r;
+        auto *master = new MyHuv02Module(0x52000000, QVersionNumber(1, 0, 0));
+        r.oif.addModule(master);
+        r.oif.updateModuleHashes();
+        r.oif.setModified(false);
+        QVERIFY(start(r, 0x52000052, QMessageBox::No));
+        QVERIFY(r.finished->wait(5000));
+        QVERIFY(r.prompts->titles.isEmpty());
+        QCOMPARE(master->getSerial(), 0x52000052u);
+        QCOMPARE(r.oif.getModuleBySerial(0x52000052), master);
+        QVERIFY(r.oif.isModified());
+        QCOMPARE(r.adopted->size(), 1);
+    }
+
+    void incompleteMasterId()
+    {
+        EngineFixture f;
+        QVERIFY(f.connect());
+        AnsweringPrompts prompts(QMessageBox::No);
+        MyMasterIdentifier identifier(&f.engine(), &prompts);
+        identifier.start();
+        LogCapture log;
+        MyFrameDec three;
+        three.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::COANSMASTERID,
+                         QByteArray::fromHex("520000"));
+        identifier.cb_com_TreatFrame(three);
+        QVERIFY(log.containsPart("Incomplete MasterID"));
+        QCOMPARE(identifier.getMasterId(), 0u);
+    }
+
+    void prepareInstallation()
+    {
+        AnsweringPrompts no(QMessageBox::No);
+        MyOvComDevice device;
+        device.setModType(MyOvComDevice::MODOHUV02);
+        device.setSerial(0x52000052);
+
+        // An empty installation takes the device's master.
+        MyOifManager empty;
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(empty, device, &no, nullptr, nullptr),
+                 MyMasterIdentifier::PrepareOk);
+        QCOMPARE(empty.getModuleList().size(), 1);
+        QCOMPARE(empty.getModuleList().first()->getSerial(), 0x52000052u);
+
+        // A custom port never replaces the installation's master.
+        MyOifManager one;
+        auto *master = new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0));
+        one.addModule(master);
+        one.updateModuleHashes();
+        MyOvComDevice custom;
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(one, custom, &no, nullptr, nullptr),
+                 MyMasterIdentifier::PrepareOk);
+        QCOMPARE(one.getModuleList(), QList<QBaseModule *>({master}));
+
+        // A used master of another model refuses the connection.
+        MyOifManager used;
+        used.addModule(new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0)));
+        used.addModule(new QDimModule(0x10000001, QVersionNumber(40)));
+        used.updateModuleHashes();
+        MyOvComDevice other;
+        other.setModType(MyOvComDevice::MODOHUV04);
+        other.setSerial(0x54000070);
+        QString error;
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(used, other, &no, nullptr, &error),
+                 MyMasterIdentifier::PrepareMismatch);
+        QVERIFY2(error.startsWith("Unable to connect to "), qPrintable(error));
+        QCOMPARE(used.getModuleList().size(), 2);
+
+        // Replacing an unused master of another model is asked first.
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(one, other, &no, nullptr, nullptr),
+                 MyMasterIdentifier::PrepareCancelled);
+        QCOMPARE(no.titles.size(), 1);
+        QCOMPARE(one.getModuleList(), QList<QBaseModule *>({master}));
+    }
+
+    void eraseIsAcknowledgedOnce()
+    {
+        EngineFixture f;
+        QVERIFY(f.connect());
+        MyOifManager oif;
+        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.updateModuleHashes();
+        f.engine().setOif(&oif);
+        MyMasterEraser eraser(&f.engine());
+        QSignalSpy erased(&eraser, &MyMasterEraser::erased);
+        QVERIFY(eraser.start(oif));
+        QVERIFY(erased.wait(5000));
+        QCOMPARE(erased.size(), 1);
+        QVERIFY(!eraser.isPending());
+        const MyFrameDec sent = f.master().receivedFrames().last();
+        QCOMPARE(sent.getCommand(), int(E::COSETDATA));
+        QCOMPARE(sent.getData(), QByteArray("\x52\x03OVSAF", 7));
+    }
+
+    // An acknowledgement the engine matched to another command is no erase.
+    void unrelatedAcknowledgementIsNotAnErase()
+    {
+        EngineFixture f;
+        QVERIFY(f.connect());
+        f.master().switches().dropFrames = true;
+        MyOifManager oif;
+        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.updateModuleHashes();
+        MyMasterEraser eraser(&f.engine());
+        QSignalSpy erased(&eraser, &MyMasterEraser::erased);
+        QVERIFY(eraser.start(oif));
+        // Another command goes out and is acknowledged.
+        f.master().switches().dropFrames = false;
+        QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+        MyFrameDec other;
+        QCOMPARE(f.engine().sendFrameToMaster(E::COREADSTATE, {}, f.engine().getRetryDefault().expecting(E::COACKN),
+                                              other),
+                 MyTreatComPc::NoError);
+        QVERIFY(answers.wait(5000));
+        QCOMPARE(answers.first().first().value<MyFrameDec>().getCommand(), int(E::COACKN));
+        QVERIFY(erased.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMyMasterIdentifier)
+#include "tst_mymasteridentifier.moc"
