@@ -3,12 +3,17 @@
 #include <QDebug>
 #include <QHash>
 
+#include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myhuv03module.h"
+#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myoxj02module.h"
+#include "ModuleObj/myqol02module.h"
+#include "ModuleObj/myqol03module.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
 #include "ModuleObj/qb1module.h"
@@ -26,6 +31,8 @@
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "ModuleObj/qozqmodule.h"
+#include "ModuleObj/qzw232_01module.h"
+#include "ModuleObj/qzw232_02module.h"
 
 namespace {
 
@@ -54,6 +61,7 @@ QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
 
 // One row per type code that has a module class in this build.
 const ModuleClass kClasses[] = {
+    MODULE_CLASS(0, MyHuv04Module),   // the first master is configured as a master without IOs
     MODULE_CLASS(2, QB1Module),
     MODULE_CLASS(3, QB2Module),
     MODULE_CLASS(4, QB4Module),
@@ -64,13 +72,21 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(22, QZw232_01Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
+    MODULE_CLASS(28, QZw232_02Module),
     MODULE_CLASS(39, QFanModule),
     MODULE_CLASS(40, QOxjModule),
+    MODULE_CLASS(43, MyQol02Module),
+    MODULE_CLASS(44, MyQol03Module),
+    MODULE_CLASS(72, MyJyw01Module),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),
     MODULE_CLASS(82, MyHuv02Module),
+    MODULE_CLASS(83, MyHuv03Module),
+    MODULE_CLASS(84, MyHuv04Module),
+    MODULE_CLASS(93, MyJyw02Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
