@@ -24,6 +24,7 @@
 #include "ModuleObj/qdimmodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoymodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
@@ -72,6 +73,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(10, QKafo01Module),
     MODULE_CLASS(11, QKafo02Module),
     MODULE_CLASS(14, QLedModule),
+    MODULE_CLASS(20, QGsmModule),
     MODULE_CLASS(22, QZw232_01Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
