@@ -25,6 +25,7 @@
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoymodule.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkujmodule.h"
@@ -58,6 +59,14 @@ QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
     return new T(record, codec);
 }
 
+// The classes with a second firmware part take the sub-version too.
+template <typename T>
+QBaseModule *makeFromSerialWithSub(quint32 serial, const QVersionNumber &version, const QVersionNumber &subVersion)
+{
+    return new T(serial, version, subVersion);
+}
+
+#define MODULE_CLASS_SUB(code, Class) {code, &makeFromSerialWithSub<Class>, &makeFromRecord<Class>}
 #define MODULE_CLASS(code, Class) {code, &makeFromSerial<Class>, &makeFromRecord<Class>}
 
 // One row per type code that has a module class in this build.
@@ -82,6 +91,8 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(43, MyQol02Module),
     MODULE_CLASS(44, MyQol03Module),
+    MODULE_CLASS_SUB(58, QHoz01Module),
+    MODULE_CLASS_SUB(62, QHoz02Module),
     MODULE_CLASS(72, MyJyw01Module),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(75, MyFoyl01Module),

@@ -19,7 +19,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ioCount");
     for (const auto &row : QList<QPair<int, int>>{{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, 8}, {8, 4}, {9, 8},
-                                                 {14, 4}, {20, 0}, {22, 2}, {28, 1}, {40, 5}, {43, 1}, {44, 1}, {72, 0}, {82, -1}, {83, 26}, {84, 0}, {93, 0}, {106, 8}})
+                                                 {14, 4}, {20, 0}, {22, 2}, {28, 1}, {40, 5}, {43, 1}, {44, 1}, {58, 5}, {62, 7}, {72, 0}, {82, -1}, {83, 26}, {84, 0}, {93, 0}, {106, 8}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
