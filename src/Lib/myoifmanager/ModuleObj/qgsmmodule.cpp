@@ -9,6 +9,7 @@
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qinputio.h"
 #include "LinkObj/qbaselink.h"
+#include "ModuleObj/myparamrecordio.h"
 #include "ParamObj/qparamgsm.h"
 
 namespace {
@@ -188,15 +189,7 @@ bool QGsmModule::setParamFromStruct(char table, qintptr record, quint8 versionFl
         qDebug() << "Error: bad parameters type" << table;
         return false;
     }
-    if (versionFlag == 0) {
-        qDebug() << "WARNING Can't test version of param table";
-        return false;
-    }
-    const QOv2Record *raw = reinterpret_cast<const QOv2Record *>(record);
-    if (!raw)
-        return m_param->fillParamFromStruct(nullptr, codec);
-    const SOptGSM rec = ov2RecordFrom<SOptGSM>(raw->bytes());
-    return m_param->fillParamFromStruct(&rec, codec);
+    return MyParamRecordIo::read<SOptGSM>(m_param, record, versionFlag, codec);
 }
 
 bool QGsmModule::fillOv2Table(SOptGSM *record, const QTextCodec *codec) const

@@ -7,6 +7,7 @@
 #include "IoObj/qdummyio.h"
 #include "IoObj/qhozdisplayio.h"
 #include "IoObj/qinputio.h"
+#include "ModuleObj/myparamrecordio.h"
 #include "ParamObj/qparamhoz.h"
 #include "Tools/myovenum.h"
 
@@ -249,25 +250,12 @@ bool QHoz01Module::setParamFromStruct(char table, qintptr record, quint8 version
 {
     if (table != m_param->getParamTypeOv2())
         return false;
-    if (versionFlag == 0) {
-        qDebug() << "WARNING Can't test version of param table";
-        return false;
-    }
-    const QOv2Record *raw = reinterpret_cast<const QOv2Record *>(record);
-    if (!raw)
-        return m_param->fillParamFromStruct(nullptr, codec);
-    const SOHOZ_Param rec = ov2RecordFrom<SOHOZ_Param>(raw->bytes());
-    return m_param->fillParamFromStruct(&rec, codec);
+    return MyParamRecordIo::read<SOHOZ_Param>(m_param, record, versionFlag, codec);
 }
 
 bool QHoz01Module::fillOv2Table(SData127 *record, const QTextCodec *codec) const
 {
-    if (!record)
-        return false;
-    SOHOZ_Param rec;
-    if (!m_param->fillOv2Table(&rec, codec))
-        return false;
-    return record->setBytes(rec.bytes());
+    return MyParamRecordIo::write<SOHOZ_Param>(m_param, record, codec);
 }
 
 // --- OHOZ02

@@ -5,6 +5,7 @@
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qtextinputio.h"
 #include "IoObj/qtextoutputio.h"
+#include "ModuleObj/myparamrecordio.h"
 #include "ParamObj/qparamrsbus.h"
 
 namespace {
@@ -109,23 +110,10 @@ bool QZw232_01Module::setParamFromStruct(char table, qintptr record, quint8 vers
 {
     if (table != QBaseParam::TableParam16)
         return false;
-    if (versionFlag == 0) {
-        qDebug() << "WARNING Can't test version of param table";
-        return false;
-    }
-    const QOv2Record *raw = reinterpret_cast<const QOv2Record *>(record);
-    if (!raw)
-        return m_param->fillParamFromStruct(nullptr, codec);
-    const SRS_Param rec = ov2RecordFrom<SRS_Param>(raw->bytes());
-    return m_param->fillParamFromStruct(&rec, codec);
+    return MyParamRecordIo::read<SRS_Param>(m_param, record, versionFlag, codec);
 }
 
 bool QZw232_01Module::fillOv2Table(SData16 *record, const QTextCodec *codec) const
 {
-    if (!record)
-        return false;
-    SRS_Param rec;
-    if (!m_param->fillOv2Table(&rec, codec))
-        return false;
-    return record->setBytes(rec.bytes());
+    return MyParamRecordIo::write<SRS_Param>(m_param, record, codec);
 }
