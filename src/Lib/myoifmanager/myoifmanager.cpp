@@ -23,6 +23,8 @@
 #include "ParamObj/myparamglobal.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/myparamperiodicreset.h"
+#include "ParamObj/myparameth.h"
+#include "ParamObj/myparamojyw.h"
 #include "ParamObj/myparamvoicecontrol.h"
 #include "Tools/myovenum.h"
 #include "Tools/oifmanager_defines.h"
@@ -288,6 +290,8 @@ void MyOifManager::registerMetaTypes()
     MyParamGlobal::registerMetaTypes();
     MyParamVoiceControl::registerMetaTypes();
     MyParamPeriodicReset::registerMetaTypes();
+    MyParamOjyw::registerMetaTypes();
+    MyParamEth::registerMetaTypes();
     MyParamDoorStation::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();

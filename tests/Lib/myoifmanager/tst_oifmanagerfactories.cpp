@@ -121,9 +121,11 @@ void TestOifManagerFactories::createdModules()
     QVERIFY(created);
     QCOMPARE(oif.getModuleList().size(), 1);
     QBaseModule *m = oif.getModuleList().first();
-    QCOMPARE(m->getSerial(), serialOf(code, 1234));
-    QCOMPARE(quint32(m->getModuleType()), code);
-    QCOMPARE(oif.getModuleBySerial(serialOf(code, 1234)), m);
+    // an OHUV01 is replaced by an OHUV04
+    const quint32 built = code == 0 ? quint32(QBaseModuleDefs::TypeOhuv04) : code;
+    QCOMPARE(m->getSerial(), serialOf(built, 1234));
+    QCOMPARE(quint32(m->getModuleType()), built);
+    QCOMPARE(oif.getModuleBySerial(serialOf(built, 1234)), m);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().at(0).toBool(), true);
     QVERIFY(oif.isModified());

@@ -2,18 +2,10 @@
 
 #include <QDebug>
 
+#include "ModuleObj/myojywrecord.h"
 #include "ParamObj/qbaseparam.h"
-#include "ovbytes.h"
 
 namespace {
-
-constexpr int kDhcpOffset = 2;
-constexpr int kServiceOffset = 3;
-constexpr int kIpOffset = 7;
-constexpr int kNetmaskOffset = 11;
-constexpr int kGatewayOffset = 15;
-constexpr int kDnsOffset = 19;
-constexpr int kUsedBytes = 23;
 
 // Masters from this firmware on take the installation file over the file manager.
 const QVersionNumber kFileManagerFirmware(14, 0, 1);
@@ -35,11 +27,16 @@ MyBaseHuvNgModule::MyBaseHuvNgModule(quint32 serial, QVersionNumber version)
     initMaster();
 }
 
-MyBaseHuvNgModule::~MyBaseHuvNgModule() = default;
+MyBaseHuvNgModule::~MyBaseHuvNgModule()
+{
+    QBaseModule::setParam(nullptr);
+}
 
 void MyBaseHuvNgModule::initMaster()
 {
-    m_serviceOptions |= 0x10;
+    QBaseModule::setParam(&m_param);
+    m_param.setOwnerModule(this);
+    addServiceOptions(MyParamOjyw::ConfigService);
     setVersionedParam(true);
     setCloudSupported(true);
 }
@@ -61,9 +58,7 @@ int MyBaseHuvNgModule::getParamTypeOv2() const { return kParamTable; }
 QDataStream &MyBaseHuvNgModule::serializeParam(QDataStream &s) const
 {
     s << qint32(1);
-    s << qint32(1) << qint8(m_periodicReset.enabled ? 1 : 0) << qint8(m_periodicReset.value)
-      << qint8(m_periodicReset.granularity) << qint8(m_periodicReset.time.hour())
-      << qint8(m_periodicReset.time.minute());
+    s << m_periodicReset;
     return MyBaseIpModule::serializeParam(s);
 }
 
@@ -81,16 +76,17 @@ QDataStream &MyBaseHuvNgModule::deSerializeParam(QDataStream &s)
     }
     qint32 resetVersion = 0;
     s >> resetVersion;
-    PeriodicReset reset;
+    MyParamPeriodicReset reset;
     if (s.status() == QDataStream::Ok && resetVersion == 1) {
-        qint8 enabled = 0, value = 0, granularity = 0, hour = 0, minute = 0;
+        quint8 enabled = 0, value = 0, granularity = 0, hour = 0, minute = 0;
         s >> enabled >> value >> granularity >> hour >> minute;
-        if (s.status() == QDataStream::Ok && quint8(granularity) >= 10)
+        bool known = false;
+        const MyParamPeriodicReset::Granularity checked = MyParamPeriodicReset::validateGranularity(granularity, &known);
+        if (s.status() == QDataStream::Ok && !known)
             s.setStatus(QDataStream::ReadCorruptData);
-        reset.enabled = enabled != 0;
-        reset.value = quint8(value);
-        reset.granularity = quint8(granularity);
-        reset.time = QTime(hour, minute);
+        reset.setEnabled(enabled != 0);
+        reset.setPeriod(value, checked);
+        reset.setTime(QTime(hour, minute));
     } else if (s.status() == QDataStream::Ok) {
         qDebug() << "!! version of MyParamPeriodicReset not handled" << resetVersion;
         // its fields cannot be skipped, so the IP base after it would be misread
@@ -108,43 +104,14 @@ bool MyBaseHuvNgModule::setParamFromStruct(char table, qintptr record, quint8, c
 {
     if (table != kParamTable)
         return false;
-    const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (!rec || rec->size() < kUsedBytes) {
-        qWarning() << "Unable to get OJYW01 param";
-        return false;
-    }
-    const QByteArray &bytes = rec->bytes();
-    if (OvBytes::getU8(bytes, 1) != kParamModNet) {
-        qWarning() << "Unable to get OJYW01 param : ParamType != PARAM_MOD_NET";
-        return false;
-    }
-    MyEthCfg cfg;
-    cfg.setDhcp(OvBytes::getU8(bytes, kDhcpOffset) != 0);
-    QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(OvBytes::getLe32(bytes, kIpOffset)));
-    entry.setNetmask(QHostAddress(OvBytes::getLe32(bytes, kNetmaskOffset)));
-    cfg.setAddressEntry(entry);
-    cfg.setGateway(QHostAddress(OvBytes::getLe32(bytes, kGatewayOffset)));
-    cfg.setDns(QHostAddress(OvBytes::getLe32(bytes, kDnsOffset)));
-    m_ethCfg = cfg;
-    m_serviceOptions = qint32(OvBytes::getLe32(bytes, kServiceOffset));
-    return true;
+    return MyOjywRecord::read(reinterpret_cast<const QOv2Record *>(record), m_param);
 }
 
 bool MyBaseHuvNgModule::fillOv2Table(SData127 *record, const QTextCodec *) const
 {
     if (!record)
         return false;
-    QByteArray &bytes = record->bytes();
-    bytes.fill('\0');
-    OvBytes::putU8(bytes, 0, 1);
-    OvBytes::putU8(bytes, 1, kParamModNet);
-    OvBytes::putU8(bytes, kDhcpOffset, m_ethCfg.getDhcp() ? 1 : 0);
-    OvBytes::putLe32(bytes, kServiceOffset, quint32(m_serviceOptions));
-    OvBytes::putLe32(bytes, kIpOffset, m_ethCfg.getAddressEntry().ip().toIPv4Address());
-    OvBytes::putLe32(bytes, kNetmaskOffset, m_ethCfg.getAddressEntry().netmask().toIPv4Address());
-    OvBytes::putLe32(bytes, kGatewayOffset, m_ethCfg.getGateway().toIPv4Address());
-    OvBytes::putLe32(bytes, kDnsOffset, m_ethCfg.getDns().toIPv4Address());
+    MyOjywRecord::write(m_param, record->bytes());
     return true;
 }
 
@@ -179,4 +146,4 @@ MyBaseIpModule::DestFileList MyBaseHuvNgModule::getDestFileList(bool useIpAddres
     return files;
 }
 
-MyEthCfg MyBaseHuvNgModule::getEthCfg() const { return m_ethCfg; }
+MyEthCfg MyBaseHuvNgModule::getEthCfg() const { return m_param.getEthCfg(); }

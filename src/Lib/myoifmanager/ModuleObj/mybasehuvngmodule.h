@@ -1,9 +1,9 @@
 #ifndef MYBASEHUVNGMODULE_H
 #define MYBASEHUVNGMODULE_H
 
-#include <QTime>
-
 #include "ModuleObj/mybaseipmodule.h"
+#include "ParamObj/myparamojyw.h"
+#include "ParamObj/myparamperiodicreset.h"
 
 // Common base of the master modules: the network parameters kept in the
 // module's record of OV2 table 28, the periodic reset, the files a master
@@ -34,33 +34,27 @@ public:
     DestFileList getDestFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const override;
     MyEthCfg getEthCfg() const override;
 
-    qint32 getServiceOptions() const { return m_serviceOptions; }
+    qint32 getServiceOptions() const { return m_param.getServiceOptions(); }
+
+    // The network parameters; the module's parameter pointer designates them.
+    MyParamOjyw &getParam() { return m_param; }
+    const MyParamOjyw &getParam() const { return m_param; }
+    void setParam(const MyParamOjyw &param) { m_param = param; }
 
     // Periodic reset of the master (kept in the module's stream).
-    struct PeriodicReset {
-        bool enabled = false;
-        quint8 granularity = 0;   // below 10
-        quint8 value = 0;
-        QTime time{3, 0};
-        bool operator==(const PeriodicReset &o) const
-        {
-            return enabled == o.enabled && granularity == o.granularity && value == o.value && time == o.time;
-        }
-    };
-    const PeriodicReset &getPeriodicReset() const { return m_periodicReset; }
-    void setPeriodicReset(const PeriodicReset &reset) { m_periodicReset = reset; }
+    const MyParamPeriodicReset &getPeriodicReset() const { return m_periodicReset; }
+    void setPeriodicReset(const MyParamPeriodicReset &reset) { m_periodicReset = reset; }
 
     static QString getStaticIcon();
 
 protected:
-    void addServiceOptions(qint32 bits) { m_serviceOptions |= bits; }
+    void addServiceOptions(qint32 bits) { m_param.setServiceOptions(m_param.getServiceOptions() | bits); }
 
 private:
     void initMaster();
 
-    MyEthCfg m_ethCfg;
-    qint32 m_serviceOptions = 0;
-    PeriodicReset m_periodicReset;
+    MyParamOjyw m_param;
+    MyParamPeriodicReset m_periodicReset;
 };
 
 #endif // MYBASEHUVNGMODULE_H

@@ -168,6 +168,8 @@ protected:
     void setExcludedFromScan(bool excluded) { m_excludedFromScan = excluded; }
     void setHasOutputs(bool has) { m_hasOutputs = has; }
     void setModuleCategory(int category) { m_moduleCategory = category; }
+    // For a subclass whose own arguments are unusable.
+    void markInvalid() { m_valid = false; }
 
 private:
     QBaseParam *m_param = nullptr;

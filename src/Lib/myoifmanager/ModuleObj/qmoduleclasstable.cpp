@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "ModuleObj/myaircomodbusmodule.h"
+#include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/mybryx01module.h"
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/mygenmodbusmodule.h"
@@ -11,11 +12,15 @@
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/mykusavenoamodule.h"
 #include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/myhuv03module.h"
+#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myoxj02module.h"
 #include "ModuleObj/myoyuk0xmodule.h"
+#include "ModuleObj/myqol02module.h"
+#include "ModuleObj/myqol03module.h"
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/mypyv07module.h"
 #include "ModuleObj/myvoxal02module.h"
@@ -38,6 +43,8 @@
 #include "ModuleObj/qiremitmodule.h"
 #include "ModuleObj/qirmodule.h"
 #include "ModuleObj/qjemvot02module.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qkafo01module.h"
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qkew04module.h"
@@ -66,6 +73,8 @@
 #include "ModuleObj/qziq01module.h"
 #include "ModuleObj/qziq02module.h"
 #include "ModuleObj/qziq04module.h"
+#include "ModuleObj/qzw232_01module.h"
+#include "ModuleObj/qzw232_02module.h"
 
 namespace {
 
@@ -90,10 +99,19 @@ QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
     return new T(record, codec);
 }
 
+// The classes with a second firmware part take the sub-version too.
+template <typename T>
+QBaseModule *makeFromSerialWithSub(quint32 serial, const QVersionNumber &version, const QVersionNumber &subVersion)
+{
+    return new T(serial, version, subVersion);
+}
+
+#define MODULE_CLASS_SUB(code, Class) {code, &makeFromSerialWithSub<Class>, &makeFromRecord<Class>}
 #define MODULE_CLASS(code, Class) {code, &makeFromSerial<Class>, &makeFromRecord<Class>}
 
 // One row per type code that has a module class in this build.
 const ModuleClass kClasses[] = {
+    MODULE_CLASS(0, MyHuv04Module),   // the first master is configured as a master without IOs
     MODULE_CLASS(1, QKew08Module),
     MODULE_CLASS(2, QB1Module),
     MODULE_CLASS(3, QB2Module),
@@ -108,8 +126,11 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(13, QIrModule),
     MODULE_CLASS(14, QLedModule),
     MODULE_CLASS(15, QKew04Module),
+    MODULE_CLASS(20, QGsmModule),
+    MODULE_CLASS(22, QZw232_01Module),
     MODULE_CLASS(23, QOzqModule),
     MODULE_CLASS(24, QRuzModule),
+    MODULE_CLASS(28, QZw232_02Module),
     MODULE_CLASS(30, QWyzjoModule),
     MODULE_CLASS(31, QIn10VModule),
     MODULE_CLASS(34, QFoykModule),
@@ -121,13 +142,17 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(40, QOxjModule),
     MODULE_CLASS(41, QJemvot02Module),
     MODULE_CLASS(42, QZev02Module),
+    MODULE_CLASS(43, MyQol02Module),
+    MODULE_CLASS(44, MyQol03Module),
     MODULE_CLASS(46, QMonElecModule),
     MODULE_CLASS(47, QTriElecModule),
     MODULE_CLASS(52, QDmxModule),
     MODULE_CLASS(53, QModBusModule),
+    MODULE_CLASS_SUB(58, QHoz01Module),
     MODULE_CLASS(60, QZev04Module),
     // built from file records only: the factory refuses new pulse counters
     MODULE_CLASS(61, QPulseModule),
+    MODULE_CLASS_SUB(62, QHoz02Module),
     MODULE_CLASS(63, QIntDaliModule),
     MODULE_CLASS(65, QZiq01Module),
     MODULE_CLASS(66, QZiq02Module),
@@ -135,6 +160,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(69, QZev06Module),
     MODULE_CLASS(70, QKew20Module),
     MODULE_CLASS(71, QZevOveModule),
+    MODULE_CLASS(72, MyJyw01Module),
     MODULE_CLASS(73, MyBryx01Module),
     MODULE_CLASS(74, MyKyb02Module),
     MODULE_CLASS(75, MyFoyl01Module),
@@ -144,11 +170,14 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(79, QYoka06Module),
     MODULE_CLASS(81, MyXw01Module),
     MODULE_CLASS(82, MyHuv02Module),
+    MODULE_CLASS(83, MyHuv03Module),
+    MODULE_CLASS(84, MyHuv04Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),
     MODULE_CLASS(90, MyJoqew01Module),
     MODULE_CLASS(92, MyOvezk01Module),
+    MODULE_CLASS(93, MyJyw02Module),
     MODULE_CLASS(94, MyOyuk0xModule),
     MODULE_CLASS(95, MyOyuk0xModule),
     MODULE_CLASS(97, MyVoxAl02Module),

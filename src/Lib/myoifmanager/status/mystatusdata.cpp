@@ -44,7 +44,7 @@ AcceptedTypes &acceptedTypes()
             "MyCoolingSetPointType", "MyModeRegulType", "MyModeTemperatureType",
             "MytemperatureFullUpdateType", "MyCardAccessItem", "MyXwIoStatusType",
             "MyWindUpdateType", "MyWindUpdateWinDirType", "MyWindUpdateErrorType", "MyWindUpdateSpeedType",
-            "MyWindUpdateAngleType", "MyRgbwUpdateType",
+            "MyWindUpdateAngleType", "MyRgbwUpdateType", "MyOvEnum::GestureType",
         };
         for (const char *name : moduleTypes)
             t.anyModule.insert(QByteArray(name));

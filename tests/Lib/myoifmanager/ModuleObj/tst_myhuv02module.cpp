@@ -343,11 +343,10 @@ void TestMyHuv02Module::subVersion()
 void TestMyHuv02Module::streamRoundTrip()
 {
     MyHuv02Module m(kSerial, QVersionNumber(15));
-    MyBaseHuvNgModule::PeriodicReset reset;
-    reset.enabled = true;
-    reset.granularity = 3;
-    reset.value = 7;
-    reset.time = QTime(4, 15);
+    MyParamPeriodicReset reset;
+    reset.setEnabled(true);
+    reset.setPeriod(7, MyParamPeriodicReset::Months);
+    reset.setTime(QTime(4, 15));
     m.setPeriodicReset(reset);
     m.setBuiltIn(true);
     const QByteArray bytes = streamOf(m);
@@ -364,8 +363,10 @@ void TestMyHuv02Module::streamOldVersionRollsBack()
     LogCapture cap;
     QCOMPARE(readInto(m, masterStream(1, 2, 0x0A000001)), QDataStream::Ok);
     QVERIFY(cap.contains(QStringLiteral("MyHuv02Module::deSerializeParam : unhandled old version. Rollback.")));
-    QCOMPARE(m.getPeriodicReset().granularity, quint8(2));
-    QCOMPARE(m.getPeriodicReset().time, QTime(2, 30));
+    MyParamPeriodicReset::Granularity granularity = MyParamPeriodicReset::Undefined;
+    m.getPeriodicReset().getPeriod(&granularity);
+    QCOMPARE(granularity, MyParamPeriodicReset::Days);
+    QCOMPARE(m.getPeriodicReset().getTime(), QTime(2, 30));
     QCOMPARE(m.getParent().first, 0x0A000001u);
 }
 
@@ -411,7 +412,7 @@ void TestMyHuv02Module::streamRefusals()
     QVERIFY2(cap.contains(message), qPrintable(cap.messages().join('|')));
     QCOMPARE(m.getParent().first, 0u);
     if (!message.startsWith(QLatin1String("Unexpected")))
-        QVERIFY(m.getPeriodicReset() == MyBaseHuvNgModule::PeriodicReset());
+        QVERIFY(m.getPeriodicReset() == MyParamPeriodicReset());
 }
 
 void TestMyHuv02Module::statusApplied()

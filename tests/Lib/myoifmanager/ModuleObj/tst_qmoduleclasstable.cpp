@@ -26,7 +26,9 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
                                                  {38, 14}, {41, 14}, {102, 1},
                                                  {7, 4}, {13, 1}, {30, 1}, {31, 1}, {34, 2}, {35, 4}, {36, 1},
                                                  {37, 3}, {52, 0}, {63, 0}, {74, 0}, {81, 1}, {90, 0},
-                                                 {92, 1}, {94, 1}, {95, 1}})
+                                                 {92, 1}, {94, 1}, {95, 1},
+                                                 // network, serial, GSM and video modules, masters
+                                                 {20, 0}, {22, 2}, {28, 1}, {43, 1}, {44, 1}, {58, 5}, {62, 7}, {72, 0}, {83, 26}, {84, 0}, {93, 0}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
@@ -57,7 +59,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
 void TestQModuleClassTable::codesWithoutClass_data()
 {
     QTest::addColumn<int>("code");
-    for (int code : {0, 12, 18, 20, 84, 200, 242, 251, 255})
+    for (int code : {12, 18, 200, 242, 251, 255})
         QTest::newRow(qPrintable(QString::number(code))) << code;
 }
 

@@ -106,6 +106,11 @@ void TestMyStatusData::roundTrip_data()
     variable.setAddress(0xFE000004u);
     variable.appendValue(0, 42u);
     QTest::newRow("variable") << variable;
+    MyStatusData gesture;
+    gesture.setStatusType(1);
+    gesture.setAddress(0x31000002u);
+    gesture.appendValue(0, QVariant::fromValue(MyOvEnum::GestureUp));
+    QTest::newRow("gesture") << gesture;
 }
 
 void TestMyStatusData::roundTrip()
