@@ -34,6 +34,19 @@ public:
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    // no command of these tests offers a choice, a folder or a number
+    int choose(QWidget *, const QString &title, const QString &, const QStringList &) override
+    {
+        shown << QStringLiteral("choose|") + title;
+        return -1;
+    }
+    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+    int getInt(QWidget *, const QString &, const QString &, int value, int, int, bool *ok) override
+    {
+        if (ok)
+            *ok = false;
+        return value;
+    }
     // Logins typed by the "user", one per dialog.
     QList<QPair<QString, QString>> logins;
     int loginDialogs = 0;
