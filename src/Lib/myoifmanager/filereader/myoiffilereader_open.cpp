@@ -386,11 +386,20 @@ bool MyOifFileReader::CreateModIoObjects()
             continue;
         switch (OvBytes::getLe16(*record, 8)) {
         case 7:
-        case 34: CreateWyzIoObject(i); break;
+        case 34:
+            if (!CreateWyzIoObject(i))
+                return false;
+            break;
         case 20: createGsmIoObject(i); break;
         case 23: createOzqIoObject(i); break;
-        case 30: CreateWyzJoIoObject(i); break;
-        case 31: CreateIn10VObject(i); break;
+        case 30:
+            if (!CreateWyzJoIoObject(i))
+                return false;
+            break;
+        case 31:
+            if (!CreateIn10VObject(i))
+                return false;
+            break;
         case 52: createDmxIoObject(i); break;
         case 58:
         case 62: CreateHozIoObject(i); break;

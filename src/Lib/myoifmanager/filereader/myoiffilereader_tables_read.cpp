@@ -149,10 +149,7 @@ void MyOifFileReader::loadParamFromOldStorage() {}
 void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
-bool MyOifFileReader::CreateWyzIoObject(int) { return true; }
-bool MyOifFileReader::CreateWyzJoIoObject(int) { return true; }
 bool MyOifFileReader::createGsmIoObject(int) { return true; }
-bool MyOifFileReader::CreateIn10VObject(int) { return true; }
 bool MyOifFileReader::createDmxIoObject(int) { return true; }
 bool MyOifFileReader::CreateHozIoObject(int) { return true; }
 bool MyOifFileReader::createKyb02IoObject(int) { return true; }

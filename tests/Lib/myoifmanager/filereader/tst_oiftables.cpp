@@ -15,6 +15,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qwyzio.h"
 #include "IoObj/tin.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
@@ -619,6 +620,9 @@ private slots:
                 QCOMPARE(OvBytes::getLe16(*placeholder, 4), quint16(1));
                 continue;
             }
+            // shutters keep two unchained records per output (shutterRecords)
+            if (QList<int>{7, 30, 34}.contains(int(modules.at(m)->getModuleType())))
+                continue;
             if (modules.at(m)->getIoCount() == 0) {
                 QCOMPARE(index, 0xFFFF);
                 continue;
@@ -636,6 +640,65 @@ private slots:
             }
         }
         QCOMPARE(a.getVariableList().first()->getOv2Offset(), 1);
+    }
+
+    // Shutters: two records per output, numbered 2k and 2k + 1, holding the
+    // rise and the down time in units of 2 s (7 s is written as 3 and read
+    // back as 6 s, a time that is not valid as 0); the one-output shutter
+    // keeps a pair whose second record is never read.
+    void shutterRecords()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(7), 11, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(30), 12, QVersionNumber(3)));
+        QCOMPARE(a.getModuleList().size(), 2);
+        QBaseModule *shutter = a.getModuleList().at(0);
+        QBaseModule *single = a.getModuleList().at(1);
+        QVERIFY(shutter && single && shutter->getIoCount() >= 2);
+        auto *first = dynamic_cast<QWyzIo *>(shutter->getIo(0));
+        auto *second = dynamic_cast<QWyzIo *>(shutter->getIo(1));
+        QVERIFY(first && second);
+        first->setTimeUp(QTime(0, 0, 7));
+        first->setTimeDown(QTime(0, 0, 20));
+        second->setTimeUp(QTime());
+        second->setName(QStringLiteral("Second"));
+        single->getIo(0)->setName(QStringLiteral("Single"));
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const int at = OvBytes::getLe16(*record(writer, OvTableModules, 0), 12);
+        for (int i = 0; i < 2 * shutter->getIoCount(); ++i) {
+            const QByteArray *io = record(writer, OvTableInputs, at + i);
+            QVERIFY(io);
+            QCOMPARE(int(OvBytes::getLe16(*io, 4)), i);
+            QCOMPARE(int(OvBytes::getLe16(*io, 2)), int(shutter->getOv2Offset()));
+        }
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at), 9)), 3);
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at + 1), 9)), 10);
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at + 2), 9)), 0);
+        QCOMPARE(second->getOv2Offset(), at + 2);
+        const int pair = OvBytes::getLe16(*record(writer, OvTableModules, 1), 12);
+        QCOMPARE(int(OvBytes::getLe16(*record(writer, OvTableInputs, pair), 32)), pair + 1);
+        QCOMPARE(int(OvBytes::getLe16(*record(writer, OvTableInputs, pair + 1), 4)), 1);
+
+        // a name in the second record of the pair is not read
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, saveBytes(a), &reader));
+        QByteArray *ignored = reader.getTables().getItemInOif(OvTableInputs, quint16(pair + 1));
+        QVERIFY(ignored);
+        ignored->replace(36, 5, "Other");
+        QVERIFY(reader.buildModel());
+        auto *back = dynamic_cast<QWyzIo *>(b.getModuleList().at(0)->getIo(0));
+        QVERIFY(back);
+        QCOMPARE(back->getTimeUp(), QTime(0, 0, 6));
+        QCOMPARE(back->getTimeDown(), QTime(0, 0, 20));
+        QCOMPARE(back->getOv2Offset(), at);
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));
+        QCOMPARE(b.getModuleList().at(1)->getIo(0)->getName(), QStringLiteral("Single"));
+
+        // a record that names another module fails the open
+        OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableInputs, quint16(at + 3)), 2, 0x7777);
+        QVERIFY(!reader.buildModel());
     }
 
     // Link records: the ends, the chain behind the input's record, the
