@@ -15,6 +15,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qwyzio.h"
 #include "IoObj/tin.h"
 #include "LinkObj/mycondition.h"
@@ -701,6 +702,32 @@ private slots:
         QVERIFY(!reader.buildModel());
     }
 
+    // An audio output keeps its balance and maximum volume in the two inline
+    // bytes of its record; a corrupt table byte never hands it another
+    // record type.
+    void soundIoInlineParameters()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        auto *sound = dynamic_cast<QSoundIo *>(firstIoOfType(a, QBaseIoDefs::TypeSoundIo));
+        QVERIFY(sound);
+        sound->setBalance(30);
+        QVERIFY(sound->setMaxVolume(80));
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *io = record(writer, OvTableInputs, sound->getOv2Offset());
+        QVERIFY(io);
+        QCOMPARE(int(OvBytes::getU8(*io, 8)), 0);
+        QCOMPARE(int(OvBytes::getU8(*io, 9)), 30);
+        QCOMPARE(int(OvBytes::getU8(*io, 10)), 80);
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *back = dynamic_cast<QSoundIo *>(firstIoOfType(b, QBaseIoDefs::TypeSoundIo));
+        QVERIFY(back);
+        QCOMPARE(int(back->getBalance()), 30);
+        QCOMPARE(int(back->getMaxVolume()), 80);
+    }
+
     // Link records: the ends, the chain behind the input's record, the
     // conditions behind the link, all at the offsets the Parts fix.
     void linkAndConditionRecords()
@@ -853,7 +880,7 @@ private slots:
     void corruptReferencesDoNotCrash_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 40; ++seed)
+        for (quint32 seed = 1; seed <= 300; ++seed)
             QTest::newRow(qPrintable(QString::number(seed))) << seed;
     }
     void corruptReferencesDoNotCrash()
