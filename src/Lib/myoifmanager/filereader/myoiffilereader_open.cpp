@@ -400,12 +400,21 @@ bool MyOifFileReader::CreateModIoObjects()
             if (!CreateIn10VObject(i))
                 return false;
             break;
-        case 52: createDmxIoObject(i); break;
+        case 52:
+            if (!createDmxIoObject(i))
+                return false;
+            break;
         case 58:
         case 62: CreateHozIoObject(i); break;
         case 63: createDaliIoObject(i); break;
-        case 74: createKyb02IoObject(i); break;
-        case 90: createJoqewIoObject(i); break;
+        case 74:
+            if (!createKyb02IoObject(i))
+                return false;
+            break;
+        case 90:
+            if (!createJoqewIoObject(i))
+                return false;
+            break;
         default:
             if (!buildModuleIos(i, module))
                 return false;

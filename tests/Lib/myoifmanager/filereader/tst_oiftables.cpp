@@ -15,6 +15,10 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/myxwio.h"
+#include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "IoObj/qsoundio.h"
 #include "IoObj/qwyzio.h"
 #include "IoObj/tin.h"
@@ -700,6 +704,52 @@ private slots:
         // a record that names another module fails the open
         OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableInputs, quint16(at + 3)), 2, 0x7777);
         QVERIFY(!reader.buildModel());
+    }
+
+    // DMX outputs and light-bus devices exist because their records do: they
+    // come back from a save, a DMX module of either kind without outputs
+    // reopens, and a light-bus chain longer than the driver's 64 outputs
+    // stops at 64.
+    void ioListsCreatedFromRecords()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(52), 1, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(74), 2, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(90), 3, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(52), 4, QVersionNumber(3)));
+        auto *dmx = dynamic_cast<QDmxModule *>(a.getModuleList().at(0));
+        auto *driver = dynamic_cast<MyJoqew01Module *>(a.getModuleList().at(2));
+        QVERIFY(dmx && driver);
+        for (int k = 0; k < 2; ++k) {
+            auto *io = new QDmxIo(dmx, quint8(k));
+            io->setName(QStringLiteral("Dmx %1").arg(k));
+            QCOMPARE(dmx->addDmxIo(io), k);
+        }
+        for (int k = 0; k < MyJoqew01Module::kMaxDevices; ++k) {
+            auto *io = new MyXwIo(driver, quint8(k));
+            io->setName(QStringLiteral("Lb %1").arg(k));
+            QVERIFY(driver->addIo(io));
+        }
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, saveBytes(a), &reader));
+        QCOMPARE(b.getModuleList().size(), 4);
+        QCOMPARE(b.getModuleList().at(0)->getIoCount(), 2);
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Dmx 1"));
+        QCOMPARE(b.getModuleList().at(1)->getIoCount(), 0);
+        QCOMPARE(b.getModuleList().at(2)->getIoCount(), MyJoqew01Module::kMaxDevices);
+        QCOMPARE(b.getModuleList().at(2)->getIo(63)->getName(), QStringLiteral("Lb 63"));
+
+        // a 65th record behind the last device is not read
+        qOV2_TableManager &t = reader.getTables();
+        const int last = b.getModuleList().at(2)->getIo(63)->getOv2Offset();
+        QByteArray extra = *t.getItemInOif(OvTableInputs, quint16(last));
+        OvBytes::putLe16(extra, 32, 0xFFFF);
+        const int at = t.AddInTable(OvTableInputs, extra);
+        QVERIFY(at > 0);
+        OvBytes::putLe16(*t.getItemInOif(OvTableInputs, quint16(last)), 32, quint16(at));
+        QVERIFY(reader.buildModel());
+        QCOMPARE(b.getModuleList().at(2)->getIoCount(), MyJoqew01Module::kMaxDevices);
     }
 
     // An audio output keeps its balance and maximum volume in the two inline
