@@ -8,6 +8,8 @@
 #include <QtDebug>
 
 #include "IoObj/myxwio.h"
+#include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/tin.h"
 #include "ModuleObj/myjoqew01module.h"
@@ -164,6 +166,55 @@ bool MyOifFileReader::createJoqewIoObject(int moduleRecord)
             return false;
         index = OvBytes::getLe16(bytes, kIoNext);
         record = m_tables.getItemInOif(OvTableInputs, quint16(index));
+    }
+    return true;
+}
+
+bool MyOifFileReader::createDaliIoObject(int moduleRecord)
+{
+    const QByteArray *moduleBytes = m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
+    if (!moduleBytes) {
+        qDebug() << "Module structure not found";
+        return false;
+    }
+    auto *module = dynamic_cast<QIntDaliModule *>(
+        m_installation->getModuleBySerial(OvBytes::getLe32(*moduleBytes, TModule::kSerialOffset)));
+    if (!module) {
+        qDebug() << "Module object not found";
+        return false;
+    }
+    const quint16 first = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    if (first == kNoIo)
+        return true;   // an interface without outputs, as the writer names it
+    const QByteArray *record = m_tables.getItemInOif(OvTableInputs, first);
+    if (!record) {
+        qDebug() << "Dali input not found";
+        return false;
+    }
+    const quint16 owner = OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset);
+    if (OvBytes::getLe16(*record, kIoOwner) != owner) {
+        qDebug() << "No slave/IO associated to this OWOSKEFA01 module";
+        return false;
+    }
+    bool overflow = false;
+    const QList<int> chain = daliIoChain(first, owner, module->getOutputCount(), &overflow);
+    for (int index : chain) {
+        const QByteArray bytes = *m_tables.getItemInOif(OvTableInputs, quint16(index));
+        auto *io = new QDaliIo(module, quint8(module->getIoCount()));
+        TIn tin;
+        tin.setBytes(bytes);
+        io->fillParamFromStruct(&tin, m_tables.getCodec());
+        io->setOv2Offset(quint16(index));
+        if (!module->addDaliIo(io)) {
+            delete io;
+            return false;
+        }
+        if (!readCreatedIoParam(io, bytes))
+            return false;
+    }
+    if (overflow) {
+        qDebug() << "Loop reading Dali Io > 64";
+        return false;
     }
     return true;
 }

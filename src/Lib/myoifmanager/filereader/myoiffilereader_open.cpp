@@ -384,37 +384,22 @@ bool MyOifFileReader::CreateModIoObjects()
         QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
         if (!module)
             continue;
+        // A module type with an IO layout of its own goes to its builder;
+        // a builder that fails leaves its module short of some IOs, and the
+        // open goes on with the next module.
         switch (OvBytes::getLe16(*record, 8)) {
         case 7:
-        case 34:
-            if (!CreateWyzIoObject(i))
-                return false;
-            break;
+        case 34: CreateWyzIoObject(i); break;
         case 20: createGsmIoObject(i); break;
         case 23: createOzqIoObject(i); break;
-        case 30:
-            if (!CreateWyzJoIoObject(i))
-                return false;
-            break;
-        case 31:
-            if (!CreateIn10VObject(i))
-                return false;
-            break;
-        case 52:
-            if (!createDmxIoObject(i))
-                return false;
-            break;
+        case 30: CreateWyzJoIoObject(i); break;
+        case 31: CreateIn10VObject(i); break;
+        case 52: createDmxIoObject(i); break;
         case 58:
         case 62: CreateHozIoObject(i); break;
         case 63: createDaliIoObject(i); break;
-        case 74:
-            if (!createKyb02IoObject(i))
-                return false;
-            break;
-        case 90:
-            if (!createJoqewIoObject(i))
-                return false;
-            break;
+        case 74: createKyb02IoObject(i); break;
+        case 90: createJoqewIoObject(i); break;
         default:
             if (!buildModuleIos(i, module))
                 return false;
@@ -542,17 +527,3 @@ QList<int> MyOifFileReader::daliIoChain(int first, quint16 moduleOffset, int max
     return chain;
 }
 
-bool MyOifFileReader::createDaliIoObject(int moduleRecord)
-{
-    const QByteArray *record = m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
-    if (!record) {
-        qDebug() << "Module structure not found";
-        return false;
-    }
-    QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
-    // The DALI interface class is not part of the model yet: no module of
-    // type 63 can be built, so its IO records are never read.
-    Q_UNUSED(module)
-    qDebug() << "Module object not found";
-    return false;
-}

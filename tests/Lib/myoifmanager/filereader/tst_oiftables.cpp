@@ -16,6 +16,8 @@
 #include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/myjoqew01module.h"
@@ -701,9 +703,12 @@ private slots:
         QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));
         QCOMPARE(b.getModuleList().at(1)->getIo(0)->getName(), QStringLiteral("Single"));
 
-        // a record that names another module fails the open
+        // a record that names another module ends that module's IOs there:
+        // what was read before it stays, and the open goes on
         OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableInputs, quint16(at + 3)), 2, 0x7777);
-        QVERIFY(!reader.buildModel());
+        QVERIFY(reader.buildModel());
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));
+        QCOMPARE(b.getModuleList().at(1)->getIo(0)->getName(), QStringLiteral("Single"));
     }
 
     // DMX outputs and light-bus devices exist because their records do: they
@@ -717,6 +722,14 @@ private slots:
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(74), 2, QVersionNumber(3)));
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(90), 3, QVersionNumber(3)));
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(52), 4, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(63), 5, QVersionNumber(3)));
+        auto *dali = dynamic_cast<QIntDaliModule *>(a.getModuleList().at(4));
+        QVERIFY(dali);
+        for (int k = 0; k < 2; ++k) {
+            auto *io = new QDaliIo(dali, quint8(k));
+            io->setName(QStringLiteral("Dali %1").arg(k));
+            QVERIFY(dali->addDaliIo(io));
+        }
         auto *dmx = dynamic_cast<QDmxModule *>(a.getModuleList().at(0));
         auto *driver = dynamic_cast<MyJoqew01Module *>(a.getModuleList().at(2));
         QVERIFY(dmx && driver);
@@ -733,7 +746,9 @@ private slots:
         MyOifManager b;
         MyOifFileReader reader(&b);
         QVERIFY(openBytes(b, saveBytes(a), &reader));
-        QCOMPARE(b.getModuleList().size(), 4);
+        QCOMPARE(b.getModuleList().size(), 5);
+        QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
+        QCOMPARE(b.getModuleList().at(4)->getIo(1)->getName(), QStringLiteral("Dali 1"));
         QCOMPARE(b.getModuleList().at(0)->getIoCount(), 2);
         QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Dmx 1"));
         QCOMPARE(b.getModuleList().at(1)->getIoCount(), 0);
@@ -748,8 +763,13 @@ private slots:
         const int at = t.AddInTable(OvTableInputs, extra);
         QVERIFY(at > 0);
         OvBytes::putLe16(*t.getItemInOif(OvTableInputs, quint16(last)), 32, quint16(at));
+        // a DALI chain turned into a cycle is read once
+        const int daliFirst = b.getModuleList().at(4)->getIo(0)->getOv2Offset();
+        const int daliLast = b.getModuleList().at(4)->getIo(1)->getOv2Offset();
+        OvBytes::putLe16(*t.getItemInOif(OvTableInputs, quint16(daliLast)), 32, quint16(daliFirst));
         QVERIFY(reader.buildModel());
         QCOMPARE(b.getModuleList().at(2)->getIoCount(), MyJoqew01Module::kMaxDevices);
+        QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
     }
 
     // An audio output keeps its balance and maximum volume in the two inline
