@@ -53,13 +53,14 @@ bool QSoundIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCod
 {
     if (table != 0)
         return false;
-    const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (!rec || rec->size() < 2) {
+    // the two inline bytes of the IO record, as every IO takes them
+    const QByteArray *bytes = reinterpret_cast<const QByteArray *>(record);
+    if (!bytes || bytes->size() < 2) {
         qDebug() << "Error param QSoundIo = NULL";
         return false;
     }
-    m_balance = qMin<quint8>(OvBytes::getU8(rec->bytes(), 0), 100);
-    m_maxVolume = qMin<quint8>(OvBytes::getU8(rec->bytes(), 1), 100);
+    m_balance = qMin<quint8>(OvBytes::getU8(*bytes, 0), 100);
+    m_maxVolume = qMin<quint8>(OvBytes::getU8(*bytes, 1), 100);
     return true;
 }
 
@@ -69,11 +70,11 @@ bool QSoundIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *)
         qDebug() << "Error with param type of QsoundIo";
         return false;
     }
-    QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (!rec || rec->size() < 2)
+    QByteArray *bytes = reinterpret_cast<QByteArray *>(record);
+    if (!bytes || bytes->size() < 2)
         return false;
-    OvBytes::putU8(rec->bytes(), 0, m_balance);
-    OvBytes::putU8(rec->bytes(), 1, m_maxVolume);
+    OvBytes::putU8(*bytes, 0, m_balance);
+    OvBytes::putU8(*bytes, 1, m_maxVolume);
     return true;
 }
 

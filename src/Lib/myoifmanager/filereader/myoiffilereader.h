@@ -189,6 +189,11 @@ private:
     // variable or a system variable; null when it is not found.
     QBaseIo *listMember(quint8 kind, quint16 offset) const;
     void createOzqIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void createWyzIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    bool readDmxIos(int moduleRecord, bool kyb02);
+    bool readCreatedIoParam(QBaseIo *io, const QByteArray &record);
+    void createIn10VIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

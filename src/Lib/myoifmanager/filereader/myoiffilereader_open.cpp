@@ -384,6 +384,9 @@ bool MyOifFileReader::CreateModIoObjects()
         QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
         if (!module)
             continue;
+        // A module type with an IO layout of its own goes to its builder;
+        // a builder that fails leaves its module short of some IOs, and the
+        // open goes on with the next module.
         switch (OvBytes::getLe16(*record, 8)) {
         case 7:
         case 34: CreateWyzIoObject(i); break;
@@ -524,17 +527,3 @@ QList<int> MyOifFileReader::daliIoChain(int first, quint16 moduleOffset, int max
     return chain;
 }
 
-bool MyOifFileReader::createDaliIoObject(int moduleRecord)
-{
-    const QByteArray *record = m_tables.getItemInOif(OvTableModules, quint16(moduleRecord));
-    if (!record) {
-        qDebug() << "Module structure not found";
-        return false;
-    }
-    QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
-    // The DALI interface class is not part of the model yet: no module of
-    // type 63 can be built, so its IO records are never read.
-    Q_UNUSED(module)
-    qDebug() << "Module object not found";
-    return false;
-}

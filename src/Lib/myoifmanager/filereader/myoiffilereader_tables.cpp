@@ -84,8 +84,16 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
 {
     const int table = module->getParamTypeOv2();
     OvBytes::putU8(record, kModuleParamTable, quint8(table));
-    if (table == 0)
+    if (table == 0) {
+        // Modules without a parameter record keep their two bytes inline
+        // (the operating mode of some, read back before their IOs).
+        quint8 inlineBytes[2] = {0, 0};
+        if (module->fillOv2Table(inlineBytes, codec)) {
+            OvBytes::putU8(record, kModuleParam, inlineBytes[0]);
+            OvBytes::putU8(record, kModuleParam + 1, inlineBytes[1]);
+        }
         return true;
+    }
     const int size = qOV2_TableManager::GetStructSize(quint8(table));
     if (size <= 0 || (table != 13 && table != 28 && table != 41 && table != 51)) {
         qDebug() << "Param type not handled";
@@ -183,9 +191,13 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         if (moduleIndex < 0)
             continue;
         QByteArray *moduleRecord = m_tables.getItemInOif(OvTableModules, quint16(moduleIndex));
-        if (module->getModuleType() == 23) {
-            createOzqIoRecords(module, *moduleRecord, codec);
-            continue;
+        switch (int(module->getModuleType())) {
+        case 23: createOzqIoRecords(module, *moduleRecord, codec); continue;
+        case 7:
+        case 34: createWyzIoRecords(module, *moduleRecord, codec); continue;
+        case 30: createWyzjoIoRecords(module, *moduleRecord, codec); continue;
+        case 31: createIn10VIoRecords(module, *moduleRecord, codec); continue;
+        default: break;
         }
         int previous = -1;
         for (int k = 0; k < module->getIoCount(); ++k) {

@@ -149,14 +149,8 @@ void MyOifFileReader::loadParamFromOldStorage() {}
 void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
-bool MyOifFileReader::CreateWyzIoObject(int) { return true; }
-bool MyOifFileReader::CreateWyzJoIoObject(int) { return true; }
 bool MyOifFileReader::createGsmIoObject(int) { return true; }
-bool MyOifFileReader::CreateIn10VObject(int) { return true; }
-bool MyOifFileReader::createDmxIoObject(int) { return true; }
 bool MyOifFileReader::CreateHozIoObject(int) { return true; }
-bool MyOifFileReader::createKyb02IoObject(int) { return true; }
-bool MyOifFileReader::createJoqewIoObject(int) { return true; }
 
 // The installation's global parameters: the newest "MyParamGlobal" record of
 // the QtData section. The older "Parametre Global" table form is not taken

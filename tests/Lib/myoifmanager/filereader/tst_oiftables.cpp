@@ -15,6 +15,14 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "IoObj/myxwio.h"
+#include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "IoObj/qsoundio.h"
+#include "IoObj/qwyzio.h"
 #include "IoObj/tin.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
@@ -619,6 +627,9 @@ private slots:
                 QCOMPARE(OvBytes::getLe16(*placeholder, 4), quint16(1));
                 continue;
             }
+            // shutters keep two unchained records per output (shutterRecords)
+            if (QList<int>{7, 30, 34}.contains(int(modules.at(m)->getModuleType())))
+                continue;
             if (modules.at(m)->getIoCount() == 0) {
                 QCOMPARE(index, 0xFFFF);
                 continue;
@@ -636,6 +647,155 @@ private slots:
             }
         }
         QCOMPARE(a.getVariableList().first()->getOv2Offset(), 1);
+    }
+
+    // Shutters: two records per output, numbered 2k and 2k + 1, holding the
+    // rise and the down time in units of 2 s (7 s is written as 3 and read
+    // back as 6 s, a time that is not valid as 0); the one-output shutter
+    // keeps a pair whose second record is never read.
+    void shutterRecords()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(7), 11, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(30), 12, QVersionNumber(3)));
+        QCOMPARE(a.getModuleList().size(), 2);
+        QBaseModule *shutter = a.getModuleList().at(0);
+        QBaseModule *single = a.getModuleList().at(1);
+        QVERIFY(shutter && single && shutter->getIoCount() >= 2);
+        auto *first = dynamic_cast<QWyzIo *>(shutter->getIo(0));
+        auto *second = dynamic_cast<QWyzIo *>(shutter->getIo(1));
+        QVERIFY(first && second);
+        first->setTimeUp(QTime(0, 0, 7));
+        first->setTimeDown(QTime(0, 0, 20));
+        second->setTimeUp(QTime());
+        second->setName(QStringLiteral("Second"));
+        single->getIo(0)->setName(QStringLiteral("Single"));
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const int at = OvBytes::getLe16(*record(writer, OvTableModules, 0), 12);
+        for (int i = 0; i < 2 * shutter->getIoCount(); ++i) {
+            const QByteArray *io = record(writer, OvTableInputs, at + i);
+            QVERIFY(io);
+            QCOMPARE(int(OvBytes::getLe16(*io, 4)), i);
+            QCOMPARE(int(OvBytes::getLe16(*io, 2)), int(shutter->getOv2Offset()));
+        }
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at), 9)), 3);
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at + 1), 9)), 10);
+        QCOMPARE(int(OvBytes::getU8(*record(writer, OvTableInputs, at + 2), 9)), 0);
+        QCOMPARE(second->getOv2Offset(), at + 2);
+        const int pair = OvBytes::getLe16(*record(writer, OvTableModules, 1), 12);
+        QCOMPARE(int(OvBytes::getLe16(*record(writer, OvTableInputs, pair), 32)), pair + 1);
+        QCOMPARE(int(OvBytes::getLe16(*record(writer, OvTableInputs, pair + 1), 4)), 1);
+
+        // a name in the second record of the pair is not read
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, saveBytes(a), &reader));
+        QByteArray *ignored = reader.getTables().getItemInOif(OvTableInputs, quint16(pair + 1));
+        QVERIFY(ignored);
+        ignored->replace(36, 5, "Other");
+        QVERIFY(reader.buildModel());
+        auto *back = dynamic_cast<QWyzIo *>(b.getModuleList().at(0)->getIo(0));
+        QVERIFY(back);
+        QCOMPARE(back->getTimeUp(), QTime(0, 0, 6));
+        QCOMPARE(back->getTimeDown(), QTime(0, 0, 20));
+        QCOMPARE(back->getOv2Offset(), at);
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));
+        QCOMPARE(b.getModuleList().at(1)->getIo(0)->getName(), QStringLiteral("Single"));
+
+        // a record that names another module ends that module's IOs there:
+        // what was read before it stays, and the open goes on
+        OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableInputs, quint16(at + 3)), 2, 0x7777);
+        QVERIFY(reader.buildModel());
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));
+        QCOMPARE(b.getModuleList().at(1)->getIo(0)->getName(), QStringLiteral("Single"));
+    }
+
+    // DMX outputs and light-bus devices exist because their records do: they
+    // come back from a save, a DMX module of either kind without outputs
+    // reopens, and a light-bus chain longer than the driver's 64 outputs
+    // stops at 64.
+    void ioListsCreatedFromRecords()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(52), 1, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(74), 2, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(90), 3, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(52), 4, QVersionNumber(3)));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(63), 5, QVersionNumber(3)));
+        auto *dali = dynamic_cast<QIntDaliModule *>(a.getModuleList().at(4));
+        QVERIFY(dali);
+        for (int k = 0; k < 2; ++k) {
+            auto *io = new QDaliIo(dali, quint8(k));
+            io->setName(QStringLiteral("Dali %1").arg(k));
+            QVERIFY(dali->addDaliIo(io));
+        }
+        auto *dmx = dynamic_cast<QDmxModule *>(a.getModuleList().at(0));
+        auto *driver = dynamic_cast<MyJoqew01Module *>(a.getModuleList().at(2));
+        QVERIFY(dmx && driver);
+        for (int k = 0; k < 2; ++k) {
+            auto *io = new QDmxIo(dmx, quint8(k));
+            io->setName(QStringLiteral("Dmx %1").arg(k));
+            QCOMPARE(dmx->addDmxIo(io), k);
+        }
+        for (int k = 0; k < MyJoqew01Module::kMaxDevices; ++k) {
+            auto *io = new MyXwIo(driver, quint8(k));
+            io->setName(QStringLiteral("Lb %1").arg(k));
+            QVERIFY(driver->addIo(io));
+        }
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, saveBytes(a), &reader));
+        QCOMPARE(b.getModuleList().size(), 5);
+        QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
+        QCOMPARE(b.getModuleList().at(4)->getIo(1)->getName(), QStringLiteral("Dali 1"));
+        QCOMPARE(b.getModuleList().at(0)->getIoCount(), 2);
+        QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Dmx 1"));
+        QCOMPARE(b.getModuleList().at(1)->getIoCount(), 0);
+        QCOMPARE(b.getModuleList().at(2)->getIoCount(), MyJoqew01Module::kMaxDevices);
+        QCOMPARE(b.getModuleList().at(2)->getIo(63)->getName(), QStringLiteral("Lb 63"));
+
+        // a 65th record behind the last device is not read
+        qOV2_TableManager &t = reader.getTables();
+        const int last = b.getModuleList().at(2)->getIo(63)->getOv2Offset();
+        QByteArray extra = *t.getItemInOif(OvTableInputs, quint16(last));
+        OvBytes::putLe16(extra, 32, 0xFFFF);
+        const int at = t.AddInTable(OvTableInputs, extra);
+        QVERIFY(at > 0);
+        OvBytes::putLe16(*t.getItemInOif(OvTableInputs, quint16(last)), 32, quint16(at));
+        // a DALI chain turned into a cycle is read once
+        const int daliFirst = b.getModuleList().at(4)->getIo(0)->getOv2Offset();
+        const int daliLast = b.getModuleList().at(4)->getIo(1)->getOv2Offset();
+        OvBytes::putLe16(*t.getItemInOif(OvTableInputs, quint16(daliLast)), 32, quint16(daliFirst));
+        QVERIFY(reader.buildModel());
+        QCOMPARE(b.getModuleList().at(2)->getIoCount(), MyJoqew01Module::kMaxDevices);
+        QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
+    }
+
+    // An audio output keeps its balance and maximum volume in the two inline
+    // bytes of its record; a corrupt table byte never hands it another
+    // record type.
+    void soundIoInlineParameters()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        auto *sound = dynamic_cast<QSoundIo *>(firstIoOfType(a, QBaseIoDefs::TypeSoundIo));
+        QVERIFY(sound);
+        sound->setBalance(30);
+        QVERIFY(sound->setMaxVolume(80));
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *io = record(writer, OvTableInputs, sound->getOv2Offset());
+        QVERIFY(io);
+        QCOMPARE(int(OvBytes::getU8(*io, 8)), 0);
+        QCOMPARE(int(OvBytes::getU8(*io, 9)), 30);
+        QCOMPARE(int(OvBytes::getU8(*io, 10)), 80);
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *back = dynamic_cast<QSoundIo *>(firstIoOfType(b, QBaseIoDefs::TypeSoundIo));
+        QVERIFY(back);
+        QCOMPARE(int(back->getBalance()), 30);
+        QCOMPARE(int(back->getMaxVolume()), 80);
     }
 
     // Link records: the ends, the chain behind the input's record, the
@@ -790,7 +950,7 @@ private slots:
     void corruptReferencesDoNotCrash_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 40; ++seed)
+        for (quint32 seed = 1; seed <= 300; ++seed)
             QTest::newRow(qPrintable(QString::number(seed))) << seed;
     }
     void corruptReferencesDoNotCrash()
