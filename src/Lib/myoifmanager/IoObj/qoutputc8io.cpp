@@ -46,7 +46,12 @@ bool QOutputC8Io::ov2_setParamFromStruct(char table, qintptr record, const QText
     }
     if (table != 0)
         return false;
-    const quint8 byte = *reinterpret_cast<const quint8 *>(record);
+    // like every IO's inline parameters, the two bytes of its record; the
+    // colour byte is the first
+    const QByteArray &inlineBytes = *reinterpret_cast<const QByteArray *>(record);
+    if (inlineBytes.isEmpty())
+        return false;
+    const quint8 byte = quint8(inlineBytes.at(0));
     applyBits(m_ledColor1, (byte >> kColor1Shift) & 7);
     applyBits(m_ledColor2, (byte >> kColor2Shift) & 7);
     return true;
@@ -56,6 +61,9 @@ bool QOutputC8Io::ov2_getParamTable(char table, qintptr record, const QTextCodec
 {
     if (table != 0 || !record)
         return false;
-    *reinterpret_cast<quint8 *>(record) = colorByte(m_ledColor1, m_ledColor2);
+    QByteArray &inlineBytes = *reinterpret_cast<QByteArray *>(record);
+    if (inlineBytes.size() < 2)
+        inlineBytes.resize(2);
+    inlineBytes[0] = char(colorByte(m_ledColor1, m_ledColor2));
     return true;
 }

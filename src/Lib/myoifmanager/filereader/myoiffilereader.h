@@ -194,6 +194,7 @@ private:
     bool readCreatedIoParam(QBaseIo *io, const QByteArray &record);
     void createIn10VIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

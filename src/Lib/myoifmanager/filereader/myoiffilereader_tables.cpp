@@ -197,6 +197,8 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         case 34: createWyzIoRecords(module, *moduleRecord, codec); continue;
         case 30: createWyzjoIoRecords(module, *moduleRecord, codec); continue;
         case 31: createIn10VIoRecords(module, *moduleRecord, codec); continue;
+        case 58:
+        case 62: createHozIoRecords(module, *moduleRecord, codec); continue;
         default: break;
         }
         int previous = -1;

@@ -150,7 +150,6 @@ void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
 bool MyOifFileReader::createGsmIoObject(int) { return true; }
-bool MyOifFileReader::CreateHozIoObject(int) { return true; }
 
 // The installation's global parameters: the newest "MyParamGlobal" record of
 // the QtData section. The older "Parametre Global" table form is not taken

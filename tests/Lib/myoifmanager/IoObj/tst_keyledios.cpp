@@ -37,12 +37,14 @@ void TestKeyLedIos::colorByte()
     QOutputC8Io io(nullptr, 0);
     io.setLedColor1(color1);
     io.setLedColor2(color2);
-    quint8 written = 0xFF;
+    // the two inline parameter bytes of the IO record, as the file hands them over
+    QByteArray written(2, char(0xFF));
     QVERIFY(io.ov2_getParamTable(0, qintptr(&written), nullptr));
-    QCOMPARE(int(written), byte);
-    quint8 untouched = 0xAA;
+    QCOMPARE(int(quint8(written.at(0))), byte);
+    QCOMPARE(int(quint8(written.at(1))), 0xFF);
+    QByteArray untouched(2, char(0xAA));
     QVERIFY(!io.ov2_getParamTable(6, qintptr(&untouched), nullptr));
-    QCOMPARE(int(untouched), 0xAA);
+    QCOMPARE(untouched, QByteArray(2, char(0xAA)));
 }
 
 void TestKeyLedIos::colorByteReadBack_data()
@@ -61,7 +63,7 @@ void TestKeyLedIos::colorByteReadBack()
     QFETCH(QColor, color1);
     QFETCH(QColor, color2);
     QOutputC8Io io(nullptr, 0);
-    const quint8 raw = quint8(byte);
+    const QByteArray raw(1, char(byte));
     QVERIFY(io.ov2_setParamFromStruct(0, qintptr(&raw), nullptr));
     QCOMPARE(io.getLedColor1(), color1);
     QCOMPARE(io.getLedColor2(), color2);

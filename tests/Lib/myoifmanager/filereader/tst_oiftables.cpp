@@ -338,6 +338,10 @@ void buildInstallation(MyOifManager &oif)
                 io->setImage(quint16(100 + k), 0);
             }
         }
+        // an RS232 interface is named after its first port when it is read
+        const int type = int(module->getModuleType());
+        if ((type == 22 || type == 28) && module->getIoCount() > 0 && module->getIo(0))
+            module->setName(module->getIo(0)->getName());
     }
     oif.setHouseName(QStringLiteral("Villa"));
     MyHouseLayout &house = oif.getHouseLayout();
@@ -352,8 +356,14 @@ void buildInstallation(MyOifManager &oif)
     kitchen->setPicId(7);
     hall->setLayoutPlace(3);
     bedroom->setPicId(9);
-    oif.getModuleList().first()->getIo(0)->setRoom(kitchen);
-    oif.getModuleList().last()->getIo(0)->setRoom(bedroom);
+    // the first and last modules that have an IO (a bare master has none)
+    QList<QBaseIo *> firstIos;
+    for (QBaseModule *module : oif.getModuleList())
+        if (module->getIoCount() > 0 && module->getIo(0))
+            firstIos << module->getIo(0);
+    QVERIFY(firstIos.size() >= 2);
+    firstIos.first()->setRoom(kitchen);
+    firstIos.last()->setRoom(bedroom);
     for (int i = 0; i < 3; ++i) {
         auto *v = new QVarObj();
         v->setRoom(i == 1 ? hall : nullptr);
@@ -630,6 +640,19 @@ private slots:
             // shutters keep two unchained records per output (shutterRecords)
             if (QList<int>{7, 30, 34}.contains(int(modules.at(m)->getModuleType())))
                 continue;
+            // video door stations: twelve unchained records numbered 0 to 11,
+            // the numbers without an IO held by named place holders
+            if (QList<int>{58, 62}.contains(int(modules.at(m)->getModuleType()))) {
+                for (int number = 0; number < 12; ++number) {
+                    const QByteArray *io = record(reader, OvTableInputs, index + number);
+                    QVERIFY(io);
+                    QCOMPARE(OvBytes::getLe16(*io, 2), quint16(m + 1));
+                    QCOMPARE(OvBytes::getLe16(*io, 4), quint16(number));
+                }
+                const QByteArray *backlight = record(reader, OvTableInputs, index + 5);
+                QCOMPARE(backlight->mid(36, 21), QByteArray("Led backlight (Dummy)"));
+                continue;
+            }
             if (modules.at(m)->getIoCount() == 0) {
                 QCOMPARE(index, 0xFFFF);
                 continue;
