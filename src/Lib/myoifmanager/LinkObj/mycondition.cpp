@@ -1021,7 +1021,17 @@ bool MyCondition::deSerialize(QDataStream &s, MyOifManager *installation)
         break;
     case ObjectIo: {
         QBaseModule *module = installation ? installation->getModuleBySerial(quint32(serial)) : nullptr;
+        // the stream names the IO by its own index, which is not its position
+        // in modules whose IO numbers have gaps (the video door stations)
         QBaseIo *io = module ? module->getIo(number) : nullptr;
+        if (module && (!io || io->getIoIndex() != number)) {
+            io = nullptr;
+            for (int k = 0; k < module->getIoCount() && !io; ++k) {
+                QBaseIo *candidate = module->getIo(k);
+                if (candidate && candidate->getIoIndex() == number)
+                    io = candidate;
+            }
+        }
         if (!io)
             return false;
         read = MyCondition(io);

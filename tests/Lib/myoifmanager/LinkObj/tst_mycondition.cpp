@@ -12,6 +12,7 @@
 #include "ovclock.h"
 #include "ovstream.h"
 #include "myoifmanager.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "tst_qbaselink_fixture.h"
 
 namespace {
@@ -57,6 +58,7 @@ private slots:
     void streamRoundTrip();
     void streamUnknownVersion();
     void streamFindsObjectsAgain();
+    void streamFindsIoByItsOwnNumber();
 };
 
 void TestMyCondition::constructors()
@@ -624,6 +626,33 @@ void TestMyCondition::streamFindsObjectsAgain()
     QCOMPARE(memoBack.getMemo(), memo);
     QCOMPARE(memoBack.m_action, int(MyCondition::CondMemoExactlyOff));
     QCOMPARE(memoBack.getValue(), quint8(2));
+}
+
+// A video door station numbers its IOs with gaps: the stream carries the IO's
+// own number, which must lead back to that IO and not to the one at that
+// position.
+void TestMyCondition::streamFindsIoByItsOwnNumber()
+{
+    MyOifManager installation;
+    QBaseModule *station =
+        QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(58), (58u << 24) | 1, QVersionNumber(14, 0, 1));
+    QVERIFY(station);
+    installation.addModule(station);
+    QBaseIo *last = station->getIo(station->getIoCount() - 1);
+    QVERIFY(last);
+    QVERIFY(last->getIoIndex() != station->getIoCount() - 1);
+
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        MyCondition(last).serialize(s);
+    }
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    MyCondition back;
+    QVERIFY(back.deSerialize(in, &installation));
+    QCOMPARE(back.getIo(), last);
 }
 
 QTEST_GUILESS_MAIN(TestMyCondition)
