@@ -11,7 +11,7 @@ packages=(
   liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
   tzdata xvfb xauth x11-apps
   openssl libavahi-compat-libdnssd1 iproute2
-  zlib1g-dev
+  zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev
 )
 
