@@ -134,10 +134,6 @@ bool MyOifFileReader::createModuleRelations() { return true; }
 bool MyOifFileReader::createIoImages() { return true; }
 bool MyOifFileReader::createTextObjects() { return true; }
 bool MyOifFileReader::createIoTextObjects() { return true; }
-bool MyOifFileReader::CreateIrCodeObjects() { return true; }
-bool MyOifFileReader::createProfileObjects() { return true; }
-bool MyOifFileReader::createFunctionObjects() { return true; }
-bool MyOifFileReader::createStringObject() { return true; }
 
 bool MyOifFileReader::addParamExtraData() { return true; }
 bool MyOifFileReader::createTkvoLayout() { return true; }
@@ -149,7 +145,6 @@ void MyOifFileReader::loadParamFromOldStorage() {}
 void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
-bool MyOifFileReader::createGsmIoObject(int) { return true; }
 
 // The installation's global parameters: the newest "MyParamGlobal" record of
 // the QtData section. The older "Parametre Global" table form is not taken
