@@ -62,7 +62,6 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 
 // The builders below write nothing yet; each answers success.
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 

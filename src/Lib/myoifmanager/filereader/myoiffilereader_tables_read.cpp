@@ -146,18 +146,6 @@ void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
 
-// The installation's global parameters: the newest "MyParamGlobal" record of
-// the QtData section. The older "Parametre Global" table form is not taken
-// yet: such a file keeps the defaults the open started with.
-bool MyOifFileReader::createParamGlobalObject()
-{
-    const QList<QVariant> records = m_tables.getQtData(QStringLiteral("MyParamGlobal"));
-    if (records.isEmpty() || !records.first().canConvert<MyParamGlobal>())
-        return true;
-    *m_installation->getParamGlobal() = records.first().value<MyParamGlobal>();
-    return true;
-}
-
 // --- parameters of the QtData section ----------------------------------------
 
 namespace {

@@ -37,6 +37,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
+#include "Tools/qsun.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/mystationclass.h"
 #include "myglobaldata.h"
@@ -964,13 +965,72 @@ private slots:
         QCOMPARE(t.GetTableCount(OvTableTextes), before);
     }
 
+    // The legacy parameter record and the city's sun table are written
+    // beside the QtData record; a file holding only the legacy record reads
+    // its settings from it and its city (an index above 255 too) from the
+    // sun table's name and country.
+    void legacyGlobalParameters()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        const QSun sun{QString(), QTimeZone()};
+        QVERIFY(sun.getCityCount() > 300);
+        a.getParamGlobal()->setCity(300);
+        a.getParamGlobal()->setAbsenceHeatingSetPoint(16.5);
+        a.getParamGlobal()->setAbsenceCoolingSetPoint(20.2);
+        a.getParamGlobal()->setSetPointIncrement(0.5);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *legacy = record(writer, OvTableParamGlobal, 0);
+        QVERIFY(legacy);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 1)), 300 & 0xFF);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 8)), 0);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 9)), 5);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 176)), 16);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 177)), 5);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(int(OvBytes::getU8(*legacy, 11 + n)), 28);
+            QVERIFY(record(writer, OvTableParam127, OvBytes::getLe16(*legacy, 14 + 2 * n)));
+        }
+        const QByteArray *first = record(writer, OvTableParam127, OvBytes::getLe16(*legacy, 14));
+        QCOMPARE(OvBytes::getText(*first, 16, 32, nullptr), sun.getCityAt(300).name);
+
+        // the same file without its QtData record
+        QByteArray file = saveBytes(a);
+        QList<QByteArray> lines = file.split('\n');
+        QByteArray withoutQtData;
+        for (const QByteArray &line : lines)
+            if (!line.contains(QByteArray("MyParamGlobal").toHex()))
+                withoutQtData += line + '\n';
+        withoutQtData.chop(1);
+        MyOifManager b;
+        QVERIFY(openBytes(b, withoutQtData));
+        QCOMPARE(b.getParamGlobal()->getCityIndex(), 300);
+        QCOMPARE(b.getParamGlobal()->getAbsenceHeatingSetPoint(), 16.5);
+        QCOMPARE(b.getParamGlobal()->getSetPointIncrement(), 0.5);
+        QCOMPARE(b.getParamGlobal()->getAbsenceCoolingSetPoint(), 20.2);
+        // and through the QtData record, whose values are doubles
+        MyOifManager d;
+        QVERIFY(openBytes(d, file));
+        QCOMPARE(d.getParamGlobal()->getAbsenceCoolingSetPoint(), 20.2);
+
+        // a sun table naming a record that is not there fails the open
+        MyOifManager c;
+        MyOifFileReader reader(&c);
+        QVERIFY(openBytes(c, withoutQtData, &reader));
+        OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableParamGlobal, 0), 14, 9000);
+        QVERIFY(!reader.buildModel());
+    }
+
     void emptyInstallationWritesOnlyBlankRecords()
     {
         MyOifManager a;
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
+        // and the sun table of the default city, which every file carries
         for (quint8 table : OvTables::blankFirstOrder())
-            QCOMPARE(reader.getTables().GetTableCount(table), 1);
+            QCOMPARE(reader.getTables().GetTableCount(table), table == OvTableParam127 ? 4 : 1);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableParamGlobal), 1);
         QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
         QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);
     }
