@@ -272,9 +272,7 @@ QDataStream &operator>>(QDataStream &s, MyParamGlobal &param)
 
     qint32 city = 0;
     qint8 optionA = 0, tradeFair = 0, optionB = 0, cloudMode = param.m_cloudMode;
-    // Written as doubles: read as doubles, so 20.2 stays 20.2 and not the
-    // nearest single-precision value.
-    double increment = 0, heating = 0, cooling = 0, frost = 0;
+    float increment = 0, heating = 0, cooling = 0, frost = 0;
     QByteArray timeZoneId;
     MyNtpInfo ntp;
     qint16 codePage = 0;

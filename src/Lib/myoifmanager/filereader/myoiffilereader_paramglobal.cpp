@@ -4,6 +4,7 @@
 // master reads and which older files hold alone.
 #include "filereader/myoiffilereader.h"
 
+#include <QDataStream>
 #include <QTextCodec>
 #include <QVariant>
 #include <QtDebug>
@@ -51,6 +52,19 @@ bool MyOifFileReader::createParamGlobalObject()
     SParamGlobal legacy;
     legacy.setBytes(*record);
     target->fillParamFromStruct(&legacy);
+    // The save writes the parameters as a QtData record, whose stream gives
+    // the set points back in single precision: taken through it now, the
+    // installation saves and reopens unchanged.
+    {
+        QByteArray stream;
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out << *target;
+        QDataStream in(stream);
+        MyParamGlobal normalised = *target;
+        in >> normalised;
+        if (in.status() == QDataStream::Ok)
+            *target = normalised;
+    }
     const QSun sun{QString(), QTimeZone()};
     if (OvBytes::getU8(*record, kSunTable) != OvTableParam127) {
         target->setCity(0);

@@ -1008,11 +1008,16 @@ private slots:
         QCOMPARE(b.getParamGlobal()->getCityIndex(), 300);
         QCOMPARE(b.getParamGlobal()->getAbsenceHeatingSetPoint(), 16.5);
         QCOMPARE(b.getParamGlobal()->getSetPointIncrement(), 0.5);
-        QCOMPARE(b.getParamGlobal()->getAbsenceCoolingSetPoint(), 20.2);
-        // and through the QtData record, whose values are doubles
-        MyOifManager d;
-        QVERIFY(openBytes(d, file));
-        QCOMPARE(d.getParamGlobal()->getAbsenceCoolingSetPoint(), 20.2);
+        // the stream's single precision, as through the QtData record,
+        // and the tenths written again are the same
+        QCOMPARE(b.getParamGlobal()->getAbsenceCoolingSetPoint(), double(20.2f));
+        const QByteArray fromLegacy = saveBytes(b);
+        MyOifManager e;
+        QVERIFY(openBytes(e, fromLegacy));
+        QCOMPARE(saveBytes(e), fromLegacy);
+        MyOifFileReader again(&b);
+        QVERIFY(again.createAllTables(nullptr));
+        QCOMPARE(int(OvBytes::getU8(*record(again, OvTableParamGlobal, 0), 179)), 2);
 
         // a sun table naming a record that is not there fails the open
         MyOifManager c;
