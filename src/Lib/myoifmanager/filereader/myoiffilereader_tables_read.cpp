@@ -140,10 +140,7 @@ bool MyOifFileReader::createTkvoLayout() { return true; }
 bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
-void MyOifFileReader::initializeSetPoints() {}
-void MyOifFileReader::loadParamFromOldStorage() {}
 void MyOifFileReader::loadOkvoParams() {}
-void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
 
 // --- parameters of the QtData section ----------------------------------------

@@ -1027,6 +1027,56 @@ private slots:
         QVERIFY(!reader.buildModel());
     }
 
+    // After the open: a sensor gets today's set points from its profiles
+    // (the clock says Sunday 10:00), the installation's absence and frost set
+    // points, and the installation's increment when its own is below 0.1; an
+    // amplifier output lists its group's stations, or every station when its
+    // group is unknown.
+    void openedInstallationIsFinished()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        a.getParamGlobal()->setFrostSetPoint(7.5);
+        a.getParamGlobal()->setSetPointIncrement(0.5);
+        QBaseModule *amplifier = firstModuleOfType(a, 35);
+        QVERIFY(amplifier);
+        QList<QSoundIo *> outputs;
+        for (int k = 0; k < amplifier->getIoCount(); ++k)
+            if (auto *o = dynamic_cast<QSoundIo *>(amplifier->getIo(k)))
+                outputs << o;
+        QVERIFY(outputs.size() >= 2);
+        sStationGroup music;
+        QVERIFY(a.getGlobalData()->getStationGroupByIndex(music, 0));
+        outputs.at(0)->setStationGroup(quint16(music.id));
+        outputs.at(1)->setStationGroup(999);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        auto *readOther = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo, 1));
+        QCOMPARE(qRound(read->getHeatSetPoint() * 10), 163);
+        QCOMPARE(read->getFrostSetPoint(), b.getParamGlobal()->getFrostSetPoint());
+        // the file keeps an increment in tenths: below 0.1 is seen in memory
+        read->setSetPointIncrement(0.05);
+        readOther->setSetPointIncrement(0.1);
+        MyOifFileReader(&b).initializeSetPoints();
+        QCOMPARE(read->getSetPointIncrement(), 0.5);
+        QCOMPARE(readOther->getSetPointIncrement(), 0.1);
+        bool found = false;
+        QVERIFY(read->getHeatingListProfile(6, &found) && found);
+        QCOMPARE(read->getHeatingListProfile(6, &found)->getName(), QStringLiteral("Week"));
+        MyOifFileReader(&a).addOvoruxExtraParam(amplifier);
+        const QList<QSoundIo *> &outputsB = outputs;
+        QStringList first, second;
+        for (const MyStationClass &st : outputsB.at(0)->getStations())
+            first << st.getName();
+        for (const MyStationClass &st : outputsB.at(1)->getStations())
+            second << st.getName();
+        QCOMPARE(first, (QStringList{QStringLiteral("News"), QStringLiteral("Jazz")}));
+        QCOMPARE(second, (QStringList{QStringLiteral("Jazz"), QStringLiteral("News")}));
+    }
+
     void emptyInstallationWritesOnlyBlankRecords()
     {
         MyOifManager a;
