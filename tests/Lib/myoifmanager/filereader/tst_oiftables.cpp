@@ -42,6 +42,7 @@
 #include "globalclass/mystationclass.h"
 #include "myglobaldata.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
 #include "ovclock.h"
@@ -631,6 +632,10 @@ void addLinks(MyOifManager &oif)
     QVERIFY(fromVarSys);
     dayNight->addLink(fromVarSys, false);
     addGlobalLists(oif);
+    // as the program holds an installation it opened: up to date, so that
+    // opening its file again changes nothing
+    MyOifFileMigration::migrate(&oif, quint32(MyOifFileReader::kFormatNumber));
+    oif.getMigrationWarningList().clear();
 }
 
 QBaseModule *firstModuleOfType(MyOifManager &oif, int type)
@@ -752,7 +757,11 @@ private slots:
         for (int i = 0; i < qMin(before.size(), after.size()); ++i)
             QCOMPARE(after.at(i), before.at(i));
         QCOMPARE(after.size(), before.size());
-        QVERIFY(!b.getMigrationWarningList().hasWarnings());
+        // the open warns of nothing but what the checks find in the
+        // installation itself, and changes nothing
+        QVERIFY(!MyOifFileMigration::migrate(&a, quint32(MyOifFileReader::kFormatNumber)));
+        QVERIFY(a.getMigrationWarningList().hasWarnings());
+        QCOMPARE(b.getMigrationWarningList().getDetailedText(), a.getMigrationWarningList().getDetailedText());
         // the system variable keeps its place in the scene group, so the act
         // after it still falls on the third IO, with bytes 9 and 16 back
         QCOMPARE(b.getAmbGroupList().first()->getNumberOfIo(), 4);
