@@ -261,6 +261,10 @@ void MyOifManager::rebuildIoIndex() const
             const QBaseIo *io = m->getIo(i);
             if (!io || io->getOv2Offset() < 0 || io->getOv2Offset() > 0xFFFF)
                 continue;
+            // SMS inputs and outputs are numbered in the "GSM IO" table, not
+            // among the "Inputs" records.
+            if (io->getTypeIo() == QBaseIoDefs::TypeGsmInput || io->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
+                continue;
             const quint16 key = quint16(io->getOv2Offset());
             if (!m_ioIndex.contains(key))   // the first IO in module order wins
                 m_ioIndex.insert(key, IoPosition{m, i});

@@ -20,6 +20,7 @@ class QBaseLink;
 class QAmbScene;
 class QAmbGroupObj;
 class MyCondition;
+class QTempIo;
 
 // Reads an installation file into an installation and writes one back. One
 // reader serves one operation (an open, a save, an export) and is deleted
@@ -113,6 +114,9 @@ public:
     int createConditionTableFromList(QList<MyCondition> conditions);
     bool CreateParamLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
     bool CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
+    // A sensor's profile references and its chain of slave records, into
+    // its "Parametre 127" record; run once the profiles have their indexes.
+    void fillSensorProfileFields(QTempIo *sensor, QByteArray *record);
 
     // --- read direction: tables -> model (model readers) --------------------
     bool buildModel();
@@ -136,6 +140,9 @@ public:
     bool createIoTextObjects();
     bool CreateIrCodeObjects();
     bool createProfileObjects();
+    // A sensor's profiles and slave sensors from its "Parametre 127" record;
+    // false when the record is missing or unused.
+    bool addPlageAndDependenciesToSensor(QTempIo *sensor);
     bool createZoneObjects();
     bool createFunctionObjects();
     bool createFollowersObject();
@@ -195,6 +202,7 @@ private:
     void createIn10VIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

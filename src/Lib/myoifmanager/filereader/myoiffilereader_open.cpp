@@ -1,6 +1,7 @@
 // Opening an installation file: two passes over its lines, then the model
 // build from the tables and the QtData records.
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoiffilemigration.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -312,6 +313,9 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     loadParamNg();
     loadOkvoParams();
 
+    // Older files are brought up to date once the whole model stands.
+    if (MyOifFileMigration::migrate(m_installation, quint32(m_tables.getFileVersion())))
+        m_modified = true;
     for (QBaseModule *module : m_installation->getModuleList()) {
         if (module->getModuleType() == 35)
             addOvoruxExtraParam(module);

@@ -61,13 +61,7 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 }
 
 // The builders below write nothing yet; each answers success.
-bool MyOifFileReader::createGsmList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
-bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 
@@ -192,6 +186,7 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
             continue;
         QByteArray *moduleRecord = m_tables.getItemInOif(OvTableModules, quint16(moduleIndex));
         switch (int(module->getModuleType())) {
+        case 20: createGsmIoRecords(module, *moduleRecord, codec); continue;
         case 23: createOzqIoRecords(module, *moduleRecord, codec); continue;
         case 7:
         case 34: createWyzIoRecords(module, *moduleRecord, codec); continue;

@@ -134,34 +134,14 @@ bool MyOifFileReader::createModuleRelations() { return true; }
 bool MyOifFileReader::createIoImages() { return true; }
 bool MyOifFileReader::createTextObjects() { return true; }
 bool MyOifFileReader::createIoTextObjects() { return true; }
-bool MyOifFileReader::CreateIrCodeObjects() { return true; }
-bool MyOifFileReader::createProfileObjects() { return true; }
-bool MyOifFileReader::createFunctionObjects() { return true; }
-bool MyOifFileReader::createStringObject() { return true; }
 
 bool MyOifFileReader::addParamExtraData() { return true; }
 bool MyOifFileReader::createTkvoLayout() { return true; }
 bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
-void MyOifFileReader::initializeSetPoints() {}
-void MyOifFileReader::loadParamFromOldStorage() {}
 void MyOifFileReader::loadOkvoParams() {}
-void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
-bool MyOifFileReader::createGsmIoObject(int) { return true; }
-
-// The installation's global parameters: the newest "MyParamGlobal" record of
-// the QtData section. The older "Parametre Global" table form is not taken
-// yet: such a file keeps the defaults the open started with.
-bool MyOifFileReader::createParamGlobalObject()
-{
-    const QList<QVariant> records = m_tables.getQtData(QStringLiteral("MyParamGlobal"));
-    if (records.isEmpty() || !records.first().canConvert<MyParamGlobal>())
-        return true;
-    *m_installation->getParamGlobal() = records.first().value<MyParamGlobal>();
-    return true;
-}
 
 // --- parameters of the QtData section ----------------------------------------
 

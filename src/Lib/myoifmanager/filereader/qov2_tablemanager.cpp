@@ -28,10 +28,13 @@ QByteArray textUpToNul(const QByteArray &bytes, int max)
 // is no number gives 0.
 quint32 takeHex(QByteArray &src, int width)
 {
-    const QByteArray digits = src.left(width);
+    QByteArray digits = src.left(width);
     src.remove(0, digits.size());
+    // Each byte cell writes a value below 0x10 with a leading space, so a
+    // space stands for a 0 digit wherever it is in a word ("19 6" is 0x1906).
+    digits.replace(' ', '0');
     bool ok = false;
-    const quint32 value = digits.trimmed().toUInt(&ok, 16);
+    const quint32 value = digits.toUInt(&ok, 16);
     return ok ? value : 0;
 }
 
@@ -186,6 +189,8 @@ void qOV2_TableManager::clear()
         if (t && t->sectionName)
             m_tables[n].clear();
     }
+    m_textIndex.clear();
+    m_textIndexed = 0;
     m_qtData.clear();
     m_softVersionList.clear();
 }
@@ -194,6 +199,8 @@ void qOV2_TableManager::clearTables()
 {
     for (Table &t : m_tables)
         t.clear();
+    m_textIndex.clear();
+    m_textIndexed = 0;
 }
 
 // --- readers ---------------------------------------------------------------
@@ -625,18 +632,30 @@ QByteArray *qOV2_TableManager::getNextModuleIo(int &index, char mode)
 int qOV2_TableManager::findOrAddText(const QString &text)
 {
     Table &texts = m_tables[OvTableTextes];
-    for (int i = 0; i < int(texts.size()); ++i) {
-        const QByteArray &r = texts[i];
-        if (OvBytes::getU8(r, 0) == 0)
-            continue;
-        // Texts are stored in the installation's code page, so they are
-        // compared in it too.
-        if (m_codec->toUnicode(textUpToNul(r.mid(1), 127)) == text)
-            return i;
+    // Texts are stored in the installation's code page, so they are compared
+    // in it too: the key is the stored bytes. The index takes the records
+    // added since it was last used, so a save stays linear in its texts.
+    auto encode = [this](const QString &t) {
+        return (m_codec ? m_codec->fromUnicode(t) : t.toLatin1()).left(127);
+    };
+    if (m_textIndexed > int(texts.size())) {
+        m_textIndex.clear();
+        m_textIndexed = 0;
     }
+    for (; m_textIndexed < int(texts.size()); ++m_textIndexed) {
+        const QByteArray &r = texts[size_t(m_textIndexed)];
+        if (OvBytes::getU8(r, 0) != 0 && !m_textIndex.contains(textUpToNul(r.mid(1), 127)))
+            m_textIndex.insert(textUpToNul(r.mid(1), 127), m_textIndexed);
+    }
+    QByteArray encoded = encode(text);
+    const int nul = encoded.indexOf('\0');
+    if (nul >= 0)
+        encoded.truncate(nul);
+    const auto known = m_textIndex.constFind(encoded);
+    if (known != m_textIndex.constEnd())
+        return known.value();
     QByteArray record(128, '\0');
     record[0] = 1;
-    const QByteArray encoded = m_codec->fromUnicode(text).left(127);
     std::copy(encoded.constBegin(), encoded.constEnd(), record.begin() + 1);
     return AddInTable(OvTableTextes, record);
 }

@@ -2,6 +2,7 @@
 #define QOV2_TABLEMANAGER_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMultiHash>
 #include <QPair>
@@ -180,6 +181,10 @@ private:
     QList<QPair<int, quint32>> m_unhandledModules;
     QTextCodec *m_codec = nullptr;
     QVersionNumber m_softVersion;
+    // Stored text bytes of "Textes" -> first record index, over the first
+    // m_textIndexed records of the table.
+    QHash<QByteArray, int> m_textIndex;
+    int m_textIndexed = 0;
 };
 
 #endif // QOV2_TABLEMANAGER_H

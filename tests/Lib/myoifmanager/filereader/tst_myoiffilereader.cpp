@@ -592,7 +592,13 @@ private slots:
             const QByteArray once = saveBytes(m);
             MyOifManager again;
             QVERIFY(openBytes(again, once));
-            QCOMPARE(saveBytes(again), once);
+            const QByteArray twice = saveBytes(again);
+            if (twice != once) {
+                const QList<QByteArray> a = once.split('\n'), b = twice.split('\n');
+                for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+                    QCOMPARE(b.at(i), a.at(i));
+            }
+            QCOMPARE(twice, once);
         }
     }
 

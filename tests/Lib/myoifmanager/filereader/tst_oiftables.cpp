@@ -8,6 +8,13 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qgsminput.h"
+#include "IoObj/qgsmoutput.h"
+#include "IoObj/qiremitio.h"
+#include "IoObj/qtextinputio.h"
+#include "IoObj/qtextoutputio.h"
+#include "IoObj/mytempslaveitem.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
 #include "IoObj/qmemoobj.h"
@@ -30,10 +37,12 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
+#include "Tools/qsun.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/mystationclass.h"
 #include "myglobaldata.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
 #include "ovclock.h"
@@ -303,6 +312,85 @@ QStringList describe(MyOifManager &oif)
                      .arg(z->getImage(1))
                      .arg(sensors.join(QLatin1Char(',')));
     }
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableIrCode); ++i) {
+        MyCodeIrClass code;
+        global->getIrCodeByOffset(code, i);
+        QStringList values;
+        for (int v = 0; v < code.getRawCodeCount(); ++v)
+            values << QString::number(code.getRawCode()[v]);
+        lines << QStringLiteral("ir code '%1' button %2 bytes %3 %4 %5 word %6 count %7 values %8")
+                     .arg(code.getName())
+                     .arg(code.getButtonKind())
+                     .arg(code.getCodeByte19())
+                     .arg(code.getDataByte2())
+                     .arg(code.getDataByte3())
+                     .arg(code.getCodeWord10())
+                     .arg(code.getRawCodeCount())
+                     .arg(values.join(QLatin1Char(',')));
+    }
+    for (const auto &profile : global->getTempProfileList()) {
+        QStringList slots_;
+        for (const MyTempPlageItem &slot : profile->getPlages())
+            slots_ << slot.getTime().toString() + QLatin1Char('=') + QString::number(slot.getTemp(), 'f', 2);
+        lines << QStringLiteral("profile '%1' slots %2").arg(profile->getName(), slots_.join(QLatin1Char(',')));
+    }
+    for (int i = 0; i < global->getNumberOfItem(MyGlobalData::TableFunction); ++i) {
+        const MyFunctionClass *f = global->getFunctionByIndex(i);
+        QStringList points;
+        for (int p = 0; p < MyFunctionClass::kPointCount; ++p)
+            points << QString::number(f->getSelectedValues()[p]) + QLatin1Char('/') + QString::number(f->getValues()[p]);
+        lines << QStringLiteral("function '%1' type %2 %3").arg(f->getName()).arg(f->getFunctionType()).arg(points.join(QLatin1Char(' ')));
+    }
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            QStringList texts;
+            if (auto *emitter = dynamic_cast<QIrEmitIo *>(io)) {
+                for (const MyCodeIrClass *code : emitter->getIrCodes())
+                    texts << code->getName();
+                if (!texts.isEmpty())
+                    lines << QStringLiteral("emitter %1 codes %2").arg(describeIo(io), texts.join(QLatin1Char(',')));
+            }
+            if (auto *sensor = dynamic_cast<QTempIo *>(io)) {
+                QStringList refs;
+                for (int day = 0; day <= QTempIo::kComfortKey; ++day) {
+                    QExplicitlySharedDataPointer<MyTempProfileItem> heat, cool;
+                    global->getTempProfileById(heat, sensor->getHeatingProfile(day));
+                    global->getTempProfileById(cool, sensor->getCoolingProfile(day));
+                    refs << (heat ? heat->getName() : QStringLiteral("-")) + QLatin1Char('/') +
+                                (cool ? cool->getName() : QStringLiteral("-"));
+                }
+                for (const MyTempSlaveItem &slave : sensor->getSlaveList())
+                    refs << QStringLiteral("slave %1 %2%3%4")
+                                .arg(describeIo(slave.sensor))
+                                .arg(slave.setPointInheritance)
+                                .arg(slave.modeTemperatureInheritance)
+                                .arg(slave.modeRegulationInheritance);
+                lines << QStringLiteral("sensor %1 profiles %2").arg(describeIo(io), refs.join(QLatin1Char(',')));
+            }
+            if (auto *in = dynamic_cast<QTextInputIo *>(io))
+                for (const auto &item : in->getTextItems())
+                    texts << item->getText();
+            if (auto *out = dynamic_cast<QTextOutputIo *>(io))
+                for (const auto &item : out->getTextItems())
+                    texts << item->getText();
+            if (!texts.isEmpty() && !dynamic_cast<QIrEmitIo *>(io))
+                lines << QStringLiteral("text io %1 texts %2").arg(describeIo(io), texts.join(QLatin1Char('|')));
+        }
+        if (auto *gsm = dynamic_cast<QGsmModule *>(module)) {
+            for (int c = 0; c < gsm->getContactCount(); ++c)
+                lines << QStringLiteral("gsm contact '%1' '%2' %3")
+                             .arg(gsm->getContact(c)->phoneNumber, gsm->getContact(c)->name)
+                             .arg(gsm->getContact(c)->accept);
+            for (int i = 0; i < gsm->getGsmInputCount(); ++i)
+                lines << QStringLiteral("gsm input '%1'").arg(gsm->getGsmInput(i)->getSmsText());
+            for (int i = 0; i < gsm->getGsmOutputCount(); ++i)
+                lines << QStringLiteral("gsm output '%1' to %2")
+                             .arg(gsm->getGsmOutput(i)->getSmsText(),
+                                  gsm->getGsmOutput(i)->getContact() ? gsm->getGsmOutput(i)->getContact()->name
+                                                                      : QStringLiteral("-"));
+        }
+    }
     return lines;
 }
 
@@ -374,6 +462,8 @@ void buildInstallation(MyOifManager &oif)
         oif.appendVariable(v);
     }
 }
+
+void addGlobalLists(MyOifManager &oif);
 
 void addLinks(MyOifManager &oif)
 {
@@ -541,6 +631,93 @@ void addLinks(MyOifManager &oif)
     QBaseLink *fromVarSys = oif.CreateNewLinkItem(dayNight, dim);
     QVERIFY(fromVarSys);
     dayNight->addLink(fromVarSys, false);
+    addGlobalLists(oif);
+    // as the program holds an installation it opened: up to date, so that
+    // opening its file again changes nothing
+    MyOifFileMigration::migrate(&oif, quint32(MyOifFileReader::kFormatNumber));
+    oif.getMigrationWarningList().clear();
+}
+
+QBaseModule *firstModuleOfType(MyOifManager &oif, int type)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        if (int(module->getModuleType()) == type)
+            return module;
+    return nullptr;
+}
+
+// The global lists: IR codes on an emitter, week profiles referenced by a
+// sensor with a slave, an analog function, a GSM module's phone book and SMS
+// IOs, and a text that only a text IO holds.
+void addGlobalLists(MyOifManager &oif)
+{
+    MyGlobalData *global = oif.getGlobalData();
+    auto *emitter = dynamic_cast<QIrEmitIo *>(firstIoOfType(oif, QBaseIoDefs::TypeIrEmitIo));
+    QVERIFY(emitter);
+    for (int n = 0; n < 2; ++n) {
+        MyCodeIrClass code;
+        code.setName(n == 0 ? QStringLiteral("Play") : QStringLiteral("Next"));
+        code.setButtonKind(n == 0 ? MyCodeIrClass::ButtonPlay : MyCodeIrClass::ButtonNext);
+        code.setCodeByte19(quint8(3 + n));
+        QVector<quint16> values;
+        for (int v = 0; v < (n == 0 ? 10 : 255); ++v)
+            values << quint16(0x1234 + 97 * v);
+        code.setRawCode(values.constData(), values.size());
+        const int id = global->addIrCode(code);
+        MyCodeIrClass stored;
+        QVERIFY(global->getIrCodeById(stored, id));
+        stored.setDataByte2(quint8(0x20 + n));
+        stored.setDataByte3(quint8(0x30 + n));
+        stored.setCodeWord10(qint16(-2 - n));
+        stored.setOv2Offset(900 + n);
+        global->updateIrCode(stored, id);
+        emitter->addIrCode(global->getIrCodePtrByOv2Offset(900 + n));
+    }
+
+    QList<MyTempPlageItem> week;
+    for (int i = 0; i < 30; ++i) {
+        MyTempPlageItem slot;
+        slot.setTime(QTime(0, 0).addSecs(i * 2700 + 7));
+        slot.setTemp(i == 0 ? 20.2 : (i == 1 ? -3.2 : 15.0 + 0.1 * i));
+        week << slot;
+    }
+    const int weekId = global->addTempProfile(QStringLiteral("Week"), week, -1);
+    const int emptyId = global->addTempProfile(QStringLiteral("Nothing planned"), {}, -1);
+    auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(oif, QBaseIoDefs::TypeTempIo));
+    auto *slave = dynamic_cast<QTempIo *>(firstIoOfType(oif, QBaseIoDefs::TypeTempIo, 1));
+    QVERIFY(sensor && slave);
+    sensor->setHeatingProfile(weekId, 0);
+    sensor->setHeatingProfile(weekId, 6);
+    sensor->setCoolingProfile(emptyId, QTempIo::kComfortKey);
+    sensor->addSlave(MyTempSlaveItem(slave, true, false, true));
+
+    MyFunctionClass function;
+    function.setName(QStringLiteral("Boost curve"));
+    function.clearSelectedValues();
+    function.fillSelectedValueatIndex(10, 0);
+    function.fillSelectedValueatIndex(200, 60);
+    function.fillSelectedValueatIndex(90, 100);
+    function.computeValues();
+    global->addFunction(function);
+
+    auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(oif, 20));
+    QVERIFY(gsm);
+    QVERIFY(gsm->addContact(sContactItem{QStringLiteral("+3221234567"), 1, QStringLiteral("Alice"), 0}));
+    QVERIFY(gsm->addContact(sContactItem{QStringLiteral("+3229876543"), 0, QStringLiteral("Bob"), 0}));
+    gsm->addInput(QStringLiteral("HEATING ON"));
+    gsm->addOutput(QStringLiteral("Alarm in the hall"), gsm->getContact(1));
+    gsm->addOutput(QStringLiteral("Door open"));
+
+    QTextInputIo *textIn = nullptr;
+    for (int type : {22, 28, 43}) {
+        if (QBaseModule *m = firstModuleOfType(oif, type))
+            textIn = dynamic_cast<QTextInputIo *>(m->getIoOfKind(QBaseIoDefs::TypeTextInputIo, 0));
+        if (textIn)
+            break;
+    }
+    QVERIFY(textIn);
+    textIn->addTextItem(global->getOrAddItemText(QStringLiteral("Only here")));
+    textIn->addTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
 }
 
 const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
@@ -580,7 +757,11 @@ private slots:
         for (int i = 0; i < qMin(before.size(), after.size()); ++i)
             QCOMPARE(after.at(i), before.at(i));
         QCOMPARE(after.size(), before.size());
-        QVERIFY(!b.getMigrationWarningList().hasWarnings());
+        // the open warns of nothing but what the checks find in the
+        // installation itself, and changes nothing
+        QVERIFY(!MyOifFileMigration::migrate(&a, quint32(MyOifFileReader::kFormatNumber)));
+        QVERIFY(a.getMigrationWarningList().hasWarnings());
+        QCOMPARE(b.getMigrationWarningList().getDetailedText(), a.getMigrationWarningList().getDetailedText());
         // the system variable keeps its place in the scene group, so the act
         // after it still falls on the third IO, with bytes 9 and 16 back
         QCOMPARE(b.getAmbGroupList().first()->getNumberOfIo(), 4);
@@ -602,13 +783,318 @@ private slots:
         QCOMPARE(second, first);
     }
 
+    // An IR code keeps the number of its raw values: 10 values come back as
+    // 10, not as 255. A record of an older file (no count) reads 255 values;
+    // a code whose data record is missing has no values and no emitter.
+    void irCodesKeepTheirValueCount()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        MyCodeIrClass play;
+        QVERIFY(b.getGlobalData()->getIrCodeByOffset(play, 0));
+        QCOMPARE(play.getName(), QStringLiteral("Play"));
+        QCOMPARE(int(play.getRawCodeCount()), 10);
+        QCOMPARE(play.getRawCode()[9], quint16(0x1234 + 97 * 9));
+        QCOMPARE(play.getRawCode()[10], quint16(0));
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *code = record(writer, OvTableCodeIr, 1);
+        QVERIFY(code);
+        QCOMPARE(int(OvBytes::getLe16(*code, 12)), 10);
+        const QByteArray *data = record(writer, OvTableIrData, OvBytes::getLe16(*code, 6));
+        QVERIFY(data);
+        // values most significant byte first, nothing past the count
+        QCOMPARE(int(OvBytes::getU8(*data, 4)), 0x12);
+        QCOMPARE(int(OvBytes::getU8(*data, 5)), 0x34);
+        QCOMPARE(int(OvBytes::getLe16(*data, 4 + 2 * 10)), 0);
+
+        QByteArray *first = reader.getTables().getItemInOif(OvTableCodeIr, 1);
+        OvBytes::putU8(*first, 1, 0);
+        QByteArray *second = reader.getTables().getItemInOif(OvTableCodeIr, 2);
+        OvBytes::putLe16(*second, 6, 4000);
+        QVERIFY(reader.buildModel());
+        QVERIFY(b.getGlobalData()->getIrCodeByOffset(play, 0));
+        QCOMPARE(int(play.getRawCodeCount()), 255);
+        QCOMPARE(play.getRawCode()[9], quint16(0x1234 + 97 * 9));
+        MyCodeIrClass next;
+        QVERIFY(b.getGlobalData()->getIrCodeByOffset(next, 1));
+        QCOMPARE(int(next.getRawCodeCount()), 0);
+        auto *emitter = dynamic_cast<QIrEmitIo *>(firstIoOfType(b, QBaseIoDefs::TypeIrEmitIo));
+        QCOMPARE(emitter->getNumberOfIrCode(), 1);
+    }
+
+    // Set points of time slots in the bus form, rounded to the nearest tenth,
+    // and read back.
+    void profileSlotTemperatures_data()
+    {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<double>("readBack");
+        QTest::newRow("21.5") << 21.5 << 0x15 << 5 << 21.5;
+        QTest::newRow("-3.2") << -3.2 << 0x83 << 2 << -3.2;
+        QTest::newRow("20.2 is not cut to 20.1") << 20.2 << 20 << 2 << 20.2;
+        QTest::newRow("-0.5") << -0.5 << 0x80 << 5 << -0.5;
+        QTest::newRow("19.96 carries") << 19.96 << 20 << 0 << 20.0;
+        QTest::newRow("-127.5 clamps nothing") << -127.0 << 0xFF << 0 << -127.0;
+    }
+    void profileSlotTemperatures()
+    {
+        QFETCH(double, temperature);
+        MyOifManager a;
+        MyTempPlageItem slot;
+        slot.setTime(QTime(6, 30, 15));
+        slot.setTemp(temperature);
+        a.getGlobalData()->addTempProfile(QStringLiteral("One"), {slot}, -1);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(nullptr));
+        const QByteArray *plage = record(reader, OvTablePlage, 1);
+        QVERIFY(plage);
+        const QByteArray *r = record(reader, OvTableListePlage, OvBytes::getLe16(*plage, 2));
+        QVERIFY(r);
+        QTEST(int(OvBytes::getU8(*r, 1)), "whole");
+        QTEST(int(OvBytes::getU8(*r, 2)), "tenths");
+        QCOMPARE(int(OvBytes::getU8(*r, 4)), 6);
+        QCOMPARE(int(OvBytes::getU8(*r, 5)), 30);
+        QCOMPARE(int(OvBytes::getU8(*r, 6)), 15);
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        const auto profiles = b.getGlobalData()->getTempProfileList();
+        QCOMPARE(profiles.size(), 1);
+        QCOMPARE(profiles.first()->getNumberOfPlage(), 1);
+        QTEST(profiles.first()->getPlages().first().getTemp(), "readBack");
+    }
+
+    // The sensor's record names each day's profile (Sunday in slot 0) and
+    // its chain of slave records; a profile chain longer than 22 slots is
+    // kept whole, and a chain that loops ends without hanging.
+    void sensorProfilesAndSlaves()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(a, QBaseIoDefs::TypeTempIo));
+        auto *slave = dynamic_cast<QTempIo *>(firstIoOfType(a, QBaseIoDefs::TypeTempIo, 1));
+        int offset = -1;
+        QVERIFY(sensor->getParamOv2Offset(offset));
+        const QByteArray *param = record(writer, OvTableParam127, offset);
+        QVERIFY(param);
+        const int week = a.getGlobalData()->getTempProfileList().at(0)->getOv2Offset();
+        const int empty = a.getGlobalData()->getTempProfileList().at(1)->getOv2Offset();
+        QCOMPARE(int(OvBytes::getU8(*param, 5)), 15);          // Monday
+        QCOMPARE(int(OvBytes::getLe16(*param, 20)), week);
+        QCOMPARE(int(OvBytes::getU8(*param, 4)), 15);          // Sunday
+        QCOMPARE(int(OvBytes::getLe16(*param, 18)), week);
+        QCOMPARE(int(OvBytes::getU8(*param, 6)), 0);           // Tuesday: none
+        QCOMPARE(int(OvBytes::getU8(*param, 47)), 15);         // comfort cooling
+        QCOMPARE(int(OvBytes::getLe16(*param, 50)), empty);
+        QCOMPARE(int(OvBytes::getU8(*param, 70)), 38);
+        const QByteArray *depend = record(writer, OvTableDepend, OvBytes::getLe16(*param, 72));
+        QVERIFY(depend);
+        QCOMPARE(int(OvBytes::getLe16(*depend, 2)), slave->getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*depend, 4)), 1);
+        QCOMPARE(int(OvBytes::getU8(*depend, 5)), 0);
+        QCOMPARE(int(OvBytes::getU8(*depend, 6)), 1);
+
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        MyOifFileReader reader(&b);
+        QVERIFY(openBytes(b, file, &reader));
+        QCOMPARE(b.getGlobalData()->getTempProfileList().at(0)->getNumberOfPlage(), 30);
+        // the last slot points back at the first, the slave record at itself
+        qOV2_TableManager &t = reader.getTables();
+        const quint16 firstSlot = OvBytes::getLe16(*t.getItemInOif(OvTablePlage, quint16(week)), 2);
+        OvBytes::putLe16(*t.getItemInOif(OvTableListePlage, quint16(firstSlot + 29)), 8, firstSlot);
+        const quint16 firstDepend = OvBytes::getLe16(*t.getItemInOif(OvTableParam127, quint16(offset)), 72);
+        OvBytes::putLe16(*t.getItemInOif(OvTableDepend, firstDepend), 12, firstDepend);
+        QVERIFY(reader.buildModel());
+        QCOMPARE(b.getGlobalData()->getTempProfileList().at(0)->getNumberOfPlage(), 30);
+        auto *sensorB = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        QCOMPARE(sensorB->getNumberOfSlave(), 1);
+    }
+
+    // GSM lists: contacts, one "GSM IO" record per SMS input or output with
+    // a text; an input without a text gets none and drops the index an
+    // earlier save gave it.
+    void gsmLists()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(a, 20));
+        QGsmInput *silent = gsm->addInput(QString());
+        silent->setOv2Offset(2);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        QCOMPARE(silent->getOv2Offset(), 0);
+        qOV2_TableManager &t = writer.getTables();
+        QCOMPARE(t.GetTableCount(OvTableGsmIo), 4);   // blank, one input, two outputs
+        QCOMPARE(t.GetTableCount(OvTableContact), 3);
+        const QByteArray *alarm = t.getItemInOif(OvTableGsmIo, 2);
+        QCOMPARE(int(OvBytes::getLe16(*alarm, 2)), gsm->getGsmOutIo()->getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*alarm, 5)), 27);
+        QCOMPARE(int(OvBytes::getLe16(*alarm, 8)), 2);
+        QCOMPARE(t.getTextField(OvTableTextes, OvBytes::getLe16(*alarm, 6)), QByteArray("Alarm in the hall"));
+        QCOMPARE(int(OvBytes::getU8(*t.getItemInOif(OvTableGsmIo, 3), 5)), 0);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QGsmModule *>(firstModuleOfType(b, 20));
+        QVERIFY(read);
+        QCOMPARE(read->getGsmInputCount(), 1);
+        QCOMPARE(read->getGsmOutputCount(), 2);
+        QCOMPARE(read->getGsmOutput(0)->getContact(), read->getContact(1));
+        QCOMPARE(read->getContact(1)->name, QStringLiteral("Bob"));
+    }
+
+    // Texts of text IOs: every pair is written, also for a text that only
+    // the text IO holds; each distinct text has one "Textes" record.
+    void textsOfTextIos()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        qOV2_TableManager &t = writer.getTables();
+        QCOMPARE(t.GetTableCount(OvTableTextesIo), 3);
+        QStringList texts;
+        for (int i = 1; i < 3; ++i)
+            texts << QString::fromLatin1(t.getTextField(OvTableTextes, OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, quint16(i)), 6)));
+        QCOMPARE(texts, (QStringList{QStringLiteral("Only here"), QStringLiteral("STATUS?")}));
+        const int before = t.GetTableCount(OvTableTextes);
+        QCOMPARE(t.findOrAddText(QStringLiteral("STATUS?")), OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 2), 6));
+        QCOMPARE(t.GetTableCount(OvTableTextes), before);
+    }
+
+    // The legacy parameter record and the city's sun table are written
+    // beside the QtData record; a file holding only the legacy record reads
+    // its settings from it and its city (an index above 255 too) from the
+    // sun table's name and country.
+    void legacyGlobalParameters()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        const QSun sun{QString(), QTimeZone()};
+        QVERIFY(sun.getCityCount() > 300);
+        a.getParamGlobal()->setCity(300);
+        a.getParamGlobal()->setAbsenceHeatingSetPoint(16.5);
+        a.getParamGlobal()->setAbsenceCoolingSetPoint(20.2);
+        a.getParamGlobal()->setSetPointIncrement(0.5);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *legacy = record(writer, OvTableParamGlobal, 0);
+        QVERIFY(legacy);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 1)), 300 & 0xFF);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 8)), 0);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 9)), 5);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 176)), 16);
+        QCOMPARE(int(OvBytes::getU8(*legacy, 177)), 5);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(int(OvBytes::getU8(*legacy, 11 + n)), 28);
+            QVERIFY(record(writer, OvTableParam127, OvBytes::getLe16(*legacy, 14 + 2 * n)));
+        }
+        const QByteArray *first = record(writer, OvTableParam127, OvBytes::getLe16(*legacy, 14));
+        QCOMPARE(OvBytes::getText(*first, 16, 32, nullptr), sun.getCityAt(300).name);
+
+        // the same file without its QtData record
+        QByteArray file = saveBytes(a);
+        QList<QByteArray> lines = file.split('\n');
+        QByteArray withoutQtData;
+        for (const QByteArray &line : lines)
+            if (!line.contains(QByteArray("MyParamGlobal").toHex()))
+                withoutQtData += line + '\n';
+        withoutQtData.chop(1);
+        MyOifManager b;
+        QVERIFY(openBytes(b, withoutQtData));
+        QCOMPARE(b.getParamGlobal()->getCityIndex(), 300);
+        QCOMPARE(b.getParamGlobal()->getAbsenceHeatingSetPoint(), 16.5);
+        QCOMPARE(b.getParamGlobal()->getSetPointIncrement(), 0.5);
+        // the stream's single precision, as through the QtData record,
+        // and the tenths written again are the same
+        QCOMPARE(b.getParamGlobal()->getAbsenceCoolingSetPoint(), double(20.2f));
+        const QByteArray fromLegacy = saveBytes(b);
+        MyOifManager e;
+        QVERIFY(openBytes(e, fromLegacy));
+        QCOMPARE(saveBytes(e), fromLegacy);
+        MyOifFileReader again(&b);
+        QVERIFY(again.createAllTables(nullptr));
+        QCOMPARE(int(OvBytes::getU8(*record(again, OvTableParamGlobal, 0), 179)), 2);
+
+        // a sun table naming a record that is not there fails the open
+        MyOifManager c;
+        MyOifFileReader reader(&c);
+        QVERIFY(openBytes(c, withoutQtData, &reader));
+        OvBytes::putLe16(*reader.getTables().getItemInOif(OvTableParamGlobal, 0), 14, 9000);
+        QVERIFY(!reader.buildModel());
+    }
+
+    // After the open: a sensor gets today's set points from its profiles
+    // (the clock says Sunday 10:00), the installation's absence and frost set
+    // points, and the installation's increment when its own is below 0.1; an
+    // amplifier output lists its group's stations, or every station when its
+    // group is unknown.
+    void openedInstallationIsFinished()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        a.getParamGlobal()->setFrostSetPoint(7.5);
+        a.getParamGlobal()->setSetPointIncrement(0.5);
+        QBaseModule *amplifier = firstModuleOfType(a, 35);
+        QVERIFY(amplifier);
+        QList<QSoundIo *> outputs;
+        for (int k = 0; k < amplifier->getIoCount(); ++k)
+            if (auto *o = dynamic_cast<QSoundIo *>(amplifier->getIo(k)))
+                outputs << o;
+        QVERIFY(outputs.size() >= 2);
+        sStationGroup music;
+        QVERIFY(a.getGlobalData()->getStationGroupByIndex(music, 0));
+        outputs.at(0)->setStationGroup(quint16(music.id));
+        outputs.at(1)->setStationGroup(999);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
+        auto *readOther = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo, 1));
+        QCOMPARE(qRound(read->getHeatSetPoint() * 10), 163);
+        QCOMPARE(read->getFrostSetPoint(), b.getParamGlobal()->getFrostSetPoint());
+        // the file keeps an increment in tenths: below 0.1 is seen in memory
+        read->setSetPointIncrement(0.05);
+        readOther->setSetPointIncrement(0.1);
+        MyOifFileReader(&b).initializeSetPoints();
+        QCOMPARE(read->getSetPointIncrement(), 0.5);
+        QCOMPARE(readOther->getSetPointIncrement(), 0.1);
+        bool found = false;
+        QVERIFY(read->getHeatingListProfile(6, &found) && found);
+        QCOMPARE(read->getHeatingListProfile(6, &found)->getName(), QStringLiteral("Week"));
+        MyOifFileReader(&a).addOvoruxExtraParam(amplifier);
+        const QList<QSoundIo *> &outputsB = outputs;
+        QStringList first, second;
+        for (const MyStationClass &st : outputsB.at(0)->getStations())
+            first << st.getName();
+        for (const MyStationClass &st : outputsB.at(1)->getStations())
+            second << st.getName();
+        QCOMPARE(first, (QStringList{QStringLiteral("News"), QStringLiteral("Jazz")}));
+        QCOMPARE(second, (QStringList{QStringLiteral("Jazz"), QStringLiteral("News")}));
+    }
+
     void emptyInstallationWritesOnlyBlankRecords()
     {
         MyOifManager a;
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
+        // and the sun table of the default city, which every file carries
         for (quint8 table : OvTables::blankFirstOrder())
-            QCOMPARE(reader.getTables().GetTableCount(table), 1);
+            QCOMPARE(reader.getTables().GetTableCount(table), table == OvTableParam127 ? 4 : 1);
+        QCOMPARE(reader.getTables().GetTableCount(OvTableParamGlobal), 1);
         QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
         QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);
     }
@@ -651,6 +1137,14 @@ private slots:
                 }
                 const QByteArray *backlight = record(reader, OvTableInputs, index + 5);
                 QCOMPARE(backlight->mid(36, 21), QByteArray("Led backlight (Dummy)"));
+                continue;
+            }
+            // a GSM module: its "GSM In" and "GSM Out" bus IOs, the SMS IOs
+            // live in their own table (gsmLists)
+            if (auto *gsm = dynamic_cast<QGsmModule *>(modules.at(m))) {
+                QCOMPARE(index, gsm->getGsmInIo()->getOv2Offset());
+                QCOMPARE(index + 1, gsm->getGsmOutIo()->getOv2Offset());
+                QCOMPARE(OvBytes::getLe16(*record(reader, OvTableInputs, index + 1), 2), quint16(m + 1));
                 continue;
             }
             if (modules.at(m)->getIoCount() == 0) {
