@@ -82,6 +82,8 @@ void MyOkvo05Module::init(const QVersionNumber &subVersion)
     m_subVersion = subVersion;
     setModuleCategory(1);
     setCloudSupported(false);
+    // its settings travel in the module's stream
+    setVersionedParam(true);
     createIos();
 }
 

@@ -140,13 +140,11 @@ bool MyOifFileReader::createFunctionObjects() { return true; }
 bool MyOifFileReader::createStringObject() { return true; }
 
 bool MyOifFileReader::addParamExtraData() { return true; }
-bool MyOifFileReader::createTkvoLayout() { return true; }
 bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
 void MyOifFileReader::initializeSetPoints() {}
 void MyOifFileReader::loadParamFromOldStorage() {}
-void MyOifFileReader::loadOkvoParams() {}
 void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
 bool MyOifFileReader::createGsmIoObject(int) { return true; }

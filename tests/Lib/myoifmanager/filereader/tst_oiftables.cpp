@@ -607,8 +607,10 @@ private slots:
         MyOifManager a;
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
+        // the screen tables also keep the default display's blank records
         for (quint8 table : OvTables::blankFirstOrder())
-            QCOMPARE(reader.getTables().GetTableCount(table), 1);
+            QCOMPARE(reader.getTables().GetTableCount(table),
+                     table == OvTableOkvoScreen ? 2 : table == OvTableOkvoScreenDetail ? 3 : 1);
         QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
         QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);
     }
