@@ -20,6 +20,7 @@
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/mydyndnsitem.h"
 #include "ParamObj/myparamdoorstation.h"
+#include "ParamObj/myparamokvong.h"
 #include "ParamObj/myparamglobal.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/myparamperiodicreset.h"
@@ -293,6 +294,7 @@ void MyOifManager::registerMetaTypes()
     MyParamOjyw::registerMetaTypes();
     MyParamEth::registerMetaTypes();
     MyParamDoorStation::registerMetaTypes();
+    MyParamOkvoNg::registerMetaTypes();
     MyParamLinkAccessCtrl::registerMetaTypes();
     MyDimIoStatus::registerMetaTypes();
     MyPowerSupplyIoStatus::registerMetaTypes();

@@ -30,6 +30,8 @@ class QZoneObj;
 class MyCloudNotificationObj;
 class QBaseLink;
 class MyAbstractObject;
+class MyRoomObject;
+class MyScreenLayoutSet;
 class QHorlObj;
 class MyHorlAstroObj;
 class QCameraObj;
@@ -151,6 +153,28 @@ public:
     // Sensor and clock pages of the default touch-screen layout.
     const QList<MyAbstractObject *> &getSensorList() const { return m_sensorList; }
     const QList<QHorlObj *> &getClockList() const { return m_clockList; }
+    // The installation takes the entries over; the old ones are deleted.
+    void setSensorList(const QList<MyAbstractObject *> &sensors);
+    void setClockList(const QList<QHorlObj *> &clocks) { m_clockList = clocks; }
+
+    // --- touch-screen layouts (myoifmanager_screens.cpp) -------------------
+    // Rebuilds the default layout (house objects, sensor and clock pages)
+    // from the installation's objects.
+    void createDefaultScreenLayout();
+    // Take the object out of the own layouts of every touch screen, whether
+    // or not it shows them now: a screen keeps them for when it does again.
+    // The default layout is rebuilt instead. The bool forms answer true.
+    void deleteFromScreen(QBaseIo *io);
+    bool deleteFromScreen(QBaseModule *module);
+    bool deleteFromScreen(QMemoObj *memo);
+    bool deleteFromScreen(QZoneObj *zone);
+    bool deleteFromScreen(QAmbScene *scene);
+    bool deleteFromScreen(QVarObj *variable);
+    bool deleteFromScreen(QHorlObj *clock);
+    // A touch screen's own house layout places the IO.
+    bool isInScreenLayout(QBaseIo *io) const;
+    // Every module IO placed in the room.
+    QList<QBaseIo *> collectIoInRoom(const MyRoomObject &room) const;
     MyMigrationWarningList &getMigrationWarningList() { return m_migrationWarnings; }
     QVersionNumber getOifVersion() const { return m_oifVersion; }
     QString getFilePath() const { return m_filePath; }
@@ -259,6 +283,9 @@ private:
     void rebuildClockIndex() const;
     MyHorlAstroObj *createSystemClock(quint8 kind);
     QBaseIo *ioFromIndexEntry(quint16 offset) const;
+    // The own layouts of every touch screen, in module order; a screen of the
+    // wrong class is left out with a warning.
+    QList<MyScreenLayoutSet *> screenLayoutSets() const;
 
     QList<QBaseModule *> m_modules;
     QList<QMemoObj *> m_memos;

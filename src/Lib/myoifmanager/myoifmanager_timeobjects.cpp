@@ -47,6 +47,7 @@ void MyOifManager::appendClock(QHorlObj *clock)
 bool MyOifManager::deleteClock(QHorlObj *clock)
 {
     m_clockList.removeAll(clock);
+    deleteFromScreen(clock);
     m_clockIndexValid = false;
     return removeAndDelete(m_clocks, clock);
 }

@@ -84,6 +84,10 @@ protected:
     QString getHost(bool useIpAddress) const;
     QString getFtpLocation(bool useIpAddress, const QString &path) const;
     QString getFileManagerLocation(bool useIpAddress) const;
+    // The file set of the modules that take every file at the root of their
+    // anonymous FTP server: the installation file, its MD5, and the system
+    // archive "<MODEL>.tar.bz2" with its MD5.
+    DestFileList getFtpRootFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const;
 
 private:
     bool m_cloudSupported = false;

@@ -114,21 +114,7 @@ void QHoz01Module::setIpAddress(const QHostAddress &address)
 MyBaseIpModule::DestFileList QHoz01Module::getDestFileList(bool useIpAddress,
                                                            const QList<FileTransfertFileType> &fileTypes) const
 {
-    DestFileList files;
-    const QString url = getFtpLocation(useIpAddress, QString());
-    const QString reference = getReferenceName().toUpper();
-    for (FileTransfertFileType kind : fileTypes) {
-        switch (kind) {
-        case FileDudEva: files.insert(kind, qMakePair(url, QStringLiteral("dudeva.oif"))); break;
-        case FileDudevaMd5: files.insert(kind, qMakePair(url, QStringLiteral("dudeva.oif.md5"))); break;
-        case FileOsUpdate: files.insert(kind, qMakePair(url, QStringLiteral("%1.tar.bz2").arg(reference))); break;
-        case FileOsUpdateMd5:
-            files.insert(kind, qMakePair(url, QStringLiteral("%1.tar.bz2.md5").arg(reference)));
-            break;
-        default: break;
-        }
-    }
-    return files;
+    return getFtpRootFileList(useIpAddress, fileTypes);
 }
 
 bool QHoz01Module::isIpModule() const { return false; }

@@ -17,6 +17,7 @@
 #include "ModuleObj/mykyz01module.h"
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/myovezk01module.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/myoxj02module.h"
 #include "ModuleObj/myoyuk0xmodule.h"
 #include "ModuleObj/myqol02module.h"
@@ -54,6 +55,7 @@
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qmodbusmodule.h"
 #include "ModuleObj/qmonelecmodule.h"
+#include "ModuleObj/qokvo02module.h"
 #include "ModuleObj/qmovmodule.h"
 #include "ModuleObj/qout10vmodule.h"
 #include "ModuleObj/qoxjmodule.h"
@@ -146,8 +148,10 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(44, MyQol03Module),
     MODULE_CLASS(46, QMonElecModule),
     MODULE_CLASS(47, QTriElecModule),
+    MODULE_CLASS_SUB(50, QOkvo02Module),
     MODULE_CLASS(52, QDmxModule),
     MODULE_CLASS(53, QModBusModule),
+    MODULE_CLASS_SUB(55, QOkvo02Module),
     MODULE_CLASS_SUB(58, QHoz01Module),
     MODULE_CLASS(60, QZev04Module),
     // built from file records only: the factory refuses new pulse counters
@@ -172,6 +176,7 @@ const ModuleClass kClasses[] = {
     MODULE_CLASS(82, MyHuv02Module),
     MODULE_CLASS(83, MyHuv03Module),
     MODULE_CLASS(84, MyHuv04Module),
+    MODULE_CLASS_SUB(85, MyOkvo05Module),
     MODULE_CLASS(86, MyKyz01Module),
     MODULE_CLASS(87, MyKyz02Module),
     MODULE_CLASS(88, MyPyv06Module),

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
@@ -75,6 +77,8 @@ public:
     bool isConverted() const { return m_converted; }
     bool isModifiedAfterLoad() const { return m_modified; }
     const QByteArray &getFileMd5() const { return m_md5; }
+    // What the last table build could not write, one text per object.
+    const QStringList &getSaveProblems() const { return m_saveProblems; }
 
     // A name for the warnings file of a failed open: the application name
     // with only safe file-name characters kept, then "_info.txt".
@@ -104,6 +108,11 @@ public:
     bool createFollowersList(const QTextCodec *codec);
     bool createAmbianceAndAmbianceList(const QTextCodec *codec);
     bool createScreenLayoutTables(const QTextCodec *codec);
+    // One display of the screen-layout tables: a touch screen's own layouts,
+    // or with a null module the installation's default display.
+    bool createScreenLayouList(QBaseModule *module, const QTextCodec *codec);
+    // The layout words of the older touch screens' parameter records.
+    bool createScreenExtraData();
     bool createExtraDataList(const QTextCodec *codec);
     bool createLinkTable(const QTextCodec *codec);
     // The parameter record of a module (kind 1) or an IO (kind 2) and its
@@ -159,6 +168,14 @@ public:
     QList<MyCondition> ov2_getListOfConditionFromLink(int first);
     bool addParamExtraData();
     bool createTkvoLayout();
+    // One entry of a screen's tree: the object it shows placed under
+    // `parentId`, or the floor or room it names with its children; the index
+    // of the next sibling, 0 to end.
+    int createRoomFloorfromStruct(class MyHouseLayout &layout, const QByteArray &record, int parentId, int depth,
+                                  QSet<int> &visited);
+    void createScreenRoomTree(class MyHouseLayout &layout, int index);
+    QList<class MyAbstractObject *> createSensorLayout(int first);
+    QList<class QHorlObj *> createClockLayout(int first);
     bool convertSPicturesPath();
     bool createRegulationLinks();
     bool rebuildHovzPictureFatListandScreenLayout();
@@ -240,6 +257,7 @@ private:
         int varSysVariableType = -1;
     };
     bool conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const;
+    QList<QPair<quint8, quint16>> screenPage(int first) const;
     bool readHeaderLine(const QString &line);
     bool readQtDataLine(const QString &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);
@@ -262,6 +280,7 @@ private:
     QByteArray m_md5;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read
+    QStringList m_saveProblems;  // of the current table build
 };
 
 #endif // MYOIFFILEREADER_H

@@ -30,6 +30,7 @@ constexpr int kVariableRoom = 18;
 
 bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 {
+    m_saveProblems.clear();
     m_tables.clearTables();
     for (quint8 table : OvTables::blankFirstOrder())
         m_tables.createBlankItem(table);
@@ -55,6 +56,7 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
             return false;
     }
     createScreenLayoutTables(codec);
+    createScreenExtraData();
     createExtraDataList(codec);
     createLinkTable(codec);
     return true;
@@ -62,7 +64,13 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 
 // The builders below write nothing yet; each answers success.
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
+<<<<<<< HEAD
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
+=======
+bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
+bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
+bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
+>>>>>>> h16
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 
 bool MyOifFileReader::CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec)

@@ -136,11 +136,16 @@ bool MyOifFileReader::createTextObjects() { return true; }
 bool MyOifFileReader::createIoTextObjects() { return true; }
 
 bool MyOifFileReader::addParamExtraData() { return true; }
-bool MyOifFileReader::createTkvoLayout() { return true; }
 bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
+<<<<<<< HEAD
 void MyOifFileReader::loadOkvoParams() {}
+=======
+void MyOifFileReader::initializeSetPoints() {}
+void MyOifFileReader::loadParamFromOldStorage() {}
+void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
+>>>>>>> h16
 
 
 // --- parameters of the QtData section ----------------------------------------

@@ -28,7 +28,8 @@ void TestQModuleClassTable::createsTheClassOfEachCode_data()
                                                  {37, 3}, {52, 0}, {63, 0}, {74, 0}, {81, 1}, {90, 0},
                                                  {92, 1}, {94, 1}, {95, 1},
                                                  // network, serial, GSM and video modules, masters
-                                                 {20, 0}, {22, 2}, {28, 1}, {43, 1}, {44, 1}, {58, 5}, {62, 7}, {72, 0}, {83, 26}, {84, 0}, {93, 0}})
+                                                 {20, 0}, {22, 2}, {28, 1}, {43, 1}, {44, 1}, {50, 25}, {55, 25}, {58, 5}, {62, 7}, {72, 0}, {83, 26}, {84, 0},
+                                                 {85, 12}, {93, 0}})
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }
 
@@ -49,6 +50,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, serial);
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, 15);
+    OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, quint16(code));
     QScopedPointer<QBaseModule> fromRecord(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
     QVERIFY(fromRecord);
     QCOMPARE(int(fromRecord->getModuleType()), code);

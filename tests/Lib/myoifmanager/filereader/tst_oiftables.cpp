@@ -1091,9 +1091,12 @@ private slots:
         MyOifManager a;
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
-        // and the sun table of the default city, which every file carries
+        // the sun table of the default city, which every file carries, and
+        // the screen tables keep the default display's blank records
         for (quint8 table : OvTables::blankFirstOrder())
-            QCOMPARE(reader.getTables().GetTableCount(table), table == OvTableParam127 ? 4 : 1);
+            QCOMPARE(reader.getTables().GetTableCount(table),
+                     table == OvTableParam127 ? 4 : table == OvTableOkvoScreen ? 2
+                     : table == OvTableOkvoScreenDetail ? 3 : 1);
         QCOMPARE(reader.getTables().GetTableCount(OvTableParamGlobal), 1);
         QCOMPARE(reader.getTables().GetTableCount(OvTableModules), 0);
         QCOMPARE(reader.getTables().GetTableCount(OvTableInputs), 0);

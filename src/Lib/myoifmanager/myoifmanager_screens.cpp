@@ -1,0 +1,181 @@
+// Touch-screen layouts of the installation: the default layout built from the
+// installation's objects, the removal of deleted objects from the screens'
+// own layouts, and the room queries the layout dialogs use.
+#include "myoifmanager.h"
+
+#include <QDebug>
+
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/qokvo02module.h"
+#include "globalclass/myroomobject.h"
+
+namespace {
+
+int roomIdOf(const MyRoomObject *room) { return room ? room->getId() : 0; }
+
+} // namespace
+
+void MyOifManager::setSensorList(const QList<MyAbstractObject *> &sensors)
+{
+    for (MyAbstractObject *entry : qAsConst(m_sensorList)) {
+        if (!sensors.contains(entry))
+            delete entry;
+    }
+    m_sensorList = sensors;
+}
+
+QList<MyScreenLayoutSet *> MyOifManager::screenLayoutSets() const
+{
+    QList<MyScreenLayoutSet *> sets;
+    for (QBaseModule *module : m_modules) {
+        switch (module->getModuleType()) {
+        case QBaseModuleDefs::TypeOkvo02:
+        case QBaseModuleDefs::TypeOkvo04:
+            if (QOkvo02Module *screen = dynamic_cast<QOkvo02Module *>(module))
+                sets.append(screen);
+            else
+                qWarning() << "Unable to convert QBaseModule to QOkvo02Module";
+            break;
+        case QBaseModuleDefs::TypeOkvo05:
+            if (MyOkvo05Module *screen = dynamic_cast<MyOkvo05Module *>(module))
+                sets.append(screen);
+            else
+                qWarning() << "Unable to convert QBaseModule to MyOkvo05Module";
+            break;
+        default:
+            break;
+        }
+    }
+    return sets;
+}
+
+void MyOifManager::createDefaultScreenLayout()
+{
+    m_houseLayout.clearObjects();
+    m_houseLayout.addRoomObjects();
+    for (QBaseModule *module : qAsConst(m_modules)) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (io && !io->isHiddenInHouseLayout() && io->isDisplayable())
+                m_houseLayout.addObject(io, roomIdOf(io->getRoom()));
+        }
+    }
+    for (QVarObj *variable : qAsConst(m_variables)) {
+        if (!variable->isHiddenInHouseLayout())
+            m_houseLayout.addObject(variable, roomIdOf(variable->getRoom()));
+    }
+    for (QVarSysObj *variable : qAsConst(m_varSys)) {
+        if (!variable->isHiddenInHouseLayout())
+            m_houseLayout.addObject(variable, roomIdOf(variable->getRoom()));
+    }
+    for (QMemoObj *memo : qAsConst(m_memos)) {
+        if (memo->isVisibleOnScreen())
+            m_houseLayout.addObject(memo, roomIdOf(memo->getRoom()));
+    }
+
+    qDeleteAll(m_sensorList);
+    m_sensorList.clear();
+    for (QBaseModule *module : qAsConst(m_modules)) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (io && !io->isHiddenInHouseLayout() && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
+                m_sensorList.append(new MyAbstractObject(io));
+        }
+    }
+    for (QZoneObj *zone : qAsConst(m_zones)) {
+        if (zone->isVisibleOnScreen())
+            m_sensorList.append(new MyAbstractObject(zone));
+    }
+
+    m_clockList.clear();
+    for (QHorlObj *clock : qAsConst(m_clocks)) {
+        if (clock->isVisibleOnScreen())
+            m_clockList.append(clock);
+    }
+}
+
+void MyOifManager::deleteFromScreen(QBaseIo *io)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets()) {
+        screen->deleteInSensorLayout(io);
+        screen->deleteInHouseLayout(io);
+    }
+}
+
+bool MyOifManager::deleteFromScreen(QBaseModule *module)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets()) {
+        screen->deleteInSensorLayout(module);
+        screen->deleteInHouseLayout(module);
+    }
+    return true;
+}
+
+bool MyOifManager::deleteFromScreen(QMemoObj *memo)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets())
+        screen->deleteInHouseLayout(memo);
+    return true;
+}
+
+bool MyOifManager::deleteFromScreen(QZoneObj *zone)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets()) {
+        screen->deleteInHouseLayout(zone);
+        screen->deleteInSensorLayout(zone);
+    }
+    return true;
+}
+
+bool MyOifManager::deleteFromScreen(QAmbScene *scene)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets())
+        screen->deleteInHouseLayout(scene);
+    return true;
+}
+
+bool MyOifManager::deleteFromScreen(QVarObj *variable)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets())
+        screen->deleteInHouseLayout(variable);
+    return true;
+}
+
+bool MyOifManager::deleteFromScreen(QHorlObj *clock)
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets())
+        screen->deleteInClockLayout(clock);
+    return true;
+}
+
+bool MyOifManager::isInScreenLayout(QBaseIo *io) const
+{
+    for (MyScreenLayoutSet *screen : screenLayoutSets()) {
+        if (screen->getHouseLayout()->findObject(io))
+            return true;
+    }
+    return false;
+}
+
+QList<QBaseIo *> MyOifManager::collectIoInRoom(const MyRoomObject &room) const
+{
+    QList<QBaseIo *> ios;
+    for (QBaseModule *module : m_modules) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (!io) {
+                qWarning() << "IO @ offset" << i << "of module" << module->getModuleDescription(false, true)
+                           << "is nullptr !";
+                continue;
+            }
+            if (roomIdOf(io->getRoom()) == room.getId())
+                ios.append(io);
+        }
+    }
+    return ios;
+}

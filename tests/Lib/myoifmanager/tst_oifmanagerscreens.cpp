@@ -1,0 +1,217 @@
+#include <QtTest>
+
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/qokvo02module.h"
+#include "globalclass/myroomobject.h"
+#include "logcapture.h"
+#include "myoifmanager.h"
+#include "tst_myoifmanager_fixture.h"
+
+class TestOifManagerScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultLayoutFollowsFlags();
+    void deletionCleansEveryScreen();
+    void deletionRemovesEveryCopy();
+    void zoneLeavesBothLayouts();
+    void screenOfTheWrongClass();
+    void isInScreenLayout();
+    void collectIoInRoom();
+};
+
+namespace {
+
+struct Installation {
+    MyOifManager oif;
+    FakeModule *sensors = nullptr;
+    QOkvo02Module *okvo02 = nullptr;
+    QOkvo02Module *okvo04 = nullptr;
+    MyOkvo05Module *okvo05 = nullptr;
+
+    Installation()
+    {
+        sensors = new FakeModule((24u << 24) | 1);
+        sensors->addIo(QBaseIoDefs::TypeTempIo);
+        sensors->addIo(QBaseIoDefs::TypeTempIo);
+        okvo02 = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        okvo04 = new QOkvo02Module((55u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        okvo05 = new MyOkvo05Module((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        oif.addModule(sensors);
+        oif.addModule(okvo02);
+        oif.addModule(okvo04);
+        oif.addModule(okvo05);
+    }
+    QList<MyScreenLayoutSet *> screens() const { return {okvo02, okvo04, okvo05}; }
+};
+
+} // namespace
+
+void TestOifManagerScreens::defaultLayoutFollowsFlags()
+{
+    Installation inst;
+    MyOifManager &oif = inst.oif;
+    MyRoomObject *floor = oif.getHouseLayout().addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *kitchen = oif.getHouseLayout().addnewRoom(QStringLiteral("Kitchen"), floor->getId());
+    QBaseIo *shown = inst.sensors->getIo(0);
+    shown->setRoom(kitchen);
+    inst.sensors->getIo(1)->setHiddenInHouseLayout(true);
+    QVarObj *variable = new QVarObj;
+    variable->setHiddenInHouseLayout(false);
+    oif.appendVariable(variable);
+    QVarObj *hiddenVariable = new QVarObj;
+    oif.appendVariable(hiddenVariable);
+    QMemoObj *memo = oif.addMemo(QMemoObj::EnumMemoType(0));
+    memo->setVisibleOnScreen(false);
+    QZoneObj *zone = oif.addZone();
+    zone->setVisibleOnScreen(true);
+    QZoneObj *hiddenZone = oif.addZone();
+    hiddenZone->setVisibleOnScreen(false);
+    QHorlObj *clock = new QHorlObj(0);
+    clock->setVisibleOnScreen(true);
+    QHorlObj *hiddenClock = new QHorlObj(0);
+    hiddenClock->setVisibleOnScreen(false);
+    oif.appendClock(clock);
+    oif.appendClock(hiddenClock);
+
+    oif.createDefaultScreenLayout();
+    MyHouseLayout &house = oif.getHouseLayout();
+    QVERIFY(house.findObject(shown));
+    QCOMPARE(house.getObjectsOfIo(shown).first().roomId, kitchen->getId());
+    QVERIFY(!house.findObject(inst.sensors->getIo(1)));
+    QVERIFY(house.findObject(variable));
+    QVERIFY(!house.findObject(hiddenVariable));
+    QVERIFY(!house.findObject(memo));
+    // the screens' buttons and locks are not displayable
+    QVERIFY(!house.findObject(inst.okvo05->getIo(0)));
+    QVERIFY(!house.findObject(inst.okvo02->getIo(20)));
+
+    QList<MyAbstractObject *> sensors = oif.getSensorList();
+    QVERIFY(MyAbstractObject::listHasIo(shown, sensors));
+    QVERIFY(!MyAbstractObject::listHasIo(inst.sensors->getIo(1), sensors));
+    QVERIFY(MyAbstractObject::listHasIo(inst.okvo02->getIo(4), sensors));
+    QVERIFY(MyAbstractObject::listHasZone(zone, sensors));
+    QVERIFY(!MyAbstractObject::listHasZone(hiddenZone, sensors));
+    QCOMPARE(oif.getClockList(), (QList<QHorlObj *>{clock}));
+
+    // a rebuild starts again rather than adding
+    const int objects = house.getNumberOfObjects();
+    const int entries = sensors.size();
+    oif.createDefaultScreenLayout();
+    QCOMPARE(house.getNumberOfObjects(), objects);
+    QCOMPARE(oif.getSensorList().size(), entries);
+}
+
+void TestOifManagerScreens::deletionCleansEveryScreen()
+{
+    Installation inst;
+    QBaseIo *io = inst.sensors->getIo(0);
+    QVarObj *variable = new QVarObj;
+    inst.oif.appendVariable(variable);
+    QMemoObj *memo = inst.oif.addMemo(QMemoObj::EnumMemoType(0));
+    // a screen showing the default layout still keeps its own for later
+    inst.okvo04->setUseDefaultLayout(true);
+    inst.okvo02->setUseDefaultLayout(false);
+    inst.okvo05->setUseDefaultLayout(false);
+    for (MyScreenLayoutSet *screen : inst.screens()) {
+        screen->getHouseLayout()->addObject(io, 0);
+        screen->getHouseLayout()->addObject(variable, 0);
+        screen->getHouseLayout()->addObject(memo, 0);
+        screen->setSensorLayout({new MyAbstractObject(io)});
+    }
+    inst.oif.deleteFromScreen(io);
+    QVERIFY(inst.oif.deleteFromScreen(variable));
+    QVERIFY(inst.oif.deleteFromScreen(memo));
+    for (MyScreenLayoutSet *screen : inst.screens()) {
+        QVERIFY(!screen->getHouseLayout()->findObject(io));
+        QVERIFY(!screen->getHouseLayout()->findObject(variable));
+        QVERIFY(!screen->getHouseLayout()->findObject(memo));
+        QVERIFY(screen->getSensorLayout().isEmpty());
+    }
+}
+
+void TestOifManagerScreens::deletionRemovesEveryCopy()
+{
+    Installation inst;
+    QBaseIo *first = inst.sensors->getIo(0);
+    QBaseIo *second = inst.sensors->getIo(1);
+    QHorlObj *clock = new QHorlObj(0);
+    inst.oif.appendClock(clock);
+    inst.okvo05->setSensorLayout({new MyAbstractObject(first), new MyAbstractObject(second),
+                                  new MyAbstractObject(first)});
+    inst.okvo05->setClockLayout({clock, clock});
+    inst.okvo02->setClockLayout({clock});
+    inst.okvo05->getHouseLayout()->addObject(first, 0);
+    inst.okvo05->getHouseLayout()->addObject(first, 0);
+    QVERIFY(inst.oif.deleteFromScreen(static_cast<QBaseModule *>(inst.sensors)));
+    QVERIFY(inst.okvo05->getSensorLayout().isEmpty());
+    QVERIFY(!inst.okvo05->getHouseLayout()->findObject(first));
+    // deleting the clock takes it off every page it is on
+    QVERIFY(inst.oif.deleteClock(clock));
+    QVERIFY(inst.okvo05->getClockLayout().isEmpty());
+    QVERIFY(inst.okvo02->getClockLayout().isEmpty());
+}
+
+void TestOifManagerScreens::zoneLeavesBothLayouts()
+{
+    Installation inst;
+    QZoneObj *zone = inst.oif.addZone();
+    QZoneObj *other = inst.oif.addZone();
+    for (MyScreenLayoutSet *screen : inst.screens()) {
+        screen->getHouseLayout()->addObject(zone, 0);
+        screen->setSensorLayout({new MyAbstractObject(zone), new MyAbstractObject(other)});
+    }
+    QVERIFY(inst.oif.deleteFromScreen(zone));
+    for (MyScreenLayoutSet *screen : inst.screens()) {
+        QVERIFY(!screen->getHouseLayout()->findObject(zone));
+        QCOMPARE(screen->getSensorLayout().size(), 1);
+        QVERIFY(MyAbstractObject::listHasZone(other, screen->getSensorLayout()));
+    }
+}
+
+void TestOifManagerScreens::screenOfTheWrongClass()
+{
+    Installation inst;
+    // a module of a screen's type code that is not a screen
+    FakeModule *impostor = new FakeModule((55u << 24) | 9);
+    inst.oif.addModule(impostor);
+    QBaseIo *io = inst.sensors->getIo(0);
+    inst.okvo05->setSensorLayout({new MyAbstractObject(io)});
+    LogCapture log;
+    inst.oif.deleteFromScreen(io);
+    QVERIFY(log.contains(QStringLiteral("Unable to convert QBaseModule to QOkvo02Module")));
+    QVERIFY(inst.okvo05->getSensorLayout().isEmpty());
+}
+
+void TestOifManagerScreens::isInScreenLayout()
+{
+    Installation inst;
+    QBaseIo *io = inst.sensors->getIo(0);
+    QVERIFY(!inst.oif.isInScreenLayout(io));
+    inst.okvo05->setUseDefaultLayout(true);
+    inst.okvo05->getHouseLayout()->addObject(io, 0);
+    QVERIFY(inst.oif.isInScreenLayout(io));
+    QVERIFY(!inst.oif.isInScreenLayout(inst.sensors->getIo(1)));
+}
+
+void TestOifManagerScreens::collectIoInRoom()
+{
+    Installation inst;
+    MyRoomObject *floor = inst.oif.getHouseLayout().addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *hall = inst.oif.getHouseLayout().addnewRoom(QStringLiteral("Hall"), floor->getId());
+    MyRoomObject *empty = inst.oif.getHouseLayout().addnewRoom(QStringLiteral("Attic"), floor->getId());
+    inst.sensors->getIo(1)->setRoom(hall);
+    inst.okvo05->getIo(10)->setRoom(hall);
+    inst.sensors->addEmptyPosition();
+    LogCapture log;
+    QCOMPARE(inst.oif.collectIoInRoom(*hall), (QList<QBaseIo *>{inst.sensors->getIo(1), inst.okvo05->getIo(10)}));
+    QVERIFY(log.containsPart(QStringLiteral("IO @ offset 2 of module")));
+    QVERIFY(inst.oif.collectIoInRoom(*empty).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestOifManagerScreens)
+#include "tst_oifmanagerscreens.moc"
