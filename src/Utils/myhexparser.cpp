@@ -28,8 +28,23 @@ MyHexParser::MyHexParser(const QString &fileName, quint32 setAsideAddress)
         m_cursor = m_blocks.constBegin();
         return;
     }
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    parse(&file, setAsideAddress);
+}
+
+MyHexParser::MyHexParser(QIODevice *device, quint32 setAsideAddress)
+{
+    if (!device || !device->isReadable()) {
+        qWarning() << "MHX device not readable";
+        m_cursor = m_blocks.constBegin();
+        return;
+    }
+    parse(device, setAsideAddress);
+}
+
+void MyHexParser::parse(QIODevice *device, quint32 setAsideAddress)
+{
+    while (!device->atEnd()) {
+        const QByteArray line = device->readLine();
         if (!line.trimmed().isEmpty())
             parseLine(line, setAsideAddress);
     }

@@ -2,6 +2,7 @@
 #define MYHEXPARSER_H
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QMap>
 #include <QString>
 
@@ -19,6 +20,8 @@ struct MyHexBlock {
 class MyHexParser {
 public:
     MyHexParser(const QString &fileName, quint32 setAsideAddress);
+    // The same from an open device (the file's text, read to its end).
+    MyHexParser(QIODevice *device, quint32 setAsideAddress);
 
     MyHexBlock getFirstBlock() const;
     void rewind();
@@ -33,6 +36,7 @@ public:
     QByteArray getSetAsideData() const { return m_setAsideData; }
 
 private:
+    void parse(QIODevice *device, quint32 setAsideAddress);
     void parseLine(const QByteArray &line, quint32 setAsideAddress);
 
     QMap<quint32, QByteArray> m_blocks;

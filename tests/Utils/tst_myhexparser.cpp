@@ -57,6 +57,7 @@ private slots:
     void otherRecordsAndBlankLinesChangeNothing();
     void cursorStaysAtEndUntilRewind();
     void missingFile();
+    void readsFromADevice();
     void damagedLinesAreRefused_data();
     void damagedLinesAreRefused();
 };
@@ -161,6 +162,26 @@ void TestMyHexParser::missingFile()
     QCOMPARE(p.getAddressSpan(), 0u);
     QCOMPARE(p.getNextBlock().data, QByteArray());
     p.rewind();
+}
+
+void TestMyHexParser::readsFromADevice()
+{
+    QByteArray text = record('2', 0x400000, filled(4, 1)) + record('2', 0x400004, filled(4, 5)) + "\n"
+                      + record('2', 0x400100, filled(2, 9));
+    QBuffer device(&text);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    MyHexParser p(&device, 0);
+    QCOMPARE(p.getNextBlock().data, filled(8, 1));
+    const MyHexBlock second = p.getNextBlock();
+    QCOMPARE(second.address, 0x400100u);
+    QCOMPARE(p.getDataSize(), 10);
+
+    LogCapture log;
+    QBuffer closed;
+    MyHexParser none(&closed, 0);
+    QVERIFY(log.containsPart("MHX device not readable"));
+    QCOMPARE(none.getDataSize(), 0);
+    QCOMPARE(none.getNextBlock().data, QByteArray());
 }
 
 void TestMyHexParser::damagedLinesAreRefused_data()

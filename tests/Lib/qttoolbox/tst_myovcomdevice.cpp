@@ -230,6 +230,7 @@ private slots:
         r3 >> unchanged;
         QCOMPARE(unchanged, f);
         QVERIFY(log.contains("!! version of MyRxFrame not handled 3"));
+        QCOMPARE(r3.status(), QDataStream::ReadCorruptData);
 
         QByteArray badType;
         QDataStream wb(&badType, QIODevice::WriteOnly);

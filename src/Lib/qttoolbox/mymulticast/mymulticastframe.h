@@ -16,7 +16,9 @@ class MyMulticastFrame {
     Q_GADGET
 
 public:
-    enum FrameType {
+    // One byte on the wire; a type this program does not know is carried
+    // as it came, so the enumeration holds every byte value.
+    enum FrameType : quint8 {
         FrameUpdateStatus = 1,
         FrameOvBus = 2,
         FrameInfo = 3,

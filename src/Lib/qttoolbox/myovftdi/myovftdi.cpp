@@ -516,50 +516,13 @@ void MyOvFtdi::cb_udpSock_readResponse()
 
 void MyOvFtdi::splitUdpData()
 {
-    static const QByteArray crlf("\r\n");
-    const char stx = 0x02;
-    const char etx = 0x03;
-    const quint32 serial = m_device.getSerial();
-    QByteArray &b = m_udpBuffer;
-    while (!b.isEmpty()) {
-        const int l = b.indexOf(crlf);
-        const int s = b.indexOf(stx);
-        if (l == -1 && s == -1)
-            return;
-        if (l != -1 && (s == -1 || l < s)) {
-            MyRxFrame record(MyRxFrame::RxInfoLine, true, serial, b.left(l + 2));
-            b.remove(0, l + 2);
-            // Session lines change the session here exactly as over a
-            // WebSocket, and the window is told so it does not stay
-            // "connecting" once the master has opened the session.
-            if (treatSessionLine(record, false))
-                emitState();
-            m_rxFrames.append(record);
-            continue;
-        }
-        if (s > 0) {
-            m_rxFrames.append(MyRxFrame(MyRxFrame::RxUnrecognized, false, serial, b.left(s)));
-            b.remove(0, s);
-            continue;
-        }
-        const int e = b.indexOf(etx);
-        const int s2 = b.indexOf(stx, 1);
-        if (e == -1) {
-            if (s2 == -1)
-                return;
-            m_rxFrames.append(MyRxFrame(MyRxFrame::RxUnrecognized, false, serial, b.left(s2)));
-            b.remove(0, s2);
-            continue;
-        }
-        if (s2 != -1 && s2 < e) {
-            m_rxFrames.append(MyRxFrame(MyRxFrame::RxUnrecognized, false, serial, b.left(s2)));
-            b.remove(0, s2);
-            continue;
-        }
-        const bool lineInside = l != -1 && l < e;
-        m_rxFrames.append(MyRxFrame(lineInside ? MyRxFrame::RxUnrecognized : MyRxFrame::RxBusFrame, !lineInside,
-                                    serial, b.left(e + 1)));
-        b.remove(0, e + 1);
+    for (MyRxFrame &record : MyRxFrame::takeRecords(m_udpBuffer, m_device.getSerial())) {
+        // Session lines change the session here exactly as over a WebSocket,
+        // and the window is told so it does not stay "connecting" once the
+        // master has opened the session.
+        if (record.getType() == MyRxFrame::RxInfoLine && treatSessionLine(record, false))
+            emitState();
+        m_rxFrames.append(record);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QList>
 #include <QMetaType>
 
 // One record received from a master: a bus frame, a session line, a block,
@@ -33,6 +34,12 @@ public:
     void setData(const QByteArray &d) { m_data = d; }
 
     static quint8 validateRxFrameType(quint8 value, bool *ok);
+
+    // Cuts the records a master's byte stream holds off the front of
+    // `buffer`, in order: lines up to CR LF, bus frames from STX to ETX, and
+    // the bytes before or inside them that fit neither. What may still grow
+    // into a record stays in `buffer`.
+    static QList<MyRxFrame> takeRecords(QByteArray &buffer, quint32 serial);
 
     bool operator==(const MyRxFrame &o) const
     {

@@ -6,6 +6,7 @@
 #include "ModuleObj/qhovizmodule.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuhvac.h"
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
@@ -38,7 +39,8 @@ QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(c
         case QHovizOutIo::OutTemperature:
         case QHovizOutIo::OutSound:
         case QHovizOutIo::OutFanCoil:
-        case QHovizOutIo::OutFan: {
+        case QHovizOutIo::OutFan:
+        case QHovizOutIo::OutHvac: {
             MyHovizScreenLayout::MenuPtr page;
             if (out->getHovizOutType() == QHovizOutIo::OutTemperature)
                 page.reset(new MyHovizMenuTemp(counter, module, out));
@@ -46,15 +48,16 @@ QSharedPointer<MyHovizScreenLayout> MyHovizMenuGenerator::generateScreenLayout(c
                 page.reset(new MyHovizMenuAmpli(counter, module, out));
             else if (out->getHovizOutType() == QHovizOutIo::OutFanCoil)
                 page.reset(new MyHovizMenuOwej01(counter, module, out));
-            else
+            else if (out->getHovizOutType() == QHovizOutIo::OutFan)
                 page.reset(new MyHovizMenuFanIo(counter, module, out));
+            else
+                page.reset(new MyHovizMenuHvac(counter, module, out));
             // read after the page: the thermostat page may give the output the module's sensor
             layout->addMenu(page, out->getLinkedIo(), counter);
             break;
         }
         default:
-            // the function pages of the other kinds are added by their own
-            // builders as they become available
+            // the other kinds only show on the main page
             break;
         }
     }

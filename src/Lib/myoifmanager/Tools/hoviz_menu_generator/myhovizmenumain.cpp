@@ -1,6 +1,7 @@
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
+#include "Tools/hoviz_menu_generator/myhovizmenuhvac.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 
@@ -181,13 +182,12 @@ void MyHovizMenuMain::setTileFrameData(FramePtr frame, const QHovizModule *modul
         break;
     }
     case QHovizOutIo::OutHvac:
-        // the air-conditioning page gives this tile its picture; until then
-        // the tile only opens its page
         frame->setLinkedIo(out->getLinkedIo());
         frame->setCaps(pressable);
         frame->setText(QStringLiteral("-"));
         frame->setTextAlign(kAlignValue);
         frame->setFont(1);
+        frame->setImgFatOffset(module->getImageFatOffset(MyHovizMenuHvac::iconName(nullptr)));
         break;
     default:
         frame->setTextAlign(0);
