@@ -64,13 +64,6 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 
 // The builders below write nothing yet; each answers success.
 bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
-<<<<<<< HEAD
-bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *) { return true; }
-=======
-bool MyOifFileReader::createFunctionList(const QTextCodec *) { return true; }
-bool MyOifFileReader::CreateStringIoList(const QTextCodec *) { return true; }
-bool MyOifFileReader::createParamGlobalList(const QTextCodec *) { return true; }
->>>>>>> h16
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 
 bool MyOifFileReader::CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec)

@@ -139,13 +139,6 @@ bool MyOifFileReader::addParamExtraData() { return true; }
 bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
-<<<<<<< HEAD
-void MyOifFileReader::loadOkvoParams() {}
-=======
-void MyOifFileReader::initializeSetPoints() {}
-void MyOifFileReader::loadParamFromOldStorage() {}
-void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
->>>>>>> h16
 
 
 // --- parameters of the QtData section ----------------------------------------
