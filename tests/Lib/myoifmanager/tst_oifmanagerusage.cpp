@@ -109,6 +109,7 @@ private slots:
     void moduleUsage();
     void emptyInstallation_data();
     void emptyInstallation();
+    void emptyWithRealMaster();
     void variableUsage();
     void cameraUsedByEveryOwner();
     void cardLookupsAreSilent();
@@ -273,6 +274,21 @@ void TestOifManagerUsage::emptyInstallation()
         oif.addModule(m);
     }
     QCOMPARE(oif.isEmpty(masterInUse), empty);
+}
+
+void TestOifManagerUsage::emptyWithRealMaster()
+{
+    // the master a new installation starts with, whatever its IOs do
+    MyOifManager oif;
+    QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(84), 1234, QVersionNumber(1, 0, 0)));
+    QBaseModule *master = oif.getModuleList().first();
+    QBaseIo *used = nullptr;
+    for (int i = 0; i < master->getIoCount() && !used; ++i)
+        used = master->getIo(i);
+    if (used)
+        oif.addMemo(QMemoObj::MemoMixed)->addIo(used);
+    QVERIFY(oif.isEmpty(true));
+    QVERIFY(!used || oif.isModuleUsed(master));
 }
 
 void TestOifManagerUsage::variableUsage()
