@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "AmbianceObj/qambgroupobj.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
@@ -264,34 +266,26 @@ bool MyOifManager::isIoInCondition(QBaseIo *io) const
 
 bool MyOifManager::isIoInMemo(QBaseIo *io) const
 {
-    for (const QMemoObj *memo : m_memos)
-        if (memo->containsIo(io))
-            return true;
-    return false;
+    return std::any_of(m_memos.cbegin(), m_memos.cend(),
+                       [io](const QMemoObj *memo) { return memo->containsIo(io); });
 }
 
 bool MyOifManager::isIoInAmbGroup(QBaseIo *io) const
 {
-    for (const QAmbGroupObj *group : m_ambGroups)
-        if (group->containsIo(io))
-            return true;
-    return false;
+    return std::any_of(m_ambGroups.cbegin(), m_ambGroups.cend(),
+                       [io](const QAmbGroupObj *group) { return group->containsIo(io); });
 }
 
 bool MyOifManager::isIoInZone(QBaseIo *io) const
 {
-    for (const QZoneObj *zone : m_zones)
-        if (zone->isInList(io))
-            return true;
-    return false;
+    return std::any_of(m_zones.cbegin(), m_zones.cend(),
+                       [io](const QZoneObj *zone) { return zone->isInList(io); });
 }
 
 bool MyOifManager::isIoInPeriodicLinks(QBaseIo *io) const
 {
-    for (const QPeriodicObj *event : m_periodics)
-        if (event->hasLinkUsingIo(io))
-            return true;
-    return false;
+    return std::any_of(m_periodics.cbegin(), m_periodics.cend(),
+                       [io](const QPeriodicObj *event) { return event->hasLinkUsingIo(io); });
 }
 
 bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
