@@ -110,9 +110,6 @@ void MyOifManager::clear()
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
-    while (!m_zones.isEmpty())
-        delete m_zones.takeFirst();
-    m_zoneIndex.clear();
     while (!m_variables.isEmpty())
         delete m_variables.takeFirst();
 
@@ -128,6 +125,9 @@ void MyOifManager::clear()
         delete m_ambGroups.takeFirst();
     while (!m_periodics.isEmpty())
         delete m_periodics.takeFirst();
+    while (!m_zones.isEmpty())
+        delete m_zones.takeFirst();
+    m_zoneIndex.clear();
     while (!m_notifications.isEmpty())
         delete m_notifications.takeFirst();
 
@@ -223,31 +223,6 @@ void MyOifManager::removeCardAccessItem(const QByteArray &key)
     if (isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr))))
         return;
     m_cards.remove(key);
-}
-
-bool MyOifManager::isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) const
-{
-    const QByteArray &key = keyAndIo.first;
-    if (key.isEmpty())
-        return false;
-    auto ioUsesKey = [&key](const QBaseIo *io) {
-        for (const QBaseLink *link : io->getLinkList()) {
-            const QByteArray uuid = link ? link->getAccessCardUuid() : QByteArray();
-            if (!uuid.isEmpty() && uuid == key)
-                return true;
-        }
-        return false;
-    };
-    if (keyAndIo.second)
-        return ioUsesKey(keyAndIo.second);
-    for (QBaseModule *m : m_modules) {
-        for (int i = 0; i < m->getIoCount(); ++i) {
-            const QBaseIo *io = m->getIo(i);
-            if (io && io->getTypeIo() == QBaseIoDefs::TypeAccessControlIo && ioUsesKey(io))
-                return true;
-        }
-    }
-    return false;
 }
 
 // --- meta types --------------------------------------------------------------

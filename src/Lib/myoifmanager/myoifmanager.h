@@ -40,6 +40,8 @@ class MyCardAccessItem;
 class MyParamGlobal;
 class MyGlobalData;
 class MyAppInformation;
+class QRegulationLink;
+class QTempIo;
 class QTextCodec;
 class QUrl;
 
@@ -196,6 +198,7 @@ public:
     // DALI memo groups: first the memos marked to come first, then every memo
     // not marked to avoid them.
     void assignHardwareGroups();
+    void dropHardwareGroups();
     // The file reader hands over the objects it built; the installation owns
     // them from then on. Nothing is marked modified.
     void appendMemo(QMemoObj *memo);
@@ -214,6 +217,9 @@ public:
     // A link of the given access-control IO (or of every access-control IO when
     // none is given) carries the card key.
     bool isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) const;
+
+    // Lua Modbus items of the listed Modbus devices, `leftOut` excepted.
+    static int countLuaModbusItems(const QList<QBaseModule *> &modules, const QBaseModule *leftOut);
 
     static bool containsAbstractObject(const QList<MyAbstractObject *> &list, const MyAbstractObject &object);
     // OV2 offset of an object as the link records refer to it by table kind;
@@ -257,6 +263,86 @@ public:
     QBaseLink *CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output);
     QBaseLink *CreateNewLinkItem(QPeriodicObj *input, MyCloudNotificationObj *output);
 
+    // --- usage queries (myoifmanager_usage.cpp): read-only, over every place
+    // an object can be referred to
+    bool isIoUsed(const QBaseIo *io) const;
+    bool isIoUsedInLinks(QBaseIo *io) const;
+    bool isIoInRegulLinks(QBaseIo *io) const;
+    bool isSlaveSensor(QTempIo *sensor) const;
+    bool isIoInCondition(QBaseIo *io) const;
+    bool isIoInMemo(QBaseIo *io) const;
+    bool isIoInAmbGroup(QBaseIo *io) const;
+    bool isIoInZone(QBaseIo *io) const;
+    bool isIoInPeriodicLinks(QBaseIo *io) const;
+    bool isIoUsedByModule(QBaseIo *io) const;
+    bool isModuleUsed(QBaseModule *module) const;
+    // With one master alone the installation still counts as new.
+    bool isEmpty(bool masterInUse) const;
+    bool isVariableUsed(QVarObj *variable) const;
+    bool isCameraUsed(QCameraObj *camera) const;
+
+    // Links of the module IOs, clocks, periodic events, variables and system
+    // variables, in that order, whose output is the object.
+    QList<QBaseLink *> searchLinksWithIo(QBaseIo *io) const;
+    QList<QBaseLink *> searchLinksWithMemo(QMemoObj *memo) const;
+    QList<QBaseLink *> searchLinksWithAmbScene(QAmbScene *scene) const;
+    QList<QBaseLink *> searchLinksWithVar(QVarObj *variable) const;
+    QList<QBaseLink *> searchLinksWithVarSys(QVarSysObj *varSys) const;
+    QList<QBaseLink *> searchLinksWithZone(QZoneObj *zone) const;
+    QList<QBaseLink *> searchLinksWithCloudNotif(MyCloudNotificationObj *notif) const;
+    // Links with a condition on the object (memos and scenes: links of the
+    // module IOs, clocks and periodic events only).
+    QList<QBaseLink *> searchCondition(QBaseIo *io) const;
+    QList<QBaseLink *> searchCondition(QVarObj *variable) const;
+    QList<QBaseLink *> searchCondition(QVarSysObj *varSys) const;
+    QList<QBaseLink *> searchCondition(QMemoObj *memo) const;
+    QList<QBaseLink *> searchCondition(QAmbScene *scene) const;
+    QList<QRegulationLink *> searchRegulLinksWithIo(QBaseIo *io) const;
+    QList<QRegulationLink *> searchRegulLinksWithMemo(QMemoObj *memo) const;
+    QList<QRegulationLink *> searchRegulLinksWithVar(QVarObj *variable) const;
+    QList<QRegulationLink *> searchRegulCondition(QBaseIo *io) const;
+    QList<QTempIo *> searchSlaveSensor(QTempIo *sensor) const;
+    // Links of the module IOs, clocks and periodic events.
+    QList<QBaseLink *> searchOtherLinksWithOutputIo(QBaseIo *io, QBaseLink *leftOut) const;
+    QList<QBaseLink *> searchLinksOfType(int linkType) const;
+
+    // Moves every reference to `oldIo` onto `newIo`; the links `oldIo` owns
+    // stay with it. False when either is null.
+    bool replaceIo(QBaseIo *oldIo, QBaseIo *newIo);
+
+    // The layouts a touch screen keeps of its own, which name IOs as the
+    // installation's default layout does.
+    struct ScreenLayouts {
+        MyHouseLayout *houseLayout = nullptr;
+        QList<MyAbstractObject *> sensorLayout;   // entries owned by the screen
+    };
+    // Fills the own layouts of a touch screen; false for any other module.
+    using ScreenLayoutFinder = bool (*)(QBaseModule *module, ScreenLayouts &layouts);
+    // Replaces the finder of the touch-screen classes; null restores it.
+    static void setScreenLayoutFinder(ScreenLayoutFinder finder);
+
+    // --- followers (myoifmanager_followers.cpp)
+    // Follower memos for the LEDs that follow their key's first output;
+    // the number of memos created.
+    int createFollowers();
+    // Clears the IO's follow reference; answers the follower memo deleted
+    // with it (an identity only, never to be dereferenced) or null.
+    QMemoObj *deleteFollower(QBaseIo *io);
+    int deleteFollowers();
+    int deleteUnusedFollowers();
+    // The module IO, variable or system variable that names the IO or the
+    // memo as its follower.
+    QBaseIo *getBaseIoFollowed(QBaseIo *io) const;
+    QBaseIo *getBaseIoFollowed(QMemoObj *memo) const;
+    // The same over the module IOs only.
+    QBaseIo *getIoFollowedByIo(QBaseIo *io) const;
+    QBaseIo *getIoFollowedByMemo(QMemoObj *memo) const;
+    static bool isFollowerIo(QBaseIo *io);
+    static bool isOnChangeIo(QBaseIo *io);
+    static QBaseIo *getOnChangeIoOfMemo(QMemoObj *memo);
+    static QBaseIo *getOnChangeIoOfAmbScene(QAmbScene *scene);
+    QBaseIo *getBaseIoOnChange(QBaseIo *io) const;
+
     // --- status ------------------------------------------------------------
     void resetAllStatus();
     QList<QSharedPointer<MyStatusData>> collectAllStatus(const quint32 &kind) const;
@@ -286,6 +372,7 @@ private:
     // The own layouts of every touch screen, in module order; a screen of the
     // wrong class is left out with a warning.
     QList<MyScreenLayoutSet *> screenLayoutSets() const;
+    void deleteFollowerMemo(QMemoObj *memo);
 
     QList<QBaseModule *> m_modules;
     QList<QMemoObj *> m_memos;

@@ -11,3 +11,9 @@ void MyOifManager::assignHardwareGroups()
         if (!memo->getOptionFlags().testFlag(QMemoObj::AvoidAsHwGroup))
             memo->assignToNextFreeHwGroup();
 }
+
+void MyOifManager::dropHardwareGroups()
+{
+    for (QMemoObj *memo : qAsConst(m_memos))
+        memo->dropHardwareGroup();
+}

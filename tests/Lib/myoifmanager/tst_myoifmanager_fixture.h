@@ -75,4 +75,32 @@ public:
     QBaseIo *usedIo = nullptr;
 };
 
+// A FakeModule that answers the IO kind queries by IO type, as the real
+// modules do, and takes IOs of real classes.
+class KindModule : public FakeModule
+{
+public:
+    using FakeModule::FakeModule;
+    int getIoCountOfKind(const quint32 &kind) const override { return ofKind(kind).size(); }
+    QBaseIo *getIoOfKind(const quint32 &kind, int index) const override { return ofKind(kind).value(index); }
+    bool isUsingIo(QBaseIo *io) const override { return usedIo && usedIo == io; }
+    template <typename T>
+    T *add()
+    {
+        auto *io = new T(this, quint8(ios.size()));
+        ios.append(io);
+        return io;
+    }
+
+private:
+    QList<QBaseIo *> ofKind(quint32 kind) const
+    {
+        QList<QBaseIo *> found;
+        for (QBaseIo *io : ios)
+            if (io && (kind == 0 || quint32(io->getTypeIo()) == kind))
+                found.append(io);
+        return found;
+    }
+};
+
 #endif // TST_MYOIFMANAGER_FIXTURE_H

@@ -16,8 +16,17 @@
 #include "ModuleObj/tmodule.h"
 #include "status/mystatusdata.h"
 
+class MyCloudNotificationObj;
+class QAmbScene;
 class QBaseIo;
+class QBaseLink;
 class QBaseParam;
+class QMemoObj;
+class QRegulationLink;
+class QTempIo;
+class QVarObj;
+class QVarSysObj;
+class QZoneObj;
 class QTextCodec;
 class SParamJEX;
 class SParamHOVIZ01;
@@ -149,6 +158,40 @@ public:
     int getDynamicIoCount(int kind) const;
     QList<QBaseIo *> getDynamicIosOfKind(int kind) const;
     bool isDynamicIo(QBaseIo *io) const;
+
+    // --- searches over the links of the module's IOs (qbasemodule_search.cpp)
+    // Links whose output is the object, in IO then link order.
+    QList<QBaseLink *> searchLinksWithIo(const QBaseIo *io) const;
+    QList<QBaseLink *> searchLinksWithMemo(const QMemoObj *memo) const;
+    QList<QBaseLink *> searchLinksWithAmbScene(const QAmbScene *scene) const;
+    QList<QBaseLink *> searchLinksWithVariable(const QVarObj *variable) const;
+    QList<QBaseLink *> searchLinksWithVarSys(const QVarSysObj *varSys) const;
+    QList<QBaseLink *> searchLinksWithZone(const QZoneObj *zone) const;
+    QList<QBaseLink *> searchLinksWithCloudNotif(const MyCloudNotificationObj *notif) const;
+    // A condition of a link tests the object.
+    bool isInCondition(const QBaseIo *io) const;
+    bool isInCondition(const QMemoObj *memo) const;
+    bool isInCondition(const QVarObj *variable) const;
+    bool isInCondition(const QVarSysObj *varSys) const;
+    bool isInCondition(const QAmbScene *scene) const;
+    // Links with a condition on the object: each link once for an IO, once
+    // per matching condition for the other objects.
+    QList<QBaseLink *> searchCondition(const QBaseIo *io) const;
+    QList<QBaseLink *> searchCondition(const QMemoObj *memo) const;
+    QList<QBaseLink *> searchCondition(const QVarObj *variable) const;
+    QList<QBaseLink *> searchCondition(const QVarSysObj *varSys) const;
+    QList<QBaseLink *> searchCondition(const QAmbScene *scene) const;
+    // Regulation links of the module's temperature IOs.
+    bool isIoInRegulLinks(const QBaseIo *io) const;
+    bool isInRegulCondition(const QBaseIo *io) const;
+    QList<QRegulationLink *> searchRegulLinksWithIo(const QBaseIo *io) const;
+    QList<QRegulationLink *> searchRegulLinksWithMemo(const QMemoObj *memo) const;
+    QList<QRegulationLink *> searchRegulLinksWithVar(const QVarObj *variable) const;
+    QList<QRegulationLink *> searchRegulCondition(const QBaseIo *io) const;
+    // The module's other temperature IOs that list the sensor as a slave
+    // (once per entry).
+    bool isSlaveSensor(const QTempIo *sensor) const;
+    QList<QTempIo *> searchSlaveSensor(const QTempIo *sensor) const;
 
     // Version code that makes a virtual push-button version (248 + code)
     // decode back to the family.
