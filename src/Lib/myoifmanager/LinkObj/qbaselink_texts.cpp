@@ -1,5 +1,7 @@
 // Action texts, descriptions and condition lists of a link.
 #include "LinkObj/qbaselink.h"
+#include "IoObj/myfanio.h"
+#include "ModuleObj/qfanmodule.h"
 
 #include <QDebug>
 #include <QTime>
@@ -162,9 +164,9 @@ QString QBaseLink::getValueActionText(const QString &shortText) const
         }
         switch (memo->getMemoType()) {
         case QMemoObj::MemoFan:
+            return QFanModule::getSpeedTexts().value(m_value);
         case QMemoObj::MemoOwej:
-            // the speed names belong to the fan classes, not part of this model yet
-            return QString();
+            return MyFanIo::getSpeedText(m_value);
         case QMemoObj::MemoDali:
             return percent + tr(" in %1s").arg(QDaliIo::getFadeTimeText(m_time));
         default:
@@ -180,8 +182,12 @@ QString QBaseLink::getValueActionText(const QString &shortText) const
             return QString();
         }
         const int type = io->getTypeIo();
-        if (type == QBaseIoDefs::TypeOwejComboIo || type == QBaseIoDefs::TypeFanIo)
-            return shortText + QStringLiteral(": ");
+        if (type == QBaseIoDefs::TypeOwejComboIo)
+            return shortText + QStringLiteral(": ") + QFanModule::getSpeedTexts().value(m_value);
+        if (type == QBaseIoDefs::TypeFanIo) {
+            const bool fan = dynamic_cast<const MyFanIo *>(io) != nullptr;
+            return shortText + QStringLiteral(": ") + (fan ? MyFanIo::getSpeedText(m_value) : QString());
+        }
         return percent + timeSuffix(io->getTypeModuleOfParent() == kDaliModuleType);
     }
     default:

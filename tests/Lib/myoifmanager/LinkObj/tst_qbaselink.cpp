@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include "IoObj/myfanio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiomemo.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
@@ -52,6 +55,7 @@ class TestQBaseLink : public QObject
     Q_OBJECT
 private slots:
     void commandTable();
+    void fanSpeeds();
     void setAction();
     void recordFields();
     void recordInputEvent_data();
@@ -464,6 +468,56 @@ void TestQBaseLink::dmxMaskAndCamera()
     quint8 speed = 0;
     QVERIFY(toCombo.getSpeed(speed));
     QCOMPARE(speed, quint8(3));
+}
+
+void TestQBaseLink::fanSpeeds()
+{
+    // A fan output checks the speed it is given; a fan-output memo asks its
+    // first fan.
+    LinkTestModule module(39);
+    QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
+    MyFanIo *fan = module.add(new MyFanIo(&module, 1));
+    QLinkIoIo toFan(nullptr, nullptr, 0, push, fan);
+    QVERIFY(toFan.setSpeed(2));
+    quint8 speed = 0;
+    QVERIFY(toFan.getSpeed(speed));
+    QCOMPARE(speed, quint8(2));
+    toFan.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toFan.getActionText(), "Speed: " + MyFanIo::getSpeedText(2));
+    {
+        LogCapture cap;
+        QVERIFY(toFan.setSpeed(9));
+        QCOMPARE(toFan.getValue(), MyFanIo::kSpeedUnknown);
+        QVERIFY(cap.containsPart("Unable to set speed to"));
+    }
+
+    QMemoObj fans(QMemoObj::MemoFan);
+    QVERIFY(fans.addIo(fan));
+    QLinkIoMemo toFans(nullptr, nullptr, 0, push, &fans);
+    QVERIFY(toFans.setSpeed(3));
+    QVERIFY(toFans.getSpeed(speed));
+    QCOMPARE(speed, quint8(3));
+    toFans.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toFans.getActionText(), QString("Speed 3"));
+
+    // a fan-output memo without a fan keeps no speed
+    QMemoObj empty(QMemoObj::MemoFan);
+    QLinkIoMemo toEmpty(nullptr, nullptr, 0, push, &empty);
+    QVERIFY(!toEmpty.setSpeed(1));
+    QVERIFY(!toEmpty.getSpeed(speed));
+
+    QMemoObj units(QMemoObj::MemoOwej);
+    QLinkIoMemo toUnits(nullptr, nullptr, 0, push, &units);
+    QVERIFY(toUnits.setSpeed(7));
+    QCOMPARE(toUnits.getValue(), quint8(3));
+    toUnits.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toUnits.getActionText(), MyFanIo::getSpeedText(3));
+
+    // the fan coil's combined output shows the fan module's speed names
+    QLinkIoIo toCombo(nullptr, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeOwejComboIo));
+    QVERIFY(toCombo.setSpeed(1));
+    toCombo.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toCombo.getActionText(), QString("Speed: Speed 1"));
 }
 
 void TestQBaseLink::fillInputTable()
