@@ -1,6 +1,3 @@
-#include <cxxabi.h>
-#include <typeinfo>
-
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -34,6 +31,7 @@
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkiomemo.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "dynamicclass.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
@@ -47,19 +45,6 @@ Q_DECLARE_METATYPE(QBaseIoDefs::TypeIo)
 
 namespace {
 constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) | number; }
-
-// The dynamic class of an object, as written in the code.
-template <typename T>
-QByteArray classOf(const T *object)
-{
-    if (!object)
-        return QByteArray();
-    int status = 0;
-    char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    const QByteArray result(name ? name : typeid(*object).name());
-    std::free(name);
-    return result;
-}
 
 // The class each choice of the link factory stands for.
 QByteArray classOfChoice(LinkClass choice)
@@ -463,8 +448,8 @@ void TestOifManagerFactories::everyInputAndOutputKind()
             QScopedPointer<QBaseLink> link(built);
             const LinkClass choice = OifLinkFactory::chooseLinkClass(type, kind, ioOutput);
             const QByteArray where = QByteArray::number(type) + " -> " + output;
-            QVERIFY2(classOf(link.data()) == classOfChoice(choice),
-                     (where + ": " + classOf(link.data()) + " instead of " + classOfChoice(choice)).constData());
+            QVERIFY2(dynamicClassOf(link.data()) == classOfChoice(choice),
+                     (where + ": " + dynamicClassOf(link.data()) + " instead of " + classOfChoice(choice)).constData());
             // a timed relay's zone link is built but left unusable by its class
             if (link && type != T::TypeTorBasicTempoIo)
                 QVERIFY2(link->isValid(), where.constData());
@@ -485,17 +470,17 @@ void TestOifManagerFactories::everyInputAndOutputKind()
     QBaseIo *gsm = inputs.value(T::TypeGsmInput);
     QBaseIo *tempo = inputs.value(T::TypeTorBasicTempoIo);
     QScopedPointer<QBaseLink> pushToDali(oif.CreateNewLinkItem(push, dali));
-    QCOMPARE(classOf(pushToDali.data()), QByteArray("MyLinkIoDaliIo"));
+    QCOMPARE(dynamicClassOf(pushToDali.data()), QByteArray("MyLinkIoDaliIo"));
     QScopedPointer<QBaseLink> gsmToZone(oif.CreateNewLinkItem(gsm, &zone));
-    QCOMPARE(classOf(gsmToZone.data()), QByteArray("MyLinkGsmTemperatureZone"));
+    QCOMPARE(dynamicClassOf(gsmToZone.data()), QByteArray("MyLinkGsmTemperatureZone"));
     QScopedPointer<QBaseLink> gsmToRelay(oif.CreateNewLinkItem(gsm, relay));
-    QCOMPARE(classOf(gsmToRelay.data()), QByteArray("QLinkGsm"));
+    QCOMPARE(dynamicClassOf(gsmToRelay.data()), QByteArray("QLinkGsm"));
     QScopedPointer<QBaseLink> analogToNotification(
         oif.CreateNewLinkItem(inputs.value(T::TypeCo2Io), &notification));
-    QCOMPARE(classOf(analogToNotification.data()), QByteArray("QLinkAnalogOutput"));
+    QCOMPARE(dynamicClassOf(analogToNotification.data()), QByteArray("QLinkAnalogOutput"));
     QCOMPARE(analogToNotification->getOutputNotif(), &notification);
     QScopedPointer<QBaseLink> tempoToZone(oif.CreateNewLinkItem(tempo, &zone));
-    QCOMPARE(classOf(tempoToZone.data()), QByteArray("QLinkIoTemperatureZone"));
+    QCOMPARE(dynamicClassOf(tempoToZone.data()), QByteArray("QLinkIoTemperatureZone"));
     QVERIFY(!oif.CreateNewLinkItem(tempo, &memo));
     QVERIFY(!oif.CreateNewLinkItem(tempo, &notification));
 }
@@ -543,9 +528,9 @@ void TestOifManagerFactories::timeInputs()
         }
     };
     QScopedPointer<QBaseLink> fromClock(build(&clock));
-    QCOMPARE(classOf(fromClock.data()), clockLink);
+    QCOMPARE(dynamicClassOf(fromClock.data()), clockLink);
     QScopedPointer<QBaseLink> fromPeriodic(build(&periodic));
-    QCOMPARE(classOf(fromPeriodic.data()), periodicLink);
+    QCOMPARE(dynamicClassOf(fromPeriodic.data()), periodicLink);
     QCOMPARE(clock.getNumberOfLink(), 0);
 }
 

@@ -1,6 +1,3 @@
-#include <cxxabi.h>
-#include <typeinfo>
-
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -8,22 +5,12 @@
 #include "ModuleObj/qdummymodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/tmodule.h"
+#include "dynamicclass.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
 
 namespace {
-QByteArray classOf(const QBaseModule *module)
-{
-    if (!module)
-        return QByteArray();
-    int status = 0;
-    char *name = abi::__cxa_demangle(typeid(*module).name(), nullptr, nullptr, &status);
-    const QByteArray result(name ? name : typeid(*module).name());
-    std::free(name);
-    return result;
-}
-
 struct ModuleRow {
     int code;
     const char *moduleClass;
@@ -191,7 +178,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, 15);
     QScopedPointer<QBaseModule> fromRecord(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
     QVERIFY(fromRecord);
-    QCOMPARE(classOf(fromRecord.data()), classOf(fromSerial.data()));
+    QCOMPARE(dynamicClassOf(fromRecord.data()), dynamicClassOf(fromSerial.data()));
     QCOMPARE(int(fromRecord->getModuleType()), code);
     QCOMPARE(fromRecord->getSerial(), serial);
     QCOMPARE(fromRecord->getVersion(), QVersionNumber(15));
@@ -244,7 +231,7 @@ void TestQModuleClassTable::factoryWalksEveryCode()
     QVERIFY(created);
     QCOMPARE(oif.getModuleList().size(), 1);
     QBaseModule *m = oif.getModuleList().first();
-    QCOMPARE(classOf(m), moduleClass);
+    QCOMPARE(dynamicClassOf(m), moduleClass);
     QCOMPARE(m->getReferenceName(), reference);
     QCOMPARE(m->getSerial() & 0xFFFFFF, 1234u);
     QCOMPARE(spy.size(), 1);
@@ -259,7 +246,7 @@ void TestQModuleClassTable::firstMasterFromFactory()
     QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 1234, QVersionNumber(1, 0, 0), 0));
     QBaseModule *master = oif.getModuleBySerial((84u << 24) + 1234);
     QVERIFY(master);
-    QCOMPARE(classOf(master), QByteArray("MyHuv04Module"));
+    QCOMPARE(dynamicClassOf(master), QByteArray("MyHuv04Module"));
     QCOMPARE(oif.getMainMaster(), master);
     QVERIFY(oif.isModified());
     QCOMPARE(spy.size(), 1);
@@ -295,7 +282,7 @@ void TestQModuleClassTable::placeholderForCodesWithoutClass()
     const quint32 serial = (serialCode << 24) | 5;
     const TModule rec = moduleRecord(serial, quint16(code), "Cellar box");
     QScopedPointer<QBaseModule> module(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
-    QCOMPARE(classOf(module.data()), QByteArray("QDummyModule"));
+    QCOMPARE(dynamicClassOf(module.data()), QByteArray("QDummyModule"));
     QCOMPARE(int(module->getModuleType()), code);
     QCOMPARE(module->getSerial(), serial);
     QCOMPARE(module->getName(), QStringLiteral("Cellar box"));
