@@ -119,7 +119,7 @@ QBaseLink *buildAnalogOutput(MyOifManager *installation, QBaseIo *input, Output 
 {
     return QLinkAnalogOutput::create(installation, nullptr, 0, input, output);
 }
-// no analog link leads to these outputs in this build
+// the rules choose no analog link for these outputs
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QBaseIo *) { return nullptr; }
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QZoneObj *) { return nullptr; }
 

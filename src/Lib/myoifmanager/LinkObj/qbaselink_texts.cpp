@@ -1,7 +1,10 @@
 // Action texts, descriptions and condition lists of a link.
 #include "LinkObj/qbaselink.h"
 #include "IoObj/myfanio.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ParamObj/qparamsound.h"
 
 #include <QDebug>
 #include <QTime>
@@ -34,6 +37,9 @@ QString hhmmss(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(Qt::TextDate);
 }
+
+// The source number the amplifier gives its tuner.
+constexpr int kTunerSource = 4;
 
 // Minutes and seconds; hours are shown as well once there are any.
 QString minutesSeconds(int seconds)
@@ -232,12 +238,39 @@ QString QBaseLink::getActionText() const
             qDebug() << "output Io not found in link";
             return tr("???");
         }
-        // the SMS text and its recipient belong to the GSM output, not part of this model yet
+        if (const auto *sms = dynamic_cast<const QGsmOutput *>(getOutputIo())) {
+            if (sms->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
+                return QStringLiteral("%1 '%2' to %3").arg(t, sms->getSmsText(), sms->getContactText());
+        }
         return QString();
-    case QBaseLinkDefs::CmdSelectSource:
-        // the source names belong to the amplifier module, not part of this model yet
-        qDebug() << "Can't cast output Io";
-        return tr("???");
+    case QBaseLinkDefs::CmdSelectSource: {
+        const QAmpliModule *amplifier = nullptr;
+        if (m_outputObjectType == LinkObjectIo) {
+            const QBaseIo *io = getOutputIo();
+            if (io && io->getTypeIo() == QBaseIoDefs::TypeSoundIo)
+                amplifier = dynamic_cast<const QAmpliModule *>(io->getParentModule());
+        } else if (m_outputObjectType == LinkObjectMemo) {
+            const QMemoObj *memo = getOutputMemo();
+            if (!memo) {
+                qDebug() << "output memo not found in link";
+                return tr("???");
+            }
+            const QBaseIo *first = memo->getIo(0);
+            amplifier = first ? dynamic_cast<const QAmpliModule *>(first->getParentModule()) : nullptr;
+        } else {
+            qDebug() << "output type not handeled in link";
+            return tr("???");
+        }
+        if (!amplifier) {
+            qDebug() << "Can't cast output Io";
+            return tr("???");
+        }
+        const int source = m_paramValue1;
+        if (source == kTunerSource)
+            return t + QStringLiteral(": ") + tr("Tuner");
+        const QParamSound *sound = amplifier->getParamSound();
+        return t + QStringLiteral(": ") + (sound ? sound->getSourceName(source) : QString());
+    }
     case QBaseLinkDefs::CmdAudioOff:
         return t + QStringLiteral(": ") + hhmmss(m_time);
     case QBaseLinkDefs::CmdVolume:

@@ -2,6 +2,11 @@
 
 #include "IoObj/myfanio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ParamObj/qparamsound.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -56,6 +61,7 @@ class TestQBaseLink : public QObject
 private slots:
     void commandTable();
     void fanSpeeds();
+    void smsAndSourceTexts();
     void setAction();
     void recordFields();
     void recordInputEvent_data();
@@ -518,6 +524,44 @@ void TestQBaseLink::fanSpeeds()
     QVERIFY(toCombo.setSpeed(1));
     toCombo.setAction(QBaseLinkDefs::CmdValue);
     QCOMPARE(toCombo.getActionText(), QString("Speed: Speed 1"));
+}
+
+void TestQBaseLink::smsAndSourceTexts()
+{
+    LinkTestModule module(2);
+    QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
+
+    // an SMS names its text and its recipient, by name or else by number
+    QScopedPointer<QBaseModule> gsm(
+        QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, (20u << 24) | 1, QVersionNumber(15)));
+    sContactItem contact;
+    contact.name = QStringLiteral("Anna");
+    contact.phoneNumber = QStringLiteral("+3212");
+    QGsmOutput sms(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
+    QLinkIoIo toSms(nullptr, nullptr, 0, push, &sms);
+    toSms.setAction(QBaseLinkDefs::CmdSendSms);
+    QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to Anna"));
+    contact.name.clear();
+    QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to +3212"));
+
+    // a source of an amplifier output by its name, the tuner as such
+    QScopedPointer<QBaseModule> amplifier(
+        QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(35), (35u << 24) | 1, QVersionNumber(15)));
+    QBaseIo *zone = amplifier->getIo(0);
+    QCOMPARE(int(zone->getTypeIo()), int(QBaseIoDefs::TypeSoundIo));
+    QLinkIoIo toZone(nullptr, nullptr, 0, push, zone);
+    toZone.setAction(QBaseLinkDefs::CmdSelectSource);
+    toZone.setParamValue1(4);
+    QCOMPARE(toZone.getActionText(), QString("Selection source: Tuner"));
+    static_cast<QAmpliModule *>(amplifier.data())->getParamSound()->setSourceName(1, QStringLiteral("Radio"));
+    toZone.setParamValue1(1);
+    QCOMPARE(toZone.getActionText(), QString("Selection source: Radio"));
+
+    QLinkIoIo toRelay(nullptr, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeTorIo));
+    toRelay.setAction(QBaseLinkDefs::CmdSelectSource);
+    LogCapture cap;
+    QCOMPARE(toRelay.getActionText(), QString("???"));
+    QVERIFY(cap.contains("Can't cast output Io"));
 }
 
 void TestQBaseLink::fillInputTable()
