@@ -50,6 +50,9 @@
 #include "myowoskefaiostatus.h"
 #include "mysoundiostatus.h"
 #include "IoObj/myrgbwio.h"
+#include "IoObj/qmemoobj.h"
+#include "filereader/myoifqtdatarecords.h"
+#include "status/mystatusdata.h"
 #include "IoObj/myxwio.h"
 #include "status/myclockstatus.h"
 #include "status/mycloudstatus.h"
@@ -227,60 +230,91 @@ void MyOifManager::removeCardAccessItem(const QByteArray &key)
 
 // --- meta types --------------------------------------------------------------
 
-void MyOifManager::registerMetaTypes()
+namespace {
+void registerModuleType()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+    qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
+}
 
-    QBaseModule::registerMetaTypes();
-    QHovizModule::registerMetaTypes();
-    if (QMetaType::type("QBaseModuleDefs::ModuleType") == QMetaType::UnknownType)
-        qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
-    QBaseLink::registerMetaTypes();
+// The model's value types, each by the name that tells whether it is known
+// already and the function that registers it with its forms and stream
+// operators. Several types that travel together share one function: the
+// later names are then known and skipped.
+struct MetaTypeEntry {
+    const char *name;
+    void (*registerType)();
+};
 
-    MyAceItem::registerMetaTypes();
-    MyCardAccessItem::registerMetaTypes();
-    MyWebradioItem::registerMetaTypes();
-    MyTempPlageItem::registerMetaTypes();
-    MyTempProfileItem::registerMetaTypes();
+const MetaTypeEntry kMetaTypes[] = {
+    {"QBaseModule*", &QBaseModule::registerMetaTypes},
+    {"QBaseModuleDefs::ModuleType", &registerModuleType},
+    {"QHovizModule *", &QHovizModule::registerMetaTypes},
+    {"QBaseLink*", &QBaseLink::registerMetaTypes},
+    // the tree node handle: {"QNodeData *", &QNodeData::registerMetaTypes} belongs here
 
-    MyOwejComboIoStatus::registerMetaTypes();
-    MyEventLogItem::registerMetaTypes();
-    MyElecIoStatus::registerMetaTypes();
-    MyParamVoxAl02Module::registerMetaTypes();
+    {"MyAceItem", &MyAceItem::registerMetaTypes},
+    {"MyCardAccessItem", &MyCardAccessItem::registerMetaTypes},
+    {"MyWebradioItem", &MyWebradioItem::registerMetaTypes},
+    {"MyTempPlageItem", &MyTempPlageItem::registerMetaTypes},
+    {"MyTempProfileItem", &MyTempProfileItem::registerMetaTypes},
+    {"MyDmxChannelData", &MyDmxChannelData::registerMetaTypes},
 
-    MyDoorBirdItem::registerMetaTypes();
-    MyStationClass::registerMetaTypes();
-    QTempIo::registerMetaTypes();
+    {"MyWindUpdateType", &MyWindIo::registerWindTypes},
+    {"MyOwoskefaIoStatus", &MyOwoskefaIoStatus::registerMetaTypes},
+    {"MyOwejComboIoStatus", &MyOwejComboIoStatus::registerMetaTypes},
+    {"MyJyw01AssociateModuleListOif", &MyOifQtDataRecords::registerMetaTypes},
+    {"MyRgbwUpdateType", &MyRgbwIo::registerUpdateType},
 
-    MyStatusData::registerMetaTypes();
+    {"MyDoorStationItemForOif", &MyOifQtDataRecords::registerMetaTypes},
+    {"MyDoorBirdItem", &MyDoorBirdItem::registerMetaTypes},
+    {"MySoundIoStatus", &MySoundIoStatus::registerMetaTypes},
+    {"MyStationClass", &MyStationClass::registerMetaTypes},
+    {"MyClockStatus", &MyClockStatus::registerMetaTypes},
+    {"MyHeatingSetPointType", &QTempIo::registerMetaTypes},
 
-    MyOvEnum::registerMetaTypes();
-    MyNtpInfo::registerMetaTypes();
-    MyScannedCardInfo::registerMetaTypes();
-    MyReplacedCardInfo::registerMetaTypes();
-    MyTextItem::registerMetaTypes();
-    MyDynDnsItem::registerMetaTypes();
-    MyParamGlobal::registerMetaTypes();
-    MyParamVoiceControl::registerMetaTypes();
-    MyParamPeriodicReset::registerMetaTypes();
-    MyParamOjyw::registerMetaTypes();
-    MyParamEth::registerMetaTypes();
-    MyParamDoorStation::registerMetaTypes();
-    MyParamOkvoNg::registerMetaTypes();
-    MyParamLinkAccessCtrl::registerMetaTypes();
-    MyDimIoStatus::registerMetaTypes();
-    MyPowerSupplyIoStatus::registerMetaTypes();
-    MyDmxChannelData::registerMetaTypes();
-    MySoundIoStatus::registerMetaTypes();
-    MyOwoskefaIoStatus::registerMetaTypes();
-    MyXwIoStatusType::registerMetaTypes();
-    MyRgbwIo::registerUpdateType();
-    QMemoObj::registerMetaTypes();
-    MyCloudNotificationObj::registerMetaTypes();
-    MyClockStatus::registerMetaTypes();
-    MyCloudStatus::registerMetaTypes();
-    MyWindIo::registerWindTypes();
+    {"MyParamOkvoNg", &MyParamOkvoNg::registerMetaTypes},
+    // the older screens' record "MyParamOkvo0xOif" is read as raw bytes and needs no type
+    {"MyParamDoorStation", &MyParamDoorStation::registerMetaTypes},
+    {"MyCloudNotificationObj", &MyCloudNotificationObj::registerMetaTypes},
+    {"MyParamVoiceControl", &MyParamVoiceControl::registerMetaTypes},
+    {"MyParamPeriodicReset", &MyParamPeriodicReset::registerMetaTypes},
+    {"MyPowerSupplyIoStatus", &MyPowerSupplyIoStatus::registerMetaTypes},
+    {"MyParamNgForOif", &MyOifQtDataRecords::registerMetaTypes},
+    {"MyParamNgIoOif", &MyOifQtDataRecords::registerMetaTypes},
+    {"MyParamNgModuleOif", &MyOifQtDataRecords::registerMetaTypes},
+
+    {"MyDimIoStatus", &MyDimIoStatus::registerMetaTypes},
+    {"MyCloudStatus", &MyCloudStatus::registerMetaTypes},
+    {"MyElecIoStatus", &MyElecIoStatus::registerMetaTypes},
+    {"MyEventLogItem", &MyEventLogItem::registerMetaTypes},
+
+    {"MyOvEnum::InputPushStatusEvent", &MyOvEnum::registerMetaTypes},
+    {"QMemoObj::MemoOption", &QMemoObj::registerMetaTypes},
+    {"MyXwIoStatusType", &MyXwIoStatusType::registerMetaTypes},
+
+    // further records the installation file and the status values carry
+    {"MyStatusData", &MyStatusData::registerMetaTypes},
+    {"MyParamVoxAl02Module", &MyParamVoxAl02Module::registerMetaTypes},
+    {"MyNtpInfo", &MyNtpInfo::registerMetaTypes},
+    {"MyScannedCardInfo", &MyScannedCardInfo::registerMetaTypes},
+    {"MyReplacedCardInfo", &MyReplacedCardInfo::registerMetaTypes},
+    {"MyTextItem", &MyTextItem::registerMetaTypes},
+    {"MyDynDnsItem", &MyDynDnsItem::registerMetaTypes},
+    {"MyParamGlobal", &MyParamGlobal::registerMetaTypes},
+    {"MyParamOjyw", &MyParamOjyw::registerMetaTypes},
+    {"MyParamEth", &MyParamEth::registerMetaTypes},
+    {"MyParamLinkAccessCtrl", &MyParamLinkAccessCtrl::registerMetaTypes},
+};
+} // namespace
+
+QList<QByteArray> MyOifManager::registerMetaTypes()
+{
+    QList<QByteArray> registered;
+    for (const MetaTypeEntry &entry : kMetaTypes) {
+        if (QMetaType::type(entry.name) != QMetaType::UnknownType)
+            continue;
+        entry.registerType();
+        registered.append(entry.name);
+    }
+    return registered;
 }

@@ -62,8 +62,10 @@ public:
 
     static QVersionNumber currentOifVersion();
     static QString libraryVersionText();
-    // Registers, once per process, the value types the model keeps in QVariants.
-    static void registerMetaTypes();
+    // Registers every value type of the model whose name is not known yet,
+    // in a fixed order; answers the names it registered (none once all are
+    // known).
+    static QList<QByteArray> registerMetaTypes();
 
     // --- module registry ---------------------------------------------------
     void addModule(QBaseModule *module);

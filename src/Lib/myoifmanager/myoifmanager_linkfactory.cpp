@@ -12,9 +12,11 @@
 #include "IoObj/qzoneobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
+#include "LinkObj/mylinkgsmtemperaturezone.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/qlinkclockio.h"
+#include "LinkObj/qlinkgsm.h"
 #include "LinkObj/qlinkclockoutput.h"
 #include "LinkObj/qlinkioambiance.h"
 #include "LinkObj/qlinkanalogio.h"
@@ -117,12 +119,12 @@ QBaseLink *buildAnalogOutput(MyOifManager *installation, QBaseIo *input, Output 
 {
     return QLinkAnalogOutput::create(installation, nullptr, 0, input, output);
 }
-// no analog link leads to these outputs in this build
+// the rules choose no analog link for these outputs
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QBaseIo *) { return nullptr; }
 QBaseLink *buildAnalogOutput(MyOifManager *, QBaseIo *, QZoneObj *) { return nullptr; }
 
-// The link classes this build has, by output kind. A cell of the table whose
-// class is not listed here gives no link.
+// The link classes by output kind: every class the table above can choose
+// for that output has its builder here.
 const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
 {
     static const QVector<LinkBuilder<QBaseIo>> builders = {
@@ -131,6 +133,7 @@ const QVector<LinkBuilder<QBaseIo>> &ioOutputBuilders()
         {L::OnChange, &buildLink<QLinkOnChange, QBaseIo>},
         {L::String, &buildLink<QLinkString, QBaseIo>},
         {L::AnalogIo, &buildAnalogIo},
+        {L::Gsm, &buildLink<QLinkGsm, QBaseIo>},
     };
     return builders;
 }
@@ -162,6 +165,7 @@ const QVector<LinkBuilder<QMemoObj>> &outputBuilders<QMemoObj>()
         {L::OnChange, &buildLink<QLinkOnChange, QMemoObj>},
         {L::IoMemo, &buildLink<QLinkIoMemo, QMemoObj>},
         {L::String, &buildLink<QLinkString, QMemoObj>},
+        {L::Gsm, &buildLink<QLinkGsm, QMemoObj>},
     };
     return builders;
 }
@@ -184,6 +188,7 @@ const QVector<LinkBuilder<QVarObj>> &outputBuilders<QVarObj>()
         {L::OnChange, &buildOnChangeToIo<QVarObj>},
         {L::IoVariable, &buildLink<QlinkIoVariable, QVarObj>},
         {L::String, &buildLink<QLinkString, QVarObj>},
+        {L::Gsm, &buildLink<QLinkGsm, QVarObj>},
     };
     return builders;
 }
@@ -195,6 +200,7 @@ const QVector<LinkBuilder<QVarSysObj>> &outputBuilders<QVarSysObj>()
         {L::OnChange, &buildOnChangeToIo<QVarSysObj>},
         {L::IoVarSys, &buildLink<QLinkIoVarSys, QVarSysObj>},
         {L::String, &buildLink<QLinkString, QVarSysObj>},
+        {L::Gsm, &buildLink<QLinkGsm, QVarSysObj>},
     };
     return builders;
 }
@@ -204,6 +210,7 @@ const QVector<LinkBuilder<QZoneObj>> &outputBuilders<QZoneObj>()
 {
     static const QVector<LinkBuilder<QZoneObj>> builders = {
         {L::IoTempZone, &buildLink<QLinkIoTemperatureZone, QZoneObj>},
+        {L::GsmTempZone, &buildLink<MyLinkGsmTemperatureZone, QZoneObj>},
     };
     return builders;
 }

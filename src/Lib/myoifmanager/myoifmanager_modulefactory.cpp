@@ -16,23 +16,6 @@ constexpr int kMaxModuleOv2Offset = 600;
 constexpr quint16 kNoOv2Offset = 0xFFFF;
 constexpr quint8 kNoModuleType = 255;
 
-// Codes for which the factory builds a module.
-const QSet<quint32> &creatableCodes()
-{
-    static const QSet<quint32> codes = {
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 20, 22, 23, 24, 28, 30, 31, 34,
-        35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 50, 52, 53, 55, 58, 60, 62, 63, 65, 66, 67,
-        69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 81, 82, 83, 84, 85, 86, 87, 88, 90, 92, 93, 94,
-        95, 97, 101, 102, 104, 106, 241, 243};
-    return codes;
-}
-
-// Touch screens and door stations carry a second firmware part.
-bool takesSubVersion(quint32 code)
-{
-    return code == 50 || code == 55 || code == 58 || code == 62 || code == 85;
-}
-
 // Models the factory refuses, with the line that says why.
 const char *refusalLine(quint32 code)
 {
@@ -53,13 +36,14 @@ const char *refusalLine(quint32 code)
     }
 }
 
-// The decimal number of a host name part, cut before `stop`.
-quint32 leadingNumber(QString &text, QChar stop)
+// The decimal number of a host name part, cut before `stop`; *ok is false
+// when the part is no number or does not fit 32 bits.
+quint32 leadingNumber(QString &text, QChar stop, bool *ok = nullptr)
 {
     const int cut = text.indexOf(stop);
     if (cut >= 0)
         text.truncate(cut);
-    return text.toUInt();
+    return text.toUInt(ok);
 }
 } // namespace
 
@@ -71,15 +55,12 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
         qDebug() << line;
         return false;
     }
-    if (!creatableCodes().contains(code))
-        return false;
-
+    // The class table gives the touch screens and door stations their
+    // sub-version 0.0.0; a code without a class builds nothing, silently.
     const quint32 serial = (code << 24) + (number & kNumberMask);
-    QBaseModule *module = takesSubVersion(code)
-                              ? QModuleClassTable::createModule(type, serial, version, QVersionNumber(0, 0, 0))
-                              : QModuleClassTable::createModule(type, serial, version);
+    QBaseModule *module = QModuleClassTable::createModule(type, serial, version);
     if (!module)
-        return false;   // no class for this model in this build
+        return false;
     addModule(module);
     markModified();
     return true;
@@ -155,10 +136,12 @@ quint32 MyOifManager::getSerialFromHostName(QString &host)
     QString copy = host;
     const quint32 type = getModuleTypeFromHostName(copy);
     host.remove(0, host.indexOf(QLatin1Char('-')) + 1);
-    const quint32 number = leadingNumber(host, QLatin1Char('.'));
-    if (number > kNumberMask) {
-        // A larger number would spill into the type byte and name another module.
-        qDebug() << "Module number out of range in host name:" << number;
+    bool isNumber = false;
+    const quint32 number = leadingNumber(host, QLatin1Char('.'), &isNumber);
+    if (!isNumber || number > kNumberMask) {
+        // A larger number would spill into the type byte and name another
+        // module; a part that is no number would name module 0.
+        qDebug() << "Module number out of range in host name:" << host;
         return 0;
     }
     return (type << 24) + number;

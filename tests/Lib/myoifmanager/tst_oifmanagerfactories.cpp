@@ -2,7 +2,28 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/myco2io.h"
+#include "IoObj/myfanio.h"
+#include "IoObj/myhumidityio.h"
+#include "IoObj/myluxio.h"
+#include "IoObj/myout10vio255.h"
+#include "IoObj/mypressureio.h"
+#include "IoObj/myrgbwio.h"
+#include "IoObj/mytorbasictempoio.h"
+#include "IoObj/mywindio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qgsminput.h"
+#include "IoObj/qtextinputio.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qtorio.h"
@@ -10,6 +31,7 @@
 #include "LinkObj/qlinkioio.h"
 #include "LinkObj/qlinkiomemo.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "dynamicclass.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
@@ -23,6 +45,29 @@ Q_DECLARE_METATYPE(QBaseIoDefs::TypeIo)
 
 namespace {
 constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) | number; }
+
+// The class each choice of the link factory stands for.
+QByteArray classOfChoice(LinkClass choice)
+{
+    switch (choice) {
+    case LinkClass::IoIo: return "QLinkIoIo";
+    case LinkClass::DaliIo: return "MyLinkIoDaliIo";
+    case LinkClass::OnChange: return "QLinkOnChange";
+    case LinkClass::String: return "QLinkString";
+    case LinkClass::AnalogIo: return "QLinkAnalogIo";
+    case LinkClass::AnalogOutput: return "QLinkAnalogOutput";
+    case LinkClass::Gsm: return "QLinkGsm";
+    case LinkClass::IoMemo: return "QLinkIoMemo";
+    case LinkClass::IoVariable: return "QlinkIoVariable";
+    case LinkClass::IoAmbiance: return "QLinkIoAmbiance";
+    case LinkClass::IoVarSys: return "QLinkIoVarSys";
+    case LinkClass::IoCloudNotif: return "MyLinkIoCloudNotif";
+    case LinkClass::IoTempZone: return "QLinkIoTemperatureZone";
+    case LinkClass::GsmTempZone: return "MyLinkGsmTemperatureZone";
+    case LinkClass::None: break;
+    }
+    return QByteArray();
+}
 
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
@@ -55,6 +100,9 @@ private slots:
     void linkClassChoice_data();
     void linkClassChoice();
     void builtLinks();
+    void everyInputAndOutputKind();
+    void timeInputs_data();
+    void timeInputs();
     void missingEnds();
 
     // both together
@@ -208,6 +256,9 @@ void TestOifManagerFactories::hostNames_data()
     // A number of more than 24 bits would land in the type byte.
     QTest::newRow("number too large") << "ohuv04-16777216.local" << 84 << 0u;
     QTest::newRow("number far too large") << "ohuv04-4294967295.local" << 84 << 0u;
+    QTest::newRow("number beyond 32 bits") << "ohuv04-4294967296.local" << 84 << 0u;
+    QTest::newRow("no number") << "ohuv04-abc.local" << 84 << 0u;
+    QTest::newRow("empty number") << "ohuv04-.local" << 84 << 0u;
 }
 
 void TestOifManagerFactories::hostNames()
@@ -314,11 +365,8 @@ void TestOifManagerFactories::builtLinks()
     QScopedPointer<QBaseLink> toMemo(oif.CreateNewLinkItem(push, &memo));
     QVERIFY(dynamic_cast<QLinkIoMemo *>(toMemo.data()));
 
-    // A pair whose link class this build does not have, and a pair without link.
-    auto *gsm = new FakeIo(module, 5, T::TypeGsmInput);
-    module->ios << gsm;
+    // A pair without link gives nothing, silently.
     LogCapture cap;
-    QVERIFY(!oif.CreateNewLinkItem(gsm, relay));
     QVERIFY(!oif.CreateNewLinkItem(tempo, relay));
     QCOMPARE(cap.count(), 0);
 
@@ -327,6 +375,163 @@ void TestOifManagerFactories::builtLinks()
     QCOMPARE(motion->getNumberOfLink(), 0);
     QCOMPARE(spy.size(), 0);
     QVERIFY(!oif.isModified());
+}
+
+void TestOifManagerFactories::everyInputAndOutputKind()
+{
+    // One IO of every kind the module classes build, as the real class.
+    MyOifManager oif;
+    std::vector<std::unique_ptr<QBaseModule>> modules;
+    QMap<int, QBaseIo *> inputs;
+    for (quint32 code = 0; code < 256; ++code) {
+        QBaseModule *m = QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(code), serialOf(code, 1),
+                                                         QVersionNumber(15));
+        if (!m)
+            continue;
+        modules.emplace_back(m);
+        for (int i = 0; i < m->getIoCount(); ++i) {
+            QBaseIo *io = m->getIo(i);
+            if (io && !inputs.contains(io->getTypeIo()))
+                inputs.insert(io->getTypeIo(), io);
+        }
+    }
+    FakeModule holder(serialOf(63, 1));
+    auto *relay = new QTorIo(&holder, 0);
+    auto *dali = new QDaliIo(&holder, 1);
+    holder.ios << relay << dali;
+    QVarObj variable;
+    QVarSysObj *varSys = oif.getVarSysList().first();
+    inputs.insert(T::TypeVariable, &variable);
+    inputs.insert(T::TypeVarSys, varSys);
+    if (!inputs.contains(T::TypeDaliIo))
+        inputs.insert(T::TypeDaliIo, dali);
+    // The kinds that only exist as dynamic IOs of their modules.
+    std::vector<std::unique_ptr<QBaseIo>> dynamicIos;
+    auto addDynamic = [&](QBaseIo *io) {
+        dynamicIos.emplace_back(io);
+        if (!inputs.contains(io->getTypeIo()))
+            inputs.insert(io->getTypeIo(), io);
+    };
+    std::unique_ptr<QBaseModule> gsmModule(
+        QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, serialOf(20, 2), QVersionNumber(15)));
+    addDynamic(new QDmxIo(&holder, 10));
+    addDynamic(new MyRgbwIo(&holder, 11));
+    addDynamic(new QTextInputIo(&holder, 12, QStringLiteral("text")));
+    addDynamic(new MyXwIo(&holder, 13));
+    addDynamic(new MyOut10VIo255(&holder, 14));
+    addDynamic(new MyTorBasicTempoIo(&holder, 15, 10));
+    addDynamic(new MyLuxIo(&holder, 16));
+    addDynamic(new MyHumidityIo(&holder, 17));
+    addDynamic(new MyPressureIo(&holder, 18));
+    addDynamic(new MyCo2Io(&holder, 19));
+    addDynamic(new MyWindIo(&holder, 20));
+    addDynamic(new MyFanIo(&holder, 21));
+    addDynamic(new QGsmInput(static_cast<QGsmModule *>(gsmModule.get()), QStringLiteral("ON")));
+
+    // Every kind the link rules name is among them.
+    for (T::TypeIo named : {T::TypeTorIo, T::TypeInputIo, T::TypeDimIo, T::TypeTextInputIo, T::TypeWyzIo,
+                            T::TypeWyzjoIo, T::TypeFanIo, T::TypeOutputC8Io, T::TypeIn10VIo, T::TypeOut10VIo,
+                            T::TypeDmxIo, T::TypeGsmInput, T::TypeRuzIo, T::TypeOut10VIo255, T::TypeLuxIo,
+                            T::TypeHumidityIo, T::TypePressureIo, T::TypeCo2Io, T::TypeWindIo, T::TypeXwIo,
+                            T::TypeRgbwIo, T::TypeTorBasicTempoIo, T::TypeTempIo})
+        QVERIFY2(inputs.contains(named), qPrintable(QString::number(named)));
+
+    QMemoObj memo(QMemoObj::MemoMixed);
+    QAmbScene scene(nullptr, nullptr, nullptr);
+    QZoneObj zone;
+    MyCloudNotificationObj notification;
+    using OifLinkFactory::OutputKind;
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        QBaseIo *input = it.value();
+        const T::TypeIo type = input->getTypeIo();
+        auto check = [&](QBaseLink *built, OutputKind kind, T::TypeIo ioOutput, const char *output) {
+            QScopedPointer<QBaseLink> link(built);
+            const LinkClass choice = OifLinkFactory::chooseLinkClass(type, kind, ioOutput);
+            const QByteArray where = QByteArray::number(type) + " -> " + output;
+            QVERIFY2(dynamicClassOf(link.data()) == classOfChoice(choice),
+                     (where + ": " + dynamicClassOf(link.data()) + " instead of " + classOfChoice(choice)).constData());
+            // a timed relay's zone link is built but left unusable by its class
+            if (link && type != T::TypeTorBasicTempoIo)
+                QVERIFY2(link->isValid(), where.constData());
+        };
+        check(oif.CreateNewLinkItem(input, relay), OifLinkFactory::OutIo, T::TypeTorIo, "relay");
+        check(oif.CreateNewLinkItem(input, dali), OifLinkFactory::OutIo, T::TypeDaliIo, "DALI");
+        check(oif.CreateNewLinkItem(input, &memo), OifLinkFactory::OutMemo, T::TypeUnknown, "memo");
+        check(oif.CreateNewLinkItem(input, &variable), OifLinkFactory::OutVariable, T::TypeUnknown, "variable");
+        check(oif.CreateNewLinkItem(input, &scene), OifLinkFactory::OutScene, T::TypeUnknown, "scene");
+        check(oif.CreateNewLinkItem(input, &zone), OifLinkFactory::OutZone, T::TypeUnknown, "zone");
+        check(oif.CreateNewLinkItem(input, varSys), OifLinkFactory::OutVarSys, T::TypeUnknown, "system variable");
+        check(oif.CreateNewLinkItem(input, &notification), OifLinkFactory::OutCloudNotif, T::TypeUnknown,
+              "notification");
+    }
+
+    // The cases an installer meets most.
+    QBaseIo *push = inputs.value(T::TypeInputIo);
+    QBaseIo *gsm = inputs.value(T::TypeGsmInput);
+    QBaseIo *tempo = inputs.value(T::TypeTorBasicTempoIo);
+    QScopedPointer<QBaseLink> pushToDali(oif.CreateNewLinkItem(push, dali));
+    QCOMPARE(dynamicClassOf(pushToDali.data()), QByteArray("MyLinkIoDaliIo"));
+    QScopedPointer<QBaseLink> gsmToZone(oif.CreateNewLinkItem(gsm, &zone));
+    QCOMPARE(dynamicClassOf(gsmToZone.data()), QByteArray("MyLinkGsmTemperatureZone"));
+    QScopedPointer<QBaseLink> gsmToRelay(oif.CreateNewLinkItem(gsm, relay));
+    QCOMPARE(dynamicClassOf(gsmToRelay.data()), QByteArray("QLinkGsm"));
+    QScopedPointer<QBaseLink> analogToNotification(
+        oif.CreateNewLinkItem(inputs.value(T::TypeCo2Io), &notification));
+    QCOMPARE(dynamicClassOf(analogToNotification.data()), QByteArray("QLinkAnalogOutput"));
+    QCOMPARE(analogToNotification->getOutputNotif(), &notification);
+    QScopedPointer<QBaseLink> tempoToZone(oif.CreateNewLinkItem(tempo, &zone));
+    QCOMPARE(dynamicClassOf(tempoToZone.data()), QByteArray("QLinkIoTemperatureZone"));
+    QVERIFY(!oif.CreateNewLinkItem(tempo, &memo));
+    QVERIFY(!oif.CreateNewLinkItem(tempo, &notification));
+}
+
+void TestOifManagerFactories::timeInputs_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QByteArray>("clockLink");
+    QTest::addColumn<QByteArray>("periodicLink");
+    QTest::newRow("IO") << 0 << QByteArray("QLinkClockIo") << QByteArray("QLinkPeriodIo");
+    QTest::newRow("memo") << 1 << QByteArray("QLinkClockOutput") << QByteArray("QLinkPeriodOutput");
+    QTest::newRow("variable") << 2 << QByteArray("QLinkClockOutput") << QByteArray("QLinkPeriodOutput");
+    QTest::newRow("scene") << 3 << QByteArray("QLinkIoAmbiance") << QByteArray("QLinkIoAmbiance");
+    QTest::newRow("zone") << 4 << QByteArray("QLinkIoTemperatureZone") << QByteArray("QLinkIoTemperatureZone");
+    QTest::newRow("system variable") << 5 << QByteArray("QLinkClockOutput") << QByteArray("QLinkPeriodOutput");
+    QTest::newRow("notification") << 6 << QByteArray("QLinkClockOutput") << QByteArray("QLinkPeriodOutput");
+}
+
+void TestOifManagerFactories::timeInputs()
+{
+    QFETCH(int, output);
+    QFETCH(QByteArray, clockLink);
+    QFETCH(QByteArray, periodicLink);
+    MyOifManager oif;
+    FakeModule holder(serialOf(8, 1));
+    auto *relay = new QTorIo(&holder, 0);
+    holder.ios << relay;
+    QMemoObj memo(QMemoObj::MemoMixed);
+    QVarObj variable;
+    QAmbScene scene(nullptr, nullptr, nullptr);
+    QZoneObj zone;
+    MyCloudNotificationObj notification;
+    QVarSysObj *varSys = oif.getVarSysList().first();
+    QHorlObj clock(QHorlObj::KindClock);
+    QPeriodicObj periodic;
+    auto build = [&](auto *input) -> QBaseLink * {
+        switch (output) {
+        case 0: return oif.CreateNewLinkItem(input, static_cast<QBaseIo *>(relay));
+        case 1: return oif.CreateNewLinkItem(input, &memo);
+        case 2: return oif.CreateNewLinkItem(input, &variable);
+        case 3: return oif.CreateNewLinkItem(input, &scene);
+        case 4: return oif.CreateNewLinkItem(input, &zone);
+        case 5: return oif.CreateNewLinkItem(input, varSys);
+        default: return oif.CreateNewLinkItem(input, &notification);
+        }
+    };
+    QScopedPointer<QBaseLink> fromClock(build(&clock));
+    QCOMPARE(dynamicClassOf(fromClock.data()), clockLink);
+    QScopedPointer<QBaseLink> fromPeriodic(build(&periodic));
+    QCOMPARE(dynamicClassOf(fromPeriodic.data()), periodicLink);
+    QCOMPARE(clock.getNumberOfLink(), 0);
 }
 
 void TestOifManagerFactories::missingEnds()

@@ -1,4 +1,5 @@
 #include "LinkObj/qbaselink.h"
+#include "IoObj/myfanio.h"
 
 #include <QDebug>
 #include <cmath>
@@ -394,68 +395,81 @@ void QBaseLink::setValue(quint8 value)
 
 // --- fan speed, camera, DMX mask, station, frequency, key
 
-bool QBaseLink::setSpeed(quint8 speed)
+namespace {
+// The fan IO that checks a link's speed: the output fan, or the first IO of
+// a fan-output memo.
+MyFanIo *speedCheckingFan(QBaseIo *io, QMemoObj *memo)
 {
+    if (io)
+        return dynamic_cast<MyFanIo *>(io);
+    return memo ? dynamic_cast<MyFanIo *>(memo->getIo(0)) : nullptr;
+}
+} // namespace
+
+// The kinds of output that keep a fan speed: 0 none (with its log line
+// written), 1 a speed capped at 3, 2 a speed the fan IO checks.
+int QBaseLink::speedOutputKind(QBaseIo **io, QMemoObj **memo) const
+{
+    *io = nullptr;
+    *memo = nullptr;
     if (m_outputObjectType == LinkObjectIo) {
-        QBaseIo *io = getOutputIo();
-        if (!io) {
+        *io = getOutputIo();
+        if (!*io) {
             qDebug() << "Error :output Io not found";
-            return false;
+            return 0;
         }
-        if (io->getTypeIo() == QBaseIoDefs::TypeOwejComboIo) {
-            m_value = qMin<quint8>(speed, 3);
-            return true;
-        }
+        if ((*io)->getTypeIo() == QBaseIoDefs::TypeOwejComboIo)
+            return 1;
+        if ((*io)->getTypeIo() == QBaseIoDefs::TypeFanIo && dynamic_cast<MyFanIo *>(*io))
+            return 2;
         qDebug() << "no speed data in link for this type of io";
-        return false;
+        return 0;
     }
     if (m_outputObjectType == LinkObjectMemo) {
-        QMemoObj *memo = getOutputMemo();
-        if (!memo) {
+        *memo = getOutputMemo();
+        if (!*memo) {
             qDebug() << "Error :output memo not found";
-            return false;
+            return 0;
         }
-        if (memo->getMemoType() == QMemoObj::MemoOwej) {
-            m_value = qMin<quint8>(speed, 3);
-            return true;
-        }
+        if ((*memo)->getMemoType() == QMemoObj::MemoOwej)
+            return 1;
+        if ((*memo)->getMemoType() == QMemoObj::MemoFan)
+            return speedCheckingFan(nullptr, *memo) ? 2 : 0;
         qDebug() << "no speed data in link for this type of io";
-        return false;
+        return 0;
     }
     qDebug() << "no speed data for this type of link";
-    return false;
+    return 0;
+}
+
+bool QBaseLink::setSpeed(quint8 speed)
+{
+    QBaseIo *io = nullptr;
+    QMemoObj *memo = nullptr;
+    switch (speedOutputKind(&io, &memo)) {
+    case 1:
+        m_value = qMin<quint8>(speed, 3);
+        return true;
+    case 2: {
+        bool accepted = false;
+        m_value = speedCheckingFan(io, memo)->checkSpeed(speed, &accepted);
+        if (!accepted)
+            qWarning() << "Unable to set speed to" << speed << " ! Set to default:" << m_value;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool QBaseLink::getSpeed(quint8 &speed) const
 {
-    if (m_outputObjectType == LinkObjectIo) {
-        QBaseIo *io = getOutputIo();
-        if (!io) {
-            qDebug() << "Error :output Io not found";
-            return false;
-        }
-        if (io->getTypeIo() == QBaseIoDefs::TypeOwejComboIo) {
-            speed = m_value;
-            return true;
-        }
-        qDebug() << "no speed data in link for this type of io";
+    QBaseIo *io = nullptr;
+    QMemoObj *memo = nullptr;
+    if (speedOutputKind(&io, &memo) == 0)
         return false;
-    }
-    if (m_outputObjectType == LinkObjectMemo) {
-        QMemoObj *memo = getOutputMemo();
-        if (!memo) {
-            qDebug() << "Error :output memo not found";
-            return false;
-        }
-        if (memo->getMemoType() == QMemoObj::MemoOwej) {
-            speed = m_value;
-            return true;
-        }
-        qDebug() << "no speed data in link for this type of io";
-        return false;
-    }
-    qDebug() << "no speed data for this type of link";
-    return false;
+    speed = m_value;
+    return true;
 }
 
 bool QBaseLink::setFanModeAuto(bool automatic)

@@ -331,6 +331,9 @@ protected:
 
 private:
     QString getValueActionText(const QString &shortText) const;
+    // How the output keeps a fan speed: 0 not at all (logged), 1 capped at
+    // 3, 2 checked by the fan IO. Sets the output IO or memo concerned.
+    int speedOutputKind(QBaseIo **io, QMemoObj **memo) const;
     QString timeSuffix(bool daliFade) const;
 };
 

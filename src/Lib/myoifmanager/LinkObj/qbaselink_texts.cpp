@@ -1,5 +1,10 @@
 // Action texts, descriptions and condition lists of a link.
 #include "LinkObj/qbaselink.h"
+#include "IoObj/myfanio.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ModuleObj/qfanmodule.h"
+#include "ParamObj/qparamsound.h"
 
 #include <QDebug>
 #include <QTime>
@@ -32,6 +37,9 @@ QString hhmmss(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(Qt::TextDate);
 }
+
+// The source number the amplifier gives its tuner.
+constexpr int kTunerSource = 4;
 
 // Minutes and seconds; hours are shown as well once there are any.
 QString minutesSeconds(int seconds)
@@ -162,9 +170,9 @@ QString QBaseLink::getValueActionText(const QString &shortText) const
         }
         switch (memo->getMemoType()) {
         case QMemoObj::MemoFan:
+            return QFanModule::getSpeedTexts().value(m_value);
         case QMemoObj::MemoOwej:
-            // the speed names belong to the fan classes, not part of this model yet
-            return QString();
+            return MyFanIo::getSpeedText(m_value);
         case QMemoObj::MemoDali:
             return percent + tr(" in %1s").arg(QDaliIo::getFadeTimeText(m_time));
         default:
@@ -180,8 +188,12 @@ QString QBaseLink::getValueActionText(const QString &shortText) const
             return QString();
         }
         const int type = io->getTypeIo();
-        if (type == QBaseIoDefs::TypeOwejComboIo || type == QBaseIoDefs::TypeFanIo)
-            return shortText + QStringLiteral(": ");
+        if (type == QBaseIoDefs::TypeOwejComboIo)
+            return shortText + QStringLiteral(": ") + QFanModule::getSpeedTexts().value(m_value);
+        if (type == QBaseIoDefs::TypeFanIo) {
+            const bool fan = dynamic_cast<const MyFanIo *>(io) != nullptr;
+            return shortText + QStringLiteral(": ") + (fan ? MyFanIo::getSpeedText(m_value) : QString());
+        }
         return percent + timeSuffix(io->getTypeModuleOfParent() == kDaliModuleType);
     }
     default:
@@ -226,12 +238,39 @@ QString QBaseLink::getActionText() const
             qDebug() << "output Io not found in link";
             return tr("???");
         }
-        // the SMS text and its recipient belong to the GSM output, not part of this model yet
+        if (const auto *sms = dynamic_cast<const QGsmOutput *>(getOutputIo())) {
+            if (sms->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
+                return QStringLiteral("%1 '%2' to %3").arg(t, sms->getSmsText(), sms->getContactText());
+        }
         return QString();
-    case QBaseLinkDefs::CmdSelectSource:
-        // the source names belong to the amplifier module, not part of this model yet
-        qDebug() << "Can't cast output Io";
-        return tr("???");
+    case QBaseLinkDefs::CmdSelectSource: {
+        const QAmpliModule *amplifier = nullptr;
+        if (m_outputObjectType == LinkObjectIo) {
+            const QBaseIo *io = getOutputIo();
+            if (io && io->getTypeIo() == QBaseIoDefs::TypeSoundIo)
+                amplifier = dynamic_cast<const QAmpliModule *>(io->getParentModule());
+        } else if (m_outputObjectType == LinkObjectMemo) {
+            const QMemoObj *memo = getOutputMemo();
+            if (!memo) {
+                qDebug() << "output memo not found in link";
+                return tr("???");
+            }
+            const QBaseIo *first = memo->getIo(0);
+            amplifier = first ? dynamic_cast<const QAmpliModule *>(first->getParentModule()) : nullptr;
+        } else {
+            qDebug() << "output type not handeled in link";
+            return tr("???");
+        }
+        if (!amplifier) {
+            qDebug() << "Can't cast output Io";
+            return tr("???");
+        }
+        const int source = m_paramValue1;
+        if (source == kTunerSource)
+            return t + QStringLiteral(": ") + tr("Tuner");
+        const QParamSound *sound = amplifier->getParamSound();
+        return t + QStringLiteral(": ") + (sound ? sound->getSourceName(source) : QString());
+    }
     case QBaseLinkDefs::CmdAudioOff:
         return t + QStringLiteral(": ") + hhmmss(m_time);
     case QBaseLinkDefs::CmdVolume:

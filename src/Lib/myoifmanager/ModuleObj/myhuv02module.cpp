@@ -1,4 +1,5 @@
 #include "ModuleObj/myhuv02module.h"
+#include "mydimiostatus.h"
 
 #include <QDebug>
 
@@ -188,8 +189,11 @@ MyStatusData MyHuv02Module::updateStatus(MyStatusData status)
             break;
         }
         case QBaseIoDefs::TypeOut10VIo:
-            // only a dimmer status record is a 0-10 V status; that record
-            // type is not part of this build, so nothing else is applied
+            // only a dimmer status record is a 0-10 V status
+            if (qstrcmp(value.typeName(), "MyDimIoStatus") == 0) {
+                if (QOut10VIo *out = dynamic_cast<QOut10VIo *>(io))
+                    applied = out->setDimStatus(value.value<MyDimIoStatus>());
+            }
             break;
         case kKindAccessCtrl: {
             MyCardAccessItem card;
@@ -218,7 +222,8 @@ MyStatusData MyHuv02Module::getStatusData(const quint32 &kind) const
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
         for (QWyzIo *io : m_shutters)
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->getWyzOutputStatus())));
-        // the 0-10 V outputs report a dimmer status record, not part of this build
+        for (const QOut10VIo *io : m_outputs10V)
+            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(io->getDimStatus())));
         for (const MyLedIndicatorIo *io : m_leds)
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
     }

@@ -454,11 +454,14 @@ QBaseIo *QBaseModule::takeDynamicIo(QBaseIo *io)
         qWarning() << "Given IO is nullptr";
         return nullptr;
     }
+    // Only an IO of the dynamic lists is handed over: any other stays where
+    // it is owned, so that a caller deleting what it gets deletes it once.
     auto it = m_dynamicIos.find(int(io->getTypeIo()));
-    if (it == m_dynamicIos.end())
-        return io;
-    if (it.value().removeOne(io))
-        io->setDynamicIo(false);
+    if (it == m_dynamicIos.end() || !it.value().removeOne(io)) {
+        qWarning() << "IO is not a dynamic IO of this module";
+        return nullptr;
+    }
+    io->setDynamicIo(false);
     return io;
 }
 

@@ -170,6 +170,11 @@ MyStatusData QFanModule::getStatusData(const quint32 &kind) const
     return result;
 }
 
+QMap<int, QString> QFanModule::getSpeedTexts()
+{
+    return {{1, tr("Speed 1")}, {2, tr("Speed 2")}, {3, tr("Speed 3")}};
+}
+
 QMap<QString, int> QFanModule::getSpeedMap()
 {
     QMap<QString, int> map;

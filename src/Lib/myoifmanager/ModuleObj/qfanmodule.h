@@ -48,6 +48,8 @@ public:
     static void regulationLinkRemoved(const QTempIo *sensor, const QBaseIo *output);
 
     static QMap<QString, int> getSpeedMap();
+    // The names of the three speeds by number, as link texts show them.
+    static QMap<int, QString> getSpeedTexts();
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/OWejOff"); }
 
 private:

@@ -35,6 +35,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdimmodule.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/qdummymodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qfoykmodule.h"
 #include "ModuleObj/qfoymodule.h"
@@ -226,10 +227,10 @@ QBaseModule *QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleTy
         qWarning() << "Unable to create a QBaseModule with a null TModule";
         return nullptr;
     }
+    // A record of a type without class keeps its identity in a placeholder,
+    // so that the file can be written back with it.
     const ModuleClass *c = findClass(type);
-    if (!c)
-        return nullptr;
-    QBaseModule *module = c->fromRecord(record, codec);
+    QBaseModule *module = c ? c->fromRecord(record, codec) : new QDummyModule(record, codec);
     if (module && !module->isValid()) {
         delete module;
         return nullptr;

@@ -11,7 +11,8 @@ class TModule;
 
 // Type code -> module class. The module factory of the installation and the
 // file reader build modules through it; a code without a class in this build
-// gives nullptr, and the caller decides what to log.
+// gives no new module (nullptr) and a placeholder from a record, and the
+// caller decides what to log.
 class QModuleClassTable {
 public:
     // True when a class exists for the code.
@@ -23,8 +24,9 @@ public:
                                      const QVersionNumber &version,
                                      const QVersionNumber &subVersion = QVersionNumber(0, 0, 0));
 
-    // A module of the code built from its record of the installation file.
-    // A null record is refused with a log line and gives nullptr.
+    // A module of the code built from its record of the installation file; a
+    // code without class gives a `QDummyModule` holding the record. A null
+    // record is refused with a log line and gives nullptr.
     static QBaseModule *createModuleFromRecord(QBaseModuleDefs::ModuleType type, const TModule *record,
                                                const QTextCodec *codec);
 };

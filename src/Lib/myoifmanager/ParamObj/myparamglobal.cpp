@@ -3,7 +3,7 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QRandomGenerator64>
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include "ModuleObj/qbasemoduledefs.h"
@@ -140,10 +140,25 @@ QString MyParamGlobal::getCodecName() const
     return QStringLiteral("Windows-%1").arg(m_codePage);
 }
 
+namespace {
+MyParamGlobal::RandomSource &oifUidRandomSource()
+{
+    static MyParamGlobal::RandomSource source;
+    return source;
+}
+} // namespace
+
+void MyParamGlobal::setOifUidRandomSource(RandomSource source)
+{
+    oifUidRandomSource() = std::move(source);
+}
+
 QByteArray MyParamGlobal::generateOifUid()
 {
-    const QByteArray seed = QByteArray::number(OvClock::now().toMSecsSinceEpoch(), 16)
-                            + QByteArray::number(QRandomGenerator64::global()->generate(), 16);
+    const RandomSource &source = oifUidRandomSource();
+    const quint32 random = source ? source() : QRandomGenerator::global()->generate();
+    const QByteArray seed =
+        QByteArray::number(OvClock::now().toMSecsSinceEpoch(), 16) + QByteArray::number(random, 16);
     return QUuid::createUuidV5(QUuid(), seed).toByteArray();
 }
 

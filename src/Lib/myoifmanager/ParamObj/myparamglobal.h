@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <functional>
+
 #include "ParamObj/mydyndnsitem.h"
 #include "ParamObj/qbaseparam.h"
 #include "containers/myntpinfo.h"
@@ -91,7 +93,13 @@ public:
     const QMap<quint8, int> &getModuleTypeValues() const { return m_moduleTypeValues; }
     void setModuleTypeValues(const QMap<quint8, int> &values) { m_moduleTypeValues = values; }
 
+    // A new installation identifier: a name-based UUID over the current time
+    // and a 32-bit random number, in braced text form.
     static QByteArray generateOifUid();
+    // Where the random number comes from: the system's secure generator, or
+    // the source a test sets (an empty source restores the generator).
+    using RandomSource = std::function<quint32()>;
+    static void setOifUidRandomSource(RandomSource source);
     // Language codes of the table 14 record; unknown codes are English.
     static QLocale::Language codeToLanguage(quint8 code);
     static quint8 languageToCode(int language);

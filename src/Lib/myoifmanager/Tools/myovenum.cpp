@@ -310,6 +310,167 @@ MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::DoorStationStatuses)
 MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::ScreenMenuTypes)
 MYOVENUM_DEFINE_FLAGS_STREAM(MyOvEnum::ScreenSpecialPopupTypes)
 
+QString MyOvEnum::getThirdPartyRegisterTypeString(const EnumThirdPartySensorRegisterType &type)
+{
+    struct Text {
+        const char *source;
+        const char *comment;
+    };
+    static const Text kTexts[] = {
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Measured temperature", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Temperature set-point", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Mode of temperature", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Error", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Speed of fan", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Position of vanes", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Frequency", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power factor L1", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power factor L2", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power factor L3", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Voltage L1", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Voltage L2", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Voltage L3", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Current L1", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Current L2", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Current L3", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power L1", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power L2", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Power L3", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Consumed power", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Produced power", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total power", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Energy L1", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Energy L2", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Energy L3", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Forward energy", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Reverse energy", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total energy", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total energy (tariff 1)", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total energy (tariff 2)", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total energy (tariff 3)", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Total energy (tariff 4)", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Tariff indicator", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "State of relay", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Version", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Percentage input", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Analog input", "Keep it as short as possible (25 chars max)"),
+        QT_TRANSLATE_NOOP3("MyOvEnum", "Serial number", "Keep it as short as possible (25 chars max)"),
+    };
+    constexpr int kTranslated = int(sizeof(kTexts) / sizeof(kTexts[0]));
+    const int value = int(type);
+    if (value == RegisterUnknown) {
+        qCritical() << "Type MyOvEnum::RegisterUnknown can not be used !";
+        return QString();
+    }
+    if (value >= 1 && value <= kTranslated)
+        return QCoreApplication::translate("MyOvEnum", kTexts[value - 1].source, kTexts[value - 1].comment);
+    if (value == RegisterAll)
+        return QStringLiteral("All");
+    if (value == RegisterAllButAutoTx)
+        return QStringLiteral("All but TX on-change");
+    return QString();
+}
+
+QString MyOvEnum::getModeRegulationString(const ModeRegulation &mode)
+{
+    switch (mode) {
+    case ModeOff: return QCoreApplication::translate("MyOvEnum", "Off");
+    case ModeHeat: return QCoreApplication::translate("MyOvEnum", "Heating");
+    case ModeCool: return QCoreApplication::translate("MyOvEnum", "Cooling");
+    case ModeMix: return QCoreApplication::translate("MyOvEnum", "Mixed");
+    case ModeAutoHvac:
+        return QCoreApplication::translate("MyOvEnum", "Auto HVAC",
+                                           "HVAC stands for 'Heating, ventilation, and air conditioning'");
+    case ModeDry: return QCoreApplication::translate("MyOvEnum", "Dry", "This is the dry mode of an air conditioner");
+    case ModeFan: return QCoreApplication::translate("MyOvEnum", "Fan");
+    default: return QString();
+    }
+}
+
+QString MyOvEnum::getModeTemperatureString(const ModeTemperature &mode)
+{
+    switch (mode) {
+    case ModeAbsence: return QCoreApplication::translate("MyOvEnum", "Absence");
+    case ModeAuto: return QCoreApplication::translate("MyOvEnum", "Auto");
+    case ModeComfort: return QCoreApplication::translate("MyOvEnum", "Comfort");
+    case ModeFrost: return QCoreApplication::translate("MyOvEnum", "Frost");
+    default: return QString();
+    }
+}
+
+namespace {
+struct VoiceAssistantText {
+    const char *text;
+    const char *id;
+};
+// By device type, from VA_OTHER on.
+const VoiceAssistantText kVoiceAssistantTexts[] = {
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Unknown"), "VA_OTHER"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Light"), "VA_LIGHT"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Dimmable light"), "VA_DIM_LIGHT"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Outlet"), "VA_OUTLET"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Scene"), "VA_SCENE"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Temperature sensor"), "VA_TEMPERATURE_SENSOR"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Thermostat"), "VA_THERMOSTAT"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Colored light"), "VA_RGB_LIGHT"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Shutter"), "VA_SHUTTER"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Switch"), "VA_SWITCH"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Contact sensor"), "VA_CONTACT_SENSOR"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Motion detector"), "VA_MOTION_SENSOR"},
+    {QT_TRANSLATE_NOOP("MyOvEnum", "Doorbell"), "VA_DOORBELL"},
+};
+const VoiceAssistantText *voiceAssistantText(int type)
+{
+    constexpr int count = int(sizeof(kVoiceAssistantTexts) / sizeof(kVoiceAssistantTexts[0]));
+    return type >= 0 && type < count ? &kVoiceAssistantTexts[type] : nullptr;
+}
+} // namespace
+
+QString MyOvEnum::getVoiceAssistantTypeString(int type)
+{
+    const VoiceAssistantText *t = voiceAssistantText(type);
+    return t ? QCoreApplication::translate("MyOvEnum", t->text) : QString();
+}
+
+QString MyOvEnum::getVoiceAssistantTypeId(int type)
+{
+    const VoiceAssistantText *t = voiceAssistantText(type);
+    return t ? QString::fromLatin1(t->id) : QString();
+}
+
+QHash<QString, int> MyOvEnum::getDimmingCurveHash()
+{
+    return {{QCoreApplication::translate("MyOvEnum", "Logarithmic"), 0},
+            {QCoreApplication::translate("MyOvEnum", "Linear"), 1}};
+}
+
+QHash<QString, int> MyOvEnum::getFrequencyHash()
+{
+    return {{QStringLiteral("50Hz"), Frequency50Hz}, {QStringLiteral("60Hz"), Frequency60Hz}};
+}
+
+QByteArray MyOvEnum::getMacAddress(const quint8 &typeByte, const quint16 &number)
+{
+    QByteArray mac(reinterpret_cast<const char *>(kMacOui), 3);
+    mac.append(char(typeByte));
+    mac.append(char(number >> 8));
+    mac.append(char(number & 0xFF));
+    return mac;
+}
+
+QString MyOvEnum::getIpv6LinkLocalAddress(const QByteArray &mac)
+{
+    if (mac.size() < 6)
+        return QString();
+    auto byte = [&mac](int i) { return uint(quint8(mac.at(i))); };
+    auto bare = [](uint b) { return QString::number(b, 16); };
+    auto twoDigits = [](uint b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')); };
+    // the universal/local bit of the first byte is inverted
+    return QStringLiteral("fe80::%1%2:%3ff:fe%4:%5%6")
+        .arg(bare(byte(0) ^ 0x02), twoDigits(byte(1)), bare(byte(2)), twoDigits(byte(3)), bare(byte(4)),
+             twoDigits(byte(5)));
+}
+
 QString MyOvEnum::getPulseCounterTypeString(int type)
 {
     switch (type) {

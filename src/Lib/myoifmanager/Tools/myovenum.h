@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QFlags>
+#include <QHash>
 #include <QMetaType>
 #include <QObject>
 
@@ -249,8 +250,32 @@ public:
     static VoiceAssistantType validateVoiceAssistantType(quint8 raw, bool *ok);
     static EnumCoDataPulseCounterType validateCoDataPulseCounterType(quint8 raw, bool *ok);
 
-    // Texts of the pulse-counter dialog: metered quantity, time base and the
-    // sign of an input in the combined meter.
+    // Display texts of the enumerations; a value without text gives an empty
+    // string. A register kind of RegisterUnknown is a caller's fault and is
+    // logged.
+    static QString getThirdPartyRegisterTypeString(const EnumThirdPartySensorRegisterType &type);
+    static QString getModeRegulationString(const ModeRegulation &mode);
+    static QString getModeTemperatureString(const ModeTemperature &mode);
+    static QString getVoiceAssistantTypeString(int type);
+    // The identifier of a voice-assistant device type ("VA_LIGHT" ...).
+    static QString getVoiceAssistantTypeId(int type);
+
+    // Choice lists of the editors, text to value.
+    static QHash<QString, int> getDimmingCurveHash();
+    static QHash<QString, int> getFrequencyHash();
+
+    // The six-byte MAC address of an IP module: the manufacturer prefix
+    // kMacOui, then the MAC type byte of the module's type and the low 16
+    // bits of its serial, high byte first.
+    static QByteArray getMacAddress(const quint8 &typeByte, const quint16 &number);
+    // The IPv6 link-local address of a MAC address, in modified EUI-64 form;
+    // empty for fewer than six bytes.
+    static QString getIpv6LinkLocalAddress(const QByteArray &mac);
+    static constexpr quint8 kMacOui[3] = {0x02, 0x4F, 0x56};
+
+    // Texts of the pulse-counter dialog: metered quantity (the raw pulse
+    // type, EnumPulseIoType), time base and the sign of an input in the
+    // combined meter.
     static QString getPulseCounterTypeString(int type);
     static QString getPulsePeriodString(int period);
     static QString getSigmaString(int sigma);

@@ -85,7 +85,13 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
         }
         addWarning(2, text, *stored);
         OvBytes::putU8(*stored, 0, 0);
-        return true;
+        if (isDeprecatedModuleCode(code))
+            return true;
+        // Until the user decides, a placeholder keeps the record's identity,
+        // name and flags in the installation.
+        module = QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(code), &record, codec);
+        if (!module)
+            return true;
     }
     m_installation->addModule(module);
 

@@ -1,9 +1,17 @@
 #include <QtTest>
 
+#include "IoObj/myfanio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ParamObj/qparamsound.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qlinkioio.h"
+#include "LinkObj/qlinkiomemo.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
@@ -52,6 +60,8 @@ class TestQBaseLink : public QObject
     Q_OBJECT
 private slots:
     void commandTable();
+    void fanSpeeds();
+    void smsAndSourceTexts();
     void setAction();
     void recordFields();
     void recordInputEvent_data();
@@ -464,6 +474,94 @@ void TestQBaseLink::dmxMaskAndCamera()
     quint8 speed = 0;
     QVERIFY(toCombo.getSpeed(speed));
     QCOMPARE(speed, quint8(3));
+}
+
+void TestQBaseLink::fanSpeeds()
+{
+    // A fan output checks the speed it is given; a fan-output memo asks its
+    // first fan.
+    LinkTestModule module(39);
+    QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
+    MyFanIo *fan = module.add(new MyFanIo(&module, 1));
+    QLinkIoIo toFan(nullptr, nullptr, 0, push, fan);
+    QVERIFY(toFan.setSpeed(2));
+    quint8 speed = 0;
+    QVERIFY(toFan.getSpeed(speed));
+    QCOMPARE(speed, quint8(2));
+    toFan.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toFan.getActionText(), "Speed: " + MyFanIo::getSpeedText(2));
+    {
+        LogCapture cap;
+        QVERIFY(toFan.setSpeed(9));
+        QCOMPARE(toFan.getValue(), MyFanIo::kSpeedUnknown);
+        QVERIFY(cap.containsPart("Unable to set speed to"));
+    }
+
+    QMemoObj fans(QMemoObj::MemoFan);
+    QVERIFY(fans.addIo(fan));
+    QLinkIoMemo toFans(nullptr, nullptr, 0, push, &fans);
+    QVERIFY(toFans.setSpeed(3));
+    QVERIFY(toFans.getSpeed(speed));
+    QCOMPARE(speed, quint8(3));
+    toFans.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toFans.getActionText(), QString("Speed 3"));
+
+    // a fan-output memo without a fan keeps no speed
+    QMemoObj empty(QMemoObj::MemoFan);
+    QLinkIoMemo toEmpty(nullptr, nullptr, 0, push, &empty);
+    QVERIFY(!toEmpty.setSpeed(1));
+    QVERIFY(!toEmpty.getSpeed(speed));
+
+    QMemoObj units(QMemoObj::MemoOwej);
+    QLinkIoMemo toUnits(nullptr, nullptr, 0, push, &units);
+    QVERIFY(toUnits.setSpeed(7));
+    QCOMPARE(toUnits.getValue(), quint8(3));
+    toUnits.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toUnits.getActionText(), MyFanIo::getSpeedText(3));
+
+    // the fan coil's combined output shows the fan module's speed names
+    QLinkIoIo toCombo(nullptr, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeOwejComboIo));
+    QVERIFY(toCombo.setSpeed(1));
+    toCombo.setAction(QBaseLinkDefs::CmdValue);
+    QCOMPARE(toCombo.getActionText(), QString("Speed: Speed 1"));
+}
+
+void TestQBaseLink::smsAndSourceTexts()
+{
+    LinkTestModule module(2);
+    QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
+
+    // an SMS names its text and its recipient, by name or else by number
+    QScopedPointer<QBaseModule> gsm(
+        QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, (20u << 24) | 1, QVersionNumber(15)));
+    sContactItem contact;
+    contact.name = QStringLiteral("Anna");
+    contact.phoneNumber = QStringLiteral("+3212");
+    QGsmOutput sms(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
+    QLinkIoIo toSms(nullptr, nullptr, 0, push, &sms);
+    toSms.setAction(QBaseLinkDefs::CmdSendSms);
+    QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to Anna"));
+    contact.name.clear();
+    QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to +3212"));
+
+    // a source of an amplifier output by its name, the tuner as such
+    QScopedPointer<QBaseModule> amplifier(
+        QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(35), (35u << 24) | 1, QVersionNumber(15)));
+    QBaseIo *zone = amplifier->getIo(0);
+    QCOMPARE(int(zone->getTypeIo()), int(QBaseIoDefs::TypeSoundIo));
+    QLinkIoIo toZone(nullptr, nullptr, 0, push, zone);
+    toZone.setAction(QBaseLinkDefs::CmdSelectSource);
+    toZone.setParamValue1(4);
+    QCOMPARE(toZone.getActionText(), QString("Selection source: Tuner"));
+    static_cast<QAmpliModule *>(amplifier.data())->getParamSound()->setSourceName(1, QStringLiteral("Radio"));
+    toZone.setParamValue1(1);
+    QCOMPARE(toZone.getActionText(), QString("Selection source: Radio"));
+
+    QLinkIoIo toRelay(nullptr, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeTorIo));
+    toRelay.setAction(QBaseLinkDefs::CmdSelectSource);
+    LogCapture cap;
+    QCOMPARE(toRelay.getActionText(), QString("???"));
+    QVERIFY(cap.contains("Can't cast output Io"));
 }
 
 void TestQBaseLink::fillInputTable()

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include "IoObj/qout10vio.h"
+#include "mydimiostatus.h"
+
 #include "IoObj/myaccessctrlio.h"
 #include "IoObj/myledindicatorio.h"
 #include "IoObj/qinputio.h"
@@ -438,6 +441,11 @@ void TestMyHuv02Module::statusApplied()
 
     // a 0-10 V output takes only a dimmer status record
     QVERIFY(m.updateStatus(status(kSerial, 23, {{0, true}})).getValueList().isEmpty());
+    MyDimIoStatus level;
+    level.setLevel(40);
+    QCOMPARE(m.updateStatus(status(kSerial, 23, {{1, QVariant::fromValue(level)}})).getValueList().size(), 1);
+    QCOMPARE(static_cast<QOut10VIo *>(m.getIo(22))->getDimStatus(), level);
+    QVERIFY(m.updateStatus(status(kSerial, 23, {{1, QVariant::fromValue(level)}})).getValueList().isEmpty());
 }
 
 void TestMyHuv02Module::statusForAnotherAddress()
@@ -463,8 +471,10 @@ void TestMyHuv02Module::snapshot()
     QList<int> keys;
     for (const MyStatusData::Entry &e : outputs.getValueList())
         keys << e.first;
-    const QList<int> expected{13, 14, 15, 16, 17, 18, 19, 20, 12, 24, 25};
+    const QList<int> expected{13, 14, 15, 16, 17, 18, 19, 20, 12, 21, 22, 24, 25};
     QCOMPARE(keys, expected);
+    // the 0-10 V outputs report their dimmer status record
+    QCOMPARE(outputs.getValueList().at(9).second.userType(), QMetaType::type("MyDimIoStatus"));
     const MyStatusData inputs = m.getStatusData(1);
     QCOMPARE(inputs.getValueList().first().first, 0);
     QVERIFY(inputs.getValueList().size() >= 12);

@@ -336,9 +336,27 @@ void TestQBaseModule::dynamicIos()
     QVERIFY(!tor->isDynamicIo());
     QVERIFY(!module.isDynamicIo(tor));
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
-    // an IO of a kind the module holds none of is handed back unchanged
+    // An IO outside the dynamic lists is refused: of a kind the module holds
+    // none of, of a kind it holds, or one of its own built-in IOs.
     QTorIo stray(&module, 9);
-    QCOMPARE(module.takeDynamicIo(&stray), static_cast<QBaseIo *>(&stray));
+    QDimIo strayDim(&module, 10);
+    QBaseIo *builtIn = module.getIo(0);
+    QVERIFY(builtIn && !module.isDynamicIo(builtIn));
+    for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {
+        LogCapture cap;
+        QCOMPARE(module.takeDynamicIo(io), static_cast<QBaseIo *>(nullptr));
+        QCOMPARE(cap.count(), 1);
+    }
+    QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{dim}));
+    {
+        LogCapture cap;
+        // deletes nothing: the module still owns its IO and deletes it once
+        module.deleteDynamicIo(builtIn);
+        QCOMPARE(cap.count(), 1);
+    }
+    QCOMPARE(module.getIo(0), builtIn);
+    QCOMPARE(builtIn->getParentModule(), static_cast<QBaseModule *>(&module));
+
     module.addDynamicIo(tor);
     module.deleteDynamicIo(dim);
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor}));

@@ -78,6 +78,7 @@ private slots:
     void cleanup() { OvClock::reset(); }
 
     void defaults();
+    void oifUidSeed();
     void languageCodes_data();
     void languageCodes();
     void codePageFromRecord();
@@ -112,6 +113,19 @@ void TestMyParamGlobal::defaults()
     QCOMPARE(uid.version(), QUuid::Sha1);
     QVERIFY(param.getOifUid().startsWith('{') && param.getOifUid().endsWith('}'));
     QVERIFY(MyParamGlobal().getOifUid() != param.getOifUid());
+}
+
+void TestMyParamGlobal::oifUidSeed()
+{
+    // The identifier hashes the time and a 32-bit random number, as text.
+    const QDateTime instant = QDateTime::fromMSecsSinceEpoch(0x18C2F1A2B3Cll, Qt::UTC);
+    OvClock::setFixed(instant);
+    MyParamGlobal::setOifUidRandomSource([] { return quint32(0x0A1B2C3D); });
+    const QByteArray uid = MyParamGlobal::generateOifUid();
+    MyParamGlobal::setOifUidRandomSource(MyParamGlobal::RandomSource());
+    OvClock::reset();
+    QCOMPARE(uid, QUuid::createUuidV5(QUuid(), QByteArray("18c2f1a2b3ca1b2c3d")).toByteArray());
+    QCOMPARE(uid.size(), 38);
 }
 
 void TestMyParamGlobal::languageCodes_data()

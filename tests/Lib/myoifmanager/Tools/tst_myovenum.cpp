@@ -18,6 +18,13 @@ private slots:
     void strayStreamValuesReadAsDefault();
     void strayStreamValueIsLogged();
     void eventsTravelInVariants();
+    void texts_data();
+    void texts();
+    void unknownRegisterKindIsLogged();
+    void choiceLists();
+    void macAddress();
+    void ipv6LinkLocal_data();
+    void ipv6LinkLocal();
 };
 
 using Validator = int (*)(quint32, bool *);
@@ -261,6 +268,100 @@ void TestMyOvEnum::eventsTravelInVariants()
     QVERIFY(first == QVariant::fromValue(event));
     event.flag = false;
     QVERIFY(first != QVariant::fromValue(event));
+}
+
+void TestMyOvEnum::texts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    using E = MyOvEnum;
+    auto reg = [](int v) { return E::getThirdPartyRegisterTypeString(E::EnumThirdPartySensorRegisterType(v)); };
+    QTest::newRow("register 1") << reg(1) << "Measured temperature";
+    QTest::newRow("register 29") << reg(29) << "Total energy (tariff 1)";
+    QTest::newRow("register 38") << reg(38) << "Serial number";
+    QTest::newRow("register 39") << reg(39) << "All";
+    QTest::newRow("register 40") << reg(40) << "All but TX on-change";
+    QTest::newRow("register 41") << reg(41) << QString();
+    QTest::newRow("regulation off") << E::getModeRegulationString(E::ModeOff) << "Off";
+    QTest::newRow("regulation mixed") << E::getModeRegulationString(E::ModeMix) << "Mixed";
+    QTest::newRow("regulation 4") << E::getModeRegulationString(E::ModeRegulUnkown) << QString();
+    QTest::newRow("regulation auto") << E::getModeRegulationString(E::ModeAutoHvac) << "Auto HVAC";
+    QTest::newRow("regulation fan") << E::getModeRegulationString(E::ModeFan) << "Fan";
+    QTest::newRow("regulation 8") << E::getModeRegulationString(E::ModeRegulation(8)) << QString();
+    QTest::newRow("temperature comfort") << E::getModeTemperatureString(E::ModeComfort) << "Comfort";
+    QTest::newRow("temperature frost") << E::getModeTemperatureString(E::ModeFrost) << "Frost";
+    QTest::newRow("temperature 3") << E::getModeTemperatureString(E::ModeTemperature(3)) << QString();
+    QTest::newRow("temperature unknown") << E::getModeTemperatureString(E::ModeTempUnknown) << QString();
+    QTest::newRow("assistant other") << E::getVoiceAssistantTypeString(E::VA_OTHER) << "Unknown";
+    QTest::newRow("assistant doorbell") << E::getVoiceAssistantTypeString(E::VA_DOORBELL) << "Doorbell";
+    QTest::newRow("assistant 13") << E::getVoiceAssistantTypeString(13) << QString();
+    QTest::newRow("assistant -1") << E::getVoiceAssistantTypeString(-1) << QString();
+    QTest::newRow("assistant id other") << E::getVoiceAssistantTypeId(E::VA_OTHER) << "VA_OTHER";
+    QTest::newRow("assistant id rgb") << E::getVoiceAssistantTypeId(E::VA_RGB_LIGHT) << "VA_RGB_LIGHT";
+    QTest::newRow("assistant id motion") << E::getVoiceAssistantTypeId(E::VA_MOTION_SENSOR) << "VA_MOTION_SENSOR";
+    QTest::newRow("assistant id 13") << E::getVoiceAssistantTypeId(13) << QString();
+    // the metered quantities are pulse types, beyond the two counters' values
+    QTest::newRow("pulse water") << E::getPulseCounterTypeString(E::PulseWater) << "Water";
+    QTest::newRow("pulse wind") << E::getPulseCounterTypeString(6) << "Wind";
+    QTest::newRow("pulse other") << E::getPulseCounterTypeString(255) << "Other";
+    QTest::newRow("pulse 7") << E::getPulseCounterTypeString(7) << "Unknown Type";
+    QTest::newRow("period optimized") << E::getPulsePeriodString(254) << "optimized";
+    QTest::newRow("period 4") << E::getPulsePeriodString(4) << "Type unknown";
+    QTest::newRow("sigma minus") << E::getSigmaString(2) << "-";
+    QTest::newRow("sigma 3") << E::getSigmaString(3) << "unknown sigma";
+}
+
+void TestMyOvEnum::texts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TestMyOvEnum::unknownRegisterKindIsLogged()
+{
+    LogCapture cap;
+    QCOMPARE(MyOvEnum::getThirdPartyRegisterTypeString(MyOvEnum::RegisterUnknown), QString());
+    QCOMPARE(cap.messages(QtCriticalMsg), QStringList{"Type MyOvEnum::RegisterUnknown can not be used !"});
+    cap.clear();
+    MyOvEnum::getThirdPartyRegisterTypeString(MyOvEnum::EnumThirdPartySensorRegisterType(41));
+    QCOMPARE(cap.count(), 0);
+}
+
+void TestMyOvEnum::choiceLists()
+{
+    const QHash<QString, int> curves{{"Logarithmic", 0}, {"Linear", 1}};
+    QCOMPARE(MyOvEnum::getDimmingCurveHash(), curves);
+    const QHash<QString, int> frequencies{{"50Hz", MyOvEnum::Frequency50Hz}, {"60Hz", MyOvEnum::Frequency60Hz}};
+    QCOMPARE(MyOvEnum::getFrequencyHash(), frequencies);
+}
+
+void TestMyOvEnum::macAddress()
+{
+    const QByteArray mac = MyOvEnum::getMacAddress(15, 0x04D2);
+    QCOMPARE(mac.size(), 6);
+    QCOMPARE(mac.left(3), QByteArray(reinterpret_cast<const char *>(MyOvEnum::kMacOui), 3));
+    QCOMPARE(mac.mid(3), QByteArray::fromHex("0f04d2"));
+}
+
+void TestMyOvEnum::ipv6LinkLocal_data()
+{
+    QTest::addColumn<QByteArray>("mac");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << QByteArray::fromHex("001a2b3c4d5e") << "fe80::21a:2bff:fe3c:4d5e";
+    // the inverted first byte is 0 and is still written, one digit wide
+    QTest::newRow("local bit set") << QByteArray::fromHex("02010a0b0c0d") << "fe80::001:aff:fe0b:c0d";
+    QTest::newRow("high bytes") << QByteArray::fromHex("fcffeeddccbb") << "fe80::feff:eeff:fedd:ccbb";
+    QTest::newRow("five bytes") << QByteArray::fromHex("001a2b3c4d") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("longer") << QByteArray::fromHex("001a2b3c4d5e77") << "fe80::21a:2bff:fe3c:4d5e";
+}
+
+void TestMyOvEnum::ipv6LinkLocal()
+{
+    QFETCH(QByteArray, mac);
+    QFETCH(QString, address);
+    QCOMPARE(MyOvEnum::getIpv6LinkLocalAddress(mac), address);
 }
 
 QTEST_GUILESS_MAIN(TestMyOvEnum)

@@ -375,6 +375,39 @@ private slots:
                  QString("The item Entry uses an unknown type of parameters (7) ! Abort."));
     }
 
+    // A module record of a kind without class stays in a placeholder until
+    // the user decides; a deprecated one leaves at once.
+    void unhandledModuleKeepsItsRecord()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        qOV2_TableManager &t = reader.getTables();
+        auto record = [](quint32 serial, quint16 type, const QByteArray &name) {
+            QByteArray m(84, '\0');
+            m[0] = 1;
+            OvBytes::putLe16(m, 2, 1);
+            OvBytes::putLe32(m, 4, serial);
+            OvBytes::putLe16(m, 8, type);
+            OvBytes::putLe16(m, 10, 4);
+            m.replace(20, name.size(), name);
+            return m;
+        };
+        t.AddInTable(1, record((242u << 24) | 3, 242, "Meter"));
+        t.AddInTable(1, record((12u << 24) | 4, 12, "Old"));
+        LogCapture log;
+        QVERIFY(reader.CreateModuleItems());
+        QVERIFY(log.contains("Module not handled  242"));
+        QVERIFY(log.contains("Module deprecated  12"));
+        QCOMPARE(oif.getModuleList().size(), 1);
+        QBaseModule *kept = oif.getModuleList().first();
+        QVERIFY(kept->getNodeIcon() == QStringLiteral(":/Icons/InterroAway"));
+        QCOMPARE(int(kept->getModuleType()), 242);
+        QCOMPARE(kept->getSerial(), (242u << 24) | 3);
+        QCOMPARE(kept->getName(), QString("Meter"));
+        QCOMPARE(kept->getIoCount(), 0);
+        QCOMPARE(oif.getMigrationWarningList().count(), 2);
+    }
+
     // The chain of a DALI interface ends on index 0 or on a record seen
     // before, and never gives more than the 64 outputs.
     void daliChainIsBounded()
