@@ -179,7 +179,7 @@ void MainWindow::setupTrees()
     ui->outputTree->setMouseTracking(true);
     ui->inputTree->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->roomTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->outputTree->setSingleItemDrag(true);
+    ui->outputTree->setMultiSelectionDrag(false);
 
     ui->tabWidget->hide();
     ui->tabWidget->setTabsClosable(true);
@@ -191,6 +191,7 @@ void MainWindow::setupTrees()
     ui->splitSearch->setCollapsible(1, false);
 
     connect(ui->inputTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_inputTreeEnterDrag);
+    connect(ui->inputTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_inputTreeMoveDrag);
     connect(ui->outputTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_outputTreeEnterDrag);
     connect(ui->outputTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_outputTreeMoveDrag);
     connect(ui->outputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_outputTreeDropDrag);

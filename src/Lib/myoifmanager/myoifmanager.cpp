@@ -36,6 +36,7 @@
 #include "globalclass/myappinformation.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mystationclass.h"
+#include "globalclass/qnodedata.h"
 #include "globalclass/mytempplageitem.h"
 #include "globalclass/mytempprofileitem.h"
 #include "globalclass/mytextitem.h"
@@ -280,6 +281,7 @@ void MyOifManager::registerMetaTypes()
     QTempIo::registerMetaTypes();
 
     MyStatusData::registerMetaTypes();
+    QNodeData::registerMetaTypes();
 
     MyOvEnum::registerMetaTypes();
     MyNtpInfo::registerMetaTypes();
