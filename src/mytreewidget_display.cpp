@@ -110,6 +110,17 @@ int familyOf(int type)
     }
 }
 
+// Icons are drawn from a few dozen resource paths; building a QIcon from a
+// path each time is the dearest part of a redraw, so each is made once.
+QIcon cachedIcon(const QString &path)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.insert(path, QIcon(path));
+    return it.value();
+}
+
 QBrush defaultBrush()
 {
     return QApplication::palette().brush(QPalette::Active, QPalette::WindowText);
@@ -141,13 +152,13 @@ void applyVariableRule(QTreeWidgetItem *item, const QVarObj *variable, int nodeT
     if (pcActive && variable->isMasterOnly()) {
         if (nodeType == 15 || nodeType == 31 || nodeType == 26)
             qDebug() << "Disable masterOnly var" << variable->getName();
-        item->setIcon(0, QIcon(icon0));
+        item->setIcon(0, cachedIcon(icon0));
         item->setText(0, textNoStatus);
         setBrush(item, greyedBrush());
         item->setToolTip(0, masterOnlyText());
         return;
     }
-    item->setIcon(0, QIcon(icon));
+    item->setIcon(0, cachedIcon(icon));
     item->setText(0, text);
     setBrush(item, defaultBrush());
     item->setToolTip(0, QString());
@@ -187,11 +198,11 @@ void refreshIoNode(QTreeWidgetItem *item, QBaseIo *io, int nodeType, bool pcActi
     }
     const QString text = io->getIoText(pcActive, hex, local);
     if (type != QBaseIoDefs::TypeTextInputIo && io->getDetectionOrder() > 0) {
-        item->setIcon(0, QIcon(QStringLiteral(":/Icons/HandSelected")));
+        item->setIcon(0, cachedIcon(QStringLiteral(":/Icons/HandSelected")));
         item->setText(0, QStringLiteral("[%1] %2").arg(io->getDetectionOrder(), 2, 10, QLatin1Char('0')).arg(text));
         return;
     }
-    item->setIcon(0, QIcon(io->getNodeIcon(pcActive)));
+    item->setIcon(0, cachedIcon(io->getNodeIcon(pcActive)));
     item->setText(0, text);
 }
 
@@ -206,13 +217,13 @@ void refreshLinkNode(QTreeWidgetItem *item, const Link *link, bool pcActive, boo
         variable = link->getOutputVarSys();
     const QString text = link->getDescription(hex, local);
     if (pcActive && variable && variable->isMasterOnly()) {
-        item->setIcon(0, QIcon(link->getNodeIcon(false)));
+        item->setIcon(0, cachedIcon(link->getNodeIcon(false)));
         item->setText(0, text);
         setBrush(item, greyedBrush());
         item->setToolTip(0, masterOnlyText());
         return;
     }
-    item->setIcon(0, QIcon(link->getNodeIcon(pcActive)));
+    item->setIcon(0, cachedIcon(link->getNodeIcon(pcActive)));
     item->setText(0, text);
     setBrush(item, defaultBrush());
     if (outputType == 5 || outputType == 8)
@@ -305,7 +316,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
     case 1: {
         quint8 kind = 0;
         if (data->getExtraData(&kind))
-            item->setIcon(0, QIcon(getTitleIconName(kind)));
+            item->setIcon(0, cachedIcon(getTitleIconName(kind)));
         return;
     }
     case 2: {
@@ -314,7 +325,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getModuleFromNode";
             return;
         }
-        item->setIcon(0, QIcon(module->getNodeIcon()));
+        item->setIcon(0, cachedIcon(module->getNodeIcon()));
         item->setText(0, module->getModuleDescription(serialHexa, localeAddress));
         return;
     }
@@ -334,7 +345,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getMemoFromNode";
             return;
         }
-        item->setIcon(0, QIcon(memo->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(memo->getNodeIcon(pcActive)));
         item->setText(0, nodeType == 5 ? QStringLiteral("%1 {%2}").arg(memo->getName()).arg(memo->getNumberOfIo())
                                        : memo->getName());
         return;
@@ -350,7 +361,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             refreshVariableNode(item, io, nodeType, pcActive);
             return;
         }
-        item->setIcon(0, QIcon(io->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(io->getNodeIcon(pcActive)));
         item->setText(0, io->getIoText(false, serialHexa, localeAddress));
         setBrush(item, defaultBrush());
         return;
@@ -361,7 +372,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getAmbSceneFromNode";
             return;
         }
-        item->setIcon(0, QIcon(scene->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(scene->getNodeIcon(pcActive)));
         item->setText(0, scene->getName());
         return;
     }
@@ -371,7 +382,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getAmbGroupFromNode";
             return;
         }
-        item->setIcon(0, QIcon(group->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(group->getNodeIcon(pcActive)));
         item->setText(0, group->getName());
         return;
     }
@@ -396,7 +407,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to horloge from node";
             return;
         }
-        item->setIcon(0, QIcon(clock->getNodeIcon()));
+        item->setIcon(0, cachedIcon(clock->getNodeIcon()));
         item->setText(0, clock->getDescription());
         return;
     }
@@ -424,7 +435,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to get periodic data";
             return;
         }
-        item->setIcon(0, QIcon(periodic->getNodeIcon()));
+        item->setIcon(0, cachedIcon(periodic->getNodeIcon()));
         item->setText(0, periodic->getDescription());
         return;
     }
@@ -434,7 +445,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getZoneFromNode";
             return;
         }
-        item->setIcon(0, QIcon(zone->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(zone->getNodeIcon(pcActive)));
         item->setText(0, zone->getName());
         return;
     }
@@ -444,7 +455,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to getBaseIoFromNode";
             return;
         }
-        item->setIcon(0, QIcon(io->getNodeIcon(pcActive)));
+        item->setIcon(0, cachedIcon(io->getNodeIcon(pcActive)));
         item->setText(0, io->getIoText(pcActive, serialHexa, localeAddress));
         return;
     }
@@ -454,7 +465,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to get room/ floor data";
             return;
         }
-        item->setIcon(0, QIcon(room->getIcon(false)));
+        item->setIcon(0, cachedIcon(room->getIcon(false)));
         item->setText(0, room->getName());
         return;
     }
@@ -476,7 +487,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
                                   io->getFollowIcon(false), text, text);
             return;
         }
-        item->setIcon(0, QIcon(io->getFollowIcon(pcActive)));
+        item->setIcon(0, cachedIcon(io->getFollowIcon(pcActive)));
         item->setText(0, text);
         return;
     }
@@ -484,7 +495,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
         QString text;
         if (!data->getExtraData(&text))
             return;
-        item->setIcon(0, QIcon(getTitleIconName(39)));
+        item->setIcon(0, cachedIcon(getTitleIconName(39)));
         item->setText(0, text);
         return;
     }
@@ -494,7 +505,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serial
             qCritical() << "Unable to get NodeCloudNotification from node";
             return;
         }
-        item->setIcon(0, QIcon(notification->getNodeIcon()));
+        item->setIcon(0, cachedIcon(notification->getNodeIcon()));
         item->setText(0, notification->getName());
         return;
     }
