@@ -197,6 +197,8 @@ void MainWindow::setupTrees()
     connect(ui->outputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_outputTreeDropDrag);
     connect(ui->roomTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_roomTreeEnterDrag);
     connect(ui->roomTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_roomTreeMoveDrag);
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree, ui->roomTree})
+        connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_myTreeWidgetKeyPress);
 }
 
 void MainWindow::setShortcuts()

@@ -107,7 +107,7 @@ public:
     // The edit-dialog table (one row per node kind and module kind).
     const EditDialogRow *editDialogFor(const QNodeData *node) const;
     void setEditDialog(const EditDialogRow &row);
-    bool editNodeIo(QTreeWidgetItem *item);
+    bool editNodeIo(QNodeData *node);
 
     // Toolbar.
     void buildToolBar();
@@ -280,6 +280,11 @@ public slots:
     void cb_popupAddSunsetClock();
     void cb_popupAddStartupClock();
     void cb_addPeriodicItem();
+    void cb_convertMemoFollowToMixedNode();
+    void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
+    void cb_qaction_editNodeIo_requested();
+    void cb_qaction_editNodeBaseIoFromTempIo_requested();
+    void cb_editNodeIo_invoked(QNodeData *node);
 
 private slots:
     void on_actionGet_log_file_triggered();

@@ -14,9 +14,15 @@ class QNodeData;
 // shows the dialog modally and returns true when the edit was accepted; a row
 // without `run` stands for a dialog this build does not have.
 struct EditDialogRow {
+    // What follows an accepted edit: the items showing the IOs of the edited
+    // IO's module in both trees or in the input tree only, the edited
+    // object's own nodes with their children, every item of one or both
+    // trees, or the link's own item.
+    enum After { ModuleIosBoth, ModuleIosInput, ObjectNodes, AllInput, AllOutput, AllBoth, LinkItem };
     int nodeType = 0;
     int moduleType = -1;
     std::function<bool(MainWindow *, QNodeData *)> run;
+    After after = ObjectNodes;
 };
 
 // The main window's state of its trees that lives across rebuilds.

@@ -1,6 +1,8 @@
 #include "tst_mytreewidget_window.h"
 
 #include <QDragMoveEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -27,10 +30,13 @@ namespace {
 class QuietDialogs : public MainWindowDialogs {
 public:
     QStringList shown;
-    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
                                     QMessageBox::StandardButton) override
     {
-        return QMessageBox::No;
+        asked << text;
+        return answer;
     }
     void information(QWidget *, const QString &t, const QString &x) override { shown << t + '|' + x; }
     void critical(QWidget *, const QString &t, const QString &x) override { shown << t + '|' + x; }
@@ -77,6 +83,11 @@ private slots:
     void roomTreeByLayoutPlace();
     void roomTreeDragFromElsewhere();
     void contextActionsCarryTheirNode();
+    void acceptedGroupEditRefreshesTheGroupOnly();
+    void treeKeys();
+    void followerGroupConversion_data();
+    void followerGroupConversion();
+    void warningsOnNodes();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -101,6 +112,9 @@ void TestMainWindowTrees::init()
     ini.setValue("communication/searchFlags", 0);
     ini.sync();
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    m_dialogs.shown.clear();
+    m_dialogs.asked.clear();
+    m_dialogs.answer = QMessageBox::No;
     m_window = new MainWindow(nullptr, &m_dialogs);
     QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
     QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
@@ -286,7 +300,7 @@ void TestMainWindowTrees::editTable()
     QVERIFY(relayItem);
     // No dialog for relay outputs in this build: nothing changes.
     QVERIFY(!m_window->editDialogFor(MyTreeWidget::nodeData(relayItem)));
-    QVERIFY(!m_window->editNodeIo(relayItem));
+    QVERIFY(!m_window->editNodeIo(MyTreeWidget::nodeData(relayItem)));
     QVERIFY(!oif()->isModified());
 
     // A row keyed by the module type wins over the row for any module.
@@ -299,7 +313,7 @@ void TestMainWindowTrees::editTable()
                                               ran << "relays";
                                               return true;
                                           }});
-    QVERIFY(m_window->editNodeIo(relayItem));
+    QVERIFY(m_window->editNodeIo(MyTreeWidget::nodeData(relayItem)));
     QCOMPARE(ran, QStringList{"relays"});
     QVERIFY(oif()->isModified());
 
@@ -311,7 +325,7 @@ void TestMainWindowTrees::editTable()
     const EditDialogRow *row = m_window->editDialogFor(MyTreeWidget::nodeData(periodic));
     QVERIFY(row);
     QVERIFY(!row->run);
-    QVERIFY(!m_window->editNodeIo(periodic));
+    QVERIFY(!m_window->editNodeIo(MyTreeWidget::nodeData(periodic)));
     QVERIFY(!oif()->isModified());
 }
 
@@ -361,6 +375,122 @@ void TestMainWindowTrees::contextActionsCarryTheirNode()
     QVERIFY(log.contains("QAction does not have QnodeData \"Plain\""));
     QVERIFY(!MainWindow::nodeOfAction(&menu));
     QVERIFY(log.contains("sender is not a QAction"));
+}
+
+// The group's node gets its new member; the other nodes stay the same items.
+void TestMainWindowTrees::acceptedGroupEditRefreshesTheGroupOnly()
+{
+    QMemoObj *memo = oif()->addMemo(QMemoObj::MemoMixed);
+    QVERIFY(memo);
+    memo->setName(QStringLiteral("Kitchen"));
+    QVERIFY(memo->addIo(m_relays->getIo(0)));
+    m_window->drawTrees();
+    QTreeWidgetItem *groupItem = ownItems(ui()->outputTree, memo).value(0);
+    QVERIFY(groupItem);
+    QCOMPARE(groupItem->childCount(), 1);
+    QTreeWidgetItem *outputItem = ownItems(ui()->outputTree, m_relays->getIo(2)).value(0);
+    QBaseIo *added = m_relays->getIo(1);
+    m_window->setEditDialog(EditDialogRow{5, -1, [added](MainWindow *, QNodeData *node) {
+                                              QMemoObj *edited = nullptr;
+                                              return node->getData(&edited) && edited->addIo(added);
+                                          }});
+    // A double click on the member opens the group's editor.
+    m_window->on_outputTree_itemDoubleClicked(groupItem->child(0), 0);
+    QVERIFY(oif()->isModified());
+    QCOMPARE(ownItems(ui()->outputTree, memo).value(0), groupItem);
+    QCOMPARE(groupItem->childCount(), 2);
+    QCOMPARE(groupItem->text(0), QStringLiteral("Kitchen {2}"));
+    QCOMPARE(ownItems(ui()->outputTree, m_relays->getIo(2)).value(0), outputItem);
+    // A group with members is not edited by a double click on itself.
+    oif()->setModified(false);
+    m_window->on_outputTree_itemDoubleClicked(groupItem, 0);
+    QVERIFY(!oif()->isModified());
+}
+
+void TestMainWindowTrees::treeKeys()
+{
+    m_window->drawTrees();
+    MyTreeWidget *tree = ui()->outputTree;
+    QKeyEvent refresh(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    m_window->cb_myTreeWidgetKeyPress(&refresh, nullptr);
+    QVERIFY(refresh.isAccepted());
+    QCOMPARE(tree->topLevelItemCount(), 10);
+    // Alt+Return without an item and an arrow key are left to the tree.
+    QKeyEvent edit(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+    m_window->cb_myTreeWidgetKeyPress(&edit, nullptr);
+    QVERIFY(!edit.isAccepted());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    m_window->cb_myTreeWidgetKeyPress(&down, tree->topLevelItem(0));
+    QVERIFY(!down.isAccepted());
+    // Alt+Return on an output runs its editor.
+    QTreeWidgetItem *output = ownItems(tree, m_relays->getIo(0)).value(0);
+    int runs = 0;
+    m_window->setEditDialog(EditDialogRow{4, -1, [&runs](MainWindow *, QNodeData *) {
+                                              ++runs;
+                                              return false;
+                                          }});
+    QKeyEvent editOutput(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+    m_window->cb_myTreeWidgetKeyPress(&editOutput, output);
+    QVERIFY(editOutput.isAccepted());
+    QCOMPARE(runs, 1);
+    QVERIFY(!oif()->isModified());
+    // Through the tree itself the arrows still move the current item.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QVERIFY(tree->currentItem() != tree->topLevelItem(0));
+}
+
+void TestMainWindowTrees::followerGroupConversion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes converts") << true;
+    QTest::newRow("no keeps it") << false;
+}
+
+void TestMainWindowTrees::followerGroupConversion()
+{
+    QFETCH(bool, yes);
+    QMemoObj *memo = oif()->addMemo(QMemoObj::MemoFollower);
+    QVERIFY(memo);
+    memo->setName(QStringLiteral("Hall"));
+    oif()->setModified(false);
+    m_window->drawTrees();
+    QTreeWidgetItem *item = ownItems(ui()->outputTree, memo).value(0);
+    QVERIFY(item);
+    QMenu menu;
+    QAction *action = MainWindow::addNodeAction(&menu, QStringLiteral("Convert"), MyTreeWidget::nodeData(item));
+    m_dialogs.answer = yes ? QMessageBox::Yes : QMessageBox::No;
+    connect(action, &QAction::triggered, m_window, &MainWindow::cb_convertMemoFollowToMixedNode);
+    action->trigger();
+    QCOMPARE(m_dialogs.asked.last(), QStringLiteral("Do you really want to convert the follower group 'Hall' to mixed "
+                                                    "group ? This can not be undone !"));
+    QCOMPARE(memo->getMemoType(), yes ? QMemoObj::MemoMixed : QMemoObj::MemoFollower);
+    QCOMPARE(oif()->isModified(), yes);
+    QCOMPARE(m_dialogs.shown.contains(
+                 QStringLiteral("Confirmation|The follower group 'Hall' has been converted to a mixed group")),
+             yes);
+    QTreeWidgetItem *groups = m_window->titleItem(ui()->outputTree, yes ? 24 : 41);
+    QCOMPARE(ownItems(ui()->outputTree, memo).value(0)->parent(), groups);
+}
+
+void TestMainWindowTrees::warningsOnNodes()
+{
+    QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOjyw01, 0x21, QVersionNumber(2, 0), 0));
+    QBaseModule *old = oif()->getModuleList().last();
+    m_window->drawTrees();
+    QTreeWidgetItem *item = ownItems(ui()->inputTree, old).value(0);
+    QVERIFY(item);
+    QVERIFY(item->toolTip(0).startsWith(QStringLiteral("Module must be converted to ")));
+    QVERIFY(item->toolTip(0).contains(QStringLiteral("'Update and Diagnosis'")));
+    QCOMPARE(item->foreground(0).color(), QColor(QStringLiteral("red")));
+    QVERIFY(item->parent()->isExpanded());
+    // A node without a cause is cleared on its next check.
+    QTreeWidgetItem *output = ownItems(ui()->outputTree, m_relays->getIo(0)).value(0);
+    output->setToolTip(0, QStringLiteral("stale"));
+    output->setForeground(0, QBrush(Qt::red));
+    m_window->refreshNodeWarnings(output);
+    QVERIFY(output->toolTip(0).isEmpty());
+    QVERIFY(!output->data(0, Qt::ForegroundRole).isValid());
 }
 
 int runMainWindowTreeTests(int argc, char **argv)
