@@ -90,6 +90,28 @@ const void *secondKey(const QNodeData *data)
     }
 }
 
+// The output of a link of the kind asked for; regulation links also answer
+// for their output group.
+template <typename Link>
+const void *linkOutputOfKind(const Link *link, QNodeData::EnumDataType kind, bool memoToo)
+{
+    switch (kind) {
+    case QNodeData::DataIo:
+        return link->getOutputIo();
+    case QNodeData::DataVariable:
+        return static_cast<const QBaseIo *>(link->getOutputVariable());
+    case QNodeData::DataVarSys:
+        return static_cast<const QBaseIo *>(link->getOutputVarSys());
+    case QNodeData::DataMemo:
+        if (memoToo)
+            return link->getOutputMemo();
+        Q_FALLTHROUGH();
+    default:
+        qWarning() << "Type of IO not handled" << int(kind);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
@@ -225,37 +247,13 @@ QList<QTreeWidgetItem *> MyTreeWidget::findChildItemsToUpdate(QTreeWidgetItem *i
     }
     case QNodeData::DataLink: {
         QBaseLink *link = nullptr;
-        if (!data->getData(&link))
-            break;
-        const void *object = nullptr;
-        if (kind == QNodeData::DataIo)
-            object = link->getOutputIo();
-        else if (kind == QNodeData::DataVariable)
-            object = static_cast<const QBaseIo *>(link->getOutputVariable());
-        else if (kind == QNodeData::DataVarSys)
-            object = static_cast<const QBaseIo *>(link->getOutputVarSys());
-        else
-            qWarning() << "Type of IO not handled" << int(kind);
-        if (listed(object))
+        if (data->getData(&link) && listed(linkOutputOfKind(link, kind, false)))
             result << item;
         break;
     }
     case QNodeData::DataRegulationLink: {
         QRegulationLink *link = nullptr;
-        if (!data->getData(&link))
-            break;
-        const void *object = nullptr;
-        if (kind == QNodeData::DataIo)
-            object = link->getOutputIo();
-        else if (kind == QNodeData::DataMemo)
-            object = link->getOutputMemo();
-        else if (kind == QNodeData::DataVariable)
-            object = static_cast<const QBaseIo *>(link->getOutputVariable());
-        else if (kind == QNodeData::DataVarSys)
-            object = static_cast<const QBaseIo *>(link->getOutputVarSys());
-        else
-            qWarning() << "Type of IO not handled" << int(kind);
-        if (listed(object))
+        if (data->getData(&link) && listed(linkOutputOfKind(link, kind, true)))
             result << item;
         break;
     }

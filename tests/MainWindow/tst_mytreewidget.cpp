@@ -51,6 +51,7 @@ class TestMyTreeWidget : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void titlesAreNotIndexed();
     void sameIoUnderTwoParents();
     void addressesKeepTheirFullWidth();
@@ -77,6 +78,10 @@ private:
     MyOifManager *m_oif = nullptr;
     QBaseModule *m_module = nullptr;
     QBaseModule *m_buttons = nullptr;
+    // A link from a push button to a relay, not attached to its input.
+    QBaseIo *m_input = nullptr;
+    QBaseIo *m_output = nullptr;
+    QScopedPointer<QBaseLink> m_link;
 };
 
 void TestMyTreeWidget::initTestCase()
@@ -88,6 +93,10 @@ void TestMyTreeWidget::initTestCase()
     m_buttons = m_oif->getModuleList().at(1);
     QVERIFY(m_module && m_buttons);
     QVERIFY(m_module->getIoCount() >= 3);
+    m_input = m_buttons->getIo(0);
+    m_output = m_module->getIo(1);
+    m_link.reset(m_oif->CreateNewLinkItem(m_input, m_output));
+    QVERIFY(m_link);
     qRegisterMetaType<QTreeWidgetItem *>();
     qRegisterMetaType<QKeyEvent *>();
     qRegisterMetaType<QMouseEvent *>();
@@ -95,6 +104,12 @@ void TestMyTreeWidget::initTestCase()
     qRegisterMetaType<QDragEnterEvent *>();
     qRegisterMetaType<QDropEvent *>();
     qRegisterMetaType<QTreeWidgetItem *>();
+}
+
+void TestMyTreeWidget::cleanupTestCase()
+{
+    m_link.reset();
+    delete m_oif;
 }
 
 void TestMyTreeWidget::titlesAreNotIndexed()
@@ -137,13 +152,12 @@ void TestMyTreeWidget::addressesKeepTheirFullWidth()
 void TestMyTreeWidget::linkFoundThroughItsOutput()
 {
     MyTreeWidget tree;
-    QBaseIo *input = m_buttons->getIo(0);
-    QBaseIo *output = m_module->getIo(1);
-    QScopedPointer<QBaseLink> link(m_oif->CreateNewLinkItem(input, output));
-    QVERIFY(link);
+    QBaseIo *input = m_input;
+    QBaseIo *output = m_output;
+    QBaseLink *link = m_link.data();
     QTreeWidgetItem *root = tree.addTopLevelNode(title(22), QString(), false, false, false);
-    QTreeWidgetItem *item = tree.addChildNode(root, new QNodeData(17, link.data(), 0), QString(), false, false, false);
-    QVERIFY(tree.getIndexedItems(link.data()).contains(item));
+    QTreeWidgetItem *item = tree.addChildNode(root, new QNodeData(17, link, 0), QString(), false, false, false);
+    QVERIFY(tree.getIndexedItems(link).contains(item));
     QVERIFY(tree.getIndexedItems(output).contains(item));
 }
 
@@ -164,21 +178,20 @@ void TestMyTreeWidget::groupKeysAndEmptyGroup()
 void TestMyTreeWidget::removingAModuleLeavesNoEntry()
 {
     MyTreeWidget tree;
-    QBaseIo *input = m_buttons->getIo(0);
-    QBaseIo *output = m_module->getIo(1);
-    QScopedPointer<QBaseLink> link(m_oif->CreateNewLinkItem(input, output));
-    QVERIFY(link);
+    QBaseIo *input = m_input;
+    QBaseIo *output = m_output;
+    QBaseLink *link = m_link.data();
     QTreeWidgetItem *root = tree.addTopLevelNode(title(43), QString(), false, false, false);
     QTreeWidgetItem *module = tree.addChildNode(root, new QNodeData(m_module), QString(), false, false, false);
     QTreeWidgetItem *io = tree.addChildNode(module, new QNodeData(3, input, 0), QString(), false, false, false);
-    tree.addChildNode(io, new QNodeData(17, link.data(), 0), QString(), false, false, false);
+    tree.addChildNode(io, new QNodeData(17, link, 0), QString(), false, false, false);
     tree.addChildNode(module, new QNodeData(4, output, 0), QString(), false, false, false);
     // An item elsewhere showing the same output stays indexed.
     QTreeWidgetItem *other = tree.addChildNode(root, new QNodeData(26, output, 0), QString(), false, false, false);
     tree.removeNode(module);
     QVERIFY(tree.getIndexedItems(m_module).isEmpty());
     QVERIFY(tree.getIndexedItems(input).isEmpty());
-    QVERIFY(tree.getIndexedItems(link.data()).isEmpty());
+    QVERIFY(tree.getIndexedItems(link).isEmpty());
     QCOMPARE(tree.getIndexedItems(output), QList<QTreeWidgetItem *>{other});
     QCOMPARE(tree.indexSize(), 1);
     QCOMPARE(root->childCount(), 1);
@@ -201,13 +214,12 @@ void TestMyTreeWidget::clearTreeEmptiesTheIndex()
 void TestMyTreeWidget::itemsToUpdateFollowLinks()
 {
     MyTreeWidget tree;
-    QBaseIo *input = m_buttons->getIo(0);
-    QBaseIo *output = m_module->getIo(1);
-    QScopedPointer<QBaseLink> link(m_oif->CreateNewLinkItem(input, output));
-    QVERIFY(link);
+    QBaseIo *input = m_input;
+    QBaseIo *output = m_output;
+    QBaseLink *link = m_link.data();
     QTreeWidgetItem *root = tree.addTopLevelNode(title(22), QString(), false, false, false);
     QTreeWidgetItem *in = tree.addChildNode(root, new QNodeData(3, input, 0), QString(), false, false, false);
-    QTreeWidgetItem *linkItem = tree.addChildNode(in, new QNodeData(17, link.data(), 0), QString(), false, false, false);
+    QTreeWidgetItem *linkItem = tree.addChildNode(in, new QNodeData(17, link, 0), QString(), false, false, false);
     const QList<qintptr> outputs{reinterpret_cast<qintptr>(output)};
     QCOMPARE(tree.findItemsToUpdate(QNodeData::DataIo, outputs), QList<QTreeWidgetItem *>{linkItem});
     LogCapture log;

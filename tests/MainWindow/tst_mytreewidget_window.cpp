@@ -88,6 +88,7 @@ private slots:
     void followerGroupConversion_data();
     void followerGroupConversion();
     void warningsOnNodes();
+    void onChangeNodeOnlyWhereAllowed();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -491,6 +492,34 @@ void TestMainWindowTrees::warningsOnNodes()
     m_window->refreshNodeWarnings(output);
     QVERIFY(output->toolTip(0).isEmpty());
     QVERIFY(!output->data(0, Qt::ForegroundRole).isValid());
+}
+
+void TestMainWindowTrees::onChangeNodeOnlyWhereAllowed()
+{
+    m_window->drawTrees();
+    QTreeWidgetItem *title = m_window->titleItem(ui()->inputTree, 36);
+    QBaseIo *allowed = nullptr;
+    QBaseIo *refused = nullptr;
+    for (QBaseModule *module : {m_relays, m_buttons}) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            (io->isOnChangeAllowed() ? allowed : refused) = io;
+        }
+    }
+    QVERIFY(allowed);
+    if (refused) {
+        LogCapture log;
+        m_window->displayOnChangeIo(refused, title, {}, false);
+        QCOMPARE(title->childCount(), 0);
+        QVERIFY(log.contains("No On change for this Io"));
+    }
+    // Filtered out by room: nothing either.
+    m_window->displayOnChangeIo(allowed, title, {12345}, true);
+    QCOMPARE(title->childCount(), 0);
+    m_window->displayOnChangeIo(allowed, title, {}, false);
+    QCOMPARE(title->childCount(), 1);
+    QCOMPARE(MyTreeWidget::nodeData(title->child(0))->getNodeType(), 28);
+    QCOMPARE(title->child(0)->childCount(), allowed->getNumberOfLink());
 }
 
 int runMainWindowTreeTests(int argc, char **argv)
