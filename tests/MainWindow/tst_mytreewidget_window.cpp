@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,8 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/myhouselayout.h"
@@ -89,6 +92,9 @@ private slots:
     void followerGroupConversion();
     void warningsOnNodes();
     void onChangeNodeOnlyWhereAllowed();
+    void sortedGroupsKeepEqualNames();
+    void dayNightVariableIsFeedbackOnly();
+    void linkToolTipShowsItsConditions();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -520,6 +526,58 @@ void TestMainWindowTrees::onChangeNodeOnlyWhereAllowed()
     QCOMPARE(title->childCount(), 1);
     QCOMPARE(MyTreeWidget::nodeData(title->child(0))->getNodeType(), 28);
     QCOMPARE(title->child(0)->childCount(), allowed->getNumberOfLink());
+}
+
+void TestMainWindowTrees::sortedGroupsKeepEqualNames()
+{
+    QMemoObj *first = oif()->addMemo(QMemoObj::MemoMixed);
+    QMemoObj *zeta = oif()->addMemo(QMemoObj::MemoMixed);
+    QMemoObj *second = oif()->addMemo(QMemoObj::MemoMixed);
+    first->setName(QStringLiteral("Hall"));
+    zeta->setName(QStringLiteral("Attic"));
+    second->setName(QStringLiteral("Hall"));
+    m_window->settings().setSortMemos(true);
+    m_window->drawTrees();
+    QTreeWidgetItem *groups = m_window->titleItem(ui()->outputTree, 24);
+    QCOMPARE(groups->childCount(), 3);
+    QCOMPARE(MyTreeWidget::nodeData(groups->child(0))->object(), static_cast<void *>(zeta));
+    QCOMPARE(MyTreeWidget::nodeData(groups->child(1))->object(), static_cast<void *>(second));
+    QCOMPARE(MyTreeWidget::nodeData(groups->child(2))->object(), static_cast<void *>(first));
+    m_window->settings().setSortMemos(false);
+}
+
+void TestMainWindowTrees::dayNightVariableIsFeedbackOnly()
+{
+    QVarSysObj *dayNight = oif()->getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVERIFY(dayNight);
+    m_window->drawTrees();
+    QTreeWidgetItem *item = ownItems(ui()->outputTree, static_cast<QBaseIo *>(dayNight)).value(0);
+    QVERIFY(item);
+    QCOMPARE(item->parent(), m_window->titleItem(ui()->outputTree, 38));
+    QVERIFY(!(item->flags() & Qt::ItemIsSelectable));
+    QVERIFY(!(item->flags() & Qt::ItemIsDragEnabled));
+    QCOMPARE(item->toolTip(0), QStringLiteral("This variable can not be used for links. It is just used as feedback "
+                                             "in PC active mode."));
+}
+
+void TestMainWindowTrees::linkToolTipShowsItsConditions()
+{
+    QBaseIo *input = m_buttons->getIo(0);
+    QBaseLink *link = oif()->CreateNewLinkItem(input, m_relays->getIo(0));
+    QVERIFY(link);
+    link->addCondition(MyCondition(m_relays->getIo(1)));
+    QVERIFY(input->addLink(link, false));
+    m_window->drawTrees();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTreeWidgetItem *item = ownItems(ui()->inputTree, link).value(0);
+    QVERIFY(item);
+    item->setToolTip(0, QStringLiteral("own"));
+    const QPoint at = ui()->inputTree->viewport()->mapToGlobal(QPoint(5, 5));
+    m_window->on_inputTree_tooltipRequested(at, item);
+    QTRY_COMPARE(QToolTip::text(), link->getConditionsHtml(false) + QStringLiteral("\nown"));
+    m_window->on_inputTree_tooltipRequested(at, nullptr);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 int runMainWindowTreeTests(int argc, char **argv)
