@@ -145,7 +145,8 @@ void MainWindow::refreshNodeWarnings(QTreeWidgetItem *item)
         QMemoObj *memo = nullptr;
         if (!node->getData(&memo))
             return;
-        if (memo->getMemoType() == QMemoObj::MemoDmx && !memo->validateKyb0XMemo())
+        // An empty group mixes nothing, whatever the check answers for it.
+        if (memo->getMemoType() == QMemoObj::MemoDmx && memo->getNumberOfIo() > 0 && !memo->validateKyb0XMemo())
             warnings << tr("This group contains a mix of %1 and %2 outputs which is not allowed ! Please, edit this "
                            "group and remove either %1 outputs either %2 outputs.",
                            "%1 will be replaced by 'OKYB01'; %2 will be replaced 'OKYB02'.")

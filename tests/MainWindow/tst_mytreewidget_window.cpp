@@ -10,13 +10,17 @@
 #include <QtTest>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qdmxio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qdmxmodule.h"
+#include "Tools/myovenum.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
@@ -95,6 +99,7 @@ private slots:
     void sortedGroupsKeepEqualNames();
     void dayNightVariableIsFeedbackOnly();
     void linkToolTipShowsItsConditions();
+    void dmxOutputsAndMixedGroups();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -578,6 +583,53 @@ void TestMainWindowTrees::linkToolTipShowsItsConditions()
     QTRY_COMPARE(QToolTip::text(), link->getConditionsHtml(false) + QStringLiteral("\nown"));
     m_window->on_inputTree_tooltipRequested(at, nullptr);
     QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+// DMX outputs sit under their interface's node; a group mixing the outputs of
+// the two interface models is flagged, an empty or single-model one is not.
+void TestMainWindowTrees::dmxOutputsAndMixedGroups()
+{
+    QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkyb01, 0x11, QVersionNumber(2, 0), 0));
+    auto *kyb01 = dynamic_cast<QDmxModule *>(oif()->getModuleList().last());
+    QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x12, QVersionNumber(2, 0), 0));
+    auto *kyb02 = dynamic_cast<MyKyb02Module *>(oif()->getModuleList().last());
+    QVERIFY(kyb01 && kyb02);
+    auto *out1 = new QDmxIo(kyb01, 0);
+    out1->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    QVERIFY(kyb01->addDmxIo(out1) >= 0);
+    auto *silent = new QDmxIo(kyb01, 1);
+    for (int i = 0; i < silent->getChannelList().size(); ++i)
+        silent->setChannelEnabled(i, false);
+    QVERIFY(kyb01->addDmxIo(silent) >= 0);
+    QDmxIo *out2 = kyb02->addItem(MyOvEnum::DMX_IO_RGB, 1);
+    QVERIFY(out2);
+    QVERIFY(out1->getNumberOfActiveChannel() > 0);
+    QCOMPARE(silent->getNumberOfActiveChannel(), 0);
+
+    QMemoObj *empty = oif()->addMemo(QMemoObj::MemoDmx);
+    QMemoObj *single = oif()->addMemo(QMemoObj::MemoDmx);
+    QMemoObj *mixed = oif()->addMemo(QMemoObj::MemoDmx);
+    QVERIFY(single->addIo(out1));
+    QVERIFY(mixed->addIo(out1));
+    QVERIFY(mixed->addIo(out2));
+    m_window->drawTrees();
+
+    QTreeWidgetItem *moduleItem = ownItems(ui()->outputTree, kyb01).value(0);
+    QVERIFY(moduleItem);
+    QCOMPARE(moduleItem->parent(), m_window->titleItem(ui()->outputTree, 34));
+    QVERIFY(!(moduleItem->flags() & Qt::ItemIsDragEnabled));
+    QCOMPARE(ownItems(ui()->outputTree, out1).value(0)->parent(), moduleItem);
+    QVERIFY(ownItems(ui()->outputTree, silent).isEmpty());
+
+    const auto flagged = [this](QMemoObj *memo) {
+        QTreeWidgetItem *item = ownItems(ui()->outputTree, memo).value(0);
+        return item && !item->toolTip(0).isEmpty() && item->foreground(0).color() == QColor(QStringLiteral("red"));
+    };
+    QVERIFY(!flagged(empty));
+    QVERIFY(!flagged(single));
+    QVERIFY(flagged(mixed));
+    QVERIFY(ownItems(ui()->outputTree, mixed).value(0)->toolTip(0).startsWith(
+        QStringLiteral("This group contains a mix of ")));
 }
 
 int runMainWindowTreeTests(int argc, char **argv)
