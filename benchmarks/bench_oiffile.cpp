@@ -15,70 +15,10 @@
 #include "ModuleObj/qbasemodule.h"
 #include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
+#include "benchinstallation.h"
 #include "ovclock.h"
 
 namespace {
-
-struct Counts {
-    int modules = 0;
-    int ios = 0;
-    int links = 0;
-};
-
-// The module types the factory builds, those with the most IOs first, as
-// many as it takes to average about 20 IOs a module.
-QList<int> moduleTypes()
-{
-    QList<QPair<int, int>> found;
-    for (int code = 1; code < 250; ++code) {
-        MyOifManager scratch;
-        if (scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0), 0))
-            found.append({scratch.getModuleList().last()->getIoCount(), code});
-    }
-    std::sort(found.begin(), found.end(), [](const QPair<int, int> &a, const QPair<int, int> &b) {
-        return a.first > b.first;
-    });
-    QList<int> types;
-    int ios = 0;
-    for (const auto &f : found) {
-        if (!types.isEmpty() && (ios + f.first) / (types.size() + 1) < 20)
-            break;
-        types.append(f.second);
-        ios += f.first;
-    }
-    return types;
-}
-
-Counts build(MyOifManager &oif, int scale)
-{
-    static const QList<int> types = moduleTypes();
-    Counts c;
-    QList<QBaseIo *> inputs, outputs;
-    for (int i = 0; c.modules < 600 * scale && i < 100000; ++i) {
-        const auto type = QBaseModuleDefs::ModuleType(types.at(i % types.size()));
-        if (!oif.CreateModuleItem(type, quint32(1000 + i), QVersionNumber(3, 0, 0), 0))
-            continue;
-        QBaseModule *m = oif.getModuleList().last();
-        ++c.modules;
-        for (int k = 0; k < m->getIoCount(); ++k) {
-            if (QBaseIo *io = m->getIo(k)) {
-                ++c.ios;
-                (k % 2 ? outputs : inputs).append(io);
-            }
-        }
-    }
-    for (int i = 0; c.links < 10000 * scale && !inputs.isEmpty() && !outputs.isEmpty() && i < 40000 * scale; ++i) {
-        QBaseIo *input = inputs.at(i % inputs.size());
-        QBaseIo *output = outputs.at((i * 7) % outputs.size());
-        QBaseLink *link = oif.CreateNewLinkItem(input, output);
-        if (!link)
-            continue;
-        link->addCondition(MyCondition(outputs.at((i * 13) % outputs.size())));
-        input->addLink(link, false);
-        ++c.links;
-    }
-    return c;
-}
 
 qint64 medianMs(QList<qint64> v)
 {
@@ -89,7 +29,7 @@ qint64 medianMs(QList<qint64> v)
 void run(int scale)
 {
     MyOifManager oif;
-    const Counts c = build(oif, scale);
+    const BenchCounts c = buildBenchInstallation(oif, 600 * scale, 10000 * scale, true);
     QList<qint64> save1, open1, save2;
     QByteArray file;
     for (int r = 0; r < 5; ++r) {

@@ -179,7 +179,7 @@ void MainWindow::setupTrees()
     ui->outputTree->setMouseTracking(true);
     ui->inputTree->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->roomTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->outputTree->setSingleItemDrag(true);
+    ui->outputTree->setMultiSelectionDrag(false);
 
     ui->tabWidget->hide();
     ui->tabWidget->setTabsClosable(true);
@@ -191,11 +191,14 @@ void MainWindow::setupTrees()
     ui->splitSearch->setCollapsible(1, false);
 
     connect(ui->inputTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_inputTreeEnterDrag);
+    connect(ui->inputTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_inputTreeMoveDrag);
     connect(ui->outputTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_outputTreeEnterDrag);
     connect(ui->outputTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_outputTreeMoveDrag);
     connect(ui->outputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_outputTreeDropDrag);
     connect(ui->roomTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_roomTreeEnterDrag);
     connect(ui->roomTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_roomTreeMoveDrag);
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree, ui->roomTree})
+        connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_myTreeWidgetKeyPress);
 }
 
 void MainWindow::setShortcuts()

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ModuleObj/qbasemoduledefs.h"
+#include "mainwindow_tree.h"
 #include "mainwindowdialogs.h"
 #include "myframedec.h"
 #include "myovcomdevice.h"
@@ -32,6 +33,11 @@ class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 class QTreeWidgetItem;
+class QMenu;
+class QNodeData;
+class QHorlObj;
+class QPeriodicObj;
+class MyTreeWidget;
 
 namespace Ui {
 class MainWindow;
@@ -78,10 +84,30 @@ public:
     QList<int> resetSearchPanes();
     QList<int> mainPaneStretchFactors() const;
 
-    // Trees.
-    void drawTrees();
+    // Trees (mainwindow_tree*.cpp; see that header for the state they keep).
+    // Full rebuild of the input and output trees: for New, Open and filter
+    // changes. An edit refreshes only the nodes it touches (below).
+    void drawTrees(int unused = 0, qintptr unusedAddress = 0);
     void resetDetectionOrders();
     void drawRoomTree();
+    bool isTitleExpanded(int titleKind) const;
+    void setTitleExpanded(int titleKind, bool expanded);
+    QTreeWidgetItem *titleItem(MyTreeWidget *tree, int titleKind) const;
+    void refreshObjectNodes(const void *object);
+    void rebuildLinkNodes(QBaseIo *owner);
+    void rebuildLinkNodes(QHorlObj *owner);
+    void rebuildLinkNodes(QPeriodicObj *owner);
+    void removeObjectNodes(const void *object);
+    void markModified();
+    void refreshNodeWarnings(QTreeWidgetItem *item);
+    void displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered);
+    static QNodeData *nodeOfAction(QObject *sender);
+    static QAction *addNodeAction(QMenu *menu, const QString &text, QNodeData *node);
+    int roomFilter() const { return m_selectedRoomId; }
+    // The edit-dialog table (one row per node kind and module kind).
+    const EditDialogRow *editDialogFor(const QNodeData *node) const;
+    void setEditDialog(const EditDialogRow &row);
+    bool editNodeIo(QNodeData *node);
 
     // Toolbar.
     void buildToolBar();
@@ -241,6 +267,25 @@ public slots:
     void cb_roomTreeEnterDrag(QDragEnterEvent *event);
     void cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event);
 
+    // Trees (mainwindow_tree*.cpp).
+    void on_outputTree_itemExpanded(QTreeWidgetItem *item);
+    void on_outputTree_itemCollapsed(QTreeWidgetItem *item);
+    void on_inputTree_itemExpanded(QTreeWidgetItem *item);
+    void on_inputTree_itemCollapsed(QTreeWidgetItem *item);
+    void on_roomTree_itemSelectionChanged();
+    void on_outputTree_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void cb_inputTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event);
+    void cb_popupAddClassicClock();
+    void cb_popupAddSunriseClock();
+    void cb_popupAddSunsetClock();
+    void cb_popupAddStartupClock();
+    void cb_addPeriodicItem();
+    void cb_convertMemoFollowToMixedNode();
+    void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
+    void cb_qaction_editNodeIo_requested();
+    void cb_qaction_editNodeBaseIoFromTempIo_requested();
+    void cb_editNodeIo_invoked(QNodeData *node);
+
 private slots:
     void on_actionGet_log_file_triggered();
 
@@ -303,6 +348,9 @@ private:
     void closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message);
     void runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message);
     void refreshIoItems(const QList<QBaseIo *> &ios);
+    friend class MainWindowTreeBuilder;
+    MainWindowTreeState m_treeState;
+    bool addTimeObject(QHorlObj *clock);
 };
 
 #endif // MAINWINDOW_H

@@ -154,18 +154,6 @@ void MainWindow::resetDetectionOrders()
     }
 }
 
-// The trees' own tool tips; link nodes add their conditions once the trees
-// carry node data.
-void MainWindow::on_inputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item)
-{
-    QToolTip::showText(pos, item ? item->toolTip(0) : QString());
-}
-
-void MainWindow::on_outputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *item)
-{
-    QToolTip::showText(pos, item ? item->toolTip(0) : QString());
-}
-
 void MainWindow::on_tabWidget_tabCloseRequested(int index)
 {
     QWidget *page = ui->tabWidget->widget(index);
@@ -218,64 +206,4 @@ void MainWindow::cb_outputTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourc
 void MainWindow::cb_roomTreeEnterDrag(QDragEnterEvent *event)
 {
     event->accept();
-}
-
-void MainWindow::cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event)
-{
-    // Only a room (not the whole house nor a floor) takes a dropped module.
-    if (inputItem && inputItem->parent())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void MainWindow::drawRoomTree()
-{
-    ui->roomTree->clearTree();
-    if (!m_oif)
-        return;
-    auto *house = new QTreeWidgetItem(ui->roomTree, {m_oif->getHouseName().isEmpty() ? tr("House")
-                                                                                      : m_oif->getHouseName()});
-    MyHouseLayout &layout = m_oif->getHouseLayout();
-    for (int f = 0; f < layout.getNumberOfFloor(); ++f) {
-        MyRoomObject *floor = layout.getFloor(f);
-        if (!floor)
-            continue;
-        auto *floorItem = new QTreeWidgetItem(house, {floor->getName()});
-        for (int id : layout.getRoomIdsOfFloor(floor->getId())) {
-            if (MyRoomObject *room = layout.getRoomById(id))
-                new QTreeWidgetItem(floorItem, {room->getName()});
-        }
-    }
-    ui->roomTree->expandAll();
-}
-
-// The modules with their inputs and outputs; the full trees with their
-// title nodes, icons and node data are drawn by the tree code.
-void MainWindow::drawTrees()
-{
-    ui->inputTree->clearTree();
-    ui->outputTree->clearTree();
-    if (!m_oif)
-        return;
-    auto *inputs = new QTreeWidgetItem(ui->inputTree, {tr("Inputs")});
-    auto *outputs = new QTreeWidgetItem(ui->outputTree, {tr("Outputs")});
-    for (QBaseModule *module : m_oif->getModuleList()) {
-        const QString title = QStringLiteral("%1 (%2)").arg(module->getName(), module->getReferenceName());
-        QTreeWidgetItem *inputItem = nullptr;
-        QTreeWidgetItem *outputItem = nullptr;
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            QBaseIo *io = module->getIo(i);
-            if (!io)
-                continue;
-            // Inputs and sensors on the left, everything the bus drives on the right.
-            QTreeWidgetItem *&parent = dynamic_cast<QInputIo *>(io) || dynamic_cast<QTempIo *>(io) ? inputItem
-                                                                                                  : outputItem;
-            if (!parent)
-                parent = new QTreeWidgetItem(&parent == &inputItem ? inputs : outputs, {title});
-            (new QTreeWidgetItem(parent, {io->getName()}))->setData(0, Qt::UserRole, qintptr(io));
-        }
-    }
-    inputs->setExpanded(true);
-    outputs->setExpanded(true);
 }

@@ -479,16 +479,8 @@ void MainWindow::applyPcActiveTreeMode()
 
 void MainWindow::refreshIoItems(const QList<QBaseIo *> &ios)
 {
-    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)}) {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            auto *io = reinterpret_cast<QBaseIo *>((*it)->data(0, Qt::UserRole).value<qintptr>());
-            if (!io || !ios.contains(io))
-                continue;
-            const QString status = io->getStatusText();
-            (*it)->setText(0, status.isEmpty() ? io->getName() : QStringLiteral("%1 [%2]").arg(io->getName(), status));
-            (*it)->setData(0, Qt::UserRole + 1, io->isStatusOn());
-        }
-    }
+    for (QBaseIo *io : ios)
+        refreshObjectNodes(io);
 }
 
 void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow)
@@ -502,12 +494,12 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ign
         MyLiveStatus::tagTriggered(io, m_tagTriggered, m_pcActive, excludeMotion, m_detectionCounter);
         if (!m_settings.getHighlightInputs() || !MyLiveStatus::isTriggerInput(io, m_settings.getExcludeDetector()))
             continue;
-        for (QTreeWidgetItemIterator it(ui->inputTree); *it; ++it) {
-            if (reinterpret_cast<QBaseIo *>((*it)->data(0, Qt::UserRole).value<qintptr>()) != io)
+        for (QTreeWidgetItem *item : ui->inputTree->getIndexedItems(io)) {
+            if (MyTreeWidget::nodeData(item)->object() != static_cast<void *>(io))
                 continue;
-            (*it)->setFlags((*it)->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            ui->inputTree->scrollToItem(*it, QAbstractItemView::PositionAtCenter);
-            ui->inputTree->setCurrentItem(*it);
+            item->setFlags(item->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            ui->inputTree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            ui->inputTree->setCurrentItem(item);
         }
     }
     refreshIoItems(ios);

@@ -1,62 +1,435 @@
 #include "mytreewidget.h"
 
+#include <QApplication>
+#include <QDebug>
+#include <QDrag>
 #include <QDragEnterEvent>
+#include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
 
 MyTreeWidget::MyTreeWidget(QWidget *parent)
     : QTreeWidget(parent)
 {
+    QNodeData::registerMetaTypes();
+    setAcceptDrops(true);
+    setDragEnabled(true);
+    setDropIndicatorShown(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_hoverTimer.setSingleShot(true);
+    connect(&m_hoverTimer, &QTimer::timeout, this, &MyTreeWidget::expandLastHoveredItem);
+}
+
+MyTreeWidget::~MyTreeWidget()
+{
+    clearTree();
+}
+
+QNodeData *MyTreeWidget::nodeData(const QTreeWidgetItem *item)
+{
+    if (!item)
+        return nullptr;
+    const QVariant value = item->data(0, kNodeRole);
+    if (!value.canConvert<QNodeData *>())
+        return nullptr;
+    return value.value<QNodeData *>();
+}
+
+// ------------------------------------------------------------------- the index
+
+namespace {
+
+// The object a link's display depends on besides the link itself: its
+// output, so a status change of the output redraws the link.
+template <typename Link>
+const void *linkOutputKey(const Link *link)
+{
+    if (link->getOutputIo())
+        return static_cast<const QBaseIo *>(link->getOutputIo());
+    if (link->getOutputVarSys())
+        return static_cast<const QBaseIo *>(link->getOutputVarSys());
+    if (link->getOutputVariable())
+        return static_cast<const QBaseIo *>(link->getOutputVariable());
+    if (link->getOutputMemo())
+        return link->getOutputMemo()->getIo(0);
+    return nullptr;
+}
+
+const void *secondKey(const QNodeData *data)
+{
+    switch (data->getNodeType()) {
+    case 5:
+    case 6: {
+        QMemoObj *memo = nullptr;
+        return data->getData(&memo) ? memo->getIo(0) : nullptr;
+    }
+    case 17: {
+        QBaseLink *link = nullptr;
+        return data->getData(&link) ? linkOutputKey(link) : nullptr;
+    }
+    case 18: {
+        QRegulationLink *link = nullptr;
+        return data->getData(&link) ? linkOutputKey(link) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The output of a link of the kind asked for; regulation links also answer
+// for their output group.
+template <typename Link>
+const void *linkOutputOfKind(const Link *link, QNodeData::EnumDataType kind, bool memoToo)
+{
+    switch (kind) {
+    case QNodeData::DataIo:
+        return link->getOutputIo();
+    case QNodeData::DataVariable:
+        return static_cast<const QBaseIo *>(link->getOutputVariable());
+    case QNodeData::DataVarSys:
+        return static_cast<const QBaseIo *>(link->getOutputVarSys());
+    case QNodeData::DataMemo:
+        if (memoToo)
+            return link->getOutputMemo();
+        Q_FALLTHROUGH();
+    default:
+        qWarning() << "Type of IO not handled" << int(kind);
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
+{
+    void *object = nullptr;
+    if (!data->getData(&object) || !object)
+        return;
+    const qintptr key = reinterpret_cast<qintptr>(object);
+    m_itemIndex.insert(key, item);
+    QList<qintptr> &keys = m_itemKeys[item];
+    keys << key;
+    if (const void *second = secondKey(data)) {
+        const qintptr key2 = reinterpret_cast<qintptr>(second);
+        m_itemIndex.insert(key2, item);
+        keys << key2;
+    }
+}
+
+void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
+{
+    const auto found = m_itemKeys.find(item);
+    if (found == m_itemKeys.end())
+        return;
+    for (qintptr key : found.value())
+        m_itemIndex.remove(key, item);
+    m_itemKeys.erase(found);
+}
+
+QTreeWidgetItem *MyTreeWidget::addTopLevelNode(QNodeData *data, const QString &text, bool pcActive, bool serialHexa,
+                                               bool localeAddress)
+{
+    return addChildNode(nullptr, data, text, pcActive, serialHexa, localeAddress);
+}
+
+QTreeWidgetItem *MyTreeWidget::addChildNode(QTreeWidgetItem *parent, QNodeData *data, const QString &text,
+                                            bool pcActive, bool serialHexa, bool localeAddress)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    item->setData(0, Qt::DisplayRole, text);
+    item->setData(0, kNodeRole, QVariant::fromValue(data));
+    if (data)
+        indexItem(item, data);
+    refreshNode(item, pcActive, serialHexa, localeAddress);
+    return item;
+}
+
+void MyTreeWidget::releaseItem(QTreeWidgetItem *item)
+{
+    removeChildNodes(item);
+    unindexItem(item);
+    if (item == m_lastHoveredItem)
+        m_lastHoveredItem = nullptr;
+    delete nodeData(item);
+    item->setData(0, kNodeRole, QVariant());
+}
+
+void MyTreeWidget::removeChildNodes(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QList<QTreeWidgetItem *> children = item->takeChildren();
+    for (QTreeWidgetItem *child : children) {
+        releaseItem(child);
+        delete child;
+    }
+}
+
+void MyTreeWidget::removeNode(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    setItemWidget(item, 0, nullptr);
+    releaseItem(item);
+    delete item;
 }
 
 void MyTreeWidget::clearTree()
 {
+    while (topLevelItemCount() > 0) {
+        QTreeWidgetItem *item = takeTopLevelItem(0);
+        releaseItem(item);
+        delete item;
+    }
+    m_itemIndex.clear();
+    m_itemKeys.clear();
+    m_lastHoveredItem = nullptr;
     clear();
 }
 
-bool MyTreeWidget::viewportEvent(QEvent *event)
+QList<QTreeWidgetItem *> MyTreeWidget::getIndexedItems(qintptr address) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        emit tooltipRequested(help->globalPos(), itemAt(help->pos()));
-        return true;
-    }
-    return QTreeWidget::viewportEvent(event);
+    return m_itemIndex.values(address);
 }
+
+QList<QTreeWidgetItem *> MyTreeWidget::findChildItemsToUpdate(QTreeWidgetItem *item, QNodeData::EnumDataType kind,
+                                                              const QList<qintptr> &addresses) const
+{
+    QList<QTreeWidgetItem *> result;
+    if (!item)
+        return result;
+    for (int i = 0; i < item->childCount(); ++i)
+        result << findChildItemsToUpdate(item->child(i), kind, addresses);
+    const QNodeData *data = nodeData(item);
+    if (!data)
+        return result;
+    const auto listed = [&addresses](const void *object) {
+        return object && addresses.contains(reinterpret_cast<qintptr>(object));
+    };
+    switch (data->getDataType()) {
+    case QNodeData::DataIo:
+    case QNodeData::DataVariable:
+    case QNodeData::DataVarSys: {
+        QBaseIo *io = nullptr;
+        if (!data->getData(&io))
+            break;
+        if (listed(io))
+            result << item;
+        if (data->getNodeType() == 26) {
+            const MyAbstractObject followed = io->getFollowedObject();
+            const void *object = followed.getObject();
+            if (followed.getType() == MyAbstractObject::KindFollowerMemo && followed.getMemo())
+                object = followed.getMemo()->getIo(0);
+            if (listed(object))
+                result << item;
+        }
+        break;
+    }
+    case QNodeData::DataMemo: {
+        QMemoObj *memo = nullptr;
+        if (data->getData(&memo) && listed(memo->getIo(0)))
+            result << item;
+        break;
+    }
+    case QNodeData::DataLink: {
+        QBaseLink *link = nullptr;
+        if (data->getData(&link) && listed(linkOutputOfKind(link, kind, false)))
+            result << item;
+        break;
+    }
+    case QNodeData::DataRegulationLink: {
+        QRegulationLink *link = nullptr;
+        if (data->getData(&link) && listed(linkOutputOfKind(link, kind, true)))
+            result << item;
+        break;
+    }
+    default:
+        break;
+    }
+    return result;
+}
+
+QList<QTreeWidgetItem *> MyTreeWidget::findItemsToUpdate(QNodeData::EnumDataType kind,
+                                                         const QList<qintptr> &addresses) const
+{
+    QList<QTreeWidgetItem *> result;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        result << findChildItemsToUpdate(topLevelItem(i), kind, addresses);
+    return result;
+}
+
+void MyTreeWidget::refreshAllNodes(bool pcActive, bool serialHexa, bool localeAddress)
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        refreshNode(*it, pcActive, serialHexa, localeAddress);
+}
+
+// -------------------------------------------------------------------- dragging
 
 void MyTreeWidget::mousePressEvent(QMouseEvent *event)
 {
-    emit mousePressed(event);
+    if (event->button() == Qt::LeftButton)
+        m_dragStartPosition = event->pos();
+    if (m_mousePressedEnabled)
+        emit mousePressed(event);
     QTreeWidget::mousePressEvent(event);
 }
 
-void MyTreeWidget::keyPressEvent(QKeyEvent *event)
+void MyTreeWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit keyPressSignal(event, currentItem());
-    QTreeWidget::keyPressEvent(event);
+    if (m_mousePressedEnabled)
+        emit mousePressed(event);
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void MyTreeWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_doubleClickDisabled)
+        return;
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+bool MyTreeWidget::wouldStartDrag(const QPoint &pos) const
+{
+    if (!dragEnabled())
+        return false;
+    if ((pos - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    QTreeWidgetItem *item = itemAt(m_dragStartPosition);
+    if (!item || !(item->flags() & Qt::ItemIsDragEnabled))
+        return false;
+    QTreeWidget *tree = item->treeWidget();
+    if (!tree)
+        return false;
+    if (tree->selectedItems().size() > 1 && !m_multiSelectionDrag)
+        return false;
+    return tree->currentItem() == item;
+}
+
+// The standard move handling never runs: no rubber band, no drag selection.
+void MyTreeWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (!wouldStartDrag(event->pos()))
+        return;
+    startItemDrag(itemAt(m_dragStartPosition));
+}
+
+void MyTreeWidget::startItemDrag(QTreeWidgetItem *item)
+{
+    if (execDrag) {
+        execDrag(item);
+        return;
+    }
+    QImage image(186, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(image.rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawPixmap(QRect(0, 0, 16, 16), item->icon(0).pixmap(16, 16, QIcon::Normal, QIcon::Off));
+    painter.drawText(QRectF(20, 0, 170, 20), item->text(0), QTextOption());
+    painter.end();
+    // The drag carries nothing: the receiver takes the source tree's current item.
+    auto *drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(QPixmap::fromImage(image));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 
 void MyTreeWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    emit dragEnterSignal(event);
+    // Drags from other applications have no source and are refused.
+    if (event->source())
+        emit dragEnterSignal(event);
 }
 
 void MyTreeWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    emit dragMoveSignal(itemAt(event->pos()), event);
+    QTreeWidgetItem *item = itemAt(event->pos());
+    if (acceptDrops() && item != m_lastHoveredItem) {
+        m_lastHoveredItem = item;
+        if (item)
+            m_hoverTimer.start(1000);
+        else
+            m_hoverTimer.stop();
+    }
+    emit dragMoveSignal(item, event);
+}
+
+void MyTreeWidget::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    Q_UNUSED(event)
+    m_lastHoveredItem = nullptr;
+    m_hoverTimer.stop();
 }
 
 void MyTreeWidget::dropEvent(QDropEvent *event)
 {
-    emit dragDropSignal(event, currentItem(), itemAt(event->pos()));
+    QTreeWidgetItem *dest = itemAt(event->pos());
+    if (!event->source())
+        return;
+    auto *sourceTree = qobject_cast<QTreeWidget *>(event->source());
+    QTreeWidgetItem *source = sourceTree ? sourceTree->currentItem() : nullptr;
+    m_lastHoveredItem = nullptr;
+    m_hoverTimer.stop();
+    emit dragDropSignal(event, source, dest);
 }
 
-void MyTreeWidget::startDrag(Qt::DropActions supportedActions)
+void MyTreeWidget::expandLastHoveredItem()
 {
-    if (m_singleItemDrag && selectedItems().size() > 1)
+    qDebug() << "Timer ended";
+    if (m_lastHoveredItem)
+        m_lastHoveredItem->setExpanded(true);
+}
+
+// ------------------------------------------------------------- keys, tooltips
+
+void MyTreeWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers expandModifiers = Qt::ShiftModifier | Qt::AltModifier;
+    if (event->modifiers() == expandModifiers && (event->key() == Qt::Key_F || event->key() == Qt::Key_U)) {
+        if (event->key() == Qt::Key_F)
+            collapseAll();
+        else
+            expandAll();
+        event->accept();
+        QTreeWidget::keyPressEvent(event);
         return;
-    QTreeWidget::startDrag(supportedActions);
+    }
+    // The receiver ignores the keys it does not handle, so arrows keep working.
+    event->accept();
+    emit keyPressSignal(event, currentItem());
+    if (event->isAccepted() && receivers(SIGNAL(keyPressSignal(QKeyEvent *, QTreeWidgetItem *))) > 0)
+        return;
+    QTreeWidget::keyPressEvent(event);
+}
+
+bool MyTreeWidget::viewportEvent(QEvent *event)
+{
+    if (!m_defaultToolTips) {
+        if (event->type() == QEvent::ToolTip) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto *move = static_cast<QMouseEvent *>(event);
+            emit tooltipRequested(move->globalPos(), itemAt(move->pos()));
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
 }

@@ -1,46 +1,133 @@
 #ifndef MYTREEWIDGET_H
 #define MYTREEWIDGET_H
 
+#include <QHash>
+#include <functional>
+#include <QList>
+#include <QMultiHash>
+#include <QPoint>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include "IoObj/qbaseiodefs.h"
+#include "globalclass/qnodedata.h"
+
 class QDragEnterEvent;
+class QDragLeaveEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 
-// The tree of the main window's three panes. It reports drags, drops, key
-// presses, mouse presses and tool-tip requests as signals, so the window
-// decides what each means.
+// The tree in which the installation is shown. Every item carries a
+// QNodeData (column 0, role kNodeRole) that the tree owns; an index from
+// model objects to the items showing them lets a change of one object
+// redraw exactly the items concerned. Drags, drops, keys, clicks and tool-tip
+// requests are handed to the owner as signals: the tree itself never
+// creates links, moves items or opens dialogs.
 class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit MyTreeWidget(QWidget *parent = nullptr);
+    static constexpr int kNodeRole = Qt::UserRole + 1;
 
-    // Empties the tree.
+    explicit MyTreeWidget(QWidget *parent = nullptr);
+    ~MyTreeWidget() override;
+
+    // Adding and removing; the tree takes ownership of `data`.
+    QTreeWidgetItem *addTopLevelNode(QNodeData *data, const QString &text, bool pcActive, bool serialHexa,
+                                     bool localeAddress);
+    QTreeWidgetItem *addChildNode(QTreeWidgetItem *parent, QNodeData *data, const QString &text, bool pcActive,
+                                  bool serialHexa, bool localeAddress);
+    void removeChildNodes(QTreeWidgetItem *item);
+    void removeNode(QTreeWidgetItem *item);
     void clearTree();
-    // Refuses to start a drag while more than one item is selected.
-    void setSingleItemDrag(bool on) { m_singleItemDrag = on; }
+
+    // The node data of an item (null without one).
+    static QNodeData *nodeData(const QTreeWidgetItem *item);
+
+    // Index and redraw. Addresses are full pointer widths.
+    QList<QTreeWidgetItem *> getIndexedItems(qintptr address) const;
+    template <typename T>
+    QList<QTreeWidgetItem *> getIndexedItems(const T *object) const
+    {
+        return getIndexedItems(reinterpret_cast<qintptr>(object));
+    }
+    QList<QTreeWidgetItem *> findChildItemsToUpdate(QTreeWidgetItem *item, QNodeData::EnumDataType kind,
+                                                    const QList<qintptr> &addresses) const;
+    QList<QTreeWidgetItem *> findItemsToUpdate(QNodeData::EnumDataType kind, const QList<qintptr> &addresses) const;
+    void refreshAllNodes(bool pcActive, bool serialHexa, bool localeAddress);
+    static void refreshNode(QTreeWidgetItem *item, bool pcActive, bool serialHexa, bool localeAddress);
+    // Number of index entries; the index never keeps an entry to a deleted item.
+    int indexSize() const { return m_itemIndex.size(); }
+
+    // Titles, icons and IO families.
+    static QString getTitleName(int titleKind);
+    static QString getTitleIconName(int titleKind);
+    static QString getQNodeDataIconName(const QNodeData &data, const bool &showState);
+    static int getIoFamily(const QBaseIoDefs::TypeIo &type);
+
+    // Searches: the first matching item, or null.
+    QTreeWidgetItem *findItemByNodeType(int nodeType, const void *object) const;
+    QTreeWidgetItem *findItemByDataType(QNodeData::EnumDataType dataType, const void *object) const;
+    QTreeWidgetItem *findItemByExtraData(int extraDataType, int value) const;
+    QTreeWidgetItem *findFirstItem(int nodeType, const void *object) const;
+    QTreeWidgetItem *findItem(const QNodeData *data) const;
+    QTreeWidgetItem *findEqualItem(const QNodeData *data) const;
+
+    void setMultiSelectionDrag(bool on) { m_multiSelectionDrag = on; }
+    bool getMultiSelectionDrag() const { return m_multiSelectionDrag; }
+    void setDoubleClickDisabled(bool on) { m_doubleClickDisabled = on; }
+    bool getDoubleClickDisabled() const { return m_doubleClickDisabled; }
+    void setMousePressedEnabled(bool on) { m_mousePressedEnabled = on; }
+    bool getMousePressedEnabled() const { return m_mousePressedEnabled; }
+    void setDefaultToolTips(bool on) { m_defaultToolTips = on; }
+    bool getDefaultToolTips() const { return m_defaultToolTips; }
+
+    // Whether the last mouse move started a drag; tests look at it, since a
+    // real drag cannot run without a display.
+    bool wouldStartDrag(const QPoint &pos) const;
+    // Runs the drag; replaced by tests (a real QDrag blocks in its own loop).
+    std::function<void(QTreeWidgetItem *)> execDrag;
 
 signals:
-    void mousePressed(QMouseEvent *event);
-    void tooltipRequested(QPoint pos, QTreeWidgetItem *item);
     void dragEnterSignal(QDragEnterEvent *event);
-    void dragMoveSignal(QTreeWidgetItem *item, QDragMoveEvent *event);
+    void dragMoveSignal(QTreeWidgetItem *InputItem, QDragMoveEvent *event);
     void dragDropSignal(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void keyPressSignal(QKeyEvent *event, QTreeWidgetItem *item);
+    void tooltipRequested(QPoint pos, QTreeWidgetItem *item);
+    void mousePressed(QMouseEvent *event);
+
+public slots:
+    void expandLastHoveredItem();
 
 protected:
-    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
-    bool m_singleItemDrag = false;
+    void indexItem(QTreeWidgetItem *item, const QNodeData *data);
+    void unindexItem(QTreeWidgetItem *item);
+    void releaseItem(QTreeWidgetItem *item);
+    void startItemDrag(QTreeWidgetItem *item);
+
+    QPoint m_dragStartPosition;
+    bool m_multiSelectionDrag = true;
+    bool m_doubleClickDisabled = false;
+    bool m_mousePressedEnabled = false;
+    bool m_defaultToolTips = false;
+    QTreeWidgetItem *m_lastHoveredItem = nullptr;
+    QTimer m_hoverTimer;
+    QMultiHash<qintptr, QTreeWidgetItem *> m_itemIndex;
+    // The keys each item was entered under, so removal needs no scan.
+    QHash<QTreeWidgetItem *, QList<qintptr>> m_itemKeys;
 };
 
 #endif // MYTREEWIDGET_H

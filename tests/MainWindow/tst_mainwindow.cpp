@@ -410,15 +410,21 @@ void TestMainWindow::treesShowTheModules()
     oif->getModuleList().at(0)->setName("Relays");
     oif->getModuleList().at(1)->setName("Buttons");
     window.drawTrees();
-    QTreeWidgetItem *outputs = window.form()->outputTree->topLevelItem(0);
-    QTreeWidgetItem *inputs = window.form()->inputTree->topLevelItem(0);
+    // Outputs of the relay module under "Outputs", the push buttons under "Inputs".
+    QTreeWidgetItem *outputs = window.titleItem(window.form()->outputTree, 23);
+    QTreeWidgetItem *inputs = window.titleItem(window.form()->inputTree, 22);
     QVERIFY(outputs && inputs);
-    QVERIFY(outputs->childCount() >= 1);
-    QVERIFY(outputs->child(0)->text(0).startsWith("Relays"));
-    QCOMPARE(outputs->child(0)->childCount(), oif->getModuleList().at(0)->getIoCount());
-    QCOMPARE(inputs->childCount(), 1);
-    QVERIFY(inputs->child(0)->text(0).startsWith("Buttons"));
-    QVERIFY(inputs->child(0)->childCount() > 0);
+    QCOMPARE(outputs->text(0), QStringLiteral("Outputs"));
+    QBaseModule *relays = oif->getModuleList().at(0);
+    QBaseModule *buttons = oif->getModuleList().at(1);
+    int relayOutputs = 0;
+    for (int i = 0; i < relays->getIoCount(); ++i)
+        relayOutputs += MyTreeWidget::getIoFamily(relays->getIo(i)->getTypeIo()) == 1 ? 1 : 0;
+    QCOMPARE(outputs->childCount(), relayOutputs);
+    QCOMPARE(MyTreeWidget::nodeData(outputs->child(0))->getNodeType(), 4);
+    QCOMPARE(MyTreeWidget::nodeData(outputs->child(0))->getModuleSerial(), relays->getSerial());
+    QVERIFY(inputs->childCount() > 0);
+    QCOMPARE(MyTreeWidget::nodeData(inputs->child(0))->getModuleSerial(), buttons->getSerial());
 }
 
 void TestMainWindow::ipModuleSaveWritesAppFiles()

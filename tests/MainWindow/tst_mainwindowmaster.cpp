@@ -5,6 +5,7 @@
 #include "mastersimulator.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
+#include "mytreewidget.h"
 #include "ovclock.h"
 #include "simcertificates.h"
 #include "status/mystatusdata.h"
@@ -163,12 +164,10 @@ private slots:
         }
         master.sendObject(QStringLiteral("MyStatusData"), payload);
         QTRY_VERIFY(output->isStatusOn());
-        QTreeWidgetItem *item = nullptr;
-        for (QTreeWidgetItemIterator it(window.form()->outputTree); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).value<qintptr>() == qintptr(output))
-                item = *it;
-        QVERIFY(item);
-        QTRY_COMPARE(item->data(0, Qt::UserRole + 1).toBool(), true);
+        const QList<QTreeWidgetItem *> items = window.form()->outputTree->getIndexedItems(output);
+        QVERIFY(!items.isEmpty());
+        QTRY_COMPARE(items.first()->text(0), output->getIoText(true, window.settings().getSerialHexa(),
+                                                                 window.settings().getLocaleAddress()));
 
         // Off again and disconnected.
         window.form()->actionPC_Active->setChecked(false);

@@ -37,6 +37,7 @@
 #include "globalclass/myappinformation.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mystationclass.h"
+#include "globalclass/qnodedata.h"
 #include "globalclass/mytempplageitem.h"
 #include "globalclass/mytempprofileitem.h"
 #include "globalclass/mytextitem.h"
@@ -250,7 +251,7 @@ const MetaTypeEntry kMetaTypes[] = {
     {"QBaseModuleDefs::ModuleType", &registerModuleType},
     {"QHovizModule *", &QHovizModule::registerMetaTypes},
     {"QBaseLink*", &QBaseLink::registerMetaTypes},
-    // the tree node handle: {"QNodeData *", &QNodeData::registerMetaTypes} belongs here
+    {"QNodeData *", &QNodeData::registerMetaTypes},
 
     {"MyAceItem", &MyAceItem::registerMetaTypes},
     {"MyCardAccessItem", &MyCardAccessItem::registerMetaTypes},

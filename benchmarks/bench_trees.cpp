@@ -1,0 +1,121 @@
+// Building the main window's trees: installations of 100, 600 and 1,200
+// modules (about 20 IOs and 17 links each) are drawn in full; on the largest,
+// one rename and one new link are brought into the trees through the object
+// index. The build should grow linearly with the installation, and an edit
+// should cost a small fraction of a rebuild. Medians of 5 runs are printed.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+#include "benchinstallation.h"
+#include "globalclass/qnodedata.h"
+#include "mainwindow.h"
+#include "mytreewidget.h"
+#include "ovclock.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+double medianMs(QList<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    return ns.at(ns.size() / 2) / 1e6;
+}
+
+int itemCount(QTreeWidget *tree)
+{
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        ++n;
+    return n;
+}
+
+void run(int modules, bool edits)
+{
+    MainWindow window;
+    const BenchCounts c = buildBenchInstallation(*window.installation(), modules, 17 * modules, false);
+    QList<qint64> builds;
+    QElapsedTimer t;
+    for (int r = 0; r < 5; ++r) {
+        t.start();
+        window.drawTrees();
+        builds << t.nsecsElapsed();
+    }
+    const int items = itemCount(window.form()->inputTree) + itemCount(window.form()->outputTree);
+    QTextStream out(stdout);
+    out << modules << " modules (" << c.modules << " built, " << c.ios << " IOs, " << c.links << " links, " << items
+        << " tree items): full build " << QString::number(medianMs(builds), 'f', 1) << " ms, "
+        << QString::number(medianMs(builds) * 1000.0 / qMax(1, c.modules), 'f', 1) << " us per module\n";
+    if (!edits)
+        return;
+
+    QList<qint64> renames, linkings;
+    for (int r = 0; r < 5; ++r) {
+        QBaseIo *output = c.outputs.at((r * 131) % c.outputs.size());
+        output->setName(QStringLiteral("Renamed %1").arg(r));
+        t.start();
+        window.refreshObjectNodes(output);
+        window.markModified();
+        renames << t.nsecsElapsed();
+
+        // An input the input tree shows, so its node takes the new link.
+        QBaseIo *input = nullptr;
+        for (int k = r * 97; !input && k < r * 97 + c.inputs.size(); ++k) {
+            QBaseIo *candidate = c.inputs.at(k % c.inputs.size());
+            for (QTreeWidgetItem *item : window.form()->inputTree->getIndexedItems(candidate)) {
+                const QNodeData *node = MyTreeWidget::nodeData(item);
+                if (node->getNodeType() == 3 && node->object() == static_cast<void *>(candidate))
+                    input = candidate;
+            }
+        }
+        if (!input)
+            continue;
+        QBaseLink *link = window.installation()->CreateNewLinkItem(input, output);
+        if (!link || !input->addLink(link, false)) {
+            delete link;
+            continue;
+        }
+        const int before = itemCount(window.form()->inputTree);
+        t.start();
+        window.rebuildLinkNodes(input);
+        window.markModified();
+        linkings << t.nsecsElapsed();
+        if (itemCount(window.form()->inputTree) <= before)
+            out << "  the new link got no node\n";
+    }
+    out << "  one rename: " << QString::number(medianMs(renames), 'f', 3) << " ms; one new link: "
+        << (linkings.isEmpty() ? QStringLiteral("n/a") : QString::number(medianMs(linkings), 'f', 3))
+        << " ms; a full rebuild instead: " << QString::number(medianMs(builds), 'f', 1) << " ms\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false;*.critical=false");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
+    QDir().mkpath(home.path() + "/Documents/Orvanta2/cfg");
+    {
+        QSettings ini(home.path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
+        ini.setValue("communication/searchFlags", 0);
+        ini.setValue("communication/checkupdate", false);
+    }
+    QApplication app(argc, argv);
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    // One size may be given to look at it alone.
+    const int only = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
+    for (int modules : {100, 600, 1200}) {
+        if (!only || only == modules)
+            run(modules, modules == 1200 || only == modules);
+    }
+    return 0;
+}

@@ -1,0 +1,81 @@
+#ifndef BENCHINSTALLATION_H
+#define BENCHINSTALLATION_H
+
+// A synthetic installation for the benchmarks: modules of the types the
+// factory builds, those with the most IOs first, as many types as it takes to
+// average about 20 IOs a module; then links from inputs to outputs spread over
+// the installation, each with one condition when asked.
+#include <QList>
+#include <QPair>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+#include "IoObj/qbaseio.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "myoifmanager.h"
+
+struct BenchCounts {
+    int modules = 0;
+    int ios = 0;
+    int links = 0;
+    QList<QBaseIo *> inputs;
+    QList<QBaseIo *> outputs;
+};
+
+inline QList<int> benchModuleTypes()
+{
+    QList<QPair<int, int>> found;
+    for (int code = 1; code < 250; ++code) {
+        MyOifManager scratch;
+        if (scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0), 0))
+            found.append({scratch.getModuleList().last()->getIoCount(), code});
+    }
+    std::sort(found.begin(), found.end(), [](const QPair<int, int> &a, const QPair<int, int> &b) {
+        return a.first > b.first;
+    });
+    QList<int> types;
+    int ios = 0;
+    for (const auto &f : found) {
+        if (!types.isEmpty() && (ios + f.first) / (types.size() + 1) < 20)
+            break;
+        types.append(f.second);
+        ios += f.first;
+    }
+    return types;
+}
+
+inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int links, bool withConditions)
+{
+    static const QList<int> types = benchModuleTypes();
+    BenchCounts c;
+    for (int i = 0; c.modules < modules && i < 100000; ++i) {
+        const auto type = QBaseModuleDefs::ModuleType(types.at(i % types.size()));
+        if (!oif.CreateModuleItem(type, quint32(1000 + i), QVersionNumber(3, 0, 0), 0))
+            continue;
+        QBaseModule *m = oif.getModuleList().last();
+        ++c.modules;
+        for (int k = 0; k < m->getIoCount(); ++k) {
+            if (QBaseIo *io = m->getIo(k)) {
+                ++c.ios;
+                (k % 2 ? c.outputs : c.inputs).append(io);
+            }
+        }
+    }
+    for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 4 * links; ++i) {
+        QBaseIo *input = c.inputs.at(i % c.inputs.size());
+        QBaseIo *output = c.outputs.at((i * 7) % c.outputs.size());
+        QBaseLink *link = oif.CreateNewLinkItem(input, output);
+        if (!link)
+            continue;
+        if (withConditions)
+            link->addCondition(MyCondition(c.outputs.at((i * 13) % c.outputs.size())));
+        input->addLink(link, false);
+        ++c.links;
+    }
+    return c;
+}
+
+#endif // BENCHINSTALLATION_H
