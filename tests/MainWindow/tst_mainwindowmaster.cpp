@@ -170,6 +170,30 @@ private slots:
         QVERIFY(item);
         QTRY_COMPARE(item->data(0, Qt::UserRole + 1).toBool(), true);
 
+        // A Ctrl+press on that output makes the master drive it (a plain
+        // press is left to dragging while link creation is allowed).
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.form()->outputTree->expandAll();
+        window.form()->outputTree->scrollToItem(item);
+        const QRect rect = window.form()->outputTree->visualItemRect(item);
+        QVERIFY(!rect.isEmpty());
+        QTest::mousePress(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        QTest::mouseRelease(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        MyFrameDec toggle;
+        QTRY_VERIFY([&] {
+            for (const MyFrameDec &f : master.receivedFrames())
+                if (f.getCommand() == E::COTOGGLEOUTPUTNG)
+                    toggle = f;
+            return toggle.getCommand() == E::COTOGGLEOUTPUTNG;
+        }());
+        // Command id, serial, IO kind, index among the module's outputs of that kind, action.
+        QCOMPARE(toggle.getData().mid(1), QByteArray("\x52\x00\x00\x52"
+                                                     "\x00\x00\x00\x01"
+                                                     "\x00\x00\x00\x00"
+                                                     "\x00\x00\x00\x01",
+                                                     16));
+
         // Off again and disconnected.
         window.form()->actionPC_Active->setChecked(false);
         QVERIFY(!window.isPcActive());
