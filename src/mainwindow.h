@@ -117,6 +117,9 @@ public:
     void addSearchTab(QWidget *form, const QIcon &icon, const QString &text);
     // Deletes every search tab and hides the tab area.
     void closeSearchTabs();
+    // The model object a tree item shows, or null: the one place that knows
+    // how the trees keep it.
+    static void *objectOfItem(const QTreeWidgetItem *item);
     // Selects the item of a clicked result (a node type and its object) in
     // the tree that shows that kind; false when it is in neither.
     bool showSearchResult(int nodeType, const void *object);

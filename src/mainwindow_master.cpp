@@ -559,7 +559,8 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
     if (m_settings.getCtrlKey() && !(event->modifiers() & Qt::ControlModifier))
         return;
     QTreeWidgetItem *item = ui->outputTree->itemAt(event->pos());
-    auto *io = item ? reinterpret_cast<QBaseIo *>(item->data(0, Qt::UserRole).value<qintptr>()) : nullptr;
+    // Only output items carry an IO in this tree.
+    auto *io = static_cast<QBaseIo *>(objectOfItem(item));
     if (!io)
         return;
     const QByteArray data = MyLiveStatus::toggleOutputData(m_com->getNextCommandId(), *io);

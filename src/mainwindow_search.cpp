@@ -29,7 +29,7 @@ QTreeWidgetItem *findObjectItem(QTreeWidgetItem *item, qintptr object)
     for (int i = 0; i < item->childCount(); ++i)
         if (QTreeWidgetItem *found = findObjectItem(item->child(i), object))
             return found;
-    return item->data(0, Qt::UserRole).value<qintptr>() == object ? item : nullptr;
+    return qintptr(MainWindow::objectOfItem(item)) == object ? item : nullptr;
 }
 
 QTreeWidgetItem *findObjectItem(QTreeWidget *tree, qintptr object)
@@ -41,6 +41,11 @@ QTreeWidgetItem *findObjectItem(QTreeWidget *tree, qintptr object)
 }
 
 } // namespace
+
+void *MainWindow::objectOfItem(const QTreeWidgetItem *item)
+{
+    return item ? reinterpret_cast<void *>(item->data(0, Qt::UserRole).value<qintptr>()) : nullptr;
+}
 
 void MainWindow::closeSearchTabs()
 {

@@ -289,11 +289,28 @@ private slots:
         window.on_actionErase_Application_triggered();
         QTest::qWait(100);
         QVERIFY(!sawCommand(master, E::COSETDATA));
+        // A second master, an OHUV04: one frame each, one box for both answers.
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0x5400006C,
+                                                        QVersionNumber(1, 0), 0));
+        window.installation()->updateModuleHashes();
+        QCOMPARE(window.installation()->getMasterModuleHash().size(), 2);
         dialogs.answer = QMessageBox::Yes;
         window.on_actionErase_Application_triggered();
         QTRY_VERIFY(dialogs.shown.contains(QStringLiteral("brisalto|Application erased")));
-        QVERIFY(master.receivedFrames().size() > before);
-        QCOMPARE(master.receivedFrames().last().getData(), QByteArray("\x52\x03OVSAF", 7));
+        QTRY_VERIFY([&] {
+            int erases = 0;
+            for (const MyFrameDec &f : master.receivedFrames())
+                erases += f.getCommand() == E::COSETDATA ? 1 : 0;
+            return erases == 2;
+        }());
+        QTest::qWait(300);
+        QCOMPARE(dialogs.shown.filter(QStringLiteral("Application erased")).size(), 1);
+        QStringList data;
+        for (const MyFrameDec &f : master.receivedFrames().mid(before))
+            if (f.getCommand() == E::COSETDATA)
+                data << QString::fromLatin1(f.getData().toHex());
+        QCOMPARE(data, (QStringList{QString::fromLatin1(QByteArray("\x52\x03OVSAF", 7).toHex()),
+                                    QString::fromLatin1(QByteArray("\x54\x03OVSAF", 7).toHex())}));
     }
 };
 
