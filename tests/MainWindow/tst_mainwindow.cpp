@@ -875,14 +875,22 @@ void TestMainWindow::masterCommandsStopWithoutTheirDialogs()
     QVERIFY(dialogs.shown.isEmpty());
 }
 
+// Adds modules of the given types and serials, at version 2.0.
+static bool addModules(MyOifManager *oif, std::initializer_list<std::pair<QBaseModuleDefs::ModuleType, quint32>> modules)
+{
+    for (const auto &m : modules)
+        if (!oif->CreateModuleItem(m.first, m.second, QVersionNumber(2, 0), 0))
+            return false;
+    return true;
+}
+
 void TestMainWindow::deleteLinkGoesToItsOwner()
 {
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeB4, 0x401}}));
     QBaseIo *output = oif->getModuleList().at(0)->getOutputIo(0);
     QBaseIo *button = oif->getModuleList().at(1)->getInputIo(0);
     QVERIFY(output && button);
@@ -923,7 +931,7 @@ void TestMainWindow::deleteLinkOfAGsmInputRemovesTheInput()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}}));
     auto *gsm = new QGsmModule(0x1401, QVersionNumber(1, 0));
     oif->addModule(gsm);
     oif->updateModuleHashes();
@@ -945,8 +953,7 @@ void TestMainWindow::deleteRegulationLink()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkaf01, 0x1001, QVersionNumber(2, 0), 0));
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeOkaf01, 0x1001}}));
     auto *sensor = dynamic_cast<QTempIo *>(oif->getModuleList().at(1)->getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     QVERIFY(sensor);
     auto *link = new QRegulationLink(oif, sensor, oif->getModuleList().at(0)->getOutputIo(0));
@@ -961,8 +968,7 @@ void TestMainWindow::searchResultSelectsItsItem()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeB4, 0x401}}));
     window.drawTrees();
     QBaseIo *output = oif->getModuleList().at(0)->getOutputIo(1);
     QBaseIo *button = oif->getModuleList().at(1)->getInputIo(2);
