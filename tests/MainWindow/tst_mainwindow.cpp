@@ -976,10 +976,10 @@ void TestMainWindow::searchResultSelectsItsItem()
     QVERIFY(window.showSearchResult(4, output));
     auto *current = window.form()->outputTree->currentItem();
     QVERIFY(current);
-    QCOMPARE(current->data(0, Qt::UserRole).value<qintptr>(), qintptr(output));
+    QCOMPARE(MainWindow::objectOfItem(current), static_cast<void *>(output));
     QVERIFY(window.showSearchResult(3, button));
     QVERIFY(!window.form()->outputTree->currentItem());
-    QCOMPARE(window.form()->inputTree->currentItem()->data(0, Qt::UserRole).value<qintptr>(), qintptr(button));
+    QCOMPARE(MainWindow::objectOfItem(window.form()->inputTree->currentItem()), static_cast<void *>(button));
 
     // An output-side object is not looked for in the input tree, and a kind
     // of node neither tree shows finds nothing.

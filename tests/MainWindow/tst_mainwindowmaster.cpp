@@ -174,9 +174,14 @@ private slots:
         // press is left to dragging while link creation is allowed).
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidgetItem *pressed = nullptr;
+        for (QTreeWidgetItemIterator it(window.form()->outputTree); *it && !pressed; ++it)
+            if (MainWindow::objectOfItem(*it) == output)
+                pressed = *it;
+        QVERIFY(pressed);
         window.form()->outputTree->expandAll();
-        window.form()->outputTree->scrollToItem(item);
-        const QRect rect = window.form()->outputTree->visualItemRect(item);
+        window.form()->outputTree->scrollToItem(pressed);
+        const QRect rect = window.form()->outputTree->visualItemRect(pressed);
         QVERIFY(!rect.isEmpty());
         QTest::mousePress(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
         QTest::mouseRelease(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
