@@ -2,6 +2,7 @@
 #include "ModuleObj/myhuv02module.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "mastertooldialogs.h"
 #include "mastersimulator.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -60,6 +61,27 @@ public:
         *remember = false;
         return true;
     }
+};
+
+// A send dialog that notes whether PC-active mode was on while it ran.
+class SendOnlyTools : public MasterToolDialogs {
+public:
+    MainWindow *window = nullptr;
+    QList<bool> pcActiveDuringSend;
+    int runSend(QWidget *, MyTreatComPc *, const QString &, int *endAction) override
+    {
+        pcActiveDuringSend << window->isPcActive();
+        *endAction = 0;
+        return 0;
+    }
+    int runReadApp(QWidget *, MyOifManager *, MyTreatComPc *) override { return 0; }
+    void removeReadTmpFile() override {}
+    int runScan(QWidget *, MyTreatComPc *, MyOifManager *, int, bool *altered) override
+    {
+        *altered = false;
+        return 0;
+    }
+    bool runSystemStatus(QWidget *, MyTreatComPc *) override { return false; }
 };
 
 bool sawCommand(const MasterSimulator &master, int command)
@@ -280,6 +302,31 @@ private slots:
         QCOMPARE(dialogs.loginDialogs, 1);
         for (const QString &m : log.messages())
             QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
+    }
+
+    // PC-active mode is off while the application is sent and on again
+    // afterwards, without the action's own signal.
+    void transferSuspendsPcActive()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        SendOnlyTools tools;
+        tools.window = &window;
+        window.setMasterToolDialogs(&tools);
+        MasterSimulator master;
+        QVERIFY(connectWindow(window, master, 0x52000052));
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        window.installation()->setModified(false);
+        QSignalSpy toggled(window.form()->actionPC_Active, &QAction::toggled);
+        dialogs.answer = QMessageBox::Yes;
+        window.on_actionTransfer_Application_triggered();
+        QCOMPARE(tools.pcActiveDuringSend, QList<bool>{false});
+        QVERIFY(window.isPcActive());
+        QVERIFY(window.form()->actionPC_Active->isChecked());
+        QCOMPARE(toggled.size(), 0);
+        window.toggleConnectPort(false);
     }
 
     void eraseAsksThenSendsOneFramePerMaster()
