@@ -83,6 +83,7 @@ public:
     QStringList runs;
     int sendResult = 0, sendEndAction = 0;
     int readResult = 0;
+    bool readWarns = false;
     QString readName = QStringLiteral("Read house");
     int scanResult = 0;
     bool scanAlters = false;
@@ -103,6 +104,10 @@ public:
             target->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0);
             target->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0);
             target->setModified(true);
+        }
+        if (readWarns) {
+            target->setAppName(QStringLiteral("../../Broken read"));
+            target->getMigrationWarningList().addWarning(1, QStringLiteral("Unknown record"), QByteArray());
         }
         return readResult;
     }
@@ -157,6 +162,7 @@ private slots:
     void readBackKeepsTheDataUntilSaved_data();
     void readBackKeepsTheDataUntilSaved();
     void alteredInstallationSaveHasAWayOut();
+    void failedReadBackKeepsTheInstallation();
     void masterCommandsStopWithoutTheirDialogs();
     void deleteLinkGoesToItsOwner();
     void deleteLinkOfAGsmInputRemovesTheInput();
@@ -1026,4 +1032,28 @@ void TestMainWindow::helpBoxesHighlightWhatTheyName()
     // Once the box has closed nothing stays highlighted.
     for (const char *name : {"tbPortList", "tbConnect", "tbRefresh"})
         QVERIFY2(window.findChild<QWidget *>(name)->styleSheet().isEmpty(), name);
+}
+
+// A read back that is not accepted leaves the open installation as it was;
+// what the conversion found is reported in the log directory.
+void TestMainWindow::failedReadBackKeepsTheInstallation()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.readWarns = true;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    QVERIFY(addModules(window.installation(), {{QBaseModuleDefs::TypeOhuv02, 0x101}}));
+    window.installation()->setModified(false);
+    MyOifManager *before = window.installation();
+    window.on_actionRead_Application_triggered();
+    QCOMPARE(window.installation(), before);
+    QCOMPARE(before->getModuleList().size(), 1);
+    QCOMPARE(tools.runs, QStringList{"read"});
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown.first().startsWith("Warning: conversion of oif file|"));
+    const QStringList reports = QDir(QIniSettings::getLogPath()).entryList({"*_info.txt"}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(!reports.first().contains('/'));
 }
