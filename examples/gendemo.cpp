@@ -1,7 +1,7 @@
 // Writes the example installation examples/demo.oif through the model's
 // factories and the installation file writer:
 //     gendemo OUT.oif
-// A few rooms, a master, relay, dimmer and push-button modules, memos, a
+// A few rooms, a master, relay, dimmer, shutter and push-button modules, memos, a
 // scene, a clock and links, one of them with a condition. The date is fixed,
 // so the file is the same at every run.
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "ParamObj/myparamglobal.h"
+#include "containers/myntpinfo.h"
 #include "ModuleObj/qbasemodule.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/myhouselayout.h"
@@ -62,6 +63,11 @@ int main(int argc, char *argv[])
 
     MyOifManager oif;
     oif.setAppName(QStringLiteral("Demo house"));
+    // A time zone of its own, so the file does not follow the machine's and
+    // the sun clocks have their times.
+    MyNtpInfo ntp = oif.getParamGlobal()->getNtpInfo();
+    ntp.setTimeZone(QByteArrayLiteral("Europe/Brussels"));
+    oif.getParamGlobal()->setNtpInfo(ntp);
     oif.createSystemClocks(true);
     // The example says it does not use the cloud, so opening it asks nothing.
     oif.getParamGlobal()->setCloudMode(0);
@@ -70,13 +76,14 @@ int main(int argc, char *argv[])
     MyRoomObject *first = house.addnewFloor(QStringLiteral("First floor"));
     const int living = house.addnewRoom(QStringLiteral("Living room"), ground->getId())->getId();
     house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
-    house.addnewRoom(QStringLiteral("Bedroom"), first->getId());
+    const int bedroom = house.addnewRoom(QStringLiteral("Bedroom"), first->getId())->getId();
 
     QBaseModule *master = addModule(oif, QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), "Master");
     QBaseModule *relays = addModule(oif, QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), "Relays");
     QBaseModule *dimmer = addModule(oif, QBaseModuleDefs::TypeOjoq01, 0x301, QVersionNumber(2, 0), "Dimmer");
     QBaseModule *buttons = addModule(oif, QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), "Entrance buttons");
-    if (!master || !relays || !dimmer || !buttons)
+    QBaseModule *blinds = addModule(oif, QBaseModuleDefs::TypeOwyz01, 0x501, QVersionNumber(2, 0), "Shutters");
+    if (!master || !relays || !dimmer || !buttons || !blinds)
         return 1;
 
     QMemoObj *lights = oif.addMemo(QMemoObj::MemoMixed);
@@ -102,6 +109,11 @@ int main(int argc, char *argv[])
     ok = link(oif, buttons->getInputIo(3), master->getOutputIo(0)) && ok;
     if (relays->getOutputIo(0))
         house.addObject(relays->getOutputIo(0), living);
+    if (blinds->getOutputIo(0)) {
+        house.addObject(blinds->getOutputIo(0), bedroom);
+        shutters->addIo(blinds->getOutputIo(0));
+    }
+    lights->addIoList({relays->getOutputIo(0), dimmer->getOutputIo(0)});
     if (!ok)
         qWarning() << "Some links could not be made";
 

@@ -13,6 +13,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "mainwindow_tree.h"
 #include "mainwindowdialogs.h"
+#include "mastertooldialogs.h"
 #include "myframedec.h"
 #include "myovcomdevice.h"
 #include "myovftdi.h"
@@ -25,6 +26,8 @@ class MyOifManager;
 class OifDbImagesManager;
 class MyStatusData;
 class QBaseIo;
+class QBaseLink;
+class QRegulationLink;
 class MyTreatComPc;
 class QAction;
 class QCloseEvent;
@@ -32,6 +35,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QTreeWidgetItem;
 class QMenu;
 class QNodeData;
@@ -129,6 +133,27 @@ public:
     void updateComboPort();
     void applyPcActiveTreeMode();
     void setStatusRefreshConnected(bool connected);
+    // The send, read-back, scan and status dialogs; null (the default) when
+    // this build has none. The window does not own them.
+    void setMasterToolDialogs(MasterToolDialogs *dialogs) { m_masterTools = dialogs; }
+
+    // Search tabs (mainwindow_search.cpp). A search form shows as one tab;
+    // the index of the first tab whose form `isSame` accepts, or -1.
+    int findSearchTab(const std::function<bool(QWidget *)> &isSame) const;
+    void addSearchTab(QWidget *form, const QIcon &icon, const QString &text);
+    // Deletes every search tab and hides the tab area.
+    void closeSearchTabs();
+    // The model object a tree item shows, or null: the one place that knows
+    // how the trees keep it.
+    static void *objectOfItem(const QTreeWidgetItem *item);
+    // Selects the item of a clicked result (a node type and its object) in
+    // the tree that shows that kind; false when it is in neither.
+    bool showSearchResult(int nodeType, const void *object);
+
+    // Link deletion asked by the trees (mainwindow_links.cpp): true when the
+    // link was removed from the model and deleted.
+    bool deleteLink(QBaseLink *link);
+    bool deleteRegulationLink(QRegulationLink *link);
 
     MyOifManager *installation() const { return m_oif; }
     MyTreatComPc *engine() const { return m_com; }
@@ -182,6 +207,7 @@ public slots:
     void cb_com_TreatFrame(MyFrameDec myFrame);
     void cb_EraseApplication(MyFrameDec myFrame);
     void cb_longPushCounter_timeout();
+    void on_outputTree_mousePressed(QMouseEvent *event);
     void cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow);
 
     // Add-module menu (mainwindow_addmodule.cpp).
@@ -339,6 +365,11 @@ private:
     // Master side (mainwindow_master.cpp).
     MyMasterIdentifier *m_identifier = nullptr;
     MyMasterEraser *m_eraser = nullptr;
+    MasterToolDialogs *m_masterTools = nullptr;
+    // Saves an installation a master tool changed, until it is saved or the
+    // user gives up; true when saved.
+    bool saveAlteredInstallation(const QString &reason);
+    void replaceWithReadInstallation(MyOifManager *read);
     QUrl m_loginUrl;
     bool m_loginPending = false;
     bool m_firstAttempt = false;

@@ -61,8 +61,7 @@ void MainWindow::on_actionNew_triggered()
 {
     if (!maybeSave())
         return;
-    ui->tabWidget->clear();
-    ui->tabWidget->hide();
+    closeSearchTabs();
     ui->inputTree->clearTree();
     ui->outputTree->clearTree();
     ui->roomTree->clearTree();
@@ -90,14 +89,15 @@ void MainWindow::on_actionNew_triggered()
     cb_oifModified(false);
 }
 
-bool MainWindow::loadOif(const QString &path)
+bool MainWindow::loadOif(const QString &requested)
 {
+    // A copy: the caller may pass the current file, which is cleared below.
+    const QString path = requested;
     if (m_pcActive)
         ui->actionPC_Active->setChecked(false);
     if (!maybeSave())
         return false;
-    ui->tabWidget->clear();
-    ui->tabWidget->hide();
+    closeSearchTabs();
     m_currentFile.clear();
     ui->inputTree->clearTree();
     ui->outputTree->clearTree();

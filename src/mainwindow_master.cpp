@@ -11,11 +11,16 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
+#include "globalclass/myappinformation.h"
+#include "globalclass/mymigrationwarninglist.h"
+#include "mydbutils.h"
 #include "mylivestatus.h"
 #include "mymastereraser.h"
 #include "mymasteridentifier.h"
@@ -24,6 +29,7 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
+#include "oifdbimagesmanager.h"
 #include "status/mystatusdata.h"
 
 using E = MyFrameDecEnum;
@@ -34,6 +40,31 @@ QString stateKey(MyOvFtdi::SessionState state)
 {
     return QString::fromLatin1(QMetaEnum::fromType<MyOvFtdi::SessionState>().valueToKey(int(state)));
 }
+
+const QString kSalmonStyle = QStringLiteral("background: 'Light Salmon';");
+const QString kGreenStyle = QStringLiteral("background: 'Green Yellow';");
+
+// Gives widgets a highlight while a help box points at them, and takes it
+// away when the box has closed.
+class HelpHighlight {
+public:
+    void add(QWidget *widget, const QString &style)
+    {
+        if (!widget)
+            return;
+        widget->setStyleSheet(style);
+        m_widgets.append(widget);
+    }
+    ~HelpHighlight()
+    {
+        for (const QPointer<QWidget> &widget : qAsConst(m_widgets))
+            if (widget)
+                widget->setStyleSheet(QString());
+    }
+
+private:
+    QList<QPointer<QWidget>> m_widgets;
+};
 
 } // namespace
 
@@ -379,18 +410,23 @@ void MainWindow::on_actionHow_to_connect_triggered()
     const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString end = QStringLiteral("</span>");
+    HelpHighlight highlight;
     QString text;
-    if (known > 0)
+    if (known > 0) {
+        highlight.add(ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList")), kSalmonStyle);
+        highlight.add(ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect")), kGreenStyle);
         text = tr("%n ports are available. Select the one you want to connect to in the list of the toolbar "
                   "(currently highlighted in %1orange%2) and then click on the connect button (currently "
                   "highlighted in %3green%2).",
                   nullptr, known)
                    .arg(salmon, end, green);
-    else
+    } else {
+        highlight.add(ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbRefresh")), kSalmonStyle);
         text = tr("No port has been found. Be sure that this computer is connected to the same network (LAN) than "
                   "OHUV module (OHUV02, OHUV04, ...). Then click on the refresh button (currently highlighted in "
                   "%1orange%2).")
                    .arg(salmon, end);
+    }
     bool dontShow = m_settings.getDontShow(QIniSettings::DialogWelcome);
     m_dialogs->informationWithCheck(this, tr("Help"), text, tr("Don't show this dialog again"), &dontShow);
     m_settings.setDontShow(QIniSettings::DialogWelcome, dontShow);
@@ -505,6 +541,29 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ign
     refreshIoItems(ios);
 }
 
+// In PC-active mode a left press on an output makes the master drive it.
+// With "Allow link creation in pc active" a plain press is left to dragging
+// and only a Ctrl+press counts.
+void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
+{
+    if (!m_pcActive || !event || event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton)
+        return;
+    if (m_settings.getCtrlKey() && !(event->modifiers() & Qt::ControlModifier))
+        return;
+    QTreeWidgetItem *item = ui->outputTree->itemAt(event->pos());
+    // Only output items carry an IO in this tree.
+    auto *io = static_cast<QBaseIo *>(objectOfItem(item));
+    if (!io)
+        return;
+    const QByteArray data = MyLiveStatus::toggleOutputData(m_com->getNextCommandId(), *io);
+    if (data.isEmpty()) {
+        qDebug() << "module not found";
+        return;
+    }
+    MyFrameDec frame;
+    m_com->sendFrameToMaster(E::COTOGGLEOUTPUTNG, data, m_com->getRetryDefault().expecting(E::COACKN), frame);
+}
+
 void MainWindow::cb_longPushCounter_timeout()
 {
     // The trees record the pressed input; without one nothing is sent.
@@ -515,8 +574,13 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString end = QStringLiteral("</span>");
     const QString br = QStringLiteral("<br>");
+    HelpHighlight highlight;
     QString text;
-    if (m_com->isConnected())
+    if (m_com->isConnected()) {
+        highlight.add(ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbPcActive")), kGreenStyle);
+        highlight.add(ui->menuMaster, kGreenStyle);
+        for (QWidget *widget : ui->actionPC_Active->associatedWidgets())
+            highlight.add(widget, kGreenStyle);
         text = tr("PC active mode can be toggled using the PC active button in the toolbar and then click on the PC "
                   "Active button (currently highlighted in %1green%2).%3%3When PC active is enabled :%3- To toggle "
                   "an output or to execute links related to an input, hold CTRL key (CMD on Mac OS) while clicking "
@@ -524,10 +588,15 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
                   "selection is disabled.%3- Drag-and-drop is disabled. It is not possible to create link.%3- Long "
                   "and short clicks have different behaviour depending the clicked element.")
                    .arg(green, end, br);
-    else
+    } else {
+        auto *connectButton = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect"));
+        if (!connectButton)
+            qWarning() << "Unable to find connect button in MainToolbar";
+        highlight.add(connectButton, kGreenStyle);
         text = tr("You are not connected to the Master. Please click on the connect button (currently highlighted "
                   "in %1green%2) to be able to use PC active mode.")
                    .arg(green, end);
+    }
     bool dontShow = m_settings.getDontShow(QIniSettings::DialogPcActive);
     m_dialogs->informationWithCheck(this, tr("Help"), text, tr("Don't show this dialog again"), &dontShow);
     m_settings.setDontShow(QIniSettings::DialogPcActive, dontShow);
@@ -535,13 +604,175 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
 
 // --- master application commands ---------------------------------------------------
 
-// The send, read-back, scan, status and reset dialogs are not in this build:
-// their actions stay disabled through the table of unavailable commands.
-void MainWindow::on_actionRead_Application_triggered() {}
-void MainWindow::on_actionTransfer_Application_triggered() {}
-void MainWindow::on_actionOrvanta_Scan_triggered() {}
-void MainWindow::on_actionSysStatus_triggered() {}
-void MainWindow::on_actionRestartModule_triggered() {}
+// The commands make their checks and then hand over to the master tool
+// dialogs. A build without those dialogs stops there; their actions stay
+// disabled through the table of unavailable commands. The module reset
+// dialog is not in this build either.
+void MainWindow::on_actionRestartModule_triggered()
+{
+    qInfo() << "Module restart: the reset dialog is not in this build";
+}
+
+void MainWindow::on_actionTransfer_Application_triggered()
+{
+    if (!m_oif)
+        return;
+    if (m_oif->isModified()) {
+        // Backing out must stay possible, so this save question has Cancel.
+        //: %1 will be replaced by formatting tags
+        const QString text = tr("The application has been modified and it needs to be saved before being written to "
+                                "the Master. %1%1Do you want to continue ?")
+                                 .arg(QStringLiteral("<br>"));
+        if (m_dialogs->ask(this, tr("Question"), text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+            != QMessageBox::Yes)
+            return;
+        if (!saveAs(true, true))
+            return;
+    } else if (m_dialogs->ask(this, tr("Question"), tr("Do you really want to write application to the Master ?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes) {
+        return;
+    }
+    if (!m_masterTools) {
+        qInfo() << "Write application: the send dialog is not in this build";
+        return;
+    }
+    const bool wasPcActive = m_pcActive;
+    if (wasPcActive) {
+        const QSignalBlocker block(ui->actionPC_Active);
+        ui->actionPC_Active->setChecked(false);
+        on_actionPC_Active_toggled(false);
+    }
+    int endAction = 0;
+    const int result = m_masterTools->runSend(this, m_com, m_currentFile, &endAction);
+    if (result == 0 && endAction == 1) {
+        QMetaObject::invokeMethod(this, "on_actionSysStatus_triggered", Qt::QueuedConnection);
+    } else if (result == 0 && endAction == 2) {
+        // The settings dialog of the connected master comes with the trees'
+        // edit dialogs; until then there is nothing to open.
+        const quint32 serial = m_com->getOhuvPort()->getComDevice().getSerial();
+        if (!m_oif->getModuleBySerial(serial))
+            qInfo() << "No module of the connected master in the installation";
+    }
+    if (wasPcActive) {
+        const QSignalBlocker block(ui->actionPC_Active);
+        on_actionPC_Active_toggled(true);
+        ui->actionPC_Active->setChecked(m_pcActive);
+    }
+}
+
+void MainWindow::on_actionRead_Application_triggered()
+{
+    if (m_pcActive)
+        ui->actionPC_Active->setChecked(false);
+    if (m_oif && m_oif->isModified()) {
+        const QMessageBox::StandardButton answer = m_dialogs->ask(
+            this, tr("Quit application"),
+            tr("All modifications in your application are not saved yet. Do you want to save oif file ?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            if (!saveAs(true, true))
+                return;
+        } else if (answer != QMessageBox::No) {
+            return;
+        }
+    }
+    if (!m_masterTools) {
+        qInfo() << "Read application: the read-back dialog is not in this build";
+        return;
+    }
+    auto *read = new MyOifManager;
+    if (m_masterTools->runReadApp(this, read, m_com) == 1) {
+        replaceWithReadInstallation(read);
+        m_masterTools->removeReadTmpFile();
+        drawTrees();
+        drawRoomTree();
+        return;
+    }
+    if (read->getMigrationWarningList().hasWarnings()) {
+        MyOifManager *current = m_oif;
+        m_oif = read;
+        writeConversionReport(QString());
+        m_oif = current;
+    }
+    delete read;
+}
+
+// The read installation takes the place of the open one. When the user does
+// not save it, it stays open and modified without a file, so nothing read
+// from the master is lost until the user discards it.
+void MainWindow::replaceWithReadInstallation(MyOifManager *read)
+{
+    closeSearchTabs();
+    setStatusRefreshConnected(false);
+    installOif(read);
+    OifDbImagesManager images;
+    oifAfterReadStuff(images);
+    m_currentFile = read->getAppInformation().getName();
+    m_modified = read->isModified();
+    cb_oifModified(m_modified);
+    if (!saveAs(false, true)) {
+        m_currentFile.clear();
+        read->setModified(true);
+        cb_oifModified(true);
+    }
+}
+
+void MainWindow::on_actionOrvanta_Scan_triggered()
+{
+    if (m_pcActive)
+        ui->actionPC_Active->setChecked(false);
+    if (!m_oif)
+        return;
+    if (!m_masterTools) {
+        qInfo() << "Bus scan: the scan dialog is not in this build";
+        return;
+    }
+    bool altered = false;
+    const int result = m_masterTools->runScan(this, m_com, m_oif, 3, &altered);
+    if (altered) {
+        if (saveAlteredInstallation(
+                tr("OIF file has been altered by scan. It must be saved and reloaded to apply modifications.")))
+            loadOif(m_currentFile);
+        return;
+    }
+    if (result == 1) {
+        OifDbImagesManager images;
+        myDbUtils(m_oif, &images).convertOv2ImagetoDbImage();
+        m_oif->setModified(true);
+        drawTrees();
+    }
+}
+
+void MainWindow::on_actionSysStatus_triggered()
+{
+    if (!m_masterTools) {
+        qInfo() << "System status: the updater dialog is not in this build";
+        return;
+    }
+    if (m_masterTools->runSystemStatus(this, m_com)
+        && saveAlteredInstallation(tr("OIF file has been altered by updater. It must be saved. Please send the "
+                                      "application to the Master to finalize the update.")))
+        loadOif(m_currentFile);
+}
+
+// Asks for a save until one succeeds, but the user may give up: the changed
+// installation then stays open and marked modified, so a later command or
+// closing the window asks again.
+bool MainWindow::saveAlteredInstallation(const QString &reason)
+{
+    m_oif->setModified(true);
+    for (;;) {
+        m_dialogs->warning(this, tr("Warning"), reason);
+        if (saveAs(true, true))
+            return true;
+        m_dialogs->critical(this, tr("Warning"), tr("Something went wrong when saving OIF file !"));
+        if (m_dialogs->ask(this, tr("Warning"), tr("Do you want to try to save the application again ?"),
+                           QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel)
+            != QMessageBox::Retry)
+            return false;
+    }
+}
 
 void MainWindow::on_actionErase_Application_triggered()
 {

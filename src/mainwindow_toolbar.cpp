@@ -112,8 +112,8 @@ void MainWindow::buildToolBar()
     portList->setObjectName(QStringLiteral("tbPortList"));
     portList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bar->addWidget(portList);
-    connect(portList, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &MainWindow::cb_tbPortList_indexChanged);
+    connect(portList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this, portList](int index) { cb_tbPortList_indexChanged(portList->itemText(index)); });
 
     auto *refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("tbRefresh"));

@@ -1,10 +1,11 @@
 #include "myprogramlog.h"
 
+#include "qinisettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
@@ -50,8 +51,7 @@ QString MyProgramLog::fileNameFor(const QString &dir, const QDateTime &start)
 
 QString MyProgramLog::defaultLogDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        + QStringLiteral("/log");
+    return QIniSettings::getLogPath();
 }
 
 bool MyProgramLog::open(const QString &path)

@@ -11,7 +11,8 @@ class MyProgramLog {
 public:
     // "brisalto-log-yyyyMMdd-HHmmss.log" in `dir`.
     static QString fileNameFor(const QString &dir, const QDateTime &start);
-    // The log folder until settings exist: "log" under the user's documents.
+    // The log folder: the settings' "Log" folder of the program's documents
+    // directory, made at first use. It needs no settings object.
     static QString defaultLogDir();
 
     // Opens (appending) the log file for this start. A failure is not an

@@ -9,6 +9,16 @@
 #include <QtTest>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qgsminput.h"
+#include "globalclass/myappinformation.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qlinkioio.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "mastertooldialogs.h"
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -67,6 +77,54 @@ public:
     }
 };
 
+// The send, read-back, scan and status dialogs, answering as scripted.
+class FakeMasterTools : public MasterToolDialogs {
+public:
+    QStringList runs;
+    int sendResult = 0, sendEndAction = 0;
+    int readResult = 0;
+    bool readWarns = false;
+    QString readName = QStringLiteral("Read house");
+    int scanResult = 0;
+    bool scanAlters = false;
+    bool statusAlters = false;
+    QString sentFile;
+    int runSend(QWidget *, MyTreatComPc *, const QString &file, int *endAction) override
+    {
+        runs << QStringLiteral("send");
+        sentFile = file;
+        *endAction = sendEndAction;
+        return sendResult;
+    }
+    int runReadApp(QWidget *, MyOifManager *target, MyTreatComPc *) override
+    {
+        runs << QStringLiteral("read");
+        if (readResult == 1) {
+            target->setAppName(readName);
+            target->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0);
+            target->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0);
+            target->setModified(true);
+        }
+        if (readWarns) {
+            target->setAppName(QStringLiteral("../../Broken read"));
+            target->getMigrationWarningList().addWarning(1, QStringLiteral("Unknown record"), QByteArray());
+        }
+        return readResult;
+    }
+    void removeReadTmpFile() override { runs << QStringLiteral("removeTmp"); }
+    int runScan(QWidget *, MyTreatComPc *, MyOifManager *, int mode, bool *altered) override
+    {
+        runs << QStringLiteral("scan %1").arg(mode);
+        *altered = scanAlters;
+        return scanResult;
+    }
+    bool runSystemStatus(QWidget *, MyTreatComPc *) override
+    {
+        runs << QStringLiteral("status");
+        return statusAlters;
+    }
+};
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -98,10 +156,37 @@ private slots:
     void resetTagsAsksFirst();
     void fastTemperatureProfile();
     void synchronisationQuestionAlwaysAnswers();
+    void transferAsksFirst_data();
+    void transferAsksFirst();
+    void transferEndActionOpensTheSystemStatus();
+    void readBackKeepsTheDataUntilSaved_data();
+    void readBackKeepsTheDataUntilSaved();
+    void alteredInstallationSaveHasAWayOut();
+    void failedReadBackKeepsTheInstallation();
+    void masterCommandsStopWithoutTheirDialogs();
+    void deleteLinkGoesToItsOwner();
+    void deleteLinkOfAGsmInputRemovesTheInput();
+    void deleteRegulationLink();
+    void searchResultSelectsItsItem();
+    void helpBoxesHighlightWhatTheyName();
 
 private:
     QString iniPath() const { return m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini"; }
     QScopedPointer<QTemporaryDir> m_home;
+};
+
+// Answers like ScriptedDialogs and notes the style of the toolbar widgets
+// while a help box is open.
+class HighlightDialogs : public ScriptedDialogs {
+public:
+    MainWindow *window = nullptr;
+    QStringList stylesSeen;
+    void informationWithCheck(QWidget *, const QString &, const QString &, const QString &, bool *) override
+    {
+        for (const char *name : {"tbPortList", "tbConnect", "tbRefresh", "tbPcActive"})
+            if (auto *w = window->findChild<QWidget *>(name); w && !w->styleSheet().isEmpty())
+                stylesSeen << QStringLiteral("%1=%2").arg(QLatin1String(name), w->styleSheet());
+    }
 };
 
 void TestMainWindow::init()
@@ -657,3 +742,324 @@ void TestMainWindow::synchronisationQuestionAlwaysAnswers()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+void TestMainWindow::transferAsksFirst_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<bool>("sends");
+    QTest::newRow("unmodified, no") << false << int(QMessageBox::No) << QString() << false;
+    QTest::newRow("unmodified, yes") << false << int(QMessageBox::Yes) << QString() << true;
+    QTest::newRow("modified, cancel") << true << int(QMessageBox::Cancel) << QString() << false;
+    QTest::newRow("modified, yes, save cancelled") << true << int(QMessageBox::Yes) << QString() << false;
+    QTest::newRow("modified, yes, saved") << true << int(QMessageBox::Yes) << "sent.oif" << true;
+}
+
+void TestMainWindow::transferAsksFirst()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, sends);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    window.installation()->setModified(modified);
+    dialogs.answers << QMessageBox::StandardButton(answer);
+    if (!saveAs.isEmpty())
+        dialogs.saveNames << m_home->filePath(saveAs);
+    window.on_actionTransfer_Application_triggered();
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY(dialogs.asked.first().contains(modified ? "needs to be saved" : "Do you really want to write"));
+    QCOMPARE(tools.runs, sends ? QStringList{"send"} : QStringList());
+    if (sends && modified)
+        QCOMPARE(tools.sentFile, m_home->filePath(saveAs));
+}
+
+void TestMainWindow::transferEndActionOpensTheSystemStatus()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.sendEndAction = 1;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    window.installation()->setModified(false);
+    dialogs.answers << QMessageBox::Yes;
+    window.on_actionTransfer_Application_triggered();
+    // After the send dialog is gone, not from inside it.
+    QCOMPARE(tools.runs, QStringList{"send"});
+    QTRY_COMPARE(tools.runs, (QStringList{"send", "status"}));
+}
+
+// A read installation the user does not save stays open, modified and
+// without a file, so closing or replacing it asks again.
+void TestMainWindow::readBackKeepsTheDataUntilSaved_data()
+{
+    QTest::addColumn<QString>("saveAs");
+    QTest::newRow("saved") << "read.oif";
+    QTest::newRow("save cancelled") << QString();
+}
+
+void TestMainWindow::readBackKeepsTheDataUntilSaved()
+{
+    QFETCH(QString, saveAs);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.readResult = 1;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    window.installation()->setModified(false);
+    if (!saveAs.isEmpty())
+        dialogs.saveNames << m_home->filePath(saveAs);
+    window.on_actionRead_Application_triggered();
+    QCOMPARE(tools.runs, (QStringList{"read", "removeTmp"}));
+    QCOMPARE(window.installation()->getModuleList().size(), 2);
+    QCOMPARE(window.installation()->getAppInformation().getName(), tools.readName);
+    QVERIFY(window.form()->outputTree->topLevelItem(0)->childCount() > 0);
+    if (saveAs.isEmpty()) {
+        QVERIFY(window.currentFile().isEmpty());
+        QVERIFY(window.installation()->isModified());
+        QVERIFY(window.windowTitle().endsWith('*'));
+        // Closing asks; Cancel keeps the window and the data.
+        dialogs.answers << QMessageBox::Cancel;
+        QVERIFY(!window.close());
+        QCOMPARE(window.installation()->getModuleList().size(), 2);
+    } else {
+        QCOMPARE(window.currentFile(), m_home->filePath(saveAs));
+        QVERIFY(QFile::exists(m_home->filePath(saveAs)));
+        QVERIFY(!window.installation()->isModified());
+    }
+    QVERIFY(!dialogs.asked.contains("NO CANCEL"));
+}
+
+void TestMainWindow::alteredInstallationSaveHasAWayOut()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.scanAlters = true;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+    // The first Save As is cancelled, the user retries once, then gives up.
+    dialogs.answers << QMessageBox::Retry << QMessageBox::Cancel;
+    window.on_actionOrvanta_Scan_triggered();
+    QCOMPARE(tools.runs, QStringList{"scan 3"});
+    QCOMPARE(dialogs.saveDialogs, 2);
+    QCOMPARE(dialogs.shown.filter("altered by scan").size(), 2);
+    QCOMPARE(dialogs.shown.filter("Something went wrong").size(), 2);
+    QVERIFY(window.installation()->isModified());
+    QCOMPARE(window.installation()->getModuleList().size(), 1);
+
+    // Saved: the installation is reloaded from the file just written.
+    dialogs.saveNames << m_home->filePath("scanned.oif");
+    tools.statusAlters = true;
+    window.on_actionSysStatus_triggered();
+    QCOMPARE(window.currentFile(), m_home->filePath("scanned.oif"));
+    QVERIFY(!window.installation()->isModified());
+    QCOMPARE(window.installation()->getModuleList().size(), 1);
+}
+
+void TestMainWindow::masterCommandsStopWithoutTheirDialogs()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    for (const char *name :
+         {"actionTransfer_Application", "actionRead_Application", "actionOrvanta_Scan", "actionSysStatus"}) {
+        auto *action = window.findChild<QAction *>(name);
+        QVERIFY2(action && !action->isEnabled(), name);
+        QCOMPARE(action->toolTip(), MainWindow::notAvailableText());
+    }
+    window.installation()->setModified(false);
+    dialogs.answers << QMessageBox::Yes;
+    MyOifManager *before = window.installation();
+    window.on_actionTransfer_Application_triggered();
+    window.on_actionRead_Application_triggered();
+    window.on_actionOrvanta_Scan_triggered();
+    window.on_actionSysStatus_triggered();
+    QCOMPARE(window.installation(), before);
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+// Adds modules of the given types and serials, at version 2.0.
+static bool addModules(MyOifManager *oif, std::initializer_list<std::pair<QBaseModuleDefs::ModuleType, quint32>> modules)
+{
+    for (const auto &m : modules)
+        if (!oif->CreateModuleItem(m.first, m.second, QVersionNumber(2, 0), 0))
+            return false;
+    return true;
+}
+
+void TestMainWindow::deleteLinkGoesToItsOwner()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeB4, 0x401}}));
+    QBaseIo *output = oif->getModuleList().at(0)->getOutputIo(0);
+    QBaseIo *button = oif->getModuleList().at(1)->getInputIo(0);
+    QVERIFY(output && button);
+
+    QBaseLink *ioLink = oif->CreateNewLinkItem(button, output);
+    QVERIFY(ioLink && button->addLink(ioLink, false));
+    QVERIFY(window.deleteLink(ioLink));
+    QCOMPARE(button->getNumberOfLink(), 0);
+
+    auto *clock = new QHorlObj(5);
+    oif->appendClock(clock);
+    QBaseLink *clockLink = oif->CreateNewLinkItem(clock, output);
+    QVERIFY(clockLink && clock->addLink(clockLink, false));
+    QVERIFY(window.deleteLink(clockLink));
+    QCOMPARE(clock->getNumberOfLink(), 0);
+
+    auto *periodic = new QPeriodicObj;
+    oif->appendPeriodic(periodic);
+    QBaseLink *periodicLink = oif->CreateNewLinkItem(periodic, output);
+    QVERIFY(periodicLink);
+    periodic->addLink(periodicLink, false);
+    QVERIFY(window.deleteLink(periodicLink));
+    QCOMPARE(periodic->getNumberOfLink(), 0);
+
+    // A link its input does not hold stays, and so does the input's own.
+    QBaseLink *held = oif->CreateNewLinkItem(button, output);
+    QVERIFY(held && button->addLink(held, false));
+    QScopedPointer<QBaseLink> stray(oif->CreateNewLinkItem(button, output));
+    QVERIFY(stray);
+    QVERIFY(!window.deleteLink(stray.data()));
+    QCOMPARE(button->getNumberOfLink(), 1);
+    QVERIFY(!window.deleteLink(nullptr));
+}
+
+void TestMainWindow::deleteLinkOfAGsmInputRemovesTheInput()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}}));
+    auto *gsm = new QGsmModule(0x1401, QVersionNumber(1, 0));
+    oif->addModule(gsm);
+    oif->updateModuleHashes();
+    QGsmInput *first = gsm->addInput(QStringLiteral("LIGHT ON"));
+    QGsmInput *second = gsm->addInput(QStringLiteral("LIGHT OFF"));
+    QVERIFY(first && second);
+    // A plain IO link stands for the received-text link.
+    QBaseLink *link = new QLinkIoIo(oif, nullptr, 0, second, oif->getModuleList().at(0)->getOutputIo(0));
+    QVERIFY(second->addLink(link, false));
+    QCOMPARE(gsm->getGsmInputCount(), 2);
+    QVERIFY(window.deleteLink(link));
+    QCOMPARE(gsm->getGsmInputCount(), 1);
+    QCOMPARE(gsm->getGsmInput(0), first);
+}
+
+void TestMainWindow::deleteRegulationLink()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeOkaf01, 0x1001}}));
+    auto *sensor = dynamic_cast<QTempIo *>(oif->getModuleList().at(1)->getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(sensor);
+    auto *link = new QRegulationLink(oif, sensor, oif->getModuleList().at(0)->getOutputIo(0));
+    sensor->addRegulationLink(link);
+    QVERIFY(window.deleteRegulationLink(link));
+    QVERIFY(!window.deleteRegulationLink(nullptr));
+}
+
+void TestMainWindow::searchResultSelectsItsItem()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}, {QBaseModuleDefs::TypeB4, 0x401}}));
+    window.drawTrees();
+    QBaseIo *output = oif->getModuleList().at(0)->getOutputIo(1);
+    QBaseIo *button = oif->getModuleList().at(1)->getInputIo(2);
+
+    QVERIFY(window.showSearchResult(4, output));
+    auto *current = window.form()->outputTree->currentItem();
+    QVERIFY(current);
+    QCOMPARE(MainWindow::objectOfItem(current), static_cast<void *>(output));
+    QVERIFY(window.showSearchResult(3, button));
+    QVERIFY(!window.form()->outputTree->currentItem());
+    QCOMPARE(MainWindow::objectOfItem(window.form()->inputTree->currentItem()), static_cast<void *>(button));
+
+    // An output-side object is not looked for in the input tree, and a kind
+    // of node neither tree shows finds nothing.
+    QVERIFY(!window.showSearchResult(4, button));
+    QVERIFY(log.containsPart("Unable to find the search result in outputTree !"));
+    QVERIFY(!window.showSearchResult(2, output));
+    QVERIFY(!window.showSearchResult(0, output));
+
+    // Tabs: one per form; closing the last hides the area, a new one shows it.
+    auto *form = new QWidget;
+    window.addSearchTab(form, QIcon(), QStringLiteral("Relays"));
+    QVERIFY(!window.form()->tabWidget->isHidden());
+    QCOMPARE(window.form()->tabWidget->tabToolTip(0), QStringLiteral("Relays"));
+    QCOMPARE(window.findSearchTab([form](QWidget *w) { return w == form; }), 0);
+    QCOMPARE(window.findSearchTab([](QWidget *) { return false; }), -1);
+    window.on_tabWidget_tabCloseRequested(0);
+    QVERIFY(window.form()->tabWidget->isHidden());
+    window.addSearchTab(new QWidget, QIcon(), QStringLiteral("B"));
+    window.addSearchTab(new QWidget, QIcon(), QStringLiteral("C"));
+    QCOMPARE(window.form()->tabWidget->currentIndex(), 1);
+    window.closeSearchTabs();
+    QCOMPARE(window.form()->tabWidget->count(), 0);
+    QVERIFY(window.form()->tabWidget->isHidden());
+}
+
+void TestMainWindow::helpBoxesHighlightWhatTheyName()
+{
+    LogCapture log;
+    HighlightDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    dialogs.window = &window;
+    window.on_actionHow_to_connect_triggered();
+    QCOMPARE(dialogs.stylesSeen, QStringList{"tbRefresh=background: 'Light Salmon';"});
+    MyOvComDevice device;
+    device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:1")), MyOvComDevice::TargetLan, false);
+    window.cb_portSearcher_scannedPorts({device});
+    dialogs.stylesSeen.clear();
+    window.on_actionHow_to_connect_triggered();
+    QCOMPARE(dialogs.stylesSeen, (QStringList{"tbPortList=background: 'Light Salmon';",
+                                              "tbConnect=background: 'Green Yellow';"}));
+    dialogs.stylesSeen.clear();
+    window.on_actionHow_to_use_PC_active_triggered();
+    QCOMPARE(dialogs.stylesSeen, QStringList{"tbConnect=background: 'Green Yellow';"});
+    // Once the box has closed nothing stays highlighted.
+    for (const char *name : {"tbPortList", "tbConnect", "tbRefresh"})
+        QVERIFY2(window.findChild<QWidget *>(name)->styleSheet().isEmpty(), name);
+}
+
+// A read back that is not accepted leaves the open installation as it was;
+// what the conversion found is reported in the log directory.
+void TestMainWindow::failedReadBackKeepsTheInstallation()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.readWarns = true;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    QVERIFY(addModules(window.installation(), {{QBaseModuleDefs::TypeOhuv02, 0x101}}));
+    window.installation()->setModified(false);
+    MyOifManager *before = window.installation();
+    window.on_actionRead_Application_triggered();
+    QCOMPARE(window.installation(), before);
+    QCOMPARE(before->getModuleList().size(), 1);
+    QCOMPARE(tools.runs, QStringList{"read"});
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown.first().startsWith("Warning: conversion of oif file|"));
+    const QStringList reports = QDir(QIniSettings::getLogPath()).entryList({"*_info.txt"}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(!reports.first().contains('/'));
+}

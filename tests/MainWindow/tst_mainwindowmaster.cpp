@@ -2,6 +2,7 @@
 #include "ModuleObj/myhuv02module.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "mastertooldialogs.h"
 #include "mastersimulator.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -61,6 +62,27 @@ public:
         *remember = false;
         return true;
     }
+};
+
+// A send dialog that notes whether PC-active mode was on while it ran.
+class SendOnlyTools : public MasterToolDialogs {
+public:
+    MainWindow *window = nullptr;
+    QList<bool> pcActiveDuringSend;
+    int runSend(QWidget *, MyTreatComPc *, const QString &, int *endAction) override
+    {
+        pcActiveDuringSend << window->isPcActive();
+        *endAction = 0;
+        return 0;
+    }
+    int runReadApp(QWidget *, MyOifManager *, MyTreatComPc *) override { return 0; }
+    void removeReadTmpFile() override {}
+    int runScan(QWidget *, MyTreatComPc *, MyOifManager *, int, bool *altered) override
+    {
+        *altered = false;
+        return 0;
+    }
+    bool runSystemStatus(QWidget *, MyTreatComPc *) override { return false; }
 };
 
 bool sawCommand(const MasterSimulator &master, int command)
@@ -169,6 +191,35 @@ private slots:
         QTRY_COMPARE(items.first()->text(0), output->getIoText(true, window.settings().getSerialHexa(),
                                                                  window.settings().getLocaleAddress()));
 
+        // A Ctrl+press on that output makes the master drive it (a plain
+        // press is left to dragging while link creation is allowed).
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidgetItem *pressed = nullptr;
+        for (QTreeWidgetItemIterator it(window.form()->outputTree); *it && !pressed; ++it)
+            if (MainWindow::objectOfItem(*it) == output)
+                pressed = *it;
+        QVERIFY(pressed);
+        window.form()->outputTree->expandAll();
+        window.form()->outputTree->scrollToItem(pressed);
+        const QRect rect = window.form()->outputTree->visualItemRect(pressed);
+        QVERIFY(!rect.isEmpty());
+        QTest::mousePress(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        QTest::mouseRelease(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        MyFrameDec toggle;
+        QTRY_VERIFY([&] {
+            for (const MyFrameDec &f : master.receivedFrames())
+                if (f.getCommand() == E::COTOGGLEOUTPUTNG)
+                    toggle = f;
+            return toggle.getCommand() == E::COTOGGLEOUTPUTNG;
+        }());
+        // Command id, serial, IO kind, index among the module's outputs of that kind, action.
+        QCOMPARE(toggle.getData().mid(1), QByteArray("\x52\x00\x00\x52"
+                                                     "\x00\x00\x00\x01"
+                                                     "\x00\x00\x00\x00"
+                                                     "\x00\x00\x00\x01",
+                                                     16));
+
         // Off again and disconnected.
         window.form()->actionPC_Active->setChecked(false);
         QVERIFY(!window.isPcActive());
@@ -252,6 +303,31 @@ private slots:
             QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
     }
 
+    // PC-active mode is off while the application is sent and on again
+    // afterwards, without the action's own signal.
+    void transferSuspendsPcActive()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        SendOnlyTools tools;
+        tools.window = &window;
+        window.setMasterToolDialogs(&tools);
+        MasterSimulator master;
+        QVERIFY(connectWindow(window, master, 0x52000052));
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        window.installation()->setModified(false);
+        QSignalSpy toggled(window.form()->actionPC_Active, &QAction::toggled);
+        dialogs.answer = QMessageBox::Yes;
+        window.on_actionTransfer_Application_triggered();
+        QCOMPARE(tools.pcActiveDuringSend, QList<bool>{false});
+        QVERIFY(window.isPcActive());
+        QVERIFY(window.form()->actionPC_Active->isChecked());
+        QCOMPARE(toggled.size(), 0);
+        window.toggleConnectPort(false);
+    }
+
     void eraseAsksThenSendsOneFramePerMaster()
     {
         LogCapture log;
@@ -264,11 +340,28 @@ private slots:
         window.on_actionErase_Application_triggered();
         QTest::qWait(100);
         QVERIFY(!sawCommand(master, E::COSETDATA));
+        // A second master, an OHUV04: one frame each, one box for both answers.
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0x5400006C,
+                                                        QVersionNumber(1, 0), 0));
+        window.installation()->updateModuleHashes();
+        QCOMPARE(window.installation()->getMasterModuleHash().size(), 2);
         dialogs.answer = QMessageBox::Yes;
         window.on_actionErase_Application_triggered();
         QTRY_VERIFY(dialogs.shown.contains(QStringLiteral("brisalto|Application erased")));
-        QVERIFY(master.receivedFrames().size() > before);
-        QCOMPARE(master.receivedFrames().last().getData(), QByteArray("\x52\x03OVSAF", 7));
+        QTRY_VERIFY([&] {
+            int erases = 0;
+            for (const MyFrameDec &f : master.receivedFrames())
+                erases += f.getCommand() == E::COSETDATA ? 1 : 0;
+            return erases == 2;
+        }());
+        QTest::qWait(300);
+        QCOMPARE(dialogs.shown.filter(QStringLiteral("Application erased")).size(), 1);
+        QStringList data;
+        for (const MyFrameDec &f : master.receivedFrames().mid(before))
+            if (f.getCommand() == E::COSETDATA)
+                data << QString::fromLatin1(f.getData().toHex());
+        QCOMPARE(data, (QStringList{QString::fromLatin1(QByteArray("\x52\x03OVSAF", 7).toHex()),
+                                    QString::fromLatin1(QByteArray("\x54\x03OVSAF", 7).toHex())}));
     }
 };
 

@@ -10,7 +10,23 @@ private slots:
     void formatLine();
     void writesToFileUntilClosed();
     void fatalIsLastLine();
+    void logFolderIsTheSettingsOne();
 };
+
+// The log lies where the settings say, so the log command finds it.
+void TestMyProgramLog::logFolderIsTheSettingsOne()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME"), oldDocs = qgetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
+    const QString dir = MyProgramLog::defaultLogDir();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_DOCUMENTS_DIR", oldDocs);
+    QCOMPARE(dir, home.path() + QStringLiteral("/Documents/Orvanta2/Log"));
+    QVERIFY(QFileInfo(dir).isDir());
+}
 
 void TestMyProgramLog::fileName()
 {

@@ -248,7 +248,9 @@ MyFrameDec MasterSimulator::masterAnswer(const MyFrameDec &request, int command,
 QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
 {
     QList<MyFrameDec> answers;
-    if (request.getAckRequest()) {
+    SimModule *addressed =
+        request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED ? module(request.getRxAbsAddress()) : nullptr;
+    if (request.getAckRequest() && !(addressed && addressed->acknowledgesItself())) {
         MyFrameDec ack;
         ack.setAnswerHeader(request.getHeader(), m_masterSerial);
         ack.setHdrBits56(0x60);

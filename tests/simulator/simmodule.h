@@ -19,6 +19,9 @@ public:
     void setVersion(const QVersionNumber &v) { m_version = v; }
     void setInLoader(bool loader) { m_inLoader = loader; }
 
+    // True when the module's own answers stand for the acknowledgement of an
+    // acknowledged frame, so the master adds none.
+    virtual bool acknowledgesItself() const { return false; }
     // Frames appended to `answers` go back to the program, in order.
     virtual void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers);
 

@@ -5,6 +5,8 @@
 #include "myoifmanager.h"
 #include "status/mystatusdata.h"
 
+#include <QDataStream>
+
 namespace {
 
 constexpr int kStatusVariable = 16;
@@ -71,4 +73,22 @@ bool MyLiveStatus::tagTriggered(QBaseIo *io, bool tagging, bool pcActive, bool e
         return false;
     io->setDetectionOrder(++counter);
     return true;
+}
+
+QByteArray MyLiveStatus::toggleOutputData(quint8 commandId, const QBaseIo &output)
+{
+    const QBaseModule *module = output.getParentModule();
+    if (!module)
+        return QByteArray();
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint8(commandId) << qint32(module->getSerial()) << qint32(output.getTypeIo())
+        << qint32(module->getIoTypeIndex(&output));
+    // Fans and swings take a step command.
+    if (output.getTypeIo() == QBaseIoDefs::TypeFanIo || output.getTypeIo() == QBaseIoDefs::TypeSwingIo)
+        out << qint32(16) << qint8(1);
+    else
+        out << qint32(1);
+    return data;
 }

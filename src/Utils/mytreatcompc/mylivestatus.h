@@ -1,6 +1,7 @@
 #ifndef MYLIVESTATUS_H
 #define MYLIVESTATUS_H
 
+#include <QByteArray>
 #include <QList>
 
 class MyOifManager;
@@ -23,6 +24,11 @@ public:
     // Gives an input that just became active the next detection order; an
     // input already tagged keeps its order. True when it was tagged.
     static bool tagTriggered(QBaseIo *io, bool tagging, bool pcActive, bool excludeMotionDetectors, int &counter);
+    // The data of the command that makes the master act on an output as if
+    // it had been driven: the command id, the module's serial, the IO kind,
+    // the IO's index among the module's IOs of that kind, then the action.
+    // Empty when the output has no module.
+    static QByteArray toggleOutputData(quint8 commandId, const QBaseIo &output);
 };
 
 #endif // MYLIVESTATUS_H
