@@ -28,6 +28,7 @@
 #include "mynetworkportsearcher.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
+#include "globalclass/qnodedata.h"
 #include "mytreewidget.h"
 #include "oifdbimagesmanager.h"
 #include "status/mystatusdata.h"
@@ -498,7 +499,10 @@ void MainWindow::applyPcActiveTreeMode()
         const QSignalBlocker block(ui->actionPC_Active);
         ui->actionPC_Active->setChecked(m_pcActive);
     }
-    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)}) {
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
+        // presses drive the installation; double clicks would open editors
+        tree->setMousePressedEnabled(m_pcActive);
+        tree->setDoubleClickDisabled(m_pcActive);
         tree->setExpandsOnDoubleClick(!m_pcActive);
         tree->setDragEnabled(!m_pcActive || m_settings.getCtrlKey());
     }
@@ -551,9 +555,9 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
     if (m_settings.getCtrlKey() && !(event->modifiers() & Qt::ControlModifier))
         return;
     QTreeWidgetItem *item = ui->outputTree->itemAt(event->pos());
-    // Only output items carry an IO in this tree.
-    auto *io = static_cast<QBaseIo *>(objectOfItem(item));
-    if (!io)
+    const QNodeData *node = MyTreeWidget::nodeData(item);
+    QBaseIo *io = nullptr;
+    if (!node || !node->getData(&io) || !io)
         return;
     const QByteArray data = MyLiveStatus::toggleOutputData(m_com->getNextCommandId(), *io);
     if (data.isEmpty()) {

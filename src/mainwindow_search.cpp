@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "globalclass/qnodedata.h"
 #include "mytreewidget.h"
 
 namespace {
@@ -44,7 +45,8 @@ QTreeWidgetItem *findObjectItem(QTreeWidget *tree, qintptr object)
 
 void *MainWindow::objectOfItem(const QTreeWidgetItem *item)
 {
-    return item ? reinterpret_cast<void *>(item->data(0, Qt::UserRole).value<qintptr>()) : nullptr;
+    const QNodeData *node = MyTreeWidget::nodeData(item);
+    return node ? node->object() : nullptr;
 }
 
 void MainWindow::closeSearchTabs()
