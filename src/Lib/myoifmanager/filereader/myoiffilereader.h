@@ -221,6 +221,8 @@ private:
     void walkLinkChain(quint16 first);
     // Parameter, input data and conditions of a link made from `bytes`.
     bool finishLink(QBaseLink *link, const QByteArray &bytes);
+    bool createReferenceLinkParam(QBaseLink *link, class QBaseParam *param, QByteArray &record);
+    bool resolveReferenceLinkParam(QBaseLink *link, quint8 table, int paramOffset);
     // Rooms as records name them: the index of their "MyHouse" record.
     class MyRoomObject *roomOfRecord(quint16 recordIndex) const;
     quint16 recordOfRoom(const class MyRoomObject *room) const;

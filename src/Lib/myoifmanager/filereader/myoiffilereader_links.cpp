@@ -37,6 +37,12 @@
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/qbaseparam.h"
+#include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
+#include "LinkObj/qparamlinkstation.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
+#include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
 #include "ovbytes.h"
@@ -55,6 +61,9 @@ constexpr int kPeriodicFirstLink = 6;
 // No chain of the file is longer than the table it lives in; a chain that
 // comes back to a record already seen ends there.
 constexpr quint8 kLinkTable = 3;
+// "Parametre 16" record of a camera link: the table and offset of its camera.
+constexpr int kCameraTable = 4;
+constexpr int kCameraOffset = 6;
 
 
 // The link class of an IO, variable or system-variable input and one output,
@@ -231,6 +240,14 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
         return false;
     }
     const int kind = param->getParamType();
+    switch (kind) {
+    case PcParamLinkIr:
+    case PcParamLinkCamera:
+    case PcParamLinkStation:
+        return createReferenceLinkParam(link, param, record);
+    default:
+        break;
+    }
     int table = 0;
     switch (kind) {
     case PcParamLinkOzev:
@@ -266,6 +283,76 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
     OvBytes::putU8(record, TLink::ParamTable, quint8(table));
     OvBytes::putLe16(record, TLink::Param, quint16(index));
     return true;
+}
+
+// The parameters of IR, camera and station links: references to the IR
+// code, the camera or the station the link names.
+bool MyOifFileReader::createReferenceLinkParam(QBaseLink *link, QBaseParam *param, QByteArray &record)
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    switch (param->getParamType()) {
+    case PcParamLinkIr: {
+        if (link->getOutputType() != 1) {
+            qDebug() << "Error link ir output is not a io";
+            return false;
+        }
+        auto *ir = dynamic_cast<QParamLinkIr *>(param);
+        if (!ir) {
+            qWarning() << "Unable to convert QBaseParam to QParamLinkIr";
+            return false;
+        }
+        MyCodeIrClass code;
+        if (!global->getIrCodeById(code, ir->getIrCodeOffset())) {
+            qDebug() << "Ir Code not found";
+            return false;
+        }
+        OvBytes::putU8(record, TLink::ParamTable, OvTableCodeIr);
+        OvBytes::putLe16(record, TLink::Param, quint16(code.getOv2Offset()));
+        return true;
+    }
+    case PcParamLinkCamera: {
+        QByteArray data = qOV2_TableManager::allocateTablePtr(OvTableParam16);
+        OvBytes::putU8(data, 0, 1);
+        auto *camera = dynamic_cast<QParamLinkCamera *>(param);
+        if (camera && camera->getCamera()) {
+            const QCameraObj *object = camera->getCamera();
+            if (object->getCamIo()) {
+                OvBytes::putU8(data, kCameraTable, OvTableInputs);
+                OvBytes::putLe16(data, kCameraOffset, quint16(object->getCamIo()->getOv2Offset()));
+            } else {
+                OvBytes::putU8(data, kCameraTable, OvTableCameraList);
+                OvBytes::putLe16(data, kCameraOffset, quint16(object->getOv2Offset()));
+            }
+        }
+        const int index = m_tables.AddInTable(OvTableParam16, data);
+        if (!camera) {
+            qWarning() << "Unable to convert QBaseParam to QParamLinkCamera";
+            return false;
+        }
+        if (index < 0)
+            return true;
+        OvBytes::putU8(record, TLink::ParamTable, OvTableParam16);
+        OvBytes::putLe16(record, TLink::Param, quint16(index));
+        return true;
+    }
+    case PcParamLinkStation: {
+        OvBytes::putU8(record, TLink::ParamTable, OvTableStation);
+        auto *station = dynamic_cast<QParamLinkStation *>(param);
+        if (!station) {
+            qDebug() << "Error station param not found";
+            return false;
+        }
+        MyStationClass known;
+        if (!global->getStationById(known, station->getStation().getId())) {
+            qDebug() << "Error station is null";
+            return false;
+        }
+        OvBytes::putLe16(record, TLink::Param, quint16(known.getOv2Offset()));
+        return true;
+    }
+    default:
+        return true;
+    }
 }
 
 bool MyOifFileReader::CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec)
@@ -584,6 +671,64 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     return link;
 }
 
+// The camera of a camera link and the station of a station link, from the
+// records their parameters name; false when it cannot be resolved.
+bool MyOifFileReader::resolveReferenceLinkParam(QBaseLink *link, quint8 table, int paramOffset)
+{
+    const int kind = link->getParamType();
+    if (kind == PcParamLinkCamera) {
+        if (table != OvTableParam16) {
+            qWarning() << "Link param for Camera must be PARAM16";
+            return false;
+        }
+        auto *param = dynamic_cast<QParamLinkCamera *>(link->getParamLink());
+        if (!param) {
+            qWarning() << "Unexpected object cast for TypeParamLinkCamera";
+            return false;
+        }
+        const QByteArray *data = m_tables.getItemInOif(OvTableParam16, quint16(paramOffset));
+        const quint8 cameraTable = data ? OvBytes::getU8(*data, kCameraTable) : 0;
+        const quint16 offset = data ? OvBytes::getLe16(*data, kCameraOffset) : 0;
+        QCameraObj *camera = nullptr;
+        if (cameraTable == OvTableCameraList) {
+            for (QCameraObj *c : m_installation->getCameraList()) {
+                if (c && c->getOv2Offset() == offset) {
+                    camera = c;
+                    break;
+                }
+            }
+        } else if (cameraTable == OvTableInputs) {
+            auto *camIo = dynamic_cast<QCamIo *>(m_installation->getIoByOv2Offset(offset));
+            if (!camIo) {
+                qWarning() << "SDataLinkCamera : Associated MODIO is not a QCamIo";
+                return false;
+            }
+            camera = camIo->getCameraObj();
+        } else if (cameraTable != 0) {
+            qWarning() << "Unexpected TABLE to get SDataLinkCamera";
+            return false;
+        }
+        param->setCamera(camera);
+        return true;
+    }
+    if (kind == PcParamLinkStation) {
+        auto *param = dynamic_cast<QParamLinkStation *>(link->getParamLink());
+        if (!param) {
+            qWarning() << "Unexpected object cast for TypeParamLinkStation";
+            return false;
+        }
+        const QByteArray *data = table == OvTableStation ? m_tables.getItemInOif(OvTableStation, quint16(paramOffset))
+                                                          : nullptr;
+        MyStationClass station;
+        if (!data || !m_installation->getGlobalData()->getStationFromOv2(station, *data)) {
+            qDebug() << "Unable to get station associted to link";
+            return false;
+        }
+        param->setStation(station);
+    }
+    return true;
+}
+
 bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
 {
     // Parameter.
@@ -610,6 +755,8 @@ bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
         if (!link->setParamFromStruct(char(table), &copy, OvBytes::getU8(bytes, TLink::Command), m_tables.getCodec()))
             qWarning() << "unable to create link parameters";
     }
+    if (!resolveReferenceLinkParam(link, table, paramOffset))
+        return false;
     HandleInputDataLink(link, bytes);
     if (QBaseParam *param = link->getParamLink())
         param->setOv2Offset(paramOffset);

@@ -11,6 +11,8 @@
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qiremitio.h"
+#include "ParamObj/qparamlinkir.h"
+#include "LinkObj/qparamlinkstation.h"
 #include "IoObj/qtextinputio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/mytempslaveitem.h"
@@ -151,6 +153,10 @@ QStringList describeLink(QBaseLink *link)
         out << QStringLiteral("scene:") + link->getOutputAmbScene()->getName();
     if (link->getOutputZone())
         out << QStringLiteral("zone:") + link->getOutputZone()->getName();
+    if (auto *ir = dynamic_cast<QParamLinkIr *>(link->getParamLink()))
+        out << QStringLiteral("ir code %1").arg(ir->getIrCodeOffset());
+    if (auto *station = dynamic_cast<QParamLinkStation *>(link->getParamLink()))
+        out << QStringLiteral("station %1").arg(station->getStation().getName());
     for (const MyCondition &c : link->getConditionList())
         out << QStringLiteral("cond(") + describeCondition(c).join(QLatin1Char(',')) + QStringLiteral(")");
     return out;
@@ -672,6 +678,24 @@ void addGlobalLists(MyOifManager &oif)
         stored.setOv2Offset(900 + n);
         global->updateIrCode(stored, id);
         emitter->addIrCode(global->getIrCodePtrByOv2Offset(900 + n));
+        if (n == 1) {
+            // a push sending this code, and one tuning an amplifier output
+            QBaseIo *push = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 2);
+            QBaseLink *irLink = oif.CreateNewLinkItem(push, emitter);
+            QVERIFY(irLink);
+            auto *param = new QParamLinkIr();
+            param->setIrCodeOffset(id);
+            irLink->setParamLink(param);
+            push->addLink(irLink, false);
+            QBaseIo *sound = firstIoOfType(oif, QBaseIoDefs::TypeSoundIo);
+            QVERIFY(sound);
+            QBaseLink *tune = oif.CreateNewLinkItem(push, sound);
+            QVERIFY(tune);
+            MyStationClass news;
+            QVERIFY(global->getStationByIndex(news, 1));
+            tune->setStation(news);
+            push->addLink(tune, false);
+        }
     }
 
     QList<MyTempPlageItem> week;
@@ -1084,6 +1108,31 @@ private slots:
             second << st.getName();
         QCOMPARE(first, (QStringList{QStringLiteral("News"), QStringLiteral("Jazz")}));
         QCOMPARE(second, (QStringList{QStringLiteral("Jazz"), QStringLiteral("News")}));
+    }
+
+    // An IR link names its code's "Code IR" record, a station link the
+    // station's "Station" record; neither needs a parameter record.
+    void linkParametersNameTheirRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo, 2);
+        QBaseLink *irLink = push->getLink(push->getNumberOfLink() - 2);
+        QBaseLink *tune = push->getLink(push->getNumberOfLink() - 1);
+        const QByteArray *ir = record(writer, OvTableLink, irLink->getOv2Offset());
+        const QByteArray *station = record(writer, OvTableLink, tune->getOv2Offset());
+        QVERIFY(ir && station);
+        MyCodeIrClass next;
+        QVERIFY(a.getGlobalData()->getIrCodeByOffset(next, 1));
+        QCOMPARE(int(OvBytes::getU8(*ir, 22)), 36);
+        QCOMPARE(int(OvBytes::getLe16(*ir, 23)), next.getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*station, 22)), 33);
+        MyStationClass news;
+        QVERIFY(a.getGlobalData()->getStationByIndex(news, 1));
+        QCOMPARE(int(OvBytes::getLe16(*station, 23)), news.getOv2Offset());
     }
 
     void emptyInstallationWritesOnlyBlankRecords()
