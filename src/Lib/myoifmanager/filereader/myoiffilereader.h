@@ -203,6 +203,8 @@ private:
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    // The SMS output of a "GSM IO" record index; null for none.
+    QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const;
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

@@ -233,3 +233,20 @@ bool MyOifFileReader::createGsmIoObject(int moduleRecord)
     }
     return true;
 }
+
+QBaseIo *MyOifFileReader::gsmOutputOfRecord(int gsmIoIndex) const
+{
+    if (gsmIoIndex <= 0)
+        return nullptr;
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        auto *gsm = dynamic_cast<QGsmModule *>(module);
+        if (!gsm)
+            continue;
+        for (int i = 0; i < gsm->getGsmOutputCount(); ++i) {
+            QGsmOutput *output = gsm->getGsmOutput(i);
+            if (output && output->getOv2Offset() == gsmIoIndex)
+                return output;
+        }
+    }
+    return nullptr;
+}

@@ -731,6 +731,10 @@ void addGlobalLists(MyOifManager &oif)
     gsm->addInput(QStringLiteral("HEATING ON"));
     gsm->addOutput(QStringLiteral("Alarm in the hall"), gsm->getContact(1));
     gsm->addOutput(QStringLiteral("Door open"));
+    // a regulation link that sends an SMS
+    auto *toSms = new QRegulationLink(&oif, sensor, gsm->getGsmOutput(0));
+    toSms->setAction(9);
+    sensor->addRegulationLink(toSms);
 
     QTextInputIo *textIn = nullptr;
     for (int type : {22, 28, 43}) {
@@ -798,7 +802,8 @@ private slots:
         auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
         QVERIFY(sensor);
         QCOMPARE(sensor->getNumberOfLink(), 1);
-        QCOMPARE(sensor->getRegulationLinkList().size(), 3);
+        QCOMPARE(sensor->getRegulationLinkList().size(), 4);
+        QVERIFY(dynamic_cast<QGsmOutput *>(sensor->getRegulationLinkList().at(3)->getOutputIo()));
         QCOMPARE(sensor->getRegulationLinkList().at(1)->getRegulationOffset(), 20.2f);
         const QByteArray second = saveBytes(b);
         const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
