@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -205,6 +206,11 @@ private:
     void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     // The SMS output of a "GSM IO" record index; null for none.
     QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const;
+    QBaseIo *gsmInputOfRecord(int gsmIoIndex) const;
+    // The text IO a "TextesIO" record names; null for none.
+    QBaseIo *ov2_getIofromStringIooffset(int index) const;
+    // The "TextesIO" index of a text link's own pair, -1 when it has none.
+    int textPairOf(const QBaseIo *io, const class MyTextItem *item) const;
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);
@@ -266,6 +272,9 @@ private:
     QByteArray m_md5;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read
+    // "TextesIO" index of each pair of a text IO and a text it holds, as the
+    // save wrote them: a text link names the pair of its own IO.
+    QHash<QPair<const void *, const void *>, int> m_textPairs;
 };
 
 #endif // MYOIFFILEREADER_H

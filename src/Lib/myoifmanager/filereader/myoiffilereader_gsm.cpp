@@ -250,3 +250,20 @@ QBaseIo *MyOifFileReader::gsmOutputOfRecord(int gsmIoIndex) const
     }
     return nullptr;
 }
+
+QBaseIo *MyOifFileReader::gsmInputOfRecord(int gsmIoIndex) const
+{
+    if (gsmIoIndex <= 0)
+        return nullptr;
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        auto *gsm = dynamic_cast<QGsmModule *>(module);
+        if (!gsm)
+            continue;
+        for (int i = 0; i < gsm->getGsmInputCount(); ++i) {
+            QGsmInput *input = gsm->getGsmInput(i);
+            if (input && input->getOv2Offset() == gsmIoIndex)
+                return input;
+        }
+    }
+    return nullptr;
+}

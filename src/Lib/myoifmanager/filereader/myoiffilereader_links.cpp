@@ -32,6 +32,9 @@
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkonchange.h"
 #include "LinkObj/qlinkstring.h"
+#include "LinkObj/qlinkgsm.h"
+#include "LinkObj/mylinkgsmtemperaturezone.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "LinkObj/tlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamenv.h"
@@ -39,6 +42,7 @@
 #include "ParamObj/qbaseparam.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/myparamlinktext.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qcamio.h"
@@ -76,6 +80,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoIo: return new QLinkIoIo(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::DaliIo: return new MyLinkIoDaliIo(oif, r, off, in, out);
     case LinkClass::AnalogIo: return QLinkAnalogIo::create(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
@@ -89,6 +94,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoMemo: return new QLinkIoMemo(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -101,6 +107,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoVariable: return new QlinkIoVariable(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -113,6 +120,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoAmbiance: return new QLinkIoAmbiance(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -125,6 +133,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoVarSys: return new QLinkIoVarSys(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -135,6 +144,8 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QZoneObj *out)
 {
+    if (c == LinkClass::GsmTempZone)
+        return new MyLinkGsmTemperatureZone(oif, r, off, in, out);
     return c == LinkClass::IoTempZone ? new QLinkIoTemperatureZone(oif, r, off, in, out) : nullptr;
 }
 
@@ -384,6 +395,19 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
     const bool zone = link->ov2_getOutputType() == OvTableZone && link->getOutputZone();
     OvBytes::putLe16(record, TLink::OutputOffset,
                      quint16(zone ? link->getOutputZone()->getOv2Offset() : link->ov2_getOutputOffset()));
+    // A text link names the pair of its own text IO and text.
+    if (link->ov2_getInputType() == OvTableTextesIo) {
+        auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink());
+        const int pair = text ? textPairOf(link->getInputIo(), text->getTextItem().data()) : -1;
+        if (pair > 0)
+            OvBytes::putLe16(record, TLink::InputOffset, quint16(pair));
+    }
+    if (link->ov2_getOutputType() == OvTableTextesIo) {
+        auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink());
+        const int pair = text ? textPairOf(link->getOutputIo(), text->getTextItem().data()) : -1;
+        if (pair > 0)
+            OvBytes::putLe16(record, TLink::OutputOffset, quint16(pair));
+    }
     CreateParamLinkTable(link, record, codec);
     if (link->ov2_getInputType() == OvTableInputs)
         CreateParamInputLinkTable(link, record, codec);
@@ -408,28 +432,49 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
 bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
+        QBaseLink *gsmPrevious = nullptr;
+        int gsmPreviousIndex = 0;
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIo(k);
             if (!io) {
                 qWarning() << "IO" << k << "of module" << module->getModuleDescription(false, false) << "is invalid.";
                 continue;
             }
-            QBaseLink *previous = nullptr;
-            int previousIndex = 0;
+            QBaseLink *ownPrevious = nullptr;
+            int ownPreviousIndex = 0;
             for (int l = 0; l < io->getNumberOfLink(); ++l) {
                 QBaseLink *link = io->getLink(l);
                 if (!link)
                     continue;
-                if (link->ov2_getInputType() != OvTableInputs) {
+                QBaseLink **previous = &ownPrevious;
+                int *previousIndex = &ownPreviousIndex;
+                int inputOffset = io->getOv2Offset();
+                switch (link->ov2_getInputType()) {
+                case OvTableInputs:
+                case OvTableTextesIo:
+                    break;
+                case OvTableGsmIo: {
+                    // every SMS input's links: one chain from the "GSM In" record
+                    auto *gsm = dynamic_cast<QGsmModule *>(module);
+                    if (!gsm || !gsm->getGsmInIo()) {
+                        qDebug() << "Error input is not a gsm input";
+                        continue;
+                    }
+                    inputOffset = gsm->getGsmInIo()->getOv2Offset();
+                    previous = &gsmPrevious;
+                    previousIndex = &gsmPreviousIndex;
+                    break;
+                }
+                default:
                     qDebug() << "Error type of input not found in link";
                     continue;
                 }
-                QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
+                QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(inputOffset));
                 if (!input) {
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
-                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, previous, previousIndex, codec);
+                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, *previous, *previousIndex, codec);
             }
         }
     }
@@ -583,6 +628,18 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         if (!input)
             qDebug().noquote() << "[ERROR] input (variable) not found :" << hex(inputOffset);
         break;
+    case OvTableTextesIo:
+        input = ov2_getIofromStringIooffset(inputOffset);
+        if (input && input->getTypeIo() != QBaseIoDefs::TypeTextInputIo)
+            input = nullptr;
+        if (!input)
+            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << hex(inputOffset);
+        break;
+    case OvTableGsmIo:
+        input = gsmInputOfRecord(inputOffset);
+        if (!input)
+            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << hex(inputOffset);
+        break;
     default:
         qDebug() << "Link does not handled input of type" << inputKind;
         break;
@@ -595,11 +652,20 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     bool onChange = false;
     switch (outputKind) {
     case OvTableInputs:
-        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
+    case OvTableTextesIo:
+    case OvTableGsmIo: {
+        // text outputs have their "Inputs" record, SMS outputs their "GSM IO" one
+        QBaseIo *out = outputKind == OvTableGsmIo     ? gsmOutputOfRecord(outputOffset)
+                       : outputKind == OvTableTextesIo ? ov2_getIofromStringIooffset(outputOffset)
+                                                       : oif->getIoByOv2Offset(outputOffset);
+        if (out && outputKind == OvTableTextesIo && out->getTypeIo() != QBaseIoDefs::TypeTextOutputIo)
+            out = nullptr;
+        if (out)
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutIo, out, &onChange);
         else
             qDebug().noquote() << "[ERROR] output not found :" << hex(outputOffset);
         break;
+    }
     case OvTableMemo:
         if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutMemo, nullptr, &onChange);
@@ -646,6 +712,23 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     if (onChange ? !input->addOnChangeLink(link, false) : !input->addLink(link, false)) {
         delete link;
         return nullptr;
+    }
+
+    // The texts of text links: the input's text, the output's text.
+    MyGlobalData *global = m_installation->getGlobalData();
+    if (inputKind == OvTableTextesIo) {
+        auto *text = new MyParamLinkText();
+        text->setTextItem(global->getItemTextFromov2Offset(inputOffset));
+        link->setParamInputLink(text);
+    }
+    if (outputKind == OvTableTextesIo) {
+        if (const auto item = global->getItemTextFromov2Offset(outputOffset)) {
+            auto *text = new MyParamLinkText();
+            text->setTextItem(item);
+            link->setParamLink(text);
+        } else {
+            qWarning() << "output text not found";
+        }
     }
 
     // A push-button input that is not configured for pushes reacts at the end

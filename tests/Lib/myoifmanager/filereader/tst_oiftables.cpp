@@ -13,6 +13,8 @@
 #include "IoObj/qiremitio.h"
 #include "ParamObj/qparamlinkir.h"
 #include "LinkObj/qparamlinkstation.h"
+#include "LinkObj/qlinkgsm.h"
+#include "ParamObj/myparamlinktext.h"
 #include "IoObj/qtextinputio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/mytempslaveitem.h"
@@ -155,6 +157,10 @@ QStringList describeLink(QBaseLink *link)
         out << QStringLiteral("zone:") + link->getOutputZone()->getName();
     if (auto *ir = dynamic_cast<QParamLinkIr *>(link->getParamLink()))
         out << QStringLiteral("ir code %1").arg(ir->getIrCodeOffset());
+    if (auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink()))
+        out << QStringLiteral("text %1").arg(text->getText());
+    if (auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink()))
+        out << QStringLiteral("input text %1").arg(text->getText());
     if (auto *station = dynamic_cast<QParamLinkStation *>(link->getParamLink()))
         out << QStringLiteral("station %1").arg(station->getStation().getName());
     for (const MyCondition &c : link->getConditionList())
@@ -731,10 +737,18 @@ void addGlobalLists(MyOifManager &oif)
     gsm->addInput(QStringLiteral("HEATING ON"));
     gsm->addOutput(QStringLiteral("Alarm in the hall"), gsm->getContact(1));
     gsm->addOutput(QStringLiteral("Door open"));
+    // links from an SMS input and to an SMS output
+    QBaseIo *lamp = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
+    QBaseLink *fromSms = new QLinkGsm(&oif, nullptr, 0, gsm->getGsmInput(0), lamp);
+    gsm->getGsmInput(0)->addLink(fromSms, false);
+    QBaseIo *bell = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 1);
+    QBaseLink *toSms = oif.CreateNewLinkItem(bell, gsm->getGsmOutput(1));
+    QVERIFY(toSms);
+    bell->addLink(toSms, false);
     // a regulation link that sends an SMS
-    auto *toSms = new QRegulationLink(&oif, sensor, gsm->getGsmOutput(0));
-    toSms->setAction(9);
-    sensor->addRegulationLink(toSms);
+    auto *smsRegulation = new QRegulationLink(&oif, sensor, gsm->getGsmOutput(0));
+    smsRegulation->setAction(9);
+    sensor->addRegulationLink(smsRegulation);
 
     QTextInputIo *textIn = nullptr;
     for (int type : {22, 28, 43}) {
@@ -746,6 +760,24 @@ void addGlobalLists(MyOifManager &oif)
     QVERIFY(textIn);
     textIn->addTextItem(global->getOrAddItemText(QStringLiteral("Only here")));
     textIn->addTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    // a link from the text input, and one to a text output of its module
+    QBaseLink *fromText = oif.CreateNewLinkItem(textIn, lamp);
+    QVERIFY(fromText);
+    auto *received = new MyParamLinkText();
+    received->setTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    fromText->setParamInputLink(received);
+    textIn->addLink(fromText, false);
+    auto *textOut = dynamic_cast<QTextOutputIo *>(
+        textIn->getParentModule()->getIoOfKind(QBaseIoDefs::TypeTextOutputIo, 0));
+    QVERIFY(textOut);
+    // the same text on the output: its link names the output's own pair
+    textOut->addTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    QBaseLink *toText = oif.CreateNewLinkItem(bell, textOut);
+    QVERIFY(toText);
+    auto *sent = new MyParamLinkText();
+    sent->setTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    toText->setParamLink(sent);
+    bell->addLink(toText, false);
 }
 
 const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
@@ -993,11 +1025,14 @@ private slots:
         MyOifFileReader writer(&a);
         QVERIFY(writer.createAllTables(nullptr));
         qOV2_TableManager &t = writer.getTables();
-        QCOMPARE(t.GetTableCount(OvTableTextesIo), 3);
+        QCOMPARE(t.GetTableCount(OvTableTextesIo), 4);
         QStringList texts;
         for (int i = 1; i < 3; ++i)
             texts << QString::fromLatin1(t.getTextField(OvTableTextes, OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, quint16(i)), 6)));
         QCOMPARE(texts, (QStringList{QStringLiteral("Only here"), QStringLiteral("STATUS?")}));
+        // the output's pair names the same "Textes" record
+        QCOMPARE(OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 3), 6),
+                 OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 2), 6));
         const int before = t.GetTableCount(OvTableTextes);
         QCOMPARE(t.findOrAddText(QStringLiteral("STATUS?")), OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 2), 6));
         QCOMPARE(t.GetTableCount(OvTableTextes), before);
