@@ -204,9 +204,10 @@ private:
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
-    // The SMS output of a "GSM IO" record index; null for none.
-    QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const;
-    QBaseIo *gsmInputOfRecord(int gsmIoIndex) const;
+    // The SMS output (or input) of a "GSM IO" record index; null for none.
+    QBaseIo *gsmIoOfRecord(int gsmIoIndex, bool output) const;
+    QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, true); }
+    QBaseIo *gsmInputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, false); }
     // The text IO a "TextesIO" record names; null for none.
     QBaseIo *ov2_getIofromStringIooffset(int index) const;
     // The "TextesIO" index of a text link's own pair, -1 when it has none.

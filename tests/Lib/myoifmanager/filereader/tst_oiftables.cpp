@@ -1175,6 +1175,34 @@ private slots:
         QCOMPARE(int(OvBytes::getLe16(*station, 23)), news.getOv2Offset());
     }
 
+    // A table with more records than 16-bit indexes can name: the open is
+    // refused with a warning, as is the save of such an installation,
+    // instead of taking one record for another.
+    void oversizedTableIsRefused()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        QByteArray file = saveBytes(a);
+        QByteArray section = "Memo List\r\n*[ 2]***\r\n";
+        const QByteArray line = MyOifFileReader::recordLine(OvTableMemoList, QByteArray(8, '\0')) + "\r\n";
+        section.reserve(section.size() + line.size() * 0x10001);
+        for (int i = 0; i <= 0x10000; ++i)
+            section += line;
+        file.insert(file.indexOf("Variable\r\n"), section);
+        MyOifManager b;
+        QVERIFY(!openBytes(b, file));
+        QVERIFY(b.getMigrationWarningList().contains(4));
+
+        qOV2_TableManager t;
+        for (int i = 0; i < 0x10000; ++i)
+            QCOMPARE(t.AddInTable(OvTableMemoList, QByteArray(8, '\0')), i);
+        QVERIFY(!t.hasOverflow());
+        QCOMPARE(t.AddInTable(OvTableMemoList, QByteArray(8, '\0')), -1);
+        QVERIFY(t.hasOverflow());
+        t.clearTables();
+        QVERIFY(!t.hasOverflow());
+    }
+
     void emptyInstallationWritesOnlyBlankRecords()
     {
         MyOifManager a;
