@@ -12,6 +12,7 @@
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qiremitio.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinkcamera.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "LinkObj/qlinkgsm.h"
 #include "ParamObj/myparamlinktext.h"
@@ -1201,6 +1202,39 @@ private slots:
         QVERIFY(t.hasOverflow());
         t.clearTables();
         QVERIFY(!t.hasOverflow());
+    }
+
+    // A camera link's parameter record names its camera in the camera
+    // list; reading gives the link that camera back.
+    void cameraLinkNamesItsCamera()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo, 3);
+        QBaseIo *tor = firstIoOfType(a, QBaseIoDefs::TypeTorIo);
+        QBaseLink *link = addLink(a, push, tor, QBaseLink::EventEndPush, QBaseLinkDefs::CmdStartCamera);
+        QVERIFY(link);
+        auto *param = new QParamLinkCamera();
+        param->setCamera(a.getCameraList().first());
+        link->setParamLink(param);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *r = record(writer, OvTableLink, link->getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*r, 22)), 13);
+        const QByteArray *data = record(writer, OvTableParam16, OvBytes::getLe16(*r, 23));
+        QVERIFY(data);
+        QCOMPARE(int(OvBytes::getU8(*data, 0)), 1);
+        QCOMPARE(int(OvBytes::getU8(*data, 4)), 54);
+        QCOMPARE(int(OvBytes::getLe16(*data, 6)), a.getCameraList().first()->getOv2Offset());
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        QBaseIo *pushB = firstIoOfType(b, QBaseIoDefs::TypeInputIo, 3);
+        QCOMPARE(pushB->getNumberOfLink(), 1);
+        auto *read = dynamic_cast<QParamLinkCamera *>(pushB->getLink(0)->getParamLink());
+        QVERIFY(read);
+        QCOMPARE(read->getCamera(), b.getCameraList().first());
     }
 
     void emptyInstallationWritesOnlyBlankRecords()
