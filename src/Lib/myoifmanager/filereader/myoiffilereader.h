@@ -32,7 +32,11 @@ class QTempIo;
 //   myoiffilereader_open.cpp     opening: the two passes, the model build, module IOs
 //   myoiffilereader_save.cpp     saving: header, sections, QtData, atomic replace
 //   myoiffilereader_tables*.cpp  the table builders (model -> tables) and the
-//                                model readers (tables -> model)
+//                                model readers (tables -> model); one file
+//                                per family of tables besides: _links,
+//                                _regulation, _scenes, _virtual, _globallists
+//                                (IR codes, profiles, functions), _gsm, _texts,
+//                                _paramglobal, _finish (steps after the build)
 class MyOifFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(MyOifFileReader)
