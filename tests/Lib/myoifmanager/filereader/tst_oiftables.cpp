@@ -1093,6 +1093,17 @@ private slots:
         QVERIFY(again.createAllTables(nullptr));
         QCOMPARE(int(OvBytes::getU8(*record(again, OvTableParamGlobal, 0), 179)), 2);
 
+        // a city the list does not have still saves, with the first
+        // city's sun table
+        MyOifManager unknown;
+        unknown.getParamGlobal()->setCity(sun.getCityCount() + 5);
+        MyOifFileReader unknownWriter(&unknown);
+        QVERIFY(unknownWriter.createAllTables(nullptr));
+        const QByteArray *unknownLegacy = record(unknownWriter, OvTableParamGlobal, 0);
+        QCOMPARE(OvBytes::getText(*record(unknownWriter, OvTableParam127, OvBytes::getLe16(*unknownLegacy, 14)), 16, 32,
+                                  nullptr),
+                 sun.getCityAt(0).name);
+
         // a sun table naming a record that is not there fails the open
         MyOifManager c;
         MyOifFileReader reader(&c);
