@@ -20,6 +20,8 @@
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/mytempslaveitem.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qtrielecmodule.h"
+#include "Tools/myovenum.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
 #include "IoObj/qmemoobj.h"
@@ -1246,6 +1248,24 @@ private slots:
         auto *read = dynamic_cast<QParamLinkCamera *>(pushB->getLink(0)->getParamLink());
         QVERIFY(read);
         QCOMPARE(read->getCamera(), b.getCameraList().first());
+    }
+
+    // A module with inline parameter bytes gets those bytes back, not the
+    // bytes of the array that holds them.
+    void inlineModuleParametersComeBack()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(47), 1, QVersionNumber(3)));
+        auto *meter = dynamic_cast<QTriElecModule *>(a.getModuleList().last());
+        QVERIFY(meter);
+        meter->setFrequency(MyOvEnum::Frequency60Hz);
+        meter->setWiring(4);
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleList().last());
+        QVERIFY(read);
+        QCOMPARE(read->getFrequency(), int(MyOvEnum::Frequency60Hz));
+        QCOMPARE(read->getWiring(), 4);
     }
 
     void emptyInstallationWritesOnlyBlankRecords()
