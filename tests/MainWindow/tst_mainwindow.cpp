@@ -820,7 +820,11 @@ void TestMainWindow::readBackKeepsTheDataUntilSaved()
     QCOMPARE(tools.runs, (QStringList{"read", "removeTmp"}));
     QCOMPARE(window.installation()->getModuleList().size(), 2);
     QCOMPARE(window.installation()->getAppInformation().getName(), tools.readName);
-    QVERIFY(window.form()->outputTree->topLevelItem(0)->childCount() > 0);
+    // the read modules' outputs are on show
+    bool outputsShown = false;
+    for (int i = 0; i < window.form()->outputTree->topLevelItemCount(); ++i)
+        outputsShown |= window.form()->outputTree->topLevelItem(i)->childCount() > 0;
+    QVERIFY(outputsShown);
     if (saveAs.isEmpty()) {
         QVERIFY(window.currentFile().isEmpty());
         QVERIFY(window.installation()->isModified());

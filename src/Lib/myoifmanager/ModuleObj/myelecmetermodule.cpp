@@ -85,11 +85,14 @@ bool MyElecMeterModule::setParamFromStruct(char table, qintptr record, quint8, c
         qDebug() << "Error in parameters Kruasip01";
         return false;
     }
-    const quint8 *bytes = reinterpret_cast<const quint8 *>(record);
-    if (!bytes) {
+    // the two inline bytes of the module record, handed over as a byte array
+    // as to every module with inline parameters
+    const QByteArray *inlineBytes = reinterpret_cast<const QByteArray *>(record);
+    if (!inlineBytes || inlineBytes->size() < 2) {
         qDebug().noquote() << QStringLiteral("Error param %1 = NULL").arg(className());
         return false;
     }
+    const quint8 *bytes = reinterpret_cast<const quint8 *>(inlineBytes->constData());
     if (bytes[0] <= 1) {
         m_frequency = bytes[0];
     } else {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -33,7 +34,11 @@ class QTempIo;
 //   myoiffilereader_open.cpp     opening: the two passes, the model build, module IOs
 //   myoiffilereader_save.cpp     saving: header, sections, QtData, atomic replace
 //   myoiffilereader_tables*.cpp  the table builders (model -> tables) and the
-//                                model readers (tables -> model)
+//                                model readers (tables -> model); one file
+//                                per family of tables besides: _links,
+//                                _regulation, _scenes, _virtual, _globallists
+//                                (IR codes, profiles, functions), _gsm, _texts,
+//                                _paramglobal, _finish (steps after the build)
 class MyOifFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(MyOifFileReader)
@@ -220,6 +225,14 @@ private:
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    // The SMS output (or input) of a "GSM IO" record index; null for none.
+    QBaseIo *gsmIoOfRecord(int gsmIoIndex, bool output) const;
+    QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, true); }
+    QBaseIo *gsmInputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, false); }
+    // The text IO a "TextesIO" record names; null for none.
+    QBaseIo *ov2_getIofromStringIooffset(int index) const;
+    // The "TextesIO" index of a text link's own pair, -1 when it has none.
+    int textPairOf(const QBaseIo *io, const class MyTextItem *item) const;
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);
@@ -238,6 +251,8 @@ private:
     void walkLinkChain(quint16 first);
     // Parameter, input data and conditions of a link made from `bytes`.
     bool finishLink(QBaseLink *link, const QByteArray &bytes);
+    bool createReferenceLinkParam(QBaseLink *link, class QBaseParam *param, QByteArray &record);
+    bool resolveReferenceLinkParam(QBaseLink *link, quint8 table, int paramOffset);
     // Rooms as records name them: the index of their "MyHouse" record.
     class MyRoomObject *roomOfRecord(quint16 recordIndex) const;
     quint16 recordOfRoom(const class MyRoomObject *room) const;
@@ -281,6 +296,9 @@ private:
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read
     QStringList m_saveProblems;  // of the current table build
+    // "TextesIO" index of each pair of a text IO and a text it holds, as the
+    // save wrote them: a text link names the pair of its own IO.
+    QHash<QPair<const void *, const void *>, int> m_textPairs;
 };
 
 #endif // MYOIFFILEREADER_H

@@ -153,8 +153,12 @@ bool MyOifFileReader::createGsmIoObject(int moduleRecord)
     // The two bus IOs: the record the module names and the one after it.
     const int first = OvBytes::getLe16(*record, kModuleFirstIo);
     int index = first;
-    for (QInputIo *io : {gsm->getGsmInIo(), gsm->getGsmOutIo()}) {
-        const QByteArray *ioRecord = first != kNoIo && index <= 0xFFFF ? m_tables.getItemInOif(OvTableInputs, quint16(index)) : nullptr;
+    int busOffsets[2] = {-1, -1};   // "GSM In", "GSM Out"
+    QInputIo *busIos[2] = {gsm->getGsmInIo(), gsm->getGsmOutIo()};
+    for (int n = 0; n < 2; ++n) {
+        QInputIo *io = busIos[n];
+        const QByteArray *ioRecord =
+            first != kNoIo && index <= 0xFFFF ? m_tables.getItemInOif(OvTableInputs, quint16(index)) : nullptr;
         if (!io || !ioRecord || OvBytes::getU8(*ioRecord, 0) == 0 || OvBytes::getLe16(*ioRecord, kIoOwner) != owner)
             break;
         TIn tin;
@@ -162,12 +166,11 @@ bool MyOifFileReader::createGsmIoObject(int moduleRecord)
         io->fillParamFromStruct(&tin, codec);
         io->setOv2Offset(quint16(index));
         io->setRoom(roomOfRecord(OvBytes::getLe16(*ioRecord, kIoRoom)));
+        busOffsets[n] = index;
         ++index;
     }
-    const int inOffset = gsm->getGsmInIo() ? gsm->getGsmInIo()->getOv2Offset() : -1;
-    const int outOffset = gsm->getGsmOutIo() && gsm->getGsmOutIo()->getOv2Offset() != gsm->getGsmInIo()->getOv2Offset()
-                              ? gsm->getGsmOutIo()->getOv2Offset()
-                              : -1;
+    const int inOffset = busOffsets[0];
+    const int outOffset = busOffsets[1];
 
     // The phone book has no owner field: a module takes the contacts its
     // outputs name; the first GSM module of the file also takes those no
@@ -232,4 +235,23 @@ bool MyOifFileReader::createGsmIoObject(int moduleRecord)
             io->setOv2Offset(quint16(i));
     }
     return true;
+}
+
+QBaseIo *MyOifFileReader::gsmIoOfRecord(int gsmIoIndex, bool output) const
+{
+    if (gsmIoIndex <= 0)
+        return nullptr;
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        auto *gsm = dynamic_cast<QGsmModule *>(module);
+        if (!gsm)
+            continue;
+        const int count = output ? gsm->getGsmOutputCount() : gsm->getGsmInputCount();
+        for (int i = 0; i < count; ++i) {
+            QBaseIo *io = output ? static_cast<QBaseIo *>(gsm->getGsmOutput(i))
+                                 : static_cast<QBaseIo *>(gsm->getGsmInput(i));
+            if (io && io->getOv2Offset() == gsmIoIndex)
+                return io;
+        }
+    }
+    return nullptr;
 }

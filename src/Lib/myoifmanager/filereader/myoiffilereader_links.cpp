@@ -32,11 +32,21 @@
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkonchange.h"
 #include "LinkObj/qlinkstring.h"
+#include "LinkObj/qlinkgsm.h"
+#include "LinkObj/mylinkgsmtemperaturezone.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "LinkObj/tlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/qbaseparam.h"
+#include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
+#include "ParamObj/myparamlinktext.h"
+#include "LinkObj/qparamlinkstation.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
+#include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
 #include "ovbytes.h"
@@ -55,6 +65,9 @@ constexpr int kPeriodicFirstLink = 6;
 // No chain of the file is longer than the table it lives in; a chain that
 // comes back to a record already seen ends there.
 constexpr quint8 kLinkTable = 3;
+// "Parametre 16" record of a camera link: the table and offset of its camera.
+constexpr int kCameraTable = 4;
+constexpr int kCameraOffset = 6;
 
 
 // The link class of an IO, variable or system-variable input and one output,
@@ -67,6 +80,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoIo: return new QLinkIoIo(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::DaliIo: return new MyLinkIoDaliIo(oif, r, off, in, out);
     case LinkClass::AnalogIo: return QLinkAnalogIo::create(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
@@ -80,6 +94,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoMemo: return new QLinkIoMemo(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -92,6 +107,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoVariable: return new QlinkIoVariable(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -104,6 +120,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoAmbiance: return new QLinkIoAmbiance(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -116,6 +133,7 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 {
     switch (c) {
     case LinkClass::IoVarSys: return new QLinkIoVarSys(oif, r, off, in, out);
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::String: return new QLinkString(oif, r, off, in, out);
     case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
     case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
@@ -126,6 +144,8 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
 template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QZoneObj *out)
 {
+    if (c == LinkClass::GsmTempZone)
+        return new MyLinkGsmTemperatureZone(oif, r, off, in, out);
     return c == LinkClass::IoTempZone ? new QLinkIoTemperatureZone(oif, r, off, in, out) : nullptr;
 }
 
@@ -231,6 +251,14 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
         return false;
     }
     const int kind = param->getParamType();
+    switch (kind) {
+    case PcParamLinkIr:
+    case PcParamLinkCamera:
+    case PcParamLinkStation:
+        return createReferenceLinkParam(link, param, record);
+    default:
+        break;
+    }
     int table = 0;
     switch (kind) {
     case PcParamLinkOzev:
@@ -268,6 +296,76 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
     return true;
 }
 
+// The parameters of IR, camera and station links: references to the IR
+// code, the camera or the station the link names.
+bool MyOifFileReader::createReferenceLinkParam(QBaseLink *link, QBaseParam *param, QByteArray &record)
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    switch (param->getParamType()) {
+    case PcParamLinkIr: {
+        if (link->getOutputType() != 1) {
+            qDebug() << "Error link ir output is not a io";
+            return false;
+        }
+        auto *ir = dynamic_cast<QParamLinkIr *>(param);
+        if (!ir) {
+            qWarning() << "Unable to convert QBaseParam to QParamLinkIr";
+            return false;
+        }
+        MyCodeIrClass code;
+        if (!global->getIrCodeById(code, ir->getIrCodeOffset())) {
+            qDebug() << "Ir Code not found";
+            return false;
+        }
+        OvBytes::putU8(record, TLink::ParamTable, OvTableCodeIr);
+        OvBytes::putLe16(record, TLink::Param, quint16(code.getOv2Offset()));
+        return true;
+    }
+    case PcParamLinkCamera: {
+        QByteArray data = qOV2_TableManager::allocateTablePtr(OvTableParam16);
+        OvBytes::putU8(data, 0, 1);
+        auto *camera = dynamic_cast<QParamLinkCamera *>(param);
+        if (camera && camera->getCamera()) {
+            const QCameraObj *object = camera->getCamera();
+            if (object->getCamIo()) {
+                OvBytes::putU8(data, kCameraTable, OvTableInputs);
+                OvBytes::putLe16(data, kCameraOffset, quint16(object->getCamIo()->getOv2Offset()));
+            } else {
+                OvBytes::putU8(data, kCameraTable, OvTableCameraList);
+                OvBytes::putLe16(data, kCameraOffset, quint16(object->getOv2Offset()));
+            }
+        }
+        const int index = m_tables.AddInTable(OvTableParam16, data);
+        if (!camera) {
+            qWarning() << "Unable to convert QBaseParam to QParamLinkCamera";
+            return false;
+        }
+        if (index < 0)
+            return true;
+        OvBytes::putU8(record, TLink::ParamTable, OvTableParam16);
+        OvBytes::putLe16(record, TLink::Param, quint16(index));
+        return true;
+    }
+    case PcParamLinkStation: {
+        OvBytes::putU8(record, TLink::ParamTable, OvTableStation);
+        auto *station = dynamic_cast<QParamLinkStation *>(param);
+        if (!station) {
+            qDebug() << "Error station param not found";
+            return false;
+        }
+        MyStationClass known;
+        if (!global->getStationById(known, station->getStation().getId())) {
+            qDebug() << "Error station is null";
+            return false;
+        }
+        OvBytes::putLe16(record, TLink::Param, quint16(known.getOv2Offset()));
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 bool MyOifFileReader::CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec)
 {
     QBaseParam *param = link ? link->getParamInputLink() : nullptr;
@@ -297,6 +395,19 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
     const bool zone = link->ov2_getOutputType() == OvTableZone && link->getOutputZone();
     OvBytes::putLe16(record, TLink::OutputOffset,
                      quint16(zone ? link->getOutputZone()->getOv2Offset() : link->ov2_getOutputOffset()));
+    // A text link names the pair of its own text IO and text.
+    if (link->ov2_getInputType() == OvTableTextesIo) {
+        auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink());
+        const int pair = text ? textPairOf(link->getInputIo(), text->getTextItem().data()) : -1;
+        if (pair > 0)
+            OvBytes::putLe16(record, TLink::InputOffset, quint16(pair));
+    }
+    if (link->ov2_getOutputType() == OvTableTextesIo) {
+        auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink());
+        const int pair = text ? textPairOf(link->getOutputIo(), text->getTextItem().data()) : -1;
+        if (pair > 0)
+            OvBytes::putLe16(record, TLink::OutputOffset, quint16(pair));
+    }
     CreateParamLinkTable(link, record, codec);
     if (link->ov2_getInputType() == OvTableInputs)
         CreateParamInputLinkTable(link, record, codec);
@@ -321,28 +432,49 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
 bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
+        QBaseLink *gsmPrevious = nullptr;
+        int gsmPreviousIndex = 0;
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIo(k);
             if (!io) {
                 qWarning() << "IO" << k << "of module" << module->getModuleDescription(false, false) << "is invalid.";
                 continue;
             }
-            QBaseLink *previous = nullptr;
-            int previousIndex = 0;
+            QBaseLink *ownPrevious = nullptr;
+            int ownPreviousIndex = 0;
             for (int l = 0; l < io->getNumberOfLink(); ++l) {
                 QBaseLink *link = io->getLink(l);
                 if (!link)
                     continue;
-                if (link->ov2_getInputType() != OvTableInputs) {
+                QBaseLink **previous = &ownPrevious;
+                int *previousIndex = &ownPreviousIndex;
+                int inputOffset = io->getOv2Offset();
+                switch (link->ov2_getInputType()) {
+                case OvTableInputs:
+                case OvTableTextesIo:
+                    break;
+                case OvTableGsmIo: {
+                    // every SMS input's links: one chain from the "GSM In" record
+                    auto *gsm = dynamic_cast<QGsmModule *>(module);
+                    if (!gsm || !gsm->getGsmInIo()) {
+                        qDebug() << "Error input is not a gsm input";
+                        continue;
+                    }
+                    inputOffset = gsm->getGsmInIo()->getOv2Offset();
+                    previous = &gsmPrevious;
+                    previousIndex = &gsmPreviousIndex;
+                    break;
+                }
+                default:
                     qDebug() << "Error type of input not found in link";
                     continue;
                 }
-                QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
+                QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(inputOffset));
                 if (!input) {
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
-                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, previous, previousIndex, codec);
+                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, *previous, *previousIndex, codec);
             }
         }
     }
@@ -496,6 +628,18 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         if (!input)
             qDebug().noquote() << "[ERROR] input (variable) not found :" << hex(inputOffset);
         break;
+    case OvTableTextesIo:
+        input = ov2_getIofromStringIooffset(inputOffset);
+        if (input && input->getTypeIo() != QBaseIoDefs::TypeTextInputIo)
+            input = nullptr;
+        if (!input)
+            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << hex(inputOffset);
+        break;
+    case OvTableGsmIo:
+        input = gsmInputOfRecord(inputOffset);
+        if (!input)
+            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << hex(inputOffset);
+        break;
     default:
         qDebug() << "Link does not handled input of type" << inputKind;
         break;
@@ -508,11 +652,20 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     bool onChange = false;
     switch (outputKind) {
     case OvTableInputs:
-        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
+    case OvTableTextesIo:
+    case OvTableGsmIo: {
+        // text outputs have their "Inputs" record, SMS outputs their "GSM IO" one
+        QBaseIo *out = outputKind == OvTableGsmIo     ? gsmOutputOfRecord(outputOffset)
+                       : outputKind == OvTableTextesIo ? ov2_getIofromStringIooffset(outputOffset)
+                                                       : oif->getIoByOv2Offset(outputOffset);
+        if (out && outputKind == OvTableTextesIo && out->getTypeIo() != QBaseIoDefs::TypeTextOutputIo)
+            out = nullptr;
+        if (out)
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutIo, out, &onChange);
         else
             qDebug().noquote() << "[ERROR] output not found :" << hex(outputOffset);
         break;
+    }
     case OvTableMemo:
         if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutMemo, nullptr, &onChange);
@@ -561,6 +714,23 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         return nullptr;
     }
 
+    // The texts of text links: the input's text, the output's text.
+    MyGlobalData *global = m_installation->getGlobalData();
+    if (inputKind == OvTableTextesIo) {
+        auto *text = new MyParamLinkText();
+        text->setTextItem(global->getItemTextFromov2Offset(inputOffset));
+        link->setParamInputLink(text);
+    }
+    if (outputKind == OvTableTextesIo) {
+        if (const auto item = global->getItemTextFromov2Offset(outputOffset)) {
+            auto *text = new MyParamLinkText();
+            text->setTextItem(item);
+            link->setParamLink(text);
+        } else {
+            qWarning() << "output text not found";
+        }
+    }
+
     // A push-button input that is not configured for pushes reacts at the end
     // of the short push only.
     if (inputKind == OvTableInputs && link->getInputEvent() == QBaseLink::EventPush) {
@@ -582,6 +752,64 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
 
     finishLink(link, bytes);
     return link;
+}
+
+// The camera of a camera link and the station of a station link, from the
+// records their parameters name; false when it cannot be resolved.
+bool MyOifFileReader::resolveReferenceLinkParam(QBaseLink *link, quint8 table, int paramOffset)
+{
+    const int kind = link->getParamType();
+    if (kind == PcParamLinkCamera) {
+        if (table != OvTableParam16) {
+            qWarning() << "Link param for Camera must be PARAM16";
+            return false;
+        }
+        auto *param = dynamic_cast<QParamLinkCamera *>(link->getParamLink());
+        if (!param) {
+            qWarning() << "Unexpected object cast for TypeParamLinkCamera";
+            return false;
+        }
+        const QByteArray *data = m_tables.getItemInOif(OvTableParam16, quint16(paramOffset));
+        const quint8 cameraTable = data ? OvBytes::getU8(*data, kCameraTable) : 0;
+        const quint16 offset = data ? OvBytes::getLe16(*data, kCameraOffset) : 0;
+        QCameraObj *camera = nullptr;
+        if (cameraTable == OvTableCameraList) {
+            for (QCameraObj *c : m_installation->getCameraList()) {
+                if (c && c->getOv2Offset() == offset) {
+                    camera = c;
+                    break;
+                }
+            }
+        } else if (cameraTable == OvTableInputs) {
+            auto *camIo = dynamic_cast<QCamIo *>(m_installation->getIoByOv2Offset(offset));
+            if (!camIo) {
+                qWarning() << "SDataLinkCamera : Associated MODIO is not a QCamIo";
+                return false;
+            }
+            camera = camIo->getCameraObj();
+        } else if (cameraTable != 0) {
+            qWarning() << "Unexpected TABLE to get SDataLinkCamera";
+            return false;
+        }
+        param->setCamera(camera);
+        return true;
+    }
+    if (kind == PcParamLinkStation) {
+        auto *param = dynamic_cast<QParamLinkStation *>(link->getParamLink());
+        if (!param) {
+            qWarning() << "Unexpected object cast for TypeParamLinkStation";
+            return false;
+        }
+        const QByteArray *data = table == OvTableStation ? m_tables.getItemInOif(OvTableStation, quint16(paramOffset))
+                                                          : nullptr;
+        MyStationClass station;
+        if (!data || !m_installation->getGlobalData()->getStationFromOv2(station, *data)) {
+            qDebug() << "Unable to get station associted to link";
+            return false;
+        }
+        param->setStation(station);
+    }
+    return true;
 }
 
 bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
@@ -610,6 +838,8 @@ bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
         if (!link->setParamFromStruct(char(table), &copy, OvBytes::getU8(bytes, TLink::Command), m_tables.getCodec()))
             qWarning() << "unable to create link parameters";
     }
+    if (!resolveReferenceLinkParam(link, table, paramOffset))
+        return false;
     HandleInputDataLink(link, bytes);
     if (QBaseParam *param = link->getParamLink())
         param->setOv2Offset(paramOffset);

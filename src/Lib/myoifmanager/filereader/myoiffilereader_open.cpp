@@ -276,6 +276,11 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     }
 
     // After the second pass.
+    if (m_tables.hasOverflow()) {
+        addWarning(4, tr("The file holds more records in a table than an installation can have. It cannot be opened."),
+                   QByteArray());
+        return false;
+    }
     m_appInformation.fillFromRaw(m_tables.getSoftVersionList());
     qInfo() << "Tables read. Loading :" << m_appInformation.getName();
 

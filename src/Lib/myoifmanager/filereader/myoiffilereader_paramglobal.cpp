@@ -98,10 +98,14 @@ bool MyOifFileReader::createParamGlobalList(const QTextCodec *codec)
     }
     const QSun sun{QString(), QTimeZone()};
     const sCity city = param->getCity();
-    const int index = sun.getCityIndex(city.name, city.country);
+    int index = sun.getCityIndex(city.name, city.country);
     if (index < 0) {
-        qWarning() << "The installation's city is not in the city list:" << city.name;
-        return false;
+        // A city index the list does not have (a damaged file) must not make
+        // the installation impossible to save: the table describes the
+        // list's first city, as the sun table itself does for such an index.
+        qWarning() << "The installation's city" << param->getCityIndex()
+                   << "is not in the city list: the sun table is that of the first city";
+        index = 0;
     }
     SSunData data;
     if (!sun.getSunApplicationData(index, param->getTimeZone(), data, codec)) {

@@ -196,6 +196,13 @@ QRegulationLink *MyOifFileReader::CreateTemperatureLinkItemFromTLink(const QByte
         else
             qDebug() << "Output not found";
         break;
+    case OvTableGsmIo:
+        // an SMS output, numbered in the "GSM IO" table
+        if (QBaseIo *io = gsmOutputOfRecord(outputOffset))
+            link = new QRegulationLink(m_installation, &record, offset, sensor, io);
+        else
+            qDebug() << "Output not found";
+        break;
     default:
         qDebug() << "Type of output not Handled" << outputKind;
         break;

@@ -59,6 +59,12 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
     createScreenExtraData();
     createExtraDataList(codec);
     createLinkTable(codec);
+    // A record refused by a full table leaves references that name nothing:
+    // such an installation is not written.
+    if (m_tables.hasOverflow()) {
+        qWarning() << "The installation has more records of a table than a file can hold";
+        return false;
+    }
     return true;
 }
 

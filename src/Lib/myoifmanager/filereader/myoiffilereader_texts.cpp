@@ -45,6 +45,7 @@ bool MyOifFileReader::CreateStringIoList(const QTextCodec *)
     // IO holds it, and the file is all that keeps it. Each item keeps the
     // indexes of all its pairs of this save.
     QSet<const MyTextItem *> cleared;
+    m_textPairs.clear();
     for (const auto &ios : {inputs, outputs}) {
         for (const auto &pair : ios) {
             for (const MyTextItemList::Item &item : pair.second) {
@@ -61,8 +62,12 @@ bool MyOifFileReader::CreateStringIoList(const QTextCodec *)
                 OvBytes::putU8(record, kPairTextTable, OvTableTextes);
                 OvBytes::putLe16(record, kPairText, quint16(m_tables.findOrAddText(item->getText())));
                 const int index = m_tables.AddInTable(OvTableTextesIo, record);
-                if (index >= 0)
+                if (index >= 0) {
                     item->addOv2Offset(index);
+                    m_textPairs.insert(qMakePair(static_cast<const void *>(pair.first),
+                                                 static_cast<const void *>(item.data())),
+                                       index);
+                }
             }
         }
     }
@@ -102,4 +107,23 @@ bool MyOifFileReader::createStringObject()
         }
     }
     return true;
+}
+
+QBaseIo *MyOifFileReader::ov2_getIofromStringIooffset(int index) const
+{
+    if (index < 0 || index > 0xFFFF)
+        return nullptr;
+    const QByteArray *record = m_tables.getItemInOif(OvTableTextesIo, quint16(index));
+    if (!record)
+        return nullptr;
+    if (OvBytes::getU8(*record, kPairIoTable) != OvTableInputs) {
+        qDebug() << "QBaseIo * not found from SStrio offset";
+        return nullptr;
+    }
+    return m_installation->getIoByOv2Offset(OvBytes::getLe16(*record, kPairIo));
+}
+
+int MyOifFileReader::textPairOf(const QBaseIo *io, const MyTextItem *item) const
+{
+    return m_textPairs.value(qMakePair(static_cast<const void *>(io), static_cast<const void *>(item)), -1);
 }

@@ -130,6 +130,14 @@ int qOV2_TableManager::AddInTable(quint8 table, const QByteArray &record)
         qDebug() << "[ERROR] AddInTable table not found :" << int(table);
         return -1;
     }
+    // Records are named by 16-bit indexes: a record past them could never be
+    // referred to, and would be taken for another one.
+    if (l->size() >= kMaxRecords) {
+        if (!m_overflow)
+            qWarning() << "Table" << int(table) << "is full:" << kMaxRecords << "records";
+        m_overflow = true;
+        return -1;
+    }
     QByteArray r = record.left(t->recordSize);
     if (r.size() < t->recordSize)
         r.append(QByteArray(t->recordSize - r.size(), '\0'));
@@ -191,6 +199,7 @@ void qOV2_TableManager::clear()
     }
     m_textIndex.clear();
     m_textIndexed = 0;
+    m_overflow = false;
     m_qtData.clear();
     m_softVersionList.clear();
 }
@@ -201,6 +210,7 @@ void qOV2_TableManager::clearTables()
         t.clear();
     m_textIndex.clear();
     m_textIndexed = 0;
+    m_overflow = false;
 }
 
 // --- readers ---------------------------------------------------------------

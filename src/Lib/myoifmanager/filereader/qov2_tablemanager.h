@@ -68,7 +68,11 @@ public:
     static QByteArray allocateTablePtr(quint8 table);
     // Appends the record (cut or zero-padded to the table's size) and
     // returns its index; -1 for a table without a list.
+    // -1 too once the table holds kMaxRecords records (see hasOverflow).
     int AddInTable(quint8 table, const QByteArray &record);
+    static constexpr size_t kMaxRecords = 0x10000;
+    // A record was refused because its table was full, since the last clear.
+    bool hasOverflow() const { return m_overflow; }
     void createBlankItem(quint8 table);
     QByteArray *getItemInOif(quint8 table, quint16 index);
     const QByteArray *getItemInOif(quint8 table, quint16 index) const;
@@ -185,6 +189,7 @@ private:
     // m_textIndexed records of the table.
     QHash<QByteArray, int> m_textIndex;
     int m_textIndexed = 0;
+    bool m_overflow = false;
 };
 
 #endif // QOV2_TABLEMANAGER_H

@@ -62,7 +62,7 @@ void TestMeterModules::optionRecord()
     QFETCH(int, logLines);
     QTriElecModule module(kTriSerial, QVersionNumber(1));
     LogCapture log;
-    QVERIFY(module.setParamFromStruct(0, reinterpret_cast<qintptr>(option.constData()), 1, nullptr));
+    QVERIFY(module.setParamFromStruct(0, reinterpret_cast<qintptr>(&option), 1, nullptr));
     QCOMPARE(module.getFrequency(), frequency);
     QCOMPARE(module.getWiring(), wiring);
     QCOMPARE(int(static_cast<QElecIo *>(module.getIo(0))->getUpdateElecType()), flags);

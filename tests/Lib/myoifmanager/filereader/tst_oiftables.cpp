@@ -11,10 +11,17 @@
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qiremitio.h"
+#include "ParamObj/qparamlinkir.h"
+#include "ParamObj/qparamlinkcamera.h"
+#include "LinkObj/qparamlinkstation.h"
+#include "LinkObj/qlinkgsm.h"
+#include "ParamObj/myparamlinktext.h"
 #include "IoObj/qtextinputio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/mytempslaveitem.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qtrielecmodule.h"
+#include "Tools/myovenum.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
 #include "IoObj/qmemoobj.h"
@@ -151,6 +158,14 @@ QStringList describeLink(QBaseLink *link)
         out << QStringLiteral("scene:") + link->getOutputAmbScene()->getName();
     if (link->getOutputZone())
         out << QStringLiteral("zone:") + link->getOutputZone()->getName();
+    if (auto *ir = dynamic_cast<QParamLinkIr *>(link->getParamLink()))
+        out << QStringLiteral("ir code %1").arg(ir->getIrCodeOffset());
+    if (auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink()))
+        out << QStringLiteral("text %1").arg(text->getText());
+    if (auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink()))
+        out << QStringLiteral("input text %1").arg(text->getText());
+    if (auto *station = dynamic_cast<QParamLinkStation *>(link->getParamLink()))
+        out << QStringLiteral("station %1").arg(station->getStation().getName());
     for (const MyCondition &c : link->getConditionList())
         out << QStringLiteral("cond(") + describeCondition(c).join(QLatin1Char(',')) + QStringLiteral(")");
     return out;
@@ -672,6 +687,24 @@ void addGlobalLists(MyOifManager &oif)
         stored.setOv2Offset(900 + n);
         global->updateIrCode(stored, id);
         emitter->addIrCode(global->getIrCodePtrByOv2Offset(900 + n));
+        if (n == 1) {
+            // a push sending this code, and one tuning an amplifier output
+            QBaseIo *push = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 2);
+            QBaseLink *irLink = oif.CreateNewLinkItem(push, emitter);
+            QVERIFY(irLink);
+            auto *param = new QParamLinkIr();
+            param->setIrCodeOffset(id);
+            irLink->setParamLink(param);
+            push->addLink(irLink, false);
+            QBaseIo *sound = firstIoOfType(oif, QBaseIoDefs::TypeSoundIo);
+            QVERIFY(sound);
+            QBaseLink *tune = oif.CreateNewLinkItem(push, sound);
+            QVERIFY(tune);
+            MyStationClass news;
+            QVERIFY(global->getStationByIndex(news, 1));
+            tune->setStation(news);
+            push->addLink(tune, false);
+        }
     }
 
     QList<MyTempPlageItem> week;
@@ -707,6 +740,18 @@ void addGlobalLists(MyOifManager &oif)
     gsm->addInput(QStringLiteral("HEATING ON"));
     gsm->addOutput(QStringLiteral("Alarm in the hall"), gsm->getContact(1));
     gsm->addOutput(QStringLiteral("Door open"));
+    // links from an SMS input and to an SMS output
+    QBaseIo *lamp = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
+    QBaseLink *fromSms = new QLinkGsm(&oif, nullptr, 0, gsm->getGsmInput(0), lamp);
+    gsm->getGsmInput(0)->addLink(fromSms, false);
+    QBaseIo *bell = firstIoOfType(oif, QBaseIoDefs::TypeInputIo, 1);
+    QBaseLink *toSms = oif.CreateNewLinkItem(bell, gsm->getGsmOutput(1));
+    QVERIFY(toSms);
+    bell->addLink(toSms, false);
+    // a regulation link that sends an SMS
+    auto *smsRegulation = new QRegulationLink(&oif, sensor, gsm->getGsmOutput(0));
+    smsRegulation->setAction(9);
+    sensor->addRegulationLink(smsRegulation);
 
     QTextInputIo *textIn = nullptr;
     for (int type : {22, 28, 43}) {
@@ -718,6 +763,24 @@ void addGlobalLists(MyOifManager &oif)
     QVERIFY(textIn);
     textIn->addTextItem(global->getOrAddItemText(QStringLiteral("Only here")));
     textIn->addTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    // a link from the text input, and one to a text output of its module
+    QBaseLink *fromText = oif.CreateNewLinkItem(textIn, lamp);
+    QVERIFY(fromText);
+    auto *received = new MyParamLinkText();
+    received->setTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    fromText->setParamInputLink(received);
+    textIn->addLink(fromText, false);
+    auto *textOut = dynamic_cast<QTextOutputIo *>(
+        textIn->getParentModule()->getIoOfKind(QBaseIoDefs::TypeTextOutputIo, 0));
+    QVERIFY(textOut);
+    // the same text on the output: its link names the output's own pair
+    textOut->addTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    QBaseLink *toText = oif.CreateNewLinkItem(bell, textOut);
+    QVERIFY(toText);
+    auto *sent = new MyParamLinkText();
+    sent->setTextItem(global->getOrAddItemText(QStringLiteral("STATUS?")));
+    toText->setParamLink(sent);
+    bell->addLink(toText, false);
 }
 
 const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
@@ -774,7 +837,8 @@ private slots:
         auto *sensor = dynamic_cast<QTempIo *>(firstIoOfType(b, QBaseIoDefs::TypeTempIo));
         QVERIFY(sensor);
         QCOMPARE(sensor->getNumberOfLink(), 1);
-        QCOMPARE(sensor->getRegulationLinkList().size(), 3);
+        QCOMPARE(sensor->getRegulationLinkList().size(), 4);
+        QVERIFY(dynamic_cast<QGsmOutput *>(sensor->getRegulationLinkList().at(3)->getOutputIo()));
         QCOMPARE(sensor->getRegulationLinkList().at(1)->getRegulationOffset(), 20.2f);
         const QByteArray second = saveBytes(b);
         const QList<QByteArray> l1 = first.split('\n'), l2 = second.split('\n');
@@ -964,11 +1028,14 @@ private slots:
         MyOifFileReader writer(&a);
         QVERIFY(writer.createAllTables(nullptr));
         qOV2_TableManager &t = writer.getTables();
-        QCOMPARE(t.GetTableCount(OvTableTextesIo), 3);
+        QCOMPARE(t.GetTableCount(OvTableTextesIo), 4);
         QStringList texts;
         for (int i = 1; i < 3; ++i)
             texts << QString::fromLatin1(t.getTextField(OvTableTextes, OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, quint16(i)), 6)));
         QCOMPARE(texts, (QStringList{QStringLiteral("Only here"), QStringLiteral("STATUS?")}));
+        // the output's pair names the same "Textes" record
+        QCOMPARE(OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 3), 6),
+                 OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 2), 6));
         const int before = t.GetTableCount(OvTableTextes);
         QCOMPARE(t.findOrAddText(QStringLiteral("STATUS?")), OvBytes::getLe16(*t.getItemInOif(OvTableTextesIo, 2), 6));
         QCOMPARE(t.GetTableCount(OvTableTextes), before);
@@ -1028,6 +1095,17 @@ private slots:
         QVERIFY(again.createAllTables(nullptr));
         QCOMPARE(int(OvBytes::getU8(*record(again, OvTableParamGlobal, 0), 179)), 2);
 
+        // a city the list does not have still saves, with the first
+        // city's sun table
+        MyOifManager unknown;
+        unknown.getParamGlobal()->setCity(sun.getCityCount() + 5);
+        MyOifFileReader unknownWriter(&unknown);
+        QVERIFY(unknownWriter.createAllTables(nullptr));
+        const QByteArray *unknownLegacy = record(unknownWriter, OvTableParamGlobal, 0);
+        QCOMPARE(OvBytes::getText(*record(unknownWriter, OvTableParam127, OvBytes::getLe16(*unknownLegacy, 14)), 16, 32,
+                                  nullptr),
+                 sun.getCityAt(0).name);
+
         // a sun table naming a record that is not there fails the open
         MyOifManager c;
         MyOifFileReader reader(&c);
@@ -1084,6 +1162,110 @@ private slots:
             second << st.getName();
         QCOMPARE(first, (QStringList{QStringLiteral("News"), QStringLiteral("Jazz")}));
         QCOMPARE(second, (QStringList{QStringLiteral("Jazz"), QStringLiteral("News")}));
+    }
+
+    // An IR link names its code's "Code IR" record, a station link the
+    // station's "Station" record; neither needs a parameter record.
+    void linkParametersNameTheirRecords()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo, 2);
+        QBaseLink *irLink = push->getLink(push->getNumberOfLink() - 2);
+        QBaseLink *tune = push->getLink(push->getNumberOfLink() - 1);
+        const QByteArray *ir = record(writer, OvTableLink, irLink->getOv2Offset());
+        const QByteArray *station = record(writer, OvTableLink, tune->getOv2Offset());
+        QVERIFY(ir && station);
+        MyCodeIrClass next;
+        QVERIFY(a.getGlobalData()->getIrCodeByOffset(next, 1));
+        QCOMPARE(int(OvBytes::getU8(*ir, 22)), 36);
+        QCOMPARE(int(OvBytes::getLe16(*ir, 23)), next.getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*station, 22)), 33);
+        MyStationClass news;
+        QVERIFY(a.getGlobalData()->getStationByIndex(news, 1));
+        QCOMPARE(int(OvBytes::getLe16(*station, 23)), news.getOv2Offset());
+    }
+
+    // A table with more records than 16-bit indexes can name: the open is
+    // refused with a warning, as is the save of such an installation,
+    // instead of taking one record for another.
+    void oversizedTableIsRefused()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        QByteArray file = saveBytes(a);
+        QByteArray section = "Memo List\r\n*[ 2]***\r\n";
+        const QByteArray line = MyOifFileReader::recordLine(OvTableMemoList, QByteArray(8, '\0')) + "\r\n";
+        section.reserve(section.size() + line.size() * 0x10001);
+        for (int i = 0; i <= 0x10000; ++i)
+            section += line;
+        file.insert(file.indexOf("Variable\r\n"), section);
+        MyOifManager b;
+        QVERIFY(!openBytes(b, file));
+        QVERIFY(b.getMigrationWarningList().contains(4));
+
+        qOV2_TableManager t;
+        for (int i = 0; i < 0x10000; ++i)
+            QCOMPARE(t.AddInTable(OvTableMemoList, QByteArray(8, '\0')), i);
+        QVERIFY(!t.hasOverflow());
+        QCOMPARE(t.AddInTable(OvTableMemoList, QByteArray(8, '\0')), -1);
+        QVERIFY(t.hasOverflow());
+        t.clearTables();
+        QVERIFY(!t.hasOverflow());
+    }
+
+    // A camera link's parameter record names its camera in the camera
+    // list; reading gives the link that camera back.
+    void cameraLinkNamesItsCamera()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo, 3);
+        QBaseIo *tor = firstIoOfType(a, QBaseIoDefs::TypeTorIo);
+        QBaseLink *link = addLink(a, push, tor, QBaseLink::EventEndPush, QBaseLinkDefs::CmdStartCamera);
+        QVERIFY(link);
+        auto *param = new QParamLinkCamera();
+        param->setCamera(a.getCameraList().first());
+        link->setParamLink(param);
+        MyOifFileReader writer(&a);
+        QVERIFY(writer.createAllTables(nullptr));
+        const QByteArray *r = record(writer, OvTableLink, link->getOv2Offset());
+        QCOMPARE(int(OvBytes::getU8(*r, 22)), 13);
+        const QByteArray *data = record(writer, OvTableParam16, OvBytes::getLe16(*r, 23));
+        QVERIFY(data);
+        QCOMPARE(int(OvBytes::getU8(*data, 0)), 1);
+        QCOMPARE(int(OvBytes::getU8(*data, 4)), 54);
+        QCOMPARE(int(OvBytes::getLe16(*data, 6)), a.getCameraList().first()->getOv2Offset());
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        QBaseIo *pushB = firstIoOfType(b, QBaseIoDefs::TypeInputIo, 3);
+        QCOMPARE(pushB->getNumberOfLink(), 1);
+        auto *read = dynamic_cast<QParamLinkCamera *>(pushB->getLink(0)->getParamLink());
+        QVERIFY(read);
+        QCOMPARE(read->getCamera(), b.getCameraList().first());
+    }
+
+    // A module with inline parameter bytes gets those bytes back, not the
+    // bytes of the array that holds them.
+    void inlineModuleParametersComeBack()
+    {
+        MyOifManager a;
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(47), 1, QVersionNumber(3)));
+        auto *meter = dynamic_cast<QTriElecModule *>(a.getModuleList().last());
+        QVERIFY(meter);
+        meter->setFrequency(MyOvEnum::Frequency60Hz);
+        meter->setWiring(4);
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleList().last());
+        QVERIFY(read);
+        QCOMPARE(read->getFrequency(), int(MyOvEnum::Frequency60Hz));
+        QCOMPARE(read->getWiring(), 4);
     }
 
     void emptyInstallationWritesOnlyBlankRecords()
