@@ -219,9 +219,13 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     QList<QPair<int, int>> parents{{0, display}};   // floor or room id -> its record
     for (int i : qAsConst(order)) {
         const MyAbstractObject *object = house->getObject(i);
+        if (!object || !object->getObject()) {
+            qDebug() << "type not handle in screen layout";
+            continue;
+        }
         quint8 kind = 0;
         int offset = 0;
-        switch (object ? object->getType() : MyAbstractObject::KindNone) {
+        switch (object->getType()) {
         case MyAbstractObject::KindIo: kind = kKindIo; offset = object->getIo()->getOv2Offset(); break;
         case MyAbstractObject::KindVariable:
             kind = kKindVariable;
@@ -246,7 +250,7 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
         }
         default: break;
         }
-        if (kind == 0 || (kind != kKindScreen && !object->getObject())) {
+        if (kind == 0) {
             qDebug() << "type not handle in screen layout";
             continue;
         }
