@@ -186,10 +186,8 @@ void TestOifScreens::defaultLayoutScreenWritesDefaultWords()
 {
     MyOifManager a;
     const Fixture f = build(a);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
     MyOifFileReader reader(&a);
-    QVERIFY(reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false));
+    QVERIFY(reader.createAllTables(nullptr));
     int offset = 0;
     QVERIFY(f.okvo04->getParamOv2Offset(offset));
     const QByteArray *param = reader.getTables().getItemInOif(OvTableParamTkvo, quint16(offset));
@@ -236,13 +234,10 @@ void TestOifScreens::hostileChainsEnd()
 {
     MyOifManager a;
     const Fixture f = build(a);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
     MyOifFileReader writer(&a);
-    QVERIFY(writer.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false));
+    QVERIFY(writer.createAllTables(nullptr));
     // make the sensor page's last entry point back at its first, and a
-    // room's first child at its own display record
-    MyOifFileReader reader(&a);
+    // display's first child name the display itself
     qOV2_TableManager &tables = writer.getTables();
     const int sensorFirst = f.okvo02->getSensorLayoutOv2Offset();
     QByteArray *firstEntry = tables.getItemInOif(OvTableOkvoScreenDetail, quint16(sensorFirst));
