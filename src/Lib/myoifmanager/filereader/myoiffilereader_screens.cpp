@@ -342,41 +342,6 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     return true;
 }
 
-bool MyOifFileReader::createScreenExtraData()
-{
-    for (QBaseModule *module : m_installation->getModuleList()) {
-        if (!isOlderScreen(module))
-            continue;
-        const QOkvo02Module *screen = dynamic_cast<const QOkvo02Module *>(module);
-        if (!screen) {
-            // one odd module must not cost the others their layouts
-            qWarning() << "Unable to convert QBaseModule to QOkvo02Module";
-            m_saveProblems.append(tr("The layout settings of %1 were not saved: it is not a touch screen of its type.")
-                                      .arg(module->getName()));
-            continue;
-        }
-        int offset = 0;
-        QByteArray *record = screen->getParamOv2Offset(offset) && offset > 0
-                                 ? m_tables.getItemInOif(OvTableParamTkvo, quint16(offset))
-                                 : nullptr;
-        if (!record) {
-            qDebug() << "ERROR param not found -> set default layout";
-            continue;
-        }
-        OvBytes::putU8(*record, 6, '0');
-        OvBytes::putU8(*record, 7, '1');
-        OvBytes::putU8(*record, 8, '1');
-        const bool useDefault = screen->isUseDefaultLayout();
-        OvBytes::putLe16(*record, QParamOkvo::kScreenRecordOffset,
-                         quint16(useDefault ? kDefaultScreen : screen->getHouseLayout()->getScreenRecordOffset()));
-        OvBytes::putLe16(*record, QParamOkvo::kSensorLayoutOffset,
-                         quint16(useDefault ? kDefaultSensorEntry : screen->getSensorLayoutOv2Offset()));
-        OvBytes::putLe16(*record, QParamOkvo::kClockLayoutOffset,
-                         quint16(useDefault ? kDefaultClockEntry : screen->getClockLayoutOv2Offset()));
-    }
-    return true;
-}
-
 // --- reading ----------------------------------------------------------------
 
 int MyOifFileReader::createRoomFloorfromStruct(MyHouseLayout &layout, const QByteArray &record, int parentId,

@@ -145,7 +145,6 @@ bool MyOifFileReader::createRegulationLinks() { return true; }
 bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
 void MyOifFileReader::initializeSetPoints() {}
 void MyOifFileReader::loadParamFromOldStorage() {}
-void MyOifFileReader::addOvoruxExtraParam(QBaseModule *) {}
 
 bool MyOifFileReader::createGsmIoObject(int) { return true; }
 
