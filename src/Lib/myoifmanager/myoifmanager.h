@@ -157,9 +157,6 @@ public:
     // Sensor and clock pages of the default touch-screen layout.
     const QList<MyAbstractObject *> &getSensorList() const { return m_sensorList; }
     const QList<QHorlObj *> &getClockList() const { return m_clockList; }
-    // The installation takes the entries over; the old ones are deleted.
-    void setSensorList(const QList<MyAbstractObject *> &sensors);
-    void setClockList(const QList<QHorlObj *> &clocks) { m_clockList = clocks; }
 
     // --- touch-screen layouts (myoifmanager_screens.cpp) -------------------
     // Rebuilds the default layout (house objects, sensor and clock pages)

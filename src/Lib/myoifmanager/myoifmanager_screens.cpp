@@ -20,15 +20,6 @@ int roomIdOf(const MyRoomObject *room) { return room ? room->getId() : 0; }
 
 } // namespace
 
-void MyOifManager::setSensorList(const QList<MyAbstractObject *> &sensors)
-{
-    for (MyAbstractObject *entry : qAsConst(m_sensorList)) {
-        if (!sensors.contains(entry))
-            delete entry;
-    }
-    m_sensorList = sensors;
-}
-
 QList<MyScreenLayoutSet *> MyOifManager::screenLayoutSets() const
 {
     QList<MyScreenLayoutSet *> sets;

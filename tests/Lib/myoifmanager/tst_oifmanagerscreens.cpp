@@ -22,6 +22,7 @@ private slots:
     void screenOfTheWrongClass();
     void isInScreenLayout();
     void collectIoInRoom();
+    void screensFromTheFactory();
 };
 
 namespace {
@@ -211,6 +212,24 @@ void TestOifManagerScreens::collectIoInRoom()
     QCOMPARE(inst.oif.collectIoInRoom(*hall), (QList<QBaseIo *>{inst.sensors->getIo(1), inst.okvo05->getIo(10)}));
     QVERIFY(log.containsPart(QStringLiteral("IO @ offset 2 of module")));
     QVERIFY(inst.oif.collectIoInRoom(*empty).isEmpty());
+}
+
+// The menu adds a screen with the virtual version: it must stay virtual, not
+// become a real screen of firmware 0.0.0 that the updater would offer.
+void TestOifManagerScreens::screensFromTheFactory()
+{
+    MyOifManager oif;
+    for (int code : {50, 55, 85}) {
+        const auto type = QBaseModuleDefs::ModuleType(code);
+        QVERIFY(oif.CreateModuleItem(type, 3, QOkvo02Module::createVirtualVersion()));
+        QBaseModule *module = oif.getModuleBySerial((quint32(code) << 24) | 3);
+        QVERIFY(module);
+        QCOMPARE(int(module->getModuleType()), code);
+        QVERIFY(module->isVirtualModule());
+        QVERIFY(!module->isFtpUpdatable());
+    }
+    QVERIFY(dynamic_cast<MyOkvo05Module *>(oif.getModuleBySerial((85u << 24) | 3)));
+    QVERIFY(dynamic_cast<QOkvo02Module *>(oif.getModuleBySerial((55u << 24) | 3)));
 }
 
 QTEST_GUILESS_MAIN(TestOifManagerScreens)

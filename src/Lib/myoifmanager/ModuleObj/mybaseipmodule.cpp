@@ -121,3 +121,15 @@ MyBaseIpModule::DestFileList MyBaseIpModule::getFtpRootFileList(bool useIpAddres
     }
     return files;
 }
+
+MyEthCfg MyBaseIpModule::fixedAddressEthCfg(bool dhcp, quint32 ipv4)
+{
+    MyEthCfg cfg;
+    cfg.setDhcp(dhcp);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(ipv4));
+    cfg.setAddressEntry(entry);
+    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    return cfg;
+}

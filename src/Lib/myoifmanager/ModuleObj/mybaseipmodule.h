@@ -88,6 +88,9 @@ protected:
     // anonymous FTP server: the installation file, its MD5, and the system
     // archive "<MODEL>.tar.bz2" with its MD5.
     DestFileList getFtpRootFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const;
+    // The settings of a module configured by a DHCP flag and a fixed IPv4
+    // address alone: no netmask, gateway and DNS 0.0.0.0.
+    static MyEthCfg fixedAddressEthCfg(bool dhcp, quint32 ipv4);
 
 private:
     bool m_cloudSupported = false;

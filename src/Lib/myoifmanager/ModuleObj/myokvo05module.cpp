@@ -10,6 +10,7 @@
 #include "IoObj/qtempio.h"
 #include "IoObj/qtempiostatustypes.h"
 #include "IoObj/qvideoio.h"
+#include "ModuleObj/myscreenstatus.h"
 #include "Tools/myovenum.h"
 
 namespace {
@@ -216,20 +217,10 @@ MyStatusData MyOkvo05Module::updateStatus(MyStatusData status)
             continue;
         const QVariant &value = entry.second;
         switch (io->getTypeIo()) {
-        case QBaseIoDefs::TypeInputIo: {
-            if (!isTypeName(value, "MyOvEnum::InputPushStatusEvent")) {
-                qDebug() << "bad QVariant format" << value.typeName();
-                break;
-            }
-            QInputIo *input = dynamic_cast<QInputIo *>(io);
-            if (!input) {
-                qWarning() << io->getName() << "is not a QInputIo !";
-                break;
-            }
-            if (input->setPushStatus(value.value<MyOvEnum::InputPushStatusEvent>()))
+        case QBaseIoDefs::TypeInputIo:
+            if (MyScreenStatus::applyPush(io, value))
                 changed.append(entry);
             break;
-        }
         case QBaseIoDefs::TypeTempIo: {
             QTempIo *sensor = dynamic_cast<QTempIo *>(io);
             if (!sensor) {
@@ -248,30 +239,14 @@ MyStatusData MyOkvo05Module::updateStatus(MyStatusData status)
             }
             break;
         }
-        case QBaseIoDefs::TypeLedIndicatorIo: {
-            if (value.userType() != QMetaType::Bool) {
-                qWarning() << "status must be a boolean" << value.typeName();
-                break;
-            }
-            MyLedIndicatorIo *led = dynamic_cast<MyLedIndicatorIo *>(io);
-            if (!led) {
-                qWarning() << io->getName() << "is not a MyLedIndicatorIo !";
-                break;
-            }
-            if (led->setOnState(value.toBool() ? 1 : 0))
+        case QBaseIoDefs::TypeLedIndicatorIo:
+            if (MyScreenStatus::applyOnState(io, value, true))
                 changed.append(entry);
             break;
-        }
-        case QBaseIoDefs::TypeVideoIo: {
-            QVideoIo *video = dynamic_cast<QVideoIo *>(io);
-            if (!video) {
-                qWarning() << io->getName() << "is not a QVideoIo !";
-                break;
-            }
-            video->setStatus(quint32(value.value<MyOvEnum::DoorStationStatuses>()));
-            changed.append(entry);
+        case QBaseIoDefs::TypeVideoIo:
+            if (MyScreenStatus::applyVideo(io, value))
+                changed.append(entry);
             break;
-        }
         case QBaseIoDefs::TypeHumidityIo: {
             MyHumidityIo *humidity = dynamic_cast<MyHumidityIo *>(io);
             if (!humidity) {
@@ -301,12 +276,7 @@ MyStatusData MyOkvo05Module::updateStatus(MyStatusData status)
             break;
         }
     }
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    if (!changed.isEmpty())
-        result.setValueList(changed);
-    return result;
+    return MyScreenStatus::answer(status, getSerial(), changed);
 }
 
 MyStatusData MyOkvo05Module::getStatusData(const quint32 &kind) const
@@ -317,11 +287,8 @@ MyStatusData MyOkvo05Module::getStatusData(const quint32 &kind) const
             values.append(MyStatusData::Entry(io->getIoIndex(), QVariant(io->isStatusOn())));
     }
     if (kind == 0 || kind == 1) {
-        for (const QInputIo *io : m_inputs) {
-            MyOvEnum::InputPushStatusEvent push;
-            push.status = MyOvEnum::InputPushStatus(io->getPushStatus());
-            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(push)));
-        }
+        for (const QInputIo *io : m_inputs)
+            values.append(MyStatusData::Entry(io->getIoIndex(), MyScreenStatus::pushValue(io)));
     }
     if (kind == 0 || kind == 4) {
         for (const QTempIo *io : m_sensors)
@@ -333,16 +300,9 @@ MyStatusData MyOkvo05Module::getStatusData(const quint32 &kind) const
     }
     if (kind == 0 || kind == 16) {
         for (const QVideoIo *io : m_videos)
-            values.append(MyStatusData::Entry(
-                io->getIoIndex(), QVariant::fromValue(MyOvEnum::DoorStationStatuses(int(io->getStatus())))));
+            values.append(MyStatusData::Entry(io->getIoIndex(), MyScreenStatus::videoValue(io)));
     }
-    if (values.isEmpty())
-        return MyStatusData();
-    MyStatusData result;
-    result.setStatusType(0);
-    result.setAddress(getSerial());
-    result.setValueList(values);
-    return result;
+    return MyScreenStatus::snapshot(getSerial(), values);
 }
 
 QBaseIo *MyOkvo05Module::getInputOfLedFollow(QBaseIo *led) const

@@ -121,14 +121,7 @@ bool QHoz01Module::isIpModule() const { return false; }
 
 MyEthCfg QHoz01Module::getEthCfg() const
 {
-    MyEthCfg cfg;
-    cfg.setDhcp(m_param->getDhcp());
-    QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(m_param->getIpv4Address()));
-    cfg.setAddressEntry(entry);
-    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
-    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
-    return cfg;
+    return fixedAddressEthCfg(m_param->getDhcp(), m_param->getIpv4Address());
 }
 
 QVersionNumber QHoz01Module::getDefaultVersion() const { return m_secondVersion; }

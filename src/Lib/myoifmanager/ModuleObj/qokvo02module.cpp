@@ -13,6 +13,7 @@
 #include "IoObj/qtorio.h"
 #include "IoObj/qvideoio.h"
 #include "ModuleObj/myparamrecordio.h"
+#include "ModuleObj/myscreenstatus.h"
 #include "ParamObj/qparamokvo.h"
 #include "Tools/myovenum.h"
 #include "ovbytes.h"
@@ -157,14 +158,7 @@ MyBaseIpModule::DestFileList QOkvo02Module::getDestFileList(bool useIpAddress,
 
 MyEthCfg QOkvo02Module::getEthCfg() const
 {
-    MyEthCfg cfg;
-    cfg.setDhcp(m_param->getDhcp());
-    QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(m_param->getIpv4Address()));
-    cfg.setAddressEntry(entry);
-    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
-    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
-    return cfg;
+    return fixedAddressEthCfg(m_param->getDhcp(), m_param->getIpv4Address());
 }
 
 QVersionNumber QOkvo02Module::getDefaultVersion() const { return m_secondVersion; }
@@ -187,44 +181,18 @@ MyStatusData QOkvo02Module::updateStatus(MyStatusData status)
         bool stateChanged = false;
         switch (io->getTypeIo()) {
         case QBaseIoDefs::TypeTorIo:
-        case QBaseIoDefs::TypeLedIndicatorIo: {
-            if (value.userType() != QMetaType::Bool) {
-                qDebug() << "status must be a boolean" << value.typeName();
-                continue;
-            }
-            QTorIo *tor = io->getTypeIo() == QBaseIoDefs::TypeTorIo ? dynamic_cast<QTorIo *>(io)
-                                                                    : dynamic_cast<MyLedIndicatorIo *>(io);
-            if (!tor) {
-                qWarning() << io->getName()
-                           << (io->getTypeIo() == QBaseIoDefs::TypeTorIo ? "is not a QTorIo !"
-                                                                         : "is not a MyLedIndicatorIo !");
-                continue;
-            }
-            stateChanged = tor->setOnState(value.toBool() ? 1 : 0);
-            break;
-        }
-        case QBaseIoDefs::TypeInputIo: {
-            if (!isTypeName(value, "MyOvEnum::InputPushStatusEvent")) {
-                qDebug() << "bad QVariant format" << value.typeName();
-                continue;
-            }
-            QInputIo *input = dynamic_cast<QInputIo *>(io);
-            if (!input) {
-                qWarning() << io->getName() << "is not a QInputIo !";
-                continue;
-            }
-            stateChanged = input->setPushStatus(value.value<MyOvEnum::InputPushStatusEvent>());
-            break;
-        }
+        case QBaseIoDefs::TypeLedIndicatorIo: stateChanged = MyScreenStatus::applyOnState(io, value, false); break;
+        case QBaseIoDefs::TypeInputIo: stateChanged = MyScreenStatus::applyPush(io, value); break;
+        case QBaseIoDefs::TypeVideoIo: stateChanged = MyScreenStatus::applyVideo(io, value); break;
         case QBaseIoDefs::TypeIrIo: {
             if (!isTypeName(value, "MyOvEnum::TelecoPushStatusEvent")) {
                 qDebug() << "bad QVariant format" << value.typeName();
-                continue;
+                break;
             }
             QIrIo *ir = dynamic_cast<QIrIo *>(io);
             if (!ir) {
                 qWarning() << io->getName() << "is not a QIrIo !";
-                continue;
+                break;
             }
             stateChanged = ir->setTelecoPushStatus(value.value<MyOvEnum::TelecoPushStatusEvent>());
             break;
@@ -233,44 +201,27 @@ MyStatusData QOkvo02Module::updateStatus(MyStatusData status)
             QTempIo *sensor = dynamic_cast<QTempIo *>(io);
             if (!sensor) {
                 qDebug() << "sensorIo not found";
-                continue;
+                break;
             }
             stateChanged = sensor->setStatusValue(value);
             break;
         }
-        case QBaseIoDefs::TypeVideoIo: {
-            QVideoIo *video = dynamic_cast<QVideoIo *>(io);
-            if (!video) {
-                qWarning() << io->getName() << "is not a QVideoIo !";
-                continue;
-            }
-            stateChanged = video->setStatus(quint32(value.value<MyOvEnum::DoorStationStatuses>()));
-            break;
-        }
         default:
             qDebug() << " status not handled" << status.getStatusType();
-            continue;
+            break;
         }
         if (stateChanged)
             changed.append(entry);
     }
-    MyStatusData result;
-    result.setStatusType(status.getStatusType());
-    result.setAddress(getSerial());
-    if (!changed.isEmpty())
-        result.setValueList(changed);
-    return result;
+    return MyScreenStatus::answer(status, getSerial(), changed);
 }
 
 MyStatusData QOkvo02Module::getStatusData(const quint32 &kind) const
 {
     MyStatusData::ValueList values;
     if (kind == 0 || kind == 1) {
-        for (const QInputIo *io : m_inputs) {
-            MyOvEnum::InputPushStatusEvent push;
-            push.status = MyOvEnum::InputPushStatus(io->getPushStatus());
-            values.append(MyStatusData::Entry(io->getIoIndex(), QVariant::fromValue(push)));
-        }
+        for (const QInputIo *io : m_inputs)
+            values.append(MyStatusData::Entry(io->getIoIndex(), MyScreenStatus::pushValue(io)));
     }
     if (kind == 0 || kind == 8) {
         for (const QIrIo *io : m_irInputs)
@@ -288,16 +239,9 @@ MyStatusData QOkvo02Module::getStatusData(const quint32 &kind) const
     }
     if (kind == 0 || kind == 16) {
         for (const QVideoIo *io : m_videos)
-            values.append(MyStatusData::Entry(
-                io->getIoIndex(), QVariant::fromValue(MyOvEnum::DoorStationStatuses(int(io->getStatus())))));
+            values.append(MyStatusData::Entry(io->getIoIndex(), MyScreenStatus::videoValue(io)));
     }
-    if (values.isEmpty())
-        return MyStatusData();
-    MyStatusData result;
-    result.setStatusType(0);
-    result.setAddress(getSerial());
-    result.setValueList(values);
-    return result;
+    return MyScreenStatus::snapshot(getSerial(), values);
 }
 
 QBaseIo *QOkvo02Module::getInputOfLedFollow(QBaseIo *led) const

@@ -116,8 +116,12 @@ public:
     // One display of the screen-layout tables: a touch screen's own layouts,
     // or with a null module the installation's default display.
     bool createScreenLayouList(QBaseModule *module, const QTextCodec *codec);
-    // The layout words of the older touch screens' parameter records.
-    bool createScreenExtraData();
+    // The fields of module records that name records of other tables: the
+    // older touch screens' layout words, the amplifier's emitters and station
+    // groups. A module of the wrong class is skipped (and reported), the
+    // others still written.
+    bool createModuleExtraData();
+    bool createOvoruxExtraParam(QBaseModule *module);
     bool createExtraDataList(const QTextCodec *codec);
     bool createLinkTable(const QTextCodec *codec);
     // The parameter record of a module (kind 1) or an IO (kind 2) and its
@@ -273,6 +277,8 @@ private:
     };
     bool conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const;
     QList<QPair<quint8, quint16>> screenPage(int first) const;
+    void createScreenExtraParam(QBaseModule *module);
+    QByteArray *ovoruxParamRecord(QBaseModule *module, class QAmpliModule *&amplifier);
     bool readHeaderLine(const QString &line);
     bool readQtDataLine(const QString &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QSet>
 
+#include <functional>
+
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
@@ -192,14 +194,38 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     if (MyOkvo05Module *newer = dynamic_cast<MyOkvo05Module *>(module))
         newer->setScreenOv2Offset(display);
 
-    // one entry per placed object; floors and rooms get a display record
-    QHash<int, int> roomScreen;               // floor or room id -> its "OKVO02 Screen" record
-    QList<int> entries;                       // per placed object: its entry, -1 for none
-    for (int i = 0; i < house->getNumberOfObjects(); ++i) {
+    // Entries go out in the order the reader walks the tree (each floor or
+    // room followed by what it holds), so a file read back is written again
+    // the same; siblings keep their order. Floors and rooms get a record of
+    // their own that holds their chain.
+    QList<int> order;
+    QSet<int> expanded;
+    std::function<void(int)> visit = [&](int parentId) {
+        if (expanded.contains(parentId))
+            return;
+        expanded.insert(parentId);
+        for (int i = 0; i < house->getNumberOfObjects(); ++i) {
+            if (house->getObjectRoomId(i) != parentId)
+                continue;
+            order.append(i);
+            const MyAbstractObject *object = house->getObject(i);
+            if (object && object->getType() == MyAbstractObject::KindRoom && object->getRoom())
+                visit(object->getRoom()->getId());
+        }
+    };
+    visit(0);
+
+    QHash<int, int> entryOf;                  // placed object -> its entry
+    QList<QPair<int, int>> parents{{0, display}};   // floor or room id -> its record
+    for (int i : qAsConst(order)) {
         const MyAbstractObject *object = house->getObject(i);
+        if (!object || !object->getObject()) {
+            qDebug() << "type not handle in screen layout";
+            continue;
+        }
         quint8 kind = 0;
         int offset = 0;
-        switch (object ? object->getType() : MyAbstractObject::KindNone) {
+        switch (object->getType()) {
         case MyAbstractObject::KindIo: kind = kKindIo; offset = object->getIo()->getOv2Offset(); break;
         case MyAbstractObject::KindVariable:
             kind = kKindVariable;
@@ -218,34 +244,31 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
             offset = m_tables.AddInTable(OvTableOkvoScreen, screenRecord(room->getName(), room->getPicId(), codec));
             if (offset < 0)
                 break;
-            roomScreen.insert(room->getId(), offset);
+            parents.append(qMakePair(room->getId(), offset));
             kind = kKindScreen;
             break;
         }
         default: break;
         }
-        if (kind == 0 || (kind != kKindScreen && !object->getObject())) {
+        if (kind == 0) {
             qDebug() << "type not handle in screen layout";
-            entries.append(-1);
             continue;
         }
-        entries.append(m_tables.AddInTable(OvTableOkvoScreenDetail, detailRecord(kind, offset)));
+        const int entry = m_tables.AddInTable(OvTableOkvoScreenDetail, detailRecord(kind, offset));
+        if (entry >= 0)
+            entryOf.insert(i, entry);
     }
 
     // chains: the display holds the objects of room id 0, each floor or room
     // those placed in it
-    QList<QPair<int, int>> parents{{0, display}};
-    for (auto it = roomScreen.constBegin(); it != roomScreen.constEnd(); ++it)
-        parents.append(qMakePair(it.key(), it.value()));
-    std::sort(parents.begin() + 1, parents.end());
-    for (const auto &parent : parents) {
+    for (const auto &parent : qAsConst(parents)) {
         QByteArray *parentRecord = m_tables.getItemInOif(OvTableOkvoScreen, quint16(parent.second));
         int previous = -1;
         int count = 0;
-        for (int i = 0; i < house->getNumberOfObjects(); ++i) {
+        for (int i : qAsConst(order)) {
             if (house->getObjectRoomId(i) != parent.first)
                 continue;
-            const int entry = entries.value(i, -1);
+            const int entry = entryOf.value(i, -1);
             if (entry < 0) {
                 qDebug() << "Error STKVO_ScreenData not found";
                 break;
@@ -315,41 +338,6 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     } else if (MyOkvo05Module *newer = dynamic_cast<MyOkvo05Module *>(module)) {
         newer->setSensorLayoutOv2Offset(firstSensor);
         newer->setClockLayoutOv2Offset(firstClock);
-    }
-    return true;
-}
-
-bool MyOifFileReader::createScreenExtraData()
-{
-    for (QBaseModule *module : m_installation->getModuleList()) {
-        if (!isOlderScreen(module))
-            continue;
-        const QOkvo02Module *screen = dynamic_cast<const QOkvo02Module *>(module);
-        if (!screen) {
-            // one odd module must not cost the others their layouts
-            qWarning() << "Unable to convert QBaseModule to QOkvo02Module";
-            m_saveProblems.append(tr("The layout settings of %1 were not saved: it is not a touch screen of its type.")
-                                      .arg(module->getName()));
-            continue;
-        }
-        int offset = 0;
-        QByteArray *record = screen->getParamOv2Offset(offset) && offset > 0
-                                 ? m_tables.getItemInOif(OvTableParamTkvo, quint16(offset))
-                                 : nullptr;
-        if (!record) {
-            qDebug() << "ERROR param not found -> set default layout";
-            continue;
-        }
-        OvBytes::putU8(*record, 6, '0');
-        OvBytes::putU8(*record, 7, '1');
-        OvBytes::putU8(*record, 8, '1');
-        const bool useDefault = screen->isUseDefaultLayout();
-        OvBytes::putLe16(*record, QParamOkvo::kScreenRecordOffset,
-                         quint16(useDefault ? kDefaultScreen : screen->getHouseLayout()->getScreenRecordOffset()));
-        OvBytes::putLe16(*record, QParamOkvo::kSensorLayoutOffset,
-                         quint16(useDefault ? kDefaultSensorEntry : screen->getSensorLayoutOv2Offset()));
-        OvBytes::putLe16(*record, QParamOkvo::kClockLayoutOffset,
-                         quint16(useDefault ? kDefaultClockEntry : screen->getClockLayoutOv2Offset()));
     }
     return true;
 }

@@ -56,7 +56,7 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
             return false;
     }
     createScreenLayoutTables(codec);
-    createScreenExtraData();
+    createModuleExtraData();
     createExtraDataList(codec);
     createLinkTable(codec);
     // A record refused by a full table leaves references that name nothing:
