@@ -44,6 +44,8 @@ QList<QByteArray> seeds()
     add(MyMulticastFrame::FrameUpdateStatus, QByteArray("Updating 42%\0rest", 17));
     add(MyMulticastFrame::FrameOvBus, QByteArray("\x02" "A50122C8\x03"));
     add(MyMulticastFrame::FrameDebugStr, QByteArray());
+    // a type this program does not know, carried as it came
+    add(MyMulticastFrame::FrameType(0x3C), QByteArray("x"));
     return list;
 }
 

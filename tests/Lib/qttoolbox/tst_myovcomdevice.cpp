@@ -202,6 +202,40 @@ private slots:
         QCOMPARE(d.getUrl(false).toString(), QStringLiteral("udp://h"));
     }
 
+    // What the link cuts off its receive buffer, and what it keeps waiting
+    // for the rest of a record.
+    void takeRecordsLeavesOpenRecords_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("half a line end") << QByteArray("OK\r") << QList<int>{} << QByteArray("OK\r");
+        QTest::newRow("open frame") << QByteArray("INFO\r\n\x02" "A5\r\n01")
+                                    << QList<int>{MyRxFrame::RxInfoLine} << QByteArray("\x02" "A5\r\n01");
+        QTest::newRow("frame then text") << QByteArray("\x02" "A5\x03" "xy")
+                                         << QList<int>{MyRxFrame::RxBusFrame} << QByteArray("xy");
+        QTest::newRow("stray end") << QByteArray("\x03\x02" "A5\x03")
+                                   << QList<int>{MyRxFrame::RxUnrecognized, MyRxFrame::RxBusFrame} << QByteArray();
+    }
+    void takeRecordsLeavesOpenRecords()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(QList<int>, types);
+        QFETCH(QByteArray, kept);
+        const QByteArray input = buffer;
+        const QList<MyRxFrame> records = MyRxFrame::takeRecords(buffer, 0x42);
+        QByteArray all;
+        QList<int> got;
+        for (const MyRxFrame &r : records) {
+            got.append(r.getType());
+            all += r.getData();
+            QCOMPARE(r.getSerial(), 0x42u);
+        }
+        QCOMPARE(got, types);
+        QCOMPARE(buffer, kept);
+        QCOMPARE(all + buffer, input);
+    }
+
     void rxFrameStream()
     {
         const MyRxFrame f(MyRxFrame::RxObject, true, 0x1234, QByteArray("\x08" "ab\x09"));

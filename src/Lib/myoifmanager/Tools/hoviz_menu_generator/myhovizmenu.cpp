@@ -29,6 +29,17 @@ QStringList MyHovizMenu::getLogoNameList()
     return kLogos;
 }
 
+const char *MyHovizMenu::checkPage(const QHovizModule *module, const QHovizOutIo *output)
+{
+    if (!module)
+        return "hovizModule null";
+    if (!output)
+        return "hovizOutIo null";
+    if (!module->getScreenParam())
+        return "No paramHoViz associated to QHovizModule";
+    return nullptr;
+}
+
 void MyHovizMenu::addFrameRows(int &frameCounter, const QHovizModule *module, const QList<FrameRow> &rows)
 {
     const QParamHoViz *screen = module->getScreenParam();

@@ -12,6 +12,7 @@
 
 class QBaseIo;
 class QHovizModule;
+class QHovizOutIo;
 
 // One page of an LCD push-button screen: its frames in drawing order and,
 // per IO shown, the IDs of the frames that show it.
@@ -33,6 +34,10 @@ public:
     static QStringList getLogoNameList();
 
 protected:
+    // The first check every function page makes failed: its message (the
+    // module, the output, the screen parameters); null when all hold.
+    static const char *checkPage(const QHovizModule *module, const QHovizOutIo *output);
+
     // One frame of a page's table; the colours are the screen's.
     struct FrameRow {
         int function;

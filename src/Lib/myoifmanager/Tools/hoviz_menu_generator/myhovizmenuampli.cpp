@@ -17,17 +17,9 @@ MyHovizMenuAmpli::MyHovizMenuAmpli(int &frameCounter, const QHovizModule *module
 {
     QSoundIo *sound = output ? dynamic_cast<QSoundIo *>(output->getLinkedIo()) : nullptr;
     const QAmpliModule *ampli = sound ? dynamic_cast<const QAmpliModule *>(sound->getParentModule()) : nullptr;
-    const char *failure = nullptr;
-    if (!module)
-        failure = "hovizModule null";
-    else if (!output)
-        failure = "hovizOutIo null";
-    else if (!module->getScreenParam())
-        failure = "No paramHoViz associated to QHovizModule";
-    else if (!sound)
-        failure = "OzqIo null";
-    else if (!ampli)
-        failure = "OzqModule null";
+    const char *failure = checkPage(module, output);
+    if (!failure)
+        failure = !sound ? "OzqIo null" : !ampli ? "OzqModule null" : nullptr;
     if (failure) {
         qWarning() << "MyHovizMenuAmpli" << failure;
         return;

@@ -9,15 +9,9 @@
 MyHovizMenuFanIo::MyHovizMenuFanIo(int &frameCounter, const QHovizModule *module, QHovizOutIo *output)
     : MyHovizMenu(MenuFan)
 {
-    const char *failure = nullptr;
     MyFanIo *fan = output ? dynamic_cast<MyFanIo *>(output->getLinkedIo()) : nullptr;
-    if (!module)
-        failure = "hovizModule null";
-    else if (!output)
-        failure = "hovizOutIo null";
-    else if (!module->getScreenParam())
-        failure = "No paramHoViz associated to QHovizModule";
-    else if (!fan)
+    const char *failure = checkPage(module, output);
+    if (!failure && !fan)
         failure = "OzqIo null";
     if (failure) {
         qWarning() << "MyHovizMenuFanIo" << failure;

@@ -31,23 +31,14 @@ MyHovizMenuHvac::MyHovizMenuHvac(int &frameCounter, const QHovizModule *module, 
     MyFanIo *fan = airco ? dynamic_cast<MyFanIo *>(airco->getIoOfKind(QBaseIoDefs::TypeFanIo, 0)) : nullptr;
     MyDeviceStatusIo *status =
         airco ? dynamic_cast<MyDeviceStatusIo *>(airco->getIoOfKind(QBaseIoDefs::TypeDeviceStatusIo, 0)) : nullptr;
-    const char *failure = nullptr;
-    if (!module)
-        failure = "hovizModule null";
-    else if (!output)
-        failure = "hovizOutIo null";
-    else if (!module->getScreenParam())
-        failure = "No paramHoViz associated to QHovizModule";
-    else if (!sensor)
-        failure = "fanIo null";
-    else if (!airco)
-        failure = "fanModule null";
-    else if (!swing)
-        failure = "swingIo null";
-    else if (!fan)
-        failure = "ozqIo null";
-    else if (!status)
-        failure = "statusIo null";
+    const char *failure = checkPage(module, output);
+    if (!failure)
+        failure = !sensor   ? "fanIo null"
+                  : !airco  ? "fanModule null"
+                  : !swing  ? "swingIo null"
+                  : !fan    ? "ozqIo null"
+                  : !status ? "statusIo null"
+                            : nullptr;
     if (failure) {
         qWarning() << "MyHovizMenuHvac" << failure;
         return;

@@ -23,19 +23,9 @@ MyHovizMenuOwej01::MyHovizMenuOwej01(int &frameCounter, const QHovizModule *modu
     MyOwejComboIo *combo = output ? dynamic_cast<MyOwejComboIo *>(output->getLinkedIo()) : nullptr;
     const QFanModule *fanModule = combo ? dynamic_cast<const QFanModule *>(combo->getParentModule()) : nullptr;
     QTempIo *sensor = fanModule ? fanModule->getRegulationSensor() : nullptr;
-    const char *failure = nullptr;
-    if (!module)
-        failure = "hovizModule null";
-    else if (!output)
-        failure = "hovizOutIo null";
-    else if (!module->getScreenParam())
-        failure = "No paramHoViz associated to QHovizModule";
-    else if (!combo)
-        failure = "fanIo null";
-    else if (!fanModule)
-        failure = "fanModule null";
-    else if (!sensor)
-        failure = "tempIo null";
+    const char *failure = checkPage(module, output);
+    if (!failure)
+        failure = !combo ? "fanIo null" : !fanModule ? "fanModule null" : !sensor ? "tempIo null" : nullptr;
     if (failure) {
         qWarning() << "MyHovizMenuOwej01" << failure;
         return;

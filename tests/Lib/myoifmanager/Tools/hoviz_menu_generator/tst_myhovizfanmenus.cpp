@@ -9,32 +9,10 @@
 #include "Tools/hoviz_menu_generator/myhovizmenufanio.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuowej01.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
+#include "hovizpages.h"
 #include "logcapture.h"
 
-namespace {
-QHovizOutIo *tile(QHovizModule &m, int i) { return static_cast<QHovizOutIo *>(m.getOutputIo(i)); }
-
-MyHovizMenu::FramePtr frameOf(const MyHovizMenu &menu, int function)
-{
-    for (const auto &entry : menu.getFrameList()) {
-        if (entry.second->getFunction() == function)
-            return entry.second;
-    }
-    return MyHovizMenu::FramePtr();
-}
-
-QList<MyHovizPictureEntry> pictures(const QStringList &names)
-{
-    QList<MyHovizPictureEntry> list;
-    for (int i = 0; i < names.size(); ++i) {
-        MyHovizPictureEntry e;
-        e.pictureIndex = 100 + i;
-        e.fileName = names.at(i) + QStringLiteral(".bmp");
-        list.append(e);
-    }
-    return list;
-}
-} // namespace
+using namespace HovizPages;
 
 class TestMyHovizFanMenus : public QObject
 {

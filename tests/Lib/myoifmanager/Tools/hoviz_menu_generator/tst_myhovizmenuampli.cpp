@@ -7,21 +7,13 @@
 #include "ModuleObj/qjemvot02module.h"
 #include "ParamObj/qparamsound.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
+#include "hovizpages.h"
 #include "logcapture.h"
 #include "mysoundiostatus.h"
 
+using namespace HovizPages;
+
 namespace {
-QHovizOutIo *tile(QHovizModule &m, int i) { return static_cast<QHovizOutIo *>(m.getOutputIo(i)); }
-
-MyHovizMenu::FramePtr frameOf(const MyHovizMenu &menu, int function)
-{
-    for (const auto &entry : menu.getFrameList()) {
-        if (entry.second->getFunction() == function)
-            return entry.second;
-    }
-    return MyHovizMenu::FramePtr();
-}
-
 QSoundIo *soundOf(QAmpliModule &ampli) { return dynamic_cast<QSoundIo *>(ampli.getIoOfKind(QBaseIoDefs::TypeSoundIo, 0)); }
 } // namespace
 

@@ -11,33 +11,13 @@
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
 #include "Tools/hoviz_menu_generator/myhovizmenugenerator.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
+#include "hovizpages.h"
 #include "logcapture.h"
+
+using namespace HovizPages;
 
 namespace {
 constexpr quint32 kAirco = 0x5A000001;
-
-QHovizOutIo *tile(QHovizModule &m, int i) { return static_cast<QHovizOutIo *>(m.getOutputIo(i)); }
-
-MyHovizMenu::FramePtr frameOf(const MyHovizMenu &menu, int function)
-{
-    for (const auto &entry : menu.getFrameList()) {
-        if (entry.second->getFunction() == function)
-            return entry.second;
-    }
-    return MyHovizMenu::FramePtr();
-}
-
-QList<MyHovizPictureEntry> pictures(const QStringList &names)
-{
-    QList<MyHovizPictureEntry> list;
-    for (int i = 0; i < names.size(); ++i) {
-        MyHovizPictureEntry e;
-        e.pictureIndex = 100 + i;
-        e.fileName = names.at(i) + QStringLiteral(".bmp");
-        list.append(e);
-    }
-    return list;
-}
 
 QTempIo *sensorOf(MyAircoModbusModule &a) { return static_cast<QTempIo *>(a.getIoOfKind(QBaseIoDefs::TypeTempIo, 0)); }
 MyFanIo *fanOf(MyAircoModbusModule &a) { return static_cast<MyFanIo *>(a.getIoOfKind(QBaseIoDefs::TypeFanIo, 0)); }

@@ -7,20 +7,12 @@
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "Tools/myovenum.h"
+#include "hovizpages.h"
 #include "logcapture.h"
 
+using namespace HovizPages;
+
 namespace {
-QHovizOutIo *tile(QHovizModule &m, int i) { return static_cast<QHovizOutIo *>(m.getOutputIo(i)); }
-
-MyHovizMenu::FramePtr frameOf(const MyHovizMenu &menu, int function)
-{
-    for (const auto &entry : menu.getFrameList()) {
-        if (entry.second->getFunction() == function)
-            return entry.second;
-    }
-    return MyHovizMenu::FramePtr();
-}
-
 void setSensor(QTempIo &s, int regulation)
 {
     s.setTemperature(21.5);
