@@ -193,6 +193,7 @@ public:
     void loadParamNg();
     void loadOkvoParams();
     void addOvoruxExtraParam(QBaseModule *module);
+    void fillAmplifierStations(QBaseModule *module);
 
     // IO builders of the module types with IO layouts of their own; each is
     // given the index of the module record.

@@ -125,7 +125,7 @@ void MyOifFileReader::initializeSetPoints()
 
 // The station list of every output of an amplifier: its group's stations
 // in the group's order, or every station when it names no group.
-void MyOifFileReader::addOvoruxExtraParam(QBaseModule *module)
+void MyOifFileReader::fillAmplifierStations(QBaseModule *module)
 {
     MyGlobalData *data = m_installation->getGlobalData();
     const int stations = data->getNumberOfItem(MyGlobalData::TableStation);

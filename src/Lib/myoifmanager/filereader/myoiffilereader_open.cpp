@@ -322,8 +322,11 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     if (MyOifFileMigration::migrate(m_installation, quint32(m_tables.getFileVersion())))
         m_modified = true;
     for (QBaseModule *module : m_installation->getModuleList()) {
-        if (module->getModuleType() == 35)
+        if (module->getModuleType() == 35) {
+            // the record names each output's group; the group gives its stations
             addOvoruxExtraParam(module);
+            fillAmplifierStations(module);
+        }
     }
     m_installation->updateModuleHashes();
     m_installation->fillQBaseModuleInChildList();

@@ -1153,7 +1153,7 @@ private slots:
         bool found = false;
         QVERIFY(read->getHeatingListProfile(6, &found) && found);
         QCOMPARE(read->getHeatingListProfile(6, &found)->getName(), QStringLiteral("Week"));
-        MyOifFileReader(&a).addOvoruxExtraParam(amplifier);
+        MyOifFileReader(&a).fillAmplifierStations(amplifier);
         const QList<QSoundIo *> &outputsB = outputs;
         QStringList first, second;
         for (const MyStationClass &st : outputsB.at(0)->getStations())
