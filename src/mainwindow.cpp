@@ -113,6 +113,7 @@ MainWindow::~MainWindow()
     if (m_com)
         m_com->clearOif();
     deleteOif();
+    resetTreeEditState();
     delete m_com;
     m_com = nullptr;
     delete ui;
@@ -197,6 +198,7 @@ void MainWindow::setupTrees()
     connect(ui->outputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_outputTreeDropDrag);
     connect(ui->roomTree, &MyTreeWidget::dragEnterSignal, this, &MainWindow::cb_roomTreeEnterDrag);
     connect(ui->roomTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_roomTreeMoveDrag);
+    connectTreeEdits();
 }
 
 void MainWindow::setShortcuts()
@@ -278,6 +280,7 @@ void MainWindow::installOif(MyOifManager *oif)
     if (m_com)
         m_com->clearOif();
     deleteOif();
+    resetTreeEditState();
     m_oif = oif;
     m_selectedRoomId = 0;
     m_detectionCounter = 0;

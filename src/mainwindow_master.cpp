@@ -458,6 +458,7 @@ void MainWindow::setStatusRefreshConnected(bool connected)
 
 void MainWindow::applyPcActiveTreeMode()
 {
+    applyPcActiveClickMode();
     {
         const QSignalBlocker block(ui->actionPC_Active);
         ui->actionPC_Active->setChecked(m_pcActive);
@@ -508,6 +509,7 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ign
 void MainWindow::cb_longPushCounter_timeout()
 {
     // The trees record the pressed input; without one nothing is sent.
+    longPushReached();
 }
 
 void MainWindow::on_actionHow_to_use_PC_active_triggered()

@@ -182,6 +182,12 @@ public:
     void appendClock(QHorlObj *clock);
     void appendCamera(QCameraObj *camera);
     void appendPeriodic(QPeriodicObj *periodic);
+    // Take an object out of its list without deleting it; false when it is
+    // not there. The caller owns it afterwards.
+    bool takeMemo(QMemoObj *memo);
+    bool takeVariable(QVarObj *variable);
+    bool takeZone(QZoneObj *zone);
+    bool takeAmbGroup(QAmbGroupObj *group);
     // Removes the object from its list and deletes it; false when it is not there.
     bool deleteClock(QHorlObj *clock);
     bool deletePeriodic(QPeriodicObj *periodic);
