@@ -315,6 +315,7 @@ public slots:
     void on_roomTree_customContextMenuRequested(const QPoint &pos);
     void on_outputTree_mousePressed(QMouseEvent *event);
     void on_inputTree_mousePressed(QMouseEvent *event);
+    void on_inputTree_itemDoubleClicked(QTreeWidgetItem *item, int column);
     void cb_treeEditKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
     void cb_renameNode();
     void cb_popupDeleteLink();

@@ -77,10 +77,38 @@ QAction *addStd(MainWindow *w, QMenu *menu, Std kind, QNodeData *node)
     return nullptr;
 }
 
-void addStds(MainWindow *w, QMenu *menu, std::initializer_list<Std> kinds, QNodeData *node)
+void addStds(MainWindow *w, QMenu *menu, const QList<Std> &kinds, QNodeData *node)
 {
     for (Std kind : kinds)
         addStd(w, menu, kind, node);
+}
+
+// The plain module menus, by tree and module type; the DMX and Modbus
+// interface menus of the output tree are built apart.
+struct ModuleMenu {
+    bool outputTree;
+    QList<int> types;
+    QList<Std> entries;
+};
+
+const QList<Std> *moduleEntries(bool outputTree, int type)
+{
+    static const QList<ModuleMenu> menus{
+        {true, {20}, {Rename, Edit, Search, Contacts}},
+        {true, {22, 63, 90, 245}, {Rename, Edit, SearchModule}},
+        {true, {53, 71}, {Edit}},
+        {true, {82, 83, 84, 93}, {Rename, Edit}},
+        {true, {241, 242, 243}, {Edit, SearchModule}},
+        {false, {20}, {Rename, Edit, Search, Contacts}},
+        {false, {22, 28, 43, 44}, {Rename, Edit, SearchModule}},
+        {false, {61}, {Rename, Edit, Search}},
+        {false, {82, 83, 84, 93, 245}, {Rename, Edit}},
+    };
+    for (const ModuleMenu &menu : menus) {
+        if (menu.outputTree == outputTree && menu.types.contains(type))
+            return &menu.entries;
+    }
+    return nullptr;
 }
 
 // The group type a selection of outputs of one IO type can form.
@@ -250,15 +278,11 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             return;
         }
         const int type = int(module->getModuleType());
+        if (const QList<Std> *entries = moduleEntries(true, type)) {
+            addStds(this, m, *entries, node);
+            break;
+        }
         switch (type) {
-        case 20:
-            addStds(this, m, {Rename, Edit, Search, Contacts}, node);
-            break;
-        case 22:
-        case 63:
-        case 90:
-            addStds(this, m, {Rename, Edit, SearchModule}, node);
-            break;
         case 52:
         case 74:
             addStd(this, m, Rename, node);
@@ -271,16 +295,6 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             }
             dmxModule = module;
             break;
-        case 53:
-        case 71:
-            addStd(this, m, Edit, node);
-            break;
-        case 82:
-        case 83:
-        case 84:
-        case 93:
-            addStds(this, m, {Rename, Edit}, node);
-            break;
         case 97: {
             addStds(this, m, {Rename, Edit, SearchModule}, node);
             QAction *test = addEntry(this, m, tr("Test mode"), ":/PrgIcons/StethoIco",
@@ -291,14 +305,6 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             }
             break;
         }
-        case 241:
-        case 242:
-        case 243:
-            addStds(this, m, {Edit, SearchModule}, node);
-            break;
-        case 245:
-            addStds(this, m, {Rename, Edit, SearchModule}, node);
-            break;
         default:
             qDebug() << "No custom context menu on this module " << type;
             return;
@@ -455,30 +461,12 @@ void MainWindow::on_inputTree_customContextMenuRequested(const QPoint &pos)
             return;
         }
         const int type = int(module->getModuleType());
-        switch (type) {
-        case 20:
-            addStds(this, m, {Rename, Edit, Search, Contacts}, node);
-            break;
-        case 22:
-        case 28:
-        case 43:
-        case 44:
-            addStds(this, m, {Rename, Edit, SearchModule}, node);
-            break;
-        case 61:
-            addStds(this, m, {Rename, Edit, Search}, node);
-            break;
-        case 82:
-        case 83:
-        case 84:
-        case 93:
-        case 245:
-            addStds(this, m, {Rename, Edit}, node);
-            break;
-        default:
+        const QList<Std> *entries = moduleEntries(false, type);
+        if (!entries) {
             qDebug() << "No custom context menu on this module " << type;
             return;
         }
+        addStds(this, m, *entries, node);
         break;
     }
     case 3:

@@ -14,9 +14,12 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/qnodedata.h"
 #include "myframedecenum.h"
+#include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
 
@@ -215,4 +218,34 @@ void MainWindow::connectTreeEdits()
         connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_treeEditKeyPress);
     connect(ui->inputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_inputTreeDropDrag);
     connect(ui->roomTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_roomTreeDropDrag);
+}
+
+// A link or regulation link of the input tree opens its editor; an accepted
+// edit redraws only that node (and a regulation link's sensor).
+void MainWindow::on_inputTree_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    const QNodeData *node = MyTreeWidget::nodeData(item);
+    if (!node || !m_oif)
+        return;
+    const bool hex = m_settings.getSerialHexa();
+    const bool local = m_settings.getLocaleAddress();
+    QBaseLink *link = nullptr;
+    QRegulationLink *regulation = nullptr;
+    if (node->getNodeType() == 17 && node->getData(&link)) {
+        // Without the editor in this build there is nothing to change.
+        if (!treeEditors.linkEditor || !treeEditors.linkEditor(this, link))
+            return;
+        m_oif->setModified(true);
+        MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
+    } else if (node->getNodeType() == 18 && node->getData(&regulation)) {
+        if (!treeEditors.regulationLinkEditor || !treeEditors.regulationLinkEditor(this, regulation))
+            return;
+        m_oif->setModified(true);
+        MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
+        if (QTreeWidgetItem *sensor = item->parent()) {
+            refreshNodeWarnings(sensor);
+            MyTreeWidget::refreshNode(sensor, m_pcActive, hex, local);
+        }
+    }
 }

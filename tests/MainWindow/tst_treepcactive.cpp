@@ -268,6 +268,41 @@ private slots:
         QVERIFY(engine.sent.isEmpty());
     }
 
+    // A double click on a link opens its editor; an accepted edit redraws
+    // that node alone. In PC-active mode double clicks are off.
+    void doubleClickOnALink()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseLink *link = TreeFixture::link(window, f.button(), f.relayOutput());
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        QTreeWidgetItem *item = in->findItemByNodeType(17, link);
+        QTreeWidgetItem *title = in->topLevelItem(0);
+        QVERIFY(item);
+        QList<QBaseLink *> edited;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *l) {
+            edited << l;
+            return true;
+        };
+        // The tree's double-click signal, as the view gives it.
+        emit in->itemDoubleClicked(item, 0);
+        QCOMPARE(edited, QList<QBaseLink *>{link});
+        QVERIFY(window.isModified());
+        QCOMPARE(in->findItemByNodeType(17, link), item);
+        QCOMPARE(in->topLevelItem(0), title);
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        QVERIFY(in->getDoubleClickDisabled());
+        window.setClickEngine(&engine, false);
+        QVERIFY(!in->getDoubleClickDisabled());
+    }
+
     // The real engine: a press on the master's output reaches the master.
     void pressReachesTheMaster()
     {
