@@ -416,6 +416,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (periodic->getNumberOfLink() > 0)
             return true;
+        forgetCopiedLinkOf(periodic);
         tree->setCurrentItem(tree->itemAbove(item));
         tree->removeNode(item);
         m_oif->deletePeriodic(periodic);

@@ -2,7 +2,10 @@
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "logcapture.h"
@@ -134,6 +137,99 @@ private slots:
         QVERIFY(window.installation()->getZoneList().isEmpty());
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY(window.isModified());
+    }
+
+    // A DMX channel is the one output that Delete may take; one that a link
+    // uses is refused with its name and its search tab. A free one is left
+    // to the caller that takes it out of its module.
+    void dmxChannel()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        window.addDmxSlave(f.dmx);
+        window.addDmxSlave(f.dmx);
+        QBaseIo *used = f.dmx->getIo(0);
+        used->setName("Stage");
+        TreeFixture::link(window, f.button(), used);
+        window.drawTrees();
+        window.installation()->setModified(false);
+        int searches = 0;
+        window.treeEditors.openSearchTab = [&](MainWindow *, QNodeData *node, bool module) {
+            QCOMPARE(node->object(), static_cast<void *>(used));
+            QVERIFY(!module);
+            ++searches;
+        };
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(4, used)));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Stage is used in links!\nPlease delete link first"});
+        QCOMPARE(searches, 1);
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(4, f.dmx->getIo(1))));
+        QCOMPARE(f.dmx->getIoCount(), 2);
+        QVERIFY(!window.isModified());
+    }
+
+    // Groups: one that links use, or a following group, stays; a free one
+    // leaves the installation and the tree.
+    void groups()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        QMemoObj *used = oif->addMemo(QMemoObj::EnumMemoType(0));
+        used->setName("Lights");
+        QMemoObj *following = oif->addMemo(QMemoObj::EnumMemoType(0));
+        following->setName("Follows");
+        following->setMemoType(QMemoObj::EnumMemoType(5));
+        QMemoObj *free = oif->addMemo(QMemoObj::EnumMemoType(0));
+        free->addIo(f.relayOutput(0));
+        QBaseLink *link = oif->CreateNewLinkItem(f.button(), used);
+        QVERIFY(link);
+        f.button()->addLink(link, false);
+        oif->setModified(false);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(5, used)));
+        QTreeWidgetItem *followingItem = out->findItemByNodeType(6, following);
+        if (!followingItem)
+            followingItem = out->findItemByNodeType(5, following);
+        QVERIFY(followingItem);
+        QVERIFY(!window.deleteTreeItem(out, followingItem));
+        QCOMPARE(dialogs.shown, (QStringList{"Delete Impossible|Lights is used in links!\nPlease delete link first",
+                                             "Delete Impossible|Follows is used in a follower!\nPlease delete follower first"}));
+        QVERIFY(!window.isModified());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, free)));
+        QCOMPARE(oif->getMemoList(), (QList<QMemoObj *>{used, following}));
+        QVERIFY(!out->findItemByNodeType(5, free));
+        QVERIFY(window.isModified());
+    }
+
+    // An atmosphere with scenes stays; once its last scene is gone it goes.
+    void atmospheres()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *group = new QAmbGroupObj;
+        group->setName("Evening");
+        window.installation()->appendAmbGroup(group);
+        QAmbScene *scene = group->addNewScene();
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
+        QVERIFY(log.contains("Warning still scene in group"));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(13, scene)));
+        QCOMPARE(group->getNumberOfScene(), 0);
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
+        QVERIFY(window.installation()->getAmbGroupList().isEmpty());
     }
 
     // Deleting a variable takes its on-change node out of the input tree.

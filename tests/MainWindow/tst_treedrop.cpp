@@ -6,7 +6,9 @@
 
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
@@ -210,6 +212,37 @@ private slots:
             QVERIFY(dialogs.shown.first().startsWith("Error|"));
             QVERIFY(dialogs.shown.first().endsWith(" already has an on-change event."));
         }
+    }
+
+    // An output dropped on a temperature sensor gets a regulation link,
+    // kept only when its editor is accepted.
+    void outputOnTemperatureSensor()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseModule *sensors = TreeFixture::make(window.installation(), QBaseModuleDefs::TypeOkaf01, 0x701,
+                                                 QVersionNumber(2, 0));
+        QVERIFY(sensors);
+        window.drawTrees();
+        auto *sensor = dynamic_cast<QTempIo *>(TreeFixture::io(sensors, QBaseIoDefs::TypeTempIo));
+        QVERIFY(sensor);
+        Ui::MainWindow *ui = window.form();
+        QTreeWidgetItem *dest = ui->inputTree->findItemByNodeType(11, sensor);
+        QVERIFY(dest);
+        bool answer = false;
+        window.treeEditors.regulationLinkEditor = [&](MainWindow *, QRegulationLink *) { return answer; };
+        QTreeWidgetItem *output = ui->outputTree->findItemByNodeType(4, f.relayOutput());
+        QVERIFY(dragOver(window, ui->outputTree, output, dest));
+        drop(window, ui->outputTree, output, dest);
+        QCOMPARE(sensor->getNumberOfRegulationLink(), 0);
+        answer = true;
+        drop(window, ui->outputTree, output, dest);
+        QCOMPARE(sensor->getNumberOfRegulationLink(), 1);
+        QCOMPARE(sensor->getRegulationLink(0)->getOutputIo(), f.relayOutput());
+        QVERIFY(window.isModified());
     }
 
     // A link dragged onto its own input goes first; onto a sibling it takes
