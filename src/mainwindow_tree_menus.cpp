@@ -292,6 +292,10 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             if (module->getIoCount() >= module->getOutputCount()) {
                 addSlave->setEnabled(false);
                 addSlave->setToolTip(tr("This module already has its %1 DMX slaves.").arg(module->getOutputCount()));
+            } else if (type == 74) {
+                // The second model's slave dialog is not in this build.
+                addSlave->setEnabled(false);
+                addSlave->setToolTip(notAvailableText());
             }
             dmxModule = module;
             break;

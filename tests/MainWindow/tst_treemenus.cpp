@@ -5,6 +5,7 @@
 
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/qzoneobj.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "logcapture.h"
 
@@ -242,6 +243,62 @@ private slots:
         QVERIFY(refused.first() == "Multiple selection of these items is not allowed."
                 || refused.first() == "Selected items are not compatible with the multiple selection.");
         Q_UNUSED(order)
+    }
+
+    // The zone menu's "Delete": refused while a link outputs to the zone,
+    // without a search tab; otherwise the zone goes at once.
+    void zoneDeletedFromItsMenu()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QZoneObj *zone = window.installation()->addZone();
+        zone->setName("Upstairs");
+        QBaseLink *link = window.installation()->CreateNewLinkItem(f.button(), zone);
+        QVERIFY(link);
+        f.button()->addLink(link, false);
+        window.installation()->setModified(false);
+        window.drawTrees();
+        int searches = 0;
+        window.treeEditors.openSearchTab = [&](MainWindow *, QNodeData *, bool) { ++searches; };
+        MyTreeWidget *out = window.form()->outputTree;
+        out->clearSelection();
+        QCOMPARE(withoutMarks(openMenu(window, out, out->findItemByNodeType(22, zone), "Delete")),
+                 (QStringList{"Rename", "Edit", "Search", "Delete"}));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Upstairs is used in links!\nPlease delete link first"});
+        QCOMPARE(searches, 0);
+        QCOMPARE(window.installation()->getZoneList().size(), 1);
+        f.button()->deleteLink(link);
+        openMenu(window, out, out->findItemByNodeType(22, zone), "Delete");
+        QVERIFY(window.installation()->getZoneList().isEmpty());
+        QVERIFY(window.isModified());
+        QVERIFY(!out->findItemByNodeType(22, zone));
+    }
+
+    // Renaming a zone redraws its node in place: no rebuild.
+    void renamingAZoneRedrawsOnlyIt()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QZoneObj *zone = window.installation()->addZone();
+        zone->setName("Upstairs");
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(22, zone);
+        QTreeWidgetItem *first = out->topLevelItem(0);
+        dialogs.texts << "Attic";
+        window.renameNode(MyTreeWidget::nodeData(item));
+        QCOMPARE(zone->getName(), QString("Attic"));
+        QCOMPARE(out->findItemByNodeType(22, zone), item);
+        QCOMPARE(out->topLevelItem(0), first);
+        QVERIFY(item->text(0).contains("Attic"));
     }
 
     // Rename: the object takes the typed name; an empty answer or Cancel
