@@ -413,6 +413,7 @@ private:
     bool dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newGsmInput, QBaseIo *newGsmOutput);
     bool reorderByDrop(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    void dropOnFollowers(QNodeData *source);
     QAction *execTreeMenu(QMenu *menu, QWidget *origin, const QPoint &pos);
 };
 

@@ -15,6 +15,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qgsminput.h"
@@ -105,6 +106,35 @@ QBaseIo *onChangeIoReaching(const MyOifManager *oif, QBaseIo *io)
             if (link->getOutputIo() == io || (link->getOutputMemo() && link->getOutputMemo()->getIoList().contains(io)))
                 return candidate;
         }
+    }
+    return nullptr;
+}
+
+// The IO, variable or system variable whose state `follower` (an output or
+// a group) already shows.
+QBaseIo *followedBy(const MyOifManager *oif, const void *follower)
+{
+    auto follows = [follower](const QBaseIo *owner) {
+        const MyAbstractObject followed = owner->getFollowedObject();
+        if (followed.getType() == MyAbstractObject::KindIo)
+            return followed.getIo() == follower;
+        if (followed.getType() == MyAbstractObject::KindMemo || followed.getType() == MyAbstractObject::KindFollowerMemo)
+            return followed.getMemo() == follower;
+        return false;
+    };
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (QBaseIo *io = module->getIo(i); io && follows(io))
+                return io;
+        }
+    }
+    for (QVarObj *variable : oif->getVariableList()) {
+        if (follows(variable))
+            return variable;
+    }
+    for (QVarSysObj *varSys : oif->getVarSysList()) {
+        if (follows(varSys))
+            return varSys;
     }
     return nullptr;
 }
@@ -291,8 +321,7 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
                 qDebug() << " No on-change events for this node";
             }
         } else if (kind == kTitleFollowers) {
-            // The follower is chosen in a dialog this build does not have.
-            qDebug() << "No drop on Followers with this kind a node" << sourceType;
+            dropOnFollowers(source);
         } else if (kind) {
             qDebug() << "No drop expected here : Node Title " << kind;
         } else {
@@ -550,6 +579,58 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
     const bool accepted = !treeEditors.linkEditor || treeEditors.linkEditor(this, link);
     finishPendingLink(link, accepted, newGsmInput, newGsmOutput);
     return true;
+}
+
+// An output or a group dropped on "Followers" comes to show the state of an
+// object chosen in the follower dialog; one that already follows something
+// is refused.
+void MainWindow::dropOnFollowers(QNodeData *source)
+{
+    const int type = source->getNodeType();
+    const bool hex = m_settings.getSerialHexa();
+    QBaseIo *output = nullptr;
+    QMemoObj *group = nullptr;
+    if (type == 4 && source->getData(&output)) {
+        if (QBaseIo *followed = followedBy(m_oif, output)) {
+            m_dialogs->warning(this, tr("Error"),
+                               tr("%1 follows %2").arg(output->getIoText(false, hex, false),
+                                                       followed->getIoText(false, hex, false)));
+            return;
+        }
+    } else if ((type == 5 || type == 6) && source->getData(&group)) {
+        for (QBaseIo *member : group->getIoList()) {
+            if (QBaseIo *followed = member ? followedBy(m_oif, member) : nullptr) {
+                m_dialogs->warning(this, tr("Error"),
+                                   tr("%1 follows %2").arg(member->getIoText(false, hex, false),
+                                                           followed->getIoText(false, hex, false)));
+                return;
+            }
+        }
+        if (QBaseIo *followed = followedBy(m_oif, group)) {
+            m_dialogs->warning(this, tr("Error"),
+                               tr("%1 follows %2").arg(group->getName(), followed->getIoText(false, hex, false)));
+            return;
+        }
+    } else {
+        qDebug() << "No drop on Followers with this kind a node" << type;
+        return;
+    }
+    if (!treeEditors.followerChooser) {
+        qDebug() << "The follower dialog is not in this build";
+        return;
+    }
+    QBaseIo *chosen = nullptr;
+    if (!treeEditors.followerChooser(this, output, group, &chosen))
+        return;
+    if (!chosen)
+        qDebug() << " No io selected to follow";
+    else if (output)
+        chosen->setFollowedIo(output);
+    else
+        chosen->setFollowedMemo(group);
+    setTitleExpanded(kTitleFollowers, true);
+    m_oif->setModified(true);
+    drawTrees(0, 0);
 }
 
 // The end of the link editor opened by a drop: attach or discard the link.

@@ -8,7 +8,9 @@ class MainWindow;
 class MyOifManager;
 class QAction;
 class QBaseLink;
+class QBaseIo;
 class QDmxIo;
+class QMemoObj;
 class QMenu;
 class QNodeData;
 class QObject;
@@ -30,6 +32,9 @@ struct TreeEditors {
     std::function<bool(MainWindow *, QRegulationLink *)> regulationLinkEditor;
     // The DMX slave dialog on a new slave; empty: the slave is kept.
     std::function<bool(MainWindow *, QDmxIo *)> dmxSlaveEditor;
+    // The follower dialog: the object that the dragged output (or group)
+    // is to follow, in *chosen; true when accepted. Empty: not in this build.
+    std::function<bool(MainWindow *, QBaseIo *output, QMemoObj *group, QBaseIo **chosen)> followerChooser;
     // The regional settings dialog; empty: not in this build (nothing runs).
     std::function<bool(MainWindow *)> regionalSettings;
     // The source of a drag whose events do not name one: events made by a

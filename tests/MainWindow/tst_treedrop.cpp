@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
+#include "IoObj/myabstractobject.h"
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qtempio.h"
@@ -243,6 +244,49 @@ private slots:
         QCOMPARE(sensor->getNumberOfRegulationLink(), 1);
         QCOMPARE(sensor->getRegulationLink(0)->getOutputIo(), f.relayOutput());
         QVERIFY(window.isModified());
+    }
+
+    // An output dropped on "Followers" comes to show the state of the object
+    // chosen in the follower dialog; an output that already does is refused.
+    void outputOnFollowers()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        Ui::MainWindow *ui = window.form();
+        QTreeWidgetItem *title = window.titleItem(ui->inputTree, 35);
+        QVERIFY(title);
+        QBaseIo *led = f.relayOutput(0);
+        QBaseIo *shown = f.relayOutput(1);
+        bool answer = false;
+        int dialogsRun = 0;
+        window.treeEditors.followerChooser = [&](MainWindow *, QBaseIo *output, QMemoObj *group, QBaseIo **chosen) {
+            ++dialogsRun;
+            if (output != led || group)
+                return false;
+            *chosen = shown;
+            return answer;
+        };
+        drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(4, led), title);
+        QCOMPARE(dialogsRun, 1);
+        QVERIFY(!window.isModified());
+        QCOMPARE(shown->getFollowedObject().getType(), int(MyAbstractObject::KindNone));
+        answer = true;
+        drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(4, led),
+             window.titleItem(ui->inputTree, 35));
+        QVERIFY(window.isModified());
+        QVERIFY(window.isTitleExpanded(35));
+        QCOMPARE(shown->getFollowedObject().getType(), int(MyAbstractObject::KindIo));
+        QCOMPARE(shown->getFollowedObject().getIo(), led);
+        dialogs.shown.clear();
+        drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(4, led),
+             window.titleItem(ui->inputTree, 35));
+        QCOMPARE(dialogsRun, 2);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(dialogs.shown.first().startsWith("Error|"));
+        QVERIFY(dialogs.shown.first().contains(" follows "));
     }
 
     // A link dragged onto its own input goes first; onto a sibling it takes
