@@ -10,6 +10,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdmxio.h"
@@ -438,6 +439,39 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         delete zone;
         m_oif->setModified(true);
         return true;
+    }
+    case 26: {
+        const int kind = node->getDataType();
+        QBaseIo *followed = nullptr;
+        if (kind != QNodeData::DataVariable && kind != QNodeData::DataVarSys && kind != QNodeData::DataIo) {
+            qWarning() << "Type of follower not handled" << kind;
+            qWarning() << "Unable to get QBaseIo associated to the follower";
+            return false;
+        }
+        if (!node->getData(&followed)) {
+            qWarning() << "Input of the follower Node is not a variable";
+            return false;
+        }
+        // The following group goes with its follower, from both trees.
+        const MyAbstractObject follow = followed->getFollowedObject();
+        QMemoObj *memo = follow.getType() == MyAbstractObject::KindFollowerMemo
+                                 || follow.getType() == MyAbstractObject::KindMemo
+                             ? follow.getMemo()
+                             : nullptr;
+        followed->setFollowedObject(MyAbstractObject());
+        if (memo && memo->getMemoType() == QMemoObj::EnumMemoType(5)) {
+            for (int groupType : {5, 6}) {
+                if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo)) {
+                    ui->outputTree->removeChildNodes(groupItem);
+                    ui->outputTree->removeNode(groupItem);
+                }
+            }
+            forgetCopiedLinkOf(memo);
+            memo->removeIoList(memo->getIoList());
+            m_oif->takeMemo(memo);
+            delete memo;
+        }
+        return finish();
     }
     case 28: {
         QBaseIo *io = nullptr;

@@ -4,6 +4,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -206,6 +207,37 @@ private slots:
         QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, free)));
         QCOMPARE(oif->getMemoList(), (QList<QMemoObj *>{used, following}));
         QVERIFY(!out->findItemByNodeType(5, free));
+        QVERIFY(window.isModified());
+    }
+
+    // Deleting a follower takes its following group out of the installation
+    // and of the output tree.
+    void followerTakesItsGroup()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        auto *group = new QMemoObj(QMemoObj::EnumMemoType(5));
+        group->setName("Lamp followers");
+        group->addIo(f.relayOutput(1));
+        oif->appendMemo(group);
+        QBaseIo *followed = f.relayOutput(0);
+        QVERIFY(followed->setFollowedMemo(group));
+        oif->setModified(false);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *follower = in->findItemByNodeType(26, followed);
+        QVERIFY(follower);
+        QVERIFY(out->findItemByNodeType(6, group) || out->findItemByNodeType(5, group));
+        QVERIFY(window.deleteTreeItem(in, follower));
+        QVERIFY(!oif->getMemoList().contains(group));
+        QVERIFY(!out->findItemByNodeType(6, group) && !out->findItemByNodeType(5, group));
+        QVERIFY(!in->findItemByNodeType(26, followed));
+        QCOMPARE(followed->getFollowedObject().getType(), int(MyAbstractObject::KindNone));
         QVERIFY(window.isModified());
     }
 
