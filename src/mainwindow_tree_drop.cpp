@@ -790,11 +790,27 @@ bool MainWindow::reorderByDrop(QTreeWidgetItem *sourceItem, QTreeWidgetItem *des
         done = sensor->moveRegulationLink(regulation, regulationTarget);
         break;
     }
-    case 1:
-        // The lists of clocks and periodic events keep the order they were
-        // made in; moving them is not offered in this build.
-        qDebug() << (movedType == 16 ? "Move clock" : "Move periodic") << movedType << dest->getNodeType();
-        return false;
+    case 1: {
+        // The installation's lists of clocks and periodic events.
+        if (movedType == 16) {
+            qDebug() << "Move clock" << movedType << dest->getNodeType();
+            QHorlObj *clock = nullptr;
+            QHorlObj *target = nullptr;
+            if (!moved->getData(&clock) || (dest->getNodeType() != 1 && !dest->getData(&target)))
+                return false;
+            done = m_oif->moveClock(clock, target);
+        } else if (movedType == 21) {
+            qDebug() << "Move periodic" << movedType << dest->getNodeType();
+            QPeriodicObj *periodic = nullptr;
+            QPeriodicObj *target = nullptr;
+            if (!moved->getData(&periodic) || (dest->getNodeType() != 1 && !dest->getData(&target)))
+                return false;
+            done = m_oif->movePeriodic(periodic, target);
+        } else {
+            return false;
+        }
+        break;
+    }
     default:
         qDebug() << "moving this kind of parent not handled";
         return true;

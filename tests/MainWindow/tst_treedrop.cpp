@@ -6,6 +6,7 @@
 
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qgsminput.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
@@ -311,6 +312,19 @@ private slots:
         QCOMPARE(f.button()->getLinkList(), (QList<QBaseLink *>{a, b, c}));
         // Not under another input.
         QVERIFY(!dragOver(window, in, in->findItemByNodeType(17, a), in->findItemByNodeType(3, f.button(1))));
+
+        // Clocks: onto their title they go first, onto a clock to its place.
+        const QList<QHorlObj *> clocks = window.installation()->getHorlObjList();
+        QVERIFY(clocks.size() >= 2);
+        QTreeWidgetItem *title = window.titleItem(in, 26);
+        QVERIFY(drop(window, in, in->findItemByNodeType(16, clocks.last()), title));
+        QCOMPARE(window.installation()->getHorlObjList().first(), clocks.last());
+        // Now last, first, second...: the moved clock takes the second's place.
+        QVERIFY(drop(window, in, in->findItemByNodeType(16, clocks.last()),
+                     in->findItemByNodeType(16, clocks.at(1))));
+        QList<QHorlObj *> expected = clocks.mid(0, clocks.size() - 1);
+        expected.insert(2, clocks.last());
+        QCOMPARE(window.installation()->getHorlObjList(), expected);
     }
 
     // Where an output-side node may be dropped.

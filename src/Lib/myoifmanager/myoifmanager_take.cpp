@@ -1,5 +1,5 @@
 // Objects taken out of the installation's lists one by one, for deletions
-// made from the trees.
+// made from the trees, and clocks and periodic events put in another order.
 #include "myoifmanager.h"
 
 namespace {
@@ -10,6 +10,17 @@ bool takeFrom(QList<T *> &list, T *object)
     if (!object)
         return false;
     return list.removeOne(object);
+}
+
+template <typename T>
+bool moveIn(QList<T *> &list, T *object, T *target)
+{
+    const int from = list.indexOf(object);
+    const int to = target ? list.indexOf(target) : 0;
+    if (from < 0 || to < 0)
+        return false;
+    list.move(from, to);
+    return true;
 }
 
 } // namespace
@@ -46,4 +57,17 @@ bool MyOifManager::takeAmbGroup(QAmbGroupObj *group)
     if (taken)
         invalidateObjectIndexes();
     return taken;
+}
+
+bool MyOifManager::moveClock(QHorlObj *clock, QHorlObj *target)
+{
+    const bool moved = moveIn(m_clocks, clock, target);
+    if (moved)
+        invalidateObjectIndexes();
+    return moved;
+}
+
+bool MyOifManager::movePeriodic(QPeriodicObj *periodic, QPeriodicObj *target)
+{
+    return moveIn(m_periodics, periodic, target);
 }
