@@ -3,6 +3,8 @@
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
@@ -78,6 +80,22 @@ private slots:
                                                      "Add a startup clock"}
                                       << none;
         QTest::newRow("link") << "in" << "link" << QStringList{"Edit", "Delete"} << none;
+        QTest::newRow("atmosphere with a scene") << "out" << "atmosphere"
+                                                 << QStringList{"Rename", "Edit", "Search", "Add a scene",
+                                                                "Delete atmosphere"}
+                                                 << QStringList{"Delete atmosphere"};
+        QTest::newRow("scene") << "out" << "scene" << QStringList{"Rename", "Edit", "Search", "Delete scene"} << none;
+        QTest::newRow("following group") << "out" << "following"
+                                         << QStringList{"Search", "Delete", "Convert to Mixed group"} << none;
+        QTest::newRow("system variable") << "out" << "varsys" << QStringList{"Search"} << none;
+        QTest::newRow("groups title, no DMX slave")
+            << "out" << "groups"
+            << QStringList{"Add: Mixed group", "Add: Group of shutters", "Add: Group of dimmers",
+                           "Add: Group of audio outputs", "Add: Group of OWEJ01's", "Add: Group of DMX slaves",
+                           "Add: Group of video outputs", "Add: Group of color LEDs", "Add: Group of fan outputs",
+                           "Add: Group of DALI slaves", "Add: Group of OXW drivers", "Add: Group of RGBW outputs"}
+            << QStringList{"Add: Group of DMX slaves"};
+        QTest::newRow("inputs title") << "in" << "title22" << QStringList{"(no menu)"} << none;
         QTest::newRow("room tree, empty space") << "room" << "empty" << QStringList{"Add a floor/room"} << none;
         QTest::newRow("house") << "room" << "house" << QStringList{"Rename", "Add a floor/room"} << none;
     }
@@ -94,8 +112,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TreeFixture f;
         QVERIFY(f.build(window));
-        window.addDmxSlave(f.dmx);
+        MyOifManager *oif = window.installation();
+        if (node != "groups")
+            window.addDmxSlave(f.dmx);
         QBaseLink *link = TreeFixture::link(window, f.button(), f.relayOutput());
+        auto *atmosphere = new QAmbGroupObj;
+        oif->appendAmbGroup(atmosphere);
+        QAmbScene *scene = atmosphere->addNewScene();
+        auto *following = new QMemoObj(QMemoObj::EnumMemoType(5));
+        following->addIo(f.relayOutput(2));
+        oif->appendMemo(following);
+        f.relayOutput(3)->setFollowedMemo(following);
         window.drawTrees();
         Ui::MainWindow *ui = window.form();
         MyTreeWidget *t = tree == "in" ? ui->inputTree : tree == "out" ? ui->outputTree : ui->roomTree;
@@ -118,6 +145,19 @@ private slots:
             item = t->findItemByNodeType(17, link);
         else if (node == "house")
             item = t->topLevelItem(0);
+        else if (node == "atmosphere")
+            item = t->findItemByNodeType(14, atmosphere);
+        else if (node == "scene")
+            item = t->findItemByNodeType(13, scene);
+        else if (node == "following")
+            item = t->findItemByNodeType(6, following) ? t->findItemByNodeType(6, following)
+                                                       : t->findItemByNodeType(5, following);
+        else if (node == "varsys")
+            item = t->findItemByNodeType(31, oif->getVarSysList().value(0));
+        else if (node == "groups")
+            item = window.titleItem(t, 24);
+        else if (node == "title22")
+            item = window.titleItem(t, 22);
         QVERIFY(item || node == "empty");
         t->clearSelection();
         const QStringList shown = openMenu(window, t, item);
