@@ -10,6 +10,7 @@
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "logcapture.h"
+#include "utils.h"
 
 namespace {
 
@@ -332,13 +333,15 @@ private slots:
         window.drawTrees();
         MyTreeWidget *out = window.form()->outputTree;
         QTreeWidgetItem *item = out->findItemByNodeType(22, zone);
-        QTreeWidgetItem *first = out->topLevelItem(0);
+        // Marks tell whether items were built again.
+        item->setData(0, Qt::UserRole + 50, true);
+        out->topLevelItem(0)->setData(0, Qt::UserRole + 50, true);
         dialogs.texts << "Attic";
         window.renameNode(MyTreeWidget::nodeData(item));
         QCOMPARE(zone->getName(), QString("Attic"));
-        QCOMPARE(out->findItemByNodeType(22, zone), item);
-        QCOMPARE(out->topLevelItem(0), first);
-        QVERIFY(item->text(0).contains("Attic"));
+        QVERIFY(out->findItemByNodeType(22, zone)->data(0, Qt::UserRole + 50).toBool());
+        QVERIFY(out->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool());
+        QVERIFY(out->findItemByNodeType(22, zone)->text(0).contains("Attic"));
     }
 
     // Rename: the object takes the typed name; an empty answer or Cancel
@@ -461,6 +464,27 @@ private slots:
         answer = true;
         window.on_actionRegionalPref_triggered();
         QVERIFY(window.isModified());
+
+        // Another language redraws the translated texts at once; the same
+        // language again leaves the trees as they are.
+        window.drawTrees();
+        const QLocale other = window.settings().getLanguage().language() == QLocale::French
+                                  ? QLocale(QLocale::German)
+                                  : QLocale(QLocale::French);
+        window.treeEditors.regionalSettings = [&](MainWindow *w) {
+            w->settings().setLanguage(other);
+            return true;
+        };
+        // A mark on an item tells whether the tree was built again.
+        auto mark = [&window] { window.form()->outputTree->topLevelItem(0)->setData(0, Qt::UserRole + 50, true); };
+        auto marked = [&window] { return window.form()->outputTree->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool(); };
+        mark();
+        window.on_actionRegionalPref_triggered();
+        QVERIFY(!marked());
+        mark();
+        window.on_actionRegionalPref_triggered();
+        QVERIFY(marked());
+        Utils::loadLanguage(QLocale(QLocale::English));
     }
 };
 

@@ -283,8 +283,10 @@ private slots:
         window.drawTrees();
         MyTreeWidget *in = window.form()->inputTree;
         QTreeWidgetItem *item = in->findItemByNodeType(17, link);
-        QTreeWidgetItem *title = in->topLevelItem(0);
         QVERIFY(item);
+        // Marks tell whether items were built again.
+        item->setData(0, Qt::UserRole + 50, true);
+        in->topLevelItem(0)->setData(0, Qt::UserRole + 50, true);
         QList<QBaseLink *> edited;
         window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *l) {
             edited << l;
@@ -294,8 +296,8 @@ private slots:
         emit in->itemDoubleClicked(item, 0);
         QCOMPARE(edited, QList<QBaseLink *>{link});
         QVERIFY(window.isModified());
-        QCOMPARE(in->findItemByNodeType(17, link), item);
-        QCOMPARE(in->topLevelItem(0), title);
+        QVERIFY(in->findItemByNodeType(17, link)->data(0, Qt::UserRole + 50).toBool());
+        QVERIFY(in->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool());
         ScriptedEngine engine(&window.settings());
         window.setClickEngine(&engine, true);
         QVERIFY(in->getDoubleClickDisabled());
