@@ -118,7 +118,8 @@ QBaseIo *followedBy(const MyOifManager *oif, const void *follower)
         const MyAbstractObject followed = owner->getFollowedObject();
         if (followed.getType() == MyAbstractObject::KindIo)
             return followed.getIo() == follower;
-        if (followed.getType() == MyAbstractObject::KindMemo || followed.getType() == MyAbstractObject::KindFollowerMemo)
+        if (followed.getType() == MyAbstractObject::KindMemo
+            || followed.getType() == MyAbstractObject::KindFollowerMemo)
             return followed.getMemo() == follower;
         return false;
     };
@@ -217,7 +218,8 @@ void MainWindow::cb_inputTreeMoveDrag(QTreeWidgetItem *destItem, QDragMoveEvent 
             accepted = true;
         else if (ioType != 22 && ioType != 24)
             accepted = ioType != 8
-                       || (source->getDataType() != QNodeData::DataZone && source->getDataType() != QNodeData::DataVarSys);
+                       || (source->getDataType() != QNodeData::DataZone
+                           && source->getDataType() != QNodeData::DataVarSys);
         break;
     }
     case 3:
@@ -307,7 +309,8 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
                         const bool hex = m_settings.getSerialHexa();
                         m_dialogs->warning(this, tr("Error"),
                                            tr("%1 is in on-change event with output %2")
-                                               .arg(io->getIoText(false, hex, false), event->getIoText(false, hex, false)));
+                                               .arg(io->getIoText(false, hex, false),
+                                                    event->getIoText(false, hex, false)));
                         return false;
                     }
                 }
@@ -829,8 +832,9 @@ namespace {
 // Module types whose IOs all sit in one place and move together.
 bool movesWholeModule(int type)
 {
-    static const QList<int> types{2,  3,  4,  5,  22, 23, 38, 39, 41, 42, 50,  55,  58,  59,  60,  62,  65, 66,
-                                  67, 68, 69, 71, 76, 77, 78, 79, 84, 85, 88, 94, 95, 101, 102, 104, 241, 242, 243, 245};
+    static const QList<int> types{2,  3,  4,  5,  22, 23, 38, 39, 41,  42,  50,  55,  58,  59,  60,  62,  65,
+                                  66, 67, 68, 69, 71, 76, 77, 78, 79,  84,  85,  88,  94,  95,  101, 102, 104,
+                                  241, 242, 243, 245};
     return types.contains(type);
 }
 

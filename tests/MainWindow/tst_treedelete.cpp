@@ -201,8 +201,9 @@ private slots:
             followingItem = out->findItemByNodeType(5, following);
         QVERIFY(followingItem);
         QVERIFY(!window.deleteTreeItem(out, followingItem));
-        QCOMPARE(dialogs.shown, (QStringList{"Delete Impossible|Lights is used in links!\nPlease delete link first",
-                                             "Delete Impossible|Follows is used in a follower!\nPlease delete follower first"}));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{"Delete Impossible|Lights is used in links!\nPlease delete link first",
+                              "Delete Impossible|Follows is used in a follower!\nPlease delete follower first"}));
         QVERIFY(!window.isModified());
         QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, free)));
         QCOMPARE(oif->getMemoList(), (QList<QMemoObj *>{used, following}));

@@ -477,7 +477,9 @@ private slots:
         };
         // A mark on an item tells whether the tree was built again.
         auto mark = [&window] { window.form()->outputTree->topLevelItem(0)->setData(0, Qt::UserRole + 50, true); };
-        auto marked = [&window] { return window.form()->outputTree->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool(); };
+        auto marked = [&window] {
+            return window.form()->outputTree->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool();
+        };
         mark();
         window.on_actionRegionalPref_triggered();
         QVERIFY(!marked());
