@@ -6,6 +6,7 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qhorlobj.h"
+#include "globalclass/myroomobject.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/qdmxmodule.h"
@@ -284,6 +285,59 @@ private slots:
         QVERIFY(refused.first() == "Multiple selection of these items is not allowed."
                 || refused.first() == "Selected items are not compatible with the multiple selection.");
         Q_UNUSED(order)
+    }
+
+    // Objects added from the output tree's titles take the chosen room
+    // (groups, variables, zones, scenes) and the default names.
+    void addingFromTheTitles()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        MyRoomObject *floor = oif->getHouseLayout().addnewFloor("Ground");
+        window.drawRoomTree();
+        window.form()->roomTree->setCurrentItem(window.form()->roomTree->findItemByNodeType(25, floor));
+        QCOMPARE(window.roomFilter(), floor->getId());
+        MyTreeWidget *out = window.form()->outputTree;
+        auto fromTitle = [&](int kind, const QString &entry) {
+            QTreeWidgetItem *title = window.titleItem(out, kind);
+            if (!title)
+                return false;
+            out->clearSelection();
+            openMenu(window, out, title, entry);
+            return true;
+        };
+        QVERIFY(fromTitle(24, "Add: Mixed group"));
+        {
+            QCOMPARE(oif->getNumberOfMemo(), 1);
+            QCOMPARE(oif->getMemoList().first()->getName(), QString("Group #1"));
+            QCOMPARE(oif->getMemoList().first()->getRoom(), floor);
+            QVERIFY(window.isTitleExpanded(24));
+        }
+        QVERIFY(fromTitle(31, "Add a temperature zone"));
+        {
+            QCOMPARE(oif->getZoneList().size(), 1);
+            QCOMPARE(oif->getZoneList().first()->getName(), QString("Zone #1"));
+            QCOMPARE(oif->getZoneList().first()->getRoom(), floor);
+        }
+        QVERIFY(fromTitle(27, "Add an atmosphere"));
+        {
+            QCOMPARE(oif->getAmbGroupList().size(), 1);
+            QAmbGroupObj *group = oif->getAmbGroupList().first();
+            QCOMPARE(group->getName(), QString("Atmosphere #1"));
+            QTreeWidgetItem *item = out->findItemByNodeType(14, group);
+            QVERIFY(item);
+            openMenu(window, out, item, "Add a scene");
+            QCOMPARE(group->getNumberOfScene(), 1);
+            QCOMPARE(group->getScene(0)->getName(), QString("Atmosphere #1 - Scene #1"));
+            QCOMPARE(group->getScene(0)->getRoom(), floor);
+        }
+        QVERIFY(window.isModified());
     }
 
     // The zone menu's "Delete": refused while a link outputs to the zone,
