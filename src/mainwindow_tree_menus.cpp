@@ -623,14 +623,22 @@ void MainWindow::cb_addNewScene()
 
 namespace {
 
-// Runs `make` with the translations of the installation's language loaded.
+// Makes an object with the translations of the installation's language
+// loaded, opens the title it goes under and draws the trees again.
 template <typename F>
-void inInstallationLanguage(MyOifManager *oif, F make)
+void addObject(MainWindow *window, int titleKind, F make)
 {
+    MyOifManager *oif = window->installation();
+    if (!oif)
+        return;
     const QLocale kept;
     Utils::loadLanguage(QLocale(QLocale::Language(oif->getParamGlobal()->getLanguage())));
-    make();
+    make(oif, oif->getHouseLayout().getRoomById(window->roomFilter()));
     Utils::loadLanguage(kept);
+    if (titleKind)
+        window->setTitleExpanded(titleKind, true);
+    oif->setModified(true);
+    window->drawTrees(0, 0);
 }
 
 } // namespace
@@ -638,74 +646,52 @@ void inInstallationLanguage(MyOifManager *oif, F make)
 void MainWindow::cb_AddMemoItem()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (!action || !m_oif)
+    if (!action)
         return;
     const auto type = QMemoObj::EnumMemoType(action->data().toInt());
-    inInstallationLanguage(m_oif, [this, type] {
-        const int number = m_oif->getNumberOfMemo() + 1;
-        QMemoObj *memo = m_oif->addMemo(type);
+    addObject(this, 24, [type](MyOifManager *oif, MyRoomObject *room) {
+        const int number = oif->getNumberOfMemo() + 1;
+        QMemoObj *memo = oif->addMemo(type);
         memo->setName(tr("Group #%1").arg(number));
-        memo->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
+        memo->setRoom(room);
     });
-    setTitleExpanded(24, true);
-    m_oif->setModified(true);
-    drawTrees(0, 0);
 }
 
 void MainWindow::cb_AddVariableItem()
 {
-    if (!m_oif)
-        return;
-    inInstallationLanguage(m_oif, [this] {
+    addObject(this, 25, [](MyOifManager *oif, MyRoomObject *room) {
         auto *variable = new QVarObj;
-        variable->setName(tr("Variable %1").arg(m_oif->getVariableList().size() + 1));
+        variable->setName(tr("Variable %1").arg(oif->getVariableList().size() + 1));
         variable->setExpanded(true);
-        variable->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
-        m_oif->appendVariable(variable);
+        variable->setRoom(room);
+        oif->appendVariable(variable);
     });
-    setTitleExpanded(25, true);
-    m_oif->setModified(true);
-    drawTrees(0, 0);
 }
 
 void MainWindow::cb_AddAmbianceGroupItem()
 {
-    if (!m_oif)
-        return;
-    inInstallationLanguage(m_oif, [this] {
+    addObject(this, 27, [](MyOifManager *oif, MyRoomObject *) {
         auto *group = new QAmbGroupObj;
-        group->setName(tr("Atmosphere #%1").arg(m_oif->getAmbGroupList().size() + 1));
-        m_oif->appendAmbGroup(group);
+        group->setName(tr("Atmosphere #%1").arg(oif->getAmbGroupList().size() + 1));
+        oif->appendAmbGroup(group);
     });
-    setTitleExpanded(27, true);
-    m_oif->setModified(true);
-    drawTrees(0, 0);
 }
 
 void MainWindow::cb_AddZoneItem()
 {
-    if (!m_oif)
-        return;
-    inInstallationLanguage(m_oif, [this] {
-        const int number = m_oif->getZoneList().size() + 1;
-        QZoneObj *zone = m_oif->addZone();
+    addObject(this, 31, [](MyOifManager *oif, MyRoomObject *room) {
+        const int number = oif->getZoneList().size() + 1;
+        QZoneObj *zone = oif->addZone();
         zone->setName(tr("Zone #%1").arg(number));
-        zone->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
+        zone->setRoom(room);
     });
-    setTitleExpanded(31, true);
-    m_oif->setModified(true);
-    drawTrees(0, 0);
 }
 
 void MainWindow::cb_AddNotificationItem()
 {
-    if (!m_oif)
-        return;
-    inInstallationLanguage(m_oif, [this] {
-        const int number = m_oif->getCloudNotificationList().size() + 1;
-        MyCloudNotificationObj *notification = m_oif->addCloudNotification();
+    addObject(this, 0, [](MyOifManager *oif, MyRoomObject *) {
+        const int number = oif->getCloudNotificationList().size() + 1;
+        MyCloudNotificationObj *notification = oif->addCloudNotification();
         notification->setName(tr("Notification") + QStringLiteral("#%1").arg(number));
     });
-    m_oif->setModified(true);
-    drawTrees(0, 0);
 }
