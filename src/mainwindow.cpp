@@ -113,6 +113,7 @@ MainWindow::~MainWindow()
     if (m_com)
         m_com->clearOif();
     deleteOif();
+    resetTreeEditState();
     delete m_com;
     m_com = nullptr;
     delete ui;
@@ -199,6 +200,7 @@ void MainWindow::setupTrees()
     connect(ui->roomTree, &MyTreeWidget::dragMoveSignal, this, &MainWindow::cb_roomTreeMoveDrag);
     for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree, ui->roomTree})
         connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_myTreeWidgetKeyPress);
+    connectTreeEdits();
 }
 
 void MainWindow::setShortcuts()
@@ -280,6 +282,7 @@ void MainWindow::installOif(MyOifManager *oif)
     if (m_com)
         m_com->clearOif();
     deleteOif();
+    resetTreeEditState();
     m_oif = oif;
     m_selectedRoomId = 0;
     m_detectionCounter = 0;

@@ -3,6 +3,7 @@
 
 #include <QFutureWatcher>
 #include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSharedPointer>
@@ -12,6 +13,7 @@
 
 #include "ModuleObj/qbasemoduledefs.h"
 #include "mainwindow_tree.h"
+#include "mainwindow_treeedits.h"
 #include "mainwindowdialogs.h"
 #include "mastertooldialogs.h"
 #include "myframedec.h"
@@ -42,6 +44,11 @@ class QNodeData;
 class QHorlObj;
 class QPeriodicObj;
 class MyTreeWidget;
+class QBaseLink;
+class QBaseModule;
+class QRegulationLink;
+class QInputIo;
+class QMouseEvent;
 
 namespace Ui {
 class MainWindow;
@@ -112,6 +119,28 @@ public:
     const EditDialogRow *editDialogFor(const QNodeData *node) const;
     void setEditDialog(const EditDialogRow &row);
     bool editNodeIo(QNodeData *node);
+
+    // Tree edits (mainwindow_tree_<topic>.cpp): menus, rename, delete,
+    // copy and paste, drops, PC-active clicks.
+    TreeEditors treeEditors;
+    bool deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item);
+    void renameNode(QNodeData *node);
+    void copyItem(QTreeWidgetItem *item);
+    void pasteItem(QTreeWidgetItem *item);
+    // The clipboard's link: a copy the window owns, or null.
+    const QBaseLink *copiedLink() const { return m_copiedLink; }
+    const QRegulationLink *copiedRegulationLink() const { return m_copiedRegulation; }
+    // Forgets the copied link and the pressed input (new installation, exit).
+    void resetTreeEditState();
+    // The engine PC-active clicks are sent through (tests give a scripted one).
+    void setClickEngine(MyTreatComPc *engine, bool pcActive);
+    void applyPcActiveClickMode();
+    void longPushReached();
+    void connectTreeEdits();
+    bool askSerialNumber(QBaseModuleDefs::ModuleType type, int &serial);
+    void addNewModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version);
+    void refreshAfterLanguageChange();
+    void addDmxSlave(QBaseModule *module);
 
     // Toolbar.
     void buildToolBar();
@@ -207,7 +236,6 @@ public slots:
     void cb_com_TreatFrame(MyFrameDec myFrame);
     void cb_EraseApplication(MyFrameDec myFrame);
     void cb_longPushCounter_timeout();
-    void on_outputTree_mousePressed(QMouseEvent *event);
     void cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ignoreFollow);
 
     // Add-module menu (mainwindow_addmodule.cpp).
@@ -311,6 +339,30 @@ public slots:
     void cb_qaction_editNodeIo_requested();
     void cb_qaction_editNodeBaseIoFromTempIo_requested();
     void cb_editNodeIo_invoked(QNodeData *node);
+    // Tree edits (mainwindow_tree_<topic>.cpp).
+    void on_outputTree_customContextMenuRequested(const QPoint &pos);
+    void on_inputTree_customContextMenuRequested(const QPoint &pos);
+    void on_roomTree_customContextMenuRequested(const QPoint &pos);
+    void on_outputTree_mousePressed(QMouseEvent *event);
+    void on_inputTree_mousePressed(QMouseEvent *event);
+    void on_inputTree_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void cb_treeEditKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
+    void cb_renameNode();
+    void cb_popupDeleteLink();
+    void cb_deleteScene();
+    void cb_deleteAmbGroup();
+    void cb_deleteVariableItem();
+    void cb_deleteZone();
+    void cb_deleteCloudNotif();
+    void cb_AddMemoListItem();
+    void cb_AddMemoItem();
+    void cb_AddVariableItem();
+    void cb_AddAmbianceGroupItem();
+    void cb_AddZoneItem();
+    void cb_AddNotificationItem();
+    void cb_addNewScene();
+    void cb_inputTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    void cb_roomTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
 
 private slots:
     void on_actionGet_log_file_triggered();
@@ -382,6 +434,22 @@ private:
     friend class MainWindowTreeBuilder;
     MainWindowTreeState m_treeState;
     bool addTimeObject(QHorlObj *clock);
+    // Tree edits: the clipboard's link copies, the pressed input of PC-active.
+    QBaseLink *m_copiedLink = nullptr;
+    QRegulationLink *m_copiedRegulation = nullptr;
+    QInputIo *m_pressedInput = nullptr;
+    QBaseLink *m_pressedLink = nullptr;
+    bool m_longPushReached = false;
+    MyTreatComPc *m_clickEngine = nullptr;
+    QLocale m_currentLanguage;
+    void sendClickCommand(int command, const QByteArray &data);
+    void sendInputCommand(QInputIo *input, qint32 action);
+    void forgetCopiedLinkOf(const void *object);
+    bool dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    void finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newGsmInput, QBaseIo *newGsmOutput);
+    bool reorderByDrop(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    void dropOnFollowers(QNodeData *source);
+    QAction *execTreeMenu(QMenu *menu, QWidget *origin, const QPoint &pos);
 };
 
 #endif // MAINWINDOW_H

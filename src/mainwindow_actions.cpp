@@ -101,7 +101,7 @@ static void runToolAction(MainWindow &window, const char *name)
         row->open(window);
 }
 
-void MainWindow::on_actionRegionalPref_triggered() { runToolAction(*this, "actionRegionalPref"); }
+// on_actionRegionalPref_triggered: in mainwindow_tree_addmodule.cpp.
 void MainWindow::on_actionTransform_modules_triggered() { runToolAction(*this, "actionTransform_modules"); }
 void MainWindow::on_actionSet_clock_triggered() { runToolAction(*this, "actionSet_clock"); }
 void MainWindow::on_actionRestoreSimulation_triggered() { runToolAction(*this, "actionRestoreSimulation"); }

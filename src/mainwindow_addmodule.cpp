@@ -183,32 +183,7 @@ void MainWindow::cb_addModuleFromQAction()
     addModule(QBaseModuleDefs::ModuleType(action->data().toInt()), QVersionNumber(255), 255);
 }
 
-// The least that adding a module needs: no module before a master, a serial
-// from the user, the module made in the installation's language.
-bool MainWindow::addModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version, quint8 byte)
-{
-    if (!m_oif)
-        return false;
-    if (m_oif->getModuleList().isEmpty() && !isMaster(int(type))) {
-        m_dialogs->critical(this, tr("Error"), tr("A master must be added before adding a module."));
-        return false;
-    }
-    bool ok = false;
-    const int serial = m_dialogs->getInt(this, tr("Add module"), tr("Serial number"),
-                                         int(m_oif->getFreeSerial(type) & 0xFFFFFF), 1, 0xFFFFFF, &ok);
-    if (!ok)
-        return false;
-    Utils::loadLanguage(QLocale(QLocale::Language(m_oif->getParamGlobal()->getLanguage())));
-    const bool created = m_oif->CreateModuleItem(type, quint32(serial), version, byte);
-    Utils::loadLanguage(m_settings.getLanguage());
-    if (!created) {
-        m_dialogs->critical(this, tr("Error"), tr("Unable to add this module."));
-        return false;
-    }
-    m_oif->setModified(true);
-    drawTrees();
-    return true;
-}
+// addModule: with the serial dialog, in mainwindow_tree_addmodule.cpp.
 
 void MainWindow::cb_addModule_OVEQ01() { addModule(QBaseModuleDefs::ModuleType(2), QVersionNumber(248), 255); }
 void MainWindow::cb_addModule_OVEQ02() { addModule(QBaseModuleDefs::ModuleType(3), QVersionNumber(248), 255); }

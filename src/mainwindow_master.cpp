@@ -495,14 +495,12 @@ void MainWindow::setStatusRefreshConnected(bool connected)
 
 void MainWindow::applyPcActiveTreeMode()
 {
+    applyPcActiveClickMode();
     {
         const QSignalBlocker block(ui->actionPC_Active);
         ui->actionPC_Active->setChecked(m_pcActive);
     }
     for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
-        // presses drive the installation; double clicks would open editors
-        tree->setMousePressedEnabled(m_pcActive);
-        tree->setDoubleClickDisabled(m_pcActive);
         tree->setExpandsOnDoubleClick(!m_pcActive);
         tree->setDragEnabled(!m_pcActive || m_settings.getCtrlKey());
     }
@@ -545,32 +543,10 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> newStatus, bool ign
     refreshIoItems(ios);
 }
 
-// In PC-active mode a left press on an output makes the master drive it.
-// With "Allow link creation in pc active" a plain press is left to dragging
-// and only a Ctrl+press counts.
-void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
-{
-    if (!m_pcActive || !event || event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton)
-        return;
-    if (m_settings.getCtrlKey() && !(event->modifiers() & Qt::ControlModifier))
-        return;
-    QTreeWidgetItem *item = ui->outputTree->itemAt(event->pos());
-    const QNodeData *node = MyTreeWidget::nodeData(item);
-    QBaseIo *io = nullptr;
-    if (!node || !node->getData(&io) || !io)
-        return;
-    const QByteArray data = MyLiveStatus::toggleOutputData(m_com->getNextCommandId(), *io);
-    if (data.isEmpty()) {
-        qDebug() << "module not found";
-        return;
-    }
-    MyFrameDec frame;
-    m_com->sendFrameToMaster(E::COTOGGLEOUTPUTNG, data, m_com->getRetryDefault().expecting(E::COACKN), frame);
-}
-
 void MainWindow::cb_longPushCounter_timeout()
 {
     // The trees record the pressed input; without one nothing is sent.
+    longPushReached();
 }
 
 void MainWindow::on_actionHow_to_use_PC_active_triggered()

@@ -82,13 +82,7 @@ void MainWindow::on_outputTree_tooltipRequested(QPoint pos, QTreeWidgetItem *ite
 
 // ------------------------------------------------------------ drag acceptance
 
-void MainWindow::cb_inputTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event)
-{
-    // Which input-side node takes which output-side node is decided by the
-    // link creation; until then nothing is accepted.
-    Q_UNUSED(inputItem)
-    event->ignore();
-}
+// cb_inputTreeMoveDrag: with the drops, in mainwindow_tree_drop.cpp.
 
 void MainWindow::cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event)
 {

@@ -36,6 +36,16 @@ public:
         Q_UNUSED(checked)
         information(parent, title, text);
     }
+    // A one-line text, starting from `text`; *ok false when cancelled.
+    virtual QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                            bool *ok)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(title)
+        Q_UNUSED(label)
+        *ok = false;
+        return text;
+    }
     // The master's login: user name and password in and out; false on Cancel.
     virtual bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember)
     {
@@ -106,6 +116,11 @@ public:
         box.setCheckBox(check);
         box.exec();
         *checked = check->isChecked();
+    }
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                    bool *ok) override
+    {
+        return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
     }
     bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember) override;
 };

@@ -208,6 +208,16 @@ public:
     void appendClock(QHorlObj *clock);
     void appendCamera(QCameraObj *camera);
     void appendPeriodic(QPeriodicObj *periodic);
+    // Take an object out of its list without deleting it; false when it is
+    // not there. The caller owns it afterwards.
+    bool takeMemo(QMemoObj *memo);
+    bool takeVariable(QVarObj *variable);
+    bool takeZone(QZoneObj *zone);
+    bool takeAmbGroup(QAmbGroupObj *group);
+    // Moves a clock or periodic event to the place of `target` in its list
+    // (the front without one); false when either is not in the list.
+    bool moveClock(QHorlObj *clock, QHorlObj *target);
+    bool movePeriodic(QPeriodicObj *periodic, QPeriodicObj *target);
     // Removes the object from its list and deletes it; false when it is not there.
     bool deleteClock(QHorlObj *clock);
     bool deletePeriodic(QPeriodicObj *periodic);

@@ -1,0 +1,611 @@
+// Deleting the object of a tree node, with the checks that keep the
+// installation consistent: objects still used by links stay, and the user is
+// shown where they are used.
+#include "mainwindow.h"
+#include "mainwindow_tree_util.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QDebug>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "globalclass/qnodedata.h"
+#include "myoifmanager.h"
+#include "mytreewidget.h"
+
+// ------------------------------------------------------------- link walking
+
+namespace TreeLinks {
+
+namespace {
+
+void appendIoLinks(QList<QBaseLink *> &out, const QBaseIo *io)
+{
+    if (io)
+        out += io->getLinkList();
+}
+
+bool outputsTo(const QBaseLink *link, const void *object)
+{
+    return link->getOutputIo() == object || link->getOutputMemo() == object
+           || link->getOutputVariable() == object || link->getOutputAmbScene() == object
+           || link->getOutputZone() == object || link->getOutputVarSys() == object
+           || link->getOutputNotif() == object;
+}
+
+} // namespace
+
+QList<QBaseLink *> all(const MyOifManager *oif)
+{
+    QList<QBaseLink *> out;
+    if (!oif)
+        return out;
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i)
+            appendIoLinks(out, module->getIo(i));
+    }
+    for (const QVarObj *variable : oif->getVariableList())
+        appendIoLinks(out, variable);
+    for (const QVarSysObj *varSys : oif->getVarSysList())
+        appendIoLinks(out, varSys);
+    for (const QHorlObj *clock : oif->getHorlObjList())
+        out += clock->getLinkList();
+    for (const QPeriodicObj *periodic : oif->getPeriodicList())
+        out += periodic->getLinkList();
+    return out;
+}
+
+bool reach(const MyOifManager *oif, const void *object)
+{
+    const QList<QBaseLink *> links = all(oif);
+    return std::any_of(links.begin(), links.end(), [object](const QBaseLink *l) { return outputsTo(l, object); });
+}
+
+bool useIo(const MyOifManager *oif, QBaseIo *io)
+{
+    const QList<QBaseLink *> links = all(oif);
+    return std::any_of(links.begin(), links.end(),
+                       [io](const QBaseLink *l) { return outputsTo(l, io) || l->isUsingIo(io); });
+}
+
+bool contains(const MyOifManager *oif, const QBaseLink *link)
+{
+    return link && all(oif).contains(const_cast<QBaseLink *>(link));
+}
+
+bool containsIo(const MyOifManager *oif, const QBaseIo *io)
+{
+    if (!oif || !io)
+        return false;
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (module->getIo(i) == io)
+                return true;
+        }
+    }
+    for (const QVarObj *variable : oif->getVariableList()) {
+        if (variable == io)
+            return true;
+    }
+    for (const QVarSysObj *varSys : oif->getVarSysList()) {
+        if (varSys == io)
+            return true;
+    }
+    return false;
+}
+
+bool containsRegulation(const MyOifManager *oif, const QRegulationLink *link)
+{
+    if (!oif || !link)
+        return false;
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (auto *temp = dynamic_cast<QTempIo *>(module->getIo(i));
+                temp && temp->getRegulationLinkList().contains(const_cast<QRegulationLink *>(link)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace TreeLinks
+
+// ------------------------------------------------------------------ helpers
+
+namespace {
+
+// Removes a link from whichever object owns it and deletes it.
+bool removeOwnedLink(MyOifManager *oif, QBaseLink *link)
+{
+    if (!oif || !link)
+        return false;
+    for (QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (QBaseIo *io = module->getIo(i); io && io->getLinkList().contains(link))
+                return io->deleteLink(link);
+        }
+    }
+    for (QVarObj *variable : oif->getVariableList()) {
+        if (variable->getLinkList().contains(link))
+            return variable->deleteLink(link);
+    }
+    for (QVarSysObj *varSys : oif->getVarSysList()) {
+        if (varSys->getLinkList().contains(link))
+            return varSys->deleteLink(link);
+    }
+    for (QHorlObj *clock : oif->getHorlObjList()) {
+        if (clock->getLinkList().contains(link))
+            return clock->deleteLink(link);
+    }
+    for (QPeriodicObj *periodic : oif->getPeriodicList()) {
+        const int index = periodic->getLinkList().indexOf(link);
+        if (index >= 0)
+            return periodic->deleteLink(index);
+    }
+    return false;
+}
+
+} // namespace
+
+// The copied link refers to its input and output: once either is gone the
+// copy cannot be pasted any more.
+void MainWindow::forgetCopiedLinkOf(const void *object)
+{
+    if (m_copiedLink) {
+        const QBaseLink *l = m_copiedLink;
+        if (!object || l->getInputIo() == object || l->getInputClock() == object || l->getInputPeriodic() == object
+            || l->getOutputIo() == object || l->getOutputMemo() == object || l->getOutputVariable() == object
+            || l->getOutputAmbScene() == object || l->getOutputZone() == object || l->getOutputVarSys() == object
+            || l->getOutputNotif() == object) {
+            delete m_copiedLink;
+            m_copiedLink = nullptr;
+        }
+    }
+    if (m_copiedRegulation) {
+        const QRegulationLink *r = m_copiedRegulation;
+        if (!object || r->getInputIo() == object || r->getOutputIo() == object || r->getOutputMemo() == object
+            || r->getOutputVariable() == object || r->getOutputVarSys() == object) {
+            delete m_copiedRegulation;
+            m_copiedRegulation = nullptr;
+        }
+    }
+}
+
+// ------------------------------------------------------------------- delete
+
+bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!tree) {
+        qWarning() << "Given tree is null";
+        return false;
+    }
+    if (!item) {
+        qWarning() << "Given item is null for tree" << tree->objectName();
+        return false;
+    }
+    QNodeData *node = MyTreeWidget::nodeData(item);
+    if (!node || !m_oif)
+        return false;
+
+    // A refusal caused by links: say so, then show where the object is used.
+    auto refuse = [this, node](const QString &name, const char *logLine, bool follower = false, bool search = true) {
+        const QString text = follower ? tr("%1 is used in a follower!\nPlease delete follower first")
+                                      : tr("%1 is used in links!\nPlease delete link first");
+        m_dialogs->information(this, tr("Delete Impossible"), text.arg(name));
+        if (search) {
+            qWarning() << logLine;
+            if (treeEditors.openSearchTab)
+                treeEditors.openSearchTab(this, node, false);
+        } else {
+            qDebug() << logLine;
+        }
+        return false;
+    };
+    auto finish = [this, tree, item]() {
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        m_oif->setModified(true);
+        return true;
+    };
+
+    const int type = node->getNodeType();
+    switch (type) {
+    case 4: {
+        QBaseIo *io = nullptr;
+        if (!node->getData(&io)) {
+            qDebug() << " QBaseIoNotFound";
+            return false;
+        }
+        const int moduleType = io->getTypeModuleOfParent();
+        if (moduleType != 52 && moduleType != 74) {
+            qDebug() << "Io cannot be delete with delete key or contextmenu";
+            return false;
+        }
+        if (TreeLinks::useIo(m_oif, io))
+            return refuse(io->getName(), "Error Io is used in application");
+        // The channel itself leaves with its module's own removal.
+        return true;
+    }
+    case 5:
+    case 6: {
+        QMemoObj *memo = nullptr;
+        if (!node->getData(&memo)) {
+            qWarning() << "Error : Memo is NULL";
+            return false;
+        }
+        if (TreeLinks::reach(m_oif, memo))
+            return refuse(memo->getName(), "Error Memo is used in application");
+        if (memo->getMemoType() == QMemoObj::EnumMemoType(5))
+            return refuse(memo->getName(), "Error Memo is used in application", true);
+        const bool hadHardwareGroup = memo->isHwGroupAssigned();
+        memo->removeIoList(memo->getIoList());
+        m_oif->takeMemo(memo);
+        forgetCopiedLinkOf(memo);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        delete memo;
+        if (hadHardwareGroup) {
+            for (QMemoObj *other : m_oif->getMemoList())
+                other->dropHardwareGroup();
+            m_oif->assignHardwareGroups();
+            tree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
+        }
+        m_oif->setModified(true);
+        return true;
+    }
+    case 9: {
+        QBaseIo *io = nullptr;
+        if (!node->getData(&io))
+            return true;
+        auto *gsm = dynamic_cast<QGsmModule *>(io->getParentModule());
+        if (!gsm) {
+            qDebug() << "gsmModule not found";
+            return false;
+        }
+        forgetCopiedLinkOf(io);
+        gsm->deleteInput(io);
+        return finish();
+    }
+    case 13: {
+        QAmbScene *scene = nullptr;
+        if (!node->getData(&scene)) {
+            qWarning() << "Unable to get scene associated to this item";
+            return false;
+        }
+        if (TreeLinks::reach(m_oif, scene))
+            return refuse(scene->getName(), "Error Scene is used in links", false, false);
+        QAmbGroupObj *group = scene->getGroup();
+        if (!group) {
+            qWarning() << "Unable to get group associated to this scene" << scene->getName();
+            return false;
+        }
+        forgetCopiedLinkOf(scene);
+        if (!group->deleteScene(scene))
+            return true;
+        return finish();
+    }
+    case 14: {
+        QAmbGroupObj *group = nullptr;
+        if (!node->getData(&group)) {
+            qWarning() << "Error ambiance group is null";
+            return false;
+        }
+        if (group->getNumberOfScene() > 0) {
+            qWarning() << "Warning still scene in group";
+            return false;
+        }
+        m_oif->takeAmbGroup(group);
+        delete group;
+        return finish();
+    }
+    case 15: {
+        QVarObj *variable = nullptr;
+        if (!node->getData(&variable)) {
+            qWarning() << "Error : Variable is NULL";
+            return false;
+        }
+        if (TreeLinks::useIo(m_oif, variable))
+            return refuse(variable->getNameAndStatus(false), "Error variable is used in application");
+        if (QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable)) {
+            ui->inputTree->removeNode(onChange);
+            ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
+        }
+        forgetCopiedLinkOf(variable);
+        m_oif->takeVariable(variable);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        delete variable;
+        m_oif->setModified(true);
+        return true;
+    }
+    case 16: {
+        QHorlObj *clock = nullptr;
+        if (!node->getData(&clock)) {
+            qWarning() << "Horloge Node Data not found";
+            return false;
+        }
+        if (clock->isSystemClock()) {
+            qInfo() << "Cannot delete system clock";
+            return false;
+        }
+        if (clock->getNumberOfLink() > 0)
+            return true;
+        forgetCopiedLinkOf(clock);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        m_oif->deleteClock(clock);
+        m_oif->setModified(true);
+        return true;
+    }
+    case 17: {
+        QBaseLink *link = nullptr;
+        if (!node->getData(&link)) {
+            qWarning() << "Baselink not found";
+            return false;
+        }
+        QTreeWidgetItem *parent = item->parent();
+        if (!parent) {
+            qWarning() << "Parent of link not found";
+            return false;
+        }
+        const QNodeData *parentNode = MyTreeWidget::nodeData(parent);
+        if (!parentNode) {
+            qWarning() << "Data of parent not found";
+            return false;
+        }
+        if (parentNode->getNodeType() == 3 || parentNode->getNodeType() == 9) {
+            QBaseIo *input = nullptr;
+            if (!parentNode->getData(&input)) {
+                qWarning() << "dataio not found";
+                return false;
+            }
+            if (input->getTypeIo() == QBaseIoDefs::TypeIo(32)) {
+                if (input->getNumberOfLink() > 1)
+                    qWarning() << "Number of link > 1";
+                if (!removeOwnedLink(m_oif, link))
+                    return true;
+                tree->setCurrentItem(tree->itemAbove(item));
+                tree->removeNode(item);
+                // A GSM input exists only for its link.
+                if (auto *gsm = dynamic_cast<QGsmModule *>(input->getParentModule())) {
+                    forgetCopiedLinkOf(input);
+                    tree->setCurrentItem(tree->itemAbove(parent));
+                    tree->removeNode(parent);
+                    gsm->deleteInput(input);
+                }
+                m_oif->setModified(true);
+                return true;
+            }
+        }
+        if (!removeOwnedLink(m_oif, link))
+            return true;
+        return finish();
+    }
+    case 18: {
+        QRegulationLink *regulation = nullptr;
+        if (!node->getData(&regulation)) {
+            qWarning() << "RegulLink not found";
+            return false;
+        }
+        QTempIo *sensor = regulation->getInputIo();
+        if (!sensor || !sensor->deleteRegulationLink(regulation))
+            return true;
+        return finish();
+    }
+    case 21: {
+        QPeriodicObj *periodic = nullptr;
+        if (!node->getData(&periodic)) {
+            qWarning() << "Periodic Node Data not found";
+            return false;
+        }
+        if (periodic->getNumberOfLink() > 0)
+            return true;
+        forgetCopiedLinkOf(periodic);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        m_oif->deletePeriodic(periodic);
+        m_oif->setModified(true);
+        return true;
+    }
+    case 22: {
+        QZoneObj *zone = nullptr;
+        if (!node->getData(&zone)) {
+            qWarning() << "Error : Zone is NULL";
+            return false;
+        }
+        if (TreeLinks::reach(m_oif, zone))
+            return refuse(zone->getName(), "Error Zone is used in application");
+        forgetCopiedLinkOf(zone);
+        m_oif->takeZone(zone);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        delete zone;
+        m_oif->setModified(true);
+        return true;
+    }
+    case 26: {
+        const int kind = node->getDataType();
+        QBaseIo *followed = nullptr;
+        if (kind != QNodeData::DataVariable && kind != QNodeData::DataVarSys && kind != QNodeData::DataIo) {
+            qWarning() << "Type of follower not handled" << kind;
+            qWarning() << "Unable to get QBaseIo associated to the follower";
+            return false;
+        }
+        if (!node->getData(&followed)) {
+            qWarning() << "Input of the follower Node is not a variable";
+            return false;
+        }
+        // The following group goes with its follower, from both trees.
+        const MyAbstractObject follow = followed->getFollowedObject();
+        QMemoObj *memo = follow.getType() == MyAbstractObject::KindFollowerMemo
+                                 || follow.getType() == MyAbstractObject::KindMemo
+                             ? follow.getMemo()
+                             : nullptr;
+        followed->setFollowedObject(MyAbstractObject());
+        if (memo && memo->getMemoType() == QMemoObj::EnumMemoType(5)) {
+            for (int groupType : {5, 6}) {
+                if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo)) {
+                    ui->outputTree->removeChildNodes(groupItem);
+                    ui->outputTree->removeNode(groupItem);
+                }
+            }
+            forgetCopiedLinkOf(memo);
+            memo->removeIoList(memo->getIoList());
+            m_oif->takeMemo(memo);
+            delete memo;
+        }
+        return finish();
+    }
+    case 28: {
+        QBaseIo *io = nullptr;
+        if (!node->getData(&io)) {
+            qWarning() << "On-change node without its IO";
+            return false;
+        }
+        if (io->getNumberOfLink() > 0) {
+            qDebug() << "Unable to remove. Still has links";
+            return false;
+        }
+        io->setOnChangeStatus(false);
+        return finish();
+    }
+    case 33: {
+        MyCloudNotificationObj *notification = nullptr;
+        if (!node->getData(&notification)) {
+            qWarning() << "Node is not a MyCloudNotificationObj";
+            return false;
+        }
+        if (TreeLinks::reach(m_oif, notification))
+            return refuse(notification->getName(), "Error Io is used in application");
+        forgetCopiedLinkOf(notification);
+        tree->setCurrentItem(tree->itemAbove(item));
+        tree->removeNode(item);
+        m_oif->deleteCloudNotification(notification);
+        m_oif->setModified(true);
+        return true;
+    }
+    default:
+        qDebug() << "Cannot delete this type of node" << type;
+        return false;
+    }
+}
+
+// ------------------------------------------------------------ menu entries
+
+namespace {
+
+QTreeWidgetItem *findInTrees(const QList<MyTreeWidget *> &trees, int nodeType, const void *object,
+                             MyTreeWidget **tree)
+{
+    for (MyTreeWidget *t : trees) {
+        if (QTreeWidgetItem *item = t->findItemByNodeType(nodeType, object)) {
+            *tree = t;
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::cb_popupDeleteLink()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    if (!node) {
+        qWarning() << "Unable to get dataNode from QAction";
+        return;
+    }
+    MyTreeWidget *tree = nullptr;
+    QTreeWidgetItem *item = findInTrees({ui->inputTree, ui->outputTree, ui->roomTree}, node->getNodeType(),
+                                        node->object(), &tree);
+    if (!item) {
+        qWarning() << "Can't found QTreeWidgetItem associated to dataNode";
+        return;
+    }
+    deleteTreeItem(tree, item);
+}
+
+namespace {
+
+void deleteFromOutputTree(MainWindow *window, QObject *sender, MyTreeWidget *tree, int nodeType)
+{
+    auto *action = qobject_cast<QAction *>(sender);
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    if (!node) {
+        qWarning() << "Unable to get QNodeData associated to QAction";
+        return;
+    }
+    QTreeWidgetItem *item = tree->findItemByNodeType(nodeType, node->object());
+    if (!item) {
+        qWarning() << "Unable to get QTreeWidgetItem associated to this QAction";
+        return;
+    }
+    window->deleteTreeItem(tree, item);
+}
+
+} // namespace
+
+void MainWindow::cb_deleteScene() { deleteFromOutputTree(this, sender(), ui->outputTree, 13); }
+void MainWindow::cb_deleteAmbGroup() { deleteFromOutputTree(this, sender(), ui->outputTree, 14); }
+void MainWindow::cb_deleteVariableItem() { deleteFromOutputTree(this, sender(), ui->outputTree, 15); }
+
+// The zone and notification entries of the output tree's menu: no search tab
+// on a refusal, and a full rebuild after the deletion.
+void MainWindow::cb_deleteZone()
+{
+    QNodeData *node = nodeOfAction(sender());
+    QZoneObj *zone = nullptr;
+    if (!node || !node->getData(&zone)) {
+        qDebug() << "Error: Zone is NULL";
+        return;
+    }
+    if (TreeLinks::reach(m_oif, zone)) {
+        m_dialogs->information(this, tr("Delete Impossible"),
+                               tr("%1 is used in links!\nPlease delete link first").arg(zone->getName()));
+        qDebug() << "Error Zone is used in links";
+        return;
+    }
+    forgetCopiedLinkOf(zone);
+    m_oif->takeZone(zone);
+    delete zone;
+    m_oif->setModified(true);
+    drawTrees(0, 0);
+}
+
+void MainWindow::cb_deleteCloudNotif()
+{
+    QNodeData *node = nodeOfAction(sender());
+    MyCloudNotificationObj *notification = nullptr;
+    if (!node || !node->getData(&notification)) {
+        qDebug() << "Error: notification is NULL";
+        return;
+    }
+    if (TreeLinks::reach(m_oif, notification)) {
+        m_dialogs->information(this, tr("Delete Impossible"),
+                               tr("%1 is used in links!\nPlease delete link first").arg(notification->getName()));
+        qDebug() << "Error notification is used in links";
+        return;
+    }
+    forgetCopiedLinkOf(notification);
+    m_oif->deleteCloudNotification(notification);
+    m_oif->setModified(true);
+    drawTrees(0, 0);
+}

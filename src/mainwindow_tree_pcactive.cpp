@@ -1,0 +1,251 @@
+// PC-active clicks: a press on an output-side node makes the master act on
+// it (command 80); a Ctrl+press on a linked input, with its release, makes
+// the master run that input's links, short or long (command 81).
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QMouseEvent>
+
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "globalclass/qnodedata.h"
+#include "myframedecenum.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "mytreewidget.h"
+
+namespace {
+
+constexpr int kLongPushMs = 400;
+
+} // namespace
+
+void MainWindow::setClickEngine(MyTreatComPc *engine, bool pcActive)
+{
+    m_clickEngine = engine;
+    m_pcActive = pcActive;
+    applyPcActiveClickMode();
+}
+
+// Follows the PC-active switch: the trees report presses only in PC-active
+// mode, and an input pressed before the switch is forgotten so that a later
+// release sends nothing.
+void MainWindow::applyPcActiveClickMode()
+{
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
+        tree->setMousePressedEnabled(m_pcActive);
+        tree->setDoubleClickDisabled(m_pcActive);
+    }
+    if (!m_pcActive) {
+        m_pressedInput = nullptr;
+        m_pressedLink = nullptr;
+        m_longPushReached = false;
+        m_longPushTimer->stop();
+    }
+}
+
+void MainWindow::sendClickCommand(int command, const QByteArray &data)
+{
+    MyTreatComPc *engine = m_clickEngine ? m_clickEngine : m_com;
+    if (!engine)
+        return;
+    // No answer is awaited beyond the engine's own acknowledge.
+    const MyTreatComPc::retryParams params = engine->getRetryDefault().expecting(1, 0, 0);
+    MyFrameDec frame;
+    engine->sendFrameToMaster(command, data, params, frame);
+}
+
+void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
+{
+    if (!m_pcActive || !event || event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton)
+        return;
+    if (!(event->modifiers() & Qt::ControlModifier) && m_settings.getCtrlKey())
+        return; // a plain press is left to dragging
+    QTreeWidgetItem *item = ui->outputTree->itemAt(event->pos());
+    const QNodeData *node = MyTreeWidget::nodeData(item);
+    if (!node)
+        return;
+    MyTreatComPc *engine = m_clickEngine ? m_clickEngine : m_com;
+    if (!engine)
+        return;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    switch (node->getNodeType()) {
+    case 4: {
+        QBaseIo *io = nullptr;
+        if (!node->getData(&io)) {
+            qDebug() << "io is null";
+            return;
+        }
+        QBaseModule *module = io->getParentModule();
+        if (!module) {
+            qDebug() << "module not found";
+            return;
+        }
+        out << qint8(engine->getNextCommandId()) << qint32(module->getSerial()) << qint32(io->getTypeIo())
+            << qint32(module->getIoTypeIndex(io));
+        const int ioType = int(io->getTypeIo());
+        if (ioType == 13 || ioType == 54)
+            out << qint32(16) << qint8(1);
+        else
+            out << qint32(1);
+        break;
+    }
+    case 5:
+    case 6: {
+        QMemoObj *memo = nullptr;
+        if (!node->getData(&memo)) {
+            qDebug() << "memo is null";
+            return;
+        }
+        out << qint8(engine->getNextCommandId()) << qint32(memo->getOv2Offset() - 0x04000000)
+            << qint32(memo->getMemoType()) << qint32(0) << qint32(1);
+        break;
+    }
+    case 13: {
+        QAmbScene *scene = nullptr;
+        if (!node->getData(&scene)) {
+            qDebug() << "myScene is null";
+            return;
+        }
+        out << qint8(engine->getNextCommandId()) << qint32(scene->getOv2Offset() - 0x05000000) << qint32(0)
+            << qint32(0) << qint32(23);
+        break;
+    }
+    case 15: {
+        QVarObj *variable = nullptr;
+        if (!node->getData(&variable)) {
+            qDebug() << "var is null";
+            return;
+        }
+        out << qint8(engine->getNextCommandId()) << qint32(variable->getOv2Offset() - 0x02000000)
+            << qint32(variable->getTypeofVariable()) << qint32(0);
+        if (int(variable->getTypeofVariable()) == 1)
+            out << qint32((event->modifiers() & Qt::ShiftModifier) ? 17 : 16);
+        else
+            out << qint32(1);
+        break;
+    }
+    case 31: {
+        QVarSysObj *varSys = nullptr;
+        if (!node->getData(&varSys)) {
+            qDebug() << "varsys is null";
+            return;
+        }
+        out << qint8(engine->getNextCommandId()) << qint32(varSys->ov2_getOffset() - 0x03000000)
+            << qint32(varSys->getTypeofVariable()) << qint32(0) << qint32(1);
+        break;
+    }
+    default:
+        return;
+    }
+    sendClickCommand(MyFrameDecEnum::COTOGGLEOUTPUTNG, data);
+}
+
+void MainWindow::sendInputCommand(QInputIo *input, qint32 action)
+{
+    QBaseModule *module = input ? input->getParentModule() : nullptr;
+    MyTreatComPc *engine = m_clickEngine ? m_clickEngine : m_com;
+    if (!module || !engine)
+        return;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint8(engine->getNextCommandId()) << qint32(module->getSerial()) << qint32(input->getTypeIo())
+        << qint32(module->getIoTypeIndex(input)) << action;
+    sendClickCommand(MyFrameDecEnum::COLINKLOOPNG, data);
+}
+
+void MainWindow::on_inputTree_mousePressed(QMouseEvent *event)
+{
+    if (!m_pcActive || !event || event->button() != Qt::LeftButton)
+        return;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        m_longPushTimer->stop();
+        // A release sends only for the press that chose the input: the input
+        // is forgotten here, so a later plain click sends nothing.
+        QInputIo *input = m_pressedInput;
+        m_pressedInput = nullptr;
+        m_pressedLink = nullptr;
+        if (input)
+            sendInputCommand(input, m_longPushReached ? 4 : 2);
+        m_longPushReached = false;
+        return;
+    }
+    if (event->type() != QEvent::MouseButtonPress || !(event->modifiers() & Qt::ControlModifier))
+        return;
+    const QNodeData *node = MyTreeWidget::nodeData(ui->inputTree->itemAt(event->pos()));
+    if (!node)
+        return;
+    m_longPushReached = false;
+    QBaseIo *io = nullptr;
+    if (node->getNodeType() != 3 || !node->getData(&io))
+        return;
+    auto *input = dynamic_cast<QInputIo *>(io);
+    if (!input || !input->hasLink())
+        return;
+    m_pressedInput = input;
+    m_pressedLink = input->getLink(0);
+    if (input->isLongPushSelected()) {
+        m_longPushTimer->setSingleShot(true);
+        m_longPushTimer->start(kLongPushMs);
+        return;
+    }
+    sendInputCommand(input, 1);
+}
+
+void MainWindow::longPushReached()
+{
+    if (!m_pcActive || !m_pressedLink || !m_pressedInput)
+        return;
+    m_longPushReached = true;
+    sendInputCommand(m_pressedInput, 3);
+}
+
+void MainWindow::connectTreeEdits()
+{
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree, ui->roomTree})
+        connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_treeEditKeyPress);
+    connect(ui->inputTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_inputTreeDropDrag);
+    connect(ui->roomTree, &MyTreeWidget::dragDropSignal, this, &MainWindow::cb_roomTreeDropDrag);
+}
+
+// A link or regulation link of the input tree opens its editor; an accepted
+// edit redraws only that node (and a regulation link's sensor).
+void MainWindow::on_inputTree_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    const QNodeData *node = MyTreeWidget::nodeData(item);
+    if (!node || !m_oif)
+        return;
+    const bool hex = m_settings.getSerialHexa();
+    const bool local = m_settings.getLocaleAddress();
+    QBaseLink *link = nullptr;
+    QRegulationLink *regulation = nullptr;
+    if (node->getNodeType() == 17 && node->getData(&link)) {
+        // Without the editor in this build there is nothing to change.
+        if (!treeEditors.linkEditor || !treeEditors.linkEditor(this, link))
+            return;
+        m_oif->setModified(true);
+        MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
+    } else if (node->getNodeType() == 18 && node->getData(&regulation)) {
+        if (!treeEditors.regulationLinkEditor || !treeEditors.regulationLinkEditor(this, regulation))
+            return;
+        m_oif->setModified(true);
+        MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
+        if (QTreeWidgetItem *sensor = item->parent()) {
+            refreshNodeWarnings(sensor);
+            MyTreeWidget::refreshNode(sensor, m_pcActive, hex, local);
+        }
+    }
+}

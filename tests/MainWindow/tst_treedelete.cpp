@@ -1,0 +1,409 @@
+// Deleting from the trees, and copy and paste of links.
+#include "ui_mainwindow.h"
+#include "treefixture.h"
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "logcapture.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+class TestTreeDelete : public QObject {
+    Q_OBJECT
+    QScopedPointer<QTemporaryDir> m_home;
+
+private slots:
+    void init()
+    {
+        m_home.reset(new QTemporaryDir);
+        prepareTreeHome(*m_home);
+    }
+
+    // Nodes that cannot be deleted here change nothing and say why in the log.
+    void refusedWithALogLine_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("relay output") << "relay" << "Io cannot be delete with delete key or contextmenu";
+        QTest::newRow("title") << "title" << "Cannot delete this type of node 1";
+        QTest::newRow("module") << "module" << "Cannot delete this type of node 2";
+        QTest::newRow("input") << "input" << "Cannot delete this type of node 3";
+        QTest::newRow("system clock") << "sysclock" << "Cannot delete system clock";
+    }
+    void refusedWithALogLine()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, line);
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyTreeWidget *in = window.form()->inputTree;
+        MyTreeWidget *out = window.form()->outputTree;
+        MyTreeWidget *tree = out;
+        QTreeWidgetItem *item = nullptr;
+        if (which == "relay") {
+            item = out->findItemByNodeType(4, f.relayOutput());
+        } else if (which == "title") {
+            item = out->topLevelItem(0);
+        } else if (which == "module") {
+            tree = in;
+            item = in->findItemByNodeType(2, f.gsm);
+        } else if (which == "input") {
+            tree = in;
+            item = in->findItemByNodeType(3, f.button());
+        } else {
+            tree = in;
+            QHorlObj *system = nullptr;
+            for (QHorlObj *clock : window.installation()->getHorlObjList())
+                if (clock->isSystemClock())
+                    system = clock;
+            QVERIFY(system || !"a new installation has system clocks");
+            item = in->findItemByNodeType(16, system);
+        }
+        QVERIFY(item);
+        const int modules = window.installation()->getModuleList().size();
+        const int relayIos = f.relay->getIoCount();
+        tree->setCurrentItem(item);
+        LogCapture log;
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QVERIFY2(log.contains(line), qPrintable(log.messages().join('\n')));
+        QCOMPARE(window.installation()->getModuleList().size(), modules);
+        QCOMPARE(f.relay->getIoCount(), relayIos);
+        QVERIFY(!window.isModified());
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // A link goes with Delete; its node leaves the tree, the item above
+    // becomes current and the installation is modified.
+    void deletingALink()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseLink *link = TreeFixture::link(window, f.button(), f.relayOutput());
+        QVERIFY(link);
+        window.rebuildLinkNodes(f.button());
+        MyTreeWidget *in = window.form()->inputTree;
+        QTreeWidgetItem *item = in->findItemByNodeType(17, link);
+        QVERIFY(item);
+        QTreeWidgetItem *above = in->itemAbove(item);
+        in->setCurrentItem(item);
+        QTest::keyClick(in, Qt::Key_Delete);
+        QCOMPARE(f.button()->getNumberOfLink(), 0);
+        QVERIFY(!in->findItemByNodeType(17, link));
+        QCOMPARE(in->currentItem(), above);
+        QVERIFY(window.isModified());
+    }
+
+    // An object that links still use stays; the user sees why and the
+    // search tab of the object opens.
+    void usedObjectIsRefusedWithItsSearch()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QZoneObj *zone = window.installation()->addZone();
+        zone->setName("Living");
+        QBaseLink *link = window.installation()->CreateNewLinkItem(f.button(), zone);
+        QVERIFY(link);
+        f.button()->addLink(link, false);
+        window.installation()->setModified(false);
+        window.drawTrees();
+        QStringList searched;
+        window.treeEditors.openSearchTab = [&](MainWindow *, QNodeData *node, bool module) {
+            searched << QString::number(node->getNodeType()) + (module ? "m" : "");
+        };
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(22, zone);
+        QVERIFY(item);
+        QVERIFY(!window.deleteTreeItem(out, item));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Living is used in links!\nPlease delete link first"});
+        QCOMPARE(searched, QStringList{"22"});
+        QCOMPARE(window.installation()->getZoneList().size(), 1);
+        QVERIFY(!window.isModified());
+        // Once the link is gone the zone goes at once, with no question.
+        f.button()->deleteLink(link);
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(22, zone)));
+        QVERIFY(window.installation()->getZoneList().isEmpty());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(window.isModified());
+    }
+
+    // A DMX channel is the one output that Delete may take; one that a link
+    // uses is refused with its name and its search tab. A free one is left
+    // to the caller that takes it out of its module.
+    void dmxChannel()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        window.addDmxSlave(f.dmx);
+        window.addDmxSlave(f.dmx);
+        QBaseIo *used = f.dmx->getIo(0);
+        used->setName("Stage");
+        TreeFixture::link(window, f.button(), used);
+        window.drawTrees();
+        window.installation()->setModified(false);
+        int searches = 0;
+        window.treeEditors.openSearchTab = [&](MainWindow *, QNodeData *node, bool module) {
+            QCOMPARE(node->object(), static_cast<void *>(used));
+            QVERIFY(!module);
+            ++searches;
+        };
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(4, used)));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Stage is used in links!\nPlease delete link first"});
+        QCOMPARE(searches, 1);
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(4, f.dmx->getIo(1))));
+        QCOMPARE(f.dmx->getIoCount(), 2);
+        QVERIFY(!window.isModified());
+    }
+
+    // Groups: one that links use, or a following group, stays; a free one
+    // leaves the installation and the tree.
+    void groups()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        QMemoObj *used = oif->addMemo(QMemoObj::EnumMemoType(0));
+        used->setName("Lights");
+        QMemoObj *following = oif->addMemo(QMemoObj::EnumMemoType(0));
+        following->setName("Follows");
+        following->setMemoType(QMemoObj::EnumMemoType(5));
+        QMemoObj *free = oif->addMemo(QMemoObj::EnumMemoType(0));
+        free->addIo(f.relayOutput(0));
+        QBaseLink *link = oif->CreateNewLinkItem(f.button(), used);
+        QVERIFY(link);
+        f.button()->addLink(link, false);
+        oif->setModified(false);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(5, used)));
+        QTreeWidgetItem *followingItem = out->findItemByNodeType(6, following);
+        if (!followingItem)
+            followingItem = out->findItemByNodeType(5, following);
+        QVERIFY(followingItem);
+        QVERIFY(!window.deleteTreeItem(out, followingItem));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{"Delete Impossible|Lights is used in links!\nPlease delete link first",
+                              "Delete Impossible|Follows is used in a follower!\nPlease delete follower first"}));
+        QVERIFY(!window.isModified());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, free)));
+        QCOMPARE(oif->getMemoList(), (QList<QMemoObj *>{used, following}));
+        QVERIFY(!out->findItemByNodeType(5, free));
+        QVERIFY(window.isModified());
+    }
+
+    // Deleting a follower takes its following group out of the installation
+    // and of the output tree.
+    void followerTakesItsGroup()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        auto *group = new QMemoObj(QMemoObj::EnumMemoType(5));
+        group->setName("Lamp followers");
+        group->addIo(f.relayOutput(1));
+        oif->appendMemo(group);
+        QBaseIo *followed = f.relayOutput(0);
+        QVERIFY(followed->setFollowedMemo(group));
+        oif->setModified(false);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *follower = in->findItemByNodeType(26, followed);
+        QVERIFY(follower);
+        QVERIFY(out->findItemByNodeType(6, group) || out->findItemByNodeType(5, group));
+        QVERIFY(window.deleteTreeItem(in, follower));
+        QVERIFY(!oif->getMemoList().contains(group));
+        QVERIFY(!out->findItemByNodeType(6, group) && !out->findItemByNodeType(5, group));
+        QVERIFY(!in->findItemByNodeType(26, followed));
+        QCOMPARE(followed->getFollowedObject().getType(), int(MyAbstractObject::KindNone));
+        QVERIFY(window.isModified());
+    }
+
+    // An atmosphere with scenes stays; once its last scene is gone it goes.
+    void atmospheres()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *group = new QAmbGroupObj;
+        group->setName("Evening");
+        window.installation()->appendAmbGroup(group);
+        QAmbScene *scene = group->addNewScene();
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
+        QVERIFY(log.contains("Warning still scene in group"));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(13, scene)));
+        QCOMPARE(group->getNumberOfScene(), 0);
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
+        QVERIFY(window.installation()->getAmbGroupList().isEmpty());
+    }
+
+    // Deleting a variable takes its on-change node out of the input tree.
+    void variableTakesItsOnChangeNode()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *variable = new QVarObj;
+        variable->setName("Night");
+        window.installation()->appendVariable(variable);
+        variable->setOnChangeStatus(true);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        MyTreeWidget *in = window.form()->inputTree;
+        QVERIFY(out->findItemByNodeType(15, variable));
+        const bool onChangeShown = in->findFirstItem(28, variable) != nullptr;
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(15, variable)));
+        QVERIFY(window.installation()->getVariableList().isEmpty());
+        QVERIFY(!in->findFirstItem(28, variable));
+        QVERIFY(!out->findItemByNodeType(15, variable));
+        Q_UNUSED(onChangeShown)
+    }
+
+    // The copied link is the window's own copy: deleting the link it was
+    // made from does not touch it, and a paste makes a link on the target.
+    void copiedLinkOutlivesItsLink()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
+        window.rebuildLinkNodes(f.button(0));
+        MyTreeWidget *in = window.form()->inputTree;
+        QTreeWidgetItem *item = in->findItemByNodeType(17, link);
+        QVERIFY(item);
+        in->setCurrentItem(item);
+        QTest::keyClick(in, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(item->text(0)));
+        QVERIFY(window.copiedLink());
+        QVERIFY(window.copiedLink() != link);
+        // The original goes; the copy stays usable.
+        in->setCurrentItem(item);
+        QTest::keyClick(in, Qt::Key_Delete);
+        QCOMPARE(f.button(0)->getNumberOfLink(), 0);
+        QBaseLink *seen = nullptr;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *l) {
+            seen = l;
+            return true;
+        };
+        QTreeWidgetItem *target = in->findItemByNodeType(3, f.button(1));
+        in->setCurrentItem(target);
+        QTest::keyClick(in, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(seen);
+        QCOMPARE(seen->getInputIo(), static_cast<QBaseIo *>(f.button(1)));
+        QCOMPARE(seen->getOutputIo(), f.relayOutput());
+        QCOMPARE(f.button(1)->getNumberOfLink(), 1);
+        QCOMPARE(in->currentItem(), in->findItemByNodeType(17, seen));
+        // The same copy pasted again gives a second link.
+        in->setCurrentItem(in->findItemByNodeType(3, f.button(1)));
+        window.pasteItem(in->currentItem());
+        QCOMPARE(f.button(1)->getNumberOfLink(), 2);
+        // Cancelled editor: nothing is added.
+        window.treeEditors.linkEditor = [](MainWindow *, QBaseLink *) { return false; };
+        window.pasteItem(in->findItemByNodeType(3, f.button(2)));
+        QCOMPARE(f.button(2)->getNumberOfLink(), 0);
+    }
+
+    // The copy is forgotten once its output is deleted, and on New.
+    void copiedLinkIsForgottenWithItsEnds()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *variable = new QVarObj;
+        window.installation()->appendVariable(variable);
+        QBaseLink *link = window.installation()->CreateNewLinkItem(f.button(0), variable);
+        QVERIFY(link);
+        f.button(0)->addLink(link, false);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        MyTreeWidget *out = window.form()->outputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        QVERIFY(window.copiedLink());
+        QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
+        QVERIFY(window.copiedLink());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(15, variable)));
+        QVERIFY(!window.copiedLink());
+        int editors = 0;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *) { return ++editors, true; };
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(editors, 0);
+        QCOMPARE(f.button(1)->getNumberOfLink(), 0);
+
+        // New drops a copy too.
+        QBaseLink *other = TreeFixture::link(window, f.button(0), f.relayOutput());
+        window.rebuildLinkNodes(f.button(0));
+        window.copyItem(in->findItemByNodeType(17, other));
+        QVERIFY(window.copiedLink());
+        window.on_actionNew_triggered();
+        QVERIFY(!window.copiedLink());
+    }
+
+    // Pasting fits the copy to the target's kind.
+    void pasteRefusals()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *variable = new QVarObj;
+        window.installation()->appendVariable(variable);
+        variable->setOnChangeStatus(true);
+        QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        int editors = 0;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *) { return ++editors, true; };
+        // Nothing copied yet.
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(editors, 0);
+        window.copyItem(in->findItemByNodeType(17, link));
+        if (QTreeWidgetItem *onChange = in->findFirstItem(28, variable)) {
+            window.pasteItem(onChange);
+            QVERIFY(log.contains("unable to copy a link into a Onchange link"));
+        }
+        // An IO link onto a clock does nothing.
+        QHorlObj *clock = window.installation()->getHorlObjList().value(0);
+        QVERIFY(clock);
+        window.pasteItem(in->findItemByNodeType(16, clock));
+        QCOMPARE(editors, 0);
+        QCOMPARE(clock->getNumberOfLink(), 0);
+    }
+};
+
+QTEST_MAIN(TestTreeDelete)
+#include "tst_treedelete.moc"

@@ -1,0 +1,354 @@
+// PC-active clicks on the trees: presses on outputs send command 80, Ctrl
+// presses on linked inputs command 81 with the push actions. Against a
+// scripted engine, and once against the master simulator.
+#include "ui_mainwindow.h"
+#include "treefixture.h"
+
+#include "IoObj/qtorio.h"
+#include "IoObj/qvarobj.h"
+#include "logcapture.h"
+#include "mastersimulator.h"
+#include "mytreatcompc.h"
+#include "simcertificates.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+class ScriptedEngine : public MyTreatComPc {
+public:
+    using MyTreatComPc::MyTreatComPc;
+    QList<QPair<int, QByteArray>> sent;
+    QList<int> expectedFirst;
+    ComError sendFrameToMaster(int command, const QByteArray &data, retryParams params, MyFrameDec &) override
+    {
+        sent << qMakePair(command, data);
+        expectedFirst << (params.expectedAnswers.size() == 1 ? params.expectedAnswers.first().command : -1);
+        return NoError;
+    }
+};
+
+// The fields of a data block after its command id.
+QList<qint32> fields(const QByteArray &data, bool lastIsByte = false)
+{
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint8 id = 0;
+    in >> id;
+    QList<qint32> out;
+    const int words = (data.size() - 1 - (lastIsByte ? 1 : 0)) / 4;
+    for (int i = 0; i < words; ++i) {
+        qint32 v = 0;
+        in >> v;
+        out << v;
+    }
+    if (lastIsByte) {
+        qint8 b = 0;
+        in >> b;
+        out << b;
+    }
+    return out;
+}
+
+QPoint centre(MyTreeWidget *tree, QTreeWidgetItem *item)
+{
+    tree->scrollToItem(item);
+    return tree->visualItemRect(item).center();
+}
+
+bool sawCommand(const MasterSimulator &master, int command)
+{
+    for (const MyFrameDec &f : master.receivedFrames())
+        if (f.getCommand() == command)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestTreePcActive : public QObject {
+    Q_OBJECT
+    QScopedPointer<QTemporaryDir> m_home;
+    SimCertificates m_certs;
+
+    void setCtrlKey(bool on)
+    {
+        QSettings ini(m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
+        ini.setValue("display/ctrlkey", on);
+        ini.sync();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_certs.generate(), qPrintable(m_certs.errorString()));
+        MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
+        MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
+    }
+    void init()
+    {
+        m_home.reset(new QTemporaryDir);
+        prepareTreeHome(*m_home);
+    }
+
+    // Command 80 for an output: module serial, IO type, IO index, then 1.
+    // With "display/ctrlkey" off a plain press sends; with it on only a
+    // Ctrl press does.
+    void pressOnOutput_data()
+    {
+        QTest::addColumn<bool>("ctrlKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("sends");
+        QTest::newRow("ctrlkey off, plain") << false << int(Qt::NoModifier) << true;
+        QTest::newRow("ctrlkey on, plain") << true << int(Qt::NoModifier) << false;
+        QTest::newRow("ctrlkey on, ctrl") << true << int(Qt::ControlModifier) << true;
+    }
+    void pressOnOutput()
+    {
+        QFETCH(bool, ctrlKey);
+        QFETCH(int, modifiers);
+        QFETCH(bool, sends);
+        setCtrlKey(ctrlKey);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        MyTreeWidget *out = window.form()->outputTree;
+        QBaseIo *output = f.relayOutput(1);
+        QTreeWidgetItem *item = out->findItemByNodeType(4, output);
+        QVERIFY(item);
+        QTest::mousePress(out->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), centre(out, item));
+        QTest::mouseRelease(out->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), centre(out, item));
+        if (!sends) {
+            QVERIFY(engine.sent.isEmpty());
+            return;
+        }
+        QCOMPARE(engine.sent.size(), 1);
+        QCOMPARE(engine.sent.first().first, int(E::COTOGGLEOUTPUTNG));
+        QCOMPARE(fields(engine.sent.first().second),
+                 (QList<qint32>{qint32(f.relay->getSerial()), 1, qint32(f.relay->getIoTypeIndex(output)), 1}));
+        QCOMPARE(engine.expectedFirst, QList<int>{1});
+    }
+
+    // A variable of type 1: 16 on a plain press, 17 with Shift.
+    void pressOnVariable()
+    {
+        setCtrlKey(false);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *variable = new QVarObj;
+        window.installation()->appendVariable(variable);
+        window.drawTrees();
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(15, variable);
+        QVERIFY(item);
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(out, item));
+        QCOMPARE(engine.sent.size(), 2);
+        const QList<qint32> plain = fields(engine.sent.at(0).second);
+        const QList<qint32> shift = fields(engine.sent.at(1).second);
+        QCOMPARE(plain.value(1), qint32(variable->getTypeofVariable()));
+        if (int(variable->getTypeofVariable()) == 1) {
+            QCOMPARE(plain.last(), 16);
+            QCOMPARE(shift.last(), 17);
+        } else {
+            QCOMPARE(plain.last(), 1);
+        }
+    }
+
+    // Command 81 for a linked push button: 1 and 2 for a short push; with
+    // long push selected, 2 alone under 400 ms, else 3 when reached and 4
+    // at the release.
+    void pushesOnAnInput()
+    {
+        setCtrlKey(false);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QInputIo *shortPush = f.button(0);
+        QInputIo *longPush = f.button(1);
+        QInputIo *unlinked = f.button(2);
+        TreeFixture::link(window, shortPush, f.relayOutput(0));
+        TreeFixture::link(window, longPush, f.relayOutput(1));
+        longPush->setLongPushSelected(true);
+        window.drawTrees();
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        MyTreeWidget *in = window.form()->inputTree;
+        auto actions = [&engine]() {
+            QList<qint32> out;
+            for (const auto &s : engine.sent) {
+                if (s.first == E::COLINKLOOPNG)
+                    out << fields(s.second).last();
+            }
+            engine.sent.clear();
+            return out;
+        };
+        auto push = [&](QInputIo *io, int ms, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+            const QPoint at = centre(in, in->findItemByNodeType(3, io));
+            QTest::mousePress(in->viewport(), Qt::LeftButton, mods, at);
+            QTest::qWait(ms);
+            QTest::mouseRelease(in->viewport(), Qt::LeftButton, mods, at);
+        };
+        push(shortPush, 10);
+        QCOMPARE(actions(), (QList<qint32>{1, 2}));
+        push(longPush, 100);
+        QCOMPARE(actions(), (QList<qint32>{2}));
+        push(longPush, 1000);
+        QCOMPARE(actions(), (QList<qint32>{3, 4}));
+        // The fields before the action: serial, IO type, index.
+        push(shortPush, 10);
+        const QList<qint32> block = fields(engine.sent.first().second);
+        QCOMPARE(block.mid(0, 3), (QList<qint32>{qint32(f.buttons->getSerial()), qint32(shortPush->getTypeIo()),
+                                                  qint32(f.buttons->getIoTypeIndex(shortPush))}));
+        actions();
+        // No link, or no Ctrl: nothing.
+        push(unlinked, 10);
+        push(shortPush, 10, Qt::NoModifier);
+        QCOMPARE(actions(), QList<qint32>{});
+        // A later release that follows no qualifying press sends nothing.
+        const QPoint elsewhere = centre(in, in->topLevelItem(0));
+        QTest::mouseRelease(in->viewport(), Qt::LeftButton, Qt::NoModifier, elsewhere);
+        QCOMPARE(actions(), QList<qint32>{});
+    }
+
+    // An input pressed when PC-active goes off, or when the installation is
+    // replaced, is forgotten: no release afterwards sends command 81.
+    void pressedInputIsForgotten()
+    {
+        setCtrlKey(false);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        TreeFixture::link(window, f.button(1), f.relayOutput(1));
+        f.button(1)->setLongPushSelected(true);
+        window.drawTrees();
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        MyTreeWidget *in = window.form()->inputTree;
+        const QPoint at = centre(in, in->findItemByNodeType(3, f.button(1)));
+        QTest::mousePress(in->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        // Off and on again before the release.
+        window.setClickEngine(&engine, false);
+        window.setClickEngine(&engine, true);
+        QTest::qWait(500);
+        QTest::mouseRelease(in->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        QVERIFY(engine.sent.isEmpty());
+
+        // Pressed, then a new installation.
+        QTest::mousePress(in->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        window.on_actionNew_triggered();
+        QTest::qWait(500);
+        window.setClickEngine(&engine, true);
+        QTest::mouseRelease(in->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+        QVERIFY(engine.sent.isEmpty());
+        // Out of PC-active mode nothing is sent.
+        window.setClickEngine(&engine, false);
+        QTest::mouseClick(window.form()->outputTree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(engine.sent.isEmpty());
+    }
+
+    // A double click on a link opens its editor; an accepted edit redraws
+    // that node alone. In PC-active mode double clicks are off.
+    void doubleClickOnALink()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseLink *link = TreeFixture::link(window, f.button(), f.relayOutput());
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        QTreeWidgetItem *item = in->findItemByNodeType(17, link);
+        QVERIFY(item);
+        // Marks tell whether items were built again.
+        item->setData(0, Qt::UserRole + 50, true);
+        in->topLevelItem(0)->setData(0, Qt::UserRole + 50, true);
+        QList<QBaseLink *> edited;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *l) {
+            edited << l;
+            return true;
+        };
+        // The tree's double-click signal, as the view gives it.
+        emit in->itemDoubleClicked(item, 0);
+        QCOMPARE(edited, QList<QBaseLink *>{link});
+        QVERIFY(window.isModified());
+        QVERIFY(in->findItemByNodeType(17, link)->data(0, Qt::UserRole + 50).toBool());
+        QVERIFY(in->topLevelItem(0)->data(0, Qt::UserRole + 50).toBool());
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        QVERIFY(in->getDoubleClickDisabled());
+        window.setClickEngine(&engine, false);
+        QVERIFY(!in->getDoubleClickDisabled());
+    }
+
+    // The real engine: a press on the master's output reaches the master.
+    void pressReachesTheMaster()
+    {
+        setCtrlKey(false);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                      false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        device.setSerial(0x52000052);
+        window.cb_portSearcher_scannedPorts({device});
+        window.toggleConnectPort(true);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); }, 10000));
+        QBaseModule *module = window.installation()->getModuleBySerial(0x52000052);
+        QVERIFY(module);
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        auto *output = module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+        QVERIFY(output);
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(4, output);
+        QVERIFY(item);
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        QTRY_VERIFY(sawCommand(master, E::COTOGGLEOUTPUTNG));
+        QByteArray data;
+        for (const MyFrameDec &frame : master.receivedFrames())
+            if (frame.getCommand() == E::COTOGGLEOUTPUTNG)
+                data = frame.getData();
+        QCOMPARE(fields(data), (QList<qint32>{qint32(0x52000052), qint32(QBaseIoDefs::TypeTorIo),
+                                               qint32(module->getIoTypeIndex(output)), 1}));
+        window.form()->actionPC_Active->setChecked(false);
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+};
+
+QTEST_MAIN(TestTreePcActive)
+#include "tst_treepcactive.moc"
