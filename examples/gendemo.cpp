@@ -2,8 +2,8 @@
 // factories and the installation file writer:
 //     gendemo OUT.oif
 // A few rooms, a master, relay, dimmer, shutter and push-button modules, memos, a
-// scene, a clock and links, one of them with a condition. The date is fixed,
-// so the file is the same at every run.
+// scene, a clock and links, one of them with a condition. The date and the
+// UID's random part are fixed, so the file is the same at every run.
 #include <QCoreApplication>
 #include <QDebug>
 #include <QVersionNumber>
@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    // The installation's UID is made of the clock and a random number: a
+    // fixed one too, or every run writes another UID.
+    MyParamGlobal::setOifUidRandomSource([] { return quint32(0x0de70001); });
 
     MyOifManager oif;
     oif.setAppName(QStringLiteral("Demo house"));
@@ -85,6 +88,11 @@ int main(int argc, char *argv[])
     QBaseModule *blinds = addModule(oif, QBaseModuleDefs::TypeOwyz01, 0x501, QVersionNumber(2, 0), "Shutters");
     if (!master || !relays || !dimmer || !buttons || !blinds)
         return 1;
+    // Opening a file makes every bus module without a parent a child of the
+    // first master; the example holds that already, so that opening and
+    // saving it gives back the same bytes.
+    for (QBaseModule *module : {relays, dimmer, buttons, blinds})
+        module->setParentModule(master);
 
     QMemoObj *lights = oif.addMemo(QMemoObj::MemoMixed);
     lights->setName(QStringLiteral("All lights"));

@@ -532,6 +532,60 @@ private slots:
         QCOMPARE(saveBytes(c), first);
     }
 
+    // Opening makes every bus module without a parent a child of the first
+    // master, which the master's own parameter record then holds: a file
+    // whose modules already have their master opens and saves to the same
+    // bytes; one without takes the relation once, and is stable from then.
+    void busModulesBelongToTheFirstMaster_data()
+    {
+        QTest::addColumn<bool>("attached");
+        QTest::newRow("attached before the save") << true;
+        QTest::newRow("without a parent") << false;
+    }
+    void busModulesBelongToTheFirstMaster()
+    {
+        QFETCH(bool, attached);
+        LogCapture log;
+        MyOifManager a;
+        a.getParamGlobal()->setCloudMode(0);
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x102, QVersionNumber(3, 0), 0));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
+        QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x301, QVersionNumber(2, 0), 0));
+        const QList<QBaseModule *> modules = a.getModuleList();
+        QBaseModule *master = modules.at(0);
+        if (attached) {
+            for (QBaseModule *module : modules.mid(2))
+                module->setParentModule(master);
+        }
+        const QByteArray first = saveBytes(a);
+        QVERIFY(!first.isEmpty());
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, first));
+        const QList<QBaseModule *> opened = b.getModuleList();
+        QCOMPARE(opened.size(), 5);
+        QList<quint32> children = opened.at(0)->getChildList().keys();
+        std::sort(children.begin(), children.end());
+        QList<quint32> expected;
+        for (QBaseModule *module : modules.mid(2))
+            expected << module->getSerial();
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(children, expected);
+        QVERIFY(opened.at(1)->getChildList().isEmpty());
+        for (QBaseModule *module : opened.mid(2)) {
+            QCOMPARE(module->getParent().first, opened.at(0)->getSerial());
+            QCOMPARE(module->getParent().second, opened.at(0));
+        }
+        const QByteArray second = saveBytes(b);
+        QCOMPARE(second == first, attached);
+
+        MyOifManager c;
+        QVERIFY(openBytes(c, second));
+        QCOMPARE(saveBytes(c), second);
+    }
+
     void failedWritesFailTheSave()
     {
         MyOifManager oif;
