@@ -113,6 +113,7 @@ public:
     bool createFollowersList(const QTextCodec *codec);
     bool createAmbianceAndAmbianceList(const QTextCodec *codec);
     bool createScreenLayoutTables(const QTextCodec *codec);
+    void createHovizExtraParam(QBaseModule *module);
     // One display of the screen-layout tables: a touch screen's own layouts,
     // or with a null module the installation's default display.
     bool createScreenLayouList(QBaseModule *module, const QTextCodec *codec);
@@ -188,6 +189,7 @@ public:
     bool convertSPicturesPath();
     bool createRegulationLinks();
     bool rebuildHovzPictureFatListandScreenLayout();
+    void addHovizExtraParam(QBaseModule *module);
     void initializeSetPoints();
     void loadParamFromOldStorage();
     void loadParamNg();
