@@ -38,7 +38,8 @@ class QTempIo;
 //                                per family of tables besides: _links,
 //                                _regulation, _scenes, _virtual, _globallists
 //                                (IR codes, profiles, functions), _gsm, _texts,
-//                                _paramglobal, _finish (steps after the build)
+//                                _paramglobal, _hoviz (LCD push buttons' pictures
+//                                and tiles), _finish (steps after the build)
 class MyOifFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(MyOifFileReader)

@@ -52,6 +52,28 @@ constexpr quint8 kAirConditionerModbus = 243;
 // "Parametre 48" has no blank record: index 0 is a module's or a tile's.
 bool isRecordIndex(int offset) { return offset >= 0 && offset <= 0xFFFF; }
 
+// The record of a module's or a tile's parameter object, or null.
+QByteArray *paramRecord(qOV2_TableManager &tables, int table, bool known, int offset)
+{
+    if (!known || table <= 0 || table > 0xFF || !isRecordIndex(offset))
+        return nullptr;
+    return tables.getItemInOif(quint8(table), quint16(offset));
+}
+
+QByteArray *screenRecordOf(qOV2_TableManager &tables, const QHovizModule *module)
+{
+    int offset = -1;
+    const bool known = module->getParamOv2Offset(offset);
+    return paramRecord(tables, module->getParamTypeOv2(), known, offset);
+}
+
+QByteArray *tileRecordOf(qOV2_TableManager &tables, const QHovizOutIo *out)
+{
+    int offset = -1;
+    const bool known = out->getParamOv2Offset(offset);
+    return paramRecord(tables, out->getParamTableOv2(), known, offset);
+}
+
 bool isHovizType(const QBaseModule *module)
 {
     const int type = int(module->getModuleType());
@@ -120,11 +142,7 @@ bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *codec)
             QParamHoVizOut *param = out ? out->getTileParam() : nullptr;
             if (!param)
                 continue;
-            int offset = -1;
-            out->getParamOv2Offset(offset);
-            QByteArray *tileRecord = isRecordIndex(offset) && out->getParamTableOv2() > 0
-                                         ? m_tables.getItemInOif(quint8(out->getParamTableOv2()), quint16(offset))
-                                         : nullptr;
+            QByteArray *tileRecord = tileRecordOf(m_tables, out);
             if (!tileRecord) {
                 qDebug() << "parameters for hoviz not found";
                 continue;
@@ -160,10 +178,7 @@ bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *codec)
         const QParamHoViz *screen = module->getScreenParam();
         if (!screen || screen->getBacklightParam()->getScreensaverType() != QParamBacklightHoviz::Personalized)
             continue;
-        int offset = -1;
-        QByteArray *record = module->getParamOv2Offset(offset) && isRecordIndex(offset)
-                                 ? m_tables.getItemInOif(quint8(screen->getParamTypeOv2()), quint16(offset))
-                                 : nullptr;
+        QByteArray *record = screenRecordOf(m_tables, module);
         // the screensaver has a record of its own even when a tile shows
         // the same picture
         const int index =
@@ -187,10 +202,7 @@ void MyOifFileReader::createHovizExtraParam(QBaseModule *base)
         qWarning() << "Unable to convert QBaseModule to QHoViz01Module";
         return;
     }
-    int offset = -1;
-    QByteArray *record = module->getParamOv2Offset(offset) && isRecordIndex(offset)
-                             ? m_tables.getItemInOif(quint8(module->getParamTypeOv2()), quint16(offset))
-                             : nullptr;
+    QByteArray *record = screenRecordOf(m_tables, module);
     if (!record)
         return;
     for (int i = 0; i < kTiles; ++i) {
@@ -203,10 +215,7 @@ void MyOifFileReader::createHovizExtraParam(QBaseModule *base)
                      << out->getParamTableOv2();
             continue;
         }
-        int tileOffset = -1;
-        out->getParamOv2Offset(tileOffset);
-        QByteArray *tileRecord =
-            isRecordIndex(tileOffset) ? m_tables.getItemInOif(quint8(out->getParamTableOv2()), quint16(tileOffset)) : nullptr;
+        QByteArray *tileRecord = tileRecordOf(m_tables, out);
         if (!tileRecord) {
             qDebug() << "Struct SparamHOVIZout not found: " << out->getName();
             continue;
@@ -331,10 +340,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
     }
     if (module->getParamTypeOv2() != kScreenTable)
         return;
-    int offset = -1;
-    const QByteArray *record = module->getParamOv2Offset(offset) && isRecordIndex(offset)
-                                   ? m_tables.getItemInOif(kScreenTable, quint16(offset))
-                                   : nullptr;
+    const QByteArray *record = screenRecordOf(m_tables, module);
     if (!record)
         return;
     const quint16 saver = OvBytes::getLe16(*record, kScreensaverPicture);
@@ -355,10 +361,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
             qDebug() << "Unable to convert paramType to Table enum " << out->getParamTableOv2();
             continue;
         }
-        int tileOffset = -1;
-        out->getParamOv2Offset(tileOffset);
-        const QByteArray *tileRecord =
-            isRecordIndex(tileOffset) ? m_tables.getItemInOif(quint8(out->getParamTableOv2()), quint16(tileOffset)) : nullptr;
+        const QByteArray *tileRecord = tileRecordOf(m_tables, out);
         if (!tileRecord) {
             qDebug() << " Param SParamHOVIZOUT not Found ";
             continue;

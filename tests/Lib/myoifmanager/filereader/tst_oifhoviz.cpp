@@ -10,6 +10,7 @@
 #include "filereader/myoiffilereader.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -31,25 +32,6 @@ namespace {
 
 constexpr quint32 kHoviz = (38u << 24) | 1;
 constexpr quint32 kJemvot = (41u << 24) | 2;
-
-QByteArray saveBytes(MyOifManager &oif)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
-        return QByteArray();
-    return buffer.data();
-}
-
-bool openBytes(MyOifManager &oif, const QByteArray &file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), true);
-}
 
 QHovizOutIo *tile(QHovizModule *module, int i) { return static_cast<QHovizOutIo *>(module->getOutputIo(i)); }
 
@@ -176,11 +158,11 @@ void TestOifHoviz::lcdButtonsRoundTrip()
     const Fixture f = build(a);
     const QStringList hovizBefore = describe(f.hoviz);
     const QStringList jemvotBefore = describe(f.jemvot);
-    const QByteArray first = saveBytes(a);
+    const QByteArray first = saveOifBytes(a);
     QVERIFY(!first.isEmpty());
 
     MyOifManager b;
-    QVERIFY(openBytes(b, first));
+    QVERIFY(openOifBytes(b, first));
     QHovizModule *hoviz = lcd(b, kHoviz);
     QHovizModule *jemvot = lcd(b, kJemvot);
     QVERIFY(hoviz);
@@ -198,7 +180,7 @@ void TestOifHoviz::lcdButtonsRoundTrip()
     QCOMPARE(second.at(1).pictureIndex, 4);
     QCOMPARE(hoviz->getImageFatOffset(QStringLiteral("icons/fan.bmp")), 5);
 
-    QCOMPARE(saveBytes(b), first);
+    QCOMPARE(saveOifBytes(b), first);
 }
 
 void TestOifHoviz::recordsShareAndPointAtPictures()
@@ -290,10 +272,10 @@ void TestOifHoviz::linkOfWrongKindIsDropped()
     const Fixture f = build(a);
     // a sensor tile that names a switch input
     tile(f.hoviz, 3)->setLinkedIo(f.jemvot->getInputIo(0));
-    const QByteArray file = saveBytes(a);
+    const QByteArray file = saveOifBytes(a);
     LogCapture log;
     MyOifManager b;
-    QVERIFY(openBytes(b, file));
+    QVERIFY(openOifBytes(b, file));
     QHovizModule *hoviz = lcd(b, kHoviz);
     QCOMPARE(tile(hoviz, 3)->getHovizOutType(), int(QHovizOutIo::OutTemperature));
     // the switch input is dropped; the menu pages then show the module's
@@ -307,7 +289,7 @@ void TestOifHoviz::hostilePictureListsEnd()
 {
     MyOifManager a;
     const Fixture f = build(a);
-    const QByteArray file = saveBytes(a);
+    const QByteArray file = saveOifBytes(a);
     MyOifFileReader writer(&a);
     QVERIFY(writer.createAllTables(nullptr));
     qOV2_TableManager &tables = writer.getTables();
@@ -341,7 +323,7 @@ void TestOifHoviz::hostilePictureListsEnd()
         QVERIFY2(!hostile.isEmpty(), c.name);
         LogCapture log;
         MyOifManager b;
-        QVERIFY2(openBytes(b, hostile), c.name);
+        QVERIFY2(openOifBytes(b, hostile), c.name);
         QStringList names;
         for (const MyHovizPictureEntry &p : tile(lcd(b, kHoviz), 0)->getPictureList())
             names << p.fileName;
@@ -380,7 +362,7 @@ void TestOifHoviz::pictureNamesStayInImagesDirectory()
     setPictures(tile(f.hoviz, 0), {written});
     f.hoviz->setScreensaverImageName(written);
     MyOifManager b;
-    QVERIFY(openBytes(b, saveBytes(a)));
+    QVERIFY(openOifBytes(b, saveOifBytes(a)));
     QStringList names;
     for (const MyHovizPictureEntry &p : tile(lcd(b, kHoviz), 0)->getPictureList())
         names << p.fileName;
