@@ -191,6 +191,7 @@ public:
     bool createRegulationLinks();
     bool rebuildHovzPictureFatListandScreenLayout();
     void addHovizExtraParam(QBaseModule *module);
+    void readTileImageIds(class QHovizOutIo *out, const QByteArray &tileRecord);
     void initializeSetPoints();
     void loadParamFromOldStorage();
     void loadParamNg();

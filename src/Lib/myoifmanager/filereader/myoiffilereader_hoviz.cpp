@@ -331,6 +331,24 @@ bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout()
     return true;
 }
 
+// The images database ids of a picture tile's first two pictures, when the
+// installation's picture list knows their elements.
+void MyOifFileReader::readTileImageIds(QHovizOutIo *out, const QByteArray &tileRecord)
+{
+    if (OvBytes::getU8(tileRecord, kTilePictListTable) != OvTablePictList)
+        return;
+    const MyGlobalData *global = m_installation->getGlobalData();
+    const quint16 first = OvBytes::getLe16(tileRecord, kTilePictList);
+    const int id1 = global->getIdFromOv2Offset(MyGlobalData::TablePicture, first);
+    if (id1 >= 0)
+        out->setDbImageId1(quint32(id1));
+    const QByteArray *element = first != 0 ? m_tables.getItemInOif(OvTablePictList, first) : nullptr;
+    const quint16 second = element ? OvBytes::getLe16(*element, kListNext) : 0;
+    const int id2 = second != 0 ? global->getIdFromOv2Offset(MyGlobalData::TablePicture, second) : -1;
+    if (id2 >= 0)
+        out->setDbImageId2(quint32(id2));
+}
+
 void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
 {
     QHovizModule *module = dynamic_cast<QHovizModule *>(base);
@@ -372,6 +390,8 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         out->setHovizOutType(kind);
         out->setLinkedIo(nullptr);
         const int shown = out->getHovizOutType();
+        if (shown == QHovizOutIo::OutPictures)
+            readTileImageIds(out, *tileRecord);
         if (!kindHasLinkedIo(shown) || OvBytes::getU8(*tileRecord, kTileLinkTable) != kTableInputs)
             continue;
         const quint16 linkOffset = OvBytes::getLe16(*tileRecord, kTileLink);
