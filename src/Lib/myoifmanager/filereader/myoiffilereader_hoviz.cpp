@@ -97,6 +97,35 @@ bool kindHasLinkedIo(int kind)
     }
 }
 
+// The IO a tile of a kind may show: its IO type, or for the air conditioner
+// the type of its module; the message when the file names another.
+struct LinkRule {
+    int kind;
+    int ioType;
+    int moduleType;
+    const char *wrong;
+};
+
+const LinkRule kLinkRules[] = {
+    {QHovizOutIo::OutTemperature, QBaseIoDefs::TypeTempIo, -1, " QBaseIo is not a sensor Io "},
+    {QHovizOutIo::OutSound, QBaseIoDefs::TypeSoundIo, -1, " QBaseIo is not a QSoundIo Io "},
+    {QHovizOutIo::OutFanCoil, QBaseIoDefs::TypeOwejComboIo, -1, " QBaseIo is not a MyOwejComboIo "},
+    {QHovizOutIo::OutFan, QBaseIoDefs::TypeFanIo, -1, " QBaseIo is not a ozq Io "},
+    {QHovizOutIo::OutHvac, -1, kAirConditionerModbus, " QBaseIo is not a MyOwejComboIo "},
+};
+
+const char *wrongLinkedIo(int kind, const QBaseIo *io)
+{
+    for (const LinkRule &rule : kLinkRules) {
+        if (rule.kind != kind)
+            continue;
+        const bool fits = rule.ioType >= 0 ? int(io->getTypeIo()) == rule.ioType
+                                           : int(io->getTypeModuleOfParent()) == rule.moduleType;
+        return fits ? nullptr : rule.wrong;
+    }
+    return nullptr;
+}
+
 QByteArray pictureRecord(const QString &name, const QTextCodec *codec)
 {
     QByteArray b(qOV2_TableManager::GetStructSize(OvTablePictures), '\0');
@@ -402,31 +431,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         }
         if (shown == QHovizOutIo::OutSound)
             qDebug() << " To do add QBaseIo to obj ";
-        const char *wrong = nullptr;
-        switch (shown) {
-        case QHovizOutIo::OutTemperature:
-            if (io->getTypeIo() != QBaseIoDefs::TypeTempIo)
-                wrong = " QBaseIo is not a sensor Io ";
-            break;
-        case QHovizOutIo::OutSound:
-            if (io->getTypeIo() != QBaseIoDefs::TypeSoundIo)
-                wrong = " QBaseIo is not a QSoundIo Io ";
-            break;
-        case QHovizOutIo::OutFanCoil:
-            if (io->getTypeIo() != QBaseIoDefs::TypeOwejComboIo)
-                wrong = " QBaseIo is not a MyOwejComboIo ";
-            break;
-        case QHovizOutIo::OutFan:
-            if (io->getTypeIo() != QBaseIoDefs::TypeFanIo)
-                wrong = " QBaseIo is not a ozq Io ";
-            break;
-        case QHovizOutIo::OutHvac:
-            if (io->getTypeModuleOfParent() != kAirConditionerModbus)
-                wrong = " QBaseIo is not a MyOwejComboIo ";
-            break;
-        default:
-            break;
-        }
+        const char *wrong = wrongLinkedIo(shown, io);
         if (wrong) {
             qDebug() << wrong << linkOffset;
             continue;
