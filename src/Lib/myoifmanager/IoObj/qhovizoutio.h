@@ -55,6 +55,13 @@ public:
     QList<MyHovizPictureEntry> getPictureList() const { return m_pictures; }
     void setPictureList(const QList<MyHovizPictureEntry> &list) { m_pictures = list; }
     void addPicture(const MyHovizPictureEntry &entry) { m_pictures.append(entry); }
+    void addPicture(const QString &fileName, int fatPosition = 0)
+    {
+        MyHovizPictureEntry entry;
+        entry.pictureIndex = fatPosition;
+        entry.fileName = fileName;
+        m_pictures.append(entry);
+    }
     QParamHoVizOut *getTileParam() const { return m_tileParam; }
 
     // Runtime state of the tile as the module reports it (not saved).

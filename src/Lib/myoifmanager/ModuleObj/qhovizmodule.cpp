@@ -200,6 +200,25 @@ int QHovizModule::findPictureByName(const QString &name, bool exact) const
     return -1;
 }
 
+QStringList QHovizModule::getPictureFatList() const
+{
+    QStringList names;
+    for (const PictureEntry &e : m_pictures)
+        names << e.fileName;
+    return names;
+}
+
+void QHovizModule::setPictureFatList(const QStringList &names)
+{
+    m_pictures.clear();
+    for (int i = 0; i < names.size(); ++i) {
+        PictureEntry e;
+        e.pictureIndex = i + 1;
+        e.fileName = names.at(i);
+        m_pictures.append(e);
+    }
+}
+
 bool QHovizModule::validateCollection(quint8 raw, QJemvotCollection::EnumType *out)
 {
     if (out)

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -83,6 +84,10 @@ public:
     int findPictureById(const int &id) const;
     int findPictureByName(const QString &name, bool exact) const;
     int getImageFatOffset(const QString &name) const { return findPictureByName(name, false); }
+    // The names of the pictures in the order of the outputs and of each
+    // output's pictures; an entry's picture index is its position from 1.
+    QStringList getPictureFatList() const;
+    void setPictureFatList(const QStringList &names);
     QString getScreensaverImageName() const { return m_screensaverImageName; }
     void setScreensaverImageName(const QString &name) { m_screensaverImageName = name; }
 

@@ -38,7 +38,8 @@ class QTempIo;
 //                                per family of tables besides: _links,
 //                                _regulation, _scenes, _virtual, _globallists
 //                                (IR codes, profiles, functions), _gsm, _texts,
-//                                _paramglobal, _finish (steps after the build)
+//                                _paramglobal, _hoviz (LCD push buttons' pictures
+//                                and tiles), _finish (steps after the build)
 class MyOifFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(MyOifFileReader)
@@ -113,6 +114,7 @@ public:
     bool createFollowersList(const QTextCodec *codec);
     bool createAmbianceAndAmbianceList(const QTextCodec *codec);
     bool createScreenLayoutTables(const QTextCodec *codec);
+    void createHovizExtraParam(QBaseModule *module);
     // One display of the screen-layout tables: a touch screen's own layouts,
     // or with a null module the installation's default display.
     bool createScreenLayouList(QBaseModule *module, const QTextCodec *codec);
@@ -188,6 +190,8 @@ public:
     bool convertSPicturesPath();
     bool createRegulationLinks();
     bool rebuildHovzPictureFatListandScreenLayout();
+    void addHovizExtraParam(QBaseModule *module);
+    void readTileImageIds(class QHovizOutIo *out, const QByteArray &tileRecord);
     void initializeSetPoints();
     void loadParamFromOldStorage();
     void loadParamNg();

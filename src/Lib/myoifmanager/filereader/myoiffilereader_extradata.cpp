@@ -48,9 +48,25 @@ bool MyOifFileReader::createModuleExtraData()
         case 35:
             createOvoruxExtraParam(module);
             break;
+        case 38:
+        case 41:
+            createHovizExtraParam(module);
+            break;
         default:
             break;
         }
+    }
+    return true;
+}
+
+// The amplifiers' extra data is read with their IOs and the sensors' with the
+// profiles; what is left are the LCD push buttons' tiles and screensaver.
+bool MyOifFileReader::addParamExtraData()
+{
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        const int type = int(module->getModuleType());
+        if (type == 38 || type == 41)
+            addHovizExtraParam(module);
     }
     return true;
 }

@@ -69,7 +69,6 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
 }
 
 // The builders below write nothing yet; each answers success.
-bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *) { return true; }
 bool MyOifFileReader::createExtraDataList(const QTextCodec *) { return true; }
 
 bool MyOifFileReader::CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec)
@@ -114,6 +113,9 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
     case 28:
         filled = module->fillOv2Table(reinterpret_cast<SData127 *>(&param), codec) ||
                  module->fillOv2Table(reinterpret_cast<SOptGSM *>(&param), codec);
+        break;
+    case 41:
+        filled = module->fillOv2Table(reinterpret_cast<SParamHOVIZ01 *>(&param), codec);
         break;
     case 51:
         filled = module->fillOv2Table(reinterpret_cast<STKVO_Param *>(&param), codec);

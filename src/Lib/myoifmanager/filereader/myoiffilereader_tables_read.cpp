@@ -141,10 +141,7 @@ bool MyOifFileReader::createIoImages() { return true; }
 bool MyOifFileReader::createTextObjects() { return true; }
 bool MyOifFileReader::createIoTextObjects() { return true; }
 
-bool MyOifFileReader::addParamExtraData() { return true; }
-bool MyOifFileReader::convertSPicturesPath() { return true; }
 bool MyOifFileReader::createRegulationLinks() { return true; }
-bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout() { return true; }
 
 
 // --- parameters of the QtData section ----------------------------------------

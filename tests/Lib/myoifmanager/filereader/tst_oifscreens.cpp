@@ -13,6 +13,7 @@
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 #include "../tst_myoifmanager_fixture.h"
@@ -33,27 +34,6 @@ namespace {
 constexpr quint32 kOkvo02 = (50u << 24) | 1;
 constexpr quint32 kOkvo04 = (55u << 24) | 1;
 constexpr quint32 kOkvo05 = (85u << 24) | 1;
-
-QByteArray saveBytes(MyOifManager &oif, QStringList *problems = nullptr)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
-        return QByteArray();
-    if (problems)
-        *problems = reader.getSaveProblems();
-    return buffer.data();
-}
-
-bool openBytes(MyOifManager &oif, const QByteArray &file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), true);
-}
 
 // A screen's own layouts as text: each placed object with its room (sorted:
 // the file keeps the tree, the byte compare checks the order), the sensor
@@ -151,12 +131,12 @@ void TestOifScreens::ownLayoutsRoundTrip()
     MyOifManager a;
     const Fixture f = build(a);
     QStringList problems;
-    const QByteArray first = saveBytes(a, &problems);
+    const QByteArray first = saveOifBytes(a, &problems);
     QVERIFY(!first.isEmpty());
     QVERIFY(problems.isEmpty());
 
     MyOifManager b;
-    QVERIFY(openBytes(b, first));
+    QVERIFY(openOifBytes(b, first));
     const QList<MyScreenLayoutSet *> screens = screensOf(b);
     for (MyScreenLayoutSet *screen : screens)
         QVERIFY(screen);
@@ -178,7 +158,7 @@ void TestOifScreens::ownLayoutsRoundTrip()
     const MyRoomObject *floor = house->getFloor(0);
     QCOMPARE(house->getNumberOfRoom(floor->getId()), 2);
 
-    const QByteArray second = saveBytes(b);
+    const QByteArray second = saveOifBytes(b);
     QCOMPARE(second, first);
 }
 
@@ -217,13 +197,13 @@ void TestOifScreens::wrongClassScreenIsSkippedAndReported()
     const Fixture f = build(a);
     LogCapture log;
     QStringList problems;
-    const QByteArray file = saveBytes(a, &problems);
+    const QByteArray file = saveOifBytes(a, &problems);
     QVERIFY(!file.isEmpty());
     QVERIFY(log.contains(QStringLiteral("Unable to convert QBaseModule to QOkvo02Module")));
     QVERIFY(!problems.isEmpty());
     // the screens after it still have their layouts in the file
     MyOifManager b;
-    QVERIFY(openBytes(b, file));
+    QVERIFY(openOifBytes(b, file));
     auto *okvo02 = dynamic_cast<QOkvo02Module *>(b.getModuleBySerial(kOkvo02));
     QVERIFY(okvo02);
     QVERIFY(!okvo02->isUseDefaultLayout());
