@@ -41,7 +41,9 @@ public:
 
     // False once a search met a node kind it cannot search.
     bool isSearchSupported() const { return m_supported; }
-    bool hasResult() const { return isSearchSupported(); }
+    // The window shows a page only when the search could be drawn: a node
+    // of a searchable kind that held an object of that kind.
+    bool hasResult() const { return isSearchSupported() && rootItem(); }
     // The form's own copy of the searched node.
     QNodeData *getSearchedNode() const { return m_node; }
     QNodeData *getNode() const { return getSearchedNode(); }

@@ -191,6 +191,8 @@ void TestMainWindowSearch::searchWithoutResultLeavesNoTab()
     LogCapture log;
     QNodeData title(1, QNodeData::ExtraUInt8);
     m_window->searchNode(&title, false);
+    QNodeData noModule(2, static_cast<QBaseModule *>(nullptr), QNodeData::ExtraNone);
+    m_window->searchNode(&noModule, false);
     m_window->searchNode(nullptr, false);
     QCOMPARE(ui()->tabWidget->count(), 0);
     QVERIFY(ui()->tabWidget->isHidden());

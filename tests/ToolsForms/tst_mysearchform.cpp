@@ -10,6 +10,7 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/mycondition.h"
@@ -164,6 +165,15 @@ void TestMySearchForm::usesLandInTheirGroups_data()
         s.oif.addZone()->addTempIo(s.sensor);
         return new QNodeData(s.sensor);
     }) << QStringList{"Temperature zones:22"};
+    QTest::newRow("sensor that another sensor has as its slave") << Setup([](Site &s) {
+        s.oif.CreateModuleItem(QBaseModuleDefs::TypeOkaf01, 0x1002, QVersionNumber(2, 0), 0);
+        auto *master = dynamic_cast<QTempIo *>(
+            s.oif.getModuleList().last()->getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+        if (!master)
+            return static_cast<QNodeData *>(nullptr);
+        master->addSlave(MyTempSlaveItem(dynamic_cast<QTempIo *>(s.sensor), true, true, true));
+        return new QNodeData(s.sensor);
+    }) << QStringList{"Slave sensor:19"};
     QTest::newRow("module: its IOs in order, an object once per group") << Setup([](Site &s) {
         QMemoObj *memo = s.oif.addMemo(QMemoObj::MemoMixed);
         memo->addIo(s.relay);
