@@ -2,7 +2,6 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,37 +15,14 @@
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 #include "mainwindow.h"
-#include "mainwindowdialogs.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "ovclock.h"
+#include "silentdialogs.h"
 #include "ui_mainwindow.h"
+#include "windowtesthome.h"
 
 namespace {
-
-// No search path asks anything: a box would be a fault, recorded here.
-class NoDialogs : public MainWindowDialogs {
-public:
-    QStringList shown;
-    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
-                                    QMessageBox::StandardButton) override
-    {
-        shown << text;
-        return QMessageBox::No;
-    }
-    void information(QWidget *, const QString &, const QString &x) override { shown << x; }
-    void critical(QWidget *, const QString &, const QString &x) override { shown << x; }
-    void warning(QWidget *, const QString &, const QString &x) override { shown << x; }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    int choose(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
-    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
-    int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
-    {
-        *ok = false;
-        return 0;
-    }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-};
 
 // The first item of `tree` showing `object` as a node of this type.
 QTreeWidgetItem *itemOf(QTreeWidget *tree, int nodeType, const void *object)
@@ -78,7 +54,7 @@ private slots:
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
-    NoDialogs m_dialogs;
+    SilentDialogs m_dialogs; // no search path shows or asks anything
     MainWindow *m_window = nullptr;
     QBaseModule *m_relays = nullptr;
     QBaseModule *m_buttons = nullptr;
@@ -95,13 +71,7 @@ void TestMainWindowSearch::init()
 {
     m_home.reset(new QTemporaryDir);
     QVERIFY(m_home->isValid());
-    qputenv("HOME", m_home->path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (m_home->path() + "/Documents").toLocal8Bit());
-    QDir().mkpath(m_home->path() + "/Documents/Orvanta2/cfg");
-    QSettings ini(m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
-    ini.setValue("communication/searchFlags", 0);
-    ini.sync();
+    useWindowTestHome(m_home->path());
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
     m_dialogs.shown.clear();
     m_window = new MainWindow(nullptr, &m_dialogs);
