@@ -201,6 +201,8 @@ void MainWindow::setupTrees()
     for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree, ui->roomTree})
         connect(tree, &MyTreeWidget::keyPressSignal, this, &MainWindow::cb_myTreeWidgetKeyPress);
     connectTreeEdits();
+    // a deletion refused because the object is in use shows where it is used
+    treeEditors.openSearchTab = [](MainWindow *window, QNodeData *node, bool module) { window->searchNode(node, module); };
 }
 
 void MainWindow::setShortcuts()

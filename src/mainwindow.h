@@ -178,6 +178,14 @@ public:
     // Selects the item of a clicked result (a node type and its object) in
     // the tree that shows that kind; false when it is in neither.
     bool showSearchResult(int nodeType, const void *object);
+    // Opens the search tab of a node, or of its module when `module` is set
+    // and the node is an IO of a module; an open search of the same node
+    // only comes to the front.
+    void searchNode(QNodeData *node, bool module);
+    // A new module node (the caller's) for an IO node's module, or null.
+    static QNodeData *createModuleNodeOfIo(const QNodeData *node);
+    // Searches every tab again; tabs whose object left the installation close.
+    void refreshSearchTabs();
 
     // Link deletion asked by the trees (mainwindow_links.cpp): true when the
     // link was removed from the model and deleted.
@@ -363,6 +371,11 @@ public slots:
     void cb_addNewScene();
     void cb_inputTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void cb_roomTreeDropDrag(QDropEvent *event, QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
+    // Search tabs (mainwindow_search.cpp): context-menu entries "Search" and
+    // "Search module", and a clicked result of a tab.
+    void cb_searchNode();
+    void cb_searchNodeModule();
+    void cb_searchNodeClick(QNodeData *node);
 
 private slots:
     void on_actionGet_log_file_triggered();

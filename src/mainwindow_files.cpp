@@ -283,6 +283,7 @@ void MainWindow::cb_oifModified(bool value)
     m_modified = value;
     updateSaveEnabled(value);
     setCurrentFile(m_currentFile);
+    refreshSearchTabs();
 }
 
 void MainWindow::setCurrentFile(const QString &path)

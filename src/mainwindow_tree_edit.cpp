@@ -447,7 +447,9 @@ void MainWindow::cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item
     QNodeData *node = MyTreeWidget::nodeData(item);
     if (event->matches(QKeySequence::Find)
         || (event->key() == Qt::Key_F && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        // The search tabs take these keys.
+        // Ctrl+F searches the node, Ctrl+Shift+F the module of an IO node.
+        searchNode(node, event->modifiers().testFlag(Qt::ShiftModifier));
+        event->accept();
         return;
     }
     if (event->key() == Qt::Key_Escape) {
