@@ -114,8 +114,9 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (m_oif->isIoUsed(io))
             return refuse(io->getName(), "Error Io is used in application");
-        // The channel itself leaves with its module's own removal.
-        m_oif->deleteFromScreen(io);
+        // The channel itself, its node and its places on the touch screens
+        // go with its removal from the module (cb_removeNode): the Delete key
+        // alone must not take it off the screens while it stays.
         return true;
     }
     case 5:

@@ -732,6 +732,7 @@ void MainWindow::cb_removeNode()
         return;
     forgetCopiedLinkOf(io);
     removeObjectNodes(io);
+    m_oif->deleteFromScreen(io);
     if (dmx->removeIo(channel)) {
         markModified();
         refreshObjectNodes(dmx);

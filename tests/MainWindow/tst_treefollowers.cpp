@@ -259,6 +259,14 @@ private slots:
         MyTreeWidget *out = window.form()->outputTree;
         QTreeWidgetItem *item = out->findItemByNodeType(nodeType, object);
         QVERIFY(item);
+        if (kind == "dmx") {
+            // Delete alone leaves the channel in its module: it stays shown.
+            out->setCurrentItem(item);
+            QTest::keyClick(out, Qt::Key_Delete);
+            QVERIFY(shown());
+            item = out->findItemByNodeType(nodeType, object);
+            QVERIFY(item);
+        }
         if (kind == "zone menu")
             openMenu(window, out, item, "Delete");
         else if (kind == "dmx")
