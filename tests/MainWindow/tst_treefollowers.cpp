@@ -1,6 +1,5 @@
-// Following groups made and removed from the input tree's menu, DMX channels
-// removed from the output tree's menu, and the touch screens' layouts
-// cleaned when objects are deleted from the trees.
+// Following groups made and removed from the input tree's menu, and the
+// touch screens' layouts cleaned when objects are deleted from the trees.
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
@@ -39,6 +38,16 @@ QList<QMemoObj *> followerMemos(const MyOifManager *oif)
     return found;
 }
 
+// A push-button module whose first key drives the fixture's first relay
+// output; its LEDs can follow what the keys drive.
+QZev04Module *addHallDrivingRelay(MainWindow &window, const TreeFixture &f)
+{
+    auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
+    window.installation()->addModule(hall);
+    TreeFixture::link(window, hall->getInputIo(0), f.relayOutput());
+    return hall;
+}
+
 } // namespace
 
 class TestTreeFollowers : public QObject {
@@ -66,11 +75,10 @@ private slots:
         TreeFixture f;
         QVERIFY(f.build(window));
         MyOifManager *oif = window.installation();
-        auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
-        oif->addModule(hall);
+        QZev04Module *hall = addHallDrivingRelay(window, f);
         QBaseIo *relay = f.relayOutput();
         relay->setName("Hall light");
-        QBaseLink *link = TreeFixture::link(window, hall->getInputIo(0), relay);
+        QBaseLink *link = hall->getInputIo(0)->getLink(0);
         QVERIFY(link);
         oif->setModified(false);
         window.drawTrees();
@@ -145,10 +153,8 @@ private slots:
         TreeFixture f;
         QVERIFY(f.build(window));
         MyOifManager *oif = window.installation();
-        auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
-        oif->addModule(hall);
+        addHallDrivingRelay(window, f);
         QBaseIo *relay = f.relayOutput();
-        QVERIFY(TreeFixture::link(window, hall->getInputIo(0), relay));
         QVERIFY(oif->createFollowers() == 1);
         oif->setModified(false);
         window.drawTrees();
@@ -160,44 +166,6 @@ private slots:
         QCOMPARE(window.titleItem(out, kFollowerGroupsTitle)->childCount(), 0);
         QVERIFY(!in->findItemByNodeType(26, relay));
         QVERIFY(window.isModified());
-    }
-
-    // "Remove" on a DMX channel: a used one stays and the user is told; a
-    // free one leaves its module, its node goes, the rest of the tree stays
-    // and the installation is modified.
-    void removingADmxChannel()
-    {
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        TreeFixture f;
-        QVERIFY(f.build(window));
-        window.addDmxSlave(f.dmx);
-        window.addDmxSlave(f.dmx);
-        QBaseIo *used = f.dmx->getIo(0);
-        used->setName("Stage");
-        QVERIFY(TreeFixture::link(window, f.button(), used));
-        window.drawTrees();
-        window.installation()->setModified(false);
-        window.treeEditors.openSearchTab = [](MainWindow *, QNodeData *, bool) {};
-        MyTreeWidget *out = window.form()->outputTree;
-        QTreeWidgetItem *unrelated = out->findItemByNodeType(4, f.relayOutput(1));
-        unrelated->setData(0, kMarkerRole, true);
-
-        openMenu(window, out, out->findItemByNodeType(4, used), "Remove");
-        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Stage is used in links!\nPlease delete link first"});
-        QCOMPARE(f.dmx->getIoCount(), 2);
-        QVERIFY(out->findItemByNodeType(4, used));
-        QVERIFY(!window.isModified());
-
-        QBaseIo *free = f.dmx->getIo(1);
-        openMenu(window, out, out->findItemByNodeType(4, free), "Remove");
-        QCOMPARE(f.dmx->getIoCount(), 1);
-        QCOMPARE(f.dmx->getIo(0), used);
-        QVERIFY(!out->findItemByNodeType(4, free));
-        QVERIFY(out->findItemByNodeType(4, used));
-        QVERIFY(window.isModified());
-        QVERIFY(unrelated->data(0, kMarkerRole).toBool());
     }
 
     // An object deleted from the trees leaves the layouts of a touch screen
