@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTimer>
@@ -109,6 +110,12 @@ public:
     void rebuildLinkNodes(QHorlObj *owner);
     void rebuildLinkNodes(QPeriodicObj *owner);
     void removeObjectNodes(const void *object);
+    // The follower nodes and groups for followers, dropped before the model
+    // changes its followers (their nodes name objects about to go) and added
+    // again after.
+    void clearFollowerNodes();
+    void rebuildFollowerNodes();
+    void refreshFollowersAfter(const QSet<QBaseIo *> &before);
     void markModified();
     void refreshNodeWarnings(QTreeWidgetItem *item);
     void displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered);
@@ -343,6 +350,9 @@ public slots:
     void cb_popupAddStartupClock();
     void cb_addPeriodicItem();
     void cb_convertMemoFollowToMixedNode();
+    void cb_createFollower();
+    void cb_deleteFollower();
+    void cb_removeNode();
     void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
     void cb_qaction_editNodeIo_requested();
     void cb_qaction_editNodeBaseIoFromTempIo_requested();

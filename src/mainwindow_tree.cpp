@@ -271,13 +271,25 @@ public:
         }
     }
 
-    void memos();
+    void useRoomFilter();
+    void memos(bool followersOnly = false);
+    void followerNodes();
     void zones();
     void variables();
     void module(QBaseModule *module);
 };
 
-void MainWindowTreeBuilder::memos()
+void MainWindowTreeBuilder::useRoomFilter()
+{
+    const int filter = w->m_selectedRoomId;
+    filtered = filter != 0;
+    if (filtered) {
+        rooms << filter;
+        rooms << w->m_oif->getHouseLayout().getRoomIdsOfFloor(filter);
+    }
+}
+
+void MainWindowTreeBuilder::memos(bool followersOnly)
 {
     MyOifManager *oif = w->m_oif;
     const QList<QMemoObj *> list = w->m_settings.getSortMemos() ? sortedByName(oif->getMemoList()) : oif->getMemoList();
@@ -285,6 +297,8 @@ void MainWindowTreeBuilder::memos()
         if (!memo || !passes(memo->getRoom()))
             continue;
         const bool follower = memo->getMemoType() == QMemoObj::MemoFollower;
+        if (followersOnly && !follower)
+            continue;
         QTreeWidgetItem *item
             = add(titles.value(follower ? TitleKind::FollowerGroups : TitleKind::Groups), new QNodeData(memo));
         if (!follower)
@@ -296,6 +310,36 @@ void MainWindowTreeBuilder::memos()
             clearFlags(add(item, new QNodeData(follower ? 8 : 7, io, 0)), kSelectDrag);
         }
     }
+}
+
+// The follower nodes and the groups for followers, added again under their
+// existing titles after the followers changed: the same placement as a full
+// build (modules by type, then variables and system variables).
+void MainWindowTreeBuilder::followerNodes()
+{
+    QTreeWidgetItem *followers = w->titleItem(in, TitleKind::Followers);
+    QTreeWidgetItem *groups = w->titleItem(out, TitleKind::FollowerGroups);
+    if (!followers || !groups || !w->m_oif)
+        return;
+    titles.insert(TitleKind::Followers, followers);
+    titles.insert(TitleKind::FollowerGroups, groups);
+    useRoomFilter();
+    memos(true);
+    MyOifManager *oif = w->m_oif;
+    auto follower = [this, followers](QBaseIo *io) {
+        if (io && io->isFollower() && passes(io))
+            add(followers, new QNodeData(26, io, 0));
+    };
+    for (QBaseModule *m : sortModulesByType(oif->getModuleHash())) {
+        for (int i = 0; m && i < m->getIoCount(); ++i)
+            follower(m->getIo(i));
+    }
+    const QList<QVarObj *> variables
+        = w->m_settings.getSortVariables() ? sortedByName(oif->getVariableList()) : oif->getVariableList();
+    for (QVarObj *variable : variables)
+        follower(variable);
+    for (QVarSysObj *varSys : oif->getVarSysList())
+        follower(varSys);
 }
 
 void MainWindowTreeBuilder::zones()
@@ -594,13 +638,7 @@ void MainWindowTreeBuilder::build()
     for (auto it = titles.cbegin(); it != titles.cend(); ++it)
         it.value()->setExpanded(w->isTitleExpanded(it.key()));
 
-    const int filter = w->m_selectedRoomId;
-    filtered = filter != 0;
-    if (filtered) {
-        rooms << filter;
-        rooms << oif->getHouseLayout().getRoomIdsOfFloor(filter);
-    }
-
+    useRoomFilter();
     memos();
     zones();
     variables();
@@ -870,6 +908,18 @@ void MainWindow::rebuildLinkNodes(QPeriodicObj *owner)
     if (owner)
         rebuildOwnerLinks({ui->inputTree}, owner, owner, {21}, m_pcActive, m_settings.getSerialHexa(),
                           m_settings.getLocaleAddress());
+}
+
+void MainWindow::clearFollowerNodes()
+{
+    ui->inputTree->removeChildNodes(titleItem(ui->inputTree, TitleKind::Followers));
+    ui->outputTree->removeChildNodes(titleItem(ui->outputTree, TitleKind::FollowerGroups));
+}
+
+void MainWindow::rebuildFollowerNodes()
+{
+    clearFollowerNodes();
+    MainWindowTreeBuilder(this).followerNodes();
 }
 
 void MainWindow::markModified()

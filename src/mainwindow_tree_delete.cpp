@@ -2,11 +2,12 @@
 // installation consistent: objects still used by links stay, and the user is
 // shown where they are used.
 #include "mainwindow.h"
-#include "mainwindow_tree_util.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QDebug>
+
+#include <functional>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
@@ -29,140 +30,6 @@
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
-
-// ------------------------------------------------------------- link walking
-
-namespace TreeLinks {
-
-namespace {
-
-void appendIoLinks(QList<QBaseLink *> &out, const QBaseIo *io)
-{
-    if (io)
-        out += io->getLinkList();
-}
-
-bool outputsTo(const QBaseLink *link, const void *object)
-{
-    return link->getOutputIo() == object || link->getOutputMemo() == object
-           || link->getOutputVariable() == object || link->getOutputAmbScene() == object
-           || link->getOutputZone() == object || link->getOutputVarSys() == object
-           || link->getOutputNotif() == object;
-}
-
-} // namespace
-
-QList<QBaseLink *> all(const MyOifManager *oif)
-{
-    QList<QBaseLink *> out;
-    if (!oif)
-        return out;
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i)
-            appendIoLinks(out, module->getIo(i));
-    }
-    for (const QVarObj *variable : oif->getVariableList())
-        appendIoLinks(out, variable);
-    for (const QVarSysObj *varSys : oif->getVarSysList())
-        appendIoLinks(out, varSys);
-    for (const QHorlObj *clock : oif->getHorlObjList())
-        out += clock->getLinkList();
-    for (const QPeriodicObj *periodic : oif->getPeriodicList())
-        out += periodic->getLinkList();
-    return out;
-}
-
-bool reach(const MyOifManager *oif, const void *object)
-{
-    const QList<QBaseLink *> links = all(oif);
-    return std::any_of(links.begin(), links.end(), [object](const QBaseLink *l) { return outputsTo(l, object); });
-}
-
-bool useIo(const MyOifManager *oif, QBaseIo *io)
-{
-    const QList<QBaseLink *> links = all(oif);
-    return std::any_of(links.begin(), links.end(),
-                       [io](const QBaseLink *l) { return outputsTo(l, io) || l->isUsingIo(io); });
-}
-
-bool contains(const MyOifManager *oif, const QBaseLink *link)
-{
-    return link && all(oif).contains(const_cast<QBaseLink *>(link));
-}
-
-bool containsIo(const MyOifManager *oif, const QBaseIo *io)
-{
-    if (!oif || !io)
-        return false;
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            if (module->getIo(i) == io)
-                return true;
-        }
-    }
-    for (const QVarObj *variable : oif->getVariableList()) {
-        if (variable == io)
-            return true;
-    }
-    for (const QVarSysObj *varSys : oif->getVarSysList()) {
-        if (varSys == io)
-            return true;
-    }
-    return false;
-}
-
-bool containsRegulation(const MyOifManager *oif, const QRegulationLink *link)
-{
-    if (!oif || !link)
-        return false;
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            if (auto *temp = dynamic_cast<QTempIo *>(module->getIo(i));
-                temp && temp->getRegulationLinkList().contains(const_cast<QRegulationLink *>(link)))
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace TreeLinks
-
-// ------------------------------------------------------------------ helpers
-
-namespace {
-
-// Removes a link from whichever object owns it and deletes it.
-bool removeOwnedLink(MyOifManager *oif, QBaseLink *link)
-{
-    if (!oif || !link)
-        return false;
-    for (QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            if (QBaseIo *io = module->getIo(i); io && io->getLinkList().contains(link))
-                return io->deleteLink(link);
-        }
-    }
-    for (QVarObj *variable : oif->getVariableList()) {
-        if (variable->getLinkList().contains(link))
-            return variable->deleteLink(link);
-    }
-    for (QVarSysObj *varSys : oif->getVarSysList()) {
-        if (varSys->getLinkList().contains(link))
-            return varSys->deleteLink(link);
-    }
-    for (QHorlObj *clock : oif->getHorlObjList()) {
-        if (clock->getLinkList().contains(link))
-            return clock->deleteLink(link);
-    }
-    for (QPeriodicObj *periodic : oif->getPeriodicList()) {
-        const int index = periodic->getLinkList().indexOf(link);
-        if (index >= 0)
-            return periodic->deleteLink(index);
-    }
-    return false;
-}
-
-} // namespace
 
 // The copied link refers to its input and output: once either is gone the
 // copy cannot be pasted any more.
@@ -224,6 +91,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         m_oif->setModified(true);
         return true;
     };
+    // The node goes first, then the object it names.
+    auto finishAndRelease = [this, &finish](const void *object, const std::function<void()> &release) {
+        forgetCopiedLinkOf(object);
+        finish();
+        release();
+        return true;
+    };
 
     const int type = node->getNodeType();
     switch (type) {
@@ -238,9 +112,11 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qDebug() << "Io cannot be delete with delete key or contextmenu";
             return false;
         }
-        if (TreeLinks::useIo(m_oif, io))
+        if (m_oif->isIoUsed(io))
             return refuse(io->getName(), "Error Io is used in application");
-        // The channel itself leaves with its module's own removal.
+        // The channel itself, its node and its places on the touch screens
+        // go with its removal from the module (cb_removeNode): the Delete key
+        // alone must not take it off the screens while it stays.
         return true;
     }
     case 5:
@@ -250,10 +126,11 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Error : Memo is NULL";
             return false;
         }
-        if (TreeLinks::reach(m_oif, memo))
+        if (!m_oif->searchLinksWithMemo(memo).isEmpty())
             return refuse(memo->getName(), "Error Memo is used in application");
-        if (memo->getMemoType() == QMemoObj::EnumMemoType(5))
+        if (memo->getMemoType() == QMemoObj::EnumMemoType(5) || m_oif->getBaseIoFollowed(memo))
             return refuse(memo->getName(), "Error Memo is used in application", true);
+        m_oif->deleteFromScreen(memo);
         const bool hadHardwareGroup = memo->isHwGroupAssigned();
         memo->removeIoList(memo->getIoList());
         m_oif->takeMemo(memo);
@@ -289,8 +166,9 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Unable to get scene associated to this item";
             return false;
         }
-        if (TreeLinks::reach(m_oif, scene))
+        if (!m_oif->searchLinksWithAmbScene(scene).isEmpty())
             return refuse(scene->getName(), "Error Scene is used in links", false, false);
+        m_oif->deleteFromScreen(scene);
         QAmbGroupObj *group = scene->getGroup();
         if (!group) {
             qWarning() << "Unable to get group associated to this scene" << scene->getName();
@@ -321,8 +199,9 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Error : Variable is NULL";
             return false;
         }
-        if (TreeLinks::useIo(m_oif, variable))
+        if (m_oif->isVariableUsed(variable))
             return refuse(variable->getNameAndStatus(false), "Error variable is used in application");
+        m_oif->deleteFromScreen(variable);
         if (QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable)) {
             ui->inputTree->removeNode(onChange);
             ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
@@ -347,12 +226,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (clock->getNumberOfLink() > 0)
             return true;
-        forgetCopiedLinkOf(clock);
-        tree->setCurrentItem(tree->itemAbove(item));
-        tree->removeNode(item);
-        m_oif->deleteClock(clock);
-        m_oif->setModified(true);
-        return true;
+        return finishAndRelease(clock, [this, clock] { m_oif->deleteClock(clock); });
     }
     case 17: {
         QBaseLink *link = nullptr;
@@ -379,22 +253,19 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             if (input->getTypeIo() == QBaseIoDefs::TypeIo(32)) {
                 if (input->getNumberOfLink() > 1)
                     qWarning() << "Number of link > 1";
-                if (!removeOwnedLink(m_oif, link))
+                // A GSM input exists only for its link: both go together.
+                forgetCopiedLinkOf(input);
+                if (!deleteLink(link))
                     return true;
                 tree->setCurrentItem(tree->itemAbove(item));
                 tree->removeNode(item);
-                // A GSM input exists only for its link.
-                if (auto *gsm = dynamic_cast<QGsmModule *>(input->getParentModule())) {
-                    forgetCopiedLinkOf(input);
-                    tree->setCurrentItem(tree->itemAbove(parent));
-                    tree->removeNode(parent);
-                    gsm->deleteInput(input);
-                }
+                tree->setCurrentItem(tree->itemAbove(parent));
+                tree->removeNode(parent);
                 m_oif->setModified(true);
                 return true;
             }
         }
-        if (!removeOwnedLink(m_oif, link))
+        if (!deleteLink(link))
             return true;
         return finish();
     }
@@ -404,8 +275,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "RegulLink not found";
             return false;
         }
-        QTempIo *sensor = regulation->getInputIo();
-        if (!sensor || !sensor->deleteRegulationLink(regulation))
+        if (!deleteRegulationLink(regulation))
             return true;
         return finish();
     }
@@ -417,12 +287,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (periodic->getNumberOfLink() > 0)
             return true;
-        forgetCopiedLinkOf(periodic);
-        tree->setCurrentItem(tree->itemAbove(item));
-        tree->removeNode(item);
-        m_oif->deletePeriodic(periodic);
-        m_oif->setModified(true);
-        return true;
+        return finishAndRelease(periodic, [this, periodic] { m_oif->deletePeriodic(periodic); });
     }
     case 22: {
         QZoneObj *zone = nullptr;
@@ -430,15 +295,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Error : Zone is NULL";
             return false;
         }
-        if (TreeLinks::reach(m_oif, zone))
+        if (!m_oif->searchLinksWithZone(zone).isEmpty())
             return refuse(zone->getName(), "Error Zone is used in application");
-        forgetCopiedLinkOf(zone);
-        m_oif->takeZone(zone);
-        tree->setCurrentItem(tree->itemAbove(item));
-        tree->removeNode(item);
-        delete zone;
-        m_oif->setModified(true);
-        return true;
+        m_oif->deleteFromScreen(zone);
+        return finishAndRelease(zone, [this, zone] {
+            m_oif->takeZone(zone);
+            delete zone;
+        });
     }
     case 26: {
         const int kind = node->getDataType();
@@ -452,24 +315,24 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Input of the follower Node is not a variable";
             return false;
         }
-        // The following group goes with its follower, from both trees.
+        // The following group goes with its follower, from both trees. Its
+        // nodes are looked up before the model deletes it.
+        QList<QTreeWidgetItem *> groupItems;
         const MyAbstractObject follow = followed->getFollowedObject();
-        QMemoObj *memo = follow.getType() == MyAbstractObject::KindFollowerMemo
-                                 || follow.getType() == MyAbstractObject::KindMemo
-                             ? follow.getMemo()
-                             : nullptr;
-        followed->setFollowedObject(MyAbstractObject());
-        if (memo && memo->getMemoType() == QMemoObj::EnumMemoType(5)) {
-            for (int groupType : {5, 6}) {
-                if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo)) {
-                    ui->outputTree->removeChildNodes(groupItem);
-                    ui->outputTree->removeNode(groupItem);
+        if (follow.getType() == MyAbstractObject::KindFollowerMemo || follow.getType() == MyAbstractObject::KindMemo) {
+            if (QMemoObj *memo = follow.getMemo()) {
+                for (int groupType : {5, 6}) {
+                    if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo))
+                        groupItems << groupItem;
                 }
+                forgetCopiedLinkOf(memo);
             }
-            forgetCopiedLinkOf(memo);
-            memo->removeIoList(memo->getIoList());
-            m_oif->takeMemo(memo);
-            delete memo;
+        }
+        if (m_oif->deleteFollower(followed)) {
+            for (QTreeWidgetItem *groupItem : qAsConst(groupItems)) {
+                ui->outputTree->removeChildNodes(groupItem);
+                ui->outputTree->removeNode(groupItem);
+            }
         }
         return finish();
     }
@@ -492,14 +355,9 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Node is not a MyCloudNotificationObj";
             return false;
         }
-        if (TreeLinks::reach(m_oif, notification))
+        if (!m_oif->searchLinksWithCloudNotif(notification).isEmpty())
             return refuse(notification->getName(), "Error Io is used in application");
-        forgetCopiedLinkOf(notification);
-        tree->setCurrentItem(tree->itemAbove(item));
-        tree->removeNode(item);
-        m_oif->deleteCloudNotification(notification);
-        m_oif->setModified(true);
-        return true;
+        return finishAndRelease(notification, [this, notification] { m_oif->deleteCloudNotification(notification); });
     }
     default:
         qDebug() << "Cannot delete this type of node" << type;
@@ -568,7 +426,7 @@ void MainWindow::cb_deleteAmbGroup() { deleteFromOutputTree(this, sender(), ui->
 void MainWindow::cb_deleteVariableItem() { deleteFromOutputTree(this, sender(), ui->outputTree, 15); }
 
 // The zone and notification entries of the output tree's menu: no search tab
-// on a refusal, and a full rebuild after the deletion.
+// on a refusal; only the object's own nodes leave the trees.
 void MainWindow::cb_deleteZone()
 {
     QNodeData *node = nodeOfAction(sender());
@@ -577,17 +435,18 @@ void MainWindow::cb_deleteZone()
         qDebug() << "Error: Zone is NULL";
         return;
     }
-    if (TreeLinks::reach(m_oif, zone)) {
+    if (!m_oif->searchLinksWithZone(zone).isEmpty()) {
         m_dialogs->information(this, tr("Delete Impossible"),
                                tr("%1 is used in links!\nPlease delete link first").arg(zone->getName()));
         qDebug() << "Error Zone is used in links";
         return;
     }
+    m_oif->deleteFromScreen(zone);
     forgetCopiedLinkOf(zone);
+    removeObjectNodes(zone);
     m_oif->takeZone(zone);
     delete zone;
     m_oif->setModified(true);
-    drawTrees(0, 0);
 }
 
 void MainWindow::cb_deleteCloudNotif()
@@ -598,14 +457,14 @@ void MainWindow::cb_deleteCloudNotif()
         qDebug() << "Error: notification is NULL";
         return;
     }
-    if (TreeLinks::reach(m_oif, notification)) {
+    if (!m_oif->searchLinksWithCloudNotif(notification).isEmpty()) {
         m_dialogs->information(this, tr("Delete Impossible"),
                                tr("%1 is used in links!\nPlease delete link first").arg(notification->getName()));
         qDebug() << "Error notification is used in links";
         return;
     }
     forgetCopiedLinkOf(notification);
+    removeObjectNodes(notification);
     m_oif->deleteCloudNotification(notification);
     m_oif->setModified(true);
-    drawTrees(0, 0);
 }

@@ -110,35 +110,6 @@ QBaseIo *onChangeIoReaching(const MyOifManager *oif, QBaseIo *io)
     return nullptr;
 }
 
-// The IO, variable or system variable whose state `follower` (an output or
-// a group) already shows.
-QBaseIo *followedBy(const MyOifManager *oif, const void *follower)
-{
-    auto follows = [follower](const QBaseIo *owner) {
-        const MyAbstractObject followed = owner->getFollowedObject();
-        if (followed.getType() == MyAbstractObject::KindIo)
-            return followed.getIo() == follower;
-        if (followed.getType() == MyAbstractObject::KindMemo
-            || followed.getType() == MyAbstractObject::KindFollowerMemo)
-            return followed.getMemo() == follower;
-        return false;
-    };
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            if (QBaseIo *io = module->getIo(i); io && follows(io))
-                return io;
-        }
-    }
-    for (QVarObj *variable : oif->getVariableList()) {
-        if (follows(variable))
-            return variable;
-    }
-    for (QVarSysObj *varSys : oif->getVarSysList()) {
-        if (follows(varSys))
-            return varSys;
-    }
-    return nullptr;
-}
 
 QBaseIo *firstOnChangeIo(const QList<QBaseIo *> &ios)
 {
@@ -594,7 +565,7 @@ void MainWindow::dropOnFollowers(QNodeData *source)
     QBaseIo *output = nullptr;
     QMemoObj *group = nullptr;
     if (type == 4 && source->getData(&output)) {
-        if (QBaseIo *followed = followedBy(m_oif, output)) {
+        if (QBaseIo *followed = m_oif->getBaseIoFollowed(output)) {
             m_dialogs->warning(this, tr("Error"),
                                tr("%1 follows %2").arg(output->getIoText(false, hex, false),
                                                        followed->getIoText(false, hex, false)));
@@ -602,14 +573,14 @@ void MainWindow::dropOnFollowers(QNodeData *source)
         }
     } else if ((type == 5 || type == 6) && source->getData(&group)) {
         for (QBaseIo *member : group->getIoList()) {
-            if (QBaseIo *followed = member ? followedBy(m_oif, member) : nullptr) {
+            if (QBaseIo *followed = member ? m_oif->getBaseIoFollowed(member) : nullptr) {
                 m_dialogs->warning(this, tr("Error"),
                                    tr("%1 follows %2").arg(member->getIoText(false, hex, false),
                                                            followed->getIoText(false, hex, false)));
                 return;
             }
         }
-        if (QBaseIo *followed = followedBy(m_oif, group)) {
+        if (QBaseIo *followed = m_oif->getBaseIoFollowed(group)) {
             m_dialogs->warning(this, tr("Error"),
                                tr("%1 follows %2").arg(group->getName(), followed->getIoText(false, hex, false)));
             return;
@@ -654,6 +625,20 @@ void MainWindow::finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newG
         }
         return;
     }
+    // A clock or a periodic event takes the link; its node shows it opened.
+    auto addTimeLink = [this, link](auto *owner, int nodeType, const char *missing) {
+        if (!owner) {
+            qDebug() << missing;
+            delete link;
+            return;
+        }
+        owner->setTreeExpanded(true);
+        owner->addLink(link, false);
+        m_oif->setModified(true);
+        rebuildLinkNodes(owner);
+        if (QTreeWidgetItem *item = ui->inputTree->findFirstItem(nodeType, owner))
+            item->setExpanded(true);
+    };
     switch (link->getInputType()) {
     case 1:
     case 5:
@@ -681,36 +666,12 @@ void MainWindow::finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newG
         }
         return;
     }
-    case 2: {
-        QHorlObj *clock = link->getInputClock();
-        if (!clock) {
-            qDebug() << "Horloge not found ";
-            delete link;
-            return;
-        }
-        clock->setTreeExpanded(true);
-        clock->addLink(link, false);
-        m_oif->setModified(true);
-        rebuildLinkNodes(clock);
-        if (QTreeWidgetItem *item = ui->inputTree->findFirstItem(16, clock))
-            item->setExpanded(true);
+    case 2:
+        addTimeLink(link->getInputClock(), 16, "Horloge not found ");
         return;
-    }
-    case 6: {
-        QPeriodicObj *periodic = link->getInputPeriodic();
-        if (!periodic) {
-            qDebug() << "Periodic not found ";
-            delete link;
-            return;
-        }
-        periodic->setTreeExpanded(true);
-        periodic->addLink(link, false);
-        m_oif->setModified(true);
-        rebuildLinkNodes(periodic);
-        if (QTreeWidgetItem *item = ui->inputTree->findFirstItem(21, periodic))
-            item->setExpanded(true);
+    case 6:
+        addTimeLink(link->getInputPeriodic(), 21, "Periodic not found ");
         return;
-    }
     default:
         qDebug() << "Input type not handled in link";
         delete link;

@@ -10,21 +10,25 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QLocale>
+#include <QSet>
 #include <QToolTip>
 
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/mytempmodbusio.h"
+#include "IoObj/qdmxio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
@@ -551,54 +555,43 @@ bool MainWindow::addTimeObject(QHorlObj *clock)
     return true;
 }
 
+namespace {
+
+// A new clock of `kind`, its default texts in the installation's language;
+// sunrise and sunset clocks take the installation's city and time zone.
+QHorlObj *newClock(const MyOifManager *oif, int kind, bool astronomical)
+{
+    InstallationLanguage language(oif);
+    if (!astronomical)
+        return new QHorlObj(kind);
+    const MyParamGlobal *global = oif->getParamGlobal();
+    return new MyHorlAstroObj(kind, global->getCity().name, global->getTimeZone(), false);
+}
+
+} // namespace
+
 void MainWindow::cb_popupAddClassicClock()
 {
-    if (!m_oif)
-        return;
-    QHorlObj *clock = nullptr;
-    {
-        InstallationLanguage language(m_oif);
-        clock = new QHorlObj(5);
-    }
-    addTimeObject(clock);
+    if (m_oif)
+        addTimeObject(newClock(m_oif, 5, false));
 }
 
 void MainWindow::cb_popupAddStartupClock()
 {
-    if (!m_oif)
-        return;
-    QHorlObj *clock = nullptr;
-    {
-        InstallationLanguage language(m_oif);
-        clock = new QHorlObj(244);
-    }
-    addTimeObject(clock);
+    if (m_oif)
+        addTimeObject(newClock(m_oif, 244, false));
 }
 
 void MainWindow::cb_popupAddSunriseClock()
 {
-    if (!m_oif || !m_oif->getParamGlobal())
-        return;
-    QHorlObj *clock = nullptr;
-    {
-        InstallationLanguage language(m_oif);
-        const MyParamGlobal *global = m_oif->getParamGlobal();
-        clock = new MyHorlAstroObj(242, global->getCity().name, global->getTimeZone(), false);
-    }
-    addTimeObject(clock);
+    if (m_oif && m_oif->getParamGlobal())
+        addTimeObject(newClock(m_oif, 242, true));
 }
 
 void MainWindow::cb_popupAddSunsetClock()
 {
-    if (!m_oif || !m_oif->getParamGlobal())
-        return;
-    QHorlObj *clock = nullptr;
-    {
-        InstallationLanguage language(m_oif);
-        const MyParamGlobal *global = m_oif->getParamGlobal();
-        clock = new MyHorlAstroObj(243, global->getCity().name, global->getTimeZone(), false);
-    }
-    addTimeObject(clock);
+    if (m_oif && m_oif->getParamGlobal())
+        addTimeObject(newClock(m_oif, 243, true));
 }
 
 void MainWindow::cb_addPeriodicItem()
@@ -620,4 +613,130 @@ void MainWindow::cb_addPeriodicItem()
     markModified();
     setTitleExpanded(30, true);
     drawTrees();
+}
+
+// ------------------------------------------------------------- followers
+
+namespace {
+
+// The IOs whose nodes show a follower: followed outputs, variables and system
+// variables, and the LEDs of the groups for followers.
+QSet<QBaseIo *> followerIos(const MyOifManager *oif)
+{
+    QSet<QBaseIo *> ios;
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (QBaseIo *io = module->getIo(i); io && io->isFollower())
+                ios.insert(io);
+        }
+    }
+    for (QVarObj *variable : oif->getVariableList()) {
+        if (variable->isFollower())
+            ios.insert(variable);
+    }
+    for (QVarSysObj *varSys : oif->getVarSysList()) {
+        if (varSys->isFollower())
+            ios.insert(varSys);
+    }
+    for (const QMemoObj *memo : oif->getMemoList()) {
+        if (memo->getMemoType() == QMemoObj::MemoFollower) {
+            for (QBaseIo *io : memo->getIoList())
+                ios.insert(io);
+        }
+    }
+    return ios;
+}
+
+} // namespace
+
+// After the model changed its followers: the follower titles are filled
+// again and the IOs that gained or lost a follower are redrawn; nothing else
+// of the trees is touched.
+void MainWindow::refreshFollowersAfter(const QSet<QBaseIo *> &before)
+{
+    rebuildFollowerNodes();
+    for (QBaseIo *io : before | followerIos(m_oif))
+        refreshObjectNodes(io);
+    for (int kind : {35, 41}) {
+        if (QTreeWidgetItem *title = titleItem(kind == 35 ? ui->inputTree : ui->outputTree, kind))
+            title->setExpanded(isTitleExpanded(kind));
+    }
+}
+
+void MainWindow::cb_createFollower()
+{
+    if (!m_oif)
+        return;
+    const QSet<QBaseIo *> before = followerIos(m_oif);
+    clearFollowerNodes();
+    int created = 0;
+    {
+        InstallationLanguage language(m_oif);
+        m_oif->deleteFollowers();
+        created = m_oif->createFollowers();
+    }
+    if (created > 0) {
+        setTitleExpanded(35, true);
+        setTitleExpanded(41, true);
+    }
+    // Even when nothing was created, the old groups are gone.
+    markModified();
+    refreshFollowersAfter(before);
+}
+
+void MainWindow::cb_deleteFollower()
+{
+    if (!m_oif)
+        return;
+    const QSet<QBaseIo *> before = followerIos(m_oif);
+    clearFollowerNodes();
+    if (m_oif->deleteFollowers() > 0)
+        markModified();
+    refreshFollowersAfter(before);
+}
+
+// "Remove" on a DMX channel: the channel leaves its module once nothing uses
+// it any more; only its own nodes and its module's leave or change.
+void MainWindow::cb_removeNode()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    if (!node || !m_oif)
+        return;
+    if (node->getNodeType() != 4) {
+        qDebug() << "Remove node not handled";
+        drawTrees();
+        return;
+    }
+    if (!node->object()) {
+        qWarning() << "Unable to get raw Data associated to node";
+        return;
+    }
+    QBaseIo *io = nullptr;
+    if (!node->getData(&io)) {
+        qWarning() << "io Not Found";
+        return;
+    }
+    const int moduleType = io->getTypeModuleOfParent();
+    if (moduleType != 52 && moduleType != 74) {
+        qDebug() << "Remove node not handled";
+        drawTrees();
+        return;
+    }
+    auto *dmx = dynamic_cast<MyBaseDmxModule *>(io->getParentModule());
+    auto *channel = dynamic_cast<QDmxIo *>(io);
+    if (!dmx || !channel) {
+        qDebug() << "dmxModule not found";
+        return;
+    }
+    QTreeWidgetItem *item = ui->outputTree->findItemByNodeType(4, io);
+    if (!item || !deleteTreeItem(ui->outputTree, item))
+        return;
+    forgetCopiedLinkOf(io);
+    removeObjectNodes(io);
+    m_oif->deleteFromScreen(io);
+    if (dmx->removeIo(channel)) {
+        markModified();
+        refreshObjectNodes(dmx);
+    }
 }

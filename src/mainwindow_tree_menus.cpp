@@ -29,6 +29,17 @@
 
 namespace {
 
+// The module of a module node, or null with the log line of both trees.
+QBaseModule *moduleOfNode(QNodeData *node)
+{
+    QBaseModule *module = nullptr;
+    if (!node->getData(&module)) {
+        qDebug() << "[ERROR] Module data not found";
+        return nullptr;
+    }
+    return module;
+}
+
 // Adds an entry calling the window's slot `slot` (a name without
 // arguments); `node` null means the entry carries no node.
 QAction *addEntry(MainWindow *window, QMenu *menu, const QString &text, const char *icon, const char *slot,
@@ -272,11 +283,9 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
         break;
     }
     case 2: {
-        QBaseModule *module = nullptr;
-        if (!node->getData(&module)) {
-            qDebug() << "[ERROR] Module data not found";
+        QBaseModule *module = moduleOfNode(node);
+        if (!module)
             return;
-        }
         const int type = int(module->getModuleType());
         if (const QList<Std> *entries = moduleEntries(true, type)) {
             addStds(this, m, *entries, node);
@@ -459,11 +468,9 @@ void MainWindow::on_inputTree_customContextMenuRequested(const QPoint &pos)
         break;
     }
     case 2: {
-        QBaseModule *module = nullptr;
-        if (!node->getData(&module)) {
-            qDebug() << "[ERROR] Module data not found";
+        QBaseModule *module = moduleOfNode(node);
+        if (!module)
             return;
-        }
         const int type = int(module->getModuleType());
         const QList<Std> *entries = moduleEntries(false, type);
         if (!entries) {

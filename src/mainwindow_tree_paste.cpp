@@ -6,7 +6,6 @@
 // paste must not read it then. The copy still names its input and output,
 // so it is dropped once either leaves the installation.
 #include "mainwindow.h"
-#include "mainwindow_tree_util.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -28,6 +27,7 @@
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qbasemodule.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
@@ -47,6 +47,24 @@ QBaseLink *cloneLink(const QBaseLink *link)
     }
 }
 
+// Whether the IO (any kind, variables included) is still in the installation.
+// The IO may be gone already: it is compared, never read.
+bool containsIo(const MyOifManager *oif, const QBaseIo *io)
+{
+    if (!io)
+        return false;
+    for (const QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (module->getIo(i) == io)
+                return true;
+        }
+    }
+    const auto same = [io](const QBaseIo *each) { return each == io; };
+    const QList<QVarObj *> variables = oif->getVariableList();
+    const QList<QVarSysObj *> varSys = oif->getVarSysList();
+    return std::any_of(variables.begin(), variables.end(), same) || std::any_of(varSys.begin(), varSys.end(), same);
+}
+
 // Whether the ends the copy names are all still in the installation.
 bool endsExist(const MyOifManager *oif, const QBaseLink *link)
 {
@@ -60,14 +78,14 @@ bool endsExist(const MyOifManager *oif, const QBaseLink *link)
             return false;
         break;
     default:
-        if (!TreeLinks::containsIo(oif, link->getInputIo()))
+        if (!containsIo(oif, link->getInputIo()))
             return false;
     }
-    if (QBaseIo *io = link->getOutputIo(); io && !TreeLinks::containsIo(oif, io))
+    if (QBaseIo *io = link->getOutputIo(); io && !containsIo(oif, io))
         return false;
     if (QMemoObj *memo = link->getOutputMemo(); memo && !oif->getMemoList().contains(memo))
         return false;
-    if (QVarObj *variable = link->getOutputVariable(); variable && !TreeLinks::containsIo(oif, variable))
+    if (QVarObj *variable = link->getOutputVariable(); variable && !containsIo(oif, variable))
         return false;
     if (QZoneObj *zone = link->getOutputZone(); zone && !oif->getZoneList().contains(zone))
         return false;
@@ -140,7 +158,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
     if (m_copiedRegulation) {
         QBaseIo *io = nullptr;
         auto *sensor = target->getData(&io) ? dynamic_cast<QTempIo *>(io) : nullptr;
-        if (!sensor || !TreeLinks::containsIo(m_oif, m_copiedRegulation->getInputIo()))
+        if (!sensor || !containsIo(m_oif, m_copiedRegulation->getInputIo()))
             return;
         QRegulationLink *duplicate = m_copiedRegulation->duplicateLink(sensor);
         if (!duplicate)

@@ -170,6 +170,19 @@ private slots:
         QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(4, f.dmx->getIo(1))));
         QCOMPARE(f.dmx->getIoCount(), 2);
         QVERIFY(!window.isModified());
+
+        // "Remove" in its menu is that caller: the free channel leaves its
+        // module and its node goes; the other nodes stay as they are.
+        QBaseIo *free = f.dmx->getIo(1);
+        QTreeWidgetItem *unrelated = out->findItemByNodeType(4, f.relayOutput(1));
+        unrelated->setData(0, Qt::UserRole + 50, true);
+        openMenu(window, out, out->findItemByNodeType(4, free), "Remove");
+        QCOMPARE(f.dmx->getIoCount(), 1);
+        QCOMPARE(f.dmx->getIo(0), used);
+        QVERIFY(!out->findItemByNodeType(4, free));
+        QVERIFY(out->findItemByNodeType(4, used));
+        QVERIFY(window.isModified());
+        QVERIFY(unrelated->data(0, Qt::UserRole + 50).toBool());
     }
 
     // Groups: one that links use, or a following group, stays; a free one
