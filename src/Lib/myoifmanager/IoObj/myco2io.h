@@ -10,7 +10,9 @@ class MyCo2Io : public MyMeasuredValueIo
 {
     Q_DECLARE_TR_FUNCTIONS(MyCo2Io)
 public:
-    enum EnumAirQuality {
+    // A fixed underlying type: a value from outside (a status frame, a
+    // stream) that names no quality stays a defined value, shown as unknown.
+    enum EnumAirQuality : int {
         AirQualityUnknown = 0,
         AirQualityExcellent = 1,   // up to 1000 ppm
         AirQualityGood = 2,        // up to 2500 ppm

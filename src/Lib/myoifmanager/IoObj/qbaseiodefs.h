@@ -10,7 +10,9 @@ class QBaseIoDefs
 {
     Q_GADGET
 public:
-    enum TypeIo {
+    // A fixed underlying type: a kind read from outside that names no IO
+    // stays a defined value.
+    enum TypeIo : int {
         TypeUnknown = 0,
         TypeTorIo = 1,
         TypeInputIo = 2,

@@ -68,7 +68,9 @@ Q_DECLARE_METATYPE(QSharedPointer<MyStatusData>)
 // record brings (update type), the measures and the alarm code.
 class MyPowerSupplyIoStatus {
 public:
-    enum UpdateType {
+    // A fixed underlying type, so that a value outside the list stays a
+    // defined value that the IOs ignore.
+    enum UpdateType : int {
         UpdateNone = 0,
         UpdateInfo = 1,
         UpdateAll = 2,

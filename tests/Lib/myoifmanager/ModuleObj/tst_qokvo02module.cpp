@@ -312,6 +312,8 @@ void TestQOkvo02Module::sensorLayoutRemoval()
         QVERIFY(log.contains(QStringLiteral("Can't get io data 7")));
         QVERIFY(!screen.deleteInSensorLayout(static_cast<QBaseIo *>(&a)));
     }
+    // the entries of a replaced list are the caller's
+    qDeleteAll(screen.getSensorLayout());
     screen.setSensorLayout({});
     QVERIFY(screen.getSensorLayout().isEmpty());
     screen.setSensorLayout({new MyAbstractObject(&a), new MyAbstractObject(&zone), new MyAbstractObject(&b),

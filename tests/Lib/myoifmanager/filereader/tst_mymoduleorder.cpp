@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMyModuleOrder)
+QTEST_GUILESS_MAIN(TestMyModuleOrder)
 #include "tst_mymoduleorder.moc"

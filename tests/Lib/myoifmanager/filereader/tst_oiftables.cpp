@@ -1777,5 +1777,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOifTables)
+QTEST_GUILESS_MAIN(TestOifTables)
 #include "tst_oiftables.moc"
