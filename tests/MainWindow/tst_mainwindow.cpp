@@ -547,6 +547,9 @@ void TestMainWindow::demoOpensAndSavesUnchanged()
     QVERIFY(window.loadOif(copy));
     QCOMPARE(window.currentFile(), copy);
     QVERIFY(!window.installation()->getModuleList().isEmpty());
+    // nothing to migrate in a file this program wrote
+    QVERIFY(!window.installation()->isModified());
+    QVERIFY(!window.windowTitle().endsWith('*'));
     QTreeWidgetItem *outputs = window.form()->outputTree->topLevelItem(0);
     QVERIFY(outputs && outputs->childCount() > 0);
     QVERIFY(window.save());

@@ -51,6 +51,8 @@ void TestMyRamFatItem::factorsAreUnsigned()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].getFactorA(), 65535);
     QCOMPARE(list[0].getFactorB(), 65535);
+    // 65535 * 65535 does not fit an int: the size stops at its largest value
+    QCOMPARE(list[0].getSize(), std::numeric_limits<int>::max());
 }
 
 void TestMyRamFatItem::entriesPastTheLastNumberShareIt()

@@ -454,6 +454,19 @@ void MyOifFileMigration::assignParentModules(MyOifManager *oif, bool *changed)
             }
             continue;
         }
+        // A module a master already lists as its child is only linked back:
+        // the file keeps that bond, so the installation is unchanged.
+        MyBaseHuvNgModule *holder = nullptr;
+        for (MyBaseHuvNgModule *master : masters) {
+            if (master->getChildList().contains(module->getSerial())) {
+                holder = master;
+                break;
+            }
+        }
+        if (holder) {
+            module->setParentModule(holder);
+            continue;
+        }
         // the first master in the order of the module list
         module->setParentModule(masters.first());
         own = true;

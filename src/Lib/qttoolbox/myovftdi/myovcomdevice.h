@@ -34,7 +34,8 @@ public:
     };
     Q_ENUM(ftModType)
 
-    enum TargetUrl {
+    // a fixed underlying type: a stored or streamed target may hold any value
+    enum TargetUrl : int {
         TargetLan = 0,
         TargetWan = 1,
     };
