@@ -17,6 +17,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   fi
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 fi
 bash "$root/scripts/setup-debian.sh"
 bash "$root/scripts/build.sh"
