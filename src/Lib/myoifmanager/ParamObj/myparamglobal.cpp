@@ -1,6 +1,8 @@
 #include "ParamObj/myparamglobal.h"
 #include "containers/mycontainerstream.h"
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QRandomGenerator>
@@ -34,10 +36,13 @@ quint16 validCodePage(int codePage)
 
 // A set point as whole degrees and a tenths digit. The value is rounded to
 // the nearest tenth first: set points come back from the stream in single
-// precision (12.7 reads as 12.6999998).
+// precision (12.7 reads as 12.6999998). The record holds 0.0 to 255.9; a
+// value from a damaged stream (negative, huge, not a number) is held to that.
 void putSetPoint(QByteArray &rec, int offset, double value)
 {
-    const int tenths = qRound(value * 10.0);
+    if (!std::isfinite(value))
+        value = 0.0;
+    const int tenths = qRound(qBound(0.0, value, 255.9) * 10.0);
     OvBytes::putU8(rec, offset, quint8(tenths / 10));
     OvBytes::putU8(rec, offset + 1, quint8(tenths % 10));
 }

@@ -1,3 +1,4 @@
+#include <limits>
 #include <QtTest>
 
 #include "ModuleObj/qbasemoduledefs.h"
@@ -86,6 +87,8 @@ private slots:
     void utcOffsetWord();
     void recordRoundTrip();
     void setPointTenthsSurviveStream();
+    void damagedSetPointsAreHeldToTheRecord_data();
+    void damagedSetPointsAreHeldToTheRecord();
     void streamRoundTrip();
     void olderStreams_data();
     void olderStreams();
@@ -197,6 +200,30 @@ void TestMyParamGlobal::utcOffsetWord()
     SParamGlobal rec;
     QVERIFY(param.fillOv2Table(&rec));
     QCOMPARE(int(OvBytes::getLe16(rec.bytes(), 20)), word);
+}
+
+// A set point read from a damaged stream can be anything a double holds; the
+// record keeps whole degrees and tenths in two bytes.
+void TestMyParamGlobal::damagedSetPointsAreHeldToTheRecord_data()
+{
+    QTest::addColumn<double>("frost");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QByteArray::fromHex("0000");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QByteArray::fromHex("0000");
+    QTest::newRow("huge") << 1e12 << QByteArray::fromHex("ff09");
+    QTest::newRow("negative") << -3.2 << QByteArray::fromHex("0000");
+    QTest::newRow("in range") << 7.9 << QByteArray::fromHex("0709");
+}
+
+void TestMyParamGlobal::damagedSetPointsAreHeldToTheRecord()
+{
+    QFETCH(double, frost);
+    QFETCH(QByteArray, bytes);
+    MyParamGlobal param;
+    param.setFrostSetPoint(frost);
+    SParamGlobal rec;
+    QVERIFY(param.fillOv2Table(&rec));
+    QCOMPARE(rec.bytes().mid(184, 2), bytes);
 }
 
 void TestMyParamGlobal::recordRoundTrip()
