@@ -1,5 +1,7 @@
 #include "myglobaldata.h"
 
+#include <cmath>
+
 #include <QDebug>
 #include <QTextCodec>
 #include <QtMath>
@@ -408,9 +410,11 @@ bool MyGlobalData::getStationFromOv2(MyStationClass &station, const QByteArray &
 
 QString MyGlobalData::getStationName(float frequency) const
 {
-    const quint16 wanted = quint16(int(frequency * 10));
+    // frequencies come from files: a damaged one matches nothing
+    auto tenthsOf = [](double mhz) { return std::isfinite(mhz) ? qint64(qBound(-1.0, mhz, 6553.5) * 10) : -1; };
+    const qint64 wanted = tenthsOf(frequency);
     for (const MyStationClass &station : m_stations) {
-        if (quint16(int(station.getFrequency() * 10)) == wanted)
+        if (wanted >= 0 && tenthsOf(station.getFrequency()) == wanted)
             return station.getName();
     }
     return QString::number(double(frequency), 'f', 2);

@@ -1,5 +1,8 @@
 #include "ParamObj/qparamanaloginput.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QDebug>
 #include <QTextCodec>
 #include <QtMath>
@@ -26,7 +29,12 @@ constexpr quint8 kKindTemperature = 6;
 // lower on every save.
 qint32 toFixed(double value, int scale)
 {
-    return qint32(qRound(double(float(value)) * scale));
+    // a value from a damaged file is held to what the record's word can say
+    const double scaled = double(float(value)) * scale;
+    if (!std::isfinite(scaled))
+        return 0;
+    return qint32(qRound(qBound(double(std::numeric_limits<qint32>::min() + 1), scaled,
+                                double(std::numeric_limits<qint32>::max() - 1))));
 }
 } // namespace
 

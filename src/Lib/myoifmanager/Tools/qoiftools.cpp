@@ -61,8 +61,10 @@ double QOifTools::ovFrequencyToDouble(const quint8 &whole, const quint16 &tenTho
     return double(whole) + double(tenThousandths) / 10000.0;
 }
 
-QPair<quint8, quint16> QOifTools::doubleToOvFrequency(const double &f)
+QPair<quint8, quint16> QOifTools::doubleToOvFrequency(const double &value)
 {
+    // the record holds 0 to 255.99 MHz; a damaged value is held to that
+    const double f = std::isfinite(value) ? qBound(0.0, value, 255.99) : 0.0;
     const qint64 whole = qint64(f);
     // no carry: a fraction that rounds to a whole MHz is stored as 10000
     const int hundredths = int(std::round((f - double(whole)) * 100.0));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -101,6 +102,10 @@ void TestQOifTools::frequency_data()
     QTest::newRow("101.75") << 101.75 << 101 << 7500 << 101.75;
     QTest::newRow("99.999 without carry") << 99.999 << 99 << 10000 << 100.0;
     QTest::newRow("104.55") << 104.55 << 104 << 5500 << 104.55;
+    // damaged values from a file are held to what the record can say
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0 << 0 << 0.0;
+    QTest::newRow("huge") << 1e30 << 255 << 9900 << 255.99;
+    QTest::newRow("negative") << -5.0 << 0 << 0 << 0.0;
 }
 
 void TestQOifTools::frequency()
