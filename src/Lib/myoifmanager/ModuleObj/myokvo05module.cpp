@@ -147,20 +147,7 @@ void MyOkvo05Module::createIos()
 
 QList<QBaseIo *> MyOkvo05Module::ioList() const
 {
-    QList<QBaseIo *> ios;
-    for (QInputIo *io : m_inputs)
-        ios.append(io);
-    for (MyLedIndicatorIo *io : m_leds)
-        ios.append(io);
-    for (QTempIo *io : m_sensors)
-        ios.append(io);
-    for (MyGestureIo *io : m_gestures)
-        ios.append(io);
-    for (MyHumidityIo *io : m_humidities)
-        ios.append(io);
-    for (QVideoIo *io : m_videos)
-        ios.append(io);
-    return ios;
+    return joinIoLists(m_inputs, m_leds, m_sensors, m_gestures, m_humidities, m_videos);
 }
 
 QString MyOkvo05Module::getStaticIcon() { return QStringLiteral(":/Icons/OKVO0xInputIco"); }

@@ -205,6 +205,20 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
+    // The IOs of typed lists, one list after the other: the order modules
+    // that keep their IOs by kind answer by index.
+    template <typename... Lists>
+    static QList<QBaseIo *> joinIoLists(const Lists &...lists)
+    {
+        QList<QBaseIo *> ios;
+        auto append = [&ios](const auto &list) {
+            for (auto *io : list)
+                ios.append(io);
+        };
+        (append(lists), ...);
+        return ios;
+    }
+
     void setModuleType(QBaseModuleDefs::ModuleType type) { m_type = type; }
     void setParam(QBaseParam *param) { m_param = param; }
     QBaseParam *getParam() const { return m_param; }

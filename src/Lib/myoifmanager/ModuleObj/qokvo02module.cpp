@@ -129,22 +129,7 @@ void QOkvo02Module::createIos()
 
 QList<QBaseIo *> QOkvo02Module::ioList() const
 {
-    QList<QBaseIo *> ios;
-    for (QInputIo *io : m_inputs)
-        ios.append(io);
-    for (QTempIo *io : m_sensors)
-        ios.append(io);
-    for (QIrIo *io : m_irInputs)
-        ios.append(io);
-    for (MyLedIndicatorIo *io : m_outputs)
-        ios.append(io);
-    for (QVideoIo *io : m_videos)
-        ios.append(io);
-    for (QTorIo *io : m_screenLocks)
-        ios.append(io);
-    for (QDummyIo *io : m_placeholders)
-        ios.append(io);
-    return ios;
+    return joinIoLists(m_inputs, m_sensors, m_irInputs, m_outputs, m_videos, m_screenLocks, m_placeholders);
 }
 
 QString QOkvo02Module::getStaticNodeIcon() { return QStringLiteral(":/Icons/OKVO0xInputIco"); }

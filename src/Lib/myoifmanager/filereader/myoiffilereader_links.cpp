@@ -70,78 +70,70 @@ constexpr int kCameraTable = 4;
 constexpr int kCameraOffset = 6;
 
 
-// The link class of an IO, variable or system-variable input and one output,
-// built from the record; null for a pair without a class.
+// On-change links name variables and system variables by their IO side.
 template <typename Output>
-QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, Output *out);
+Output *onChangeTarget(Output *out) { return out; }
+QBaseIo *onChangeTarget(QVarObj *out) { return out; }
+QBaseIo *onChangeTarget(QVarSysObj *out) { return out; }
 
-template <>
+// The classes every output kind but the zone takes.
+template <typename Output>
+QBaseLink *buildAnyOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, Output *out)
+{
+    switch (c) {
+    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
+    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, onChangeTarget(out));
+    default: return nullptr;
+    }
+}
+
+// The link class of an IO, variable or system-variable input and a memo,
+// variable, scene or system variable: its own class, an analog output or one
+// of the shared classes; null for a pair without a class.
+template <typename OwnLink, typename Output>
+QBaseLink *buildObjectOutput(LinkClass own, LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in,
+                             Output *out)
+{
+    if (c == own)
+        return new OwnLink(oif, r, off, in, out);
+    if (c == LinkClass::AnalogOutput)
+        return QLinkAnalogOutput::create(oif, r, off, in, out);
+    return buildAnyOutput(c, oif, r, off, in, out);
+}
+
+// The link class of an input and one output, built from the record; null for
+// a pair without a class.
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QBaseIo *out)
 {
     switch (c) {
     case LinkClass::IoIo: return new QLinkIoIo(oif, r, off, in, out);
-    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
     case LinkClass::DaliIo: return new MyLinkIoDaliIo(oif, r, off, in, out);
     case LinkClass::AnalogIo: return QLinkAnalogIo::create(oif, r, off, in, out);
-    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
-    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
-    default: return nullptr;
+    default: return buildAnyOutput(c, oif, r, off, in, out);
     }
 }
 
-template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QMemoObj *out)
 {
-    switch (c) {
-    case LinkClass::IoMemo: return new QLinkIoMemo(oif, r, off, in, out);
-    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
-    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
-    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
-    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
-    default: return nullptr;
-    }
+    return buildObjectOutput<QLinkIoMemo>(LinkClass::IoMemo, c, oif, r, off, in, out);
 }
 
-template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QVarObj *out)
 {
-    switch (c) {
-    case LinkClass::IoVariable: return new QlinkIoVariable(oif, r, off, in, out);
-    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
-    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
-    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
-    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
-    default: return nullptr;
-    }
+    return buildObjectOutput<QlinkIoVariable>(LinkClass::IoVariable, c, oif, r, off, in, out);
 }
 
-template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QAmbScene *out)
 {
-    switch (c) {
-    case LinkClass::IoAmbiance: return new QLinkIoAmbiance(oif, r, off, in, out);
-    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
-    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
-    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
-    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
-    default: return nullptr;
-    }
+    return buildObjectOutput<QLinkIoAmbiance>(LinkClass::IoAmbiance, c, oif, r, off, in, out);
 }
 
-template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QVarSysObj *out)
 {
-    switch (c) {
-    case LinkClass::IoVarSys: return new QLinkIoVarSys(oif, r, off, in, out);
-    case LinkClass::Gsm: return new QLinkGsm(oif, r, off, in, out);
-    case LinkClass::String: return new QLinkString(oif, r, off, in, out);
-    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, static_cast<QBaseIo *>(out));
-    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
-    default: return nullptr;
-    }
+    return buildObjectOutput<QLinkIoVarSys>(LinkClass::IoVarSys, c, oif, r, off, in, out);
 }
 
-template <>
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QZoneObj *out)
 {
     if (c == LinkClass::GsmTempZone)
@@ -158,7 +150,7 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
     *onChange = c == LinkClass::OnChange;
     if (c == LinkClass::None)
         return nullptr;
-    return buildForOutput<Output>(c, oif, r, off, in, out);
+    return buildForOutput(c, oif, r, off, in, out);
 }
 
 // The link of a clock or periodic event: its class follows from the output.
