@@ -227,8 +227,10 @@ void TestMyContactForm::phoneEditor()
     model.setData(model.index(0, 0), QStringLiteral("+32"));
     MyPhoneLineEditDelegate delegate;
     QWidget parent;
+    parent.show();
     auto *edit = qobject_cast<QLineEdit *>(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
     QVERIFY(edit);
+    edit->show();
     QCOMPARE(edit->maxLength(), 24);
     delegate.setEditorData(edit, model.index(0, 0));
     QCOMPARE(edit->text(), QStringLiteral("+32"));

@@ -23,8 +23,10 @@ QWidget *MyCheckBoxDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     layout->setContentsMargins(0, 0, 0, 0);
     auto *box = new MyCheckBoxRedGreen(editor);
     box->setObjectName(QLatin1String(kEditorCheckBoxName));
-    box->setAutoFillBackground(true);
     box->setAutoText(true);
+    // the box's style sheet settles its background when polished: fill after
+    box->ensurePolished();
+    box->setAutoFillBackground(true);
     layout->addWidget(box, 1, option.decorationAlignment);
     return editor;
 }

@@ -110,9 +110,13 @@ void TestMyCheckBoxDelegate::editorFillsCell()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex cell = model.index(1, 1);
+    view.setCurrentIndex(cell);
     view.edit(cell);
-    QWidget *editor = view.indexWidget(cell);
+    auto *box = view.viewport()->findChild<MyCheckBoxRedGreen *>(QStringLiteral("editorCheckbox"));
+    QVERIFY(box);
+    QWidget *editor = box->parentWidget();
     QVERIFY(editor);
+    QVERIFY(box->isChecked());
     QCOMPARE(editor->geometry(), view.visualRect(cell));
     QVERIFY(editor->autoFillBackground());
     QVERIFY(MyCheckBoxDelegate::getEditorCheckBox(editor)->autoFillBackground());
