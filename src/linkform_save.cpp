@@ -34,6 +34,7 @@
 #include "ParamObj/qparamlinkir.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "ParamObj/qparamsound.h"
+#include "ToolsForms/mycontactform.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mystationclass.h"
 #include "linkformprompts.h"
@@ -1039,6 +1040,14 @@ void link_form::on_pushButtonPhoneContactList_clicked()
         qWarning() << "Unable to convert QBaseModule to QGsmModule";
         return;
     }
-    // The contact list dialog joins here once it exists in this build.
-    Q_UNUSED(gsm)
+    MyContactForm contacts(this, gsm);
+    contacts.setModal(true);
+    if (m_prompts->exec(&contacts) != QDialog::Accepted || contacts.getSelectedRow() == -1)
+        return;
+    const int selected = contacts.getSelectedRow();
+    ui->comboBoxPhoneContactList->clear();
+    ui->comboBoxPhoneContactList->addItems(gsm->getContactTextList());
+    ui->comboBoxPhoneContactList->setCurrentIndex(-1);
+    if (gsm->getContact(selected))
+        ui->comboBoxPhoneContactList->setCurrentIndex(selected);
 }
