@@ -66,7 +66,7 @@ bool link_form::enableActions()
         QStringList left;
         for (int i = 16; i < n; ++i)
             left << QString::number(int(m_link->getActionAt(i)));
-        qWarning() << "More actions than action buttons, not shown:" << left.join(QLatin1Char(','));
+        qWarning().noquote() << "More actions than action buttons, not shown:" << left.join(QLatin1Char(','));
         n = 16;
     }
     for (int i = 0; i < n; ++i) {

@@ -20,6 +20,8 @@
 #include "ParamObj/myparamglobal.h"
 #include "containers/myntpinfo.h"
 #include "Tools/qsun.h"
+#include "ModuleObj/mykyb02module.h"
+#include "IoObj/qdmxio.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -60,6 +62,18 @@ QString linkState(const QBaseLink *link)
         .arg(link->getNumberOfCondition());
 }
 
+// A link whose output offers more commands than the dialog has buttons.
+class ManyActionsLink : public QLinkIoIo {
+public:
+    using QLinkIoIo::QLinkIoIo;
+    void refreshActionList() override
+    {
+        m_actions.clear();
+        for (int command : {1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12, 13, 14, 48, 49})
+            m_actions << QBaseLinkDefs::EnumCommand(command);
+    }
+};
+
 } // namespace
 
 class TestLinkForm : public QObject {
@@ -69,6 +83,15 @@ private:
     ScriptedPrompts prompts;
 
     QBaseIo *button() const { return f.io(2); }
+
+    // An output of the OKYB02 DMX module with the given channel layout.
+    QDmxIo *kyb02Output(MyOvEnum::EnumDmxIoType layout) const
+    {
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module))
+                return kyb02->addItem(layout, 1);
+        return nullptr;
+    }
 
 private slots:
     void init()
@@ -367,6 +390,56 @@ private slots:
         QCOMPARE(link->getNumberOfCondition(), 0);
         editor.on_buttonBox_accepted();
         QCOMPARE(link->getNumberOfCondition(), 1);
+    }
+
+    void onlySixteenCommandsAreShown()
+    {
+        auto *link = new ManyActionsLink(f.oif.get(), nullptr, 0, button(), f.io(3));
+        button()->addLink(link, false);
+        link->refreshActionList();
+        link->setAction(QBaseLinkDefs::EnumCommand(49));
+        QTest::ignoreMessage(QtWarningMsg, "More actions than action buttons, not shown: 13,14,48,49");
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QStringList texts;
+        for (int i = 0; i < 16; ++i) {
+            QVERIFY(!editor.getActionButton(i)->isHidden());
+            texts << editor.getActionButton(i)->text();
+        }
+        QCOMPARE(texts.first(), link->getActionText(QBaseLinkDefs::EnumCommand(1)));
+        QCOMPARE(texts.last(), link->getActionText(QBaseLinkDefs::EnumCommand(12)));
+        QCOMPARE(editor.getActionButton(16), nullptr);
+    }
+
+    void singleChannelOkyb02Output()
+    {
+        QDmxIo *dmx = kyb02Output(MyOvEnum::DMX_IO_CHANNEL);
+        QVERIFY(dmx);
+        link_form editor(nullptr, f.link(button(), dmx), f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(71));
+        QCOMPARE(editor.form()->cbRgbValue->text(), QString("Channel value"));
+        QCOMPARE(editor.form()->spRgbValue->maximum(), 255);
+        QVERIFY(editor.form()->cbRgbValue->isChecked());
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(77));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Error|Color cycle not allowed!\nPlease check DMX channels"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    void okyb02ChannelChoiceMakesTheMask()
+    {
+        QDmxIo *dmx = kyb02Output(MyOvEnum::DMX_IO_RGBW);
+        QVERIFY(dmx);
+        QBaseLink *link = f.link(button(), dmx);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(68));
+        editor.form()->cbKyb02RgbChannel->setChecked(false);
+        editor.form()->cbKyb02WhiteChannel->setChecked(false);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Select RGB or white channel"});
+        editor.form()->cbKyb02WhiteChannel->setChecked(true);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getDmxMask()), 0x08);
     }
 
     void deleteWithoutARowSaysSo()
