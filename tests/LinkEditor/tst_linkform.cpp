@@ -110,6 +110,14 @@ private slots:
         QVERIFY(onClock.form()->gbInputInfo->isHidden());
         QVERIFY(!tabTitles(onClock.form()->tabLink).contains("Delay"));
 
+        auto *variable = new QVarObj;
+        f.oif->appendVariable(variable);
+        QBaseLink *variableLink = f.link(variable, f.io(1));
+        QVERIFY(variableLink);
+        link_form onVariable(nullptr, variableLink, f.oif.get(), &prompts);
+        QVERIFY(!onVariable.form()->gbInputInfo->isHidden());
+        QVERIFY(onVariable.onChangeButton(30));
+
         link_form onButton(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
         QVERIFY(!onButton.form()->gbInputInfo->isHidden());
         QCOMPARE(tabTitles(onButton.form()->tabLink).mid(0, 4), QStringList({"Input", "Output", "Condition", "Delay"}));
