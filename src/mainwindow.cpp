@@ -203,6 +203,8 @@ void MainWindow::setupTrees()
     connectTreeEdits();
     // a deletion refused because the object is in use shows where it is used
     treeEditors.openSearchTab = [](MainWindow *window, QNodeData *node, bool module) { window->searchNode(node, module); };
+    if (m_dialogs == &m_realDialogs)
+        installLinkEditor();
 }
 
 void MainWindow::setShortcuts()

@@ -130,6 +130,11 @@ public:
     // Tree edits (mainwindow_tree_<topic>.cpp): menus, rename, delete,
     // copy and paste, drops, PC-active clicks.
     TreeEditors treeEditors;
+    // The link editor as the trees' link step and the link nodes' edit
+    // dialog. The program installs it; a test with scripted dialogs installs
+    // it when it drives the editor itself.
+    void installLinkEditor();
+    bool openLinkEditor(QBaseLink *link);
     bool deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item);
     void renameNode(QNodeData *node);
     void copyItem(QTreeWidgetItem *item);

@@ -35,6 +35,7 @@ class MyScreenLayoutSet;
 class QHorlObj;
 class MyHorlAstroObj;
 class QCameraObj;
+class QCamIo;
 class QPeriodicObj;
 class MyCardAccessItem;
 class MyParamGlobal;
@@ -136,6 +137,9 @@ public:
     bool createSystemClocks(bool force);
     QList<MyHorlAstroObj *> getAstroClocks() const;
     const QList<QCameraObj *> &getCameraList() const { return m_cameras; }
+    // The camera IOs of every module, in module and IO order; built anew on
+    // every call, owns nothing.
+    QList<QCamIo *> getCamIoList() const;
     const QList<QPeriodicObj *> &getPeriodicList() const { return m_periodics; }
     MyCloudNotificationObj *addCloudNotification();
     MyCloudNotificationObj *createCloudNotification() { return addCloudNotification(); }

@@ -1,0 +1,465 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qtextoutputio.h"
+#include "IoObj/qvarobj.h"
+#include "LinkObj/mybaseanaloglink.h"
+#include "LinkObj/qlinkioio.h"
+#include "ParamObj/myparamenv.h"
+#include "ParamObj/myparamglobal.h"
+#include "containers/myntpinfo.h"
+#include "Tools/qsun.h"
+#include "ModuleObj/mykyb02module.h"
+#include "IoObj/qdmxio.h"
+#include "conditionform.h"
+#include "globalclass/myfunctionclass.h"
+#include "linkeditorfixture.h"
+#include "linkform.h"
+#include "myglobaldata.h"
+#include "ui_linkform.h"
+
+namespace {
+
+QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+// Everything the link keeps that a save can touch, to compare before and
+// after a refused OK or a Cancel.
+QString linkState(const QBaseLink *link)
+{
+    return QStringLiteral("cmd %1 ev %2 delay %3 mode %4 tempo %5 flags %6 value %7 time %8 key %9 p %10/%11 "
+                          "in %12/%13 param %14 cond %15")
+        .arg(int(link->getAction()))
+        .arg(link->getInputEvent())
+        .arg(link->getDelay())
+        .arg(int(link->getModeDelay()))
+        .arg(link->getTimeTempo())
+        .arg(link->getFlags())
+        .arg(link->getValue())
+        .arg(link->getTime())
+        .arg(link->getTouche())
+        .arg(link->getParamValue1())
+        .arg(link->getParamValue2())
+        .arg(link->getInputData1())
+        .arg(link->getInputData2())
+        .arg(quintptr(link->getParamLink()) ? 1 : 0)
+        .arg(link->getNumberOfCondition());
+}
+
+// A link whose output offers more commands than the dialog has buttons.
+class ManyActionsLink : public QLinkIoIo {
+public:
+    using QLinkIoIo::QLinkIoIo;
+    void refreshActionList() override
+    {
+        m_actions.clear();
+        for (int command : {1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12, 13, 14, 48, 49})
+            m_actions << QBaseLinkDefs::EnumCommand(command);
+    }
+};
+
+} // namespace
+
+class TestLinkForm : public QObject {
+    Q_OBJECT
+private:
+    LinkEditorFixture f;
+    ScriptedPrompts prompts;
+
+    QBaseIo *button() const { return f.io(2); }
+
+    // An output of the OKYB02 DMX module with the given channel layout.
+    QDmxIo *kyb02Output(MyOvEnum::EnumDmxIoType layout) const
+    {
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module))
+                return kyb02->addItem(layout, 1);
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        f.build();
+        prompts = ScriptedPrompts();
+    }
+
+    void opensOnTheLinksInputKind()
+    {
+        QHorlObj *clock = f.oif->getHorlObjList().value(0);
+        QVERIFY(clock);
+        QBaseLink *clockLink = f.oif->CreateNewLinkItem(clock, f.io(1));
+        QVERIFY(clockLink);
+        link_form onClock(nullptr, clockLink, f.oif.get(), &prompts);
+        QVERIFY(onClock.form()->gbInputInfo->isHidden());
+        QVERIFY(!tabTitles(onClock.form()->tabLink).contains("Delay"));
+
+        auto *variable = new QVarObj;
+        f.oif->appendVariable(variable);
+        QBaseLink *variableLink = f.link(variable, f.io(1));
+        QVERIFY(variableLink);
+        link_form onVariable(nullptr, variableLink, f.oif.get(), &prompts);
+        QVERIFY(!onVariable.form()->gbInputInfo->isHidden());
+        QVERIFY(onVariable.onChangeButton(30));
+
+        link_form onButton(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
+        QVERIFY(!onButton.form()->gbInputInfo->isHidden());
+        QCOMPARE(tabTitles(onButton.form()->tabLink).mid(0, 4), QStringList({"Input", "Output", "Condition", "Delay"}));
+        QCOMPARE(onButton.windowTitle(), QString("Link creation"));
+    }
+
+    void sunriseClockShowsTodaysTime()
+    {
+        MyParamGlobal *global = f.oif->getParamGlobal();
+        global->setCity(1);
+        MyNtpInfo ntp = global->getNtpInfo();
+        ntp.setTimeZone("Europe/Brussels");
+        global->setNtpInfo(ntp);
+        QVERIFY(global->getCity().valid);
+        QVERIFY(global->getTimeZone().isValid());
+        QHorlObj *sunrise = nullptr;
+        for (QHorlObj *clock : f.oif->getHorlObjList())
+            if (clock->getOvTable() == QHorlObj::KindSunrise)
+                sunrise = clock;
+        QVERIFY(sunrise);
+        link_form editor(nullptr, f.oif->CreateNewLinkItem(sunrise, f.io(1)), f.oif.get(), &prompts);
+        QStringList texts;
+        for (QLabel *label : editor.page(link_form::PageInput)->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains("Sunrise time"), qPrintable(texts.join(',')));
+        const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return t.endsWith("(" + today + ")"); }),
+                 qPrintable(texts.join(',')));
+    }
+
+    void missingOutputClosesWithoutABox()
+    {
+        QBaseLink *link = f.link(button(), f.io(1));
+        link->setOutputIo(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "Unable to get output Io from link");
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.show();
+        QTRY_VERIFY(!editor.isVisible());
+        QVERIFY(prompts.shown.isEmpty());
+    }
+
+    void pushClassEightTakesThePushWidgets()
+    {
+        QBaseLink *link = f.link(button(), f.io(3));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(6));
+        for (QWidget *w : std::initializer_list<QWidget *>{editor.shortPushButton(), editor.longPushButton(),
+                                                           editor.endOfPushBox(), editor.handleLongPushBox()})
+            QVERIFY(!w->isEnabled());
+        QVERIFY(editor.handleLongPushBox()->isChecked());
+        // Back to a plain command: the long push is let go again.
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(2));
+        QVERIFY(!editor.handleLongPushBox()->isChecked());
+        QVERIFY(editor.shortPushButton()->isEnabled());
+    }
+
+    void commandPages_data()
+    {
+        QTest::addColumn<int>("ioType");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("up: rising time") << 6 << 10 << "Pulse";
+        QTest::newRow("up pulse: pulse train") << 6 << 48 << "Shutter";
+        QTest::newRow("timer") << 1 << 7 << "Timer";
+        QTest::newRow("dimmer value") << 3 << 5 << "Dimmer value";
+        QTest::newRow("blinking") << 1 << 62 << "Blinking";
+    }
+    void commandPages()
+    {
+        QFETCH(int, ioType);
+        QFETCH(int, command);
+        QFETCH(QString, page);
+        link_form editor(nullptr, f.link(button(), f.io(ioType)), f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(command));
+        QCOMPARE(editor.form()->tabLink->tabText(editor.form()->tabLink->currentIndex()), page);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(4));
+        QCOMPARE(tabTitles(editor.form()->tabLink), QStringList({"Input", "Output", "Condition"}));
+    }
+
+    void blinkTimesStayOrdered()
+    {
+        link_form editor(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
+        QComboBox *high = editor.form()->comboBoxTimeRaise;
+        QComboBox *period = editor.form()->comboBoxPeriod;
+        QCOMPARE(high->count(), 28);
+        QCOMPARE(period->count(), 28);
+        QCOMPARE(high->currentText(), QString("500ms"));
+        QCOMPARE(period->currentText(), QString("1s"));
+        high->setCurrentText("2s");
+        QCOMPARE(period->currentText(), QString("3s"));
+        period->setCurrentIndex(0);
+        QCOMPARE(high->currentText(), QString("50ms"));
+    }
+
+    void irKeyZeroStartsOnTheFirstKey()
+    {
+        QBaseLink *link = f.link(f.io(9), f.io(1));
+        QVERIFY(link);
+        link->setTouche(0);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(editor.irKeyCombo()->count(), 32);
+        QCOMPARE(editor.irKeyCombo()->currentText(), QString("Key1"));
+    }
+
+    void humidityBetweenShowsBothValues()
+    {
+        QBaseLink *link = f.link(f.io(37), f.io(1));
+        QVERIFY(link);
+        auto *env = dynamic_cast<MyParamEnv *>(link->getParamInputLink());
+        QVERIFY(env);
+        env->setLowValue(20.5);
+        env->setHighValue(80.0);
+        link->setInputEvent(24);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(editor.thresholdButton(24)->isChecked());
+        QCOMPARE(editor.firstRealValue()->text(), QString("20.5 %rH"));
+        QCOMPARE(editor.secondRealValue()->text(), QString("80.0 %rH"));
+        QVERIFY(editor.thresholdButton(25)->isHidden());
+    }
+
+    // What OK writes for a command, from the values on its page.
+    void savesCommandValues_data()
+    {
+        QTest::addColumn<int>("ioType");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("value/off at 0 goes to full") << 3 << 15 << "value 100";
+        QTest::newRow("dimmer value at 0 stays 0") << 3 << 5 << "value 0";
+        QTest::newRow("pulses 150, 250, 3") << 6 << 48 << "p 15/25 time 120";
+        QTest::newRow("delay at its end") << 1 << 2 << "delay 43200";
+        QTest::newRow("maintain has no delay") << 1 << 4 << "delay 0";
+    }
+    void savesCommandValues()
+    {
+        QFETCH(int, ioType);
+        QFETCH(int, command);
+        QFETCH(QString, expected);
+        QBaseLink *link = f.link(button(), f.io(ioType));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(command));
+        editor.form()->spinBoxDimmerValue->setValue(0);
+        editor.form()->spinBoxPulseRaise->setValue(150);
+        editor.form()->spinBoxPulsePause->setValue(250);
+        editor.form()->spinBoxPulseNumber->setValue(3);
+        editor.form()->teDelayTime->setTime(QTime(12, 0, 0));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        const QString state = QStringLiteral("value %1|p %2/%3 time %4|delay %5")
+                                  .arg(link->getValue())
+                                  .arg(link->getParamValue1())
+                                  .arg(link->getParamValue2())
+                                  .arg(link->getTime())
+                                  .arg(link->getDelay());
+        QVERIFY2(state.split('|').contains(expected), qPrintable(state));
+        QCOMPARE(int(link->getAction()), command);
+    }
+
+    // A refused OK writes nothing: not the command, the event, the texts of
+    // the installation nor the input's long-push setting; Cancel then leaves
+    // the link as it was opened.
+    void refusedOkWritesNothing_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("124 characters pass") << 124 << true;
+        QTest::newRow("125 raise the length box") << 125 << false;
+    }
+    void refusedOkWritesNothing()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, accepted);
+        QBaseIo *textOutput = f.io(5);
+        QBaseLink *link = f.link(button(), textOutput);
+        QVERIFY(link);
+        const QString before = linkState(link);
+        const int textsBefore = f.oif->getGlobalData()->getItemTextList().size();
+        auto *input = dynamic_cast<QInputIo *>(button());
+        const bool longPushBefore = input->isLongPushSelected();
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(18));
+        editor.form()->comboBoxHandleOfText->setCurrentText(QString(length, 'x'));
+        editor.form()->teDelayTime->setTime(QTime(0, 5, 0));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result() == QDialog::Accepted, accepted);
+        if (accepted) {
+            QCOMPARE(int(link->getAction()), 18);
+            QCOMPARE(f.oif->getGlobalData()->getItemTextList().size(), textsBefore + 1);
+            return;
+        }
+        QCOMPARE(prompts.shown, QStringList{"Error|The text is too long. Maximum 124 characters allowed!"});
+        editor.on_buttonBox_rejected();
+        QCOMPARE(linkState(link), before);
+        QCOMPARE(f.oif->getGlobalData()->getItemTextList().size(), textsBefore);
+        QCOMPARE(input->isLongPushSelected(), longPushBefore);
+        QVERIFY(dynamic_cast<QTextOutputIo *>(textOutput)->getTexts().isEmpty());
+    }
+
+    void openingAnEndOfPushInputWritesNothing()
+    {
+        auto *input = dynamic_cast<QInputIo *>(button());
+        input->setInputOption(0);
+        QBaseLink *link = f.link(input, f.io(1));
+        link->setInputEvent(1);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(editor.endOfPushBox()->isChecked());
+        QCOMPARE(link->getInputEvent(), 1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(link->getInputEvent(), 2);
+    }
+
+    void tradeFairCardJoinsOnlyWithASavedLink()
+    {
+        f.oif->getParamGlobal()->setFeldquinModeOn(true);
+        QBaseLink *link = f.link(f.io(40), f.io(1));
+        QVERIFY(link);
+        const int cards = f.oif->getCardAccessHash().size();
+        {
+            link_form editor(nullptr, link, f.oif.get(), &prompts);
+            QVERIFY(editor.accessCardCombo()->currentText().startsWith("Any (0)"));
+            editor.on_buttonBox_rejected();
+        }
+        QCOMPARE(f.oif->getCardAccessHash().size(), cards);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(f.oif->getCardAccessHash().size(), cards + 1);
+        link_form again(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(again.accessCardCombo()->findText("Any (0)"), again.accessCardCombo()->currentIndex());
+        QCOMPARE(f.oif->getCardAccessHash().size(), cards + 1);
+    }
+
+    // A threshold link in function mode applies an analog function: the
+    // value page offers the installation's functions and OK saves the one
+    // chosen instead of refusing every time.
+    void analogFunctionCanBeChosen()
+    {
+        MyFunctionClass function;
+        function.setName("Curve");
+        const int id = f.oif->getGlobalData()->addFunction(function);
+        QBaseLink *link = f.link(f.io(21), f.io(3));
+        QVERIFY(link);
+        link->setInputEvent(25);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *functions = editor.analogFunctionCombo();
+        QVERIFY(functions);
+        QCOMPARE(functions->currentIndex(), -1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a function"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+        functions->setCurrentIndex(functions->findText("Curve"));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getAction()), 63);
+        QCOMPARE(link->getInputEvent(), 25);
+        QCOMPARE(dynamic_cast<MyBaseAnalogLink *>(link)->getFunctionId(), id);
+    }
+
+    // Conditions are edited on copies: a cancelled editor, then a cancelled
+    // link dialog, leave the link's conditions as they were.
+    void conditionsReachTheLinkOnlyOnOk()
+    {
+        QBaseLink *link = f.link(button(), f.io(1));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        prompts.run = [](QDialog *dialog) {
+            auto *conditions = qobject_cast<condition_form *>(dialog);
+            QMetaObject::invokeMethod(conditions, "on_pushButton_clicked");
+            return int(QDialog::Rejected);
+        };
+        editor.AddConditionToForm();
+        QVERIFY(editor.conditions().isEmpty());
+        prompts.run = [](QDialog *dialog) {
+            QMetaObject::invokeMethod(dialog, "on_pushButton_clicked");
+            return int(QDialog::Accepted);
+        };
+        editor.AddConditionToForm();
+        QCOMPARE(editor.conditions().size(), 1);
+        QCOMPARE(editor.form()->tableCondition->rowCount(), 1);
+        QCOMPARE(link->getNumberOfCondition(), 0);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(link->getNumberOfCondition(), 1);
+    }
+
+    void onlySixteenCommandsAreShown()
+    {
+        auto *link = new ManyActionsLink(f.oif.get(), nullptr, 0, button(), f.io(3));
+        button()->addLink(link, false);
+        link->refreshActionList();
+        link->setAction(QBaseLinkDefs::EnumCommand(49));
+        QTest::ignoreMessage(QtWarningMsg, "More actions than action buttons, not shown: 13,14,48,49");
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QStringList texts;
+        for (int i = 0; i < 16; ++i) {
+            QVERIFY(!editor.getActionButton(i)->isHidden());
+            texts << editor.getActionButton(i)->text();
+        }
+        QCOMPARE(texts.first(), link->getActionText(QBaseLinkDefs::EnumCommand(1)));
+        QCOMPARE(texts.last(), link->getActionText(QBaseLinkDefs::EnumCommand(12)));
+        QCOMPARE(editor.getActionButton(16), nullptr);
+    }
+
+    void singleChannelOkyb02Output()
+    {
+        QDmxIo *dmx = kyb02Output(MyOvEnum::DMX_IO_CHANNEL);
+        QVERIFY(dmx);
+        link_form editor(nullptr, f.link(button(), dmx), f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(71));
+        QCOMPARE(editor.form()->cbRgbValue->text(), QString("Channel value"));
+        QCOMPARE(editor.form()->spRgbValue->maximum(), 255);
+        QVERIFY(editor.form()->cbRgbValue->isChecked());
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(77));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Error|Color cycle not allowed!\nPlease check DMX channels"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    void okyb02ChannelChoiceMakesTheMask()
+    {
+        QDmxIo *dmx = kyb02Output(MyOvEnum::DMX_IO_RGBW);
+        QVERIFY(dmx);
+        QBaseLink *link = f.link(button(), dmx);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.handleTabs(QBaseLinkDefs::EnumCommand(68));
+        editor.form()->cbKyb02RgbChannel->setChecked(false);
+        editor.form()->cbKyb02WhiteChannel->setChecked(false);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Select RGB or white channel"});
+        editor.form()->cbKyb02WhiteChannel->setChecked(true);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getDmxMask()), 0x08);
+    }
+
+    void deleteWithoutARowSaysSo()
+    {
+        link_form editor(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
+        QAction action;
+        action.setData(-1);
+        connect(&action, &QAction::triggered, &editor, &link_form::DeleteCondition);
+        action.trigger();
+        QCOMPARE(prompts.shown, QStringList{"Error|No item Selected"});
+    }
+};
+
+QTEST_MAIN(TestLinkForm)
+#include "tst_linkform.moc"
