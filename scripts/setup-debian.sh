@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything Brisalto needs to build, run and test on Debian 12.
-# Run as root (or through sudo). Packages already present are skipped, so a
+# Run it as root or as a user with sudo (it calls sudo for apt-get only
+# when not root). Packages already present are skipped, so a
 # second run costs only the dpkg query.
 set -euo pipefail
 
@@ -27,9 +28,19 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# As root apt-get runs directly (a fresh Debian has no sudo); otherwise
+# through sudo, when there is one.
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: missing packages: ${missing[*]}" >&2
+    echo "setup: installing them needs root, and sudo is not installed;" \
+      "run this script as root (su -c 'bash scripts/setup-debian.sh')" >&2
+    exit 1
+  fi
+  SUDO=(sudo DEBIAN_FRONTEND=noninteractive)
+fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get update
+"${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

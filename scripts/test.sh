@@ -24,4 +24,18 @@ bash "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 export TZ=Europe/Brussels
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# The tests talk to their peers on 127.0.0.1 only; a network namespace with
+# just loopback makes sure of it (a test that reaches for a real interface
+# fails instead of sending). Without one they keep the status group on
+# loopback themselves.
+source "$root/scripts/loopback.sh"
+suite=(ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)")
+if loopback_namespace_works; then
+  echo "test: running the suite in a network namespace with only loopback"
+  on_loopback "${suite[@]}"
+else
+  echo "test: no network namespace here (it needs root); running the suite" \
+    "on this machine's network with the status group on loopback"
+  export BRISALTO_STATUS_INTERFACES=lo
+  "${suite[@]}"
+fi

@@ -8,6 +8,7 @@
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/qparamhoviz.h"
 #include "ParamObj/qparamhovizout.h"
+#include "Tools/myovenum.h"
 
 namespace {
 constexpr int kAlign = 0x11;
@@ -54,8 +55,11 @@ MyHovizMenuTemp::MyHovizMenuTemp(int &frameCounter, const QHovizModule *module, 
     }
 
     const int t = MenuThermostat;
-    const QString temperatureMode = QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp());
-    const QString regulationMode = QTempIo::getModeRegulationTexts().value(sensor->getModeRegul());
+    // the screen's short names ("Auto", "Off"), not the longer ones of the
+    // sensor's own description
+    const QString temperatureMode =
+        MyOvEnum::getModeTemperatureString(MyOvEnum::ModeTemperature(sensor->getCurrentModeTemp()));
+    const QString regulationMode = MyOvEnum::getModeRegulationString(MyOvEnum::ModeRegulation(sensor->getModeRegul()));
     addFrameRows(frameCounter, module,
                  {{8, t, nullptr, QRect(0, 0, 320, 240), 2, 1, kAlign, kAlign, nullptr, QString(), 0},
                   {9, t, sensor, QRect(1, 77, 318, 87), 3, 3, kAlign, kAlign, nullptr, degrees(sensor->getTemperature()), 0},

@@ -33,6 +33,8 @@ class TestMyHovizMenuTemp : public QObject
     Q_OBJECT
 private slots:
     void heatingTexts();
+    void modeTextsOfANewPage_data();
+    void modeTextsOfANewPage();
     void mixedModeBuiltAndRefreshedDifferently();
     void frostLocksTheButtons();
     void unknownRegulationMode();
@@ -60,6 +62,36 @@ void TestMyHovizMenuTemp::heatingTexts()
     QVERIFY(!MyHovizMenuTemp::updatetFrameData(frameOf(page, 14), &m));
     QCOMPARE(frameOf(page, 14)->getText(), QStringLiteral("20.0°C"));
     QVERIFY(!MyHovizMenuTemp::updatetFrameData(frameOf(page, 8), &m));
+}
+
+// A new page shows the screen's short mode names.
+void TestMyHovizMenuTemp::modeTextsOfANewPage_data()
+{
+    QTest::addColumn<int>("temperatureMode");
+    QTest::addColumn<int>("regulation");
+    QTest::addColumn<QString>("temperatureText");
+    QTest::addColumn<QString>("regulationText");
+    QTest::newRow("auto, off") << 2 << 0 << "Auto" << "Off";
+    QTest::newRow("comfort, auto HVAC") << 5 << 5 << "Comfort" << "Auto HVAC";
+    QTest::newRow("frost, heating") << 6 << 1 << "Frost" << "Heating";
+}
+
+void TestMyHovizMenuTemp::modeTextsOfANewPage()
+{
+    QFETCH(int, temperatureMode);
+    QFETCH(int, regulation);
+    QFETCH(QString, temperatureText);
+    QFETCH(QString, regulationText);
+    QJemvot02Module m(0x29000105, QVersionNumber(3));
+    onlyTile(m, 2);
+    QTempIo sensor(nullptr, 0);
+    setSensor(sensor, regulation);
+    sensor.setCurrentModeTemp(MyOvEnum::ModeTemperature(temperatureMode), true, true);
+    tile(m, 0)->setLinkedIo(&sensor);
+    int counter = -1;
+    MyHovizMenuTemp page(counter, &m, tile(m, 0));
+    QCOMPARE(frameOf(page, 10)->getText(), temperatureText);
+    QCOMPARE(frameOf(page, 11)->getText(), regulationText);
 }
 
 void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
