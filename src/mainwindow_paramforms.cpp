@@ -9,6 +9,7 @@
 #include "globalclass/qnodedata.h"
 #include "kusaveno01form.h"
 #include "mainwindow.h"
+#include "ovezk01form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 
@@ -40,6 +41,11 @@ bool openOzobu01(MainWindow *window, QNodeData *node)
     return runModal(new ozobu01form(window, ioOf(node), window->engine()));
 }
 
+bool openOvezk01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Ovezk01Form(window, ioOf(node), window->installation(), window->engine()));
+}
+
 bool openKusaveno01(MainWindow *window, QNodeData *node)
 {
     QBaseIo *io = ioOf(node);
@@ -58,6 +64,7 @@ struct ModuleDialog {
 
 const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOwej01, &openOwej, false},
+    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
     {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
 };

@@ -51,10 +51,17 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
 
 Ovezk01Form::~Ovezk01Form()
 {
-    // closed by Escape or the window button: the prepared outputs go as on Cancel
-    if (m_module)
-        dropPreparedIos(m_module->getIoList());
+    // outputs prepared but never handed over; the module may be gone already
+    qDeleteAll(m_created);
     delete ui;
+}
+
+// Escape and the window button end like Cancel: the prepared outputs go.
+void Ovezk01Form::done(int result)
+{
+    QDialog::done(result);
+    if (result != QDialog::Accepted && m_module)
+        dropPreparedIos(m_module->getIoList());
 }
 
 void Ovezk01Form::refuse(const QString &text)
@@ -124,6 +131,7 @@ void Ovezk01Form::rebuildIoList()
         io->setNodeIconOff(QString::fromLatin1(iconOff));
         io->setNodeIconOn(QString::fromLatin1(iconOn));
         m_ioList.append(io);
+        m_created.append(io);
     };
     const int mode = chosenMode();
     if (mode == MyOvezk01Module::Classic4Channel) {
@@ -180,6 +188,8 @@ void Ovezk01Form::on_buttonBox_accepted()
         m_module->setCurrentMode(MyOvezk01Module::validateOperatingMode(quint8(chosenMode())));
         displaced = m_module->getIoList();
     }
+    // the name field is editable like in every module box: an edited name must not be lost
+    m_module->setName(ui->le_name->text());
     m_module->setFollowFirstOutput(ui->ch_follow->isChecked());
     const auto mode = m_module->getCurrentMode();
     for (int i = 0; i < m_ioList.size() && i < m_rows.size(); ++i) {
@@ -205,7 +215,7 @@ void Ovezk01Form::on_buttonBox_accepted()
         if (!m_removedIos.contains(io))
             m_removedIos.append(io);
     dropPreparedIos(m_ioList);
-    m_ioList.clear();
+    m_created.clear();  // what is left of them belongs to the module now
 }
 
 void Ovezk01Form::on_buttonBox_rejected()
@@ -213,18 +223,20 @@ void Ovezk01Form::on_buttonBox_rejected()
     if (!m_module)
         return;
     dropPreparedIos(m_module->getIoList());
-    m_ioList.clear();
 }
 
-void Ovezk01Form::dropPreparedIos(const QList<QBaseIo *> &kept)
+// `kept` is a copy: the caller may pass one of the lists emptied here.
+void Ovezk01Form::dropPreparedIos(QList<QBaseIo *> kept)
 {
-    QList<QBaseIo *> candidates = m_ioList + m_removedIos;
+    const QList<QBaseIo *> candidates = m_ioList + m_removedIos;
+    m_ioList.clear();
     m_removedIos.clear();
     QList<QBaseIo *> deleted;
     for (QBaseIo *io : candidates) {
         if (kept.contains(io) || deleted.contains(io))
             continue;
         deleted.append(io);
+        m_created.removeAll(io);
         delete io;
     }
 }

@@ -36,6 +36,9 @@ public:
     const QList<QBaseIo *> &shownIos() const { return m_ioList; }
     bool isUploadRunning() const { return m_updateStep != 2; }
 
+public slots:
+    void done(int result) override;
+
 private slots:
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
@@ -61,8 +64,9 @@ private:
     void initStatusBar();
     void stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void connectUpload(bool on);
-    // Deletes the prepared outputs that the module does not keep.
-    void dropPreparedIos(const QList<QBaseIo *> &kept);
+    // Deletes the prepared and replaced outputs that the module does not
+    // keep; both lists end empty.
+    void dropPreparedIos(QList<QBaseIo *> kept);
 
     Ui::Ovezk01Form *ui;
     QList<OutputRow> m_rows;
@@ -71,6 +75,7 @@ private:
     MyOifManager *m_oif = nullptr;
     QList<QBaseIo *> m_ioList;
     QList<QBaseIo *> m_removedIos;
+    QList<QBaseIo *> m_created;
     bool m_modeChanged = false;
 
     QStatusBar *m_statusBar = nullptr;

@@ -124,6 +124,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     QTest::newRow("fan coil") << int(QBaseModuleDefs::TypeOwej01) << 0 << "owejform" << "lEModuleName";
     QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << int(QBaseIoDefs::TypeElecIo)
                                   << "ozobu01form" << "le_name";
+    QTest::newRow("RGBW dimmer") << int(QBaseModuleDefs::TypeOvezk01) << int(QBaseIoDefs::TypeRgbwIo)
+                                 << "Ovezk01Form" << "le_name";
     QTest::newRow("thermostat push button, sensor") << int(QBaseModuleDefs::TypeOkusaveno01)
                                                     << int(QBaseIoDefs::TypeTempIo) << "kusaveno01form" << "leName";
     QTest::newRow("thermostat push button, module") << int(QBaseModuleDefs::TypeOkusaveno01) << -1

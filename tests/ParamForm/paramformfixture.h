@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ModuleObj/qbasemodule.h"
+#include "mastersimulator.h"
+#include "simbusmodule.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "paramformprompts.h"
@@ -39,8 +41,8 @@ public:
     }
 };
 
-// An installation and an engine with their own settings and home, not
-// connected to any master.
+// An installation and an engine with their own settings and home; connect()
+// opens a UDP session with the master simulator on 127.0.0.1.
 class ParamFormFixture
 {
 public:
@@ -65,6 +67,24 @@ public:
     MyTreatComPc *engine() { return m_engine.data(); }
     QIniSettings &settings() { return *m_settings; }
     QString home() const { return m_home.path(); }
+    MasterSimulator &master() { return m_master; }
+
+    bool connect()
+    {
+        if (m_master.udpPort() == 0 && !m_master.startUdp())
+            return false;
+        if (!m_engine->connectPort(QStringLiteral("udp://127.0.0.1:%1").arg(m_master.udpPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
+    SimBusModule *addSimModule(quint32 serial, quint8 version)
+    {
+        auto *module = new SimBusModule(serial, version);
+        m_master.addModule(module);
+        return module;
+    }
 
     template <typename Module = QBaseModule>
     Module *addModule(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version)
@@ -79,6 +99,7 @@ private:
     QScopedPointer<QIniSettings> m_settings;
     QScopedPointer<MyOifManager> m_oif;
     QScopedPointer<MyTreatComPc> m_engine;
+    MasterSimulator m_master;
 };
 
 // A widget of a form by its object name; a missing one ends the test, since
