@@ -3,24 +3,13 @@
 PNGs: red cross, green tick, question mark, each also in grey) and their
 resource file. Run from the repository root; the outputs are committed."""
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from placeholder_png import write_png  # noqa: E402
 
 OUT = os.path.join("src", "Utils", "Widgets", "icons")
 SIZE = 16
-
-
-def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def shape(kind):
@@ -62,7 +51,7 @@ entries = []
 for name, (kind, colour) in ICONS.items():
     for suffix, c in (("", colour), ("Gray", (150, 150, 150))):
         file = f"{name.lower()}{suffix.lower()}.png"
-        png(os.path.join(OUT, file), image(kind, c))
+        write_png(os.path.join(OUT, file), image(kind, c))
         entries.append(f'        <file alias="{name}{suffix}">icons/{file}</file>')
 
 with open(os.path.join("src", "Utils", "Widgets", "utilswidgets.qrc"), "w") as f:

@@ -36,6 +36,7 @@
 #include "Tools/qsun.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "mainwindow_paramforms.h"
 #include "mytreewidget.h"
 #include "utils.h"
 
@@ -212,6 +213,7 @@ QList<EditDialogRow> defaultEditRows()
     QList<EditDialogRow> rows;
     for (const auto &kind : kinds)
         rows.append(EditDialogRow{kind.first, -1, ObjectEditors::editorFor(kind.first), kind.second});
+    rows << paramFormEditRows();
     return rows;
 }
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes the placeholder state images of the parameter dialogs (16 x 16 PNGs:
+question mark while no state is known, warning triangle, clear cross) and
+their resource file. Run from the repository root; the outputs are committed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from placeholder_png import write_png  # noqa: E402
+
+ROOT = os.path.join("src", "ParamForm")
+SIZE = 16
+
+
+def marks(kind):
+    if kind == "question":
+        m = {(x, 3) for x in range(5, 11)}
+        return m | {(11, 4), (11, 5), (10, 6), (9, 7), (8, 8), (8, 9), (8, 12)}
+    if kind == "warning":
+        m = set()
+        for y in range(2, 14):
+            half = (y - 2) // 2
+            m |= {(8 - half, y), (8 + half, y)}
+        return m | {(x, 13) for x in range(2, 15)} | {(8, 6), (8, 7), (8, 8), (8, 11)}
+    if kind == "pen":
+        return {(12 - i, 3 + i) for i in range(10)} | {(13 - i, 4 + i) for i in range(10)}
+    if kind == "ring":
+        return {(x, y) for x in range(16) for y in range(16) if 20 <= (x - 8) ** 2 + (y - 8) ** 2 <= 30}
+    return {(i, i) for i in range(3, 13)} | {(i, 15 - i) for i in range(3, 13)}
+
+
+def image(kind, colour):
+    points = marks(kind)
+    return [[colour + (255,) if any(abs(x - mx) + abs(y - my) <= 1 for mx, my in points) else (0, 0, 0, 0)
+             for x in range(SIZE)] for y in range(SIZE)]
+
+
+ICONS = [("/Icons", "InterroAway", "question", (230, 140, 20)),
+         ("/PrgIcons", "WarningIco", "warning", (230, 180, 0)),
+         ("/PrgIcons", "Clear", "cross", (90, 90, 90)),
+         ("/Icons", "EditCle", "pen", (40, 90, 200)),
+         ("/PrgIcons", "StethoIco", "ring", (40, 140, 140))]
+
+os.makedirs(os.path.join(ROOT, "icons"), exist_ok=True)
+sections = {}
+for prefix, name, kind, colour in ICONS:
+    file = f"icons/{name.lower()}.png"
+    write_png(os.path.join(ROOT, file), image(kind, colour))
+    sections.setdefault(prefix, []).append(f'        <file alias="{name}">{file}</file>')
+
+with open(os.path.join(ROOT, "paramform.qrc"), "w") as f:
+    f.write("<RCC>\n")
+    for prefix, files in sections.items():
+        f.write(f'    <qresource prefix="{prefix}">\n' + "\n".join(files) + "\n    </qresource>\n")
+    f.write("</RCC>\n")

@@ -1,0 +1,42 @@
+#ifndef PARAMFORMPROMPTS_H
+#define PARAMFORMPROMPTS_H
+
+#include <QMessageBox>
+#include <QString>
+
+// Every box and file choice of the parameter dialogs goes through this, so a
+// test answers for the user and no dialog blocks in a box it cannot drive.
+// The dialogs are opened with the arguments the window gives them, so the
+// prompts are one replaceable instance rather than a constructor argument.
+class ParamFormPrompts
+{
+public:
+    virtual ~ParamFormPrompts() = default;
+    virtual void critical(QWidget *parent, const QString &title, const QString &text)
+    {
+        QMessageBox::critical(parent, title, text);
+    }
+    virtual void warning(QWidget *parent, const QString &title, const QString &text)
+    {
+        QMessageBox::warning(parent, title, text);
+    }
+    virtual void information(QWidget *parent, const QString &title, const QString &text)
+    {
+        QMessageBox::information(parent, title, text);
+    }
+    virtual QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+    {
+        return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    }
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter);
+
+    // The real boxes unless a test installed its own.
+    static ParamFormPrompts &current();
+    // Null gives the real boxes back; the caller keeps ownership.
+    static void install(ParamFormPrompts *prompts);
+};
+
+#endif // PARAMFORMPROMPTS_H

@@ -1,0 +1,13 @@
+#include "paramformresources.h"
+
+#include <QtGlobal>
+
+void initParamFormResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(paramform);
+        Q_INIT_RESOURCE(utilswidgets);
+        return true;
+    }();
+    Q_UNUSED(done)
+}

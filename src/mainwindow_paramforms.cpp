@@ -1,0 +1,84 @@
+#include "mainwindow_paramforms.h"
+
+#include <QDialog>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qbaseiodefs.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "globalclass/qnodedata.h"
+#include "kusaveno01form.h"
+#include "mainwindow.h"
+#include "ovezk01form.h"
+#include "owejform.h"
+#include "ozobu01form.h"
+
+namespace {
+
+// The node kinds that show an IO of a module in the trees.
+const int kIoNodeTypes[] = {3, 4, 12, 34};
+
+bool runModal(QDialog *dialog)
+{
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog->deleteLater();
+    return accepted;
+}
+
+QBaseIo *ioOf(QNodeData *node)
+{
+    QBaseIo *io = nullptr;
+    return node->getData(&io) ? io : nullptr;
+}
+
+bool openOwej(MainWindow *window, QNodeData *node)
+{
+    return runModal(new owejform(window, ioOf(node)));
+}
+
+bool openOzobu01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new ozobu01form(window, ioOf(node), window->engine()));
+}
+
+bool openOvezk01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Ovezk01Form(window, ioOf(node), window->installation(), window->engine()));
+}
+
+bool openKusaveno01(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = nullptr;
+    // the module node opens on the module's temperature sensor
+    if (!io && node->getData(&module))
+        io = module->getIoOfKind(QBaseIoDefs::TypeTempIo, 0);
+    return runModal(new kusaveno01form(window, io));
+}
+
+struct ModuleDialog {
+    QBaseModuleDefs::ModuleType moduleType;
+    bool (*open)(MainWindow *, QNodeData *);
+    bool fromModuleNode;
+};
+
+const ModuleDialog kModuleDialogs[] = {
+    {QBaseModuleDefs::TypeOwej01, &openOwej, false},
+    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
+    {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
+    {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
+};
+
+} // namespace
+
+QList<EditDialogRow> paramFormEditRows()
+{
+    QList<EditDialogRow> rows;
+    for (const ModuleDialog &dialog : kModuleDialogs) {
+        for (int nodeType : kIoNodeTypes)
+            rows.append(EditDialogRow{nodeType, int(dialog.moduleType), dialog.open, EditDialogRow::AllBoth});
+        if (dialog.fromModuleNode)
+            rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, EditDialogRow::AllBoth});
+    }
+    return rows;
+}

@@ -1,0 +1,178 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "IoObj/qbaseiodefs.h"
+#include "ModuleObj/qbasemodule.h"
+#include "globalclass/qnodedata.h"
+#include "mainwindow.h"
+#include "mainwindowdialogs.h"
+#include "myoifmanager.h"
+#include "mytreewidget.h"
+#include "ovclock.h"
+#include "paramformprompts.h"
+#include "ui_mainwindow.h"
+#include "windowtesthome.h"
+
+namespace {
+
+class SavingDialogs : public MainWindowDialogs {
+public:
+    QString savePath;
+    QStringList shown;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << text;
+        return QMessageBox::No;
+    }
+    void information(QWidget *, const QString &, const QString &x) override { shown << x; }
+    void critical(QWidget *, const QString &, const QString &x) override { shown << x; }
+    void warning(QWidget *, const QString &, const QString &x) override { shown << x; }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int choose(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
+    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+    int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
+    {
+        *ok = false;
+        return 0;
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
+};
+
+// The dialog boxes of the parameter dialogs are recorded, never shown.
+class SilentParamPrompts : public ParamFormPrompts {
+public:
+    SilentParamPrompts() { install(this); }
+    ~SilentParamPrompts() override { install(nullptr); }
+    QStringList shown;
+    void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
+    void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the node's editor; once its modal loop runs, `act` plays the user and
+// the class of the dialog is recorded.
+bool edit(MainWindow &window, QNodeData *node, QString *dialogClass, const std::function<void(QDialog *)> &act)
+{
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+        act(dialog);
+    });
+    return window.editNodeIo(node);
+}
+
+void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        if (QPushButton *button = box->button(which)) {
+            button->click();
+            return;
+        }
+    dialog->reject();
+}
+
+} // namespace
+
+class TestMainWindowParamForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rowsOpenTheirDialogs_data();
+    void rowsOpenTheirDialogs();
+
+private:
+    QScopedPointer<QTemporaryDir> m_home;
+    SavingDialogs m_dialogs;
+    MainWindow *m_window = nullptr;
+};
+
+void TestMainWindowParamForms::init()
+{
+    m_home.reset(new QTemporaryDir);
+    useWindowTestHome(m_home->path());
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    m_dialogs.savePath = m_home->path() + QStringLiteral("/site.oif");
+    m_window = new MainWindow(nullptr, &m_dialogs);
+}
+
+void TestMainWindowParamForms::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<int>("ioType");  // -1: the module's own node
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("nameField");
+    QTest::newRow("fan coil") << int(QBaseModuleDefs::TypeOwej01) << 0 << "owejform" << "lEModuleName";
+    QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << int(QBaseIoDefs::TypeElecIo)
+                                  << "ozobu01form" << "le_name";
+    QTest::newRow("RGBW dimmer") << int(QBaseModuleDefs::TypeOvezk01) << int(QBaseIoDefs::TypeRgbwIo)
+                                 << "Ovezk01Form" << "le_name";
+    QTest::newRow("thermostat push button, sensor") << int(QBaseModuleDefs::TypeOkusaveno01)
+                                                    << int(QBaseIoDefs::TypeTempIo) << "kusaveno01form" << "leName";
+    QTest::newRow("thermostat push button, module") << int(QBaseModuleDefs::TypeOkusaveno01) << -1
+                                                    << "kusaveno01form" << "leName";
+}
+
+void TestMainWindowParamForms::rowsOpenTheirDialogs()
+{
+    QFETCH(int, moduleType);
+    QFETCH(int, ioType);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, nameField);
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x21, QVersionNumber(6, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    module->setName(QStringLiteral("before"));
+    QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
+    const QByteArray saved = fileBytes(m_dialogs.savePath);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(!oif->isModified());
+
+    QBaseIo *io = ioType == -1 ? nullptr : module->getIoOfKind(quint32(ioType), 0);
+    QVERIFY(ioType == -1 || io);
+    QNodeData node = io ? QNodeData(3, io, 0) : QNodeData(2, module, 0);
+
+    QString opened;
+    QVERIFY(!edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(nameField)->setText(QStringLiteral("cancelled"));
+        press(d, QDialogButtonBox::Cancel);
+    }));
+    QCOMPARE(opened, dialogClass);
+    QVERIFY(!oif->isModified());
+    QCOMPARE(module->getName(), QStringLiteral("before"));
+    QVERIFY(m_window->save());
+    QCOMPARE(fileBytes(m_dialogs.savePath), saved);
+
+    opened.clear();
+    QVERIFY(edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(nameField)->setText(QStringLiteral("after"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, dialogClass);
+    QVERIFY(oif->isModified());
+    QCOMPARE(module->getName(), QStringLiteral("after"));
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindowParamForms)
+#include "tst_mainwindowparamforms.moc"

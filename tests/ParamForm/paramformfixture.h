@@ -1,0 +1,128 @@
+#ifndef PARAMFORMFIXTURE_H
+#define PARAMFORMFIXTURE_H
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ModuleObj/qbasemodule.h"
+#include "mastersimulator.h"
+#include "simbusmodule.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "paramformprompts.h"
+#include "qinisettings.h"
+
+// Boxes of the parameter dialogs in a test: every text is recorded, every
+// question answered with `answer`, every file choice given `nextFile`.
+class RecordingPrompts : public ParamFormPrompts
+{
+public:
+    RecordingPrompts() { ParamFormPrompts::install(this); }
+    ~RecordingPrompts() override { ParamFormPrompts::install(nullptr); }
+    QStringList shown;
+    QStringList files;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
+    void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
+    void information(QWidget *, const QString &, const QString &text) override { shown << text; }
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << text;
+        return answer;
+    }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+};
+
+// An installation and an engine with their own settings and home; connect()
+// opens a UDP session with the master simulator on 127.0.0.1.
+class ParamFormFixture
+{
+public:
+    ParamFormFixture()
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (m_home.path() + "/Documents").toLocal8Bit());
+        MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
+        m_settings.reset(new QIniSettings);
+        m_oif.reset(new MyOifManager);
+        m_engine.reset(new MyTreatComPc(m_settings.data(), m_oif.data()));
+    }
+    ~ParamFormFixture()
+    {
+        m_engine.reset();
+        m_oif.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MyOifManager &oif() { return *m_oif; }
+    MyTreatComPc *engine() { return m_engine.data(); }
+    QIniSettings &settings() { return *m_settings; }
+    QString home() const { return m_home.path(); }
+    MasterSimulator &master() { return m_master; }
+
+    bool connect()
+    {
+        if (m_master.udpPort() == 0 && !m_master.startUdp())
+            return false;
+        if (!m_engine->connectPort(QStringLiteral("udp://127.0.0.1:%1").arg(m_master.udpPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
+    SimBusModule *addSimModule(quint32 serial, quint8 version)
+    {
+        auto *module = new SimBusModule(serial, version);
+        m_master.addModule(module);
+        return module;
+    }
+
+    template <typename Module = QBaseModule>
+    Module *addModule(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version)
+    {
+        if (!m_oif->CreateModuleItem(type, number, version))
+            return nullptr;
+        return dynamic_cast<Module *>(m_oif->getModuleBySerial(quint32(type) << 24 | number));
+    }
+
+private:
+    QTemporaryDir m_home;
+    QScopedPointer<QIniSettings> m_settings;
+    QScopedPointer<MyOifManager> m_oif;
+    QScopedPointer<MyTreatComPc> m_engine;
+    MasterSimulator m_master;
+};
+
+// A widget of a form by its object name; a missing one ends the test, since
+// every later check would be about nothing.
+template <typename T> T *child(const QWidget &w, const char *name)
+{
+    auto *c = w.findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no widget %s", name);
+    return c;
+}
+
+// Clicks a standard button of the named button box, as the user would.
+inline void clickButton(const QWidget &w, const char *box, QDialogButtonBox::StandardButton which)
+{
+    child<QDialogButtonBox>(w, box)->button(which)->click();
+}
+
+// Runs the posted calls, so a dialog that asked for its own close has closed.
+inline void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+#endif // PARAMFORMFIXTURE_H

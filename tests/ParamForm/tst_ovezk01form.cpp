@@ -1,0 +1,248 @@
+#include <QtTest>
+
+#include "ovezk01form.h"
+#include "paramformfixture.h"
+
+#include "IoObj/myrgbwio.h"
+#include "IoObj/qdimio.h"
+#include "ModuleObj/myovezk01module.h"
+#include "ParamObj/qparamdimmer.h"
+#include "myovftdi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+
+namespace {
+constexpr quint32 kNumber = 0x31;
+
+QByteArray imageOf(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 7 + 3) & 0xFF);
+    return b;
+}
+
+void chooseMode(const Ovezk01Form &d, int mode)
+{
+    auto *combo = child<QComboBox>(d, "cb_operatingMode");
+    combo->setCurrentIndex(combo->findData(mode));
+}
+
+QStringList rowNames(const Ovezk01Form &d)
+{
+    QStringList names;
+    for (const char *name : {"le_name1", "le_name2", "le_name3", "le_name4"})
+        if (!child<QLineEdit>(d, name)->isHidden())
+            names << child<QLineEdit>(d, name)->text();
+    return names;
+}
+} // namespace
+
+class TestOvezk01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void modeSwitchThenCancelKeepsTheModule();
+    void modeSwitchThenOkHandsTheOutputsOver();
+    void levelsWrittenOnOk();
+    void firmwareState_data();
+    void firmwareState();
+    void uploadRunsOnceAndReports();
+    void refusals();
+
+private:
+    MyOvezk01Module *newModule(ParamFormFixture &f, MyOvezk01Module::ovezk01OperatingMode mode,
+                               const QVersionNumber &version = QVersionNumber(2, 1));
+};
+
+MyOvezk01Module *TestOvezk01Form::newModule(ParamFormFixture &f, MyOvezk01Module::ovezk01OperatingMode mode,
+                                             const QVersionNumber &version)
+{
+    auto *module = f.addModule<MyOvezk01Module>(QBaseModuleDefs::TypeOvezk01, kNumber, version);
+    if (!module)
+        qFatal("no RGBW dimmer");
+    if (module->getCurrentMode() != mode) {
+        module->setCurrentMode(mode);
+        module->createIos();
+    }
+    return module;
+}
+
+void TestOvezk01Form::modeSwitchThenCancelKeepsTheModule()
+{
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
+    const QList<QBaseIo *> own = module->getIoList();
+    QCOMPARE(own.size(), 4);
+    Ovezk01Form d(nullptr, own.at(2), &f.oif(), f.engine());
+    QCOMPARE(rowNames(d).size(), 4);
+    QVERIFY(!child<QCheckBox>(d, "ch_follow")->isHidden());
+
+    chooseMode(d, MyOvezk01Module::RgbwMode);
+    QCOMPARE(rowNames(d), QStringList{QStringLiteral("outputRGB OVEZK01")});
+    QVERIFY(child<QCheckBox>(d, "ch_follow")->isHidden());
+    QVERIFY(dynamic_cast<MyRgbwIo *>(d.shownIos().value(0)));
+
+    chooseMode(d, MyOvezk01Module::Classic4Channel);
+    const QString channel = QStringLiteral("output OVEZK01");
+    QCOMPARE(rowNames(d), (QStringList{channel, channel, channel, channel}));
+    for (QBaseIo *io : d.shownIos())
+        QVERIFY(!own.contains(io));
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(module->getCurrentMode(), MyOvezk01Module::Classic4Channel);
+    QCOMPARE(module->getIoList(), own);
+    QVERIFY(d.shownIos().isEmpty());
+}
+
+void TestOvezk01Form::modeSwitchThenOkHandsTheOutputsOver()
+{
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    chooseMode(d, MyOvezk01Module::RgbwMode);
+    const QList<QBaseIo *> prepared = d.shownIos();
+    child<QLineEdit>(d, "le_name1")->setText(QStringLiteral("strip"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getCurrentMode(), MyOvezk01Module::RgbwMode);
+    QCOMPARE(module->getIoList(), prepared);
+    QCOMPARE(module->getIoList().at(0)->getName(), QStringLiteral("strip"));
+    // the outputs of the mode left are gone from the module, not just hidden
+    module->setCurrentMode(MyOvezk01Module::Classic4Channel);
+    QVERIFY(module->getIoList().isEmpty());
+}
+
+void TestOvezk01Form::levelsWrittenOnOk()
+{
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
+    auto *dim = dynamic_cast<QDimIo *>(module->getIoList().at(1));
+    auto *param = dynamic_cast<QParamDimmer *>(dim->getParam());
+    param->setValMin(12);
+    param->setValMax(80);
+    Ovezk01Form d(nullptr, dim, &f.oif(), f.engine());
+    QCOMPARE(child<QSpinBox>(d, "sp_min2")->value(), 12);
+    child<QSpinBox>(d, "sp_min2")->setValue(25);
+    child<QCheckBox>(d, "ch_memo2")->setChecked(true);
+    child<QCheckBox>(d, "ch_follow")->setChecked(true);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getIoList().at(1), static_cast<QBaseIo *>(dim));
+    QCOMPARE(int(param->getValMin()), 25);
+    QCOMPARE(int(param->getValMax()), 100);
+    QVERIFY(param->getValMemo());
+    QVERIFY(module->isFollowFirstOutput());
+}
+
+void TestOvezk01Form::firmwareState_data()
+{
+    QTest::addColumn<QVersionNumber>("moduleVersion");
+    QTest::addColumn<int>("fileVersion");  // 0: no file
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("buttonText");
+    QTest::newRow("older") << QVersionNumber(2, 1) << 3 << "<font color = 'red'>Old version</font>" << true
+                           << "Upgrade to version: 3";
+    QTest::newRow("same") << QVersionNumber(3, 0) << 3 << "<font color = 'blue'>Up-to-date</font>" << false
+                          << "Upgrade to version: 3";
+    QTest::newRow("loader, no file") << QVersionNumber(0, 4) << 0
+                                     << "<font color = 'red'>Loader mode (no firmware)</font>" << true
+                                     << "Upgrade to version: 0";
+}
+
+void TestOvezk01Form::firmwareState()
+{
+    QFETCH(QVersionNumber, moduleVersion);
+    QFETCH(int, fileVersion);
+    QFETCH(QString, state);
+    QFETCH(bool, button);
+    QFETCH(QString, buttonText);
+    ParamFormFixture f;
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    if (fileVersion) {
+        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v%1-x.bin").arg(fileVersion));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(imageOf(300));
+    }
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, moduleVersion);
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    QCOMPARE(child<QLabel>(d, "lb_upToDate")->text(), state);
+    QCOMPARE(!child<QPushButton>(d, "pb_update")->isHidden(), button);
+    QCOMPARE(child<QPushButton>(d, "pb_update")->text(), buttonText);
+}
+
+void TestOvezk01Form::uploadRunsOnceAndReports()
+{
+    ParamFormFixture f;
+    QVERIFY(f.connect());
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
+    sim->setVersionAfterProgram(3);
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    const QByteArray image = imageOf(256 + 2 * f.engine()->getBufLen() + 40);
+    {
+        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v3-x.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    d.show();
+    auto *upgrade = child<QPushButton>(d, "pb_update");
+    QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
+    upgrade->click();
+    QVERIFY(d.isUploadRunning());
+    // a second click while the image is on its way must not start another upload
+    QVERIFY(!upgrade->isEnabled());
+    upgrade->click();
+    QMetaObject::invokeMethod(upgrade, "clicked", Q_ARG(bool, false));
+    QVERIFY(ends.wait(30000));
+    QTest::qWait(100);
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(sim->memory().left(image.size()), image);
+    QVERIFY(!d.isUploadRunning());
+    QVERIFY(upgrade->isEnabled());
+    auto *bar = d.findChild<QStatusBar *>();
+    QVERIFY(bar && bar->isVisible());
+    QStringList texts;
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.contains(QStringLiteral("Version upgraded successfully.")), qPrintable(texts.join('|')));
+    // the module box still shows the version read when the dialog opened
+    QCOMPARE(child<QLabel>(d, "lb_versionVal")->text(), QStringLiteral("2"));
+}
+
+void TestOvezk01Form::refusals()
+{
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode);
+    QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 4, QVersionNumber(1));
+    QBaseIo *own = module->getIoList().at(0);
+    const struct {
+        QBaseIo *io;
+        MyOifManager *oif;
+        MyTreatComPc *engine;
+        const char *text;
+    } cases[] = {
+        {nullptr, &f.oif(), f.engine(), "Invalid Io."},
+        {own, &f.oif(), nullptr, "Please open a communication port."},
+        {fan->getIo(0), &f.oif(), f.engine(), "Invalid module."},
+        {own, nullptr, f.engine(), "No OIF file opened."},
+    };
+    for (const auto &c : cases) {
+        RecordingPrompts prompts;
+        Ovezk01Form d(nullptr, c.io, c.oif, c.engine);
+        d.show();
+        settle();
+        QCOMPARE(prompts.shown, QStringList{QString::fromLatin1(c.text)});
+        QVERIFY(!d.isVisible());
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(module->getIoList().value(0), own);
+    }
+}
+
+QTEST_MAIN(TestOvezk01Form)
+#include "tst_ovezk01form.moc"
