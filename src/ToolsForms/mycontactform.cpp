@@ -1,7 +1,7 @@
 #include "mycontactform.h"
 #include "ui_mycontactform.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QStandardItemModel>
@@ -95,7 +95,7 @@ void MyContactForm::on_pushButtonDelete_clicked()
     m_selectedRow = row;
     sContactItem *contact = m_rowContacts.value(row, nullptr);
     if (contact && m_module->isContactUsed(contact)) {
-        m_dialogs->information(nullptr, QCoreApplication::applicationName(),
+        m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(),
                                tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete"));
         return;
     }

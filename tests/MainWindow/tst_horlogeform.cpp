@@ -57,6 +57,7 @@ private slots:
     void astronomicalShift();
     void citySummary_data();
     void citySummary();
+    void systemClockLocked();
     void noClock();
 };
 
@@ -269,6 +270,25 @@ void TestHorlogeForm::citySummary()
         QSun(shown, QTimeZone(shown == QLatin1String("Paris") ? "Europe/Paris" : "Europe/Brussels")).getCityFullResume();
     QVERIFY(!expected.isEmpty());
     QCOMPARE(child<QLabel>(form, "label")->text(), expected);
+}
+
+// A system clock can be looked at, not edited; Ok writes it back unchanged.
+void TestHorlogeForm::systemClockLocked()
+{
+    MyHorlAstroObj clock(QHorlObj::KindSunrise, QStringLiteral("Brussels"), kBrussels, true);
+    clock.setName(QStringLiteral("Sunrise"));
+    const quint8 days = clock.getDaysOfWeek();
+    horloge_form form(nullptr, &clock, QStringLiteral("Brussels"), kBrussels);
+    const QString tip = QStringLiteral("This is a system clock! It can't be edited or removed!");
+    for (const char *name : {"groupBoxClockAstro", "groupBoxClockWeekDay", "groupBoxClockDate"}) {
+        QVERIFY2(!child<QGroupBox>(form, name)->isEnabled(), name);
+        QCOMPARE(child<QGroupBox>(form, name)->toolTip(), tip);
+    }
+    QVERIFY(!child<QLineEdit>(form, "lineEditName")->isEnabled());
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(clock.getName(), QStringLiteral("Sunrise"));
+    QCOMPARE(clock.getDaysOfWeek(), days);
 }
 
 void TestHorlogeForm::noClock()

@@ -163,6 +163,7 @@ private slots:
     void dmxGenerationsKeptApart();
     void mixedDmxGroupRefusedBeforeWriting();
     void contextMenuDelete();
+    void membersGoBackToTheirTab();
     void sceneGroupPositions();
     void newSceneGroup();
     void zoneOrder();
@@ -431,6 +432,51 @@ void TestMemoForm::contextMenuDelete()
     emit members->customContextMenuRequested(QPoint(5, members->viewport()->height() - 2));
     QVERIFY(offered.isEmpty());
     QCOMPARE(iosOf(members), QList<QBaseIo *>{site.relay(0)});
+}
+
+// Members taken out go back to the tab of their kind, whether by key or by
+// a drop on a tab; a drop from elsewhere changes nothing.
+void TestMemoForm::membersGoBackToTheirTab()
+{
+    Site site;
+    QBaseModule *buttons = site.oif.getModuleList().value(1);
+    QList<QBaseIo *> leds;
+    for (int i = 0; i < buttons->getIoCount(); ++i)
+        if (buttons->getIo(i)->getTypeIo() == QBaseIoDefs::TypeLedIndicatorIo)
+            leds << buttons->getIo(i);
+    QVERIFY(leds.size() >= 2);
+    QMemoObj *memo = site.oif.addMemo(QMemoObj::MemoMixed);
+    memo->addIoList({site.relay(0), leds.at(0), leds.at(1)});
+    Memo_Form form(nullptr, &site.oif, memo, QMemoObj::MemoMixed, &site.dialogs);
+    MyTreeWidget *members = tree(form, "memoTree");
+    MyTreeWidget *outputs = tree(form, "outputTree");
+    MyTreeWidget *ledTree = tree(form, "ledTree");
+    QVERIFY(!iosOf(ledTree).contains(leds.at(0)));
+    select(members, {site.relay(0), leds.at(0)});
+    key(members, Qt::Key_Delete);
+    QVERIFY(iosOf(outputs).contains(site.relay(0)));
+    QVERIFY(iosOf(ledTree).contains(leds.at(0)));
+    QCOMPARE(iosOf(members), QList<QBaseIo *>{leds.at(1)});
+    // a drop from a candidate tree onto another tab does nothing
+    select(outputs, {site.relay(1)});
+    form.cb_ledTreeDropDrag(nullptr, itemOf(outputs, site.relay(1)), nullptr);
+    QVERIFY(iosOf(outputs).contains(site.relay(1)));
+    select(members, {leds.at(1)});
+    form.cb_ledTreeDropDrag(nullptr, itemOf(members, leds.at(1)), nullptr);
+    QVERIFY(iosOf(members).isEmpty());
+    QVERIFY(iosOf(ledTree).contains(leds.at(1)));
+    // the variables tab takes system variables back
+    MyTreeWidget *variables = tree(form, "variableTree");
+    const int offered = variables->topLevelItemCount();
+    QVERIFY(offered > 0);
+    variables->clearSelection();
+    variables->setCurrentItem(variables->topLevelItem(0));
+    key(variables, Qt::Key_Insert);
+    QCOMPARE(members->topLevelItemCount(), 1);
+    select(members, iosOf(members));
+    key(members, Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(members->topLevelItemCount() == 0);
+    QCOMPARE(variables->topLevelItemCount(), offered);
 }
 
 // Members that stay keep their positions; every scene loses the data of the

@@ -100,6 +100,7 @@ private slots:
         QNodeData *node = MyTreeWidget::nodeData(item);
         saved(oif); // the first save completes what a new installation lacks
         const QByteArray before = saved(oif);
+        QVERIFY(!before.isEmpty());
         QStringList opened;
         ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Cancel, renameObject));
         QVERIFY(!window.editNodeIo(node));
@@ -149,6 +150,7 @@ private slots:
         };
         saved(oif); // the first save completes what a new installation lacks
         const QByteArray before = saved(oif);
+        QVERIFY(!before.isEmpty());
         ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Cancel));
         addAll();
         QCOMPARE(opened, (QStringList{"Memo_Form", "Memo_Form", "Memo_Form", "ambiance_form", "Memo_Form"}));
