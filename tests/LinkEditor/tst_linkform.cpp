@@ -22,6 +22,9 @@
 #include "Tools/qsun.h"
 #include "ModuleObj/mykyb02module.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qdaliio.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -448,6 +451,40 @@ private slots:
         editor.on_buttonBox_accepted();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(int(link->getDmxMask()), 0x08);
+    }
+
+    // A broadcast reaches every slave at once: the commands it cannot carry
+    // are disabled, and a link on one of them moves to "On/Off alternated".
+    void daliBroadcastLeavesTheFunctions()
+    {
+        QIntDaliModule *dali = nullptr;
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (!dali)
+                dali = dynamic_cast<QIntDaliModule *>(module);
+        QVERIFY(dali);
+        auto *slave = new QDaliIo(dali, 0);
+        QVERIFY(dali->addDaliIo(slave));
+        QBaseLink *link = f.link(button(), slave);
+        QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link));
+        link->setAction(QBaseLinkDefs::EnumCommand(6));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(!editor.form()->checkBoxDaliBroadcast->isHidden());
+        QCOMPARE(int(editor.currentAction()), 6);
+        QCOMPARE(editor.form()->comboBoxRiseTimeDali->count(), 16);
+        QCOMPARE(editor.form()->comboBoxRiseTimeDali->itemText(15), QString("90.5"));
+        editor.form()->checkBoxDaliBroadcast->setChecked(true);
+        QCOMPARE(int(editor.currentAction()), 1);
+        for (int i = 0; i < link->getActionCount(); ++i) {
+            const int command = link->getActionAt(i);
+            const bool functional = command == 6 || command == 41 || command == 60 || command == 61;
+            QCOMPARE(editor.getActionButton(i)->isEnabled(), !functional);
+            if (command == 1)
+                QVERIFY(editor.getActionButton(i)->isChecked());
+        }
+        QVERIFY(!editor.form()->comboBoxRiseTimeDali->isEnabled());
+        editor.on_buttonBox_accepted();
+        QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link)->isBroadcast());
+        QCOMPARE(int(link->getAction()), 1);
     }
 
     void deleteWithoutARowSaysSo()
