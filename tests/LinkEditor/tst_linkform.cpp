@@ -25,6 +25,9 @@
 #include "IoObj/qdaliio.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ToolsForms/mycontactform.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -485,6 +488,39 @@ private slots:
         editor.on_buttonBox_accepted();
         QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link)->isBroadcast());
         QCOMPARE(int(link->getAction()), 1);
+    }
+
+    // The contact list opens only for an SMS output; a contact picked there
+    // becomes the link's recipient.
+    void phoneContactButton()
+    {
+        int opened = 0;
+        prompts.run = [&opened](QDialog *dialog) {
+            opened += qobject_cast<MyContactForm *>(dialog) ? 1 : 0;
+            return int(QDialog::Rejected);
+        };
+        link_form relay(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
+        relay.on_pushButtonPhoneContactList_clicked();
+        QCOMPARE(opened, 0);
+
+        QGsmModule *gsm = nullptr;
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (!gsm)
+                gsm = dynamic_cast<QGsmModule *>(module);
+        QVERIFY(gsm);
+        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QVERIFY(output);
+        QBaseLink *link = f.link(button(), output);
+        QVERIFY(link);
+        link_form sms(nullptr, link, f.oif.get(), &prompts);
+        sms.on_pushButtonPhoneContactList_clicked();
+        QCOMPARE(opened, 1);
+        sms.handleTabs(QBaseLinkDefs::EnumCommand(19));
+        sms.form()->comboBoxHandleOfText->setCurrentText(QStringLiteral("Alarm"));
+        sms.form()->comboBoxPhoneContactList->setEditable(true);
+        sms.form()->comboBoxPhoneContactList->setCurrentText(QStringLiteral("+32470000000"));
+        sms.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a phone number"});
     }
 
     void deleteWithoutARowSaysSo()
