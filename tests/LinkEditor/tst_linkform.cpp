@@ -28,6 +28,7 @@
 #include "IoObj/qgsmoutput.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ToolsForms/mycontactform.h"
+#include "ParamObj/qparamlinkir.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -521,6 +522,20 @@ private slots:
         sms.form()->comboBoxPhoneContactList->setCurrentText(QStringLiteral("+32470000000"));
         sms.on_buttonBox_accepted();
         QCOMPARE(prompts.shown, QStringList{"Warning|Please select a phone number"});
+    }
+
+    void emitterWithoutCodesCannotBeEdited()
+    {
+        QBaseLink *link = f.link(button(), f.io(19));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(42));
+        link->setParamLink(new QParamLinkIr);
+        QTest::ignoreMessage(QtWarningMsg, "Error while setup actions, abort opening");
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please add some ir codes to this emitter"});
+        editor.show();
+        QTRY_VERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
     }
 
     void deleteWithoutARowSaysSo()
