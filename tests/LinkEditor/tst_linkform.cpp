@@ -29,6 +29,8 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ToolsForms/mycontactform.h"
 #include "ParamObj/qparamlinkir.h"
+#include "IoObj/qcameraobj.h"
+#include "ParamObj/qparamlinkcamera.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -536,6 +538,41 @@ private slots:
         editor.show();
         QTRY_VERIFY(!editor.isVisible());
         QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
+
+    // An OKVO04 screen shows stream and IP cameras only; the camera chosen
+    // is the one the link keeps.
+    void okvo04OffersItsCameras()
+    {
+        auto *doorBird = new QCameraObj;
+        doorBird->setName("Door");
+        doorBird->setVideoType(QCameraObj::VideoDoorBird);
+        auto *stream = new QCameraObj;
+        stream->setName("Garden");
+        stream->setVideoType(QCameraObj::VideoStream);
+        f.oif->appendCamera(doorBird);
+        f.oif->appendCamera(stream);
+        QBaseLink *link = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(80));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *cameras = editor.form()->comboBoxSelectCamera;
+        QCOMPARE(cameras->findText("Door"), -1);
+        QVERIFY(cameras->findText("Garden") >= 0);
+        cameras->setCurrentIndex(-1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a camera"});
+        QVERIFY(!link->getParamLink());
+        cameras->setCurrentIndex(cameras->findText("Garden"));
+        editor.form()->timeEditTimeDisconnectCam->setTime(QTime(0, 30, 0));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        auto *param = dynamic_cast<QParamLinkCamera *>(link->getParamLink());
+        QVERIFY(param);
+        QCOMPARE(param->getCamera(), stream);
+        quint16 seconds = 0;
+        QVERIFY(link->getDisconnectCamTime(seconds));
+        QCOMPARE(int(seconds), 1200);
     }
 
     void deleteWithoutARowSaysSo()
