@@ -25,6 +25,23 @@ int typeOf(const QBaseIo *io)
     return io ? int(io->getTypeIo()) : -1;
 }
 
+// A group whose DMX slaves have different channel layouts cannot address
+// the white or intensity channel of all of them at once.
+bool hasMixedDmxSlaves(const QMemoObj *memo)
+{
+    int layout = -1;
+    for (QBaseIo *io : memo->getIoList()) {
+        auto *dmx = dynamic_cast<QDmxIo *>(io);
+        if (!dmx)
+            continue;
+        const int own = int(dmx->getDmxLayout());
+        if (layout != -1 && own != layout)
+            return true;
+        layout = own;
+    }
+    return false;
+}
+
 } // namespace
 
 QCheckBox *link_form::getDmxChannelCheckBox(int index) const
@@ -391,6 +408,13 @@ bool link_form::handleDmxTabs(int cmd)
         }
         const int layout = int(m_kyb02Io->getDmxLayout());
         if (onOff) {
+            if (m_outputMemo && hasMixedDmxSlaves(m_outputMemo)) {
+                for (QWidget *widget : std::initializer_list<QWidget *>{ui->cbKyb02WhiteChannel, ui->cbRgbValue,
+                                                                        ui->cbWhiteChannel}) {
+                    widget->setEnabled(false);
+                    widget->setToolTip(tr("Option not avalaible due to mixed type of DMX slaves"));
+                }
+            }
             const bool channels = layout == 3 || layout == 6;
             ui->gbDmxOutputs->setVisible(channels);
             ui->gbColorKyb02->hide();

@@ -22,6 +22,15 @@
 #include "Tools/qsun.h"
 #include "ModuleObj/mykyb02module.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qdaliio.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ToolsForms/mycontactform.h"
+#include "ParamObj/qparamlinkir.h"
+#include "IoObj/qcameraobj.h"
+#include "ParamObj/qparamlinkcamera.h"
 #include "conditionform.h"
 #include "globalclass/myfunctionclass.h"
 #include "linkeditorfixture.h"
@@ -448,6 +457,122 @@ private slots:
         editor.on_buttonBox_accepted();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(int(link->getDmxMask()), 0x08);
+    }
+
+    // A broadcast reaches every slave at once: the commands it cannot carry
+    // are disabled, and a link on one of them moves to "On/Off alternated".
+    void daliBroadcastLeavesTheFunctions()
+    {
+        QIntDaliModule *dali = nullptr;
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (!dali)
+                dali = dynamic_cast<QIntDaliModule *>(module);
+        QVERIFY(dali);
+        auto *slave = new QDaliIo(dali, 0);
+        QVERIFY(dali->addDaliIo(slave));
+        QBaseLink *link = f.link(button(), slave);
+        QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link));
+        link->setAction(QBaseLinkDefs::EnumCommand(6));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(!editor.form()->checkBoxDaliBroadcast->isHidden());
+        QCOMPARE(int(editor.currentAction()), 6);
+        QCOMPARE(editor.form()->comboBoxRiseTimeDali->count(), 16);
+        QCOMPARE(editor.form()->comboBoxRiseTimeDali->itemText(15), QString("90.5"));
+        editor.form()->checkBoxDaliBroadcast->setChecked(true);
+        QCOMPARE(int(editor.currentAction()), 1);
+        for (int i = 0; i < link->getActionCount(); ++i) {
+            const int command = link->getActionAt(i);
+            const bool functional = command == 6 || command == 41 || command == 60 || command == 61;
+            QCOMPARE(editor.getActionButton(i)->isEnabled(), !functional);
+            if (command == 1)
+                QVERIFY(editor.getActionButton(i)->isChecked());
+        }
+        QVERIFY(!editor.form()->comboBoxRiseTimeDali->isEnabled());
+        editor.on_buttonBox_accepted();
+        QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link)->isBroadcast());
+        QCOMPARE(int(link->getAction()), 1);
+    }
+
+    // The contact list opens only for an SMS output; a contact picked there
+    // becomes the link's recipient.
+    void phoneContactButton()
+    {
+        int opened = 0;
+        prompts.run = [&opened](QDialog *dialog) {
+            opened += qobject_cast<MyContactForm *>(dialog) ? 1 : 0;
+            return int(QDialog::Rejected);
+        };
+        link_form relay(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
+        relay.on_pushButtonPhoneContactList_clicked();
+        QCOMPARE(opened, 0);
+
+        QGsmModule *gsm = nullptr;
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (!gsm)
+                gsm = dynamic_cast<QGsmModule *>(module);
+        QVERIFY(gsm);
+        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QVERIFY(output);
+        QBaseLink *link = f.link(button(), output);
+        QVERIFY(link);
+        link_form sms(nullptr, link, f.oif.get(), &prompts);
+        sms.on_pushButtonPhoneContactList_clicked();
+        QCOMPARE(opened, 1);
+        sms.handleTabs(QBaseLinkDefs::EnumCommand(19));
+        sms.form()->comboBoxHandleOfText->setCurrentText(QStringLiteral("Alarm"));
+        sms.form()->comboBoxPhoneContactList->setEditable(true);
+        sms.form()->comboBoxPhoneContactList->setCurrentText(QStringLiteral("+32470000000"));
+        sms.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a phone number"});
+    }
+
+    void emitterWithoutCodesCannotBeEdited()
+    {
+        QBaseLink *link = f.link(button(), f.io(19));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(42));
+        link->setParamLink(new QParamLinkIr);
+        QTest::ignoreMessage(QtWarningMsg, "Error while setup actions, abort opening");
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please add some ir codes to this emitter"});
+        editor.show();
+        QTRY_VERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
+
+    // An OKVO04 screen shows stream and IP cameras only; the camera chosen
+    // is the one the link keeps.
+    void okvo04OffersItsCameras()
+    {
+        auto *doorBird = new QCameraObj;
+        doorBird->setName("Door");
+        doorBird->setVideoType(QCameraObj::VideoDoorBird);
+        auto *stream = new QCameraObj;
+        stream->setName("Garden");
+        stream->setVideoType(QCameraObj::VideoStream);
+        f.oif->appendCamera(doorBird);
+        f.oif->appendCamera(stream);
+        QBaseLink *link = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(80));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *cameras = editor.form()->comboBoxSelectCamera;
+        QCOMPARE(cameras->findText("Door"), -1);
+        QVERIFY(cameras->findText("Garden") >= 0);
+        cameras->setCurrentIndex(-1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a camera"});
+        QVERIFY(!link->getParamLink());
+        cameras->setCurrentIndex(cameras->findText("Garden"));
+        editor.form()->timeEditTimeDisconnectCam->setTime(QTime(0, 30, 0));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        auto *param = dynamic_cast<QParamLinkCamera *>(link->getParamLink());
+        QVERIFY(param);
+        QCOMPARE(param->getCamera(), stream);
+        quint16 seconds = 0;
+        QVERIFY(link->getDisconnectCamTime(seconds));
+        QCOMPARE(int(seconds), 1200);
     }
 
     void deleteWithoutARowSaysSo()
