@@ -25,6 +25,7 @@ ICONS = [
     ":/Icons/DimIco000",
     ":/Icons/Display",
     ":/Icons/DmxModuleIco",
+    ":/Icons/EditCle",
     ":/Icons/FanOff",
     ":/Icons/FoyIcoOff",
     ":/Icons/FoykIcoUp",
@@ -35,6 +36,7 @@ ICONS = [
     ":/Icons/InterfaceTitleIco",
     ":/Icons/IrEmit",
     ":/Icons/IrIcoOff",
+    ":/Icons/NoXRed",
     ":/Icons/JemvotTemp",
     ":/Icons/Jyw01IcoOn",
     ":/Icons/Kew04IcoOff",
@@ -73,6 +75,7 @@ ICONS = [
     ":/Icons/Vur1IcoOff",
     ":/Icons/Vur2IcoOff",
     ":/Icons/Vur4IcoOff",
+    ":/Icons/Warning",
     ":/Icons/WyzIcoUp",
     ":/Icons/WyzjoIcoUp",
     ":/Icons/Zev2ButOff",
@@ -81,6 +84,7 @@ ICONS = [
     ":/Icons/Ziq1Off",
     ":/Icons/Ziq2Off",
     ":/Icons/Ziq4Off",
+    ":/Icons/YesVGreen",
     ":/PrgIcons/AddIco",
     ":/PrgIcons/AddressBook",
     ":/PrgIcons/BookmarkAddIco",
@@ -119,6 +123,7 @@ ICONS = [
     ":/PrgIcons/TempLogIco",
     ":/PrgIcons/TransformIco",
     ":/PrgIcons/VoiceIco",
+    ":/PrgIcons/Warning",
 ]
 
 

@@ -5,6 +5,7 @@
 
 #include "buildinfo.h"
 #include "mainwindow.h"
+#include "mymastertools.h"
 #include "myprogramlog.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
@@ -37,7 +38,9 @@ int main(int argc, char *argv[])
         startup.prepareImagesDatabase(QIniSettings::getImagesDbPath());
         startup.showLoadingInterface(QApplication::applicationVersion(), BuildInfo::revision());
 
+        MyMasterTools masterTools;
         MainWindow window;
+        window.setMasterToolDialogs(&masterTools);
         app.installEventFilter(&window);
         window.show();
         splash.finish(&window);

@@ -161,6 +161,9 @@ public:
 
     // Add-module menu.
     void buildAddModuleMenu();
+    // What the about box hands back: the debug menu shows or hides, and a
+    // flag that differs from the installation's is written into it.
+    void applyAboutFlags(bool debugMenuOn, bool feldquinModeOn);
     bool addModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version, quint8 byte);
     static bool isMaster(int type);
     // No module, or only a master.
@@ -208,6 +211,8 @@ public:
     // The boxes the window shows; the editors it opens show theirs through it.
     MainWindowDialogs *dialogs() const { return m_dialogs; }
     MyTreatComPc *engine() const { return m_com; }
+    // The boxes of the window, which its tool dialogs use too.
+    MainWindowDialogs *dialogs() const { return m_dialogs; }
     QIniSettings &settings() { return m_settings; }
     QString currentFile() const { return m_currentFile; }
     bool isModified() const { return m_modified; }

@@ -18,6 +18,9 @@
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mytempplageitem.h"
 #include "myglobaldata.h"
+#include "ParamObj/myparamglobal.h"
+#include "myaboutform.h"
+#include "mydldlogfileform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myupdaterwindow.h"
@@ -37,6 +40,31 @@ struct ToolAction {
     Opener open;
 };
 
+void openTransferApplication(MainWindow &window)
+{
+    window.on_actionTransfer_Application_triggered();
+}
+
+void openAbout(MainWindow &window)
+{
+    auto *box = new MyAboutForm(&window, window.engine(), window.dialogs());
+    box->setModal(true);
+    if (const MyParamGlobal *global = window.installation() ? window.installation()->getParamGlobal() : nullptr) {
+        box->setDebugMenuOn(global->isDebugMenuOn());
+        box->setFeldquinModeOn(global->isFeldquinModeOn());
+    }
+    box->exec();
+    window.applyAboutFlags(box->isDebugMenuOn(), box->isFeldquinModeOn());
+    box->deleteLater();
+}
+
+void openGetLogFile(MainWindow &window)
+{
+    MyDldLogFileForm dialog(&window, window.engine(), window.currentFile(), window.dialogs());
+    dialog.setModal(true);
+    dialog.exec();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", nullptr},
     {"actionTransform_modules", nullptr},
@@ -53,11 +81,11 @@ const ToolAction kToolActions[] = {
     {"actionModules_management", nullptr},
     {"actionTableOfVersions", nullptr},
     {"actionAssignSerial", nullptr},
-    {"actionGet_log_file", nullptr},
+    {"actionGet_log_file", openGetLogFile},
     {"actionLOGINPSW_generator", nullptr},
-    {"actionAbout", nullptr},
+    {"actionAbout", openAbout},
     {"actionRead_Application", nullptr},
-    {"actionTransfer_Application", nullptr},
+    {"actionTransfer_Application", openTransferApplication},
     {"actionOrvanta_Scan", nullptr},
     {"actionSysStatus", nullptr},
     {"actionRestartModule", nullptr},

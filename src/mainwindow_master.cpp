@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -628,11 +629,18 @@ void MainWindow::on_actionTransfer_Application_triggered()
     if (result == 0 && endAction == 1) {
         QMetaObject::invokeMethod(this, "on_actionSysStatus_triggered", Qt::QueuedConnection);
     } else if (result == 0 && endAction == 2) {
-        // The settings dialog of the connected master comes with the trees'
-        // edit dialogs; until then there is nothing to open.
+        // The settings dialog of the connected master, once this command has
+        // returned; the node lives as long as that call.
         const quint32 serial = m_com->getOhuvPort()->getComDevice().getSerial();
-        if (!m_oif->getModuleBySerial(serial))
-            qInfo() << "No module of the connected master in the installation";
+        QTimer::singleShot(0, this, [this, serial] {
+            QBaseModule *master = m_oif ? m_oif->getModuleBySerial(serial) : nullptr;
+            if (!master) {
+                qInfo() << "No module of the connected master in the installation";
+                return;
+            }
+            QNodeData node(master);
+            cb_editNodeIo_invoked(&node);
+        });
     }
     if (wasPcActive) {
         const QSignalBlocker block(ui->actionPC_Active);

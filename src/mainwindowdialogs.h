@@ -18,6 +18,18 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    // The telling boxes of the tool dialogs go through the three above.
+    void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+              const QString &details = QString()) override
+    {
+        const QString shown = details.isEmpty() ? text : text + QLatin1Char('\n') + details;
+        if (icon == QMessageBox::Critical)
+            critical(parent, title, shown);
+        else if (icon == QMessageBox::Warning)
+            warning(parent, title, shown);
+        else
+            information(parent, title, shown);
+    }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
     // A box with the given buttons; the index of the one clicked, -1 when

@@ -12,6 +12,15 @@ public:
     virtual QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) = 0;
+    // A box that only tells (critical, warning or information), with an OK
+    // button; `details` goes behind the box's details button when not empty.
+    virtual void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                      const QString &details = QString())
+    {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+        box.setDetailedText(details);
+        box.exec();
+    }
 };
 
 // The real boxes.

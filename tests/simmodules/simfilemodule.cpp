@@ -43,6 +43,7 @@ void SimFileModule::handleWrite(const MyFrameDec &request, QList<MyFrameDec> &an
     QUrl url;
     in >> cls >> sub >> size >> md5 >> url >> path;
     QString name = QString::fromLatin1(path);
+    name = m_pathMap.value(name, name);
     if (QFileInfo(name).isRelative())
         name = m_dataDir + QLatin1Char('/') + name;
     if (in.status() != QDataStream::Ok

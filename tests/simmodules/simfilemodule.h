@@ -4,6 +4,7 @@
 #include "myfilemanagerserver.h"
 #include "simmodule.h"
 
+#include <QHash>
 #include <QString>
 
 // An IP module behind the simulated master with a file manager: it takes the
@@ -16,6 +17,9 @@ public:
     MyFileManagerServer &server() { return m_server; }
     // Names (inside the data directory) a write may create.
     void allowWrite(const QString &name) { m_server.allowFile(m_dataDir + QLatin1Char('/') + name, 2); }
+    // A write to `remote` (a path on the real module) lands on `name` in the
+    // data directory.
+    void mapPath(const QString &remote, const QString &name) { m_pathMap.insert(remote, name); }
     // The requests it refused.
     int refusals() const { return m_refusals; }
 
@@ -29,6 +33,7 @@ private:
     void handleRead(const MyFrameDec &request, QList<MyFrameDec> &answers);
 
     QString m_dataDir;
+    QHash<QString, QString> m_pathMap;
     MyFileManagerServer m_server;
     int m_refusals = 0;
 };

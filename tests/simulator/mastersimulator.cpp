@@ -272,6 +272,9 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
         case MyFrameDecEnum::COASKVERSION:
             answers.append(masterAnswer(request, MyFrameDecEnum::COVERSION, m_masterVersion.toString().toLatin1()));
             break;
+        case MyFrameDecEnum::COASKMODEMASTER:
+            answers.append(masterAnswer(request, MyFrameDecEnum::COMODEMASTER, m_masterMode));
+            break;
         case MyFrameDecEnum::COREADABSOLADR: {
             // The master introduces itself with its absolute address.
             MyFrameDec hello;

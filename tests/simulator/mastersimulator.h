@@ -65,6 +65,9 @@ public:
     // (type byte and 24-bit number; the serial when 0) and its version.
     void setMasterId(quint32 id) { m_masterId = id; }
     void setMasterVersion(const QVersionNumber &version) { m_masterVersion = version; }
+    // The mode byte the master answers to COASKMODEMASTER; empty answers
+    // without data.
+    void setMasterMode(const QByteArray &mode) { m_masterMode = mode; }
     Switches &switches() { return m_switches; }
 
     // Takes ownership. Frames to the module's serial go to it.
@@ -133,6 +136,7 @@ private:
     QString m_versionLine;
     quint32 m_masterId = 0;
     QVersionNumber m_masterVersion{4, 2, 0};
+    QByteArray m_masterMode = QByteArray(1, '\0');
     Switches m_switches;
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;

@@ -1,0 +1,186 @@
+// The about box: its version labels, the typed access codes and the master
+// mode exchange against the simulated master.
+#include <QLabel>
+#include <QSysInfo>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "mastertoolfixture.h"
+#include "myaboutform.h"
+#include "scriptedprompts.h"
+
+using E = MyFrameDecEnum;
+
+class TestMyAboutForm : public QObject {
+    Q_OBJECT
+
+    MasterToolFixture f;
+
+    static QString label(QWidget *d, const char *name) { return d->findChild<QLabel *>(name)->text(); }
+    QList<QByteArray> modeFrames() const
+    {
+        QList<QByteArray> out;
+        for (const MyFrameDec &frame : f.master->receivedFrames())
+            if (frame.getCommand() == E::COASKMODEMASTER || frame.getCommand() == E::COMODEMASTER)
+                out << QByteArray(1, char(frame.getCommand())) + frame.getData();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("brisalto"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("20.16.0"));
+        QVERIFY2(f.initCase(), qPrintable(f.certs.errorString()));
+    }
+    void init()
+    {
+        QVERIFY(f.setUp());
+        MyAboutForm::clearTypedBuffer();
+    }
+    void cleanup() { f.tearDown(); }
+
+    void showsTheVersions()
+    {
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        QCOMPARE(box.windowTitle(), QStringLiteral("About brisalto"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^20\\.16\\.0 \\(v20\\.16\\.0-\\d+-g[0-9a-z]{8}\\)$"))
+                     .match(label(&box, "labelGuiVersion"))
+                     .hasMatch(),
+                 qPrintable(label(&box, "labelGuiVersion")));
+        QCOMPARE(label(&box, "labelLuaVersion"), QStringLiteral("Lua 5.3.6"));
+        QCOMPARE(label(&box, "labelArchHw"), QSysInfo::currentCpuArchitecture());
+        QCOMPARE(label(&box, "labelArchSw"), QSysInfo::buildCpuArchitecture());
+        QVERIFY(label(&box, "labelQtVersion").startsWith(QString::fromLatin1(qVersion()) + " ("));
+        QVERIFY(box.findChild<QLabel *>("labelStatus")->isHidden());
+        QCOMPARE(MyAboutForm::revisionDescription("1.2", "v1.2-42-abcdef1"), QStringLiteral("v1.2-42-g0abcdef1"));
+    }
+
+    void refusesWithoutEngine()
+    {
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, nullptr, &prompts);
+        QCOMPARE(prompts.told, QStringList{"Please open a communication port."});
+    }
+
+    void flagCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("debugMenu");
+        QTest::addColumn<bool>("feldquin");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("debug menu, lower case") << "tessimo" << true << false << "Debug menu enabled";
+        QTest::newRow("debug menu twice") << "TESSIMOTESSIMO" << false << false << QString();
+        QTest::newRow("trade fair") << "Feldquin" << false << true << "Feldquin mode enabled";
+        QTest::newRow("both") << "tessimofeldquin" << true << true << "Debug menu enabled<br>Feldquin mode enabled";
+        QTest::newRow("after more than 20 characters") << "abcdefghijklmnopqrstuvwxyztessimo" << true << false
+                                                      << "Debug menu enabled";
+        QTest::newRow("nothing") << "tessim" << false << false << QString();
+    }
+    void flagCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, debugMenu);
+        QFETCH(bool, feldquin);
+        QFETCH(QString, status);
+        LogCapture log;
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, typed);
+        QCOMPARE(box.isDebugMenuOn(), debugMenu);
+        QCOMPARE(box.isFeldquinModeOn(), feldquin);
+        auto *statusLabel = box.findChild<QLabel *>("labelStatus");
+        QCOMPARE(statusLabel->isHidden(), status.isEmpty());
+        if (!status.isEmpty())
+            QCOMPARE(statusLabel->text(), status);
+        QVERIFY(modeFrames().isEmpty());
+    }
+
+    void debugModeExchange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("on") << "wimplon" << QByteArray::fromHex("0500000000000001");
+        QTest::newRow("off") << "WimplOff" << QByteArray::fromHex("0500000000000000");
+    }
+    void debugModeExchange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        LogCapture log;
+        f.master->setMasterMode(QByteArray(1, char(0x05)));
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, typed);
+        QTRY_COMPARE(modeFrames().size(), 2);
+        QCOMPARE(modeFrames().at(0), QByteArray(1, char(E::COASKMODEMASTER)));
+        QCOMPARE(modeFrames().at(1), QByteArray(1, char(E::COMODEMASTER)) + sent);
+        QVERIFY(prompts.told.isEmpty());
+    }
+
+    void theTypedCharactersOutliveTheBox()
+    {
+        LogCapture log;
+        ScriptedPrompts prompts;
+        {
+            MyAboutForm first(nullptr, f.engine.data(), &prompts);
+            first.show();
+            QTest::keyClicks(&first, "wim");
+        }
+        MyAboutForm second(nullptr, f.engine.data(), &prompts);
+        second.show();
+        QTest::keyClicks(&second, "plon");
+        QTRY_COMPARE(modeFrames().size(), 2);
+    }
+
+    void aCodeTypedDuringAnExchangeIsIgnored()
+    {
+        LogCapture log;
+        f.master->switches().delayMs = 300;
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, "wimplon");
+        QTest::keyClicks(&box, "wimplon");
+        QTRY_COMPARE(modeFrames().size(), 2);
+        QTest::qWait(700);
+        QCOMPARE(modeFrames().size(), 2);
+        QCOMPARE(modeFrames().first(), QByteArray(1, char(E::COASKMODEMASTER)));
+    }
+
+    void anAnswerWithoutModeEndsTheExchange()
+    {
+        LogCapture log;
+        f.master->setMasterMode(QByteArray());
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, "wimplon");
+        QTRY_COMPARE(modeFrames().size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(modeFrames().size(), 1);
+        // A new code starts a new exchange.
+        f.master->setMasterMode(QByteArray(1, char(0x02)));
+        QTest::keyClicks(&box, "wimploff");
+        QTRY_COMPARE(modeFrames().size(), 3);
+        QCOMPARE(modeFrames().last(), QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0200000000000000"));
+    }
+
+    void escapePassesTheFilter()
+    {
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QVERIFY(box.eventFilter(&box, &letter));
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(!box.isVisible());
+    }
+};
+
+QTEST_MAIN(TestMyAboutForm)
+#include "tst_myaboutform.moc"
