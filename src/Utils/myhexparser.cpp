@@ -43,10 +43,12 @@ MyHexParser::MyHexParser(QIODevice *device, quint32 setAsideAddress)
 
 void MyHexParser::parse(QIODevice *device, quint32 setAsideAddress)
 {
+    int lineNumber = 0;
     while (!device->atEnd()) {
         const QByteArray line = device->readLine();
+        ++lineNumber;
         if (!line.trimmed().isEmpty())
-            parseLine(line, setAsideAddress);
+            parseLine(line, lineNumber, setAsideAddress);
     }
     mergeBlocks();
     qDebug() << m_setAsideData.toHex();
@@ -56,7 +58,7 @@ void MyHexParser::parse(QIODevice *device, quint32 setAsideAddress)
 // Every field is checked against the line before it is used: the byte count
 // must match the characters present, the address must fit the count, and the
 // checksum must hold, so a damaged file never yields wrong firmware bytes.
-void MyHexParser::parseLine(const QByteArray &raw, quint32 setAsideAddress)
+void MyHexParser::parseLine(const QByteArray &raw, int lineNumber, quint32 setAsideAddress)
 {
     if (!raw.startsWith("S1") && !raw.startsWith("S2") && !raw.startsWith("S3"))
         return;
@@ -94,16 +96,92 @@ void MyHexParser::parseLine(const QByteArray &raw, quint32 setAsideAddress)
         address = (address << 8) | quint8(bytes.at(i));
     const QByteArray data = bytes.mid(1 + addressBytes, count - addressBytes - 1);
 
-    if (address == setAsideAddress) {
-        m_setAsideAddress = address;
-        m_setAsideData = data;
-        return;
-    }
-    if (type == '2' && (address < kS2First || address > kS2Last)) {
+    if (type == '2' && address != setAsideAddress && (address < kS2First || address > kS2Last)) {
         qDebug().noquote() << QStringLiteral("Address outside range %1").arg(address, 8, 16, QLatin1Char('0'));
         return;
     }
-    m_blocks.insert(address, data);
+    // What is flashed must not depend on the order of the records: a record
+    // that gives an address another byte than an earlier one is refused.
+    if (const int at = conflictAt(address, data); at >= 0) {
+        qWarning().noquote() << QStringLiteral("Overlapping record at line %1: address %2 already holds another byte")
+                                    .arg(lineNumber)
+                                    .arg(quint64(address) + quint64(at), 8, 16, QLatin1Char('0'));
+        return;
+    }
+    if (address == setAsideAddress) {
+        // a repeat agrees with what was read: the longer of the two holds both
+        m_setAsideAddress = address;
+        if (data.size() > m_setAsideData.size())
+            m_setAsideData = data;
+        return;
+    }
+    addBlock(address, data);
+}
+
+namespace {
+// The first position of `data` (loaded at `address`) whose byte differs from
+// the bytes held from `start`, or -1 when every shared address agrees.
+int firstDifference(quint64 address, const QByteArray &data, quint64 start, const QByteArray &held)
+{
+    const quint64 from = qMax(address, start);
+    const quint64 to = qMin(address + quint64(data.size()), start + quint64(held.size()));
+    for (quint64 a = from; a < to; ++a) {
+        if (data.at(int(a - address)) != held.at(int(a - start)))
+            return int(a - address);
+    }
+    return -1;
+}
+} // namespace
+
+int MyHexParser::conflictAt(quint32 address, const QByteArray &data) const
+{
+    const quint64 end = quint64(address) + quint64(data.size());
+    int first = -1;
+    auto keep = [&first](int at) {
+        if (at >= 0 && (first < 0 || at < first))
+            first = at;
+    };
+    if (!m_setAsideData.isEmpty())
+        keep(firstDifference(address, data, m_setAsideAddress, m_setAsideData));
+    // Blocks never overlap each other, so only the one before the record can
+    // reach into it besides those starting inside it.
+    auto it = m_blocks.upperBound(address);
+    if (it != m_blocks.constBegin())
+        --it;
+    for (; it != m_blocks.constEnd() && quint64(it.key()) < end; ++it)
+        keep(firstDifference(address, data, it.key(), it.value()));
+    return first;
+}
+
+void MyHexParser::addBlock(quint32 address, const QByteArray &data)
+{
+    // The record and the blocks it overlaps become one block: they agree on
+    // every shared address (conflictAt), so nothing is lost either way.
+    quint64 start = address;
+    quint64 end = quint64(address) + quint64(data.size());
+    QList<quint32> covered;
+    auto it = m_blocks.upperBound(address);
+    if (it != m_blocks.constBegin())
+        --it;
+    for (; it != m_blocks.constEnd() && quint64(it.key()) < end; ++it) {
+        const quint64 blockEnd = quint64(it.key()) + quint64(it.value().size());
+        if (blockEnd <= address)
+            continue;
+        covered.append(it.key());
+        start = qMin(start, quint64(it.key()));
+        end = qMax(end, blockEnd);
+    }
+    if (covered.isEmpty()) {
+        m_blocks.insert(address, data);
+        return;
+    }
+    QByteArray joined(int(end - start), '\0');
+    for (quint32 key : qAsConst(covered)) {
+        const QByteArray held = m_blocks.take(key);
+        std::copy(held.constBegin(), held.constEnd(), joined.begin() + int(key - start));
+    }
+    std::copy(data.constBegin(), data.constEnd(), joined.begin() + int(address - start));
+    m_blocks.insert(quint32(start), joined);
 }
 
 void MyHexParser::mergeBlocks()

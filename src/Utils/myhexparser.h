@@ -16,7 +16,9 @@ struct MyHexBlock {
 
 // A module firmware image in Motorola S-record text (".mhx"): the data
 // records as blocks by load address, adjacent blocks joined. The record at
-// the address named at construction is held apart from the blocks.
+// the address named at construction is held apart from the blocks. Records
+// that repeat bytes already read are merged; a record that gives an address
+// a second, different byte is refused with its line number.
 class MyHexParser {
 public:
     MyHexParser(const QString &fileName, quint32 setAsideAddress);
@@ -37,7 +39,9 @@ public:
 
 private:
     void parse(QIODevice *device, quint32 setAsideAddress);
-    void parseLine(const QByteArray &line, quint32 setAsideAddress);
+    void parseLine(const QByteArray &line, int lineNumber, quint32 setAsideAddress);
+    int conflictAt(quint32 address, const QByteArray &data) const;
+    void addBlock(quint32 address, const QByteArray &data);
 
     QMap<quint32, QByteArray> m_blocks;
     quint32 m_setAsideAddress = 0;

@@ -53,7 +53,8 @@ private slots:
     void s2Window_data();
     void s2Window();
     void setAsideRecord();
-    void laterRecordAtSameAddressWins();
+    void overlappingRecords_data();
+    void overlappingRecords();
     void otherRecordsAndBlankLinesChangeNothing();
     void cursorStaysAtEndUntilRewind();
     void missingFile();
@@ -119,13 +120,66 @@ void TestMyHexParser::setAsideRecord()
     QCOMPARE(q.getSetAsideData(), filled(4, 1));
 }
 
-void TestMyHexParser::laterRecordAtSameAddressWins()
+// Records that share addresses: the same bytes twice are one block, another
+// byte for an address already read refuses the later record with its line,
+// whatever the order of the records.
+void TestMyHexParser::overlappingRecords_data()
 {
-    HexFile file({record('3', 0x08000000, filled(4, 1)), record('3', 0x08000000, filled(4, 9))});
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<quint32>("setAside");
+    QTest::addColumn<QByteArray>("firstBlock");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray bytes = filled(16, 1);
+    QTest::newRow("same address, same bytes")
+        << QList<QByteArray>{record('3', 0x08000000, bytes.left(4)), record('3', 0x08000000, bytes.left(4))}
+        << 0u << bytes.left(4) << 1 << QString();
+    QTest::newRow("overlap, same bytes")
+        << QList<QByteArray>{record('1', 0x10, bytes.left(8)), record('1', 0x14, bytes.mid(4, 8))} << 0xFFFFFFFFu
+        << bytes.left(12) << 1 << QString();
+    QTest::newRow("overlap, same bytes, later record first")
+        << QList<QByteArray>{record('1', 0x14, bytes.mid(4, 8)), record('1', 0x10, bytes.left(8))} << 0xFFFFFFFFu
+        << bytes.left(12) << 1 << QString();
+    QTest::newRow("one record inside another")
+        << QList<QByteArray>{record('1', 0x10, bytes), record('1', 0x13, bytes.mid(3, 2))} << 0xFFFFFFFFu
+        << bytes << 1 << QString();
+    QTest::newRow("one record over two")
+        << QList<QByteArray>{record('1', 0x10, bytes.left(4)), record('1', 0x18, bytes.mid(8, 4)),
+                             record('1', 0x12, bytes.mid(2, 8))}
+        << 0xFFFFFFFFu << bytes.left(12) << 1 << QString();
+    QTest::newRow("same address, other bytes")
+        << QList<QByteArray>{record('3', 0x08000000, filled(4, 1)), record('3', 0x08000000, filled(4, 9))} << 0u
+        << filled(4, 1) << 1 << QStringLiteral("Overlapping record at line 2: address 08000000");
+    QTest::newRow("overlap, one byte differs")
+        << QList<QByteArray>{record('1', 0x10, bytes.left(8)), "\r\n",
+                             record('1', 0x14, bytes.mid(4, 3) + "X" + bytes.mid(8, 4))}
+        << 0xFFFFFFFFu << bytes.left(8) << 1 << QStringLiteral("Overlapping record at line 3: address 00000017");
+    QTest::newRow("set-aside record repeated with other bytes")
+        << QList<QByteArray>{record('2', 0x47FFF0, filled(4, 1)), record('2', 0x47FFF0, filled(4, 2))}
+        << 0x47FFF0u << QByteArray() << 0 << QStringLiteral("Overlapping record at line 2: address 0047fff0");
+}
+
+void TestMyHexParser::overlappingRecords()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(quint32, setAside);
+    QFETCH(QByteArray, firstBlock);
+    QFETCH(int, blocks);
+    QFETCH(QString, refusal);
+    HexFile file(lines);
     LogCapture log;
-    MyHexParser p(file.path(), 0);
-    QCOMPARE(p.getFirstBlock().data, filled(4, 9));
-    QCOMPARE(p.getDataSize(), 4);
+    MyHexParser p(file.path(), setAside);
+    QCOMPARE(p.getFirstBlock().data, firstBlock);
+    int count = 0;
+    while (!p.getNextBlock().data.isEmpty())
+        ++count;
+    QCOMPARE(count, blocks);
+    if (refusal.isEmpty())
+        QVERIFY(!log.containsPart(QStringLiteral("Overlapping record")));
+    else
+        QVERIFY2(log.containsPart(refusal), qPrintable(log.messages().join('\n')));
+    if (setAside != 0xFFFFFFFFu && blocks == 0)
+        QCOMPARE(p.getSetAsideData(), filled(4, 1));
 }
 
 void TestMyHexParser::otherRecordsAndBlankLinesChangeNothing()

@@ -58,21 +58,38 @@ private slots:
         QCOMPARE(d.getTextA(), QByteArray("abc"));
     }
 
-    void fileDataDropsOpsOnWrite()
+    // A record with an operation goes out as version 2 with it and reads back
+    // equal; one without stays in the version-1 form every peer reads.
+    void fileDataKeepsItsOperation_data()
     {
+        QTest::addColumn<int>("ops");
+        QTest::addColumn<int>("version");
+        QTest::newRow("no operation") << 0 << 1;
+        QTest::newRow("operation 1") << 1 << 2;
+        QTest::newRow("operation 3") << 3 << 2;
+    }
+
+    void fileDataKeepsItsOperation()
+    {
+        QFETCH(int, ops);
+        QFETCH(int, version);
         MyFrameFileData f;
         f.setSource(QUrl("file:///a.oif"));
         f.setDest(QUrl("wss://127.0.0.1:17481/x"));
         f.setData(QByteArray(5000, 'z'));
-        f.setOps(3);
-        QByteArray bytes = streamed(f);
+        f.setOps(ops);
+        const QByteArray bytes = streamed(f);
+        QCOMPARE(qFromBigEndian<qint32>(bytes.constData()), version);
         MyFrameFileData back;
+        back.setOps(2);
         QDataStream s(bytes);
         s >> back;
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QVERIFY(s.atEnd());
+        if (ops != 0)
+            QVERIFY(back == f);
         QCOMPARE(back.getData(), f.getData());
         QCOMPARE(back.getSource(), f.getSource());
-        QCOMPARE(back.getOps(), 0);
-        QVERIFY(back != f);
     }
 
     void fileDataVersion2()

@@ -187,6 +187,37 @@ private slots:
         QCOMPARE(d.getAlias(), QStringLiteral("keep"));
     }
 
+    // A version announcing more segments than the record has bytes is
+    // refused before anything is reserved for it, in both stream versions.
+    void hugeVersionCountIsRefused_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<quint32>("count");
+        QTest::newRow("version 1, all counts") << 1 << 0xFFFFFFFFu;
+        QTest::newRow("version 2, 2^31 - 1") << 2 << 0x7FFFFFFFu;
+        QTest::newRow("version 2, one past the bytes") << 2 << 3u;
+    }
+
+    void hugeVersionCountIsRefused()
+    {
+        QFETCH(int, version);
+        QFETCH(quint32, count);
+        QByteArray bytes;
+        QDataStream w(&bytes, QIODevice::WriteOnly);
+        w << qint32(version) << QUrl("wss://10.0.0.1");
+        if (version == 2)
+            w << QUrl() << qint32(0);
+        w << qint32(5) << qint8(-1) << QStringLiteral("al") << true << count << qint32(1) << qint32(2);
+        MyOvComDevice d;
+        d.setAlias(QStringLiteral("keep"));
+        LogCapture log;
+        QDataStream r(bytes);
+        r >> d;
+        QVERIFY(r.status() != QDataStream::Ok);
+        QCOMPARE(d.getAlias(), QStringLiteral("keep"));
+        QVERIFY(log.contains("Can't extract data for MyOvComDevice"));
+    }
+
     void version1Stream()
     {
         QByteArray v1;

@@ -1,5 +1,7 @@
 #include "myovcomdevice.h"
 
+#include "containers/mycontainerstream.h"
+
 #include <QMetaEnum>
 #include <QUrlQuery>
 
@@ -235,10 +237,14 @@ QDataStream &operator>>(QDataStream &s, MyOvComDevice &d)
     QString alias;
     bool bookmarked = false;
     QVersionNumber ver;
+    // The version's segment count comes from outside: it is checked against
+    // the bytes left before anything is reserved for it.
     if (version == 1) {
-        s >> lan >> serial >> type >> alias >> bookmarked >> ver;
+        s >> lan >> serial >> type >> alias >> bookmarked;
+        MyContainerStream::readVersionNumber(s, ver);
     } else if (version == 2) {
-        s >> lan >> wan >> target >> serial >> type >> alias >> bookmarked >> ver;
+        s >> lan >> wan >> target >> serial >> type >> alias >> bookmarked;
+        MyContainerStream::readVersionNumber(s, ver);
     } else {
         qDebug() << "!! version of MyOvComDevice not handled" << version;
         return s;
