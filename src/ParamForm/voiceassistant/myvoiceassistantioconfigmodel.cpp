@@ -1,0 +1,218 @@
+#include "myvoiceassistantioconfigmodel.h"
+
+#include "IoObj/qbaseio.h"
+#include "Tools/myovenum.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QIcon>
+#include <QStandardItemModel>
+
+
+MyVoiceAssistantIoConfigModel::MyVoiceAssistantIoConfigModel(QObject *parent,
+                                                             const QList<MyVoiceAssistantIoConfig> &rows)
+    : QAbstractTableModel(parent)
+{
+    setIoConfigList(rows);
+}
+
+void MyVoiceAssistantIoConfigModel::setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows)
+{
+    emit layoutAboutToBeChanged();
+    for (const MyVoiceAssistantIoConfig &row : rows) {
+        m_rows.insert(row.getUniqueId(), row);
+        m_loaded.insert(row.getUniqueId(), row.getParamVoiceControl());
+    }
+    emit layoutChanged();
+}
+
+qint64 MyVoiceAssistantIoConfigModel::idAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? std::next(m_rows.cbegin(), row).key() : -1;
+}
+
+int MyVoiceAssistantIoConfigModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int MyVoiceAssistantIoConfigModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant MyVoiceAssistantIoConfigModel::editValue(const MyVoiceAssistantIoConfig &row, int column) const
+{
+    const MyParamVoiceControl &param = row.getParamVoiceControl();
+    switch (column) {
+    case ColumnEnabled:
+        return param.isEnabled();
+    case ColumnType:
+        return param.getType();
+    case ColumnName:
+        return param.getName();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant MyVoiceAssistantIoConfigModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const MyVoiceAssistantIoConfig row = m_rows.value(idAt(index.row()));
+    const MyParamVoiceControl &param = row.getParamVoiceControl();
+    const int column = index.column();
+    if (role == Qt::FontRole) {
+        QFont font = QApplication::font();
+        font.setWeight(isRowModified(index) ? QFont::Bold : QFont::Normal);
+        return font;
+    }
+    if (role == Qt::EditRole)
+        return editValue(row, column);
+    if (role == Qt::UserRole && column == ColumnType)
+        return row.getIoType();
+    if (role == Qt::TextAlignmentRole) {
+        if (column == ColumnObject || column == ColumnName)
+            return int(Qt::AlignVCenter);
+        if (column == ColumnEnabled || column == ColumnType)
+            return int(Qt::AlignCenter);
+        return QVariant();
+    }
+    if (role == Qt::DecorationRole) {
+        if (column == ColumnObject)
+            return QIcon(row.getAbstractObject().getNodeIcon());
+        if (column == ColumnEnabled)
+            return QIcon(param.isEnabled() ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+        return QVariant();
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (column) {
+    case ColumnId:
+        return quint64(row.getUniqueId());
+    case ColumnObject:
+        return row.getAbstractObject().getNodeText();
+    case ColumnEnabled:
+        return param.isEnabled() ? tr("Enabled") : tr("Disabled");
+    case ColumnType:
+        return MyOvEnum::getVoiceAssistantTypeString(param.getType());
+    case ColumnName:
+        return param.getName();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant MyVoiceAssistantIoConfigModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case ColumnObject:
+        return QStringLiteral("Orvanta");
+    case ColumnEnabled:
+        return tr("Enabled");
+    case ColumnType:
+        return tr("Type");
+    case ColumnName:
+        return QStringLiteral("Name for voice assistant");
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags MyVoiceAssistantIoConfigModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) & ~Qt::ItemIsUserCheckable;
+    if (index.column() == ColumnEnabled || index.column() == ColumnType || index.column() == ColumnName)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool MyVoiceAssistantIoConfigModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows.size())
+        return false;
+    if (data(index, Qt::EditRole) == value)
+        return false;
+    const qint64 id = idAt(index.row());
+    MyVoiceAssistantIoConfig &row = m_rows[id];
+    MyParamVoiceControl param = row.getParamVoiceControl();
+    switch (index.column()) {
+    case ColumnType: {
+        bool ok = false;
+        // a type the assistant does not know becomes "none", then the row's default
+        param.setType(MyOvEnum::validateVoiceAssistantType(quint8(value.toInt() & 0xFF), &ok));
+        row.setParamVoiceControl(param);
+        break;
+    }
+    case ColumnName:
+        param.setName(value.toString());
+        row.setParamVoiceControl(param);
+        if (param.getName().isEmpty())
+            setData(index.siblingAtColumn(ColumnEnabled), false, Qt::EditRole);
+        break;
+    case ColumnEnabled: {
+        param.setEnabled(value.toBool());
+        row.setParamVoiceControl(param);
+        const bool neverNamed = m_loaded.value(id).getName().isEmpty();
+        if (neverNamed && param.isEnabled() && param.getName().isEmpty()) {
+            const MyAbstractObject &object = row.getAbstractObject();
+            const QString name = object.getType() == MyAbstractObject::KindIo && object.getIo()
+                                     ? object.getIo()->getName()
+                                     : object.getNodeText();
+            setData(index.siblingAtColumn(ColumnName), name, Qt::EditRole);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    emit dataChanged(index, index, {Qt::FontRole});
+    return true;
+}
+
+bool MyVoiceAssistantIoConfigModel::isRowModified(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return false;
+    const qint64 id = idAt(index.row());
+    return !(m_rows.value(id).getParamVoiceControl() == m_loaded.value(id));
+}
+
+// ---- device-type editor ------------------------------------------------------
+
+QWidget *MyComboVaTypeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    auto *combo = new QComboBox(parent);
+    const auto ioType = QBaseIoDefs::TypeIo(index.data(Qt::UserRole).toInt());
+    for (int type : MyVoiceAssistantIoConfig::getCompatibleVoiceTypes(ioType)) {
+        combo->addItem(QIcon(), MyOvEnum::getVoiceAssistantTypeString(type), type);
+        combo->setItemData(combo->count() - 1, int(option.decorationAlignment), Qt::TextAlignmentRole);
+    }
+    combo->model()->sort(0);
+    return combo;
+}
+
+void MyComboVaTypeDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(combo->findData(index.data(Qt::EditRole).toInt()));
+}
+
+void MyComboVaTypeDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        model->setData(index, combo->currentData(), Qt::EditRole);
+}
+
+void MyComboVaTypeDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                                 const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}

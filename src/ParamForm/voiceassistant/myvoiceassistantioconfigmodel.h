@@ -1,0 +1,57 @@
+#ifndef MYVOICEASSISTANTIOCONFIGMODEL_H
+#define MYVOICEASSISTANTIOCONFIGMODEL_H
+
+#include <QAbstractTableModel>
+#include <QMap>
+#include <QStyledItemDelegate>
+
+#include "myvoiceassistantioconfig.h"
+
+// The rows of the voice-assistant table as the user edits them: offered or
+// not, device type, spoken name. Rows that differ from what was loaded are
+// bold. Clearing the name disables a row; enabling a row that never had a
+// name gives it the object's name. Nothing reaches the installation here.
+class MyVoiceAssistantIoConfigModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColumnId, ColumnObject, ColumnEnabled, ColumnType, ColumnName, ColumnCount };
+
+    MyVoiceAssistantIoConfigModel(QObject *parent, const QList<MyVoiceAssistantIoConfig> &rows);
+
+    void setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows);
+    // The rows by unique id, in id order, which groups them by IO type.
+    const QMap<qint64, MyVoiceAssistantIoConfig> &getIoConfigHash() const { return m_rows; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool isRowModified(const QModelIndex &index) const;
+
+private:
+    qint64 idAt(int row) const;
+    QVariant editValue(const MyVoiceAssistantIoConfig &row, int column) const;
+
+    QMap<qint64, MyParamVoiceControl> m_loaded;
+    QMap<qint64, MyVoiceAssistantIoConfig> m_rows;
+};
+
+// The device-type editor: only the types offered for the row's IO type,
+// sorted by their text.
+class MyComboVaTypeDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit MyComboVaTypeDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+};
+
+#endif // MYVOICEASSISTANTIOCONFIGMODEL_H
