@@ -16,6 +16,10 @@ int main(int argc, char *argv[])
     MyProgramLog::open(MyProgramLog::fileNameFor(MyProgramLog::defaultLogDir(),
                                                  QDateTime::currentDateTime()));
     MyProgramLog::install();
+    // The DNS-SD search goes through the system's compatibility library,
+    // which otherwise prints a warning about itself on every start.
+    if (!qEnvironmentVariableIsSet("AVAHI_COMPAT_NOWARN"))
+        qputenv("AVAHI_COMPAT_NOWARN", "1");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brisalto"));

@@ -422,6 +422,11 @@ private:
     void checkDisplayActionsFromSettings();
     void updateWindowTitle();
     void writeConversionReport(const QString &fallbackName);
+    QString writeConversionReportFile(const QString &fallbackName);
+    QString conversionReportText(const QString &reportPath) const;
+    // After Open and a recent file: the connected master takes its version
+    // in the new installation, or the link closes when it is not there.
+    void checkConnectedMaster();
     void disableUnavailableActions();
     // Master side: the searcher is created and its signals wired there.
     void createPortSearcher();
@@ -471,6 +476,9 @@ private:
     bool addTimeObject(QHorlObj *clock);
     // Tree edits: the clipboard's link copies, the pressed input of PC-active.
     QBaseLink *m_copiedLink = nullptr;
+    // the link the copy was made from; compared, never read, since it may
+    // have been deleted
+    const QBaseLink *m_copiedSource = nullptr;
     QRegulationLink *m_copiedRegulation = nullptr;
     QInputIo *m_pressedInput = nullptr;
     QBaseLink *m_pressedLink = nullptr;

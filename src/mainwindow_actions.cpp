@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryFile>
@@ -120,6 +121,10 @@ void MainWindow::disableUnavailableActions()
         action->setEnabled(false);
         action->setToolTip(notAvailableText());
     }
+    // Menus hide tooltips by default; the installer should see why an entry
+    // is grey.
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setToolTipsVisible(true);
 }
 
 // Runs the opener of the command whose action sent the signal.
@@ -203,10 +208,17 @@ void MainWindow::on_actionExport_triggered()
                                + files.at(1));
 }
 
+// The release notes are shipped beside the program (the build copies them
+// next to the executable, an installation puts them beside it in bin).
 void MainWindow::on_actionChangelog_triggered()
 {
-    MyMarkdownViewer viewer(this, QStringLiteral("Changelog"), QString(),
-                            QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md"));
+    const QString path = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md");
+    if (!QFileInfo(path).isFile()) {
+        qWarning().noquote() << "No change log at" << path;
+        m_dialogs->information(this, QStringLiteral("Changelog"), tr("The change log %1 was not found.").arg(path));
+        return;
+    }
+    MyMarkdownViewer viewer(this, QStringLiteral("Changelog"), QString(), path);
     viewer.exec();
 }
 // From the menu the verdict always shows; at start-up the dialog stays only

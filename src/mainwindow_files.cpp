@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "ModuleObj/qbasemodule.h"
 #include "globalclass/myappinformation.h"
 #include "globalclass/mymigrationwarninglist.h"
 #include "filereader/myoiffilereader.h"
@@ -102,6 +103,9 @@ bool MainWindow::loadOif(const QString &requested)
     ui->inputTree->clearTree();
     ui->outputTree->clearTree();
     ui->roomTree->clearTree();
+    // the cloud warning colour belongs to the installation given up
+    if (auto *regional = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbRegionalPref")))
+        regional->setStyleSheet(QString());
 
     auto *oif = new MyOifManager;
     installOif(oif);
@@ -109,6 +113,7 @@ bool MainWindow::loadOif(const QString &requested)
 
     MyOifFileReader reader(oif);
     bool read = reader.read(path, false);
+    QString reason = reader.errorString();
     // A module this build does not know can be left out, if the user agrees.
     if (!read && oif->getMigrationWarningList().contains(kUnhandledModuleWarning)
         && m_dialogs->ask(nullptr, tr("Unhandled module"),
@@ -118,9 +123,19 @@ bool MainWindow::loadOif(const QString &requested)
                == QMessageBox::Yes) {
         MyOifFileReader again(oif);
         read = again.read(path, true);
+        reason = again.errorString();
     }
     if (!read) {
-        writeConversionReport(QFileInfo(path).completeBaseName());
+        // One box says which file could not be read and why, with what the
+        // conversion found; a new installation follows.
+        QString text = tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path));
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        const QString report = writeConversionReportFile(QFileInfo(path).completeBaseName());
+        if (!report.isEmpty())
+            text += QStringLiteral("\n\n") + conversionReportText(report);
+        m_dialogs->warning(nullptr, tr("Unable to open the file"), text);
+        oif->clear();
         QMetaObject::invokeMethod(this, "on_actionNew_triggered", Qt::QueuedConnection);
         return false;
     }
@@ -145,27 +160,39 @@ void MainWindow::oifAfterReadStuff(OifDbImagesManager &images)
     writeConversionReport(QString());
 }
 
-// Conversion warnings go to the log directory under a name made only of
-// safe characters, whatever the installation calls itself.
 void MainWindow::writeConversionReport(const QString &fallbackName)
 {
+    const QString path = writeConversionReportFile(fallbackName);
+    if (!path.isEmpty())
+        m_dialogs->warning(nullptr, tr("Warning: conversion of oif file"), conversionReportText(path));
+}
+
+// Conversion warnings go to the log directory under a name made only of
+// safe characters, whatever the installation calls itself. The report's
+// path, or empty when there is nothing to report.
+QString MainWindow::writeConversionReportFile(const QString &fallbackName)
+{
     if (!m_oif || !m_oif->getMigrationWarningList().hasWarnings())
-        return;
+        return QString();
     QString name = m_oif->getAppInformation().getName();
     if (name.isEmpty())
         name = fallbackName;
     const QString path = QIniSettings::getLogPath() + QLatin1Char('/') + MyOifFileReader::warningsFileName(name);
     const MyMigrationWarningList &warnings = m_oif->getMigrationWarningList();
-    m_dialogs->warning(nullptr, tr("Warning: conversion of oif file"),
-                       tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
-                           + QStringLiteral(": ") + path + QStringLiteral("\n\n") + tr("please check your configuration")
-                           + QStringLiteral("\n\n") + warnings.getDetailedText());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         for (int i = 0; i < warnings.count(); ++i)
             file.write((warnings.textAt(i) + QStringLiteral("\r\n")).toUtf8());
         file.close();
     }
+    return path;
+}
+
+QString MainWindow::conversionReportText(const QString &reportPath) const
+{
+    return tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
+           + QStringLiteral(": ") + reportPath + QStringLiteral("\n\n") + tr("please check your configuration")
+           + QStringLiteral("\n\n") + m_oif->getMigrationWarningList().getDetailedText();
 }
 
 void MainWindow::on_actionOuvrir_triggered()
@@ -177,6 +204,7 @@ void MainWindow::on_actionOuvrir_triggered()
                                                     QStringLiteral("Oif Files (*.oif) ;;All files (*.*) "));
     if (!path.isEmpty())
         loadOif(path);
+    checkConnectedMaster();
 }
 
 void MainWindow::cb_startRecentOif()
@@ -185,6 +213,21 @@ void MainWindow::cb_startRecentOif()
     if (!action)
         return;
     loadOif(action->data().toString());
+    checkConnectedMaster();
+}
+
+void MainWindow::checkConnectedMaster()
+{
+    if (!m_com || !m_com->isConnected() || !m_oif)
+        return;
+    const quint32 serial = m_com->getOhuvPort()->getComDevice().getSerial();
+    if (QBaseModule *master = m_oif->getModuleBySerial(serial)) {
+        master->setSubVersion(m_com->getDeviceVersion());
+        return;
+    }
+    qInfo() << "The opened installation has no module" << Qt::hex << serial << ": the link is closed";
+    cb_tbConnect_toggled(false);
+    toggleConnectPort(false);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -18,6 +18,9 @@ bool MainWindow::deleteLink(QBaseLink *link)
 {
     if (!link)
         return false;
+    // a copy of it stays pasteable; it just has no source link any more
+    if (link == m_copiedSource)
+        m_copiedSource = nullptr;
     const int kind = link->getInputType();
     switch (kind) {
     case QBaseLink::LinkObjectIo: {

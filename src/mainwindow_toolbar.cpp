@@ -154,6 +154,15 @@ void MainWindow::refreshConnectionIcons(bool connected)
         ui->menuMaster->setToolTip(tr("Menu not available when disconnected."));
     } else {
         combo->setEnabled(false);
+        const QVariant entry = combo->currentData(Qt::UserRole);
+        if (!entry.canConvert<MyOvComDevice>()) {
+            if (m_com)
+                m_com->getOhuvPort()->disconnectPort(QString());
+            return;
+        }
+        // the port list selects this master again at the next start; its
+        // password stays out of the settings file
+        m_settings.setUri(entry.value<MyOvComDevice>().getUrl(true).toString(QUrl::RemovePassword));
         if (!refresh) {
             qDebug() << "Unable to find refresh button in toolbar, abort";
             return;

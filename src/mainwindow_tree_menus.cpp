@@ -185,6 +185,10 @@ bool engineConnected(const MainWindow *w) { return w->engine() && w->engine()->i
 QAction *MainWindow::execTreeMenu(QMenu *menu, QWidget *origin, const QPoint &pos)
 {
     const QPoint global = origin ? origin->mapToGlobal(pos) : pos;
+    // the grey "not available" entries say why through their tooltip
+    menu->setToolTipsVisible(true);
+    for (QMenu *sub : menu->findChildren<QMenu *>())
+        sub->setToolTipsVisible(true);
     QAction *chosen = treeEditors.execMenu ? treeEditors.execMenu(menu, global) : menu->exec(global);
     return chosen;
 }

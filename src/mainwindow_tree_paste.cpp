@@ -47,6 +47,17 @@ QBaseLink *cloneLink(const QBaseLink *link)
     }
 }
 
+// The copied link itself while it is still among its input's links, so the
+// long-push rules do not count it as another link of that input; null once
+// it was deleted.
+QBaseLink *sourceLinkOn(QBaseIo *input, const QBaseLink *source)
+{
+    for (int i = 0; source && i < input->getNumberOfLink(); ++i)
+        if (input->getLink(i) == source)
+            return input->getLink(i);
+    return nullptr;
+}
+
 // Whether the IO (any kind, variables included) is still in the installation.
 // The IO may be gone already: it is compared, never read.
 bool containsIo(const MyOifManager *oif, const QBaseIo *io)
@@ -126,6 +137,7 @@ void MainWindow::copyItem(QTreeWidgetItem *item)
         if (QBaseLink *copy = cloneLink(link)) {
             forgetCopiedLinkOf(nullptr);
             m_copiedLink = copy;
+            m_copiedSource = link;
         }
     } else if (node->getNodeType() == 18 && node->getData(&regulation)) {
         if (QTempIo *sensor = regulation->getInputIo()) {
@@ -188,6 +200,8 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
     }
     QBaseLink *duplicate = nullptr;
     std::function<void(QBaseLink *)> attach;
+    // the target's long-push settings follow the source's, on OK only
+    std::function<void()> applyRules = [] {};
     switch (copied->getInputType()) {
     case 2: {
         QHorlObj *clock = nullptr;
@@ -245,7 +259,9 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 if (!irTarget)
                     return;
                 const quint8 key = copied->getTouche();
-                irTarget->setLongPush(key, irSource->getLongPushValue(const_cast<QBaseLink *>(copied), key));
+                QBaseLink *own = sourceLinkOn(irSource, m_copiedSource);
+                const bool longPush = own && irSource->getLongPushValue(own, key);
+                applyRules = [irTarget, key, longPush] { irTarget->setLongPush(key, longPush); };
             } else if (sourceType == 2) {
                 auto *inSource = dynamic_cast<QInputIo *>(source);
                 if (!inSource) {
@@ -255,7 +271,9 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 auto *inTarget = dynamic_cast<QInputIo *>(targetIo);
                 if (!inTarget)
                     return;
-                inTarget->setLinksTempoMode(inSource->hasOtherLinkOfKind8(const_cast<QBaseLink *>(copied)));
+                QBaseLink *own = sourceLinkOn(inSource, m_copiedSource);
+                const bool tempo = own && inSource->hasOtherLinkOfKind8(own);
+                applyRules = [inTarget, tempo] { inTarget->setLinksTempoMode(tempo); };
             }
         }
         if (!targetIo)
@@ -277,6 +295,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
         delete duplicate;
         return;
     }
+    applyRules();
     m_oif->setModified(true);
     // Only the target's link nodes change.
     attach(duplicate);

@@ -86,8 +86,9 @@ bool OifDbImagesManager::sortOkvo0xImage(QSqlQuery &query, const ImageCategories
         return true;
     }
 
-    qWarning() << "Can't find position for the image index" << imageId << "with the category" << c
-               << "in the okvo0xSorter";
+    // a new image has no place yet: it gets one now
+    qDebug() << "Can't find position for the image index" << imageId << "with the category" << c
+             << "in the okvo0xSorter";
     if (!runSortRow(query, QStringLiteral("INSERT INTO okvo0xSorter (fk_categoryId, position, fk_imageId) "
                                           "VALUES (:categoryId, :position, :imageId)"),
                     c, position, imageId)) {
@@ -95,7 +96,8 @@ bool OifDbImagesManager::sortOkvo0xImage(QSqlQuery &query, const ImageCategories
                    << position << " for the OKVO0X: " << errorText(query);
         return false;
     }
-    qInfo() << "Image index" << imageId << "with the category" << c << "added at position" << position
+    // an unlisted image's position -1, stored unsigned, sorts it last
+    qInfo() << "Image index" << imageId << "with the category" << c << "added at position" << qint32(position)
             << "in the okvo0xSorter";
     return true;
 }

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
+#include "mytreatcompc.h"
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
@@ -59,9 +60,11 @@ public:
     }
 };
 
-// Points the program's settings at a fresh home.
+// Points the program's settings at a fresh home; the window's status group
+// joins on loopback only.
 inline void prepareTreeHome(QTemporaryDir &home)
 {
+    MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());

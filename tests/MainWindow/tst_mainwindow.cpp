@@ -1,4 +1,5 @@
 #include <QAction>
+#include <functional>
 #include <QComboBox>
 #include <QMenu>
 #include <QSettings>
@@ -25,6 +26,7 @@
 #include "myoifmanager.h"
 #include "globalclass/mytempprofileitem.h"
 #include "myglobaldata.h"
+#include "mytreatcompc.h"
 #include "mytreewidget.h"
 #include "oifdbimagesmanager.h"
 #include "qinisettings.h"
@@ -148,6 +150,9 @@ private slots:
     void treesShowTheModules();
     void ipModuleSaveWritesAppFiles();
     void demoOpensAndSavesUnchanged();
+    void damagedFileIsNamedThenANewInstallation();
+    void recordsLeftOutOfAFileAreReportedOnce();
+    void missingChangelogSaysSo();
     void dropAcceptanceOfTheTrees();
     void addModuleMenu();
     void exportWritesThePairPrivately();
@@ -193,6 +198,7 @@ void TestMainWindow::init()
 {
     m_home.reset(new QTemporaryDir);
     QVERIFY(m_home->isValid());
+    MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
     qputenv("HOME", m_home->path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (m_home->path() + "/Documents").toLocal8Bit());
@@ -267,6 +273,9 @@ void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);
         QCOMPARE(action->toolTip(), MainWindow::notAvailableText());
+        for (QWidget *shown : action->associatedWidgets())
+            if (auto *menu = qobject_cast<QMenu *>(shown))
+                QVERIFY2(menu->toolTipsVisible(), name);
     }
     // The image importer exists and stays available.
     QVERIFY(window.form()->actionOHOVIZ_Img_importer->isEnabled());
@@ -296,6 +305,9 @@ void TestMainWindow::toolbarWidgetsByName()
     window.form()->actionPC_Active->setChecked(false);
     QVERIFY(!bar->findChild<QToolButton *>("tbPcActive")->isChecked());
 }
+
+static bool addModules(MyOifManager *oif,
+                       std::initializer_list<std::pair<QBaseModuleDefs::ModuleType, quint32>> modules);
 
 static QString saveNewInstallation(MainWindow &window, ScriptedDialogs &dialogs, const QString &path)
 {
@@ -556,6 +568,106 @@ void TestMainWindow::demoOpensAndSavesUnchanged()
     QFile out(copy);
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), original);
+}
+
+// A copy of the example, changed by `damage`, in the test's home.
+static QString damagedDemo(const QTemporaryDir &home, const std::function<void(QByteArray &)> &damage)
+{
+    QFile in(QStringLiteral(BRISALTO_SOURCE_DIR "/examples/demo.oif"));
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = in.readAll();
+    damage(bytes);
+    const QString path = home.filePath("damaged.oif");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// A file cut short is named in one box with the reason; the open
+// installation was given up, and a new one follows.
+void TestMainWindow::damagedFileIsNamedThenANewInstallation()
+{
+    const QString path = damagedDemo(*m_home, [](QByteArray &bytes) {
+        int cut = bytes.size() / 2;
+        while (bytes.at(cut - 1) == '\n')
+            ++cut;
+        bytes.truncate(cut);
+    });
+    QVERIFY(!path.isEmpty());
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addModules(window.installation(), {{QBaseModuleDefs::TypeOhuv02, 0x101}}));
+    window.installation()->setModified(false);
+    QVERIFY(!window.loadOif(path));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY2(dialogs.shown.first().startsWith("Unable to open the file|The file " + path + " could not be read.\n"),
+             qPrintable(dialogs.shown.first()));
+    QVERIFY(dialogs.shown.first().contains("incomplete"));
+    // emptied at once; the new installation (with its system clocks) follows
+    QVERIFY(window.installation()->getModuleList().isEmpty());
+    QVERIFY(window.installation()->getHorlObjList().isEmpty());
+    QTRY_VERIFY(!window.installation()->getHorlObjList().isEmpty());
+    QCOMPARE(window.windowTitle(), QString("New application"));
+    QVERIFY(window.currentFile().isEmpty());
+    QCOMPARE(dialogs.shown.size(), 1);
+}
+
+// Links and group members whose records name objects the file does not
+// hold are left out: the report after opening counts them by kind, and the
+// installation is marked modified so that saving is a decision.
+void TestMainWindow::recordsLeftOutOfAFileAreReportedOnce()
+{
+    int links = 0, members = 0;
+    const QString path = damagedDemo(*m_home, [&](QByteArray &bytes) {
+        QList<QByteArray> lines = bytes.split('\n');
+        QByteArray section;
+        for (QByteArray &line : lines) {
+            if (!line.isEmpty() && line.at(0) != ' ' && line.at(0) != '*') {
+                section = line.trimmed();
+                continue;
+            }
+            if (!line.startsWith(" 1"))
+                continue;
+            // the output of a link (bytes 6-7), the object of a group member
+            // (bytes 2-3) point past every record
+            if (section == "Link") {
+                line.replace(12, 4, "ffff");
+                ++links;
+            } else if (section == "Memo List") {
+                line.replace(4, 4, "ffff");
+                ++members;
+            }
+        }
+        bytes = lines.join('\n');
+    });
+    QVERIFY(!path.isEmpty());
+    QVERIFY(links > 0 && members > 0);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(window.loadOif(path));
+    QCOMPARE(dialogs.shown.size(), 1);
+    const QString report = dialogs.shown.first();
+    QVERIFY2(report.contains(QString("%1 links name an input or output").arg(links)), qPrintable(report));
+    QVERIFY2(report.contains(QString("%1 group members name an object").arg(members)), qPrintable(report));
+    QVERIFY(window.installation()->isModified());
+    QVERIFY(window.windowTitle().endsWith('*'));
+}
+
+// Help > Changelog reads the release notes beside the program; a test
+// program has none beside it.
+void TestMainWindow::missingChangelogSaysSo()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    window.on_actionChangelog_triggered();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown.first().startsWith("Changelog|The change log "));
+    QVERIFY(dialogs.shown.first().contains("readme.md"));
 }
 
 void TestMainWindow::dropAcceptanceOfTheTrees()

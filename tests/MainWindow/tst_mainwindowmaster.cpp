@@ -102,15 +102,18 @@ class TestMainWindowMaster : public QObject {
     SimCertificates m_certs;
 
     // A window connected to `master` as an OHUV02 with the given serial.
-    bool connectWindow(MainWindow &window, MasterSimulator &master, quint32 serial)
+    bool connectWindow(MainWindow &window, MasterSimulator &master, quint32 serial,
+                       const QString &userInfo = QString())
     {
         master.setLoginMode(MasterSimulator::LoginNone);
         master.setMasterSerial(serial);
         if (!master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
             return false;
         MyOvComDevice device;
-        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())),
-                      MyOvComDevice::TargetLan, false);
+        QUrl url(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort()));
+        if (!userInfo.isEmpty())
+            url.setUserInfo(userInfo);
+        device.setUrl(url, MyOvComDevice::TargetLan, false);
         device.setModType(MyOvComDevice::MODOHUV02);
         device.setSerial(serial);
         window.cb_portSearcher_scannedPorts({device});
@@ -223,6 +226,26 @@ private slots:
         // Off again and disconnected.
         window.form()->actionPC_Active->setChecked(false);
         QVERIFY(!window.isPcActive());
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // The port list finds the last master again at the next start; its
+    // password never reaches the settings file.
+    void connectionStoresTheUrlWithoutPassword()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        QVERIFY(connectWindow(window, master, 0x52000052, QStringLiteral("installer:s3cret")));
+        const QString expected = QStringLiteral("wss://installer@127.0.0.1:%1").arg(master.webSocketPort());
+        QVERIFY2(window.settings().getUri().startsWith(expected + '?'), qPrintable(window.settings().getUri()));
+        QFile ini(m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray stored = ini.readAll();
+        QVERIFY(stored.contains(expected.toLatin1()));
+        QVERIFY(!stored.contains("s3cret"));
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
     }

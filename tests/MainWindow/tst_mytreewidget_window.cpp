@@ -31,6 +31,7 @@
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
 #include "myoifmanager.h"
+#include "mytreatcompc.h"
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
@@ -119,6 +120,7 @@ void TestMainWindowTrees::init()
 {
     m_home.reset(new QTemporaryDir);
     QVERIFY(m_home->isValid());
+    MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
     qputenv("HOME", m_home->path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (m_home->path() + "/Documents").toLocal8Bit());

@@ -385,6 +385,49 @@ private slots:
         QVERIFY(!window.copiedLink());
     }
 
+    // A pasted long-push link sets the target's long-push wait after the
+    // source input's other links: the copied link itself is not one of them,
+    // a deleted source has none, and a cancelled paste changes nothing.
+    void pasteTakesTheLongPushRuleOnOk_data()
+    {
+        QTest::addColumn<bool>("otherLongPush");
+        QTest::addColumn<bool>("deleteSource");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("tempo");
+        QTest::newRow("the copied link alone") << false << false << true << false;
+        QTest::newRow("another long push on the source") << true << false << true << true;
+        QTest::newRow("cancelled") << true << false << false << false;
+        QTest::newRow("source link deleted since the copy") << true << true << true << false;
+    }
+    void pasteTakesTheLongPushRuleOnOk()
+    {
+        QFETCH(bool, otherLongPush);
+        QFETCH(bool, deleteSource);
+        QFETCH(bool, accept);
+        QFETCH(bool, tempo);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
+        link->setInputEvent(QBaseLink::EventLongPush);
+        if (otherLongPush)
+            TreeFixture::link(window, f.button(0), f.relayOutput(1))->setInputEvent(QBaseLink::EventLongPush);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        QVERIFY(window.copiedLink());
+        if (deleteSource)
+            QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
+        window.installation()->setModified(false);
+        window.treeEditors.linkEditor = [accept](MainWindow *, QBaseLink *) { return accept; };
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(f.button(1)->getNumberOfLink(), accept ? 1 : 0);
+        QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
+        QCOMPARE(window.installation()->isModified(), accept);
+    }
+
     // Pasting fits the copy to the target's kind.
     void pasteRefusals()
     {

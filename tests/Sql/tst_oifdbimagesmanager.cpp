@@ -278,9 +278,10 @@ void TestOifDbImagesManager::sortKeepsMovesOrInsertsOneRow()
     {
         LogCapture log;
         QVERIFY(OifDbImagesManager::sortOkvo0xImage(query, CategoryVarious, 2, a));
-        QCOMPARE(log.messages(QtWarningMsg),
-                 QStringList(QStringLiteral("Can't find position for the image index %1 with the category 7 in the "
-                                            "okvo0xSorter").arg(a)));
+        // a new image's place is made, not warned about
+        QVERIFY(log.messages(QtWarningMsg).isEmpty());
+        QVERIFY(log.messages(QtDebugMsg).contains(QStringLiteral(
+            "Can't find position for the image index %1 with the category 7 in the okvo0xSorter").arg(a)));
         QCOMPARE(log.messages(QtInfoMsg),
                  QStringList(QStringLiteral("Image index %1 with the category 7 added at position 2 in the "
                                             "okvo0xSorter").arg(a)));

@@ -142,8 +142,6 @@ void MasterSimulator::onNewConnection()
             socket->sendTextMessage(QStringLiteral("INFO:Waiting for LOGINPSW:SHA512:INFO"));
             break;
         }
-        if (!m_versionLine.isEmpty())
-            socket->sendTextMessage(m_versionLine);
     }
 }
 
@@ -152,6 +150,9 @@ void MasterSimulator::openSession(WsSession &session)
     session.open = true;
     session.awaitingAnswer = false;
     session.socket->sendTextMessage(QStringLiteral("INFO:Session opened:INFO"));
+    // the module's version line follows the opening
+    if (!m_versionLine.isEmpty())
+        session.socket->sendTextMessage(m_versionLine);
     emit sessionOpened();
     if (m_switches.dropAfterOpen) {
         QPointer<QWebSocket> socket = session.socket;
@@ -270,7 +271,9 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
             break;
         }
         case MyFrameDecEnum::COASKVERSION:
-            answers.append(masterAnswer(request, MyFrameDecEnum::COVERSION, m_masterVersion.toString().toLatin1()));
+            // a master running its program answers with its "PROG C" text
+            answers.append(masterAnswer(request, MyFrameDecEnum::COVERSION,
+                                        "PROG C " + m_masterVersion.toString().toLatin1()));
             break;
         case MyFrameDecEnum::COASKMODEMASTER:
             answers.append(masterAnswer(request, MyFrameDecEnum::COMODEMASTER, m_masterMode));
@@ -361,6 +364,8 @@ void MasterSimulator::onUdpReadyRead()
             if (SimUdpLogin::check(data, m_udpPassword, OvClock::now())) {
                 peer.open = true;
                 reply("INFO:Session opened:INFO\r\n");
+                if (!m_versionLine.isEmpty())
+                    reply(m_versionLine.toLatin1() + "\r\n");
                 emit sessionOpened();
             } else {
                 reply("INFO:Auth failed:INFO\r\n");

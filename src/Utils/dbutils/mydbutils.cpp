@@ -12,6 +12,9 @@
 
 #include <QDebug>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <set>
 
 namespace {
 
@@ -75,7 +78,6 @@ bool myDbUtils::idOfNumber(quint16 number, qint32 &id)
         id = qint32(query.value(OifDbImagesManager::ColumnId).toUInt());
         return true;
     }
-    qDebug().noquote() << "image not found " + name;
     return false;
 }
 
@@ -104,10 +106,15 @@ void myDbUtils::convertOv2ImagetoDbImage()
 {
     if (!m_oif || !m_images)
         return;
-    auto convert = [this](const Picture &p) {
+    // One picture number is used by many objects: what the database lacks
+    // is said once, after the walk.
+    std::set<quint16> missing;
+    auto convert = [this, &missing](const Picture &p) {
         qint32 id = 0;
         if (idOfNumber(p.number(), id))
             p.setId(id);
+        else
+            missing.insert(p.number());
     };
     for (QBaseIo *io : moduleIos(m_oif)) {
         // An IO whose first state has a database picture was chosen in the
@@ -136,6 +143,12 @@ void myDbUtils::convertOv2ImagetoDbImage()
     for (QHorlObj *clock : m_oif->getHorlObjList()) {
         if (clock && clock->getDbImageId(0) == 0)
             convert(pictureOf(clock, 0));
+    }
+    if (!missing.empty()) {
+        QStringList names;
+        for (quint16 number : missing)
+            names << legacyImageName(number);
+        qDebug().noquote() << "Images not in the images database:" << names.join(QStringLiteral(", "));
     }
 }
 

@@ -60,7 +60,13 @@ MyTreatComPc::MyTreatComPc(QIniSettings *settings, MyOifManager *oif)
     connect(&m_retryTimer, &QTimer::timeout, this, &MyTreatComPc::cb_retryTimer_timeout);
     m_currentSubTask = SubTaskNone;
 
-    m_multicastGroup.setInterfaceNames(statusGroupInterfaces());
+    // The project's scripts keep a program they start on loopback with
+    // BRISALTO_STATUS_INTERFACES=lo when they cannot give it a network of
+    // its own.
+    QStringList interfaces = statusGroupInterfaces();
+    if (interfaces.isEmpty())
+        interfaces = qEnvironmentVariable("BRISALTO_STATUS_INTERFACES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_multicastGroup.setInterfaceNames(interfaces);
     m_multicastGroup.joinGroup(true, false);
     connect(&m_multicastGroup, &MyMulticastGroup::newFrame, this, &MyTreatComPc::cb_multicastgroup_newFrame);
 

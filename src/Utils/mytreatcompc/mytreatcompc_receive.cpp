@@ -141,19 +141,19 @@ void MyTreatComPc::cb_multicastgroup_newFrame(MyMulticastFrame frame, const QHos
 
 namespace {
 
-// "PROG C <x> <major.minor>": the version is the fourth part. A text of
-// three parts has none and reads as a bad format.
+// "PROG C <major.minor[.patch]>": the version is the third part.
 QVersionNumber versionFromParts(const QStringList &parts)
 {
-    if (parts.size() < 4) {
+    if (parts.size() < 3) {
         qDebug() << "[ERROR] bad COVERSION format received";
         return QVersionNumber(0, 0, 0);
     }
-    const QStringList pieces = parts.at(3).split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    const QString version = parts.at(2);
+    const QStringList pieces = version.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (pieces.size() == 2)
         return QVersionNumber(pieces.at(0).toInt(), pieces.at(1).toInt(), 0);
     if (pieces.size() > 2)
-        return QVersionNumber::fromString(parts.at(3));
+        return QVersionNumber::fromString(version);
     qDebug() << "[ERROR] bad COVERSION format received";
     return QVersionNumber(0, 0, 0);
 }

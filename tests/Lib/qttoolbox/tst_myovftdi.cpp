@@ -192,13 +192,16 @@ private slots:
     {
         MasterSimulator sim;
         sim.setUdpPassword(kUdpPassword);
+        sim.setVersionLine(QStringLiteral("MOD_VERSION=ETH_V21-STK_V02"));
         QVERIFY(sim.startUdp());
         MyOvFtdi link;
         StateLog log(link);
         QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
-        // The window learns that the session opened.
-        QVERIFY(log.states.contains(MyOvFtdi::SessionOpened));
+        // The window learns once that the session opened; the version line
+        // after it is no second opening.
+        QTRY_COMPARE(link.getDeviceVersion(), QVersionNumber(0x21));
+        QCOMPARE(log.states.count(MyOvFtdi::SessionOpened), 1);
         QVERIFY(link.isConnected());
         QVERIFY(link.getDeviceUrl(false).password().isEmpty());
 
@@ -216,11 +219,13 @@ private slots:
         QCOMPARE(MyFrameDec(records.at(1).getData(), MyFrameDecEnum::FORMAT_ASCII).getCommand(),
                  int(MyFrameDecEnum::COVERSION));
 
-        QElapsedTimer t;
-        t.start();
+        // The logout runs no event loop of its own: nothing queued before it
+        // runs while it is under way.
+        bool ranInside = false;
+        QTimer::singleShot(0, &link, [&ranInside] { ranInside = true; });
         link.disconnectPort(QString());
-        QVERIFY(t.elapsed() >= 1400);
-        QCOMPARE(sim.logouts(), 1);
+        QVERIFY(!ranInside);
+        QTRY_COMPARE(sim.logouts(), 1);
         QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
         QVERIFY(!link.isConnected());
     }
@@ -631,16 +636,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
     }
 
+    // The version line that follows the opening is read, and the session is
+    // announced as opened once.
     void versionLine()
     {
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted);
         sim->setVersionLine(QStringLiteral("MOD_VERSION=ETH_V1A-STK_V03"));
         MyOvFtdi link;
+        StateLog log(link);
         QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort())));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
-        QCOMPARE(link.getDeviceVersion(), QVersionNumber(0x1A));
+        QTRY_COMPARE(link.getDeviceVersion(), QVersionNumber(0x1A));
         QCOMPARE(int(link.getStackVersion()), 3);
+        QCOMPARE(log.states.count(MyOvFtdi::SessionOpened), 1);
         link.disconnectPort(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
+        // the next session is announced again
+        QVERIFY(link.reconnectPort());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        QTRY_COMPARE(log.states.count(MyOvFtdi::SessionOpened), 2);
+        link.disconnectPort(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
     }
 
     // Last: runs the sessions again with every log line captured.

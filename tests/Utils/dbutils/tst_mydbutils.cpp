@@ -88,10 +88,14 @@ void TestMyDbUtils::ioNumbersToIds()
     QCOMPARE(quint32(io->getDbImageId(1)), idOf("0013.png"));
     QCOMPARE(io->getDbImageId(2), 0);  // no row 0000.png
     QCOMPARE(io->getDbImageId(3), 0);
-    int notFound = 0;
+    // what the database lacks is named once, in one line, however many
+    // states use it
+    QStringList missing;
     for (const QString &line : log.messages())
-        notFound += line == "image not found 0000.png";
-    QVERIFY(notFound >= 2);
+        if (line.contains("0000.png"))
+            missing << line;
+    QCOMPARE(missing.size(), 1);
+    QVERIFY(missing.first().startsWith("Images not in the images database: 0000.png"));
 }
 
 void TestMyDbUtils::ioWithChosenIdIsLeftAlone()

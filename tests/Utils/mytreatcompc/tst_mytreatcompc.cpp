@@ -152,16 +152,18 @@ void TestMyTreatComPc::decodePrj4Version_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QVersionNumber>("version");
     QTest::addColumn<QString>("line");
-    QTest::newRow("PROG C two pieces") << QByteArray("PROG C x 2.5") << QVersionNumber(2, 5, 0) << QString();
-    QTest::newRow("PROG C three pieces") << QByteArray("PROG C x 2.5.7") << QVersionNumber(2, 5, 7) << QString();
-    QTest::newRow("PROG C one piece") << QByteArray("PROG C x 7") << QVersionNumber(0, 0, 0)
+    QTest::newRow("PROG C two pieces") << QByteArray("PROG C 2.5") << QVersionNumber(2, 5, 0) << QString();
+    QTest::newRow("PROG C three pieces") << QByteArray("PROG C 2.5.7") << QVersionNumber(2, 5, 7) << QString();
+    QTest::newRow("PROG C with a build word after the version")
+        << QByteArray("PROG C 2.5.7 b12") << QVersionNumber(2, 5, 7) << QString();
+    QTest::newRow("PROG C one piece") << QByteArray("PROG C 7") << QVersionNumber(0, 0, 0)
                                       << "[ERROR] bad COVERSION format received";
     QTest::newRow("PROG C alone") << QByteArray("PROG C") << QVersionNumber(0, 0, 0)
                                   << "[ERROR] bad COVERSION format received";
-    QTest::newRow("PROG C without version part") << QByteArray("PROG C 2.5") << QVersionNumber(0, 0, 0)
-                                                 << "[ERROR] bad COVERSION format received";
-    QTest::newRow("PROG_C") << QByteArray("PROG_C_x_3.1") << QVersionNumber(3, 1, 0) << QString();
-    QTest::newRow("PROG M") << QByteArray("PROG M x 4.2") << QVersionNumber(4, 2, 0) << QString();
+    QTest::newRow("PROG C, the version not third") << QByteArray("PROG C x 2.5") << QVersionNumber(0, 0, 0)
+                                                   << "[ERROR] bad COVERSION format received";
+    QTest::newRow("PROG_C") << QByteArray("PROG_C_3.1") << QVersionNumber(3, 1, 0) << QString();
+    QTest::newRow("PROG M") << QByteArray("PROG M 4.2") << QVersionNumber(4, 2, 0) << QString();
     QTest::newRow("loader") << QByteArray("LOAD V 1.0") << QVersionNumber(0, 0, 0)
                             << "[ERROR] Master is in loader mode";
     QTest::newRow("plain") << QByteArray("1.4.2") << QVersionNumber(1, 4, 2) << QString();

@@ -52,6 +52,8 @@ public:
 
     // The format number this release writes.
     static constexpr int kFormatNumber = 54;
+    // The conversion warning that counts records left out of a damaged file.
+    static constexpr int kDroppedRecordsWarning = 12;
 
     // --- line classification and table sections ---------------------------
     enum LineKind { LineIgnored = 0, LineSectionName = 1, LineVersion = 2, LineData = 3 };
@@ -83,6 +85,9 @@ public:
     bool isConverted() const { return m_converted; }
     bool isModifiedAfterLoad() const { return m_modified; }
     const QByteArray &getFileMd5() const { return m_md5; }
+    // Why the last read failed, in words for the user; empty when the
+    // warnings of the read say it.
+    const QString &errorString() const { return m_error; }
     // What the last table build could not write, one text per object.
     const QStringList &getSaveProblems() const { return m_saveProblems; }
 
@@ -304,8 +309,15 @@ private:
     bool m_converted = false;
     bool m_modified = false;
     QByteArray m_md5;
+    QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read
+    // Records of the current read that name objects the file does not hold;
+    // they are left out and counted, and the count goes to the conversion
+    // report once the model stands.
+    enum DroppedKind { DroppedLink, DroppedGroupMember, DroppedSceneAct, DroppedKindCount };
+    int m_dropped[DroppedKindCount] = {};
+    bool reportDroppedRecords();
     QStringList m_saveProblems;  // of the current table build
     // "TextesIO" index of each pair of a text IO and a text it holds, as the
     // save wrote them: a text link names the pair of its own IO.

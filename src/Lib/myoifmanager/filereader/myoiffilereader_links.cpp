@@ -513,7 +513,9 @@ void MyOifFileReader::walkLinkChain(quint16 first)
             break;
         seen.insert(offset);
         const QByteArray copy = *record;
-        CreateLinkItemFromTLink(copy, offset);
+        if (!CreateLinkItemFromTLink(copy, offset) && copy.size() >= TLink::kSize
+            && OvBytes::getU8(copy, TLink::InUse) != 0)
+            ++m_dropped[DroppedLink];
         offset = OvBytes::getLe16(copy, TLink::NextOffset);
     }
     if (offset != 0 && seen.contains(offset))

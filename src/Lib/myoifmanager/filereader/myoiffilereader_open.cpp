@@ -85,12 +85,17 @@ bool readRecordVariant(QDataStream &s, QVariant &value)
 
 bool MyOifFileReader::read(const QString &path, bool removeUnknown)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    m_error.clear();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_error = tr("The file does not exist.");
         return false;
+    }
     m_appInformation.setName(QFileInfo(path).baseName());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_error = file.errorString();
         return false;
+    }
     const bool ok = openOif(file, file.fileName(), removeUnknown);
     file.close();
     return ok;
@@ -170,6 +175,7 @@ bool MyOifFileReader::readQtDataLine(const QString &line)
 
 bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool removeUnknown)
 {
+    m_error.clear();
     if (!device.isOpen() || !device.isTextModeEnabled())
         return false;
     MyOifQtDataRecords::registerMetaTypes();
@@ -182,6 +188,8 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     m_modified = false;
     m_installation->getMigrationWarningList().clear();
     m_warnings.clear();
+    for (int &count : m_dropped)
+        count = 0;
     *m_installation->getParamGlobal() = MyParamGlobal();
 
     // The lines are kept as the bytes of the file: the ASCII parts classify
@@ -191,6 +199,14 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     const QByteArray all = device.readAll();
     device.setTextModeEnabled(textMode);
     m_md5 = QCryptographicHash::hash(all, QCryptographicHash::Md5);
+    // Every line of an installation file ends with its line end: a file
+    // that stops inside a line was cut short, and what it still holds would
+    // open as an installation that silently lacks the rest.
+    if (!all.isEmpty() && !all.endsWith('\n')) {
+        m_error = tr("The file ends in the middle of a line: it is incomplete.");
+        qWarning().noquote() << name << m_error;
+        return false;
+    }
     const QList<QByteArray> lines = splitLines(all);
 
     // First pass: header, global parameters, QtData.
@@ -293,8 +309,12 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     }
     m_tables.updateRs232ModuleNames();
 
-    if (!buildModel())
+    if (!buildModel()) {
+        if (m_error.isEmpty())
+            m_error = tr("Its records do not fit together: the file is damaged.");
+        qWarning().noquote() << name << m_error;
         return false;
+    }
 
     m_appInformation.setVersion(m_installation->getOifVersion());
     m_installation->setFilePath(name);
@@ -333,10 +353,33 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     m_installation->setAppInformation(m_appInformation);
     if (m_converted)
         m_modified = true;
+    // what was left out is lost at the next save: saving must be a decision
+    if (reportDroppedRecords())
+        m_modified = true;
     m_installation->setCodec(m_tables.getCodec());
     m_installation->setModified(m_modified);
     m_installation->setConverted(m_converted);
     return true;
+}
+
+bool MyOifFileReader::reportDroppedRecords()
+{
+    // one line per kind, for the report the window shows after opening
+    static const char *const texts[DroppedKindCount] = {
+        QT_TR_NOOP("%1 links name an input or output that is not in the file; they were left out."),
+        QT_TR_NOOP("%1 group members name an object that is not in the file; they were left out."),
+        QT_TR_NOOP("%1 scene actions have no output in their group; they were left out."),
+    };
+    bool any = false;
+    for (int kind = 0; kind < DroppedKindCount; ++kind) {
+        if (m_dropped[kind] == 0)
+            continue;
+        const QString text = tr(texts[kind]).arg(m_dropped[kind]);
+        qWarning().noquote() << text;
+        addWarning(kDroppedRecordsWarning, text, QByteArray());
+        any = true;
+    }
+    return any;
 }
 
 void MyOifFileReader::addWarning(int kind, const QString &text, const QByteArray &data)

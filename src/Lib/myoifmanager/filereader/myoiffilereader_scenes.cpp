@@ -166,6 +166,7 @@ bool MyOifFileReader::readSceneActs(QAmbScene *scene, QAmbGroupObj *group, quint
                     QByteArray("Actindex error at offset: ") + QByteArray::number(index));
             }
             qDebug() << "ERROR at offset of actIndex :" << index;
+            ++m_dropped[DroppedSceneAct];
             index = next;
             continue;
         }
@@ -241,6 +242,8 @@ bool MyOifFileReader::CreateAmbianceObjects()
             // a system variable keeps its place, so the acts stay on their IOs
             if (QBaseIo *io = listMember(member.first, member.second))
                 group->addIo(io);
+            else
+                ++m_dropped[DroppedGroupMember];
         }
         for (int s : scenesOfGroup.value(quint16(g))) {
             const QByteArray sceneRaw = *m_tables.getItemInOif(OvTableAmbiance, quint16(s));

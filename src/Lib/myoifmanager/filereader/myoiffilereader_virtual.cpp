@@ -232,6 +232,8 @@ bool MyOifFileReader::createMemoObjects()
         for (const auto &member : readList(OvTableMemoList, OvBytes::getLe16(raw, kMemoFirst), bound)) {
             if (QBaseIo *io = listMember(member.first, member.second))
                 memo->addIo(io);
+            else
+                ++m_dropped[DroppedGroupMember];
         }
     });
     return true;

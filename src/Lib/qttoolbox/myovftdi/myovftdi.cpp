@@ -27,7 +27,6 @@ namespace {
 
 constexpr quint16 kDefaultPort = 17481;
 constexpr int kLoginTimeoutMs = 3000;
-constexpr int kUdpLogoutWaitMs = 1500;
 
 const char *stateName(MyOvFtdi::SessionState state)
 {
@@ -94,6 +93,12 @@ QList<QSslCertificate> MyOvFtdi::caCertificates()
 
 void MyOvFtdi::emitState()
 {
+    // A session opens once: the lines that follow its opening (the module's
+    // version among them) leave it open without announcing it again, which
+    // would restart the identification and the keep-alive set-up.
+    if (m_sessionState == SessionOpened && m_openingReported)
+        return;
+    m_openingReported = m_sessionState == SessionOpened;
     emit connectStateChanged(m_connected, m_sessionState, m_message);
 }
 
@@ -311,20 +316,15 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
         m_sessionState = SessionClosing;
 
     if (m_udpSocket) {
-        if (previous == SessionOpened || previous == SessionClosing) {
-            QPointer<QUdpSocket> socket = m_udpSocket;
+        // A datagram leaves when it is written, and the master answers a
+        // logout with nothing the program needs: no waiting here, so closing
+        // the window never runs the event loop inside the objects it is
+        // taking down.
+        if (previous == SessionOpened || previous == SessionClosing)
             writeRaw(QByteArrayLiteral("LOGOUT"));
-            waitWithEvents(kUdpLogoutWaitMs);
-            if (!socket) {
-                qDebug() << "udpSocket closed in the meantime";
-                m_udpSocket = nullptr;
-            }
-        }
-        if (m_udpSocket) {
-            m_udpSocket->disconnect(this);
-            m_udpSocket->disconnectFromHost();
-            m_udpSocket->deleteLater();
-        }
+        m_udpSocket->disconnect(this);
+        m_udpSocket->disconnectFromHost();
+        m_udpSocket->deleteLater();
         m_udpSocket = nullptr;
         m_connected = false;
         m_sessionState = SessionClosed;
@@ -344,14 +344,6 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
     m_sessionState = SessionClosed;
     dropWebSocket();
     emit connectStateChanged(false, SessionClosed, message);
-}
-
-void MyOvFtdi::waitWithEvents(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMin<qint64>(100, ms - t.elapsed())));
 }
 
 int MyOvFtdi::sendData(QByteArray data)

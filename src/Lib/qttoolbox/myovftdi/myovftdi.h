@@ -173,7 +173,6 @@ private:
     void startHelloTimer();
     QString userName() const;
     QString password() const;
-    static void waitWithEvents(int ms);
 
     QWebSocket *m_webSocket = nullptr;
     QUdpSocket *m_udpSocket = nullptr;
@@ -182,6 +181,8 @@ private:
     QByteArray m_udpBuffer;
     QList<MyRxFrame> m_rxFrames;
     bool m_connected = false;
+    // the opening of the current session was announced
+    bool m_openingReported = false;
     SessionState m_sessionState = SessionClosed;
     LinkMode m_linkMode = LinkNone;
     QString m_message;
