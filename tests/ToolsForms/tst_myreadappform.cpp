@@ -36,6 +36,14 @@ class TestMyReadAppForm : public QObject {
         QFile file(f.file);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The serials, names and IO counts of an installation's modules, in order.
+    static QStringList modulesOf(const MyOifManager &oif)
+    {
+        QStringList out;
+        for (QBaseModule *m : oif.getModuleList())
+            out << QStringLiteral("%1 %2 %3").arg(m->getSerial(), 8, 16).arg(m->getName()).arg(m->getIoCount());
+        return out;
+    }
     // Runs a read into `target` until the dialog closes; its result.
     int runRead(MyOifManager &target, ScriptedPrompts &prompts, int ms = 20000)
     {
@@ -64,7 +72,7 @@ private slots:
         MyOifManager target;
         QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
         QVERIFY(prompts.told.isEmpty());
-        QCOMPARE(target.getModuleList().size(), f.oif->getModuleList().size());
+        QCOMPARE(modulesOf(target), modulesOf(*f.oif));
         QVERIFY(f.framesOf(E::COASKDATA).size() >= 1);
         MyReadAppForm later(nullptr, &target, f.engine.data(), &prompts);
         QVERIFY(QFile::exists(later.tmpFilePath()));
@@ -92,7 +100,7 @@ private slots:
         ScriptedPrompts prompts;
         MyOifManager target;
         QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
-        QCOMPARE(target.getModuleList().size(), f.oif->getModuleList().size());
+        QCOMPARE(modulesOf(target), modulesOf(*f.oif));
         const QList<MyFrameDec> asked = f.framesOf(E::COASKDATA);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().getData(), QByteArray::fromHex("5202"));
