@@ -46,6 +46,11 @@ void openTransferApplication(MainWindow &window)
     window.on_actionTransfer_Application_triggered();
 }
 
+void openReadApplication(MainWindow &window)
+{
+    window.on_actionRead_Application_triggered();
+}
+
 void openAbout(MainWindow &window)
 {
     auto *box = new MyAboutForm(&window, window.engine(), window.dialogs());
@@ -85,7 +90,7 @@ const ToolAction kToolActions[] = {
     {"actionGet_log_file", openGetLogFile},
     {"actionLOGINPSW_generator", nullptr},
     {"actionAbout", openAbout},
-    {"actionRead_Application", nullptr},
+    {"actionRead_Application", openReadApplication},
     {"actionTransfer_Application", openTransferApplication},
     {"actionOrvanta_Scan", nullptr},
     {"actionSysStatus", nullptr},

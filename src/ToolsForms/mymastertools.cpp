@@ -1,7 +1,9 @@
 #include "mymastertools.h"
 
 #include <QDebug>
+#include <QFile>
 
+#include "myreadappform.h"
 #include "mysendform.h"
 #include "userprompts.h"
 
@@ -23,15 +25,21 @@ int MyMasterTools::runSend(QWidget *parent, MyTreatComPc *engine, const QString 
 
 int MyMasterTools::runReadApp(QWidget *parent, MyOifManager *target, MyTreatComPc *engine)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(target)
-    Q_UNUSED(engine)
-    qInfo() << "Read application: the read-back dialog is not in this build";
-    return 0;
+    auto *dialog = new MyReadAppForm(parent, target, engine, m_prompts);
+    dialog->setModal(true);
+    const int result = dialog->exec();
+    m_readTmpFile = dialog->tmpFilePath();
+    dialog->deleteLater();
+    return result;
 }
 
 void MyMasterTools::removeReadTmpFile()
 {
+    if (m_readTmpFile.isEmpty() || !QFile::exists(m_readTmpFile)) {
+        qInfo() << "No file to remove";
+        return;
+    }
+    QFile::remove(m_readTmpFile);
 }
 
 int MyMasterTools::runScan(QWidget *parent, MyTreatComPc *engine, MyOifManager *oif, int mode, bool *altered)

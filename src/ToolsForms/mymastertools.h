@@ -1,6 +1,8 @@
 #ifndef MYMASTERTOOLS_H
 #define MYMASTERTOOLS_H
 
+#include <QString>
+
 #include "mastertooldialogs.h"
 
 class UserPrompts;
@@ -19,6 +21,8 @@ public:
 
 private:
     UserPrompts *m_prompts;
+    // The read-back dialog's file, removed once the window took the read over.
+    QString m_readTmpFile;
 };
 
 #endif // MYMASTERTOOLS_H

@@ -990,7 +990,7 @@ void TestMainWindow::masterCommandsStopWithoutTheirDialogs()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     for (const char *name :
-         {"actionRead_Application", "actionOrvanta_Scan", "actionSysStatus"}) {
+         {"actionOrvanta_Scan", "actionSysStatus"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action && !action->isEnabled(), name);
         QCOMPARE(action->toolTip(), MainWindow::notAvailableText());

@@ -275,6 +275,10 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
             answers.append(masterAnswer(request, MyFrameDecEnum::COVERSION,
                                         "PROG C " + m_masterVersion.toString().toLatin1()));
             break;
+        case MyFrameDecEnum::COASKDATA:
+            if (m_applicationCommand != 0 && request.getData().size() >= 2 && request.getData().at(1) == 2)
+                answers.append(masterAnswer(request, m_applicationCommand, m_applicationData));
+            break;
         case MyFrameDecEnum::COASKMODEMASTER:
             answers.append(masterAnswer(request, MyFrameDecEnum::COMODEMASTER, m_masterMode));
             break;

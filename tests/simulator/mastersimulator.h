@@ -68,6 +68,13 @@ public:
     // The mode byte the master answers to COASKMODEMASTER; empty answers
     // without data.
     void setMasterMode(const QByteArray &mode) { m_masterMode = mode; }
+    // The answer to COASKDATA [type, 2], the application of older masters:
+    // a command (CODATA, or CONACK to refuse) and its data; none by default.
+    void setApplicationAnswer(int command, const QByteArray &data)
+    {
+        m_applicationCommand = command;
+        m_applicationData = data;
+    }
     Switches &switches() { return m_switches; }
 
     // Takes ownership. Frames to the module's serial go to it.
@@ -137,6 +144,8 @@ private:
     quint32 m_masterId = 0;
     QVersionNumber m_masterVersion{4, 2, 0};
     QByteArray m_masterMode = QByteArray(1, '\0');
+    int m_applicationCommand = 0;
+    QByteArray m_applicationData;
     Switches m_switches;
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;

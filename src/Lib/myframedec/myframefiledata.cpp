@@ -35,7 +35,9 @@ namespace {
 // that is a damaged or hostile header and must not drive the allocation.
 constexpr qint64 kMaxDeflateRatio = 1032;
 
-QByteArray uncompressBounded(const QByteArray &packed)
+} // namespace
+
+QByteArray MyFrameFileData::uncompressBounded(const QByteArray &packed)
 {
     if (packed.size() <= 4)
         return QByteArray();
@@ -47,8 +49,6 @@ QByteArray uncompressBounded(const QByteArray &packed)
     // An empty result is the outcome for data that does not uncompress.
     return qUncompress(packed);
 }
-
-} // namespace
 
 QDataStream &operator<<(QDataStream &s, const MyFrameFileData &v)
 {
@@ -83,7 +83,7 @@ QDataStream &operator>>(QDataStream &s, MyFrameFileData &v)
         return s;
     v.m_source = source;
     v.m_dest = dest;
-    v.m_data = uncompressBounded(packed);
+    v.m_data = MyFrameFileData::uncompressBounded(packed);
     v.m_ops = ops;
     return s;
 }

@@ -26,6 +26,9 @@ public:
 
     static QString typeName() { return QStringLiteral("MyFrameFileData"); }
     static int validateOps(int value, bool *ok);
+    // Qt's compressed form uncompressed, refusing (empty) a declared size
+    // that the compressed bytes cannot give.
+    static QByteArray uncompressBounded(const QByteArray &packed);
 
     bool operator==(const MyFrameFileData &o) const;
     bool operator!=(const MyFrameFileData &o) const { return !(*this == o); }

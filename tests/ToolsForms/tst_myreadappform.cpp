@@ -1,0 +1,161 @@
+// Reading the installation back from the simulated master: by file transfer
+// from newer masters, by one COASKDATA answer from older ones.
+#include <QtTest>
+
+#include "logcapture.h"
+#include "mastertoolfixture.h"
+#include "myreadappform.h"
+#include "scriptedprompts.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+// The CODATA answer of an older master: [type, 3] then the file's name and
+// its content in a big-endian stream.
+QByteArray applicationAnswer(const QString &name, const QByteArray &content)
+{
+    QByteArray data;
+    data.append(char(QBaseModuleDefs::TypeOhuv02));
+    data.append(char(3));
+    QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << name << content;
+    return data;
+}
+
+} // namespace
+
+class TestMyReadAppForm : public QObject {
+    Q_OBJECT
+
+    MasterToolFixture f;
+
+    QByteArray demo() const
+    {
+        QFile file(f.file);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The serials, names and IO counts of an installation's modules, in order.
+    static QStringList modulesOf(const MyOifManager &oif)
+    {
+        QStringList out;
+        for (QBaseModule *m : oif.getModuleList())
+            out << QStringLiteral("%1 %2 %3").arg(m->getSerial(), 8, 16).arg(m->getName()).arg(m->getIoCount());
+        return out;
+    }
+    // Runs a read into `target` until the dialog closes; its result.
+    int runRead(MyOifManager &target, ScriptedPrompts &prompts, int ms = 20000)
+    {
+        MyReadAppForm dialog(nullptr, &target, f.engine.data(), &prompts);
+        dialog.setFileServerPort(f.dataPort);
+        dialog.show();
+        if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, ms))
+            return -1;
+        return dialog.result();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init() { QVERIFY(f.setUp()); }
+    void cleanup() { f.tearDown(); }
+
+    void readsBackByFileTransfer()
+    {
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber(17, 7, 0));
+        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(demo());
+        stored.close();
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
+        QVERIFY(prompts.told.isEmpty());
+        QCOMPARE(modulesOf(target), modulesOf(*f.oif));
+        QVERIFY(f.framesOf(E::COASKDATA).size() >= 1);
+        MyReadAppForm later(nullptr, &target, f.engine.data(), &prompts);
+        QVERIFY(QFile::exists(later.tmpFilePath()));
+        QVERIFY(later.removeTmpFile());
+        QVERIFY(!later.removeTmpFile());
+        QVERIFY(log.contains(QStringLiteral("No file to remove")));
+    }
+
+    void readsBackByOneFrame_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("17.6: compressed") << "17.6.9" << true;
+        QTest::newRow("1.10: compressed") << "1.10" << true;
+        QTest::newRow("1.9: the file itself") << "1.9" << false;
+    }
+    void readsBackByOneFrame()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, compressed);
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber::fromString(version));
+        f.master->setApplicationAnswer(E::CODATA,
+                                       applicationAnswer("demo.oif", compressed ? qCompress(demo()) : demo()));
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
+        QCOMPARE(modulesOf(target), modulesOf(*f.oif));
+        const QList<MyFrameDec> asked = f.framesOf(E::COASKDATA);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().getData(), QByteArray::fromHex("5202"));
+    }
+
+    void refusedOrDamagedAnswers_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("told");
+        QByteArray hugeSize = qCompress(QByteArray(64, 'a'));
+        hugeSize[0] = char(0x7F); // declares far more than the stream can give
+        QByteArray cutShort = applicationAnswer("demo.oif", QByteArray(400, 'x'));
+        cutShort.chop(300);
+        QTest::newRow("no application") << int(E::CONACK) << QByteArray(1, char(14)) << "No application in the OHUV !";
+        QTest::newRow("another refusal") << int(E::CONACK) << QByteArray(1, char(5)) << "Unable to read OIF file !";
+        QTest::newRow("size the data cannot give")
+            << int(E::CODATA) << applicationAnswer("demo.oif", hugeSize) << "Unable to read OIF file !";
+        QTest::newRow("content past the frame") << int(E::CODATA) << cutShort << "Unable to read OIF file !";
+    }
+    void refusedOrDamagedAnswers()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, told);
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber(17, 2));
+        f.master->setApplicationAnswer(command, data);
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts), int(QDialog::Rejected));
+        QCOMPARE(prompts.told, QStringList{told});
+    }
+
+    void aMasterThatNeverAnswersEndsTheRead()
+    {
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber(17, 2));
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts, 60000), int(QDialog::Rejected));
+        QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
+    }
+
+    void refusesWithoutConnection()
+    {
+        LogCapture log;
+        f.engine->getOhuvPort()->disconnectPort(QString());
+        QTRY_VERIFY(!f.engine->isConnected());
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts, 2000), int(QDialog::Rejected));
+        QCOMPARE(prompts.told, QStringList{"Please open a communication port."});
+    }
+};
+
+QTEST_MAIN(TestMyReadAppForm)
+#include "tst_myreadappform.moc"
