@@ -9,12 +9,42 @@ packages=(
   cmake g++ make ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
   libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
-  liblua5.3-dev lua5.3 libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
+  libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
   tzdata xvfb xauth x11-apps
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev
 )
+
+# Device scripts run in a 32-bit Lua (LUA_32BITS), which Debian does not ship
+# as a library: the build compiles Debian's lua5.3 source package itself
+# (cmake/BrisaltoLua.cmake). Its sources are kept outside the work tree, in
+# $BRISALTO_CACHE_DIR (default /var/cache/brisalto), and fetched once.
+fetch_lua_sources() {
+  local cache="${BRISALTO_CACHE_DIR:-/var/cache/brisalto}/lua5.3"
+  if [ -f "$cache/lua-5.3.6/src/lua.h" ]; then
+    return 0
+  fi
+  local as_root=""
+  if [ "$(id -u)" -ne 0 ]; then as_root="sudo"; fi
+  if ! apt-get source --print-uris lua5.3 >/dev/null 2>&1; then
+    # the release's main component, as a source entry of its own
+    local suite
+    suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
+    echo "setup: adding a deb-src entry for $suite main"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$suite" | $as_root tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
+    $as_root apt-get update
+  fi
+  echo "setup: fetching the lua5.3 sources into $cache"
+  $as_root mkdir -p "$cache"
+  (cd "$cache" && $as_root apt-get source --download-only lua5.3)
+  local tarball
+  tarball="$(ls "$cache"/lua5.3_*.orig.tar.* | head -n 1)"
+  $as_root tar -xf "$tarball" -C "$cache"
+  test -f "$cache/lua-5.3.6/src/lua.h"
+}
+fetch_lua_sources
 
 missing=()
 for p in "${packages[@]}"; do
