@@ -23,5 +23,4 @@ bash "$root/scripts/setup-debian.sh"
 bash "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
-export TZ=Europe/Brussels
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
