@@ -339,9 +339,11 @@ private slots:
             }
         }
         // Still lost or changed on reopen, found by this test and not mended
-        // yet: links from an IO to a text output made without a text, the
-        // default action of a condition on a variable, the cooling set point
-        // of a zone link's set order.
+        // yet: more than one on-change link of one input, links from text
+        // inputs, links from an IO or a clock to a text output made without
+        // a text, conditions on memos, the default action of a condition on
+        // a variable (Invalid comes back True) and the cooling set point a
+        // zone link's set order gains.
         QEXPECT_FAIL("", "some link and condition kinds do not come back equal yet", Continue);
         QVERIFY2(madeDump == openedDump, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
                                                                               firstDifferences(madeDump, openedDump))));
