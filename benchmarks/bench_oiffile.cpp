@@ -2,6 +2,10 @@
 // about 12,000 IOs and 10,000 links with conditions, built through the
 // factories, is saved, opened and saved again; the median of 5 runs of each
 // step is printed with the file size, then the same for twice the size.
+// Beside them, the time of a bare hex decode of the same file bytes, the
+// floor any reader of this text form pays, and the ratio of open + save to
+// it. A save or open that fails ends the run with a non-zero status; a
+// second save that differs from the first is reported.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,45 +24,80 @@
 
 namespace {
 
-qint64 medianMs(QList<qint64> v)
+qint64 median(QList<qint64> v)
 {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
 }
 
-void run(int scale)
+// Nanoseconds as milliseconds with one decimal.
+QString ms(qint64 ns)
+{
+    return QString::number(double(ns) / 1e6, 'f', 1);
+}
+
+bool run(int scale)
 {
     MyOifManager oif;
+    oif.createSystemClocks(true);   // as File > New makes it
     const BenchCounts c = buildBenchInstallation(oif, 600 * scale, 10000 * scale, true);
-    QList<qint64> save1, open1, save2;
+    QList<qint64> save1, open1, save2, decode;
     QByteArray file;
     for (int r = 0; r < 5; ++r) {
         QElapsedTimer t;
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         t.start();
-        MyOifFileReader(&oif).saveOifToDisk(out, "bench.oif", false, true, true);
-        save1.append(t.elapsed());
+        const bool saved = MyOifFileReader(&oif).saveOifToDisk(out, "bench.oif", false, true, true);
+        save1.append(t.nsecsElapsed());
         file = out.data();
+        if (!saved || file.isEmpty()) {
+            QTextStream(stderr) << "installation x" << scale << ": the save failed\n";
+            return false;
+        }
 
         MyOifManager opened;
         QBuffer in;
         in.setData(file);
         in.open(QIODevice::ReadOnly | QIODevice::Text);
         t.restart();
-        MyOifFileReader(&opened).openOif(in, "bench.oif", true);
-        open1.append(t.elapsed());
+        const bool read = MyOifFileReader(&opened).openOif(in, "bench.oif", true);
+        open1.append(t.nsecsElapsed());
+        if (!read) {
+            QTextStream(stderr) << "installation x" << scale << ": the saved file does not open\n";
+            return false;
+        }
 
         QBuffer again;
         again.open(QIODevice::WriteOnly);
         t.restart();
-        MyOifFileReader(&opened).saveOifToDisk(again, "bench.oif", false, true, true);
-        save2.append(t.elapsed());
+        const bool savedAgain = MyOifFileReader(&opened).saveOifToDisk(again, "bench.oif", false, true, true);
+        save2.append(t.nsecsElapsed());
+        if (!savedAgain) {
+            QTextStream(stderr) << "installation x" << scale << ": the reopened installation does not save\n";
+            return false;
+        }
+        if (r == 0 && again.data() != file)
+            QTextStream(stderr) << "installation x" << scale << ": warning: the reopened installation saves"
+                                << " to other bytes\n";
+
+        t.restart();
+        const QByteArray bytes = QByteArray::fromHex(file);
+        decode.append(t.nsecsElapsed());
+        if (bytes.isEmpty()) {
+            QTextStream(stderr) << "installation x" << scale << ": nothing to decode\n";
+            return false;
+        }
     }
+    const qint64 hex = median(decode);
+    const qint64 work = median(open1) + median(save2);
     QTextStream(stdout) << "installation x" << scale << ": " << c.modules << " modules, " << c.ios << " IOs, "
-                        << c.links << " links; file " << file.size() << " bytes; save " << medianMs(save1)
-                        << " ms, open " << medianMs(open1) << " ms, save again " << medianMs(save2)
-                        << " ms (median of 5)\n";
+                        << c.links << " links; file " << file.size() << " bytes; save " << ms(median(save1))
+                        << " ms, open " << ms(median(open1)) << " ms, save again " << ms(median(save2))
+                        << " ms; bare hex decode " << ms(hex) << " ms; open + save again = "
+                        << QString::number(double(work) / double(qMax<qint64>(hex, 1)), 'f', 1)
+                        << " x hex decode (median of 5)\n";
+    return true;
 }
 
 } // namespace
@@ -68,7 +107,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
     OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
-    run(1);
-    run(2);
+    if (!run(1) || !run(2))
+        return 1;
     return 0;
 }

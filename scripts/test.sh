@@ -23,7 +23,6 @@ bash "$root/scripts/setup-debian.sh"
 bash "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
-export TZ=Europe/Brussels
 # The tests talk to their peers on 127.0.0.1 only; a network namespace with
 # just loopback makes sure of it (a test that reaches for a real interface
 # fails instead of sending). Without one they keep the status group on

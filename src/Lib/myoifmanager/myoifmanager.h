@@ -90,6 +90,14 @@ public:
                                            bool firstOnly = false) const;
     QList<QBaseModule *> getModbusDeviceModules() const;
     QBaseModule *getModbusModuleBySerial16(quint32 key) const;
+    // The first Modbus interface module (type 53) whose serial's low 16 bits
+    // are bits 8 to 23 of the device serial; null when there is none.
+    QBaseModule *getInterfaceModuleForSerial(quint32 deviceSerial) const
+    {
+        return getModbusModuleBySerial16(deviceSerial);
+    }
+    // Every temperature sensor (IO type 8) of every module, in module and IO order.
+    QList<QTempIo *> getTempIoList() const;
     QList<QBaseModule *> getUpdatableModules() const;
     QList<QBaseModule *> getIpModules() const;
     QList<QBaseModule *> getModulesUsingIo(QBaseIo *io) const;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 
@@ -45,6 +46,44 @@ quint32 leadingNumber(QString &text, QChar stop, bool *ok = nullptr)
         text.truncate(cut);
     return text.toUInt(ok);
 }
+constexpr int kDoorStationType = 245;
+
+QBaseModule *firstMaster(const MyOifManager &oif)
+{
+    const auto &masters = oif.getMasterModuleHash();
+    for (QBaseModule *module : oif.getModuleList()) {
+        const MyBaseHuvNgModule *master = masters.value(module->getSerial(), nullptr);
+        if (master && static_cast<const QBaseModule *>(master) == module)
+            return module;
+    }
+    return nullptr;
+}
+
+// A bus module without a parent; door stations belong to their network
+// module instead, which the installer chooses.
+bool waitsForMaster(const QBaseModule *module)
+{
+    return module->getParent().first == 0 && !QBaseModuleDefs::isMasterModule(module->getModuleType())
+        && int(module->getModuleType()) != kDoorStationType;
+}
+
+// Every bus module belongs to the first master of the list, as opening a
+// file makes it: made so when the module (or that master) is added, a new
+// installation reopens as it was saved instead of changed.
+void joinFirstMaster(const MyOifManager &oif, QBaseModule *added)
+{
+    QBaseModule *master = firstMaster(oif);
+    if (!master)
+        return;
+    if (added != master) {
+        if (waitsForMaster(added))
+            added->setParentModule(master);
+        return;
+    }
+    for (QBaseModule *module : oif.getModuleList())
+        if (module != master && waitsForMaster(module))
+            module->setParentModule(master);
+}
 } // namespace
 
 bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 number, QVersionNumber version,
@@ -62,6 +101,7 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
     if (!module)
         return false;
     addModule(module);
+    joinFirstMaster(*this, module);
     markModified();
     return true;
 }

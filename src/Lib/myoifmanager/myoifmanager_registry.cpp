@@ -8,6 +8,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -200,6 +201,20 @@ QList<QBaseModule *> MyOifManager::getModulesOfTypes(const QList<QBaseModuleDefs
 QList<QBaseModule *> MyOifManager::getModbusDeviceModules() const
 {
     return getModulesOfType(QBaseModuleDefs::TypeModbusDevice);
+}
+
+QList<QTempIo *> MyOifManager::getTempIoList() const
+{
+    QList<QTempIo *> sensors;
+    for (QBaseModule *m : m_modules) {
+        for (int k = 0; k < m->getIoCount(); ++k) {
+            QBaseIo *io = m->getIo(k);
+            if (io && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
+                if (auto *sensor = dynamic_cast<QTempIo *>(io))
+                    sensors.append(sensor);
+        }
+    }
+    return sensors;
 }
 
 QBaseModule *MyOifManager::getModbusModuleBySerial16(quint32 key) const

@@ -55,14 +55,14 @@ double getSetPoint(const QByteArray &rec, int offset)
 QByteArray systemTimeZoneOrFallback()
 {
     const QByteArray id = QTimeZone::systemTimeZoneId();
-    return QTimeZone(id).isValid() ? id : kFallbackTimeZone;
+    return MyContainerStream::knownTimeZone(id).isValid() ? id : kFallbackTimeZone;
 }
 
 } // namespace
 
 MyParamGlobal::MyParamGlobal()
 {
-    m_ntpInfo.setTimeZone(QTimeZone::systemTimeZoneId());
+    m_ntpInfo.setTimeZone(systemTimeZoneOrFallback());
     m_oifUid = generateOifUid();
     m_originalOifUid = m_oifUid;
     registerMetaTypes();

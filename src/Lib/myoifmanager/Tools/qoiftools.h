@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QHostAddress;
 class QIODevice;
+class QNetworkAddressEntry;
 
 class QTextCodec;
 
@@ -36,6 +38,39 @@ public:
     // when the field does not fit in it.
     static bool stringToOvChar(const QString &text, QByteArray &record, int offset, int len,
                                const QTextCodec *codec);
+
+    // Fixed-width hexadecimal fields at the front of a record line's text
+    // (Tools/qoiftools_fields.cpp): 2 characters for the 8-bit readers, 4 for
+    // the 16-bit and 8 for the 32-bit one. Each stores 0 and answers false on
+    // an empty source or a field that is not a number; with `consume` the
+    // field's characters are taken off the source either way. The signed
+    // 8-bit reader keeps the low byte ("ff" is -1); the signed 16-bit one
+    // refuses values above 32767. Only the byte-array form of getHexUShort
+    // reads blanks as '0' (the table lines pad cells with a space).
+    static bool getHexUChar(QString &src, quint8 *out, bool consume);
+    static bool getHexUChar(QByteArray &src, quint8 *out, bool consume);
+    static bool getHexChar(QString &src, qint8 *out, bool consume);
+    static bool getHexChar(QByteArray &src, qint8 *out, bool consume);
+    static bool getHexUShort(QString &src, quint16 *out, bool consume);
+    static bool getHexUShort(QByteArray &src, quint16 *out, bool consume);
+    static bool getHexShort(QString &src, qint16 *out, bool consume);
+    static bool getHexShort(QByteArray &src, qint16 *out, bool consume);
+    static bool getHexUInt(QString &src, quint32 *out, bool consume);
+    static bool getHexUInt(QByteArray &src, quint32 *out, bool consume);
+
+    // The text before the first '|' of the source (the byte-array form reads
+    // it as UTF-8 up to a zero byte); with `consume` the source keeps what
+    // follows the '|'. False, nothing changed, without a source or a '|'.
+    static bool getPipeText(QString &src, QString &out, bool consume);
+    static bool getPipeText(QByteArray &src, QString &out, bool consume);
+
+    // IPv4 checks of entered network settings; any other address fails.
+    // An address whose first and last bytes are neither 0 nor 255.
+    static bool isValidIpAddress(const QHostAddress &address);
+    // A prefix mask of 1 to 31 bits.
+    static bool isValidNetmask(const QHostAddress &mask);
+    // Both IPv4 and equal under the entry's netmask.
+    static bool isSameSubnet(const QNetworkAddressEntry &entry, const QHostAddress &address);
 
     // The application file of IP modules (Tools/qoiftools_appfiles.cpp):
     // the MD5 digest of what is left to read on an open device (null when it

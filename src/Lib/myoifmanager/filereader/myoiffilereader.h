@@ -245,6 +245,9 @@ private:
     QBaseIo *gsmInputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, false); }
     // The text IO a "TextesIO" record names; null for none.
     QBaseIo *ov2_getIofromStringIooffset(int index) const;
+    // The output IO a link record names by an IO kind (an IO, a text output
+    // or an SMS output); null for another kind or none.
+    QBaseIo *outputIoOfRecord(quint8 outputKind, quint16 outputOffset) const;
     // The "TextesIO" index of a text link's own pair, -1 when it has none.
     int textPairOf(const QBaseIo *io, const class MyTextItem *item) const;
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);

@@ -7,6 +7,7 @@
 #include <QtDebug>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
@@ -14,6 +15,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/mycondition.h"
+#include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/mylinkiodaliio.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qlinkanalogio.h"
@@ -134,6 +136,27 @@ QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int of
     return buildObjectOutput<QLinkIoVarSys>(LinkClass::IoVarSys, c, oif, r, off, in, out);
 }
 
+QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in,
+                          MyCloudNotificationObj *out)
+{
+    switch (c) {
+    case LinkClass::IoCloudNotif: return new MyLinkIoCloudNotif(oif, r, off, in, out);
+    case LinkClass::OnChange: return new QLinkOnChange(oif, r, off, in, out);
+    case LinkClass::AnalogOutput: return QLinkAnalogOutput::create(oif, r, off, in, out);
+    default: return nullptr;
+    }
+}
+
+// Links name a cloud notification by its 1-based place in the list, which
+// the save gives it.
+MyCloudNotificationObj *cloudNotificationOf(MyOifManager *oif, int number)
+{
+    for (MyCloudNotificationObj *n : oif->getCloudNotificationList())
+        if (n && n->getIndex() == number)
+            return n;
+    return nullptr;
+}
+
 QBaseLink *buildForOutput(LinkClass c, MyOifManager *oif, const TLink *r, int off, QBaseIo *in, QZoneObj *out)
 {
     if (c == LinkClass::GsmTempZone)
@@ -154,13 +177,26 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
 }
 
 // The link of a clock or periodic event: its class follows from the output.
+// `ioOutput` is the output IO of the IO kinds (an IO, a text output or a GSM
+// output), found by the caller.
 template <typename IoLink, typename OutputLink, typename Input>
-QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset)
+QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset,
+                         QBaseIo *ioOutput)
 {
     switch (outputKind) {
     case OvTableInputs:
-        if (QBaseIo *out = oif->getIoByOv2Offset(outputOffset))
-            return new IoLink(oif, r, off, in, out);
+    case OvTableTextesIo:
+    case OvTableGsmIo:
+        if (ioOutput)
+            return new IoLink(oif, r, off, in, ioOutput);
+        break;
+    case OvTableZone:
+        if (QZoneObj *out = oif->getZoneByOv2Offset(outputOffset))
+            return new QLinkIoTemperatureZone(oif, r, off, in, out);
+        break;
+    case QBaseLink::OvTableNotif:
+        if (MyCloudNotificationObj *out = cloudNotificationOf(oif, outputOffset))
+            return new OutputLink(oif, r, off, in, out);
         break;
     case OvTableMemo:
         if (QMemoObj *out = oif->getMemoByOv2Offset(outputOffset))
@@ -559,6 +595,23 @@ bool MyOifFileReader::createAllLinkItems()
     return true;
 }
 
+// Text outputs have their "Inputs" record, SMS outputs their "GSM IO" one.
+QBaseIo *MyOifFileReader::outputIoOfRecord(quint8 outputKind, quint16 outputOffset) const
+{
+    switch (outputKind) {
+    case OvTableInputs:
+        return m_installation->getIoByOv2Offset(outputOffset);
+    case OvTableGsmIo:
+        return gsmOutputOfRecord(outputOffset);
+    case OvTableTextesIo: {
+        QBaseIo *out = ov2_getIofromStringIooffset(outputOffset);
+        return out && out->getTypeIo() == QBaseIoDefs::TypeTextOutputIo ? out : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int offset)
 {
     if (bytes.size() < TLink::kSize || OvBytes::getU8(bytes, TLink::InUse) == 0)
@@ -570,6 +623,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     const quint16 outputOffset = OvBytes::getLe16(bytes, TLink::OutputOffset);
 
     if (inputKind == OvTableHorloge || inputKind == OvTablePeriodic) {
+        QBaseIo *ioOutput = outputIoOfRecord(outputKind, outputOffset);
         QBaseLink *link = nullptr;
         if (inputKind == OvTableHorloge) {
             QHorlObj *clock = m_installation->getClockFromOv2Offset(inputOffset);
@@ -578,7 +632,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 return nullptr;
             }
             link = buildTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
-                                                                 outputOffset);
+                                                                 outputOffset, ioOutput);
             if (link && !clock->addLink(link, false)) {
                 delete link;
                 return nullptr;
@@ -596,7 +650,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 return nullptr;
             }
             link = buildTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
-                                                                   outputKind, outputOffset);
+                                                                   outputKind, outputOffset, ioOutput);
             if (link)
                 periodic->addLink(link, false);
         }
@@ -648,12 +702,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     case OvTableInputs:
     case OvTableTextesIo:
     case OvTableGsmIo: {
-        // text outputs have their "Inputs" record, SMS outputs their "GSM IO" one
-        QBaseIo *out = outputKind == OvTableGsmIo     ? gsmOutputOfRecord(outputOffset)
-                       : outputKind == OvTableTextesIo ? ov2_getIofromStringIooffset(outputOffset)
-                                                       : oif->getIoByOv2Offset(outputOffset);
-        if (out && outputKind == OvTableTextesIo && out->getTypeIo() != QBaseIoDefs::TypeTextOutputIo)
-            out = nullptr;
+        QBaseIo *out = outputIoOfRecord(outputKind, outputOffset);
         if (out)
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutIo, out, &onChange);
         else
@@ -694,6 +743,12 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
             link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutZone, nullptr, &onChange);
         else
             qDebug().noquote() << "[ERROR] Zone not found  :" << hex(outputOffset);
+        break;
+    case QBaseLink::OvTableNotif:
+        if (MyCloudNotificationObj *out = cloudNotificationOf(oif, outputOffset))
+            link = buildIoLink(oif, &record, offset, input, out, OifLinkFactory::OutCloudNotif, nullptr, &onChange);
+        else
+            qDebug().noquote() << "[ERROR] notification not found  :" << hex(outputOffset);
         break;
     default:
         qDebug() << "Link does not handled output of type" << outputKind;

@@ -1,6 +1,7 @@
 // Opening an installation file: two passes over its lines, then the model
 // build from the tables and the QtData records.
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoifbindings.h"
 #include "filereader/myoiffilemigration.h"
 
 #include <QCryptographicHash>
@@ -315,6 +316,10 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         qWarning().noquote() << name << m_error;
         return false;
     }
+    // A file without its sunrise and sunset clocks gets them as a new
+    // installation does; the installation then differs from the file.
+    if (m_installation->createSystemClocks(false))
+        m_modified = true;
 
     m_appInformation.setVersion(m_installation->getOifVersion());
     m_installation->setFilePath(name);
@@ -400,6 +405,7 @@ bool MyOifFileReader::buildModel()
         return false;
     loadParamNgModule();
     createModuleRelations();
+    MyOifBindings::bindModbusDeviceModules(*m_installation);
     if (!CreateModIoObjects())
         return false;
     loadParamNgIo();
@@ -425,6 +431,7 @@ bool MyOifFileReader::buildModel()
     if (!convertSPicturesPath())
         return false;
     createRegulationLinks();
+    MyOifBindings::attachFanRegulationSensors(*m_installation);
     rebuildHovzPictureFatListandScreenLayout();
     return true;
 }

@@ -14,12 +14,15 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
+#include "filereader/myoifroomnumbers.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/mywebradioitem.h"
@@ -108,13 +111,18 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             return false;
         }
     }
-    for (MyRoomObject *room : m_installation->getHouseLayout().getAllRooms()) {
+    // Floors and rooms are named by the number the reader gives them, not by
+    // their ids in this session, which follow the order they were made in.
+    const QList<MyRoomObject *> rooms = MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout());
+    for (int number = 1; number <= rooms.size(); ++number) {
+        const MyRoomObject *room = rooms.at(number - 1);
         QByteArray data;
         if (!room || !ownerParams(*room, data)) {
             qWarning() << "Unable to serialize room param";
             continue;
         }
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(room->getSerial(), 0, 0, data))))
+        const quint32 serial = MyRoomObject::kSerialKind | quint32(number);
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(serial, 0, 0, data))))
             qWarning() << "Failed to serialize MyParamNgForOif for room";
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
@@ -149,35 +157,30 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }
     }
-    for (QAmbGroupObj *group : m_installation->getAmbGroupList()) {
-        for (QAmbScene *scene : group->getSceneList()) {
-            QByteArray data;
-            if (!scene || !ownerParams(*scene, data)) {
-                qWarning() << "Unable to serialize scene param";
-                continue;
-            }
-            if (!writeQtRecord(device, QVariant::fromValue(paramRecord(scene->getSerial(), 0, 0, data))))
-                qWarning() << "Failed to serialize MyParamNgForOif of QAmbScene";
-        }
+    for (const MyCloudNotificationObj *notification : m_installation->getCloudNotificationList()) {
+        if (!notification || !writeQtRecord(device, QVariant::fromValue(*notification)))
+            qWarning() << "Failed to serialize MyCloudNotificationObj";
     }
-    for (QMemoObj *memo : m_installation->getMemoList()) {
+    // the objects that name themselves by a pseudo serial: scenes, clocks,
+    // memos and zones, in that order
+    auto writeOwner = [this, &device](const auto *owner, const char *kind) {
         QByteArray data;
-        if (!ownerParams(*memo, data)) {
-            qWarning() << "saveOifToDisk" << "Unable to serialize memo param NewGen";
-            continue;
+        if (!owner || !ownerParams(*owner, data)) {
+            qWarning() << "Unable to serialize the parameters of a" << kind;
+            return;
         }
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(memo->getSerial(), 0, 0, data))))
-            qWarning() << "Failed to serialize MyParamNgForOif of QMemoObj";
-    }
-    for (QZoneObj *zone : m_installation->getZoneList()) {
-        QByteArray data;
-        if (!ownerParams(*zone, data)) {
-            qWarning() << "saveOifToDisk" << "Unable to serialize zone param NewGen";
-            continue;
-        }
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(zone->getSerial(), 0, 0, data))))
-            qWarning() << "Failed to serialize MyParamNgForOif of QZoneObj";
-    }
+        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(owner->getSerial(), 0, 0, data))))
+            qWarning() << "Failed to serialize MyParamNgForOif of" << kind;
+    };
+    for (QAmbGroupObj *group : m_installation->getAmbGroupList())
+        for (QAmbScene *scene : group->getSceneList())
+            writeOwner(scene, "QAmbScene");
+    for (const QHorlObj *clock : m_installation->getHorlObjList())
+        writeOwner(clock, "QHorlObj");
+    for (const QMemoObj *memo : m_installation->getMemoList())
+        writeOwner(memo, "QMemoObj");
+    for (const QZoneObj *zone : m_installation->getZoneList())
+        writeOwner(zone, "QZoneObj");
     return true;
 }
 
@@ -198,6 +201,14 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
         ++number;
     }
     m_installation->updateModuleHashes();
+    // links name a cloud notification by its place in the list
+    int notificationNumber = 0;
+    for (MyCloudNotificationObj *notification : m_installation->getCloudNotificationList()) {
+        if (notification && notification->getIndex() != ++notificationNumber) {
+            notification->setIndex(notificationNumber);
+            rebuild = true;
+        }
+    }
     if (rebuild && !createAllTables(codec))
         return false;
 

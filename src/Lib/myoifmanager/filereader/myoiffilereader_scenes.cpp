@@ -80,12 +80,13 @@ int MyOifFileReader::createSceneActs(const QAmbScene *scene)
                 act[6] = char(OvTableParamLinkDmx);
                 OvBytes::putLe16(act, 7, quint16(qMax(index, 0)));
             } else if (item->getAction() == MySceneItemData::kActionText) {
-                if (const auto text = item->getTextItem()) {
-                    act[2] = char(OvTableTextes);
-                    OvBytes::putLe16(act, 3, quint16(m_tables.findOrAddText(text->getText())));
-                } else {
-                    qWarning() << "Text is empty";
-                }
+                // The reader refuses a text act that names no text: one
+                // without a text is written with the empty text.
+                const auto text = item->getTextItem();
+                if (!text)
+                    qWarning() << "Text is empty: the act of" << scene->getName() << "keeps an empty text";
+                act[2] = char(OvTableTextes);
+                OvBytes::putLe16(act, 3, quint16(m_tables.findOrAddText(text ? text->getText() : QString())));
             }
         } else {
             qDebug() << "Error Ambiance act not found ";

@@ -1,6 +1,7 @@
 // Read direction: the model readers that build modules, IOs, virtual objects,
 // links and layouts from the OV2 tables, called by buildModel.
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoifroomnumbers.h"
 
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
@@ -180,7 +181,8 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
                 continue;
             switch (type) {
             case kRoomSerial:
-                if (MyRoomObject *room = m_installation->getHouseLayout().getRoomById(serial & 0xFFFFFF))
+                if (MyRoomObject *room =
+                        MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout()).value(int(serial & 0xFFFFFF) - 1))
                     room->deSerializeParam(s);
                 else
                     qWarning().noquote() << "No room found with serial" << QString::number(serial, 16);

@@ -251,13 +251,12 @@ int qOV2_TableManager::createActListFromObject(const QAmbScene *scene, MyOifMana
             act[6] = char(OvTableParamLinkDmx);
             OvBytes::putLe16(act, 7, quint16(index));
         } else if (item->getAction() == 18) {
+            // a text act names a text, the empty one when it has none
             const auto text = item->getTextItem();
-            if (!text) {
+            if (!text)
                 qWarning() << "Text is empty";
-            } else {
-                act[2] = char(OvTableTextes);
-                OvBytes::putLe16(act, 3, quint16(findOrAddText(text->getText())));
-            }
+            act[2] = char(OvTableTextes);
+            OvBytes::putLe16(act, 3, quint16(findOrAddText(text ? text->getText() : QString())));
         }
         const int index = AddInTable(OvTableAmbianceAct, act);
         if (previous >= 0)

@@ -372,11 +372,39 @@ bool readDateTime(QDataStream &s, QDateTime &dateTime)
     return true;
 }
 
+namespace {
+
+// An id shaped as the zone database names its zones ("Europe/Brussels",
+// "Etc/GMT+1", "UTC+01:00"): relative path parts of plain characters, so an id
+// from a file never names a file outside the zone database.
+bool isWellFormedZoneId(const QByteArray &ianaId)
+{
+    constexpr int kMaxIdLength = 64;
+    if (ianaId.isEmpty() || ianaId.size() > kMaxIdLength)
+        return false;
+    for (const QByteArray &part : ianaId.split('/')) {
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+        for (const char c : part) {
+            const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+                || c == '_' || c == '-' || c == '+' || c == '.' || c == ':';
+            if (!plain)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QTimeZone knownTimeZone(const QByteArray &ianaId)
 {
-    if (ianaId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(ianaId))
+    // Qt's list of available ids leaves out zones it computes with perfectly
+    // ("Etc/UTC", "UTC"): whether Qt can build the zone is what counts.
+    if (!isWellFormedZoneId(ianaId))
         return QTimeZone();
-    return QTimeZone(ianaId);
+    const QTimeZone zone(ianaId);
+    return zone.isValid() ? zone : QTimeZone();
 }
 
 bool isNumberType(int typeId)

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <limits>
 #include <QtTest>
 
@@ -96,6 +97,8 @@ private slots:
     void unknownVersionChangesNothing();
     void truncatedStreamChangesNothing();
     void invalidTimeZoneFallsBack();
+    void newInstallationTakesTheMachineZone_data();
+    void newInstallationTakesTheMachineZone();
     void equality();
     void debugMenuIsNotCarried();
 };
@@ -278,7 +281,9 @@ void TestMyParamGlobal::recordRoundTrip()
     QCOMPARE(back.getSetPointIncrement(), 0.2);
     QVERIFY(!back.isFeldquinModeOn());
     QCOMPARE(back.getCloudMode(), qint8(1));   // not in the record
-    QCOMPARE(back.getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
+    // the record holds no zone: the machine's, as a new installation takes it
+    QCOMPARE(back.getNtpInfo().getTimeZone(), MyParamGlobal().getNtpInfo().getTimeZone());
+    QVERIFY(back.getTimeZone().isValid());
 }
 
 void TestMyParamGlobal::setPointTenthsSurviveStream()
@@ -451,6 +456,38 @@ void TestMyParamGlobal::invalidTimeZoneFallsBack()
     QCOMPARE(param.getTimeZone(), QTimeZone("Europe/Brussels"));
     QVERIFY(cap.containsPart(QStringLiteral("Invalid TZ ID")));
     QVERIFY(cap.containsPart(QStringLiteral("Default to \"Europe/Brussels\"")));
+}
+
+void TestMyParamGlobal::newInstallationTakesTheMachineZone_data()
+{
+    QTest::addColumn<QByteArray>("machine");
+    QTest::addColumn<QByteArray>("taken");
+    // zones Qt computes with, whether or not it lists them as available
+    QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC") << QByteArray("Etc/UTC");
+    QTest::newRow("UTC") << QByteArray("UTC") << QByteArray("UTC");
+    QTest::newRow("Europe/Brussels") << QByteArray("Europe/Brussels") << QByteArray("Europe/Brussels");
+    QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo") << QByteArray("Asia/Tokyo");
+    // one it cannot: the default zone
+    QTest::newRow("path") << QByteArray("../../etc/passwd") << QByteArray("Europe/Brussels");
+}
+
+void TestMyParamGlobal::newInstallationTakesTheMachineZone()
+{
+    QFETCH(QByteArray, machine);
+    QFETCH(QByteArray, taken);
+    const QByteArray kept = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", machine);
+    tzset();
+    const MyParamGlobal param;
+    if (had)
+        qputenv("TZ", kept);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QCOMPARE(param.getNtpInfo().getTimeZone(), taken);
+    QVERIFY(param.getTimeZone().isValid());
+    QCOMPARE(param.getTimeZone().id(), taken);
 }
 
 void TestMyParamGlobal::equality()

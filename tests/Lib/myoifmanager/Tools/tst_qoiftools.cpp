@@ -2,6 +2,9 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <QHostAddress>
+#include <QNetworkAddressEntry>
+
 #include "Tools/qoiftools.h"
 #include "logcapture.h"
 
@@ -21,6 +24,13 @@ private slots:
     void compareFrequencies_data();
     void compareFrequencies();
     void textField();
+    void hexFields_data();
+    void hexFields();
+    void hexFieldOfOneCharacter();
+    void pipeText();
+    void addressChecks_data();
+    void addressChecks();
+    void sameSubnet();
 };
 
 void TestQOifTools::temperatureToBytes_data()
@@ -167,6 +177,156 @@ void TestQOifTools::textField()
     QVERIFY(!QOifTools::stringToOvChar(QStringLiteral("abc"), small, 8, 4, codec));
     QCOMPARE(small, QByteArray(10, 'z'));
     QCOMPARE(cap.count(), 1);
+}
+
+// One reader over its two sources: the value read, the result and what the
+// source keeps after a consuming read.
+void TestQOifTools::hexFields_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("okText");
+    QTest::addColumn<bool>("okBytes");
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("uchar") << "UChar" << QByteArray("a5ff") << qint64(0xa5) << true << true << QByteArray("ff");
+    QTest::newRow("char keeps the low byte") << "Char" << QByteArray("ff01") << qint64(-1) << true << true
+                                             << QByteArray("01");
+    QTest::newRow("ushort") << "UShort" << QByteArray("beef12") << qint64(0xbeef) << true << true
+                            << QByteArray("12");
+    QTest::newRow("ushort blanks only in bytes") << "UShort" << QByteArray(" 1 2") << qint64(0x0102) << false
+                                                 << true << QByteArray();
+    QTest::newRow("short") << "Short" << QByteArray("7fff") << qint64(0x7fff) << true << true << QByteArray();
+    QTest::newRow("short above 32767") << "Short" << QByteArray("ffff") << qint64(0) << false << false
+                                       << QByteArray();
+    QTest::newRow("uint") << "UInt" << QByteArray("deadbeef00") << qint64(0xdeadbeef) << true << true
+                          << QByteArray("00");
+    QTest::newRow("not a number, still consumed") << "UChar" << QByteArray("zz12") << qint64(0) << false << false
+                                                  << QByteArray("12");
+    QTest::newRow("empty") << "UInt" << QByteArray() << qint64(0) << false << false << QByteArray();
+}
+
+void TestQOifTools::hexFields()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, source);
+    QFETCH(qint64, value);
+    QFETCH(bool, okText);
+    QFETCH(bool, okBytes);
+    QFETCH(QByteArray, left);
+    auto read = [&reader](auto &src, qint64 &out) {
+        bool ok = false;
+        if (reader == QLatin1String("UChar")) {
+            quint8 v = 7;
+            ok = QOifTools::getHexUChar(src, &v, true);
+            out = v;
+        } else if (reader == QLatin1String("Char")) {
+            qint8 v = 7;
+            ok = QOifTools::getHexChar(src, &v, true);
+            out = v;
+        } else if (reader == QLatin1String("UShort")) {
+            quint16 v = 7;
+            ok = QOifTools::getHexUShort(src, &v, true);
+            out = v;
+        } else if (reader == QLatin1String("Short")) {
+            qint16 v = 7;
+            ok = QOifTools::getHexShort(src, &v, true);
+            out = v;
+        } else {
+            quint32 v = 7;
+            ok = QOifTools::getHexUInt(src, &v, true);
+            out = v;
+        }
+        return ok;
+    };
+    QByteArray bytes = source;
+    qint64 fromBytes = -99;
+    QCOMPARE(read(bytes, fromBytes), okBytes);
+    QCOMPARE(fromBytes, value);
+    QCOMPARE(bytes, left);
+    QString text = QString::fromLatin1(source);
+    qint64 fromText = -99;
+    QCOMPARE(read(text, fromText), okText);
+    if (okText)
+        QCOMPARE(fromText, value);
+    else
+        QCOMPARE(fromText, qint64(0));
+    QCOMPARE(text, QString::fromLatin1(left));
+}
+
+void TestQOifTools::hexFieldOfOneCharacter()
+{
+    QByteArray source("7");
+    quint8 v = 0;
+    QVERIFY(QOifTools::getHexUChar(source, &v, true));
+    QCOMPARE(v, quint8(7));
+    QVERIFY(source.isEmpty());
+    QString kept = QStringLiteral("7a");
+    QVERIFY(QOifTools::getHexUChar(kept, &v, false));
+    QCOMPARE(kept, QStringLiteral("7a"));
+}
+
+void TestQOifTools::pipeText()
+{
+    QString src = QStringLiteral("abc|def|");
+    QString out;
+    QVERIFY(QOifTools::getPipeText(src, out, true));
+    QCOMPARE(out, QStringLiteral("abc"));
+    QCOMPARE(src, QStringLiteral("def|"));
+
+    QString none = QStringLiteral("abc");
+    LogCapture cap;
+    QVERIFY(!QOifTools::getPipeText(none, out, true));
+    QCOMPARE(none, QStringLiteral("abc"));
+    QCOMPARE(out, QStringLiteral("abc"));
+    QString empty;
+    QVERIFY(!QOifTools::getPipeText(empty, out, true));
+    QVERIFY(cap.containsPart(QStringLiteral("No pipe in text")));
+    QVERIFY(cap.containsPart(QStringLiteral("Src is empty")));
+
+    // the byte form reads UTF-8 up to a zero byte
+    QByteArray bytes = QByteArray("caf\xc3\xa9\0junk|rest", 15);
+    QVERIFY(QOifTools::getPipeText(bytes, out, true));
+    QCOMPARE(out, QString::fromUtf8("caf\xc3\xa9"));
+    QCOMPARE(bytes, QByteArray("rest"));
+}
+
+void TestQOifTools::addressChecks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("validIp");
+    QTest::addColumn<bool>("validMask");
+    QTest::newRow("host") << "192.168.1.10" << true << false;
+    QTest::newRow("network") << "192.168.1.0" << false << false;
+    QTest::newRow("broadcast") << "192.168.1.255" << false << false;
+    QTest::newRow("first byte 0") << "0.1.2.3" << false << false;
+    QTest::newRow("first byte 255") << "255.1.2.3" << false << false;
+    QTest::newRow("/24") << "255.255.255.0" << false << true;
+    QTest::newRow("/31") << "255.255.255.254" << false << true;
+    QTest::newRow("/1") << "128.0.0.0" << false << true;
+    QTest::newRow("holes") << "255.255.0.255" << false << false;
+    QTest::newRow("/0") << "0.0.0.0" << false << false;
+    QTest::newRow("/32") << "255.255.255.255" << false << false;
+    QTest::newRow("IPv6") << "fe80::1" << false << false;
+}
+
+void TestQOifTools::addressChecks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, validIp);
+    QFETCH(bool, validMask);
+    QCOMPARE(QOifTools::isValidIpAddress(QHostAddress(address)), validIp);
+    QCOMPARE(QOifTools::isValidNetmask(QHostAddress(address)), validMask);
+}
+
+void TestQOifTools::sameSubnet()
+{
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    QVERIFY(QOifTools::isSameSubnet(entry, QHostAddress(QStringLiteral("192.168.1.200"))));
+    QVERIFY(!QOifTools::isSameSubnet(entry, QHostAddress(QStringLiteral("192.168.2.10"))));
+    QVERIFY(!QOifTools::isSameSubnet(entry, QHostAddress(QStringLiteral("fe80::1"))));
 }
 
 QTEST_GUILESS_MAIN(TestQOifTools)

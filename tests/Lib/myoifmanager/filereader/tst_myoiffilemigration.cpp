@@ -234,6 +234,8 @@ private slots:
                 masters << master(oif, 82, n);
             QVERIFY(addModuleWithIos(oif, QBaseIoDefs::TypeInputIo));
             QBaseModule *output = oif.getModuleList().last();
+            // the factory joins it to the first master; a file of an older release holds it without
+            output->setParentModule(nullptr);
             auto *station = new FakeModule((245u << 24) | 1);
             oif.addModule(station);
             bool changed = false;

@@ -219,7 +219,9 @@ private slots:
         QCOMPARE(oif.getAppInformation().getDate(), QDateTime(QDate(2021, 6, 15), QTime(8, 30, 5)));
         QCOMPARE(oif.getFilePath(), QString("villa.oif"));
         QCOMPARE(oif.getMigrationWarningList().count(), 0);
-        QVERIFY(!oif.isModified());
+        // the file lacks its sunrise and sunset clocks: the open adds them
+        QCOMPARE(oif.getAstroClocks().size(), 2);
+        QVERIFY(oif.isModified());
         QVERIFY(!oif.isConverted());
     }
 
@@ -250,7 +252,8 @@ private slots:
             QVERIFY(w.contains(kind));
         if (opens) {
             QCOMPARE(oif.isConverted(), converted);
-            QCOMPARE(oif.isModified(), converted);
+            // modified in any case: the file lacks its sunrise and sunset clocks
+            QVERIFY(oif.isModified());
         }
     }
 
@@ -488,6 +491,8 @@ private slots:
     void saveOpenSaveIsStable()
     {
         auto build = [](MyOifManager &oif, bool reversed) {
+            if (oif.getAstroClocks().isEmpty())
+                oif.createSystemClocks(true);
             oif.getParamGlobal()->setCodePage(1250);
             oif.getParamGlobal()->setCloudMode(1);
             QList<QByteArray> ids = {"\x01\x02\x03\x04", "\x09\x09", "\x01\x02\x03\x05", "\x7f"};
@@ -547,6 +552,7 @@ private slots:
         QFETCH(bool, attached);
         LogCapture log;
         MyOifManager a;
+        a.createSystemClocks(true);
         a.getParamGlobal()->setCloudMode(0);
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x102, QVersionNumber(3, 0), 0));
@@ -555,9 +561,12 @@ private slots:
         QVERIFY(a.CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x301, QVersionNumber(2, 0), 0));
         const QList<QBaseModule *> modules = a.getModuleList();
         QBaseModule *master = modules.at(0);
-        if (attached) {
-            for (QBaseModule *module : modules.mid(2))
-                module->setParentModule(master);
+        // the factory makes new bus modules children of the first master; a
+        // file of an older release may hold them without
+        for (QBaseModule *module : modules.mid(2)) {
+            QCOMPARE(module->getParent().second, master);
+            if (!attached)
+                module->setParentModule(nullptr);
         }
         const QByteArray first = saveBytes(a);
         QVERIFY(!first.isEmpty());

@@ -62,6 +62,7 @@ void TestOifExtraData::cleanupTestCase() { OvClock::reset(); }
 void TestOifExtraData::amplifierEmittersAndGroups()
 {
     MyOifManager a;
+    a.createSystemClocks(true);   // as File > New makes them
     QBaseModule *emitters = addModule(a, 37, 1);
     auto *amplifier = static_cast<QAmpliModule *>(addModule(a, 35, 1));
     const int music = a.getGlobalData()->addStationGroup(QStringLiteral("Music"));

@@ -130,6 +130,7 @@ void TestOifScreens::ownLayoutsRoundTrip()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    a.createSystemClocks(true);   // as File > New makes them
     QStringList problems;
     const QByteArray first = saveOifBytes(a, &problems);
     QVERIFY(!first.isEmpty());

@@ -807,6 +807,7 @@ private slots:
     void roundTripKeepsEveryObject()
     {
         MyOifManager a;
+        a.createSystemClocks(true);   // as File > New makes them
         buildInstallation(a);
         addLinks(a);
         const QByteArray first = saveBytes(a);

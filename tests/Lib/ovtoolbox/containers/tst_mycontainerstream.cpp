@@ -250,6 +250,10 @@ void TestMyContainerStream::zoneIdsAreLookedUpNotOpened()
     QVERIFY(!MyContainerStream::knownTimeZone("<+01>-1").isValid());
     QVERIFY(MyContainerStream::knownTimeZone("Europe/Brussels").isValid());
     QVERIFY(MyContainerStream::knownTimeZone("UTC").isValid());
+    QVERIFY(!MyContainerStream::knownTimeZone("/usr/share/zoneinfo/UTC").isValid());
+    // Qt computes with these although its list of available ids leaves them out
+    QVERIFY(MyContainerStream::knownTimeZone("Etc/UTC").isValid());
+    QVERIFY(MyContainerStream::knownTimeZone("Etc/GMT+1").isValid());
 
     MyNtpInfo ntp;
     const QDateTime before = ntp.getDateTime();

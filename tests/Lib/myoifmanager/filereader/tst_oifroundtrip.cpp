@@ -1,0 +1,358 @@
+// Save, open, save again over installations made by a seeded generator: the
+// two saves must be the same bytes and the reopened installation must hold
+// every object and field the generated one held. A failing seed is printed
+// so that it can be replayed alone (OIF_ROUNDTRIP_SEED=<seed>); with
+// OIF_ROUNDTRIP_DUMPS=<directory> both dumps are written there to compare.
+#include <QtTest>
+
+#include <ctime>
+
+#include "tst_oifroundtrip_dump.h"
+#include "tst_oifroundtrip_generator.h"
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/myhorlastroobj.h"
+#include "IoObj/qhorlobj.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "filereader/myoiffilereader.h"
+#include "globalclass/mysceneitemdata.h"
+#include "globalclass/myroomobject.h"
+#include "myoifmanager.h"
+#include "ovclock.h"
+
+namespace {
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), true, true, true))
+        return QByteArray();
+    return buffer.data();
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    MyOifFileReader reader(&oif);
+    return reader.openOif(buffer, QStringLiteral("house.oif"), false);
+}
+
+// Sets the process time zone for one case and puts the old one back.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+// The first lines where two dumps part, for the failure message.
+QString firstDifferences(const QStringList &expected, const QStringList &actual)
+{
+    QStringList out;
+    const int n = qMax(expected.size(), actual.size());
+    for (int i = 0; i < n && out.size() < 24; ++i) {
+        const QString a = expected.value(i, QStringLiteral("<none>"));
+        const QString b = actual.value(i, QStringLiteral("<none>"));
+        if (a != b)
+            out << QStringLiteral("line %1\n  made:     %2\n  reopened: %3").arg(i).arg(a, b);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The first line where two files part, with the section it is in; empty
+// when they are the same.
+QString firstDifferingLine(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> la = a.split('\n');
+    const QList<QByteArray> lb = b.split('\n');
+    QByteArray section;
+    for (int i = 0; i < qMax(la.size(), lb.size()); ++i) {
+        const QByteArray x = la.value(i), y = lb.value(i);
+        if (!x.isEmpty() && !x.startsWith(' ') && !x.startsWith('*') && !x.startsWith('0'))
+            section = x.trimmed();
+        if (x != y)
+            return QStringLiteral("line %1 in %2:\n  first:  %3\n  second: %4")
+                .arg(i)
+                .arg(QString::fromLatin1(section), QString::fromLatin1(x.left(300)), QString::fromLatin1(y.left(300)));
+    }
+    return QString();
+}
+
+QList<quint32> seeds()
+{
+    const QByteArray given = qgetenv("OIF_ROUNDTRIP_SEED");
+    if (!given.isEmpty())
+        return {given.toUInt()};
+    return {1u, 7u, 2026u, 90210u};
+}
+
+} // namespace
+
+class TestOifRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MyOifManager::registerMetaTypes();
+        OvClock::setFixed(QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC));
+    }
+    void cleanupTestCase() { OvClock::reset(); }
+
+    // A new installation takes the machine's zone whenever Qt computes with
+    // it, and saves: a machine on UTC used to fail the save.
+    void newInstallationSavesUnderEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("unset") << QByteArray();
+        QTest::newRow("Europe/Brussels") << QByteArray("Europe/Brussels");
+        QTest::newRow("America/Sao_Paulo") << QByteArray("America/Sao_Paulo");
+    }
+    void newInstallationSavesUnderEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        ZoneScope scope(zone);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(1), 1, QVersionNumber(3, 0, 0)));
+        const QByteArray first = saveBytes(made);
+        QVERIFY2(!first.isEmpty(), "the save failed");
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // Floors and rooms made in turn: each room's own record comes back to
+    // that room, not to the one the reader numbers like it.
+    void interleavedRoomsKeepTheirImages()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        MyHouseLayout &house = made.getHouseLayout();
+        MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+        house.addnewRoom(QStringLiteral("Kitchen"), ground->getId())->setImgOkvo05(QStringLiteral("kitchen.png"));
+        MyRoomObject *upstairs = house.addnewFloor(QStringLiteral("Upstairs"));
+        upstairs->setImgOkvo05(QStringLiteral("upstairs.png"));
+        house.addnewRoom(QStringLiteral("Bedroom"), upstairs->getId())->setImgOkvo05(QStringLiteral("bed.png"));
+        house.addnewRoom(QStringLiteral("Hall"), ground->getId())->setImgOkvo05(QStringLiteral("hall.png"));
+        const QByteArray first = saveBytes(made);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        QMap<QString, QString> images;
+        for (const MyRoomObject *room : opened.getHouseLayout().getAllRooms())
+            images.insert(room->getName(), room->getImgOkvo05());
+        QCOMPARE(images.value(QStringLiteral("Kitchen")), QStringLiteral("kitchen.png"));
+        QCOMPARE(images.value(QStringLiteral("Upstairs")), QStringLiteral("upstairs.png"));
+        QCOMPARE(images.value(QStringLiteral("Bedroom")), QStringLiteral("bed.png"));
+        QCOMPARE(images.value(QStringLiteral("Hall")), QStringLiteral("hall.png"));
+        QCOMPARE(images.value(QStringLiteral("Ground")), QString());
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // Cloud notifications, the links that send them and the clocks' own
+    // parameters are in the file and come back.
+    void notificationsAndClockParametersSurvive()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        MyCloudNotificationObj *first = made.addCloudNotification();
+        first->setName(QStringLiteral("Door"));
+        first->setMessage(QStringLiteral("The door opened"));
+        MyCloudNotificationObj *second = made.addCloudNotification();
+        second->setName(QStringLiteral("Frost"));
+        second->setSmsEnabled(true);
+        auto *clock = new QHorlObj(QHorlObj::KindClock);
+        clock->setName(QStringLiteral("Morning"));
+        clock->setParamNg(QStringLiteral("kept"));
+        made.appendClock(clock);
+        QBaseLink *link = made.CreateNewLinkItem(clock, second);
+        QVERIFY(link);
+        clock->addLink(link, false);
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saveBytes(made)));
+        const QList<MyCloudNotificationObj *> notifications = opened.getCloudNotificationList();
+        QCOMPARE(notifications.size(), 2);
+        QCOMPARE(notifications.at(0)->getMessage(), QStringLiteral("The door opened"));
+        QVERIFY(notifications.at(1)->isSmsEnabled());
+        QHorlObj *morning = nullptr;
+        for (QHorlObj *c : opened.getHorlObjList())
+            if (c->getName() == QLatin1String("Morning"))
+                morning = c;
+        QVERIFY(morning);
+        QCOMPARE(morning->getParamNg(), QStringLiteral("kept"));
+        QCOMPARE(morning->getNumberOfLink(), 1);
+        QCOMPARE(morning->getLink(0)->getOutputNotif(), notifications.at(1));
+    }
+
+    // A text act without its text is written with the empty text, which the
+    // reader takes: the file opens.
+    void sceneTextActWithoutTextStillOpens()
+    {
+        MyOifManager made;
+        QBaseIo *textOutput = nullptr;
+        for (int code = 1; code < 250 && !textOutput; ++code) {
+            MyOifManager scratch;
+            if (!scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0)))
+                continue;
+            QBaseModule *m = scratch.getModuleList().last();
+            for (int k = 0; k < m->getIoCount(); ++k)
+                if (m->getIo(k) && m->getIo(k)->getTypeIo() == QBaseIoDefs::TypeTextOutputIo) {
+                    QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0)));
+                    textOutput = made.getModuleList().last()->getIo(k);
+                    break;
+                }
+        }
+        if (!textOutput)
+            QSKIP("no module of this build has a text output");
+        auto *group = new QAmbGroupObj;
+        group->setName(QStringLiteral("Evening"));
+        made.appendAmbGroup(group);
+        group->addIo(textOutput);
+        QAmbScene *scene = group->addNewScene();
+        QVERIFY(scene->getNumberOfSceneItem() >= 1);
+        scene->getSceneItemData(0)->setAction(MySceneItemData::kActionText);
+        const QByteArray first = saveBytes(made);
+        QVERIFY(!first.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        QCOMPARE(opened.getAllAmbScenes().size(), 1);
+        QCOMPARE(int(opened.getAllAmbScenes().first()->getSceneItemData(0)->getAction()),
+                 int(MySceneItemData::kActionText));
+    }
+
+    // A file without its sunrise and sunset clocks gets them on open, and
+    // then differs from the file.
+    void openingRestoresTheSystemClocks()
+    {
+        MyOifManager made;
+        QVERIFY(made.getAstroClocks().isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saveBytes(made)));
+        QCOMPARE(opened.getAstroClocks().size(), 2);
+        QVERIFY(opened.isModified());
+        MyOifManager again;
+        QVERIFY(openBytes(again, saveBytes(opened)));
+        QCOMPARE(again.getAstroClocks().size(), 2);
+        QVERIFY(!again.isModified());
+    }
+
+    // The example installation that ships with the program opens and saves
+    // to its own bytes on every machine.
+    void demoFileSavesToItsOwnBytes_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC");
+        QTest::newRow("Europe/Brussels") << QByteArray("Europe/Brussels");
+    }
+    void demoFileSavesToItsOwnBytes()
+    {
+        QFETCH(QByteArray, zone);
+        ZoneScope scope(zone);
+        // the day the example was saved: its sunrise and sunset clocks hold that day's times
+        OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), QTimeZone("Europe/Brussels")));
+        QFile demo(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../../examples/demo.oif"));
+        if (!demo.open(QIODevice::ReadOnly))
+            QSKIP("examples/demo.oif is not beside the sources");
+        const QByteArray original = demo.readAll();
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, original));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        MyOifFileReader writer(&opened);
+        writer.getAppInformation() = opened.getAppInformation();
+        QVERIFY(writer.saveOifToDisk(out, QStringLiteral("demo.oif"), false, true, false));
+        // the application header takes this program's version; the tables are the file's
+        const QByteArray tables("\r\nMyHouse\r\n");
+        QVERIFY(original.contains(tables));
+        if (!qEnvironmentVariableIsEmpty("OIF_DEMO_OUT")) {
+            QFile saved(qEnvironmentVariable("OIF_DEMO_OUT"));
+            if (saved.open(QIODevice::WriteOnly))
+                saved.write(original.left(original.indexOf(tables)) + out.data().mid(out.data().indexOf(tables)));
+        }
+        const QString difference =
+            firstDifferingLine(original.mid(original.indexOf(tables)), out.data().mid(out.data().indexOf(tables)));
+        OvClock::setFixed(QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC));
+        QCOMPARE(difference, QString());
+    }
+
+    void generatedInstallationsSurviveTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<quint32>("seed");
+        for (const char *zone : {"Etc/UTC", "Europe/Brussels"})
+            for (quint32 seed : seeds())
+                QTest::addRow("%s seed %u", zone, seed) << QByteArray(zone) << seed;
+    }
+    void generatedInstallationsSurviveTheFile()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(quint32, seed);
+        ZoneScope scope(zone);
+        const QByteArray replay = "replay with OIF_ROUNDTRIP_SEED=" + QByteArray::number(seed) + " TZ=" + zone;
+
+        MyOifManager made;
+        OifRoundTripGenerator(made, seed).build();
+        const QByteArray first = saveBytes(made);
+        QVERIFY2(!first.isEmpty(), ("the save failed; " + replay).constData());
+        const QStringList madeDump = OifRoundTripDump::of(made);
+
+        MyOifManager opened;
+        QVERIFY2(openBytes(opened, first), ("the saved file does not open; " + replay).constData());
+        const QByteArray second = saveBytes(opened);
+        const QStringList openedDump = OifRoundTripDump::of(opened);
+        const QByteArray dumps = qgetenv("OIF_ROUNDTRIP_DUMPS");
+        if (!dumps.isEmpty()) {
+            for (const auto &d : {qMakePair(QStringLiteral("made"), madeDump), qMakePair(QStringLiteral("opened"), openedDump)}) {
+                QFile f(QStringLiteral("%1/%2-%3-%4.txt").arg(QString::fromLocal8Bit(dumps), d.first).arg(seed)
+                            .arg(QString::fromLatin1(zone).replace(QLatin1Char('/'), QLatin1Char('_'))));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(d.second.join(QLatin1Char('\n')).toUtf8() + '\n');
+            }
+        }
+        // Still lost or changed on reopen, found by this test and not mended
+        // yet: more than one on-change link of one input, links from text
+        // inputs, links from an IO or a clock to a text output made without
+        // a text, conditions on memos, the default action of a condition on
+        // a variable (Invalid comes back True) and the cooling set point a
+        // zone link's set order gains.
+        QEXPECT_FAIL("", "some link and condition kinds do not come back equal yet", Continue);
+        QVERIFY2(madeDump == openedDump, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
+                                                                              firstDifferences(madeDump, openedDump))));
+        QEXPECT_FAIL("", "the records of some modules (the RS232 interfaces among them) change on reopen", Continue);
+        QVERIFY2(second == first, qPrintable(QStringLiteral("the second save differs from the first; %1\n%2")
+                                                 .arg(QString::fromLatin1(replay), firstDifferingLine(first, second))));
+        QVERIFY2(!opened.isModified(), ("the reopened installation is marked modified; " + replay).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOifRoundTrip)
+#include "tst_oifroundtrip.moc"
