@@ -6,7 +6,8 @@
 # build-fuzz/artifacts/<target>/.
 #
 # Targets: every tests/fuzz/fuzz_<name>.cpp is one target (see
-# tests/fuzz/CMakeLists.txt); its committed seeds are tests/fuzz/corpus/<name>/.
+# tests/fuzz/CMakeLists.txt); its committed seeds are tests/fuzz/corpus/<name>/
+# and its dictionary tests/fuzz/dict/<name>.dict.
 # Adding a target is adding its file; `scripts/fuzz.sh --seeds` rewrites every
 # seed folder from the targets' own writers.
 #
@@ -73,8 +74,11 @@ run_target() {
   mkdir -p "$work" "$art" "$(dirname "$log")"
   cp -r "$root/tests/fuzz/corpus/$name/." "$work/" 2>/dev/null || true
   local rc=0
+  # the format's keywords (tests/fuzz/dict/<name>.dict) take the fuzzer past the first checks
+  local dict=()
+  if [ -f "$root/tests/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/tests/fuzz/dict/$name.dict"); fi
   "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
+    "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')

@@ -21,7 +21,11 @@ MyOifManager *installation()
             const auto type = QBaseModuleDefs::ModuleType(code);
             if (!QModuleClassTable::hasModuleClass(type))
                 continue;
-            if (QBaseModule *module = QModuleClassTable::createModule(type, (quint32(code) << 24) | 1, QVersionNumber(14, 0, 1)))
+            QBaseModule *module = QModuleClassTable::createModule(type, (quint32(code) << 24) | 1, QVersionNumber(14, 0, 1));
+            // classes that fix their own type byte give one serial to several codes
+            if (module && m->getModuleHash().contains(module->getSerial()))
+                delete module;
+            else if (module)
                 m->addModule(module);
         }
         m->appendMemo(new QMemoObj(QMemoObj::EnumMemoType(0)));

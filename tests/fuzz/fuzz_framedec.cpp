@@ -1,7 +1,8 @@
 // A bus frame in each of the text forms the link hands over (ASCII between
 // STX and ETX, raw, 16-bit words, plain hexadecimal) and through the text
 // stream; a frame read well is written in its form and read again, and the
-// frame it carries when it is a copy is read too.
+// frame it carries when it is a copy is read too. The debug record and the
+// file-transfer payload read back equal to what was read.
 #include "fuzzsupport.h"
 
 #include <QTextStream>
@@ -86,8 +87,8 @@ void raw(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_RAW); }
 void word16(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_WORD16_LE); }
 void hex(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_HEX); }
 
-const QList<Reader> kReaders = {&ascii, &raw, &word16, &hex, &readText, &streamRoundTrip<MyFrameDebug>,
-                                &streamRoundTrip<MyFrameFileData>};
+const QList<Reader> kReaders = {&ascii, &raw, &word16, &hex, &readText, &streamDecodesEqual<MyFrameDebug>,
+                                &streamDecodesEqual<MyFrameFileData>};
 
 QList<QByteArray> seeds()
 {
@@ -104,6 +105,9 @@ QList<QByteArray> seeds()
     MyFrameFileData file;
     file.setSource(QUrl(QStringLiteral("file:///a.oif")));
     file.setData(QByteArray("abc"));
+    MyFrameFileData withOps = file;
+    withOps.setDest(QUrl(QStringLiteral("ftp://192.0.2.1/dudeva.oif")));
+    withOps.setOps(2);
     return {
         choice(0, status.getFrame(MyFrameDecEnum::FORMAT_ASCII)),
         choice(1, reset.getFrame(MyFrameDecEnum::FORMAT_RAW)),
@@ -113,6 +117,7 @@ QList<QByteArray> seeds()
         choice(4, reset.getFrame(MyFrameDecEnum::FORMAT_HEX)),
         choice(5, streamed(debug)),
         choice(6, streamed(file)),
+        choice(6, streamed(withOps)),
     };
 }
 

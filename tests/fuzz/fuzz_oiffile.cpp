@@ -1,11 +1,29 @@
 // Whole installation files through MyOifFileReader::openOif. A file that
 // opens is saved, opened again and saved again: the second open must work
-// and both saves must give the same bytes.
+// and both saves must give the same bytes. The seeds are small installations
+// with records in most tables (modules, IOs, links, conditions, rooms,
+// memos, zones, scenes, stations, clocks, periodic events, cameras), so
+// that a run reads hundreds of files a second.
 #include "fuzzsupport.h"
 
 #include <QBuffer>
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mywebradioitem.h"
@@ -56,6 +74,126 @@ void dropUnknown(const QByteArray &bytes) { file(bytes, true); }
 
 const QList<Reader> kReaders = {&keepUnknown, &dropUnknown};
 
+QBaseIo *firstIo(MyOifManager &oif, QBaseIoDefs::TypeIo type, int skip = 0)
+{
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (io && io->getTypeIo() == type && skip-- == 0)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+// The first module kinds that carry each of these IO kinds, one module each:
+// a small installation with a record in most tables.
+void addModules(MyOifManager &oif, const QList<QBaseIoDefs::TypeIo> &kinds)
+{
+    quint32 number = 1;
+    for (QBaseIoDefs::TypeIo kind : kinds) {
+        if (firstIo(oif, kind))
+            continue;
+        for (int code = 1; code < 256; ++code) {
+            const auto type = QBaseModuleDefs::ModuleType(code);
+            if (!QModuleClassTable::hasModuleClass(type) || !oif.CreateModuleItem(type, number, QVersionNumber(3)))
+                continue;
+            QBaseModule *module = oif.getModuleList().last();
+            if (firstIo(oif, kind)) {
+                module->setName(QStringLiteral("Module %1").arg(number++));
+                break;
+            }
+            delete oif.takeModule(module);
+        }
+    }
+}
+
+QByteArray seedModulesAndLinks()
+{
+    MyOifManager oif;
+    addModules(oif, {QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo, QBaseIoDefs::TypeTorIo});
+    QBaseIo *push = firstIo(oif, QBaseIoDefs::TypeInputIo);
+    QBaseIo *dim = firstIo(oif, QBaseIoDefs::TypeDimIo);
+    QBaseIo *tor = firstIo(oif, QBaseIoDefs::TypeTorIo);
+    auto *variable = new QVarObj();
+    variable->setName(QStringLiteral("Night"));
+    oif.appendVariable(variable);
+    if (push && dim && tor) {
+        push->setName(QStringLiteral("Push"));
+        if (QBaseLink *link = oif.CreateNewLinkItem(push, dim)) {
+            link->setDelay(30);
+            MyCondition onIo(tor);
+            onIo.setConditionAction(MyCondition::EnumConditionAction(1));
+            link->addCondition(onIo);
+            MyCondition onVariable(variable);
+            onVariable.setConditionAction(MyCondition::EnumConditionAction(2));
+            link->addCondition(onVariable);
+            push->addLink(link, false);
+        }
+        if (QBaseLink *link = oif.CreateNewLinkItem(push, variable))
+            push->addLink(link, false);
+    }
+    return save(oif);
+}
+
+QByteArray seedHouseAndGroups()
+{
+    MyOifManager oif;
+    addModules(oif, {QBaseIoDefs::TypeDimIo, QBaseIoDefs::TypeTempIo});
+    oif.setHouseName(QStringLiteral("Villa"));
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *kitchen = ground ? house.addnewRoom(QStringLiteral("Kitchen"), ground->getId()) : nullptr;
+    QBaseIo *dim = firstIo(oif, QBaseIoDefs::TypeDimIo);
+    QBaseIo *sensor = firstIo(oif, QBaseIoDefs::TypeTempIo);
+    if (dim && kitchen)
+        dim->setRoom(kitchen);
+    QMemoObj *memo = oif.addMemo(QMemoObj::MemoMixed);
+    memo->setName(QStringLiteral("All lights"));
+    if (dim)
+        memo->addIo(dim);
+    if (sensor) {
+        QZoneObj *zone = oif.addZone();
+        zone->setName(QStringLiteral("Ground floor"));
+        zone->addTempIo(sensor);
+    }
+    auto *group = new QAmbGroupObj();
+    group->setName(QStringLiteral("Evening"));
+    oif.appendAmbGroup(group);
+    if (dim)
+        group->addIo(dim);
+    group->addNewScene()->setName(QStringLiteral("Cosy"));
+    MyGlobalData *global = oif.getGlobalData();
+    const int jazz = global->addStation(QStringLiteral("Jazz"), 101.5);
+    global->addStationToGroup(global->addStationGroup(QStringLiteral("Music")), jazz);
+    return save(oif);
+}
+
+QByteArray seedTimeObjects()
+{
+    MyOifManager oif;
+    addModules(oif, {QBaseIoDefs::TypeTorIo});
+    auto *clock = new QHorlObj(5);
+    clock->setName(QStringLiteral("Morning"));
+    clock->setTime(QTime(7, 15));
+    clock->setDaysOfWeek(0x1F);
+    oif.appendClock(clock);
+    if (QBaseIo *tor = firstIo(oif, QBaseIoDefs::TypeTorIo)) {
+        if (QBaseLink *link = oif.CreateNewLinkItem(clock, tor))
+            clock->addLink(link, false);
+    }
+    auto *periodic = new QPeriodicObj();
+    periodic->setName(QStringLiteral("Every hour"));
+    periodic->setPeriod(3600);
+    oif.appendPeriodic(periodic);
+    auto *camera = new QCameraObj();
+    camera->setName(QStringLiteral("Garden"));
+    camera->setVideoType(QCameraObj::VideoIpCamera);
+    camera->setUrl(QUrl(QStringLiteral("http://192.0.2.10:8080/video.cgi")));
+    oif.appendCamera(camera);
+    return save(oif);
+}
+
 QByteArray seedInstallation()
 {
     MyOifManager oif;
@@ -77,7 +215,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     init();
     MyOifManager empty;
-    writeSeedsIfAsked({choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation())});
+    writeSeedsIfAsked({choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
+                       choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects())});
     return 0;
 }
 

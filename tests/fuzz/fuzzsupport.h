@@ -104,6 +104,31 @@ void streamRoundTrip(const QByteArray &bytes)
         [](QDataStream &s, const T &v) { s << v; });
 }
 
+// For records that promise it: what was read, written and read again, is
+// equal to what was read first, by the type's own comparison (a field the
+// writer leaves out is a loss, even when both writes agree).
+template <typename T>
+void streamDecodesEqual(const QByteArray &bytes)
+{
+    T first;
+    {
+        QDataStream s(bytes);
+        OvStream::prepare(s);
+        s >> first;
+        if (s.status() != QDataStream::Ok)
+            return;
+    }
+    const QByteArray once = written([&](QDataStream &s) { s << first; });
+    T second;
+    QDataStream s(once);
+    OvStream::prepare(s);
+    s >> second;
+    if (s.status() != QDataStream::Ok)
+        fail("what was read does not read back", once);
+    if (!(second == first))
+        fail("what was read back is not equal", once, written([&](QDataStream &w) { w << second; }));
+}
+
 template <typename T>
 QByteArray streamed(const T &value)
 {

@@ -81,8 +81,10 @@ QDataStream &operator>>(QDataStream &s, MyFrameFileData &v)
     }
     if (s.status() != QDataStream::Ok)
         return s;
-    v.m_source = source;
-    v.m_dest = dest;
+    // A URL that does not parse has no written form: it is kept as the
+    // empty URL the record would be written with.
+    v.m_source = source.isValid() ? source : QUrl();
+    v.m_dest = dest.isValid() ? dest : QUrl();
     v.m_data = MyFrameFileData::uncompressBounded(packed);
     v.m_ops = ops;
     return s;

@@ -7,19 +7,14 @@
 #include <QtMath>
 
 #include "Tools/qoiftools.h"
+#include "filereader/ovtable.h"
 #include "ovbytes.h"
 
 namespace {
 
-constexpr int kStationNamePos = 16;
-constexpr int kGroupNamePos = 4;
-constexpr int kIrNamePos = 24;
-constexpr int kProfileNamePos = 4;
-constexpr int kLongestName = 64;
 constexpr int kFunctionValuesPos = 1;
 constexpr int kFunctionPointsPos = 102;
 constexpr int kFunctionTypePos = 203;
-constexpr int kFunctionNamePos = 204;
 
 bool validTable(int table)
 {
@@ -28,16 +23,18 @@ bool validTable(int table)
 
 // A name field of a record: up to the first zero byte, never past `width`
 // nor past the record; through the file's codec, or UTF-8 without one.
-QString readName(const QByteArray &record, int pos, int width, const QTextCodec *codec)
+QString readName(const QByteArray &record, const OvTextField &field, const QTextCodec *codec)
 {
+    const int pos = field.offset;
+    int width = field.width;
     if (pos >= record.size())
         return QString();
     width = qMin(width, record.size() - pos);
-    const char *field = record.constData() + pos;
+    const char *text = record.constData() + pos;
     int length = 0;
-    while (length < width && field[length] != '\0')
+    while (length < width && text[length] != '\0')
         ++length;
-    return codec ? codec->toUnicode(field, length) : QString::fromUtf8(field, length);
+    return codec ? codec->toUnicode(text, length) : QString::fromUtf8(text, length);
 }
 
 // Frequency of a station record: whole MHz in byte 1, ten-thousandths of a
@@ -345,7 +342,7 @@ int MyGlobalData::addStationFromOv2(const QByteArray &record, const QTextCodec *
     station.setId(getNextId(TableStation));
     // the reader sets the offset afterwards through setOv2Offset
     station.setOv2Offset(-1);
-    station.setName(readName(record, kStationNamePos, kLongestName, codec));
+    station.setName(readName(record, OvTextFields::ofTable(OvTableStation), codec));
     station.setFrequency(recordFrequency(record));
     m_stations.append(station);
     noteAppended(TableStation);
@@ -470,8 +467,8 @@ bool MyGlobalData::fillStationStruct(QByteArray *record, const MyStationClass &s
     const QPair<quint8, quint16> frequency = QOifTools::doubleToOvFrequency(station.getFrequency());
     OvBytes::putU8(*record, 1, frequency.first);
     OvBytes::putLe16(*record, 2, frequency.second);
-    OvBytes::putText(*record, kStationNamePos, kLongestName - 1, station.getName(),
-                     const_cast<QTextCodec *>(codec));
+    const OvTextField name = OvTextFields::ofTable(OvTableStation);
+    OvBytes::putText(*record, name.offset, name.width, station.getName(), const_cast<QTextCodec *>(codec));
     return true;
 }
 
@@ -495,7 +492,7 @@ int MyGlobalData::addStationGroupFromOv2(const QByteArray &record, int ov2Offset
     sStationGroup group;
     group.id = getNextId(TableStationGroup);
     group.ov2Offset = ov2Offset;
-    group.name = readName(record, kGroupNamePos, kLongestName, codec);
+    group.name = readName(record, OvTextFields::ofTable(OvTableStationGroup), codec);
     m_stationGroups.append(group);
     noteAppended(TableStationGroup);
     return group.id;
@@ -577,7 +574,7 @@ int MyGlobalData::addIrCodeFromOv2(const QByteArray &record, int ov2Offset, cons
     MyCodeIrClass code;
     code.setId(getNextId(TableIrCode));
     code.setOv2Offset(ov2Offset);
-    code.setName(readName(record, kIrNamePos, kLongestName, codec));
+    code.setName(readName(record, OvTextFields::ofTable(OvTableCodeIr), codec));
     code.setButtonKind(OvBytes::getLe16(record, 8));
     code.setCodeByte19(OvBytes::getU8(record, 19));
     m_irCodes.append(code);
@@ -642,7 +639,7 @@ int MyGlobalData::addTempProfileFromOv2(const QByteArray &record, int ov2Offset,
     QExplicitlySharedDataPointer<MyTempProfileItem> profile(new MyTempProfileItem);
     profile->setId(getNextId(TableTempProfile));
     profile->setOv2Offset(ov2Offset);
-    profile->setName(readName(record, kProfileNamePos, kLongestName, codec));
+    profile->setName(readName(record, OvTextFields::ofTable(OvTablePlage), codec));
     m_tempProfiles.append(profile);
     noteAppended(TableTempProfile);
     return profile->getId();
@@ -776,7 +773,7 @@ int MyGlobalData::addFunctionFromOv2(const QByteArray &record, int ov2Offset, co
     MyFunctionClass function;
     function.setId(getNextId(TableFunction));
     function.setOv2Offset(ov2Offset);
-    function.setName(readName(record, kFunctionNamePos, MyFunctionClass::kMaxNameLength, codec));
+    function.setName(readName(record, OvTextFields::ofTable(OvTableFunctions), codec));
     function.setValues(bytes + kFunctionValuesPos);
     function.setSelectedValues(bytes + kFunctionPointsPos);
     function.setFunctionType(OvBytes::getU8(record, kFunctionTypePos));

@@ -100,6 +100,12 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
     QBaseModule *module = QModuleClassTable::createModule(type, serial, version);
     if (!module)
         return false;
+    if (getModuleHash().contains(module->getSerial())) {
+        qWarning().noquote() << "A module with the serial" << QString::number(module->getSerial(), 16)
+                             << "is already in the installation";
+        delete module;
+        return false;
+    }
     addModule(module);
     joinFirstMaster(*this, module);
     markModified();

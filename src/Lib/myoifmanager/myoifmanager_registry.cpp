@@ -46,8 +46,16 @@ void removeValue(QHash<Key, Value *> &hash, const Value *value)
 
 void MyOifManager::addModule(QBaseModule *module)
 {
-    if (!module)
+    if (!module || m_registeredModules.contains(module))
         return;
+    // Parents, children, links and lookups name modules by serial: a twin
+    // would take the other's entries with it when either of them goes. The
+    // module is not taken; callers look the serial up first.
+    if (m_moduleHash.contains(module->getSerial())) {
+        qWarning().noquote() << "A module with the serial" << QString::number(module->getSerial(), 16)
+                             << "is already in the installation";
+        return;
+    }
     if (QBaseModuleDefs::isMasterModule(module->getModuleType())) {
         if (!m_mainMaster)
             m_mainMaster = module;

@@ -71,6 +71,12 @@ MyMasterIdentifier::PrepareResult MyMasterIdentifier::prepareInstallation(MyOifM
         }
         if (master)
             delete oif.takeModule(master);
+        if (oif.getModuleHash().contains(fresh->getSerial())) {
+            // the serial is another module's: the connected master is not
+            // added twice
+            delete fresh;
+            return PrepareOk;
+        }
         oif.addModule(fresh);
         oif.updateModuleHashes();
         return PrepareOk;

@@ -1,4 +1,5 @@
 #include "AmbianceObj/qambgroupobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 
@@ -13,7 +14,8 @@ QAmbGroupObj::QAmbGroupObj(SAmbianceGroup *record, const QTextCodec *codec)
     if (!record)
         return;
     m_flags = OvBytes::getU8(record->bytes(), SAmbianceGroup::kFlags);
-    m_name = record->getText(SAmbianceGroup::kName, SAmbianceGroup::kNameWidth, codec);
+    const OvTextField field = OvTextFields::ofTable(OvTableAmbianceGroup);
+    m_name = record->getText(field.offset, field.width, codec);
 }
 
 QAmbGroupObj::~QAmbGroupObj()

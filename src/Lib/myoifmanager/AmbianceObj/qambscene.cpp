@@ -1,4 +1,5 @@
 #include "AmbianceObj/qambscene.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 
@@ -17,7 +18,8 @@ QAmbScene::QAmbScene(SAmbiance *record, QAmbGroupObj *group, const QTextCodec *c
 {
     if (record) {
         const QByteArray &rec = record->bytes();
-        m_name = record->getText(SAmbiance::kName, SAmbiance::kNameWidth, codec);
+        const OvTextField field = OvTextFields::ofTable(OvTableAmbiance);
+        m_name = record->getText(field.offset, field.width, codec);
         m_flags = OvBytes::getU8(rec, SAmbiance::kFlags);
         for (int i = 0; i < 4; ++i)
             m_images[i] = OvBytes::getLe16(rec, SAmbiance::kImages + 2 * i);

@@ -1,4 +1,5 @@
 #include "IoObj/qbaseio.h"
+#include "filereader/ovtable.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -132,7 +133,8 @@ bool QBaseIo::fillParamFromStruct(TIn *record, const QTextCodec *codec)
         return false;
     if (OvBytes::getLe16(record->bytes(), TIn::kIoNumber) != m_ioIndex)
         return false;
-    m_name = record->getText(TIn::kName, TIn::kNameWidth, codec);
+    const OvTextField field = OvTextFields::ofTable(OvTableInputs);
+    m_name = record->getText(field.offset, field.width, codec);
     setLegacyFlags(OvBytes::getU8(record->bytes(), TIn::kFlags));
     m_conso = OvBytes::getLe16(record->bytes(), TIn::kConso);
     int type = 0;
@@ -156,8 +158,8 @@ bool QBaseIo::fillOv2Table(TIn *record, const QTextCodec *codec) const
     for (int i = 0; i < kStateCount; ++i)
         OvBytes::putLe16(rec, TIn::kImages + 2 * i, m_images[i]);
     OvBytes::putLe16(rec, TIn::kConso, m_conso);
-    // a name written from the model keeps the last byte of the field for its end
-    record->putText(TIn::kName, TIn::kNameWidth - 1, m_name, codec);
+    const OvTextField field = OvTextFields::ofTable(OvTableInputs);
+    record->putText(field.offset, field.width, m_name, codec);
     return true;
 }
 

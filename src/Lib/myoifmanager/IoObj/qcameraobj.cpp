@@ -1,4 +1,5 @@
 #include "IoObj/qcameraobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -70,7 +71,7 @@ bool QCameraObj::fillParamFromStruct(const SCamera *record, const QTextCodec *co
         m_url = url;
         m_jpegStream = OvBytes::getU8(r, SCamera::JpegStream) != 0;
     }
-    m_name = MyRecordText::read(r, SCamera::Name, SCamera::kNameWidth, codec);
+    m_name = MyRecordText::read(r, OvTextFields::ofTable(OvTableCameraList), codec);
     return true;
 }
 
@@ -114,7 +115,7 @@ bool QCameraObj::fillOv2Table(SCamera *record, const QTextCodec *codec) const
     MyRecordText::write(r, SCamera::Password, SCamera::kPasswordWidth, m_url.password(QUrl::FullyDecoded),
                         latin1);
     MyRecordText::write(r, SCamera::Scheme, SCamera::kSchemeWidth, m_url.scheme(), latin1);
-    MyRecordText::write(r, SCamera::Name, SCamera::kNameWidth, m_name, codec);
+    MyRecordText::write(r, OvTextFields::ofTable(OvTableCameraList), m_name, codec);
     return true;
 }
 

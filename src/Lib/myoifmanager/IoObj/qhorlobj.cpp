@@ -1,4 +1,5 @@
 #include "IoObj/qhorlobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -40,7 +41,7 @@ QHorlObj::QHorlObj(const THorloge *record, const QTextCodec *codec)
     for (int i = 0; i < kImageCount; ++i)
         m_images[i] = OvBytes::getLe16(r, THorloge::Images + 2 * i);
     m_systemClock = OvBytes::getU8(r, THorloge::SystemClock) != 0;
-    m_name = MyRecordText::read(r, THorloge::Name, THorloge::kNameWidth, codec);
+    m_name = MyRecordText::read(r, OvTextFields::ofTable(OvTableHorloge), codec);
 }
 
 void QHorlObj::setDefaults(quint8 kind)
@@ -180,7 +181,7 @@ bool QHorlObj::fillOv2Table(THorloge *record, const QTextCodec *codec) const
             astroOffset = astro->getRecordOffsetField();
     OvBytes::putLe16(r, THorloge::AstroOffset, astroOffset);
     OvBytes::putU8(r, THorloge::SystemClock, m_systemClock ? 1 : 0);
-    MyRecordText::write(r, THorloge::Name, THorloge::kNameMaxWritten, m_name, codec);
+    MyRecordText::write(r, OvTextFields::ofTable(OvTableHorloge), m_name, codec);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "IoObj/qmemoobj.h"
+#include "filereader/ovtable.h"
 #include "containers/mycontainerstream.h"
 
 #include <QDebug>
@@ -76,7 +77,8 @@ QMemoObj::QMemoObj(SMemo *record, EnumMemoType type, const QTextCodec *codec) : 
 {
     if (record) {
         const QByteArray &rec = record->bytes();
-        m_name = record->getText(SMemo::kName, SMemo::kNameWidth, codec);
+        const OvTextField field = OvTextFields::ofTable(OvTableMemo);
+        m_name = record->getText(field.offset, field.width, codec);
         m_memoType = EnumMemoType(OvBytes::getU8(rec, SMemo::kKind));
         setOptionFlags(MemoOptions(int(OvBytes::getU8(rec, SMemo::kOptions))));
         setOv2Flags(OvBytes::getU8(rec, SMemo::kFlags));

@@ -1,4 +1,5 @@
 #include "IoObj/qperiodicobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 
@@ -18,7 +19,7 @@ QPeriodicObj::QPeriodicObj(const SPeriodic *record, const QTextCodec *codec)
         return;
     const QByteArray &r = record->bytes();
     setPeriod(qint32(OvBytes::getLe32(r, SPeriodic::Period)));
-    m_name = MyRecordText::read(r, SPeriodic::Name, SPeriodic::kNameWidth, codec);
+    m_name = MyRecordText::read(r, OvTextFields::ofTable(OvTablePeriodic), codec);
     m_flags = OvBytes::getU8(r, SPeriodic::Flags);
 }
 
@@ -57,7 +58,7 @@ bool QPeriodicObj::fillOv2Table(SPeriodic *record, const QTextCodec *codec) cons
     OvBytes::putLe32(r, SPeriodic::PeriodWritten, quint32(m_period));
     OvBytes::putLe32(r, SPeriodic::Period, quint32(m_period));
     OvBytes::putU8(r, SPeriodic::Marker, 1);
-    MyRecordText::write(r, SPeriodic::Name, SPeriodic::kNameMaxWritten, m_name, codec);
+    MyRecordText::write(r, OvTextFields::ofTable(OvTablePeriodic), m_name, codec);
     return true;
 }
 

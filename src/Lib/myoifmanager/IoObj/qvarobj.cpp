@@ -1,4 +1,5 @@
 #include "IoObj/qvarobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -48,7 +49,9 @@ QVarObj::QVarObj(SVar *record, const QTextCodec *codec) : QBaseIo(nullptr, 0)
     for (int i = 0; i < kStateCount; ++i)
         m_images[i] = OvBytes::getLe16(rec, SVar::kImages + 2 * i);
     m_masterOnly = OvBytes::getU8(rec, SVar::kMasterOnly) != 0;
-    m_name = record->getText(SVar::kName, SVar::kNameWidth, codec);
+    // variables and system variables share the layout of their records
+    const OvTextField field = OvTextFields::ofTable(OvTableVariable);
+    m_name = record->getText(field.offset, field.width, codec);
     setLegacyFlags(OvBytes::getU8(rec, SVar::kFlags));
     m_variableType = EnumVariableType(validateVariableType(typeByte));
     fillConditionTexts(m_variableType);

@@ -1,4 +1,5 @@
 #include "IoObj/qzoneobj.h"
+#include "filereader/ovtable.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -27,7 +28,8 @@ QZoneObj::QZoneObj(const SZone *record, const QTextCodec *codec) : QZoneObj()
     for (int i = 0; i < kImageCount; ++i)
         m_images[i] = OvBytes::getLe16(b, SZone::kImagesOffset + 2 * i);
     // the name never reads past its field, with or without a codec
-    QByteArray name = b.mid(SZone::kNameOffset, SZone::kNameWidth);
+    const OvTextField field = OvTextFields::ofTable(OvTableZone);
+    QByteArray name = b.mid(field.offset, field.width);
     const int zero = name.indexOf('\0');
     if (zero >= 0)
         name.truncate(zero);

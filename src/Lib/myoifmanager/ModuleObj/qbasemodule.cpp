@@ -1,4 +1,5 @@
 #include "ModuleObj/qbasemodule.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 #include <QTextCodec>
@@ -129,7 +130,8 @@ QBaseModule::QBaseModule(const TModule *record, const QTextCodec *codec)
     m_ov2Offset = OvBytes::getLe16(rec, TModule::kIndexOffset);
     m_serial = OvBytes::getLe32(rec, TModule::kSerialOffset);
     m_version = QVersionNumber(int(OvBytes::getLe16(rec, TModule::kVersionOffset)));
-    QByteArray name = rec.mid(TModule::kNameOffset, TModule::kNameWidth);
+    const OvTextField field = OvTextFields::ofTable(OvTableModules);
+    QByteArray name = rec.mid(field.offset, field.width);
     const int zero = name.indexOf('\0');
     if (zero >= 0)
         name.truncate(zero);

@@ -1,4 +1,5 @@
 #include "ModuleObj/qgsmmodule.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -21,8 +22,6 @@ constexpr quint8 kSignalMax = 27;
 // contact record of the installation file
 constexpr int kContactNumberOffset = 1;
 constexpr int kContactAcceptOffset = 28;
-constexpr int kContactNameOffset = 32;
-constexpr int kContactNameBytes = 64;
 
 struct ErrorCode {
     int number;
@@ -310,7 +309,7 @@ sContactItem *QGsmModule::addContactFromRecord(const QByteArray &record, const Q
     const int numberEnd = kContactAcceptOffset;
     item.phoneNumber = textFrom(record.left(numberEnd), kContactNumberOffset);
     item.accept = record.size() > kContactAcceptOffset && quint8(record.at(kContactAcceptOffset)) == 1 ? 1 : 0;
-    QByteArray name = record.mid(kContactNameOffset, kContactNameBytes);
+    QByteArray name = record.mid(OvTextFields::kContactName.offset, OvTextFields::kContactName.width);
     const int end = name.indexOf('\0');
     if (end >= 0)
         name.truncate(end);

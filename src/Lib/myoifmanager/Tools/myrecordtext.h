@@ -6,6 +6,7 @@
 #include <QTextCodec>
 
 #include "Tools/qoiftools.h"
+#include "filereader/ovtable.h"
 #include "ovbytes.h"
 
 // Text fields of the clock, periodic and camera records. Writing goes through
@@ -23,6 +24,17 @@ inline QString read(const QByteArray &rec, int offset, int width, const QTextCod
 {
     QTextCodec *c = codec ? const_cast<QTextCodec *>(codec) : QTextCodec::codecForName("UTF-8");
     return OvBytes::getText(rec, offset, width, c);
+}
+
+// The same for a field of the record tables.
+inline void write(QByteArray &rec, const OvTextField &field, const QString &text, const QTextCodec *codec)
+{
+    write(rec, field.offset, field.width, text, codec);
+}
+
+inline QString read(const QByteArray &rec, const OvTextField &field, const QTextCodec *codec)
+{
+    return read(rec, field.offset, field.width, codec);
 }
 
 // Fields of plain ASCII content (URL parts): Latin-1 both ways.

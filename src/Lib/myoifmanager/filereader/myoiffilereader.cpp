@@ -1,4 +1,5 @@
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QIODevice>
 #include <QTextCodec>
@@ -100,9 +101,12 @@ QByteArray MyOifFileReader::recordLine(quint8 table, const QByteArray &record)
         for (int offset : {26, 27, 28, 29})
             appendCell(out, offset < record.size() ? quint8(record.at(offset)) : 0);
         // The phone number travels as UTF-8, the name as code-page bytes.
-        out += lineSafe(QString::fromUtf8(textUpToNul(record, 1, 24)).toUtf8(), true);
+        out += lineSafe(QString::fromUtf8(textUpToNul(record, OvTextFields::kContactNumber.offset,
+                                                     OvTextFields::kContactNumber.width))
+                            .toUtf8(),
+                        true);
         out += '|';
-        out += lineSafe(textUpToNul(record, 32, 64), true);
+        out += lineSafe(textUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
         out += '|';
         return out;
     }

@@ -1,6 +1,7 @@
 // The modules whose IOs exist because the file holds records for them: the
 // DMX modules and the light-bus dimmer driver.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include "myoifmanager.h"
 
@@ -68,7 +69,8 @@ bool MyOifFileReader::readDmxIos(int moduleRecord, bool kyb02)
         return false;
     }
     const quint32 serial = OvBytes::getLe32(*moduleBytes, TModule::kSerialOffset);
-    const QString name = QString::fromLatin1(moduleBytes->mid(TModule::kNameOffset, 64).constData());
+    const OvTextField field = OvTextFields::ofTable(OvTableModules);
+    const QString name = QString::fromLatin1(moduleBytes->mid(field.offset, field.width).constData());
     QBaseModule *found = m_installation->getModuleBySerial(serial);
     auto *dmx = kyb02 ? nullptr : dynamic_cast<QDmxModule *>(found);
     auto *kyb = kyb02 ? dynamic_cast<MyKyb02Module *>(found) : nullptr;

@@ -3,6 +3,7 @@
 // (and the sensors' references to them and to their slave sensors), and the
 // analog functions.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QSet>
 #include <QtDebug>
@@ -32,7 +33,6 @@ constexpr int kIrWord10 = 10;
 constexpr int kIrCountFlag = 1;
 constexpr int kIrCount = 12;
 constexpr int kIrByte19 = 19;
-constexpr int kIrName = 24;
 // "Ir Data"
 constexpr int kIrDataByte2 = 2;
 constexpr int kIrDataByte3 = 3;
@@ -40,7 +40,6 @@ constexpr int kIrValues = 4;
 
 // "Plage" / "ListePlage"
 constexpr int kPlageFirst = 2;
-constexpr int kPlageName = 4;
 constexpr int kSlotTemp = 1;
 constexpr int kSlotTime = 4;
 constexpr int kSlotNext = 8;
@@ -111,7 +110,7 @@ bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *codec)
                 OvBytes::putU8(c, kIrCountFlag, 1);
                 OvBytes::putLe16(c, kIrCount, code.getRawCodeCount());
                 OvBytes::putU8(c, kIrByte19, code.getCodeByte19());
-                codeRecord.putText(kIrName, 63, code.getName(), codec);
+                OvTextFields::putText(codeRecord.bytes(), OvTextFields::ofTable(OvTableCodeIr), code.getName(), codec);
 
                 QByteArray data = qOV2_TableManager::allocateTablePtr(OvTableIrData);
                 OvBytes::putU8(data, 0, 1);
@@ -194,7 +193,7 @@ bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *codec)
             continue;
         QOv2TableRecord plage(qOV2_TableManager::allocateTablePtr(OvTablePlage));
         OvBytes::putU8(plage.bytes(), 0, 1);
-        plage.putText(kPlageName, 63, profile->getName(), codec);
+        OvTextFields::putText(plage.bytes(), OvTextFields::ofTable(OvTablePlage), profile->getName(), codec);
         const int index = m_tables.AddInTable(OvTablePlage, plage.bytes());
         if (index < 0)
             continue;
@@ -388,7 +387,7 @@ bool MyOifFileReader::createFunctionList(const QTextCodec *codec)
             OvBytes::putU8(b, 102 + p, function->getSelectedValues()[p]);
         }
         OvBytes::putU8(b, 203, quint8(function->getFunctionType()));
-        record.putText(204, MyFunctionClass::kMaxNameLength, function->getName(), codec);
+        OvTextFields::putText(record.bytes(), OvTextFields::ofTable(OvTableFunctions), function->getName(), codec);
         const int index = m_tables.AddInTable(OvTableFunctions, b);
         if (index >= 0)
             function->setOv2Offset(index);

@@ -2,6 +2,7 @@
 // in "Contact", and one "GSM IO" record per SMS input or output naming its
 // text in "Textes" (and, for an output, its contact).
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,11 +27,7 @@ constexpr int kIoNext = 32;
 constexpr int kIoRoom = 6;
 
 // "Contact"
-constexpr int kContactNumber = 1;
-constexpr int kContactNumberBytes = 24;
 constexpr int kContactAccept = 28;
-constexpr int kContactName = 32;
-constexpr int kContactNameBytes = 63;
 // "GSM IO"
 constexpr int kGsmIoTable = 1;
 constexpr int kGsmIoOwner = 2;
@@ -45,11 +42,12 @@ QByteArray contactRecord(const sContactItem &contact, const QTextCodec *codec)
     OvBytes::putU8(record, 0, 1);
     // The number travels as UTF-8, whole characters only.
     QByteArray number = contact.phoneNumber.toUtf8();
-    while (number.size() > kContactNumberBytes)
+    while (number.size() > OvTextFields::kContactNumber.width)
         number = contact.phoneNumber.left(QString::fromUtf8(number).size() - 1).toUtf8();
-    std::copy(number.constBegin(), number.constEnd(), record.begin() + kContactNumber);
+    std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
     OvBytes::putU8(record, kContactAccept, contact.accept == 1 ? 1 : 0);
-    OvBytes::putText(record, kContactName, kContactNameBytes, contact.name, const_cast<QTextCodec *>(codec));
+    OvBytes::putText(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width, contact.name,
+                     const_cast<QTextCodec *>(codec));
     return record;
 }
 } // namespace

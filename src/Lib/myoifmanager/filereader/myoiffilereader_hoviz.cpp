@@ -4,6 +4,7 @@
 // tile shows or drives), and the rebuilding of each module's picture list and
 // menu pages once the file is read.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -22,9 +23,7 @@
 namespace {
 
 // "Pictures" records
-constexpr int kPictureName = 8;
-constexpr int kPictureNameWritten = 63;
-constexpr int kPictureNameRead = 64;
+const OvTextField kPictureName = OvTextFields::ofTable(OvTablePictures);
 
 // "Pict List" elements
 constexpr int kListRecordSize = 8;
@@ -130,7 +129,7 @@ QByteArray pictureRecord(const QString &name, const QTextCodec *codec)
 {
     QByteArray b(qOV2_TableManager::GetStructSize(OvTablePictures), '\0');
     OvBytes::putU8(b, 0, 1);
-    OvBytes::putText(b, kPictureName, kPictureNameWritten, name, const_cast<QTextCodec *>(codec));
+    OvBytes::putText(b, kPictureName.offset, kPictureName.width, name, const_cast<QTextCodec *>(codec));
     return b;
 }
 
@@ -274,7 +273,7 @@ bool MyOifFileReader::convertSPicturesPath()
         QByteArray *record = m_tables.getItemInOif(OvTablePictures, quint16(i));
         if (!record || OvBytes::getU8(*record, 0) == 0)
             continue;
-        const QString name = OvBytes::getText(*record, kPictureName, kPictureNameRead, codec);
+        const QString name = OvBytes::getText(*record, kPictureName.offset, kPictureName.width, codec);
         QString converted;
         QRegularExpressionMatch match = flat.match(name);
         if (match.hasMatch()) {
@@ -288,8 +287,8 @@ bool MyOifFileReader::convertSPicturesPath()
         }
         qDebug() << "Picture path" << match.captured(1) << match.captured(2);
         // 63 bytes at most with the terminating zero inside the record
-        OvBytes::putText(*record, kPictureName, kPictureNameRead, QString(), codec);
-        OvBytes::putText(*record, kPictureName, kPictureNameWritten, converted, codec);
+        OvBytes::putText(*record, kPictureName.offset, OvTextFields::kNameBytes, QString(), codec);
+        OvBytes::putText(*record, kPictureName.offset, kPictureName.width, converted, codec);
     }
     return true;
 }
@@ -346,7 +345,7 @@ bool MyOifFileReader::rebuildHovzPictureFatListandScreenLayout()
                     break;
                 }
                 const QString name =
-                    safePictureName(OvBytes::getText(*picture, kPictureName, kPictureNameRead, codec));
+                    safePictureName(OvBytes::getText(*picture, kPictureName.offset, kPictureName.width, codec));
                 if (!name.isEmpty()) {
                     out->addPicture(name, OvBytes::getLe16(*element, kListFatPosition));
                     names << name;
@@ -395,7 +394,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         const QByteArray *picture = m_tables.getItemInOif(OvTablePictures, saver);
         if (!picture)
             return;
-        QString path = OvBytes::getText(*picture, kPictureName, kPictureNameRead, m_tables.getCodec());
+        QString path = OvBytes::getText(*picture, kPictureName.offset, kPictureName.width, m_tables.getCodec());
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         module->setScreensaverImageName(safePictureName(path.section(QLatin1Char('/'), -1)));
     }

@@ -2,6 +2,7 @@
 // of which only some are real IOs; the others are named place holders that
 // keep the numbers the module firmware expects.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include "myoifmanager.h"
 
@@ -66,7 +67,8 @@ void MyOifFileReader::createHozIoRecords(QBaseModule *module, QByteArray &module
             OvBytes::putLe16(record, TIn::kIoNumber, quint16(number));
             OvBytes::putU8(record, TIn::kOv2Type, 1);
             QOifTools::stringToOvChar(QString::fromLatin1(slot.placeholder ? slot.placeholder : "Free (Dummy)"),
-                                      record, TIn::kName, TIn::kNameWidth, codec);
+                                      record, OvTextFields::ofTable(OvTableInputs).offset,
+                                      OvTextFields::ofTable(OvTableInputs).width, codec);
         }
         const int index = m_tables.AddInTable(OvTableInputs, record);
         if (index < 0)

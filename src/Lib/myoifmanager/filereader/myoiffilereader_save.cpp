@@ -219,6 +219,9 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
         return false;
     if (!writeBytes(device, QByteArray("SoftVersion\r\n*[ 4]***\r\n")))
         return false;
+    // The header written is the installation's own: without a new date
+    // (export, the copy for the modules) the file keeps the date it had.
+    m_appInformation = m_installation->getAppInformation();
     if (updateDate)
         m_appInformation.setDate(OvClock::now());
     if (setName) {
@@ -244,6 +247,7 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
 
     m_converted = false;
     m_modified = false;
+    m_installation->setAppInformation(m_appInformation);
     m_installation->setModified(false);
     m_installation->setConverted(false);
     return true;

@@ -4,6 +4,7 @@
 // layouts of the newer screens, whose record indexes live in their streamed
 // settings.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QDebug>
 #include <QSet>
@@ -35,8 +36,6 @@ constexpr int kScreenSize = 100;
 constexpr int kScreenFirstChild = 2;
 constexpr int kScreenChildCount = 4;
 constexpr int kScreenPicture = 22;
-constexpr int kScreenName = 36;
-constexpr int kNameWidth = 64;
 
 // "OKVO02 ScreenDetail" entries
 constexpr int kDetailSize = 24;
@@ -66,9 +65,10 @@ constexpr int kModuleType = TModule::kTypeOffset;
 constexpr int kModuleSerial = TModule::kSerialOffset;
 constexpr int kModuleParam = 17;
 
-QString nameField(const QByteArray &record, int offset, const QTextCodec *codec)
+QString screenName(const QByteArray &record, const QTextCodec *codec)
 {
-    return OvBytes::getText(record, offset, kNameWidth, const_cast<QTextCodec *>(codec));
+    const OvTextField field = OvTextFields::kScreenName;
+    return OvBytes::getText(record, field.offset, field.width, const_cast<QTextCodec *>(codec));
 }
 
 QByteArray screenRecord(const QString &name, int picture, const QTextCodec *codec)
@@ -77,7 +77,8 @@ QByteArray screenRecord(const QString &name, int picture, const QTextCodec *code
     OvBytes::putU8(b, 0, 1);
     OvBytes::putU8(b, 1, OvTableOkvoScreenDetail);
     OvBytes::putLe16(b, kScreenPicture, quint16(picture));
-    OvBytes::putText(b, kScreenName, kNameWidth, name, const_cast<QTextCodec *>(codec));
+    const OvTextField field = OvTextFields::kScreenName;
+    OvBytes::putText(b, field.offset, field.width, name, const_cast<QTextCodec *>(codec));
     return b;
 }
 
@@ -390,7 +391,7 @@ int MyOifFileReader::createRoomFloorfromStruct(MyHouseLayout &layout, const QByt
             qWarning() << "Screen layout nested too deep, cut at" << offset;
             return 0;
         }
-        const QString name = nameField(*screen, kScreenName, m_tables.getCodec());
+        const QString name = screenName(*screen, m_tables.getCodec());
         MyRoomObject *room = parentId == 0 ? layout.addnewFloor(name) : layout.addnewRoom(name, parentId);
         if (!room) {
             qWarning() << "Unable to create new Room/Floor object for" << name;

@@ -2,6 +2,7 @@
 // OV2 tables, run by createAllTables in the order that fixes every offset a
 // later record points at.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include "myoifmanager.h"
 
@@ -252,7 +253,8 @@ QByteArray houseRecord(int floorNumber, int roomNumber, int place, int picture, 
     OvBytes::putLe16(b, 6, quint16(roomNumber));
     OvBytes::putLe16(b, 8, quint16(place));
     OvBytes::putLe16(b, 10, quint16(picture));
-    r.putText(20, 63, name, codec);
+    const OvTextField field = OvTextFields::ofTable(OvTableHouse);
+    r.putText(field.offset, field.width, name, codec);
     return b;
 }
 } // namespace
@@ -314,7 +316,8 @@ void MyOifFileReader::createOzqIoRecords(QBaseModule *module, QByteArray &module
         OvBytes::putU8(b, 0, 1);
         OvBytes::putLe16(b, TIn::kModuleOffset, module->getOv2Offset());
         OvBytes::putLe16(b, TIn::kIoNumber, quint16(number));
-        placeholder.putText(TIn::kName, 63, QStringLiteral(" Ozq output"), codec);
+        placeholder.putText(OvTextFields::ofTable(OvTableInputs).offset, OvTextFields::ofTable(OvTableInputs).width,
+                            QStringLiteral(" Ozq output"), codec);
         append(b);
     }
     for (int i = 0; i < module->getIoCountOfKind(QBaseIoDefs::TypeTorIo); ++i) {

@@ -2,6 +2,7 @@
 // links and layouts from the OV2 tables, called by buildModel.
 #include "filereader/myoiffilereader.h"
 #include "filereader/myoifroomnumbers.h"
+#include "filereader/ovtable.h"
 
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
@@ -35,7 +36,8 @@ bool isDeprecatedModuleCode(quint16 code)
 
 QString recordName(const QByteArray &record)
 {
-    QByteArray name = record.mid(TModule::kNameOffset, TModule::kNameWidth);
+    const OvTextField field = OvTextFields::ofTable(OvTableModules);
+    QByteArray name = record.mid(field.offset, field.width);
     const int end = name.indexOf('\0');
     if (end >= 0)
         name.truncate(end);
@@ -93,6 +95,19 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
         module = QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(code), &record, codec);
         if (!module)
             return true;
+    }
+    if (m_installation->getModuleHash().contains(module->getSerial())) {
+        // A repeated section or a copied record: the first module of the
+        // serial stays, the twin and its IOs are left out.
+        const quint32 taken = module->getSerial();
+        delete module;
+        const QString reference = QBaseModuleDefs::getReferenceNameFromSerial(taken, version);
+        addWarning(2,
+                   tr("A second module with the serial %1 (%2-%3) has been removed from the application.")
+                       .arg(QStringLiteral("%1").arg(taken, 8, 16, QLatin1Char('0')), recordName(*stored), reference),
+                   *stored);
+        OvBytes::putU8(*stored, 0, 0);
+        return true;
     }
     m_installation->addModule(module);
 
@@ -272,7 +287,8 @@ bool MyOifFileReader::createRoomObjects()
     const int count = m_tables.GetTableCount(OvTableHouse);
     auto nameOf = [this](const QByteArray &record) {
         QOv2TableRecord r(record);
-        return r.getText(20, 64, m_tables.getCodec());
+        const OvTextField field = OvTextFields::ofTable(OvTableHouse);
+        return r.getText(field.offset, field.width, m_tables.getCodec());
     };
     auto place = [](MyRoomObject *object, const QByteArray &record, int index) {
         // "no picture" is -1, written as 0xFFFF

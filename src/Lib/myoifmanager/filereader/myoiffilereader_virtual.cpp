@@ -2,6 +2,7 @@
 // variables, memos with their lists, clocks, periodic events and temperature
 // zones with their sensor lists.
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 
 #include <QSet>
 #include <QtDebug>
@@ -37,7 +38,6 @@ constexpr int kVarSysDefault = 2;
 constexpr int kVarSysFlags = 9;
 constexpr int kVarSysImages = 10;
 constexpr int kVarSysMasterOnly = 28;
-constexpr int kVarSysName = 32;
 
 // Memo and zone record fields.
 constexpr int kMemoListTable = 1;
@@ -155,7 +155,7 @@ QByteArray varSysRecord(const QVarSysObj *v, const QTextCodec *codec)
     OvBytes::putU8(b, kVarSysMasterOnly, v->isMasterOnly() ? 1 : 0);
     OvBytes::putU8(b, kVarSysFlags, v->getLegacyFlags());
     OvBytes::putU8(b, kVarSysDefault, v->getDefaultValue());
-    r.putText(kVarSysName, 63, v->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableVarSys), v->getName(), codec);
     return b;
 }
 } // namespace
@@ -168,7 +168,7 @@ bool MyOifFileReader::createVarSysList(const QTextCodec *codec)
                              QT_TR_NOOP("Summer/Winter")}) {
         SVar r;
         OvBytes::putU8(r.bytes(), 0, 1);
-        r.putText(kVarSysName, 63, tr(name), codec);
+        OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableVarSys), tr(name), codec);
         m_tables.AddInTable(OvTableVarSys, r.bytes());
     }
     while (m_tables.GetTableCount(OvTableVarSys) < kVarSysRecords - 1)
@@ -314,7 +314,7 @@ bool MyOifFileReader::createZoneAndZoneList(const QTextCodec *codec)
         OvBytes::putLe16(b, kZoneRoom, recordOfRoom(zone->getRoom()));
         for (int i = 0; i < QZoneObj::kImageCount; ++i)
             OvBytes::putLe16(b, SZone::kImagesOffset + 2 * i, zone->getImage(i));
-        r.putText(SZone::kNameOffset, 63, zone->getName(), codec);
+        OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableZone), zone->getName(), codec);
         QList<QPair<quint8, int>> members;
         for (QBaseIo *io : zone->getTempIoList()) {
             if (io)
@@ -475,7 +475,7 @@ bool MyOifFileReader::createFollowersObject()
         if (QVarObj *variable = m_installation->getVariableByOv2Offset16(quint16(i)))
             readFollow(variable, *record, kVarFollowTable, i);
         else
-            qDebug() << "Followed QVarObj of" << QOv2TableRecord(*record).getText(32, 64, m_tables.getCodec())
+            qDebug() << "Followed QVarObj of" << OvTextFields::getText(*record, OvTextFields::ofTable(OvTableVariable), m_tables.getCodec())
                      << "Not Found. Maybe offset of unsupported variable :" << i;
     }
     const int varSys = m_tables.GetTableCount(OvTableVarSys);
@@ -573,7 +573,7 @@ bool MyOifFileReader::createStationGroupAndStationList(const QTextCodec *codec)
             continue;
         QOv2TableRecord record(QByteArray(qOV2_TableManager::GetStructSize(OvTableStationGroup), '\0'));
         OvBytes::putU8(record.bytes(), 0, 1);
-        record.putText(4, 63, group.name, codec);
+        OvTextFields::putText(record.bytes(), OvTextFields::ofTable(OvTableStationGroup), group.name, codec);
         QList<QPair<quint8, int>> members;
         for (int id : group.stations) {
             MyStationClass station;

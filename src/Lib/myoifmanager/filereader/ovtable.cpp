@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include "ovbytes.h"
+
 namespace {
 
 // number, name, size, version, text offset, text length, list, blank first
@@ -90,6 +92,29 @@ const Index &index()
 }
 
 } // namespace
+
+namespace OvTextFields {
+
+OvTextField ofTable(quint8 number)
+{
+    const OvTableInfo *t = OvTables::info(number);
+    if (!t || t->textLength <= 0)
+        return OvTextField{0, 0};
+    const int width = t->textLength == kNameBytes ? kNameChars : t->textLength;
+    return OvTextField{t->textOffset, width};
+}
+
+void putText(QByteArray &record, const OvTextField &field, const QString &text, const QTextCodec *codec)
+{
+    OvBytes::putText(record, field.offset, field.width, text, const_cast<QTextCodec *>(codec));
+}
+
+QString getText(const QByteArray &record, const OvTextField &field, const QTextCodec *codec)
+{
+    return OvBytes::getText(record, field.offset, field.width, const_cast<QTextCodec *>(codec));
+}
+
+} // namespace OvTextFields
 
 namespace OvTables {
 

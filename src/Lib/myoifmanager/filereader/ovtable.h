@@ -5,6 +5,9 @@
 #include <QList>
 #include <QtGlobal>
 
+class QString;
+class QTextCodec;
+
 // Number of an OV2 table of the installation file. The values are the table
 // numbers written in the records' reference bytes, so they never change.
 enum OvTable : quint8 {
@@ -84,6 +87,37 @@ struct OvTableInfo {
     bool hasList;             // the table manager keeps records for it
     bool blankFirst;          // a rebuilt table starts with a blank record
 };
+
+// A text field of a record: where it starts and how many bytes of text it
+// takes. The reader and the writer of the file both take a field's width from
+// here, so a text read from a file is the text written back.
+struct OvTextField {
+    int offset;
+    int width;
+};
+
+namespace OvTextFields {
+// A name field of 64 bytes takes 63 bytes of text: its last byte stays zero
+// for the modules, which read a name up to its zero.
+constexpr int kNameBytes = 64;
+constexpr int kNameChars = kNameBytes - 1;
+
+// The text of a table's records, from the text field the record table gives
+// (a width of 0 for a table without one): the 64-byte names take 63 bytes,
+// the texts of "Textes" and the function names fill their fields.
+OvTextField ofTable(quint8 table);
+
+// A text through the installation's code page (the default code page
+// without a codec), at most the field's width, zeros after it; read up to
+// the first zero or the field's width.
+void putText(QByteArray &record, const OvTextField &field, const QString &text, const QTextCodec *codec);
+QString getText(const QByteArray &record, const OvTextField &field, const QTextCodec *codec);
+
+// Text fields of records written whole as hexadecimal.
+constexpr OvTextField kContactNumber{1, 24};
+constexpr OvTextField kContactName{32, kNameChars};
+constexpr OvTextField kScreenName{36, kNameChars};   // "OKVO02 Screen": a room, a floor or a display
+} // namespace OvTextFields
 
 namespace OvTables {
 

@@ -439,13 +439,15 @@ bool qOV2_TableManager::readContact(const QByteArray &line, quint8 version)
     const int pipe = src.indexOf('|');
     if (pipe >= 0) {
         const QByteArray field = src.left(pipe);
-        const QByteArray number = QString::fromUtf8(textUpToNul(field, field.size())).toUtf8().left(24);
-        std::copy(number.constBegin(), number.constEnd(), record.begin() + 1);
+        const QByteArray number = QString::fromUtf8(textUpToNul(field, field.size()))
+                                      .toUtf8()
+                                      .left(OvTextFields::kContactNumber.width);
+        std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
         src.remove(0, pipe + 1);
     }
     const int end = src.indexOf('|');
-    const QByteArray name = textUpToNul(end >= 0 ? src.left(end) : src, 63);
-    std::copy(name.constBegin(), name.constEnd(), record.begin() + 32);
+    const QByteArray name = textUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kContactName.width);
+    std::copy(name.constBegin(), name.constEnd(), record.begin() + OvTextFields::kContactName.offset);
     return AddInTable(OvTableContact, record) >= 0;
 }
 

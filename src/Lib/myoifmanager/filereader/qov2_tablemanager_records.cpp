@@ -2,6 +2,7 @@
 // record of its table's size (a null array for a null object); the caller
 // adds it to its table and fills the references that tie records together.
 #include "filereader/qov2_tablemanager.h"
+#include "filereader/ovtable.h"
 
 #include <QTextCodec>
 #include <QtDebug>
@@ -23,11 +24,6 @@
 #include "myoifmanager.h"
 #include "ovbytes.h"
 
-namespace {
-// Names written from the model keep the last byte of their 64-byte field
-// for the terminating zero.
-constexpr int kNameChars = 63;
-}
 
 QByteArray qOV2_TableManager::createFromObject(const QBaseModule *module, const QTextCodec *codec)
 {
@@ -42,7 +38,7 @@ QByteArray qOV2_TableManager::createFromObject(const QBaseModule *module, const 
     OvBytes::putLe16(b, TModule::kTypeOffset, quint16(module->getModuleType()));
     const QVersionNumber version = module->getVersion();
     OvBytes::putLe16(b, TModule::kVersionOffset, version.isNull() ? 0 : quint16(version.majorVersion()));
-    r.putText(TModule::kNameOffset, kNameChars, module->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableModules), module->getName(), codec);
     return b;
 }
 
@@ -73,7 +69,7 @@ QByteArray qOV2_TableManager::createFromObject(const QMemoObj *memo, const QText
     OvBytes::putU8(b, SMemo::kOptions, quint8(int(memo->getOptionFlags()) & 0x03));
     OvBytes::putLe16(b, SMemo::kImage0, memo->getImage(0));
     OvBytes::putLe16(b, SMemo::kImage1, memo->getImage(1));
-    r.putText(SMemo::kName, kNameChars, memo->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableMemo), memo->getName(), codec);
     return b;
 }
 
@@ -94,7 +90,7 @@ QByteArray qOV2_TableManager::createFromObject(const QVarObj *variable, const QT
         OvBytes::putU8(b, SVar::kLimit, variable->getMaxi());
         OvBytes::putU8(b, SVar::kLoop, variable->getExtraByte());
     }
-    r.putText(SVar::kName, kNameChars, variable->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableVariable), variable->getName(), codec);
     return b;
 }
 
@@ -105,7 +101,7 @@ QByteArray qOV2_TableManager::createFromObject(const QAmbGroupObj *group, const 
     SAmbianceGroup r;
     OvBytes::putU8(r.bytes(), 0, 1);
     OvBytes::putU8(r.bytes(), SAmbianceGroup::kFlags, group->getFlags());
-    r.putText(SAmbianceGroup::kName, kNameChars, group->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableAmbianceGroup), group->getName(), codec);
     return r.bytes();
 }
 
@@ -119,7 +115,7 @@ QByteArray qOV2_TableManager::createFromObject(const QAmbScene *scene, const QTe
     OvBytes::putU8(b, SAmbiance::kFlags, scene->getFlags());
     for (int i = 0; i < 4; ++i)
         OvBytes::putLe16(b, SAmbiance::kImages + 2 * i, scene->getImage(i));
-    r.putText(SAmbiance::kName, kNameChars, scene->getName(), codec);
+    OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableAmbiance), scene->getName(), codec);
     return b;
 }
 

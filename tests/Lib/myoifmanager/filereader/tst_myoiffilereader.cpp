@@ -488,6 +488,31 @@ private slots:
     // The cards go out ordered by their full UUID, so two saves of one
     // installation agree whatever the order the cards were added in; save,
     // open and save again gives the same bytes.
+    // The copies written without a new date (export, the copy the modules
+    // take) carry the file's own date and name; after a save, the date that
+    // save wrote.
+    void writingWithoutADateKeepsTheFileDate()
+    {
+        MyOifManager oif;
+        QVERIFY(openBytes(oif, header() + softVersion() + qtData(paramGlobalLine(1252, 1))));
+        const QDateTime fileDate(QDate(2021, 6, 15), QTime(8, 30, 5));
+        QCOMPARE(oif.getAppInformation().getDate(), fileDate);
+        auto exported = [&oif] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            MyOifFileReader writer(&oif);
+            MyOifManager copy;
+            if (!writer.saveOifToDisk(buffer, QStringLiteral("test.oif"), false, true, false)
+                || !openBytes(copy, buffer.data()))
+                return QString();
+            return copy.getAppInformation().getName() + QLatin1Char(' ')
+                   + copy.getAppInformation().getDate().toString(Qt::ISODate);
+        };
+        QCOMPARE(exported(), QStringLiteral("Villa ") + fileDate.toString(Qt::ISODate));
+        QVERIFY(!saveBytes(oif).isEmpty());
+        QCOMPARE(exported(), QStringLiteral("house ") + OvClock::now().toString(Qt::ISODate));
+    }
+
     void saveOpenSaveIsStable()
     {
         auto build = [](MyOifManager &oif, bool reversed) {

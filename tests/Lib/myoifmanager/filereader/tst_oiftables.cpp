@@ -49,6 +49,7 @@
 #include "globalclass/mystationclass.h"
 #include "myglobaldata.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 #include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
@@ -788,6 +789,74 @@ const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
     return reader.getTables().getItemInOif(table, quint16(index));
 }
 
+
+// The lines of a saved file, and the section each data line stands in.
+struct FileLines {
+    explicit FileLines(const QByteArray &file) : lines(file.split('\n'))
+    {
+        int table = -1;
+        for (const QByteArray &raw : lines) {
+            const QString line = QString::fromLatin1(raw).trimmed();
+            const int section = OvTables::sectionNumber(line);
+            if (section >= 0)
+                table = section;
+            tables << (raw.startsWith(' ') ? table : -1);
+        }
+    }
+    QByteArray joined() const { return lines.join('\n'); }
+    QList<QByteArray> lines;
+    QList<int> tables;   // -1: not a data line
+};
+
+// Every 64-byte text field of the file filled to its last byte, as a foreign
+// tool or a damaged copy may leave it.
+QByteArray withFullNames(const QByteArray &file)
+{
+    FileLines f(file);
+    for (int i = 0; i < f.lines.size(); ++i) {
+        const OvTableInfo *t = f.tables.at(i) >= 0 ? OvTables::info(quint8(f.tables.at(i))) : nullptr;
+        if (!t || t->textLength != OvTextFields::kNameBytes)
+            continue;
+        QByteArray &line = f.lines[i];
+        const bool crlf = line.endsWith('\r');
+        if (crlf)
+            line.chop(1);
+        const int tail = line.size() - 2 * t->textOffset;
+        if (tail >= 0 && tail < t->textLength)
+            line.append(QByteArray(t->textLength - tail, 'Z'));
+        if (crlf)
+            line.append('\r');
+    }
+    return f.joined();
+}
+
+// The data lines of one section, from its name line to the next section.
+QByteArray withSectionRepeated(const QByteArray &file, quint8 table)
+{
+    FileLines f(file);
+    const int name = f.lines.indexOf(QByteArray(OvTables::info(table)->sectionName) + "\r");
+    int end = name + 2;
+    while (end < f.lines.size() && f.tables.at(end) == table)
+        ++end;
+    QList<QByteArray> out = f.lines.mid(0, end);
+    out += f.lines.mid(name, end - name);
+    out += f.lines.mid(end);
+    return out.join('\n');
+}
+
+// The first data line of a section copied to its end with another name.
+QByteArray withRecordCopied(const QByteArray &file, quint8 table)
+{
+    FileLines f(file);
+    const int first = f.tables.indexOf(table);
+    int end = first;
+    while (end < f.lines.size() && f.tables.at(end) == table)
+        ++end;
+    const OvTableInfo *t = OvTables::info(table);
+    QByteArray copy = f.lines.at(first).left(2 * t->textOffset) + "Twin\r";
+    f.lines.insert(end, copy);
+    return f.joined();
+}
 } // namespace
 
 class TestOifTables : public QObject
@@ -1762,6 +1831,80 @@ private slots:
 
     // Modules of retired models are dropped with a warning that carries the
     // record; their IO records are not read.
+    // Read and written with one width: a name that fills its whole field in
+    // a file is read as the name a save writes back, so the installation is
+    // the same after a save and a reopen.
+    void fullNameFieldsReadAsWritten()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = withFullNames(saveBytes(a));
+        QVERIFY(file.contains(QByteArray(20, 'Z')));
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        const QStringList read = describe(b);
+        for (MyRoomObject *room : b.getHouseLayout().getAllRooms())
+            QVERIFY2(room->getName().size() <= OvTextFields::kNameChars, qPrintable(room->getName()));
+        const QByteArray saved = saveBytes(b);
+        MyOifManager c;
+        QVERIFY(openBytes(c, saved));
+        const QStringList reread = describe(c);
+        for (int i = 0; i < qMin(read.size(), reread.size()); ++i)
+            QCOMPARE(reread.at(i), read.at(i));
+        QCOMPARE(reread.size(), read.size());
+        QCOMPARE(saveBytes(c), saved);
+    }
+
+    // Two records of one serial (a section read twice, a record copied): the
+    // first module stays, the twin is left out with a warning naming the
+    // serial, and every serial names one module, which can go on its own.
+    void oneModulePerSerial_data()
+    {
+        QTest::addColumn<bool>("wholeSection");
+        QTest::newRow("section repeated") << true;
+        QTest::newRow("record copied") << false;
+    }
+
+    void oneModulePerSerial()
+    {
+        QFETCH(bool, wholeSection);
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QByteArray file = saveBytes(a);
+        MyOifManager plain;
+        QVERIFY(openBytes(plain, file));
+        const QByteArray twins =
+            wholeSection ? withSectionRepeated(file, OvTableModules) : withRecordCopied(file, OvTableModules);
+        MyOifManager b;
+        QVERIFY(openBytes(b, twins));
+        QCOMPARE(b.getModuleList().size(), plain.getModuleList().size());
+        QCOMPARE(describe(b), describe(plain));
+        const QList<QBaseModule *> modules = b.getModuleList();
+        const QString first = QStringLiteral("%1").arg(modules.first()->getSerial(), 8, 16, QLatin1Char('0'));
+        QVERIFY2(b.getMigrationWarningList().getDetailedText().contains(first),
+                 qPrintable(b.getMigrationWarningList().getDetailedText()));
+        for (QBaseModule *module : modules)
+            QCOMPARE(b.getModuleBySerial(module->getSerial()), module);
+        // no path adds a second module of a serial
+        QBaseModule *twin = QModuleClassTable::createModule(modules.last()->getModuleType(),
+                                                            modules.last()->getSerial(), QVersionNumber(3));
+        QVERIFY(twin);
+        b.addModule(twin);
+        QVERIFY(!b.getModuleList().contains(twin));
+        QCOMPARE(b.getModuleBySerial(twin->getSerial()), modules.last());
+        delete twin;
+        QVERIFY(!b.CreateModuleItem(modules.last()->getModuleType(), modules.last()->getSerial() & 0xFFFFFF,
+                                    QVersionNumber(3)));
+        QCOMPARE(b.getModuleList().size(), modules.size());
+        // a module removed leaves the others as they were
+        delete b.takeModule(modules.last());
+        for (int i = 0; i + 1 < modules.size(); ++i)
+            QCOMPARE(b.getModuleBySerial(modules.at(i)->getSerial()), modules.at(i));
+        QVERIFY(!saveBytes(b).isEmpty());
+    }
+
     void deprecatedModulesAreRemoved()
     {
         MyOifManager a;
