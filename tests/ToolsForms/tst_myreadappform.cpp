@@ -145,6 +145,22 @@ private slots:
         QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
     }
 
+    void aTransferThatCannotBeginEndsTheRead()
+    {
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber(18, 0));
+        // The temporary file cannot be created: a directory holds its name.
+        MyOifManager target;
+        ScriptedPrompts prompts;
+        {
+            MyReadAppForm probe(nullptr, &target, nullptr, &prompts);
+            QVERIFY(QDir().mkpath(probe.tmpFilePath()));
+        }
+        prompts.told.clear();
+        QCOMPARE(runRead(target, prompts, 10000), int(QDialog::Rejected));
+        QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
+    }
+
     void refusesWithoutConnection()
     {
         LogCapture log;
