@@ -15,7 +15,6 @@
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "paramformprompts.h"
-#include "ui_mainwindow.h"
 #include "windowtesthome.h"
 
 namespace {
