@@ -91,6 +91,8 @@ ICONS = [
     ":/PrgIcons/ConnectOffIco",
     ":/PrgIcons/ConnectOnIco",
     ":/PrgIcons/ConnectRetryIco",
+    ":/PrgIcons/CutPng",
+    ":/PrgIcons/DelIco",
     ":/PrgIcons/EarthTangoIco",
     ":/PrgIcons/ExitTangoIco",
     ":/PrgIcons/FeldquinIco",

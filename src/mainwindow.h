@@ -200,6 +200,8 @@ public:
     bool deleteRegulationLink(QRegulationLink *link);
 
     MyOifManager *installation() const { return m_oif; }
+    // The boxes the window shows; the editors it opens show theirs through it.
+    MainWindowDialogs *dialogs() const { return m_dialogs; }
     MyTreatComPc *engine() const { return m_com; }
     QIniSettings &settings() { return m_settings; }
     QString currentFile() const { return m_currentFile; }

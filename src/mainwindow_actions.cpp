@@ -3,6 +3,7 @@
 // this build does not have yet, and its action stays disabled with a tool tip
 // that says so. Giving a command its dialog is filling in its row.
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -44,7 +45,7 @@ const ToolAction kToolActions[] = {
     {"actionIcon_selection", nullptr},
     {"actionStation_management", nullptr},
     {"actionStation_group", nullptr},
-    {"actionContacts", nullptr},
+    {"actionContacts", ObjectEditors::openContacts},
     {"actionWebradio", nullptr},
     {"actionIp_Camera_Management", nullptr},
     {"actionVoice_assistant", nullptr},

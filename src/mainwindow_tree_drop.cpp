@@ -7,6 +7,7 @@
 // editor leaves nothing of the drop behind. A drag inside the input tree
 // reorders links. A drop on the room tree gives objects their room.
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -589,12 +590,9 @@ void MainWindow::dropOnFollowers(QNodeData *source)
         qDebug() << "No drop on Followers with this kind a node" << type;
         return;
     }
-    if (!treeEditors.followerChooser) {
-        qDebug() << "The follower dialog is not in this build";
-        return;
-    }
+    const auto chooser = treeEditors.followerChooser ? treeEditors.followerChooser : ObjectEditors::chooseFollowed;
     QBaseIo *chosen = nullptr;
-    if (!treeEditors.followerChooser(this, output, group, &chosen))
+    if (!chooser(this, output, group, &chosen))
         return;
     if (!chosen)
         qDebug() << " No io selected to follow";

@@ -2,6 +2,7 @@
 // consistency warnings on nodes, the edit-dialog table, and the new clocks and
 // periodic events of the input tree.
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -211,7 +212,7 @@ QList<EditDialogRow> defaultEditRows()
                                      {21, A::AllInput},    {22, A::ObjectNodes}, {33, A::AllBoth}};
     QList<EditDialogRow> rows;
     for (const auto &kind : kinds)
-        rows.append(EditDialogRow{kind.first, -1, {}, kind.second});
+        rows.append(EditDialogRow{kind.first, -1, ObjectEditors::editorFor(kind.first), kind.second});
     rows << paramFormEditRows();
     return rows;
 }

@@ -3,6 +3,7 @@
 // call the window's slots, which do the work. An entry whose slot this build
 // does not have is shown greyed out with a tool tip saying so.
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -25,6 +26,8 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
+#include "memoform.h"
+#include "ambianceform.h"
 #include "utils.h"
 
 namespace {
@@ -594,13 +597,19 @@ void MainWindow::cb_AddMemoListItem()
         }
         memo->addIo(io);
     }
-    // The group dialog is not in this build: the group is kept as made.
     m_oif->appendMemo(memo);
+    Memo_Form dialog(this, m_oif, memo, type, m_dialogs);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted) {
+        if (m_oif->takeMemo(memo))
+            delete memo;
+        return;
+    }
     setTitleExpanded(24, true);
     m_oif->setModified(true);
     drawTrees(0, 0);
     if (QTreeWidgetItem *item = ui->outputTree->findItemByNodeType(5, memo))
         ui->outputTree->setCurrentItem(item);
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 void MainWindow::cb_addNewScene()
@@ -616,6 +625,13 @@ void MainWindow::cb_addNewScene()
     Utils::loadLanguage(kept);
     if (!scene)
         return;
+    ambiance_form dialog(this, scene, m_oif, m_dialogs);
+    dialog.setModal(true);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted) {
+        group->deleteScene(scene);
+        m_oif->setModified(true);
+        return;
+    }
     group->setExpanded(true);
     scene->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
     m_oif->setModified(true);
@@ -624,9 +640,9 @@ void MainWindow::cb_addNewScene()
 
 // ------------------------------------------------- output-side objects added
 //
-// The group, variable, atmosphere, zone and notification dialogs are not in
-// this build: each entry makes its object with the default name the dialog
-// would propose, in the installation's language, and keeps it.
+// The variable and notification dialogs are not in this build: each entry
+// makes its object with the default name the dialog would propose, in the
+// installation's language, and keeps it.
 
 namespace {
 
@@ -653,15 +669,18 @@ void addObject(MainWindow *window, int titleKind, F make)
 void MainWindow::cb_AddMemoItem()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
+    if (!action || !m_oif)
         return;
     const auto type = QMemoObj::EnumMemoType(action->data().toInt());
-    addObject(this, 24, [type](MyOifManager *oif, MyRoomObject *room) {
-        const int number = oif->getNumberOfMemo() + 1;
-        QMemoObj *memo = oif->addMemo(type);
-        memo->setName(tr("Group #%1").arg(number));
-        memo->setRoom(room);
-    });
+    Memo_Form dialog(this, m_oif, nullptr, type, m_dialogs);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted)
+        return;
+    setTitleExpanded(24, true);
+    if (QMemoObj *memo = dialog.getMemo())
+        memo->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
+    m_oif->setModified(true);
+    drawTrees(0, 0);
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 void MainWindow::cb_AddVariableItem()
@@ -677,21 +696,29 @@ void MainWindow::cb_AddVariableItem()
 
 void MainWindow::cb_AddAmbianceGroupItem()
 {
-    addObject(this, 27, [](MyOifManager *oif, MyRoomObject *) {
-        auto *group = new QAmbGroupObj;
-        group->setName(tr("Atmosphere #%1").arg(oif->getAmbGroupList().size() + 1));
-        oif->appendAmbGroup(group);
-    });
+    if (!m_oif)
+        return;
+    Memo_Form dialog(this, m_oif, static_cast<QAmbGroupObj *>(nullptr), m_dialogs);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted)
+        return;
+    setTitleExpanded(27, true);
+    m_oif->setModified(true);
+    drawTrees(0, 0);
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 void MainWindow::cb_AddZoneItem()
 {
-    addObject(this, 31, [](MyOifManager *oif, MyRoomObject *room) {
-        const int number = oif->getZoneList().size() + 1;
-        QZoneObj *zone = oif->addZone();
-        zone->setName(tr("Zone #%1").arg(number));
-        zone->setRoom(room);
-    });
+    if (!m_oif)
+        return;
+    Memo_Form dialog(this, m_oif, static_cast<QZoneObj *>(nullptr), m_dialogs);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted)
+        return;
+    setTitleExpanded(31, true);
+    if (QZoneObj *zone = dialog.getZone())
+        zone->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
+    m_oif->setModified(true);
+    drawTrees(0, 0);
 }
 
 void MainWindow::cb_AddNotificationItem()

@@ -33,7 +33,7 @@ struct TreeEditors {
     // The DMX slave dialog on a new slave; empty: the slave is kept.
     std::function<bool(MainWindow *, QDmxIo *)> dmxSlaveEditor;
     // The follower dialog: the object that the dragged output (or group)
-    // is to follow, in *chosen; true when accepted. Empty: not in this build.
+    // is to follow, in *chosen; true when accepted. Empty: MyFollowerForm.
     std::function<bool(MainWindow *, QBaseIo *output, QMemoObj *group, QBaseIo **chosen)> followerChooser;
     // The regional settings dialog; empty: not in this build (nothing runs).
     std::function<bool(MainWindow *)> regionalSettings;

@@ -10,13 +10,17 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
 
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <QtTest>
 
 class TreeDialogs : public MainWindowDialogs {
@@ -157,6 +161,36 @@ inline QStringList openMenu(MainWindow &window, MyTreeWidget *tree, QTreeWidgetI
                               Qt::DirectConnection, Q_ARG(QPoint, pos));
     window.treeEditors.execMenu = nullptr;
     return texts;
+}
+
+// Stands for the user of an object editor the window opens: `prepare` runs
+// on the dialog, then `button` of its button box is pressed; the dialog's
+// class is recorded in `opened`. A dialog that refuses and stays open counts
+// as cancelled.
+inline std::function<int(QDialog *)> answerEditor(QStringList *opened, QDialogButtonBox::StandardButton button,
+                                                  std::function<void(QDialog *)> prepare = {})
+{
+    return [=](QDialog *dialog) {
+        if (opened)
+            *opened << QString::fromLatin1(dialog->metaObject()->className());
+        if (prepare)
+            prepare(dialog);
+        auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (box && box->button(button))
+            box->button(button)->click();
+        return dialog->result();
+    };
+}
+
+// In a group editor: the first candidate of the outputs tab goes in.
+inline void insertFirstCandidate(QDialog *dialog)
+{
+    auto *outputs = dialog->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
+    if (!outputs || outputs->topLevelItemCount() == 0)
+        return;
+    outputs->clearSelection();
+    outputs->setCurrentItem(outputs->topLevelItem(0));
+    QTest::keyClick(outputs, Qt::Key_Insert);
 }
 
 #endif // TREEFIXTURE_H

@@ -1,6 +1,8 @@
 #include "tst_mytreewidget_window.h"
 
+#include <QDialogButtonBox>
 #include <QDragMoveEvent>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -10,6 +12,7 @@
 #include <QtTest>
 
 #include "IoObj/qbaseio.h"
+#include "mainwindow_objecteditors.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
@@ -128,6 +131,12 @@ void TestMainWindowTrees::init()
     m_dialogs.asked.clear();
     m_dialogs.answer = QMessageBox::No;
     m_window = new MainWindow(nullptr, &m_dialogs);
+    // The editors the trees open are accepted as they come up.
+    ObjectEditors::setDialogRunner([](QDialog *dialog) {
+        if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+            box->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    });
     QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
     QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x401, QVersionNumber(2, 0), 0));
     m_relays = oif()->getModuleList().at(0);
@@ -333,6 +342,7 @@ void TestMainWindowTrees::editTable()
     oif()->setModified(false);
     m_window->cb_addPeriodicItem();
     oif()->setModified(false);
+    m_window->setEditDialog(EditDialogRow{21, -1, {}, EditDialogRow::AllInput});
     QTreeWidgetItem *periodic = m_window->titleItem(ui()->inputTree, 30)->child(0);
     const EditDialogRow *row = m_window->editDialogFor(MyTreeWidget::nodeData(periodic));
     QVERIFY(row);

@@ -258,6 +258,7 @@ private slots:
             window.installation()->addMemo(QMemoObj::EnumMemoType(0));
         window.installation()->setModified(false);
         window.drawTrees();
+        ObjectEditors::setDialogRunner(answerEditor(nullptr, QDialogButtonBox::Ok));
         MyTreeWidget *out = window.form()->outputTree;
         QTreeWidgetItem *a = out->findItemByNodeType(4, f.relayOutput(0));
         QTreeWidgetItem *b = out->findItemByNodeType(4, f.relayOutput(1));
@@ -299,6 +300,9 @@ private slots:
         TreeFixture f;
         QVERIFY(f.build(window));
         MyOifManager *oif = window.installation();
+        // a zone takes temperature sensors
+        QVERIFY(TreeFixture::make(oif, QBaseModuleDefs::TypeOkaf01, 0x1001, QVersionNumber(2, 0)));
+        ObjectEditors::setDialogRunner(answerEditor(nullptr, QDialogButtonBox::Ok, insertFirstCandidate));
         MyRoomObject *floor = oif->getHouseLayout().addnewFloor("Ground");
         window.drawRoomTree();
         window.form()->roomTree->setCurrentItem(window.form()->roomTree->findItemByNodeType(25, floor));
@@ -315,7 +319,7 @@ private slots:
         QVERIFY(fromTitle(24, "Add: Mixed group"));
         {
             QCOMPARE(oif->getNumberOfMemo(), 1);
-            QCOMPARE(oif->getMemoList().first()->getName(), QString("Group #1"));
+            QCOMPARE(oif->getMemoList().first()->getName(), QString("Mixed group #1"));
             QCOMPARE(oif->getMemoList().first()->getRoom(), floor);
             QVERIFY(window.isTitleExpanded(24));
         }

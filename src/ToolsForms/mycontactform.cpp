@@ -1,0 +1,155 @@
+#include "mycontactform.h"
+#include "ui_mycontactform.h"
+
+#include <QGuiApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QStandardItemModel>
+
+#include "ModuleObj/qgsmmodule.h"
+#include "Widgets/mycheckboxdelegate.h"
+#include "mainwindowdialogs.h"
+#include "myphonelineeditdelegate.h"
+
+namespace {
+
+enum Column { ColAccept = 0, ColPhone = 1, ColName = 2 };
+
+void setAcceptCell(QStandardItemModel *model, int row, bool accepted)
+{
+    // the icon shows the state at opening; editing the value leaves it
+    QStandardItem *cell = model->item(row, ColAccept);
+    if (!cell) {
+        cell = new QStandardItem;
+        model->setItem(row, ColAccept, cell);
+    }
+    cell->setData(accepted, Qt::EditRole);
+    cell->setIcon(QIcon(accepted ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")));
+}
+
+} // namespace
+
+MyContactForm::MyContactForm(QWidget *parent, QGsmModule *module, MainWindowDialogs *dialogs)
+    : QDialog(parent), ui(new Ui::MyContactForm), m_module(module), m_dialogs(dialogs)
+{
+    ui->setupUi(this);
+    if (!m_dialogs)
+        m_dialogs = m_ownDialogs = new MessageBoxDialogs;
+    if (!m_module) {
+        m_dialogs->critical(this, tr("No GSM"), tr("Error no GSM module provided"));
+        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+        return;
+    }
+    fillTable();
+}
+
+MyContactForm::~MyContactForm()
+{
+    delete ui;
+    delete m_ownDialogs;
+}
+
+void MyContactForm::fillTable()
+{
+    m_model = new QStandardItemModel(m_module->getContactCount(), 3, this);
+    m_phoneDelegate = new MyPhoneLineEditDelegate(this);
+    m_acceptDelegate = new MyCheckBoxDelegate(this, false);
+    ui->tableViewGsmList->setModel(m_model);
+    for (int i = 0; i < m_module->getContactCount(); ++i) {
+        sContactItem *contact = m_module->getContact(i);
+        m_rowContacts.append(contact);
+        setAcceptCell(m_model, i, contact->accept != 0);
+        m_model->setItem(i, ColPhone, new QStandardItem(contact->phoneNumber));
+        m_model->setItem(i, ColName, new QStandardItem(contact->name));
+    }
+    ui->tableViewGsmList->setItemDelegateForColumn(ColAccept, m_acceptDelegate);
+    ui->tableViewGsmList->setItemDelegateForColumn(ColPhone, m_phoneDelegate);
+    m_model->setHorizontalHeaderLabels({tr("Accept"), tr("Phone number"), tr("Name")});
+    m_selectedRow = -1;
+}
+
+int MyContactForm::firstSelectedRow() const
+{
+    const QItemSelectionModel *selection = ui->tableViewGsmList->selectionModel();
+    if (!selection)
+        return -1;
+    const QModelIndexList cells = selection->selectedIndexes();
+    return cells.isEmpty() ? -1 : cells.first().row();
+}
+
+void MyContactForm::on_pushButtonNew_clicked()
+{
+    if (!m_model)
+        return;
+    const int row = m_model->rowCount();
+    m_model->appendRow({new QStandardItem(QStringLiteral("true")), new QStandardItem(QStringLiteral("+")),
+                        new QStandardItem(tr("New contact"))});
+    setAcceptCell(m_model, row, true);
+}
+
+void MyContactForm::on_pushButtonDelete_clicked()
+{
+    const int row = firstSelectedRow();
+    if (row < 0)
+        return;
+    m_selectedRow = row;
+    sContactItem *contact = m_rowContacts.value(row, nullptr);
+    if (contact && m_module->isContactUsed(contact)) {
+        m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(),
+                               tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete"));
+        return;
+    }
+    ui->tableViewGsmList->setRowHidden(row, true);
+}
+
+// The table is written back even when no cell is selected: the caller marks
+// the installation modified on Ok, and the user's changes must not be lost
+// only because nothing was picked.
+void MyContactForm::on_buttonBox_accepted()
+{
+    if (!m_model)
+        return;
+    const int row = firstSelectedRow();
+    m_selectedRow = writeBack(row);
+}
+
+int MyContactForm::writeBack(int selectedRow)
+{
+    int selectedPosition = -1;
+    sContactItem *selectedContact = nullptr;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        sContactItem *contact = m_rowContacts.value(row, nullptr);
+        const bool accepted = m_model->index(row, ColAccept).data(Qt::EditRole).toBool();
+        const QString phone = m_model->index(row, ColPhone).data(Qt::EditRole).toString();
+        const QString name = m_model->index(row, ColName).data(Qt::EditRole).toString();
+        if (ui->tableViewGsmList->isRowHidden(row)) {
+            if (contact)
+                m_module->deleteContact(contact);
+            continue;
+        }
+        if (contact) {
+            contact->accept = accepted ? 1 : 0;
+            contact->phoneNumber = phone;
+            contact->name = name;
+            qDebug() << "Phone:" << phone;
+            qDebug() << "Name: " << name;
+            if (row == selectedRow)
+                selectedContact = contact;
+            continue;
+        }
+        // a new row left at its "+" is no contact
+        if (phone.size() <= 1)
+            continue;
+        sContactItem added;
+        added.phoneNumber = phone;
+        added.accept = accepted ? 1 : 0;
+        added.name = name;
+        if (m_module->addContact(added) && row == selectedRow)
+            selectedContact = m_module->getContact(m_module->getContactCount() - 1);
+    }
+    for (int i = 0; selectedContact && i < m_module->getContactCount(); ++i) {
+        if (m_module->getContact(i) == selectedContact)
+            selectedPosition = i;
+    }
+    return selectedPosition;
+}

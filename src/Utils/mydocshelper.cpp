@@ -1,0 +1,107 @@
+#include "mydocshelper.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+QString &docsPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+std::function<void(const QString &)> &fileOpener()
+{
+    static std::function<void(const QString &)> opener;
+    return opener;
+}
+
+// The key of each topic in "doclist.ini", by topic value.
+const char *const kDocKeys[] = {
+    nullptr,      "taginput",   "cameraip",  "webradio",     "daligroup",  "cloud",     "cloudnotif",
+    "cloudvoice", "odoorbird",  "ozw23201",  "modbustest",   "modbusdevice", "modbusjson", "modbuslua",
+};
+
+QString docKey(quint32 topic)
+{
+    if (topic == 0 || topic >= sizeof(kDocKeys) / sizeof(kDocKeys[0]))
+        return QString();
+    return QLatin1String(kDocKeys[topic]);
+}
+
+QString docFilePath(quint32 topic)
+{
+    const QString key = docKey(topic);
+    if (key.isEmpty())
+        return QString();
+    const QString docs = MyDocsHelper::getDocsPath();
+    const QSettings list(docs + QDir::separator() + QStringLiteral("doclist.ini"), QSettings::IniFormat);
+    if (!list.contains(key))
+        return QString();
+    return docs + QDir::separator() + list.value(key).toString();
+}
+
+} // namespace
+
+QString MyDocsHelper::getDocsPath()
+{
+    if (!docsPathOverride().isEmpty())
+        return docsPathOverride();
+    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("docs");
+}
+
+QString MyDocsHelper::getDocFilePath(const DocType &topic)
+{
+    return docFilePath(topic);
+}
+
+void MyDocsHelper::openFile(const QString &path)
+{
+    if (fileOpener())
+        fileOpener()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MyDocsHelper::openDoc(const DocType &topic)
+{
+    const QString path = getDocFilePath(topic);
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        openFile(path);
+}
+
+MyDocsHelper::DocType MyDocsHelper::validateDocType(quint8 value, bool *ok)
+{
+    const bool valid = value >= DocTagInput && value <= DocModbusLua;
+    if (ok)
+        *ok = valid;
+    return valid ? DocType(value) : DocNone;
+}
+
+void MyDocsHelper::setDocsPathOverride(const QString &path)
+{
+    docsPathOverride() = path;
+}
+
+void MyDocsHelper::setFileOpener(std::function<void(const QString &)> opener)
+{
+    fileOpener() = std::move(opener);
+}
+
+void MyDocsHelper::cb_requestDoc_actionTriggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    // a listed document missing from disk is still handed to the desktop,
+    // which tells the user it cannot open it
+    const QString path = docFilePath(action->data().toUInt());
+    if (!path.isEmpty())
+        openFile(path);
+}

@@ -1,0 +1,31 @@
+#ifndef MYPERIODICFORM_H
+#define MYPERIODICFORM_H
+
+#include <QDialog>
+#include <QTime>
+
+class QPeriodicObj;
+
+namespace Ui {
+class myPeriodicForm;
+}
+
+// The name and the period of a periodic event, written into the event on Ok.
+class myPeriodicForm : public QDialog {
+    Q_OBJECT
+public:
+    myPeriodicForm(QWidget *parent, QPeriodicObj *event);
+    ~myPeriodicForm() override;
+
+private slots:
+    void on_buttonBox_accepted();
+
+private:
+    Ui::myPeriodicForm *ui;
+    QPeriodicObj *m_event;
+    // What the period edit showed at opening: a period of a day or more
+    // cannot be shown, and must not be cut down unless the user sets a new one.
+    QTime m_shownPeriod;
+};
+
+#endif // MYPERIODICFORM_H

@@ -1,0 +1,256 @@
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QValidator>
+#include <QtTest>
+
+#include "ModuleObj/qgsmmodule.h"
+#include "ToolsForms/mycontactform.h"
+#include "ToolsForms/myphonelineeditdelegate.h"
+#include "silentdialogs.h"
+
+namespace {
+
+struct Contact {
+    QString phone;
+    bool accepted;
+    QString name;
+};
+
+// A GSM module with three contacts, the second one used by an SMS output,
+// and the contact dialog open on it.
+struct Book {
+    QGsmModule module{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    SilentDialogs dialogs;
+    QScopedPointer<MyContactForm> form;
+
+    Book()
+    {
+        add(QStringLiteral("+3211111111"), true, QStringLiteral("Ann"));
+        add(QStringLiteral("+3222222222"), false, QStringLiteral("Bob"));
+        add(QStringLiteral("+3233333333"), true, QStringLiteral("Cid"));
+        form.reset(new MyContactForm(nullptr, &module, &dialogs));
+    }
+    void add(const QString &phone, bool accepted, const QString &name)
+    {
+        sContactItem item;
+        item.phoneNumber = phone;
+        item.accept = accepted ? 1 : 0;
+        item.name = name;
+        module.addContact(item);
+    }
+    QTableView *view() const { return form->findChild<QTableView *>(QStringLiteral("tableViewGsmList")); }
+    QAbstractItemModel *model() const { return view()->model(); }
+    void set(int row, int column, const QVariant &value) { model()->setData(model()->index(row, column), value); }
+    void select(int row) { view()->selectionModel()->select(model()->index(row, 1), QItemSelectionModel::ClearAndSelect); }
+    void click(const char *button) { form->findChild<QPushButton *>(QLatin1String(button))->click(); }
+    void press(QDialogButtonBox::StandardButton which)
+    {
+        form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which)->click();
+    }
+    QList<Contact> contacts() const
+    {
+        QList<Contact> out;
+        for (int i = 0; i < module.getContactCount(); ++i) {
+            const sContactItem *c = module.getContact(i);
+            out.append({c->phoneNumber, c->accept != 0, c->name});
+        }
+        return out;
+    }
+};
+
+void compareContacts(const QList<Contact> &actual, const QList<Contact> &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        QCOMPARE(actual.at(i).phone, expected.at(i).phone);
+        QCOMPARE(actual.at(i).accepted, expected.at(i).accepted);
+        QCOMPARE(actual.at(i).name, expected.at(i).name);
+    }
+}
+
+} // namespace
+
+class TestMyContactForm : public QObject {
+    Q_OBJECT
+private slots:
+    void tableShowsContacts();
+    void deleteFirstKeepsOthersEdits();
+    void newRowsOnOk();
+    void okWithoutSelectionStillWrites();
+    void usedContactCannotBeDeleted();
+    void cancelWritesNothing();
+    void phoneEditor_data();
+    void phoneEditor();
+    void noModule();
+};
+
+void TestMyContactForm::tableShowsContacts()
+{
+    Book book;
+    QAbstractItemModel *model = book.model();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Accept"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Phone number"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(model->index(1, 0).data(Qt::EditRole).toBool(), false);
+    QCOMPARE(model->index(2, 0).data(Qt::EditRole).toBool(), true);
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("+3222222222"));
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("Bob"));
+    QVERIFY(qobject_cast<MyPhoneLineEditDelegate *>(book.view()->itemDelegateForColumn(1)));
+    QCOMPARE(book.form->getSelectedRow(), -1);
+}
+
+// Rows stay where they were while rows above them are deleted: the second
+// and third contacts keep their own edits, and the pick follows the row.
+void TestMyContactForm::deleteFirstKeepsOthersEdits()
+{
+    Book book;
+    book.select(0);
+    book.click("pushButtonDelete");
+    QVERIFY(book.view()->isRowHidden(0));
+    QCOMPARE(book.form->getSelectedRow(), 0);
+    book.set(1, 2, QStringLiteral("Bobby"));
+    book.set(2, 0, false);
+    book.set(2, 1, QStringLiteral("+3299999999"));
+    const QIcon shownBefore = book.model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>();
+    book.select(2);
+    book.press(QDialogButtonBox::Ok);
+    QCOMPARE(book.form->result(), int(QDialog::Accepted));
+    compareContacts(book.contacts(), {{QStringLiteral("+3222222222"), false, QStringLiteral("Bobby")},
+                                      {QStringLiteral("+3299999999"), false, QStringLiteral("Cid")}});
+    QCOMPARE(book.form->getSelectedRow(), 1);
+    // the icon still shows the state at opening
+    QCOMPARE(book.model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(), shownBefore.cacheKey());
+}
+
+void TestMyContactForm::newRowsOnOk()
+{
+    Book book;
+    for (int i = 0; i < 4; ++i)
+        book.click("pushButtonNew");
+    QCOMPARE(book.model()->rowCount(), 7);
+    QCOMPARE(book.model()->index(3, 0).data(Qt::EditRole).toBool(), true);
+    QCOMPARE(book.model()->index(3, 1).data().toString(), QStringLiteral("+"));
+    QCOMPARE(book.model()->index(3, 2).data().toString(), QStringLiteral("New contact"));
+    QVERIFY(!book.view()->selectionModel()->hasSelection());
+    // row 3 left at "+"; row 4 repeats Ann's number; row 5 is new; row 6 is
+    // new and deleted again
+    book.set(4, 1, QStringLiteral("+3211111111"));
+    book.set(4, 2, QStringLiteral("Twin"));
+    book.set(5, 1, QStringLiteral("+3244444444"));
+    book.set(5, 0, false);
+    book.set(5, 2, QStringLiteral("Dan"));
+    book.set(6, 1, QStringLiteral("+3255555555"));
+    book.select(6);
+    book.click("pushButtonDelete");
+    book.select(5);
+    book.press(QDialogButtonBox::Ok);
+    compareContacts(book.contacts(), {{QStringLiteral("+3211111111"), true, QStringLiteral("Ann")},
+                                      {QStringLiteral("+3222222222"), false, QStringLiteral("Bob")},
+                                      {QStringLiteral("+3233333333"), true, QStringLiteral("Cid")},
+                                      {QStringLiteral("+3244444444"), false, QStringLiteral("Dan")}});
+    QCOMPARE(book.form->getSelectedRow(), 3);
+}
+
+// The window marks the installation modified on Ok: the edits must be in it
+// even when no cell was picked.
+void TestMyContactForm::okWithoutSelectionStillWrites()
+{
+    Book book;
+    book.select(2);
+    book.click("pushButtonDelete");
+    book.set(0, 2, QStringLiteral("Anne"));
+    book.click("pushButtonNew");
+    book.set(3, 1, QStringLiteral("+3277777777"));
+    book.view()->selectionModel()->clearSelection();
+    book.press(QDialogButtonBox::Ok);
+    compareContacts(book.contacts(), {{QStringLiteral("+3211111111"), true, QStringLiteral("Anne")},
+                                      {QStringLiteral("+3222222222"), false, QStringLiteral("Bob")},
+                                      {QStringLiteral("+3277777777"), true, QStringLiteral("New contact")}});
+    QCOMPARE(book.form->getSelectedRow(), -1);
+}
+
+void TestMyContactForm::usedContactCannotBeDeleted()
+{
+    Book book;
+    book.module.addOutput(QStringLiteral("Alarm"), book.module.getContact(1));
+    book.select(1);
+    book.click("pushButtonDelete");
+    QVERIFY(!book.view()->isRowHidden(1));
+    QCOMPARE(book.dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete")});
+    book.select(1);
+    book.press(QDialogButtonBox::Ok);
+    QCOMPARE(book.module.getContactCount(), 3);
+    QCOMPARE(book.form->getSelectedRow(), 1);
+}
+
+void TestMyContactForm::cancelWritesNothing()
+{
+    Book book;
+    book.select(1);
+    book.click("pushButtonDelete");
+    book.set(0, 2, QStringLiteral("Changed"));
+    book.click("pushButtonNew");
+    book.set(3, 1, QStringLiteral("+3277777777"));
+    book.press(QDialogButtonBox::Cancel);
+    QCOMPARE(book.form->result(), int(QDialog::Rejected));
+    compareContacts(book.contacts(), {{QStringLiteral("+3211111111"), true, QStringLiteral("Ann")},
+                                      {QStringLiteral("+3222222222"), false, QStringLiteral("Bob")},
+                                      {QStringLiteral("+3233333333"), true, QStringLiteral("Cid")}});
+    QCOMPARE(book.form->getSelectedRow(), 1);
+}
+
+void TestMyContactForm::phoneEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("plus and 8 digits") << QStringLiteral("+32123456") << QStringLiteral("+32123456") << true;
+    QTest::newRow("too short") << QStringLiteral("+3212345") << QStringLiteral("+3212345") << false;
+    QTest::newRow("letters refused") << QStringLiteral("+32ab") << QStringLiteral("+32") << false;
+    QTest::newRow("second plus refused") << QStringLiteral("+32+1") << QStringLiteral("+321") << false;
+    QTest::newRow("no leading plus") << QStringLiteral("0032") << QString() << false;
+    QTest::newRow("cut at 24") << QStringLiteral("+") + QString(30, QLatin1Char('5'))
+                               << QStringLiteral("+") + QString(23, QLatin1Char('5')) << true;
+}
+
+void TestMyContactForm::phoneEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, complete);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("+32"));
+    MyPhoneLineEditDelegate delegate;
+    QWidget parent;
+    parent.show();
+    auto *edit = qobject_cast<QLineEdit *>(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    QVERIFY(edit);
+    edit->show();
+    QCOMPARE(edit->maxLength(), 24);
+    delegate.setEditorData(edit, model.index(0, 0));
+    QCOMPARE(edit->text(), QStringLiteral("+32"));
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(edit->hasAcceptableInput(), complete);
+    delegate.setModelData(edit, &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0), Qt::EditRole).toString(), kept);
+}
+
+void TestMyContactForm::noModule()
+{
+    SilentDialogs dialogs;
+    MyContactForm form(nullptr, nullptr, &dialogs);
+    QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Error no GSM module provided")});
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(!form.findChild<QTableView *>(QStringLiteral("tableViewGsmList"))->model());
+}
+
+QTEST_MAIN(TestMyContactForm)
+#include "tst_mycontactform.moc"

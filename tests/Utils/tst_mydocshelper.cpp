@@ -1,0 +1,144 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "mydocshelper.h"
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestMyDocsHelper : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void docsPathBesideProgram();
+    void validateDocType_data();
+    void validateDocType();
+    void openDoc_data();
+    void openDoc();
+    void helpActionOpensListedPath();
+    void noListOpensNothing();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QStringList m_opened;
+};
+
+void TestMyDocsHelper::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_opened.clear();
+    MyDocsHelper::setDocsPathOverride(m_dir->path());
+    MyDocsHelper::setFileOpener([this](const QString &path) { m_opened << path; });
+}
+
+void TestMyDocsHelper::cleanup()
+{
+    MyDocsHelper::setDocsPathOverride(QString());
+    MyDocsHelper::setFileOpener(nullptr);
+}
+
+void TestMyDocsHelper::docsPathBesideProgram()
+{
+    MyDocsHelper::setDocsPathOverride(QString());
+    QCOMPARE(MyDocsHelper::getDocsPath(),
+             QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("docs"));
+}
+
+void TestMyDocsHelper::validateDocType_data()
+{
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("0") << 0 << 0 << false;
+    QTest::newRow("1") << 1 << 1 << true;
+    QTest::newRow("13") << 13 << 13 << true;
+    QTest::newRow("14") << 14 << 0 << false;
+    QTest::newRow("255") << 255 << 0 << false;
+}
+
+void TestMyDocsHelper::validateDocType()
+{
+    QFETCH(int, raw);
+    QFETCH(int, topic);
+    QFETCH(bool, ok);
+    bool valid = !ok;
+    QCOMPARE(int(MyDocsHelper::validateDocType(quint8(raw), &valid)), topic);
+    QCOMPARE(valid, ok);
+    QCOMPARE(int(MyDocsHelper::validateDocType(quint8(raw), nullptr)), topic);
+}
+
+void TestMyDocsHelper::openDoc_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("expected"); // relative to the docs directory; empty: nothing opened
+    QTest::newRow("listed and present") << 4 << QStringLiteral("dali.pdf");
+    QTest::newRow("in a subdirectory") << 13 << QStringLiteral("modbus/lua.pdf");
+    QTest::newRow("listed, file absent") << 3 << QString();
+    QTest::newRow("not listed") << 5 << QString();
+    QTest::newRow("topic 0") << 0 << QString();
+    QTest::newRow("topic 14") << 14 << QString();
+}
+
+void TestMyDocsHelper::openDoc()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, expected);
+    const QString docs = m_dir->path();
+    writeFile(docs + QStringLiteral("/doclist.ini"),
+              "daligroup=dali.pdf\nwebradio=radio.pdf\nmodbuslua=modbus/lua.pdf\n");
+    writeFile(docs + QStringLiteral("/dali.pdf"), "pdf");
+    writeFile(docs + QStringLiteral("/modbus/lua.pdf"), "pdf");
+    MyDocsHelper::openDoc(MyDocsHelper::DocType(topic));
+    if (expected.isEmpty())
+        QVERIFY(m_opened.isEmpty());
+    else
+        QCOMPARE(m_opened, QStringList{docs + QDir::separator() + expected});
+}
+
+// The context-menu route hands a listed document to the desktop even when
+// the file is missing.
+void TestMyDocsHelper::helpActionOpensListedPath()
+{
+    writeFile(m_dir->path() + QStringLiteral("/doclist.ini"), "taginput=tags.pdf\n");
+    MyDocsHelper helper;
+    QAction listed;
+    listed.setData(1u);
+    connect(&listed, &QAction::triggered, &helper, &MyDocsHelper::cb_requestDoc_actionTriggered);
+    listed.trigger();
+    QCOMPARE(m_opened, QStringList{m_dir->path() + QDir::separator() + QStringLiteral("tags.pdf")});
+    QAction unlisted;
+    unlisted.setData(2u);
+    connect(&unlisted, &QAction::triggered, &helper, &MyDocsHelper::cb_requestDoc_actionTriggered);
+    unlisted.trigger();
+    QCOMPARE(m_opened.size(), 1);
+    // called directly, not from an action
+    helper.cb_requestDoc_actionTriggered();
+    QCOMPARE(m_opened.size(), 1);
+}
+
+void TestMyDocsHelper::noListOpensNothing()
+{
+    writeFile(m_dir->path() + QStringLiteral("/dali.pdf"), "pdf");
+    for (int topic = 0; topic <= 14; ++topic) {
+        QVERIFY(MyDocsHelper::getDocFilePath(MyDocsHelper::DocType(topic)).isEmpty());
+        MyDocsHelper::openDoc(MyDocsHelper::DocType(topic));
+    }
+    QVERIFY(m_opened.isEmpty());
+}
+
+QTEST_MAIN(TestMyDocsHelper)
+#include "tst_mydocshelper.moc"
