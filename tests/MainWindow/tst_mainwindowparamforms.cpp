@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ctime>
+
 #include "IoObj/qbaseiodefs.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/qnodedata.h"
@@ -15,7 +17,6 @@
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "paramformprompts.h"
-#include "ui_mainwindow.h"
 #include "windowtesthome.h"
 
 namespace {
@@ -102,6 +103,10 @@ private:
 
 void TestMainWindowParamForms::init()
 {
+    // saving computes the installation's sun table from the local zone; the window
+    // tests run in the installer's zone, whatever the machine's
+    qputenv("TZ", "Europe/Brussels");
+    tzset();
     m_home.reset(new QTemporaryDir);
     useWindowTestHome(m_home->path());
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));

@@ -1,0 +1,364 @@
+#include <QtTest>
+
+#include <algorithm>
+
+#include "../paramformfixture.h"
+#include "myvoiceassistantioconfigform.h"
+#include "myvoiceassistantioconfigtable.h"
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "ParamObj/myparamglobal.h"
+#include "Tools/myovenum.h"
+#include "mydocshelper.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+using Model = MyVoiceAssistantIoConfigModel;
+
+namespace {
+const QString kNoOjyw = QStringLiteral("The application does not contain any OJYW02 module !");
+const QString kNoCloud =
+    QStringLiteral("The access to the Orvanta cloud must be enabled in the regional settings dialog !");
+
+QAbstractItemModel *viewModel(const QWidget &form)
+{
+    return child<QTableView>(form, "tableView")->model();
+}
+
+// The object column of the rows the table shows, top to bottom.
+QStringList shownObjects(const QWidget &form)
+{
+    QAbstractItemModel *model = viewModel(form);
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, Model::ColumnObject).data().toString();
+    return names;
+}
+} // namespace
+
+// A small installation: a relay and a dimmer that may be offered, the
+// inputs of a push-button module that may not, and one scene.
+class TestMyVoiceAssistantIoConfigForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void refusedWithoutOjywOrCloud_data();
+    void refusedWithoutOjywOrCloud();
+    void acceptWritesDefaultTypesOnce();
+    void editsReachTheObjectsOnlyOnOk();
+    void embeddedHasNoButtonsAndIgnoresEscape();
+    void standAloneEscapeWritesNothing();
+    void wholeInstallationRowsAndGroupOrder();
+    void ioListKeepsOfferedIosOnly();
+    void searchEverywhereAndByColumn();
+    void helpOpensTheVoiceDocument();
+
+private:
+    void allowCloud();
+    QModelIndex sourceCell(MyVoiceAssistantIoConfigForm &form, const QString &object, int column);
+
+    ParamFormFixture *m_f = nullptr;
+    QBaseIo *m_relay = nullptr;
+    QBaseIo *m_dimmer = nullptr;
+    QBaseIo *m_input = nullptr;
+    QAmbScene *m_scene = nullptr;
+};
+
+void TestMyVoiceAssistantIoConfigForm::init()
+{
+    m_f = new ParamFormFixture;
+    QBaseModule *relays = m_f->addModule(QBaseModuleDefs::TypeOfoy01, 5, QVersionNumber(1));
+    QBaseModule *dimmers = m_f->addModule(QBaseModuleDefs::TypeOjoq01, 6, QVersionNumber(1));
+    QBaseModule *buttons = m_f->addModule(QBaseModuleDefs::TypeB4, 7, QVersionNumber(1));
+    QVERIFY(relays && dimmers && buttons);
+    m_relay = relays->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+    m_dimmer = dimmers->getIoOfKind(QBaseIoDefs::TypeDimIo, 0);
+    m_input = buttons->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+    QVERIFY(m_relay && m_dimmer && m_input);
+    m_relay->setName(QStringLiteral("relay"));
+    m_dimmer->setName(QStringLiteral("ceiling"));
+    m_input->setName(QStringLiteral("button"));
+    auto *group = new QAmbGroupObj;
+    m_f->oif().appendAmbGroup(group);
+    m_scene = group->addNewScene();
+    m_scene->setName(QStringLiteral("evening"));
+    m_f->oif().setModified(false);
+}
+
+void TestMyVoiceAssistantIoConfigForm::cleanup()
+{
+    delete m_f;
+}
+
+void TestMyVoiceAssistantIoConfigForm::allowCloud()
+{
+    QVERIFY(m_f->addModule(QBaseModuleDefs::TypeOjyw02, 1, QVersionNumber(1)));
+    m_f->oif().getParamGlobal()->setCloudMode(1);
+    m_f->oif().setModified(false);
+}
+
+QModelIndex TestMyVoiceAssistantIoConfigForm::sourceCell(MyVoiceAssistantIoConfigForm &form, const QString &object,
+                                                         int column)
+{
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(viewModel(form));
+    for (int r = 0; r < proxy->rowCount(); ++r) {
+        if (proxy->index(r, Model::ColumnObject).data().toString().contains(object))
+            return proxy->mapToSource(proxy->index(r, column));
+    }
+    return {};
+}
+
+void TestMyVoiceAssistantIoConfigForm::refusedWithoutOjywOrCloud_data()
+{
+    QTest::addColumn<bool>("ojyw");
+    QTest::addColumn<int>("cloudMode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("neither") << false << -1 << kNoOjyw + '\n' + kNoCloud;
+    QTest::newRow("no OJYW02") << false << 1 << kNoOjyw;
+    QTest::newRow("cloud off") << true << 0 << kNoCloud;
+    QTest::newRow("both") << true << 1 << QString();
+}
+
+void TestMyVoiceAssistantIoConfigForm::refusedWithoutOjywOrCloud()
+{
+    QFETCH(bool, ojyw);
+    QFETCH(int, cloudMode);
+    QFETCH(QString, message);
+    if (ojyw)
+        QVERIFY(m_f->addModule(QBaseModuleDefs::TypeOjyw02, 1, QVersionNumber(1)));
+    m_f->oif().getParamGlobal()->setCloudMode(qint8(cloudMode));
+    m_f->oif().setModified(false);
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+    form.show();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Configuration of voice assistant"));
+    QCOMPARE(form.objectName(), QStringLiteral("MyVoiceAssistantIoConfigForm"));
+    auto *warn = child<QLabel>(form, "lbCloudWarn");
+    auto *ok = child<QDialogButtonBox>(form, "buttonBox")->button(QDialogButtonBox::Ok);
+    auto *table = child<MyVoiceAssistantIoConfigTable>(form, "voiceAssistWidget");
+    const bool refused = !message.isEmpty();
+    QCOMPARE(warn->isVisible(), refused);
+    QCOMPARE(ok->isEnabled(), !refused);
+    QCOMPARE(table->isEnabled(), !refused);
+    if (refused) {
+        QCOMPARE(warn->text(), message);
+        QCOMPARE(table->toolTip(), message);
+        QCOMPARE(form.toolTip(), message);
+    }
+    // Cancel always closes, and writes nothing
+    clickButton(form, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(m_dimmer->getParamVoiceControl()->getType(), 0);
+    QVERIFY(!m_f->oif().isModified());
+}
+
+// Rows without a device type got their default when they were built: the
+// first Ok stores those defaults, a second one finds nothing to change.
+void TestMyVoiceAssistantIoConfigForm::acceptWritesDefaultTypesOnce()
+{
+    allowCloud();
+    {
+        MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+        clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(m_dimmer->getParamVoiceControl()->getType(), int(MyOvEnum::VA_DIM_LIGHT));
+    QVERIFY(m_relay->getParamVoiceControl()->getType() != 0);
+    QVERIFY(!m_dimmer->getParamVoiceControl()->isEnabled());
+    QCOMPARE(m_input->getParamVoiceControl()->getType(), 0);
+    QVERIFY(m_f->oif().isModified());
+
+    m_f->oif().setModified(false);
+    MyVoiceAssistantIoConfigForm again(nullptr, &m_f->oif(), Qt::Dialog);
+    again.accept();
+    QVERIFY(!m_f->oif().isModified());
+
+    // a refused embedded form is still accepted by its host: only defaults
+    MyParamVoiceControl none;
+    m_dimmer->setParamVoiceControl(none);
+    m_f->oif().getParamGlobal()->setCloudMode(0);
+    MyVoiceAssistantIoConfigForm embedded(nullptr, &m_f->oif(), QList<QBaseIo *>{m_dimmer}, Qt::WindowFlags());
+    embedded.accept();
+    QCOMPARE(m_dimmer->getParamVoiceControl()->getType(), int(MyOvEnum::VA_DIM_LIGHT));
+    QVERIFY(m_f->oif().isModified());
+}
+
+void TestMyVoiceAssistantIoConfigForm::editsReachTheObjectsOnlyOnOk()
+{
+    allowCloud();
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+    auto *model = const_cast<QAbstractItemModel *>(sourceCell(form, "ceiling", Model::ColumnName).model());
+    QVERIFY(model->setData(sourceCell(form, "ceiling", Model::ColumnName), QStringLiteral("Ceiling light")));
+    QVERIFY(model->setData(sourceCell(form, "ceiling", Model::ColumnEnabled), true));
+    QVERIFY(model->setData(sourceCell(form, "evening", Model::ColumnName), QStringLiteral("Evening")));
+    QVERIFY(model->setData(sourceCell(form, "evening", Model::ColumnEnabled), true));
+    QVERIFY(m_dimmer->getParamVoiceControl()->getName().isEmpty());
+    QVERIFY(!m_f->oif().isModified());
+    clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(m_dimmer->getParamVoiceControl()->getName(), QStringLiteral("Ceiling light"));
+    QVERIFY(m_dimmer->getParamVoiceControl()->isEnabled());
+    QCOMPARE(m_scene->getParamVoiceControl()->getName(), QStringLiteral("Evening"));
+    QVERIFY(m_scene->getParamVoiceControl()->isEnabled());
+    QVERIFY(m_f->oif().isModified());
+}
+
+void TestMyVoiceAssistantIoConfigForm::embeddedHasNoButtonsAndIgnoresEscape()
+{
+    allowCloud();
+    QDialog host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *form = new MyVoiceAssistantIoConfigForm(&host, &m_f->oif(), QList<QBaseIo *>{m_dimmer}, Qt::WindowFlags());
+    layout->addWidget(form);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(!child<QDialogButtonBox>(*form, "buttonBox")->isVisible());
+    QVERIFY(form->isVisible());
+    QTest::keyClick(form, Qt::Key_Escape);
+    QTest::keyClick(child<QTableView>(*form, "tableView"), Qt::Key_Escape);
+    settle();
+    QVERIFY(form->isVisible());
+    QVERIFY(host.isVisible());
+    QCOMPARE(shownObjects(*form).size(), 1);
+}
+
+void TestMyVoiceAssistantIoConfigForm::standAloneEscapeWritesNothing()
+{
+    allowCloud();
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(child<QDialogButtonBox>(form, "buttonBox")->isVisible());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    settle();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(m_dimmer->getParamVoiceControl()->getType(), 0);
+    QVERIFY(!m_f->oif().isModified());
+}
+
+// Scenes (IO type 44) are listed whatever their settings; the inputs of a
+// push-button module are not. In id order the rows come grouped by type.
+void TestMyVoiceAssistantIoConfigForm::wholeInstallationRowsAndGroupOrder()
+{
+    allowCloud();
+    m_scene->getParamVoiceControl()->setEnabled(false);
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+    const QStringList rows = shownObjects(form);
+    QList<int> types;
+    QAbstractItemModel *model = viewModel(form);
+    for (int r = 0; r < model->rowCount(); ++r)
+        types << model->index(r, Model::ColumnType).data(Qt::UserRole).toInt();
+    QVERIFY(types.contains(int(QBaseIoDefs::TypeTorIo)));
+    QVERIFY(types.contains(int(QBaseIoDefs::TypeDimIo)));
+    QCOMPARE(types.last(), 44); // the scene, after every IO of a lower type
+    QCOMPARE(types.count(44), 1);
+    QVERIFY(std::is_sorted(types.cbegin(), types.cend()));
+    QVERIFY(rows.last().contains("evening"));
+    const auto &hash = child<MyVoiceAssistantIoConfigTable>(form, "voiceAssistWidget")->getIoConfigHash();
+    for (const MyVoiceAssistantIoConfig &row : hash) {
+        const QBaseIo *io = row.getAbstractObject().getIo();
+        QVERIFY(!io || io->getParentModule() != m_input->getParentModule());
+    }
+
+    // sorting on the object column, then back to the id order
+    auto *view = child<QTableView>(form, "tableView");
+    view->sortByColumn(Model::ColumnObject, Qt::DescendingOrder);
+    QVERIFY(shownObjects(form) != rows);
+    QTest::mouseClick(child<QPushButton>(form, "pbSortId"), Qt::LeftButton);
+    QCOMPARE(shownObjects(form), rows);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), int(Model::ColumnId));
+    QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QVERIFY(view->isColumnHidden(Model::ColumnId));
+}
+
+void TestMyVoiceAssistantIoConfigForm::ioListKeepsOfferedIosOnly()
+{
+    allowCloud();
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), QList<QBaseIo *>{m_input, nullptr, m_dimmer},
+                                      Qt::Dialog);
+    const QStringList rows = shownObjects(form);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].contains("ceiling"));
+
+    // given rows are shown as they are, refused types included
+    MyParamVoiceControl param;
+    param.setType(MyOvEnum::VA_LIGHT);
+    MyVoiceAssistantIoConfigForm given(nullptr, &m_f->oif(),
+                                       QList<MyVoiceAssistantIoConfig>{
+                                           MyVoiceAssistantIoConfig(MyAbstractObject(m_input), param)},
+                                       Qt::Dialog);
+    QCOMPARE(shownObjects(given).size(), 1);
+}
+
+void TestMyVoiceAssistantIoConfigForm::searchEverywhereAndByColumn()
+{
+    allowCloud();
+    m_relay->getParamVoiceControl()->setEnabled(true);
+    m_relay->getParamVoiceControl()->setName(QStringLiteral("Lamp"));
+    const QList<MyVoiceAssistantIoConfig> rows{
+        MyVoiceAssistantIoConfig(MyAbstractObject(m_relay), *m_relay->getParamVoiceControl()),
+        MyVoiceAssistantIoConfig(MyAbstractObject(m_dimmer), *m_dimmer->getParamVoiceControl()),
+        MyVoiceAssistantIoConfig(MyAbstractObject(m_scene), *m_scene->getParamVoiceControl())};
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), rows, Qt::Dialog);
+    auto *filter = child<QLineEdit>(form, "leFilter");
+    auto *column = child<QComboBox>(form, "cbFilterType");
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Search"));
+    QCOMPARE(column->count(), 4);
+    QCOMPARE(column->itemText(0), QStringLiteral("Everywhere"));
+    QCOMPARE(column->itemData(3).toInt(), int(Model::ColumnName));
+
+    const QString relayId = QString::number(MyAbstractObject(m_relay).getUid(true));
+    struct Case {
+        int column;
+        QString text;
+        int rows;
+    };
+    const QList<Case> cases{
+        {0, QStringLiteral("enabled"), 1},  // "Enabled" of the relay; case does not matter
+        {0, QStringLiteral("Disabled"), 2}, // the dimmer and the scene
+        {0, relayId, 1},                    // the hidden id column is searched too
+        {3, relayId, 0},                    // ... but not when a column is chosen
+        {3, QStringLiteral("lamp"), 1},
+        {1, QStringLiteral("lamp"), 0},
+        {0, QString(), 3},
+    };
+    for (const Case &c : cases) {
+        column->setCurrentIndex(c.column);
+        filter->setText(c.text);
+        QVERIFY2(shownObjects(form).size() == c.rows, qPrintable(c.text));
+    }
+}
+
+void TestMyVoiceAssistantIoConfigForm::helpOpensTheVoiceDocument()
+{
+    QTemporaryDir docs;
+    QFile list(docs.filePath("doclist.ini"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("cloudvoice=voice.pdf\ncloud=cloud.pdf\n");
+    list.close();
+    QFile doc(docs.filePath("voice.pdf"));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.close();
+    QStringList opened;
+    MyDocsHelper::setDocsPathOverride(docs.path());
+    MyDocsHelper::setFileOpener([&](const QString &path) { opened << path; });
+    MyVoiceAssistantIoConfigTable table;
+    child<QDialogButtonBox>(table, "buttonBoxCloudVoice")->button(QDialogButtonBox::Help)->click();
+    MyDocsHelper::setDocsPathOverride(QString());
+    MyDocsHelper::setFileOpener(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].endsWith("voice.pdf"));
+}
+
+QTEST_MAIN(TestMyVoiceAssistantIoConfigForm)
+#include "tst_myvoiceassistantioconfigform.moc"
