@@ -619,18 +619,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
     }
 
+    // The kits' session opens with the connection: the login leaves the
+    // stored URL there too, before anyone hears of the open session.
+    void kitOpensWithoutLogin_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("kit") << int(MyOvComDevice::MODKITOVUNO);
+        QTest::newRow("kit LJ") << int(MyOvComDevice::MODKITOVUNOLJ);
+    }
+
     void kitOpensWithoutLogin()
     {
+        QFETCH(int, kind);
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginNone);
         MyOvComDevice device;
         device.setUrl(QUrl(wssUrl(sim->webSocketPort())), false);
-        device.setModType(MyOvComDevice::MODKITOVUNO);
+        device.setModType(MyOvComDevice::ftModType(kind));
         MyOvFtdi link;
         StateLog log(link);
+        QStringList urlsWhenOpened;
+        connect(&link, &MyOvFtdi::connectStateChanged, &log.context,
+                [&link, &urlsWhenOpened](bool, MyOvFtdi::SessionState state, const QString &) {
+                    if (state == MyOvFtdi::SessionOpened)
+                        urlsWhenOpened << link.getDeviceUrl(true).toString();
+                });
+        LogCapture capture(true);
         QVERIFY(link.connectPort(device));
         QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(MyOvFtdi::SessionOpened), 10000);
         const int at = log.states.indexOf(MyOvFtdi::SessionOpened);
         QCOMPARE(log.messages.at(at), QString());
+        QVERIFY(!urlsWhenOpened.isEmpty());
+        for (const QString &url : urlsWhenOpened + capture.messages())
+            QVERIFY2(!url.contains(QUrl::toPercentEncoding(kWsPassword)) && !url.contains(kWsPassword), qPrintable(url));
+        QVERIFY(link.getComDevice().getUrl(MyOvComDevice::TargetLan, true).userInfo().isEmpty());
         QVERIFY(!link.setComDevice(MyOvComDevice()));
         link.disconnectPort(QString());
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);

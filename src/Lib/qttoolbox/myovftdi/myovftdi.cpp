@@ -1,4 +1,5 @@
 #include "myovftdi.h"
+#include "myovftdisession.h"
 
 #include "lib/bonjourservice/bonjourserviceresolver.h"
 
@@ -527,8 +528,11 @@ void MyOvFtdi::cb_webSock_connected()
     m_connected = true;
     m_sessionState = SessionWaitLogin;
     const auto type = m_device.getModType();
-    if (type == MyOvComDevice::MODKITOVUNO || type == MyOvComDevice::MODKITOVUNOLJ)
+    if (type == MyOvComDevice::MODKITOVUNO || type == MyOvComDevice::MODKITOVUNOLJ) {
+        // the kits' session opens with the connection
+        MyOvFtdiSession::forgetUrlLogin(m_device);
         m_sessionState = SessionOpened;
+    }
     m_message.clear();
     emitState();
     qInfo().noquote() << "Connection established to" << m_webSocket->peerAddress().toString()

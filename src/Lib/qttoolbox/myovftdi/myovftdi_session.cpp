@@ -1,4 +1,5 @@
 #include "myovftdi.h"
+#include "myovftdisession.h"
 
 #include "myframeconstants.h"
 #include "ovclock.h"
@@ -107,8 +108,7 @@ bool MyOvFtdi::treatSessionLine(MyRxFrame &record, bool fromDisconnection)
     }
     if (text.startsWith(QLatin1String("INFO:Session opened"))) {
         startHelloTimer();
-        // The login has served; the stored URL no longer carries it.
-        m_device.setUrl(MyOvComDevice::withoutUserInfo(m_device.getUrl(false)), true);
+        MyOvFtdiSession::forgetUrlLogin(m_device);
         m_sessionState = SessionOpened;
         m_message = text;
         if (m_loginTimer)
