@@ -1,6 +1,8 @@
 #ifndef MYSCANFORM_H
 #define MYSCANFORM_H
 
+#include <functional>
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -12,6 +14,7 @@
 #include "mytreatcompc.h"
 
 class MyOifManager;
+class MyReplaceForm;
 class MyTaskbarButton;
 class QBaseModule;
 class QIniSettings;
@@ -53,6 +56,9 @@ public:
 
     void applyChanges();
 
+    // Runs the replace dialog; modal by default, a test answers in its place.
+    void setReplaceRunner(std::function<int(MyReplaceForm &)> runner) { m_runReplace = std::move(runner); }
+
 signals:
     void scanFinished();
 
@@ -64,6 +70,7 @@ public slots:
     void getScanCardNumber(int n);
     void getScanList(QList<MyReplacedCardInfo> scanned);
     void timerUpdate();
+    void cb_replaceAway();
     void cb_addNew();
     void cb_addAllNew();
     void cb_deleteAway();
@@ -74,6 +81,7 @@ public slots:
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
     void on_listWidgetNew_customContextMenuRequested(const QPoint &pos);
+    void cb_replacePresent();
     void on_listWidgetPresent_keyPressSignal(QKeyEvent *event, QListWidgetItem *item);
     void on_listWidgetNew_keyPressSignal(QKeyEvent *event, QListWidgetItem *item);
     void on_listWidgetAway_keyPressSignal(QKeyEvent *event, QListWidgetItem *item);
@@ -96,6 +104,12 @@ private:
     bool deletePresentEntry(int row);
     bool refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &entry);
     int rowOfSender(bool *ok) const;
+    int rowOfMenuAction(QWidget *list, const char *notHandled) const;
+    bool checkAddressFree(quint32 card);
+    bool refusesReplacement(const MyReplacedCardInfo &entry);
+    void replacePresentRow(int row, bool withAddList);
+    void replaceAwayRow(int row, bool quietIndex);
+    int runReplaceForm(MyReplaceForm &form);
     void stopTaskbar();
     void disconnectEngine();
 
@@ -120,6 +134,7 @@ private:
     QString m_errorText;
     MyFrameDec m_lastFrame;
     QList<QMetaObject::Connection> m_engineConnections;
+    std::function<int(MyReplaceForm &)> m_runReplace;
 };
 
 #endif // MYSCANFORM_H

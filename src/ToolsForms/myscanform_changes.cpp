@@ -13,6 +13,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "Widgets/mylistwidget.h"
 #include "myoifmanager.h"
+#include "myreplaceform.h"
 #include "userprompts.h"
 
 namespace {
@@ -187,6 +188,8 @@ void MyScanForm::on_listWidgetPresent_customContextMenuRequested(const QPoint &p
     const int row = ui->listWidgetPresent->row(item);
     connect(addRowAction(menu, QStringLiteral(":/Icons/NoXRed"), tr("Delete"), row), &QAction::triggered, this,
             &MyScanForm::cb_deletePresent);
+    connect(addRowAction(menu, QStringLiteral(":/Icons/RenamePen"), tr("Replace"), row), &QAction::triggered, this,
+            &MyScanForm::cb_replacePresent);
     menu.exec(ui->listWidgetPresent->viewport()->mapToGlobal(pos));
 }
 
@@ -199,6 +202,9 @@ void MyScanForm::on_listWidgetAway_customContextMenuRequested(const QPoint &pos)
         const int row = ui->listWidgetAway->row(item);
         const QBaseModule *module =
             row < m_awayList.size() ? m_oifManager->getModuleBySerial(m_awayList.at(row).getCard()) : nullptr;
+        if (module)
+            connect(addRowAction(menu, QStringLiteral(":/Icons/RenamePen"), tr("Replace"), row), &QAction::triggered,
+                    this, &MyScanForm::cb_replaceAway);
         if (module && !isMasterModule(module))
             connect(addRowAction(menu, QStringLiteral(":/Icons/NoXRed"), tr("Delete"), row), &QAction::triggered,
                     this, &MyScanForm::cb_deleteAway);
@@ -231,18 +237,27 @@ bool isDeleteKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Delete || (event->key() == Qt::Key_Right && event->modifiers() == Qt::AltModifier);
 }
 
+bool isReplaceKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::AltModifier;
+}
+
 } // namespace
 
 void MyScanForm::on_listWidgetPresent_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
 {
     const int row = item ? ui->listWidgetPresent->row(item) : -1;
-    if (row < 0 || row >= m_presentList.size() || !isDeleteKey(event))
+    if (row < 0 || row >= m_presentList.size())
         return;
     const QBaseModule *module = m_oifManager->getModuleBySerial(m_presentList.at(row).getCard());
     if (module && isMasterModule(module))
         return;
-    deletePresentEntry(row);
-    event->accept();
+    if (isDeleteKey(event)) {
+        deletePresentEntry(row);
+        event->accept();
+    } else if (isReplaceKey(event)) {
+        replacePresentRow(row, false);
+    }
 }
 
 void MyScanForm::on_listWidgetNew_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
@@ -261,10 +276,14 @@ void MyScanForm::on_listWidgetNew_keyPressSignal(QKeyEvent *event, QListWidgetIt
 void MyScanForm::on_listWidgetAway_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
 {
     const int row = item ? ui->listWidgetAway->row(item) : -1;
-    if (row < 0 || row >= m_awayList.size() || !isDeleteKey(event))
+    if (row < 0 || row >= m_awayList.size())
         return;
     QBaseModule *module = m_oifManager->getModuleBySerial(m_awayList.at(row).getCard());
-    if (!module || isMasterModule(module))
+    if (module && isReplaceKey(event)) {
+        replaceAwayRow(row, true);
+        return;
+    }
+    if (!module || isMasterModule(module) || !isDeleteKey(event))
         return;
     if (m_oifManager->isModuleUsed(module)) {
         refusesDeletion(module, m_awayList.at(row));
@@ -336,4 +355,142 @@ void MyScanForm::applyChanges()
         m_presentList << entry;
     }
     m_addList.clear();
+}
+
+bool MyScanForm::checkAddressFree(quint32 card)
+{
+    for (const MyReplacedCardInfo &entry : qAsConst(m_presentList)) {
+        if (entry.getCard() != card)
+            continue;
+        m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
+                        tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
+        return false;
+    }
+    return true;
+}
+
+// The row of the menu action that sent the signal, -1 (after a log line)
+// when it does not come from a menu of `list`.
+int MyScanForm::rowOfMenuAction(QWidget *list, const char *notHandled) const
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qWarning() << "Sender is not a QAction";
+        return -1;
+    }
+    auto *menu = qobject_cast<QMenu *>(action->parentWidget());
+    if (!menu) {
+        qWarning() << "QAction parent is not a QMenu";
+        return -1;
+    }
+    if (menu->parentWidget() != list) {
+        qWarning() << notHandled << (menu->parentWidget() ? menu->parentWidget()->objectName() : QString());
+        return -1;
+    }
+    return action->data().toInt();
+}
+
+bool MyScanForm::refusesReplacement(const MyReplacedCardInfo &entry)
+{
+    const QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
+    if (!module || !module->isBuiltIn())
+        return false;
+    m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
+                    tr("The built-in module '%1' can not be directly replaced. This can only be done by replacing its "
+                       "parent module '%2'.")
+                        .arg(nameOf(entry.getCard()), nameOf(module->getParent().first)));
+    return true;
+}
+
+int MyScanForm::runReplaceForm(MyReplaceForm &form)
+{
+    return m_runReplace ? m_runReplace(form) : form.exec();
+}
+
+void MyScanForm::cb_replacePresent()
+{
+    const int row = rowOfMenuAction(ui->listWidgetPresent, "this source tree is not handled");
+    if (row < 0)
+        return;
+    if (row >= m_presentList.size()) {
+        qWarning() << "Invalid source tree index" << ui->listWidgetPresent->objectName();
+        return;
+    }
+    if (!refusesReplacement(m_presentList.at(row)))
+        replacePresentRow(row, true);
+}
+
+void MyScanForm::replacePresentRow(int row, bool withAddList)
+{
+    for (;;) {
+        MyReplaceForm form(this, {}, m_presentList.at(row));
+        if (runReplaceForm(form) != QDialog::Accepted) {
+            refreshLists();
+            return;
+        }
+        const quint32 newCard = form.getNewCard();
+        if (newCard == m_presentList.at(row).getCard())
+            return;
+        if (!checkAddressFree(newCard))
+            continue;
+        const int added = withAddList ? m_addList.indexOf(m_presentList.at(row)) : -1;
+        if (added >= 0)
+            m_addList[added].setNewCard(newCard);
+        m_presentList[row].setNewCard(newCard);
+        refreshLists();
+        return;
+    }
+}
+
+void MyScanForm::cb_replaceAway()
+{
+    const int row = rowOfMenuAction(ui->listWidgetAway, "This source tree is not handled");
+    if (row < 0)
+        return;
+    if (row >= m_awayList.size()) {
+        qWarning() << "Invalid source tree index" << ui->listWidgetAway->objectName();
+        return;
+    }
+    if (!refusesReplacement(m_awayList.at(row)))
+        replaceAwayRow(row, false);
+}
+
+void MyScanForm::replaceAwayRow(int row, bool quietIndex)
+{
+    MyReplacedCardInfo copy = m_awayList.at(row);
+    if (!m_oifManager->getModuleBySerial(copy.getCard()))
+        return;
+    QList<MyReplacedCardInfo> candidates;
+    for (const MyReplacedCardInfo &entry : qAsConst(m_newList))
+        if ((entry.getCard() >> 24) == (copy.getCard() >> 24))
+            candidates << entry;
+    for (;;) {
+        MyReplaceForm form(this, candidates, copy);
+        if (runReplaceForm(form) != QDialog::Accepted)
+            return;
+        if (!candidates.isEmpty()) {
+            const int index = form.getReplaceIndex();
+            if (index < 0 || index >= candidates.size()) {
+                if (!quietIndex)
+                    qWarning() << "Invalid sameModuleTypeList index" << objectName();
+                return;
+            }
+            const MyReplacedCardInfo chosen = candidates.at(index);
+            copy.setNewCard(chosen.getCard());
+            copy.setNewVersion(chosen.getVersion());
+            m_newList.removeOne(chosen);
+            m_deleteList.removeOne(chosen);
+        } else {
+            const quint32 newCard = form.getNewCard();
+            if (newCard == copy.getCard())
+                return;
+            if (!checkAddressFree(newCard))
+                continue;
+            copy.setNewCard(newCard);
+        }
+        m_awayList.removeAt(row);
+        m_presentList << copy;
+        refreshLists();
+        return;
+    }
 }

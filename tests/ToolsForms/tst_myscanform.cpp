@@ -1,10 +1,14 @@
 // The bus scan against the simulated master: the scan exchange, the
 // matching of the modules found with the installation, the changes made
 // from the lists and the module reports.
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "mastertoolfixture.h"
+#include "myreplaceform.h"
 #include "myscanform.h"
 #include "scriptedprompts.h"
 
@@ -303,6 +307,76 @@ private slots:
         QCOMPARE(f.oif->getModuleList().size(), before - 1);
         QVERIFY(!f.oif->getModuleBySerial(card));
         QVERIFY(prompts.told.isEmpty());
+    }
+
+    void awayModuleReplacedByAChosenCandidate()
+    {
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        const MyScannedCardInfo away = answers.takeLast();
+        const quint32 type = away.getCard() & 0xFF000000u;
+        answers << scanned(type | 0x100001, QVersionNumber(5, 1)) << scanned(type | 0x100002, QVersionNumber(5, 2));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QStringList offered;
+        dialog.setReplaceRunner([&](MyReplaceForm &form) {
+            auto *combo = form.findChild<QComboBox *>(QStringLiteral("comboReplace"));
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            combo->setCurrentIndex(1);
+            return int(QDialog::Accepted);
+        });
+        auto *awayList = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetAway"));
+        QMenu menu(awayList);
+        QAction *replace = menu.addAction(QStringLiteral("Replace"));
+        replace->setData(0);
+        connect(replace, &QAction::triggered, &dialog, &MyScanForm::cb_replaceAway);
+        replace->trigger();
+        QCOMPARE(offered.size(), 2);
+        QVERIFY(dialog.awayList().isEmpty());
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(type | 0x100001, 16)});
+        QCOMPARE(dialog.presentList().last().getNewCard(), type | 0x100002);
+        QVERIFY(texts(&dialog, "listWidgetPresent").last().endsWith(QStringLiteral(" -> [1048578]")));
+        QVERIFY(f.oif->getModuleBySerial(away.getCard()));
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(away.getCard()));
+        QBaseModule *module = f.oif->getModuleBySerial(type | 0x100002);
+        QVERIFY(module);
+        QCOMPARE(module->getVersion(), QVersionNumber(5, 2));
+        QVERIFY(!module->isAway());
+    }
+
+    void replacementByATakenNumberAsksAgain()
+    {
+        QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        const quint32 card = dimmer->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        QList<int> typed{int(other->getSerial() & 0xFFFFFF), 77};
+        dialog.setReplaceRunner([&](MyReplaceForm &form) {
+            form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(typed.takeFirst());
+            return int(QDialog::Accepted);
+        });
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        const int row = dialog.presentList().size() - 2;
+        QCOMPARE(dialog.presentList().at(row).getCard(), card);
+        QMenu menu(present);
+        QAction *replace = menu.addAction(QStringLiteral("Replace"));
+        replace->setData(row);
+        connect(replace, &QAction::triggered, &dialog, &MyScanForm::cb_replacePresent);
+        replace->trigger();
+        QVERIFY(typed.isEmpty());
+        QCOMPARE(prompts.toldTitles, QStringList{"Error Module already exist"});
+        QCOMPARE(prompts.told.first(), QStringLiteral("The address (1235) is already used.\nPlease select an other one."));
+        QCOMPARE(dialog.presentList().at(row).getNewCard(), (9u << 24) | 77);
+        const QStringList txt = reportLines(QStringLiteral("module_report.txt"));
+        QVERIFY2(txt.at(row).endsWith(QStringLiteral(" -> [77]")), qPrintable(txt.at(row)));
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(dimmer->getSerial(), (9u << 24) | 77);
+        QCOMPARE(f.oif->getModuleBySerial((9u << 24) | 77), dimmer);
     }
 };
 
