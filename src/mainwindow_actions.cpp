@@ -24,6 +24,7 @@
 #include "mydldlogfileform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
+#include "myscanform.h"
 #include "myupdaterwindow.h"
 
 namespace {
@@ -71,6 +72,21 @@ void openGetLogFile(MainWindow &window)
     dialog.exec();
 }
 
+void openBusScan(MainWindow &window)
+{
+    window.on_actionOrvanta_Scan_triggered();
+}
+
+void openModulesManagement(MainWindow &window)
+{
+    MyScanForm dialog(&window, window.installation(), &window.settings(), window.dialogs());
+    dialog.setModal(true);
+    if (dialog.exec() == QDialog::Accepted) {
+        window.installation()->setModified(true);
+        window.drawTrees();
+    }
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", nullptr},
     {"actionTransform_modules", nullptr},
@@ -84,7 +100,7 @@ const ToolAction kToolActions[] = {
     {"actionIp_Camera_Management", nullptr},
     {"actionVoice_assistant", nullptr},
     {"actionOHOVIZ_Img_importer", openImageImporter},
-    {"actionModules_management", nullptr},
+    {"actionModules_management", openModulesManagement},
     {"actionTableOfVersions", nullptr},
     {"actionAssignSerial", nullptr},
     {"actionGet_log_file", openGetLogFile},
@@ -92,7 +108,7 @@ const ToolAction kToolActions[] = {
     {"actionAbout", openAbout},
     {"actionRead_Application", openReadApplication},
     {"actionTransfer_Application", openTransferApplication},
-    {"actionOrvanta_Scan", nullptr},
+    {"actionOrvanta_Scan", openBusScan},
     {"actionSysStatus", nullptr},
     {"actionRestartModule", nullptr},
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "myreadappform.h"
+#include "myscanform.h"
 #include "mysendform.h"
 #include "userprompts.h"
 
@@ -44,14 +45,13 @@ void MyMasterTools::removeReadTmpFile()
 
 int MyMasterTools::runScan(QWidget *parent, MyTreatComPc *engine, MyOifManager *oif, int mode, bool *altered)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(engine)
-    Q_UNUSED(oif)
-    Q_UNUSED(mode)
+    auto *dialog = new MyScanForm(parent, engine, oif, mode, m_prompts);
+    dialog->setModal(true);
+    const int result = dialog->exec();
     if (altered)
-        *altered = false;
-    qInfo() << "Bus scan: the scan dialog is not in this build";
-    return 0;
+        *altered = dialog->isOifAltered();
+    delete dialog;
+    return result;
 }
 
 bool MyMasterTools::runSystemStatus(QWidget *parent, MyTreatComPc *engine)

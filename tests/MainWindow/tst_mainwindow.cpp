@@ -268,7 +268,7 @@ void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     for (const char *name : {"actionStation_management", "actionWebradio", "actionSet_clock", "actionRegionalPref",
-                             "actionModules_management"}) {
+                             "actionTableOfVersions"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);
@@ -990,7 +990,7 @@ void TestMainWindow::masterCommandsStopWithoutTheirDialogs()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     for (const char *name :
-         {"actionOrvanta_Scan", "actionSysStatus"}) {
+         {"actionSysStatus"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action && !action->isEnabled(), name);
         QCOMPARE(action->toolTip(), MainWindow::notAvailableText());

@@ -1,5 +1,7 @@
 #include "simmastermodule.h"
 
+#include <algorithm>
+
 #include <QDataStream>
 #include <QFile>
 #include <QTimer>
@@ -15,6 +17,8 @@ constexpr quint8 kDhcpAnswer = 34;
 constexpr quint8 kNetworkQuestion = 38;
 constexpr quint8 kNetworkAnswer = 40;
 constexpr quint8 kFileReport = 11;
+// The master back at its normal task after a scan.
+constexpr quint8 kTaskNormal = 1;
 
 } // namespace
 
@@ -47,6 +51,10 @@ QByteArray SimMasterModule::storedFile() const
 void SimMasterModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers)
 {
     const QByteArray &data = request.getData();
+    if (request.getCommand() == E::COSCAN) {
+        reportScan(request, answers);
+        return;
+    }
     if (request.getCommand() == E::COETH && data.size() == 1) {
         if (quint8(data.at(0)) == kDhcpQuestion) {
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(kDhcpAnswer)) + dhcpState));
@@ -87,4 +95,57 @@ void SimMasterModule::reportAfterFile()
                              r.data);
         m_master->sendFrame(frame);
     }
+}
+
+QList<MyScannedCardInfo> SimMasterModule::scannedCards() const
+{
+    if (!scanCards.isEmpty())
+        return scanCards;
+    QList<MyScannedCardInfo> out;
+    for (const SimModule *m : m_master->modules()) {
+        MyScannedCardInfo info;
+        info.setCard(m->serial());
+        info.setLocal(m->localAddress());
+        info.setVersion(m->version());
+        out << info;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const MyScannedCardInfo &a, const MyScannedCardInfo &b) { return a.getCard() < b.getCard(); });
+    return out;
+}
+
+void SimMasterModule::reportScan(const MyFrameDec &request, QList<MyFrameDec> &answers)
+{
+    if (!request.getAckRequest())
+        answers.append(answerTo(request, E::COACKN, QByteArray()));
+    if (scanReport == ScanReport::Silent)
+        return;
+    const QList<MyScannedCardInfo> cards = scannedCards();
+    const int count = cards.size();
+    const QByteArray type(1, char(serial() >> 24));
+    answers.append(masterReport(E::COGIVENBRMOD, QByteArray(1, char(count >> 8)) + char(count & 0xFF)));
+    if (scanReport == ScanReport::Compressed) {
+        QByteArray list;
+        QDataStream out(&list, QIODevice::WriteOnly);
+        out << cards;
+        answers.append(masterReport(E::CODATA, type + char(1) + qCompress(list)));
+    } else {
+        const int perPart = qMax(1, scanRecordsPerPart);
+        const int parts = qMax(1, (count + perPart - 1) / perPart);
+        for (int part = 0; part < parts; ++part) {
+            const QList<MyScannedCardInfo> records = cards.mid(part * perPart, perPart);
+            const int length = records.size() * 8;
+            QByteArray table = type;
+            table.append(char(0xF0)).append(char(part + 1)).append(char(parts));
+            table.append(char(length >> 8)).append(char(length & 0xFF));
+            for (const MyScannedCardInfo &c : records) {
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    table.append(char((c.getCard() >> shift) & 0xFF));
+                table.append(char(c.getLocal() >> 8)).append(char(c.getLocal() & 0xFF));
+                table.append(char(c.getVersion().majorVersion())).append(char(c.isLoader() ? 1 : 0));
+            }
+            answers.append(masterReport(E::COTRANSTABLE, table));
+        }
+    }
+    answers.append(masterReport(E::COSENDTASK, QByteArray(1, char(kTaskNormal))));
 }

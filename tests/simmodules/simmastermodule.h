@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "containers/myethcfg.h"
+#include "containers/myscannedcardinfo.h"
 #include "simfilemodule.h"
 
 class MasterSimulator;
@@ -38,6 +39,16 @@ public:
     QList<Report> startupReports;
     // A typical start-up: scan, module configuration, then done.
     static QList<Report> normalStartup();
+    // How the master reports a bus scan: a count, then the modules found
+    // as table parts (old masters) or as one compressed list, then its
+    // return to the normal task; or no report at all (a silent master).
+    enum class ScanReport { Table, Compressed, Silent };
+    ScanReport scanReport = ScanReport::Table;
+    int scanRecordsPerPart = 8;
+    // The modules found; when empty, the master and the simulated modules.
+    QList<MyScannedCardInfo> scanCards;
+    QList<MyScannedCardInfo> scannedCards() const;
+
     // The installation the master now holds.
     QByteArray storedFile() const;
 
@@ -45,6 +56,7 @@ public:
 
 private:
     void reportAfterFile();
+    void reportScan(const MyFrameDec &request, QList<MyFrameDec> &answers);
     MyFrameDec masterReport(int command, const QByteArray &data) const;
 
     MasterSimulator *m_master;

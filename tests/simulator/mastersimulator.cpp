@@ -279,6 +279,11 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
             if (m_applicationCommand != 0 && request.getData().size() >= 2 && request.getData().at(1) == 2)
                 answers.append(masterAnswer(request, m_applicationCommand, m_applicationData));
             break;
+        case MyFrameDecEnum::COSCAN:
+            // The master's own module scans the bus and reports what answered.
+            if (SimModule *self = module(m_masterSerial))
+                self->handleFrame(request, answers);
+            break;
         case MyFrameDecEnum::COASKMODEMASTER:
             answers.append(masterAnswer(request, MyFrameDecEnum::COMODEMASTER, m_masterMode));
             break;

@@ -80,6 +80,7 @@ public:
     // Takes ownership. Frames to the module's serial go to it.
     SimModule *addModule(SimModule *module);
     SimModule *module(quint32 serial) const;
+    const QList<SimModule *> &modules() const { return m_modules; }
 
     // Sends to every open session.
     void sendText(const QString &text);

@@ -1,0 +1,496 @@
+// What the installer does with the scan lists: adding new modules,
+// deleting modules and marking away ones present; written into the
+// installation on Ok.
+#include "myscanform.h"
+#include "ui_myscanform.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "Widgets/mylistwidget.h"
+#include "myoifmanager.h"
+#include "myreplaceform.h"
+#include "userprompts.h"
+
+namespace {
+
+bool isMasterCard(quint32 card)
+{
+    QBaseModuleDefs::ModuleType type;
+    return QBaseModuleDefs::validateModuleType(quint8(card >> 24), type) && QBaseModuleDefs::isMasterModule(type);
+}
+
+bool isMasterModule(const QBaseModule *module) { return QBaseModuleDefs::isMasterModule(module->getModuleType()); }
+
+QString nameOf(quint32 card) { return QBaseModuleDefs::getModuleNameWithSerial(card, QVersionNumber()); }
+
+} // namespace
+
+int MyScanForm::rowOfSender(bool *ok) const
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    *ok = action != nullptr;
+    if (!action) {
+        qWarning() << "Unable to get associated QAction of this event";
+        return -1;
+    }
+    return action->data().toInt();
+}
+
+void MyScanForm::addEntry(int row, bool refresh)
+{
+    if (row < 0 || row >= m_newList.size() || isMasterCard(m_newList.at(row).getCard()))
+        return;
+    const MyReplacedCardInfo entry = m_newList.takeAt(row);
+    if (m_deleteList.contains(entry))
+        m_deleteList.removeOne(entry);
+    else
+        m_addList << entry;
+    m_presentList << entry;
+    if (refresh)
+        refreshLists();
+}
+
+void MyScanForm::cb_addNew()
+{
+    bool ok = false;
+    const int row = rowOfSender(&ok);
+    if (ok)
+        addEntry(row, true);
+}
+
+void MyScanForm::cb_addAllNew()
+{
+    int row = 0;
+    while (row < m_newList.size()) {
+        if (isMasterCard(m_newList.at(row).getCard()))
+            ++row;
+        else
+            addEntry(row, false);
+    }
+    refreshLists();
+}
+
+// True, after telling why, when the module cannot be taken out here.
+bool MyScanForm::refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &entry)
+{
+    if (module->isBuiltIn()) {
+        m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
+                        tr("The built-in module '%1' can not be removed. This can only be done by removing its "
+                           "parent module '%2'.")
+                            .arg(nameOf(entry.getCard()), nameOf(module->getParent().first)));
+        return true;
+    }
+    if (m_oifManager->isModuleUsed(module)) {
+        QMessageBox box(QMessageBox::Warning, QString(),
+                        tr("Module %1 is used in the application").arg(module->getModuleDescription(false, false)));
+        box.setInformativeText(tr("Please remove it from all links, conditions, ..."));
+        m_prompts->tell(nullptr, QMessageBox::Warning, QString(), box.text(), box.informativeText());
+        return true;
+    }
+    return false;
+}
+
+bool MyScanForm::deletePresentEntry(int row)
+{
+    if (row < 0 || row >= m_presentList.size())
+        return false;
+    const MyReplacedCardInfo entry = m_presentList.at(row);
+    QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
+    if (!module) {
+        m_presentList.removeAt(row);
+        m_newList << entry;
+        m_addList.removeOne(entry);
+    } else {
+        if (isMasterModule(module)) {
+            m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
+                            tr("%1 can not be removed from application !").arg(module->getModuleDescription(false, false)));
+            return false;
+        }
+        const int code = int(module->getModuleType());
+        if (code == 245 || code == 241 || code == 243) {
+            const QBaseModule *parent = module->getParent().second;
+            m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
+                            tr("%1 can not be removed from this dialog ! Please remove it from parameters dialog of "
+                               "its parent module (%2) !")
+                                .arg(module->getModuleDescription(false, false),
+                                     parent ? parent->getModuleDescription(false, false)
+                                            : QStringLiteral("OJYW02, OVOXAL02, ...")));
+            return false;
+        }
+        if (refusesDeletion(module, entry))
+            return false;
+        m_presentList.removeAt(row);
+        m_newList << entry;
+        m_deleteList << entry;
+    }
+    refreshLists();
+    if (!m_presentList.isEmpty())
+        ui->listWidgetPresent->setCurrentRow(qMin(row, m_presentList.size() - 1));
+    return true;
+}
+
+void MyScanForm::cb_deletePresent()
+{
+    bool ok = false;
+    const int row = rowOfSender(&ok);
+    if (ok)
+        deletePresentEntry(row);
+}
+
+void MyScanForm::cb_deleteAway()
+{
+    bool ok = false;
+    const int row = rowOfSender(&ok);
+    if (!ok || row < 0 || row >= m_awayList.size())
+        return;
+    QBaseModule *module = m_oifManager->getModuleBySerial(m_awayList.at(row).getCard());
+    if (!module || refusesDeletion(module, m_awayList.at(row)))
+        return;
+    m_deleteList << m_awayList.takeAt(row);
+    refreshLists();
+}
+
+void MyScanForm::cb_forceAllPresent()
+{
+    for (int row = m_awayList.size() - 1; row >= 0; --row) {
+        QBaseModule *module = m_oifManager->getModuleBySerial(m_awayList.at(row).getCard());
+        if (!module)
+            continue;
+        module->setAway(false);
+        m_presentList << m_awayList.takeAt(row);
+    }
+    refreshLists();
+}
+
+namespace {
+
+QAction *addRowAction(QMenu &menu, const QString &icon, const QString &text, int row)
+{
+    QAction *action = icon.isEmpty() ? menu.addAction(text) : menu.addAction(QIcon(icon), text);
+    action->setIconVisibleInMenu(true);
+    action->setData(row);
+    return action;
+}
+
+} // namespace
+
+void MyScanForm::on_listWidgetPresent_customContextMenuRequested(const QPoint &pos)
+{
+    QListWidgetItem *item = ui->listWidgetPresent->itemAt(pos);
+    if (!item)
+        return;
+    QMenu menu(ui->listWidgetPresent);
+    const int row = ui->listWidgetPresent->row(item);
+    connect(addRowAction(menu, QStringLiteral(":/Icons/NoXRed"), tr("Delete"), row), &QAction::triggered, this,
+            &MyScanForm::cb_deletePresent);
+    connect(addRowAction(menu, QStringLiteral(":/Icons/RenamePen"), tr("Replace"), row), &QAction::triggered, this,
+            &MyScanForm::cb_replacePresent);
+    menu.exec(ui->listWidgetPresent->viewport()->mapToGlobal(pos));
+}
+
+void MyScanForm::on_listWidgetAway_customContextMenuRequested(const QPoint &pos)
+{
+    if (ui->listWidgetAway->count() == 0)
+        return;
+    QMenu menu(ui->listWidgetAway);
+    if (QListWidgetItem *item = ui->listWidgetAway->itemAt(pos)) {
+        const int row = ui->listWidgetAway->row(item);
+        const QBaseModule *module =
+            row < m_awayList.size() ? m_oifManager->getModuleBySerial(m_awayList.at(row).getCard()) : nullptr;
+        if (module)
+            connect(addRowAction(menu, QStringLiteral(":/Icons/RenamePen"), tr("Replace"), row), &QAction::triggered,
+                    this, &MyScanForm::cb_replaceAway);
+        if (module && !isMasterModule(module))
+            connect(addRowAction(menu, QStringLiteral(":/Icons/NoXRed"), tr("Delete"), row), &QAction::triggered,
+                    this, &MyScanForm::cb_deleteAway);
+    }
+    connect(addRowAction(menu, QString(), tr("Set all module as present"), -1), &QAction::triggered, this,
+            &MyScanForm::cb_forceAllPresent);
+    menu.exec(ui->listWidgetAway->viewport()->mapToGlobal(pos));
+}
+
+void MyScanForm::on_listWidgetNew_customContextMenuRequested(const QPoint &pos)
+{
+    if (ui->listWidgetNew->count() == 0)
+        return;
+    QMenu menu(ui->listWidgetNew);
+    if (QListWidgetItem *item = ui->listWidgetNew->itemAt(pos)) {
+        const int row = ui->listWidgetNew->row(item);
+        if (row < m_newList.size() && !isMasterCard(m_newList.at(row).getCard()))
+            connect(addRowAction(menu, QStringLiteral(":/PrgIcons/AddIco"), tr("Add"), row), &QAction::triggered,
+                    this, &MyScanForm::cb_addNew);
+    }
+    connect(addRowAction(menu, QStringLiteral(":/PrgIcons/AddIco"), tr("Add all"), -1), &QAction::triggered, this,
+            &MyScanForm::cb_addAllNew);
+    menu.exec(ui->listWidgetNew->viewport()->mapToGlobal(pos));
+}
+
+namespace {
+
+bool isDeleteKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Delete || (event->key() == Qt::Key_Right && event->modifiers() == Qt::AltModifier);
+}
+
+bool isReplaceKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::AltModifier;
+}
+
+} // namespace
+
+void MyScanForm::on_listWidgetPresent_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
+{
+    const int row = item ? ui->listWidgetPresent->row(item) : -1;
+    if (row < 0 || row >= m_presentList.size())
+        return;
+    const QBaseModule *module = m_oifManager->getModuleBySerial(m_presentList.at(row).getCard());
+    if (module && isMasterModule(module))
+        return;
+    if (isDeleteKey(event)) {
+        deletePresentEntry(row);
+        event->accept();
+    } else if (isReplaceKey(event)) {
+        replacePresentRow(row, false);
+    }
+}
+
+void MyScanForm::on_listWidgetNew_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
+{
+    const int row = item ? ui->listWidgetNew->row(item) : -1;
+    if (row < 0 || row >= m_newList.size())
+        return;
+    const bool addKey = event->key() == Qt::Key_Insert
+                        || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier);
+    if (addKey && !isMasterCard(m_newList.at(row).getCard()))
+        addEntry(row, true);
+    if (ui->listWidgetNew->count() > 0)
+        ui->listWidgetNew->setCurrentRow(qMin(row, ui->listWidgetNew->count() - 1));
+}
+
+void MyScanForm::on_listWidgetAway_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
+{
+    const int row = item ? ui->listWidgetAway->row(item) : -1;
+    if (row < 0 || row >= m_awayList.size())
+        return;
+    QBaseModule *module = m_oifManager->getModuleBySerial(m_awayList.at(row).getCard());
+    if (module && isReplaceKey(event)) {
+        replaceAwayRow(row, true);
+        return;
+    }
+    if (!module || isMasterModule(module) || !isDeleteKey(event))
+        return;
+    if (m_oifManager->isModuleUsed(module)) {
+        refusesDeletion(module, m_awayList.at(row));
+        return;
+    }
+    m_deleteList << m_awayList.takeAt(row);
+    refreshLists();
+}
+
+void MyScanForm::on_buttonBox_accepted()
+{
+    applyChanges();
+    accept();
+}
+
+void MyScanForm::on_buttonBox_rejected() { reject(); }
+
+void MyScanForm::applyChanges()
+{
+    for (const MyReplacedCardInfo &entry : qAsConst(m_deleteList)) {
+        QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
+        if (!module)
+            return;
+        m_oifManager->deleteFromScreen(module);
+        delete m_oifManager->takeModule(module);
+    }
+    m_deleteList.clear();
+    for (QBaseModule *module : m_oifManager->getModuleList()) {
+        if (module->getModuleType() == 0)
+            continue;
+        for (const MyReplacedCardInfo &scanned : qAsConst(m_scanResult)) {
+            if (scanned.getCard() != module->getSerial())
+                continue;
+            qDebug() << module->getModuleDescription(false, false) << module->getVersion() << scanned.getVersion();
+            module->setVersion(scanned.getVersion());
+            break;
+        }
+    }
+    for (const MyReplacedCardInfo &entry : qAsConst(m_presentList)) {
+        QBaseModule *module = entry.getNewCard() ? m_oifManager->getModuleBySerial(entry.getCard()) : nullptr;
+        if (!module)
+            continue;
+        const quint32 oldCard = entry.getCard();
+        const quint32 newCard = entry.getNewCard();
+        module->setSerial(newCard);
+        if (int(module->getModuleType()) == 53) {
+            // The Modbus devices of an interface carry its number in their own.
+            for (QBaseModule *device : m_oifManager->getModuleList()) {
+                const quint32 serial = device->getSerial();
+                if ((serial >> 24) == 71 && ((serial >> 8) & 0xFFFF) == (oldCard & 0xFFFF))
+                    device->setSerial((serial & 0xFF0000FF) | ((newCard & 0xFFFF) << 8));
+            }
+        }
+        m_oifManager->updateModuleHashes();
+        if (entry.getNewVersion() != QVersionNumber(0))
+            module->setVersion(entry.getNewVersion());
+        module->setAway(false);
+        m_oifManager->setModified(true);
+    }
+    for (MyReplacedCardInfo entry : qAsConst(m_addList)) {
+        if (entry.getNewCard())
+            entry.setCard(entry.getNewCard());
+        QBaseModuleDefs::ModuleType type;
+        if (!QBaseModuleDefs::validateModuleType(quint8(entry.getCard() >> 24), type)) {
+            qDebug() << "Invalid address" << QString::number(entry.getCard(), 16);
+            return;
+        }
+        m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255);
+        m_presentList << entry;
+    }
+    m_addList.clear();
+}
+
+bool MyScanForm::checkAddressFree(quint32 card)
+{
+    for (const MyReplacedCardInfo &entry : qAsConst(m_presentList)) {
+        if (entry.getCard() != card)
+            continue;
+        m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
+                        tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
+        return false;
+    }
+    return true;
+}
+
+// The row of the menu action that sent the signal, -1 (after a log line)
+// when it does not come from a menu of `list`.
+int MyScanForm::rowOfMenuAction(QWidget *list, const char *notHandled) const
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qWarning() << "Sender is not a QAction";
+        return -1;
+    }
+    auto *menu = qobject_cast<QMenu *>(action->parentWidget());
+    if (!menu) {
+        qWarning() << "QAction parent is not a QMenu";
+        return -1;
+    }
+    if (menu->parentWidget() != list) {
+        qWarning() << notHandled << (menu->parentWidget() ? menu->parentWidget()->objectName() : QString());
+        return -1;
+    }
+    return action->data().toInt();
+}
+
+bool MyScanForm::refusesReplacement(const MyReplacedCardInfo &entry)
+{
+    const QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
+    if (!module || !module->isBuiltIn())
+        return false;
+    m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
+                    tr("The built-in module '%1' can not be directly replaced. This can only be done by replacing its "
+                       "parent module '%2'.")
+                        .arg(nameOf(entry.getCard()), nameOf(module->getParent().first)));
+    return true;
+}
+
+int MyScanForm::runReplaceForm(MyReplaceForm &form)
+{
+    return m_runReplace ? m_runReplace(form) : form.exec();
+}
+
+void MyScanForm::cb_replacePresent()
+{
+    const int row = rowOfMenuAction(ui->listWidgetPresent, "this source tree is not handled");
+    if (row < 0)
+        return;
+    if (row >= m_presentList.size()) {
+        qWarning() << "Invalid source tree index" << ui->listWidgetPresent->objectName();
+        return;
+    }
+    if (!refusesReplacement(m_presentList.at(row)))
+        replacePresentRow(row, true);
+}
+
+void MyScanForm::replacePresentRow(int row, bool withAddList)
+{
+    for (;;) {
+        MyReplaceForm form(this, {}, m_presentList.at(row));
+        if (runReplaceForm(form) != QDialog::Accepted) {
+            refreshLists();
+            return;
+        }
+        const quint32 newCard = form.getNewCard();
+        if (newCard == m_presentList.at(row).getCard())
+            return;
+        if (!checkAddressFree(newCard))
+            continue;
+        const int added = withAddList ? m_addList.indexOf(m_presentList.at(row)) : -1;
+        if (added >= 0)
+            m_addList[added].setNewCard(newCard);
+        m_presentList[row].setNewCard(newCard);
+        refreshLists();
+        return;
+    }
+}
+
+void MyScanForm::cb_replaceAway()
+{
+    const int row = rowOfMenuAction(ui->listWidgetAway, "This source tree is not handled");
+    if (row < 0)
+        return;
+    if (row >= m_awayList.size()) {
+        qWarning() << "Invalid source tree index" << ui->listWidgetAway->objectName();
+        return;
+    }
+    if (!refusesReplacement(m_awayList.at(row)))
+        replaceAwayRow(row, false);
+}
+
+void MyScanForm::replaceAwayRow(int row, bool quietIndex)
+{
+    MyReplacedCardInfo copy = m_awayList.at(row);
+    if (!m_oifManager->getModuleBySerial(copy.getCard()))
+        return;
+    QList<MyReplacedCardInfo> candidates;
+    for (const MyReplacedCardInfo &entry : qAsConst(m_newList))
+        if ((entry.getCard() >> 24) == (copy.getCard() >> 24))
+            candidates << entry;
+    for (;;) {
+        MyReplaceForm form(this, candidates, copy);
+        if (runReplaceForm(form) != QDialog::Accepted)
+            return;
+        if (!candidates.isEmpty()) {
+            const int index = form.getReplaceIndex();
+            if (index < 0 || index >= candidates.size()) {
+                if (!quietIndex)
+                    qWarning() << "Invalid sameModuleTypeList index" << objectName();
+                return;
+            }
+            const MyReplacedCardInfo chosen = candidates.at(index);
+            copy.setNewCard(chosen.getCard());
+            copy.setNewVersion(chosen.getVersion());
+            m_newList.removeOne(chosen);
+            m_deleteList.removeOne(chosen);
+        } else {
+            const quint32 newCard = form.getNewCard();
+            if (newCard == copy.getCard())
+                return;
+            if (!checkAddressFree(newCard))
+                continue;
+            copy.setNewCard(newCard);
+        }
+        m_awayList.removeAt(row);
+        m_presentList << copy;
+        refreshLists();
+        return;
+    }
+}

@@ -1,0 +1,384 @@
+// The bus scan against the simulated master: the scan exchange, the
+// matching of the modules found with the installation, the changes made
+// from the lists and the module reports.
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "mastertoolfixture.h"
+#include "myreplaceform.h"
+#include "myscanform.h"
+#include "scriptedprompts.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+MyScannedCardInfo scanned(quint32 card, const QVersionNumber &version, quint16 local = 0)
+{
+    MyScannedCardInfo info;
+    info.setCard(card);
+    info.setLocal(local);
+    info.setVersion(version);
+    return info;
+}
+
+QStringList texts(QWidget *dialog, const char *list)
+{
+    QStringList out;
+    auto *w = dialog->findChild<QListWidget *>(QLatin1String(list));
+    for (int i = 0; i < w->count(); ++i)
+        out << w->item(i)->text();
+    return out;
+}
+
+QStringList cards(const QList<MyReplacedCardInfo> &entries)
+{
+    QStringList out;
+    for (const MyReplacedCardInfo &e : entries)
+        out << QString::number(e.getCard(), 16);
+    return out;
+}
+
+QStringList reportLines(const QString &name)
+{
+    QFile file(MyScanForm::reportPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no file>")};
+    const QByteArray all = file.readAll();
+    if (!all.endsWith("\r\n"))
+        return {QStringLiteral("<no CR LF at the end>")};
+    return QString::fromUtf8(all.left(all.size() - 2)).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestMyScanForm : public QObject {
+    Q_OBJECT
+
+    MasterToolFixture f;
+
+    // What the installation's modules answer: each at its own version.
+    QList<MyScannedCardInfo> installationAnswers() const
+    {
+        QList<MyScannedCardInfo> out;
+        for (const QBaseModule *m : f.oif->getModuleList())
+            out << scanned(m->getSerial(), m->getVersion(), m->getOv2Offset());
+        return out;
+    }
+    static bool waitIdle(MyScanForm &dialog, int ms = 20000)
+    {
+        return QTest::qWaitFor([&] { return dialog.taskIndex() == 3; }, ms);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init() { QVERIFY(f.setUp()); }
+    void cleanup() { f.tearDown(); }
+
+    void fullScanSortsPresentAwayAndNew_data()
+    {
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("compressed list") << true;
+        QTest::newRow("table in parts") << false;
+    }
+    void fullScanSortsPresentAwayAndNew()
+    {
+        QFETCH(bool, compressed);
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        QVERIFY(answers.size() >= 3);
+        // Table records carry one-segment versions: the installation's own.
+        for (QBaseModule *m : f.oif->getModuleList())
+            m->setVersion(QVersionNumber(m->getVersion().majorVersion()));
+        for (MyScannedCardInfo &a : answers)
+            a.setVersion(QVersionNumber(a.getVersion().majorVersion()));
+        const MyScannedCardInfo away = answers.takeLast();
+        const quint32 newCard = (quint32(QBaseModuleDefs::TypeOjoq01) << 24) | 0x123456;
+        answers << scanned(newCard, QVersionNumber(3)) << scanned(0xEE000001u, QVersionNumber(1));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport =
+            compressed ? SimMasterModule::ScanReport::Compressed : SimMasterModule::ScanReport::Table;
+        f.masterModule->scanRecordsPerPart = 2;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(prompts.asked.size(), 1); // the fast-scan question, answered No
+        const QList<MyFrameDec> scans = f.framesOf(E::COSCAN);
+        QCOMPARE(scans.size(), 1);
+        QVERIFY(scans.first().getData().isEmpty());
+        QCOMPARE(prompts.toldTitles, QStringList{"Unknown module detected"});
+        QCOMPARE(prompts.told.first(), QStringLiteral("Module 0xee000001 is unknown.\n"));
+        QCOMPARE(cards(dialog.awayList()), QStringList{QString::number(away.getCard(), 16)});
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(newCard, 16)});
+        QCOMPARE(dialog.presentList().size(), f.oif->getModuleList().size() - 1);
+        QVERIFY(f.oif->getModuleBySerial(away.getCard())->isAway());
+        QCOMPARE(texts(&dialog, "listWidgetNew"),
+                 QStringList{QBaseModuleDefs::getModuleNameWithSerial(newCard, QVersionNumber(3))});
+        QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("frameModule"))->isVisibleTo(&dialog));
+        QCOMPARE(dialog.taskIndex(), 3);
+        QVERIFY(!QFile::exists(MyScanForm::reportPath(QStringLiteral("module_report.csv"))));
+    }
+
+    void fastScanSendsTheInstallationsModules()
+    {
+        f.masterModule->scanCards = installationAnswers();
+        ScriptedPrompts prompts;
+        prompts.answers << QMessageBox::Yes;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        const QList<MyFrameDec> scans = f.framesOf(E::COSCAN);
+        QCOMPARE(scans.size(), 1);
+        QByteArray expected;
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out << qint32(f.oif->getModuleList().size());
+        for (const QBaseModule *m : f.oif->getModuleList()) {
+            MyScannedCardInfo info = scanned(m->getSerial(), m->getVersion(), m->getOv2Offset());
+            out << info;
+        }
+        QCOMPARE(scans.first().getData().toHex(), expected.toHex());
+        // Everything answered as it is: nothing to decide, the dialog is done.
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.told.isEmpty());
+    }
+
+    void cancelledQuestionSendsNothing()
+    {
+        ScriptedPrompts prompts;
+        prompts.answers << QMessageBox::Cancel;
+        auto *dialog = new MyScanForm(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog->show();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+        delete dialog;
+        QTest::qWait(200);
+        QVERIFY(f.framesOf(E::COSCAN).isEmpty());
+    }
+
+    void changedVersionIsTakenAndTold()
+    {
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        const int index = answers.size() - 1;
+        QBaseModule *module = f.oif->getModuleList().at(index);
+        const QVersionNumber old = module->getVersion();
+        const QVersionNumber bus(old.majorVersion() + 1, 0);
+        answers[index].setVersion(bus);
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.toldTitles, QStringList{"New version detected"});
+        QCOMPARE(module->getVersion(), bus);
+        QVERIFY(f.oif->isModified());
+    }
+
+    void countAndSilentMasterAndStopOnClose()
+    {
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+            QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2 && !f.framesOf(E::COSCAN).isEmpty(); },
+                                    10000));
+            MyFrameDec count;
+            count.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::COGIVENBRMOD,
+                             QByteArray::fromHex("0012"));
+            dialog.cb_formTreatFrame(count);
+            QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labelCardFound"))->text(), QStringLiteral("18"));
+        }
+        QTRY_COMPARE(f.framesOf(E::COASKTASK).size(), 1);
+        const QByteArray stop = f.framesOf(E::COASKTASK).first().getData();
+        QCOMPARE(stop.size(), 7);
+        QCOMPARE(int(stop.at(0)), int(MyTreatComPc::TASKSCAN));
+        QCOMPARE(int(stop.at(6)), 0);
+        QTest::qWait(1500); // sent without retry
+        QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
+    }
+
+    void tableFrames_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("entries");
+        const QByteArray record = QByteArray::fromHex("0900000100030201");
+        QTest::newRow("two records") << QByteArray::fromHex("52f001020010") + record + record << 2;
+        QTest::newRow("wrong marker") << QByteArray::fromHex("52f101020010") + record + record << 0;
+        QTest::newRow("too short") << QByteArray::fromHex("52f00102") << 0;
+        QTest::newRow("length past the frame") << QByteArray::fromHex("52f0010200ff") + record << 1;
+    }
+    void tableFrames()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, entries);
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2; }, 10000));
+        MyFrameDec frame;
+        frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::COTRANSTABLE, data);
+        dialog.cb_formTreatFrame(frame);
+        QCOMPARE(dialog.scanResult().size(), entries);
+        QCOMPARE(dialog.taskIndex(), 2); // part 1 of 2: still scanning
+        if (entries)
+            QCOMPARE(dialog.scanResult().first().getLocal(), quint16(3));
+    }
+
+    void compressedResultKeepsTheLaterRecordOfACard()
+    {
+        const quint32 card = (quint32(QBaseModuleDefs::TypeOjoq01) << 24) | 77;
+        MyScannedCardInfo gone = scanned(card + 1, QVersionNumber(1));
+        gone.setAway(true);
+        f.masterModule->scanCards = {scanned(card, QVersionNumber(1)), gone, scanned(card, QVersionNumber(2))};
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(dialog.scanResult().size(), 1);
+        QCOMPARE(dialog.scanResult().first().getVersion(), QVersionNumber(2));
+    }
+
+    void modulesManagementWritesTheReports()
+    {
+        QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QVERIFY(dimmer);
+        dimmer->setAway(true);
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        const quint32 card = dimmer->getSerial();
+        QCOMPARE(card, (9u << 24) + 1234);
+        QStringList csv = reportLines(QStringLiteral("module_report.csv"));
+        QCOMPARE(csv.first(), QStringLiteral("ModType;Full address;Full address hex;Serial;Version;Away;"
+                                             "Buffer overflow ?;Can serial be corrupted ?;"));
+        QCOMPARE(csv.size(), f.oif->getModuleList().size() + 1);
+        const QString awayLine = csv.last();
+        QVERIFY2(awayLine.startsWith(QStringLiteral("\"OJOQ01\";\"150996178\";\"0x090004d2\";\"1234\";3.2;1;")),
+                 qPrintable(awayLine));
+        QStringList log = reportLines(QStringLiteral("module_report_for_log.csv"));
+        QCOMPARE(log.first(), QStringLiteral("ModType;ModName;Full address;Full address hex;Locale address;"
+                                             "Locale address hex;Serial;Version;"));
+        QCOMPARE(log.size(), f.oif->getModuleList().size()); // the away dimmer has no line
+        // Marked present, the dimmer moves to the present lines; the files
+        // hold only the last refresh.
+        dialog.cb_forceAllPresent();
+        QVERIFY(!dimmer->isAway());
+        csv = reportLines(QStringLiteral("module_report.csv"));
+        QCOMPARE(csv.size(), f.oif->getModuleList().size() + 1);
+        QVERIFY2(csv.last().startsWith(QStringLiteral("\"OJOQ01\";\"150996178\";\"0x090004d2\";\"1234\";3.2;0;")),
+                 qPrintable(csv.last()));
+        log = reportLines(QStringLiteral("module_report_for_log.csv"));
+        const QString local = QStringLiteral("0x%1").arg(dimmer->getOv2Offset(), 4, 16, QLatin1Char('0'));
+        QVERIFY2(log.last().contains(QStringLiteral("\"%1\";\"%2\";\"1234\";3.2;").arg(dimmer->getOv2Offset()).arg(local)),
+                 qPrintable(log.last()));
+        const QStringList txt = reportLines(QStringLiteral("module_report.txt"));
+        QCOMPARE(txt, texts(&dialog, "listWidgetPresent"));
+    }
+
+    void deletionAndAdditionReachTheInstallationOnlyOnOk()
+    {
+        QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        const quint32 card = dimmer->getSerial();
+        const int before = f.oif->getModuleList().size();
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+            present->setCurrentRow(dialog.presentList().size() - 1);
+            QTest::keyClick(present, Qt::Key_Delete);
+            QCOMPARE(cards(dialog.newList()), QStringList{QString::number(card, 16)});
+            dialog.on_buttonBox_rejected();
+        }
+        QCOMPARE(f.oif->getModuleList().size(), before);
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+            auto *fresh = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetNew"));
+            present->setCurrentRow(dialog.presentList().size() - 1);
+            QTest::keyClick(present, Qt::Key_Delete);
+            // Added back, the pending deletion is cancelled.
+            fresh->setCurrentRow(0);
+            QTest::keyClick(fresh, Qt::Key_Insert);
+            QVERIFY(dialog.newList().isEmpty());
+            present->setCurrentRow(dialog.presentList().size() - 1);
+            QTest::keyClick(present, Qt::Key_Delete);
+            dialog.on_buttonBox_accepted();
+        }
+        QCOMPARE(f.oif->getModuleList().size(), before - 1);
+        QVERIFY(!f.oif->getModuleBySerial(card));
+        QVERIFY(prompts.told.isEmpty());
+    }
+
+    void awayModuleReplacedByAChosenCandidate()
+    {
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        const MyScannedCardInfo away = answers.takeLast();
+        const quint32 type = away.getCard() & 0xFF000000u;
+        answers << scanned(type | 0x100001, QVersionNumber(5, 1)) << scanned(type | 0x100002, QVersionNumber(5, 2));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QStringList offered;
+        dialog.setReplaceRunner([&](MyReplaceForm &form) {
+            auto *combo = form.findChild<QComboBox *>(QStringLiteral("comboReplace"));
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            combo->setCurrentIndex(1);
+            return int(QDialog::Accepted);
+        });
+        auto *awayList = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetAway"));
+        QMenu menu(awayList);
+        QAction *replace = menu.addAction(QStringLiteral("Replace"));
+        replace->setData(0);
+        connect(replace, &QAction::triggered, &dialog, &MyScanForm::cb_replaceAway);
+        replace->trigger();
+        QCOMPARE(offered.size(), 2);
+        QVERIFY(dialog.awayList().isEmpty());
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(type | 0x100001, 16)});
+        QCOMPARE(dialog.presentList().last().getNewCard(), type | 0x100002);
+        QVERIFY(texts(&dialog, "listWidgetPresent").last().endsWith(QStringLiteral(" -> [1048578]")));
+        QVERIFY(f.oif->getModuleBySerial(away.getCard()));
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(away.getCard()));
+        QBaseModule *module = f.oif->getModuleBySerial(type | 0x100002);
+        QVERIFY(module);
+        QCOMPARE(module->getVersion(), QVersionNumber(5, 2));
+        QVERIFY(!module->isAway());
+    }
+
+    void replacementByATakenNumberAsksAgain()
+    {
+        QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        const quint32 card = dimmer->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        QList<int> typed{int(other->getSerial() & 0xFFFFFF), 77};
+        dialog.setReplaceRunner([&](MyReplaceForm &form) {
+            form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(typed.takeFirst());
+            return int(QDialog::Accepted);
+        });
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        const int row = dialog.presentList().size() - 2;
+        QCOMPARE(dialog.presentList().at(row).getCard(), card);
+        QMenu menu(present);
+        QAction *replace = menu.addAction(QStringLiteral("Replace"));
+        replace->setData(row);
+        connect(replace, &QAction::triggered, &dialog, &MyScanForm::cb_replacePresent);
+        replace->trigger();
+        QVERIFY(typed.isEmpty());
+        QCOMPARE(prompts.toldTitles, QStringList{"Error Module already exist"});
+        QCOMPARE(prompts.told.first(), QStringLiteral("The address (1235) is already used.\nPlease select an other one."));
+        QCOMPARE(dialog.presentList().at(row).getNewCard(), (9u << 24) | 77);
+        const QStringList txt = reportLines(QStringLiteral("module_report.txt"));
+        QVERIFY2(txt.at(row).endsWith(QStringLiteral(" -> [77]")), qPrintable(txt.at(row)));
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(dimmer->getSerial(), (9u << 24) | 77);
+        QCOMPARE(f.oif->getModuleBySerial((9u << 24) | 77), dimmer);
+    }
+};
+
+QTEST_MAIN(TestMyScanForm)
+#include "tst_myscanform.moc"
