@@ -211,8 +211,6 @@ public:
     // The boxes the window shows; the editors it opens show theirs through it.
     MainWindowDialogs *dialogs() const { return m_dialogs; }
     MyTreatComPc *engine() const { return m_com; }
-    // The boxes of the window, which its tool dialogs use too.
-    MainWindowDialogs *dialogs() const { return m_dialogs; }
     QIniSettings &settings() { return m_settings; }
     QString currentFile() const { return m_currentFile; }
     bool isModified() const { return m_modified; }
