@@ -21,6 +21,7 @@
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myupdaterwindow.h"
+#include "myvoiceassistantioconfigform.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ void openImageImporter(MainWindow &window)
 {
     ImgImporterDialog dialog(&window, window.installation()->getModuleList().isEmpty());
     dialog.exec();
+}
+
+// The voice-assistant settings of every scene and IO of the installation;
+// the form marks the installation modified when Ok changed anything.
+void openVoiceAssistant(MainWindow &window)
+{
+    auto *form = new MyVoiceAssistantIoConfigForm(nullptr, window.installation(), Qt::Dialog);
+    ObjectEditors::run(&window, form);
+    form->deleteLater();
 }
 
 struct ToolAction {
@@ -48,7 +58,7 @@ const ToolAction kToolActions[] = {
     {"actionContacts", ObjectEditors::openContacts},
     {"actionWebradio", nullptr},
     {"actionIp_Camera_Management", nullptr},
-    {"actionVoice_assistant", nullptr},
+    {"actionVoice_assistant", openVoiceAssistant},
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", nullptr},
     {"actionTableOfVersions", nullptr},
