@@ -26,6 +26,7 @@
 #include "myoifmanager.h"
 #include "myscanform.h"
 #include "myupdaterwindow.h"
+#include "myvoiceassistantioconfigform.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ void openImageImporter(MainWindow &window)
 {
     ImgImporterDialog dialog(&window, window.installation()->getModuleList().isEmpty());
     dialog.exec();
+}
+
+// The voice-assistant settings of every scene and IO of the installation;
+// the form marks the installation modified when Ok changed anything.
+void openVoiceAssistant(MainWindow &window)
+{
+    auto *form = new MyVoiceAssistantIoConfigForm(nullptr, window.installation(), Qt::Dialog);
+    ObjectEditors::run(&window, form);
+    form->deleteLater();
 }
 
 struct ToolAction {
@@ -98,7 +108,7 @@ const ToolAction kToolActions[] = {
     {"actionContacts", ObjectEditors::openContacts},
     {"actionWebradio", nullptr},
     {"actionIp_Camera_Management", nullptr},
-    {"actionVoice_assistant", nullptr},
+    {"actionVoice_assistant", openVoiceAssistant},
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", openModulesManagement},
     {"actionTableOfVersions", nullptr},

@@ -7,6 +7,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "globalclass/qnodedata.h"
+#include "kew04form.h"
 #include "kusaveno01form.h"
 #include "mainwindow.h"
 #include "ovezk01form.h"
@@ -46,6 +47,11 @@ bool openOvezk01(MainWindow *window, QNodeData *node)
     return runModal(new Ovezk01Form(window, ioOf(node), window->installation(), window->engine()));
 }
 
+bool openKew04(MainWindow *window, QNodeData *node)
+{
+    return runModal(new kew04form(window, ioOf(node), window->engine()));
+}
+
 bool openKusaveno01(MainWindow *window, QNodeData *node)
 {
     QBaseIo *io = ioOf(node);
@@ -63,6 +69,7 @@ struct ModuleDialog {
 };
 
 const ModuleDialog kModuleDialogs[] = {
+    {QBaseModuleDefs::TypeOkew04, &openKew04, false},
     {QBaseModuleDefs::TypeOwej01, &openOwej, false},
     {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},

@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -9,7 +11,9 @@
 #include <ctime>
 
 #include "IoObj/qbaseiodefs.h"
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
@@ -77,11 +81,15 @@ bool edit(MainWindow &window, QNodeData *node, QString *dialogClass, const std::
 
 void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
 {
-    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+        // an embedded form's own box is hidden: the dialog's box is the user's
+        if (!box->isVisibleTo(dialog))
+            continue;
         if (QPushButton *button = box->button(which)) {
             button->click();
             return;
         }
+    }
     dialog->reject();
 }
 
@@ -94,6 +102,7 @@ private slots:
     void cleanup();
     void rowsOpenTheirDialogs_data();
     void rowsOpenTheirDialogs();
+    void voiceAssistantActionCoversTheInstallation();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -126,6 +135,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     QTest::addColumn<int>("ioType");  // -1: the module's own node
     QTest::addColumn<QString>("dialogClass");
     QTest::addColumn<QString>("nameField");
+    QTest::newRow("dry-contact inputs") << int(QBaseModuleDefs::TypeOkew04) << int(QBaseIoDefs::TypeInputIo)
+                                        << "kew04form" << "lEModuleName";
     QTest::newRow("fan coil") << int(QBaseModuleDefs::TypeOwej01) << 0 << "owejform" << "lEModuleName";
     QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << int(QBaseIoDefs::TypeElecIo)
                                   << "ozobu01form" << "le_name";
@@ -177,6 +188,39 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs()
     QVERIFY(oif->isModified());
     QCOMPARE(module->getName(), QStringLiteral("after"));
     QVERIFY(prompts.shown.isEmpty());
+}
+
+// The menu command lists the installation's IOs; Cancel writes nothing, Ok
+// stores the default device types the rows were given.
+void TestMainWindowParamForms::voiceAssistantActionCoversTheInstallation()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x21, QVersionNumber(6, 0), 0));
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOjyw02, 0x22, QVersionNumber(6, 0), 0));
+    oif->getParamGlobal()->setCloudMode(1);
+    QBaseIo *dimmer = oif->getModuleList().first()->getIoOfKind(QBaseIoDefs::TypeDimIo, 0);
+    QVERIFY(dimmer);
+    oif->setModified(false);
+    auto *action = m_window->findChild<QAction *>(QStringLiteral("actionVoice_assistant"));
+    QVERIFY(action && action->isEnabled());
+
+    for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        QString opened;
+        int rows = 0;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            rows = dialog->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount();
+            press(dialog, which);
+        });
+        action->trigger();
+        QCOMPARE(opened, QStringLiteral("MyVoiceAssistantIoConfigForm"));
+        QVERIFY(rows > 0);
+        QCOMPARE(oif->isModified(), which == QDialogButtonBox::Ok);
+        QCOMPARE(dimmer->getParamVoiceControl()->getType() != 0, which == QDialogButtonBox::Ok);
+    }
 }
 
 QTEST_MAIN(TestMainWindowParamForms)
