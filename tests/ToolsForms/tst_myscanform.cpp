@@ -309,6 +309,30 @@ private slots:
         QVERIFY(prompts.told.isEmpty());
     }
 
+    void ojyw02OnTheBusConvertsTheAwayOjyw01()
+    {
+        QBaseModule *old = f.addModule(QBaseModuleDefs::TypeOjyw01, 0x4321, QVersionNumber(2, 0));
+        QVERIFY(old);
+        const quint32 stray = (quint32(QBaseModuleDefs::TypeOjyw01) << 24) | 0x999;
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        answers.removeLast();
+        answers << scanned((93u << 24) | 0x4321, QVersionNumber(3, 0)) << scanned(stray, QVersionNumber(2, 0));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QVERIFY(dialog.isOifAltered());
+        QCOMPARE(old->getSerial(), (93u << 24) | 0x4321);
+        QCOMPARE(f.oif->getModuleBySerial((93u << 24) | 0x4321), old);
+        QVERIFY(!old->isAway());
+        // The compressed list comes in card order: the OJYW01 first.
+        QCOMPARE(prompts.toldTitles, (QStringList{"Incompatible module detected", "Information"}));
+        // The OJYW01 that is not in the installation is a new module.
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(stray, 16)});
+        QVERIFY(dialog.awayList().isEmpty());
+    }
+
     void awayModuleReplacedByAChosenCandidate()
     {
         QList<MyScannedCardInfo> answers = installationAnswers();
