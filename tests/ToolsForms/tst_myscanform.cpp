@@ -231,6 +231,18 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void masterWithoutSoftwareIsNotScanned()
+    {
+        f.master->setMasterVersion(QVersionNumber(0, 0, 0));
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
+        QVERIFY(waitIdle(dialog));
+        QTRY_COMPARE(prompts.told, QStringList{"No O.S. in the master. Please, flash an O.S. first."});
+        QVERIFY(f.framesOf(E::COSCAN).isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void embeddedScanKeepsNewCardsAndRekeysTheMaster()
     {
         QList<MyScannedCardInfo> answers = installationAnswers();
