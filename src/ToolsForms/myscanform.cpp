@@ -533,6 +533,16 @@ void MyScanForm::takeCompressed(const QByteArray &data)
 {
     if (data.size() < 3 || !isMasterType(quint8(data.at(0))) || data.at(1) != 1)
         return;
+    // The list of a whole bus is far below this; a larger announced size is
+    // a damaged frame, not a reason to allocate it.
+    constexpr quint32 kMaxListBytes = 4 * 1024 * 1024;
+    quint32 announced = 0;
+    for (int i = 2; i < qMin(6, data.size()); ++i)
+        announced = (announced << 8) | quint8(data.at(i));
+    if (data.size() < 6 || announced > kMaxListBytes) {
+        qWarning() << "Scan list of" << announced << "bytes dropped";
+        return;
+    }
     cb_formEndOfTask(MyTreatComPc::TaskOk);
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);

@@ -311,6 +311,22 @@ private slots:
         QCOMPARE(dialog.scanResult().first().getVersion(), QVersionNumber(2));
     }
 
+    void oversizedCompressedListIsDropped()
+    {
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2; }, 10000));
+        QByteArray list = qCompress(QByteArray(16, 'a'));
+        list[0] = char(0x7F); // announces far more than any bus holds
+        MyFrameDec frame;
+        frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::CODATA,
+                         QByteArray::fromHex("5201") + list);
+        dialog.cb_formTreatFrame(frame);
+        QCOMPARE(dialog.taskIndex(), 2); // still waiting for a sound result
+        QVERIFY(dialog.scanResult().isEmpty());
+    }
+
     void modulesManagementWritesTheReports()
     {
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
