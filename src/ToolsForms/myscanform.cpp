@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ParamObj/myparamglobal.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "filereader/myoiffilemigration.h"
 #include "Widgets/mylistwidget.h"
@@ -19,6 +21,7 @@
 #include "mytaskbarbutton.h"
 #include "qinisettings.h"
 #include "userprompts.h"
+#include "utils.h"
 
 using E = MyFrameDecEnum;
 using Status = MyTreatComPc::returnOfTaskStatus;
@@ -530,6 +533,16 @@ void MyScanForm::takeCompressed(const QByteArray &data)
 {
     if (data.size() < 3 || !isMasterType(quint8(data.at(0))) || data.at(1) != 1)
         return;
+    // The list of a whole bus is far below this; a larger announced size is
+    // a damaged frame, not a reason to allocate it.
+    constexpr quint32 kMaxListBytes = 4 * 1024 * 1024;
+    quint32 announced = 0;
+    for (int i = 2; i < qMin(6, data.size()); ++i)
+        announced = (announced << 8) | quint8(data.at(i));
+    if (data.size() < 6 || announced > kMaxListBytes) {
+        qWarning() << "Scan list of" << announced << "bytes dropped";
+        return;
+    }
     cb_formEndOfTask(MyTreatComPc::TaskOk);
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);
@@ -670,6 +683,8 @@ void MyScanForm::getScanList(QList<MyReplacedCardInfo> scanned)
             qDebug() << "module unknow scanned:" << card;
             continue;
         }
+        if (typeOf(card) == 93 && convertsAwayOjyw01(entry))
+            continue;
         if (typeOf(card) == 72) {
             m_prompts->tell(nullptr, QMessageBox::Warning, tr("Incompatible module detected"),
                             tr("A %1 has been scanned. %1 is no more compatible with NewGen OHUV.%2Please go to "
@@ -686,9 +701,51 @@ void MyScanForm::getScanList(QList<MyReplacedCardInfo> scanned)
     concludeMatching();
 }
 
+// A scanned OJYW02 whose number is an away OJYW01's: the module was
+// converted on the bus, so it is converted in the installation too.
+bool MyScanForm::convertsAwayOjyw01(const MyReplacedCardInfo &scanned)
+{
+    bool converted = false;
+    for (int i = 0; i < m_awayList.size();) {
+        const quint32 awayCard = m_awayList.at(i).getCard();
+        if (typeOf(awayCard) != 72 || numberOf(awayCard) != numberOf(scanned.getCard())) {
+            ++i;
+            continue;
+        }
+        auto *module = dynamic_cast<MyJyw01Module *>(m_oifManager->getModuleBySerial(awayCard));
+        if (!module) {
+            qWarning() << "OJYW01 is declared as away but is not found in OIF file !";
+            ++i;
+            continue;
+        }
+        m_awayList.removeAt(i);
+        const QString oldName = module->getModuleDescription(false, false);
+        module->convertToOjyw02();
+        m_oifManager->updateModuleHashes();
+        module->setAway(false);
+        m_presentList << scanned;
+        m_oifManager->setModified(true);
+        m_oifAltered = true;
+        converted = true;
+        m_prompts->tell(this, QMessageBox::Information, tr("Information"),
+                        tr("%1 has been replaced by %2. OIF file will be saved and reloaded when this dialog will be "
+                           "closed.")
+                            .arg(oldName, module->getModuleDescription(false, false)));
+    }
+    return converted;
+}
+
+MyScanForm::InstallationLanguage::InstallationLanguage(const MyOifManager *oif)
+{
+    Utils::loadLanguage(QLocale(QLocale::Language(oif->getParamGlobal()->getLanguage())));
+}
+
+MyScanForm::InstallationLanguage::~InstallationLanguage() { Utils::loadLanguage(m_kept); }
+
 void MyScanForm::concludeMatching()
 {
     if (m_oifManager->isEmpty(false) && ui->listWidgetAway->count() == 0) {
+        const InstallationLanguage names(m_oifManager);
         for (const MyReplacedCardInfo &entry : qAsConst(m_newList)) {
             QBaseModuleDefs::ModuleType type;
             if (QBaseModuleDefs::validateModuleType(typeOf(entry.getCard()), type))

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QTimer>
 
 #include "containers/myreplacedcardinfo.h"
@@ -87,6 +88,17 @@ public slots:
     void on_listWidgetAway_keyPressSignal(QKeyEvent *event, QListWidgetItem *item);
 
 private:
+    // New modules get their default names in the installation's language;
+    // the program's own language is back once this goes.
+    class InstallationLanguage {
+    public:
+        explicit InstallationLanguage(const MyOifManager *oif);
+        ~InstallationLanguage();
+
+    private:
+        QLocale m_kept;
+    };
+
     void buildForm();
     bool askFastScan(QWidget *parent);
     bool sendToMaster(int command, const QByteArray &data, int answer);
@@ -97,6 +109,7 @@ private:
     void endOfScan(bool fromTable);
     void embeddedEndOfScan(bool fromTable);
     void rekeyMaster(QBaseModule *module, quint32 card);
+    bool convertsAwayOjyw01(const MyReplacedCardInfo &scanned);
     void concludeMatching();
     void refreshLists();
     QString presentText(const MyReplacedCardInfo &entry) const;

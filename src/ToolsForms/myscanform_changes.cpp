@@ -343,6 +343,7 @@ void MyScanForm::applyChanges()
         module->setAway(false);
         m_oifManager->setModified(true);
     }
+    const InstallationLanguage names(m_oifManager);
     for (MyReplacedCardInfo entry : qAsConst(m_addList)) {
         if (entry.getNewCard())
             entry.setCard(entry.getNewCard());

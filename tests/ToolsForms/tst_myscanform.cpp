@@ -198,6 +198,78 @@ private slots:
         QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
     }
 
+    void masterTroublesEndTheScan_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("busy") << int(E::CONACK) << QByteArray::fromHex("1c") << "Master is busy.";
+        QTest::newRow("scan out of time") << int(E::CONACK) << QByteArray::fromHex("230002")
+                                          << "Master encountered issues";
+        QTest::newRow("no answer for long") << -1 << QByteArray() << "No message has been received";
+    }
+    void masterTroublesEndTheScan()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, told);
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2 && !f.framesOf(E::COSCAN).isEmpty(); }, 10000));
+        if (command < 0) {
+            dialog.timerUpdate();
+        } else {
+            MyFrameDec frame;
+            frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, command, data);
+            dialog.cb_formTreatFrame(frame);
+        }
+        QCOMPARE(prompts.told.size(), 1);
+        QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void masterWithoutSoftwareIsNotScanned()
+    {
+        f.master->setMasterVersion(QVersionNumber(0, 0, 0));
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
+        QVERIFY(waitIdle(dialog));
+        QTRY_COMPARE(prompts.told, QStringList{"No O.S. in the master. Please, flash an O.S. first."});
+        QVERIFY(f.framesOf(E::COSCAN).isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void embeddedScanKeepsNewCardsAndRekeysTheMaster()
+    {
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        const quint32 master = f.masterInOif->getSerial();
+        const quint32 movedMaster = (master & 0xFF000000u) | 0x777;
+        const quint32 newCard = (quint32(QBaseModuleDefs::TypeOjoq01) << 24) | 0x55;
+        for (MyScannedCardInfo &a : answers)
+            if (a.getCard() == master)
+                a.setCard(movedMaster);
+        answers << scanned(newCard, QVersionNumber(1, 0));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 0, &prompts);
+        QCOMPARE(dialog.taskIndex(), 3);
+        QVERIFY(prompts.asked.isEmpty());
+        QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+        QVERIFY(dialog.startScan());
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(newCard, 16)});
+        QCOMPARE(f.masterInOif->getSerial(), movedMaster);
+        for (const MyReplacedCardInfo &e : dialog.scanResult())
+            QVERIFY(e.getCard() != movedMaster);
+        QVERIFY(dialog.presentList().isEmpty());
+    }
+
     void tableFrames_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -237,6 +309,22 @@ private slots:
         QVERIFY(waitIdle(dialog));
         QCOMPARE(dialog.scanResult().size(), 1);
         QCOMPARE(dialog.scanResult().first().getVersion(), QVersionNumber(2));
+    }
+
+    void oversizedCompressedListIsDropped()
+    {
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2; }, 10000));
+        QByteArray list = qCompress(QByteArray(16, 'a'));
+        list[0] = char(0x7F); // announces far more than any bus holds
+        MyFrameDec frame;
+        frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::CODATA,
+                         QByteArray::fromHex("5201") + list);
+        dialog.cb_formTreatFrame(frame);
+        QCOMPARE(dialog.taskIndex(), 2); // still waiting for a sound result
+        QVERIFY(dialog.scanResult().isEmpty());
     }
 
     void modulesManagementWritesTheReports()
@@ -307,6 +395,30 @@ private slots:
         QCOMPARE(f.oif->getModuleList().size(), before - 1);
         QVERIFY(!f.oif->getModuleBySerial(card));
         QVERIFY(prompts.told.isEmpty());
+    }
+
+    void ojyw02OnTheBusConvertsTheAwayOjyw01()
+    {
+        QBaseModule *old = f.addModule(QBaseModuleDefs::TypeOjyw01, 0x4321, QVersionNumber(2, 0));
+        QVERIFY(old);
+        const quint32 stray = (quint32(QBaseModuleDefs::TypeOjyw01) << 24) | 0x999;
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        answers.removeLast();
+        answers << scanned((93u << 24) | 0x4321, QVersionNumber(3, 0)) << scanned(stray, QVersionNumber(2, 0));
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(waitIdle(dialog));
+        QVERIFY(dialog.isOifAltered());
+        QCOMPARE(old->getSerial(), (93u << 24) | 0x4321);
+        QCOMPARE(f.oif->getModuleBySerial((93u << 24) | 0x4321), old);
+        QVERIFY(!old->isAway());
+        // The compressed list comes in card order: the OJYW01 first.
+        QCOMPARE(prompts.toldTitles, (QStringList{"Incompatible module detected", "Information"}));
+        // The OJYW01 that is not in the installation is a new module.
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(stray, 16)});
+        QVERIFY(dialog.awayList().isEmpty());
     }
 
     void awayModuleReplacedByAChosenCandidate()
