@@ -17,6 +17,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "filereader/myoiffilemigration.h"
 #include "Widgets/mylistwidget.h"
+#include "myframeconstants.h"
 #include "myoifmanager.h"
 #include "mytaskbarbutton.h"
 #include "qinisettings.h"
@@ -28,9 +29,6 @@ using Status = MyTreatComPc::returnOfTaskStatus;
 
 namespace {
 
-// Guards the frames that change what the master is doing, so a stray frame
-// cannot stop its task.
-const QByteArray kCommandGuard = QByteArrayLiteral("\x4f\x56\x43\x4d\x44");
 constexpr quint8 kTableMarker = 0xF0;
 constexpr int kRecordSize = 8;
 
@@ -217,7 +215,7 @@ MyScanForm::~MyScanForm()
         // Leaves the master free of a scan nobody waits for any more.
         disconnectEngine();
         m_scanTimer.stop();
-        const QByteArray data = QByteArray(1, char(MyTreatComPc::TASKSCAN)) + kCommandGuard + QByteArray(1, '\0');
+        const QByteArray data = QByteArray(1, char(MyTreatComPc::TASKSCAN)) + MyFrameConstants::guardWord() + QByteArray(1, '\0');
         MyFrameDec frame;
         const MyTreatComPc::ComError error =
             m_treatComPc->sendFrameToMaster(E::COASKTASK, data, m_treatComPc->getRetryNone(), frame);
