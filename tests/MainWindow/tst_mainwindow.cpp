@@ -934,7 +934,9 @@ void TestMainWindow::readBackKeepsTheDataUntilSaved()
     window.on_actionRead_Application_triggered();
     QCOMPARE(tools.runs, (QStringList{"read", "removeTmp"}));
     QCOMPARE(window.installation()->getModuleList().size(), 2);
-    QCOMPARE(window.installation()->getAppInformation().getName(), tools.readName);
+    // a saved installation carries the name of its file
+    const QString name = saveAs.isEmpty() ? tools.readName : QFileInfo(saveAs).baseName();
+    QCOMPARE(window.installation()->getAppInformation().getName(), name);
     // the read modules' outputs are on show
     bool outputsShown = false;
     for (int i = 0; i < window.form()->outputTree->topLevelItemCount(); ++i)

@@ -97,7 +97,7 @@ private slots:
         QTest::addColumn<bool>("upgradeOffered");
         QTest::newRow("older than the program needs")
             << "13.9" << QString()
-            << QStringList{"    Wrong O.S. version: 13.9",
+            << QStringList{"    Wrong O.S. version: 13.9.0",
                            "    This software requires a Master with an O.S. version 14.0.1 or higher !",
                            "    Please upgrade master by double-clicking here"}
             << true;

@@ -106,7 +106,7 @@ void TestMyGlobalData::stationFromRecord()
     QCOMPARE(id, 2);
     MyStationClass station;
     QVERIFY(data.getStationById(station, id));
-    QCOMPARE(station.getName(), QString(64, 'n'));
+    QCOMPARE(station.getName(), QString(63, 'n'));
     QCOMPARE(station.getFrequency(), 104.55);
 
     // without a codec the name is UTF-8

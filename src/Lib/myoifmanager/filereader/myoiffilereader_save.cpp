@@ -220,8 +220,12 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     if (!writeBytes(device, QByteArray("SoftVersion\r\n*[ 4]***\r\n")))
         return false;
     // The header written is the installation's own: without a new date
-    // (export, the copy for the modules) the file keeps the date it had.
+    // (export, the copy for the modules) the file keeps the date it had. Its
+    // version field stays the writer's, as files have always carried it, so
+    // a reopened file saves to the same bytes.
+    const QVersionNumber writtenVersion = m_appInformation.getVersion();
     m_appInformation = m_installation->getAppInformation();
+    m_appInformation.setVersion(writtenVersion);
     if (updateDate)
         m_appInformation.setDate(OvClock::now());
     if (setName) {
@@ -247,7 +251,11 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
 
     m_converted = false;
     m_modified = false;
-    m_installation->setAppInformation(m_appInformation);
+    // The installation keeps the header it was saved with (name and date),
+    // and its own model version.
+    MyAppInformation saved = m_appInformation;
+    saved.setVersion(m_installation->getAppInformation().getVersion());
+    m_installation->setAppInformation(saved);
     m_installation->setModified(false);
     m_installation->setConverted(false);
     return true;

@@ -85,6 +85,8 @@ struct Fixture {
 Fixture build(MyOifManager &oif)
 {
     Fixture f;
+    // as File > New makes it: opening adds the system clocks a file lacks
+    oif.createSystemClocks(true);
     f.hoviz = new QHoViz01Module(kHoviz, QVersionNumber(1));
     f.hoviz->setName(QStringLiteral("Hall buttons"));
     f.jemvot = new QJemvot02Module(kJemvot, QVersionNumber(1));
