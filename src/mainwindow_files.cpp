@@ -47,7 +47,8 @@ constexpr int kUnhandledModuleWarning = 7;
 
 bool MainWindow::maybeSave()
 {
-    if (!m_oif || !m_oif->isModified())
+    // The window's flag: edits of an empty installation are not asked about.
+    if (!m_oif || !m_modified)
         return true;
     const QMessageBox::StandardButton answer = m_dialogs->ask(
         this, tr("Quit application"),
@@ -321,6 +322,10 @@ bool MainWindow::saveAs(bool updateDate, bool rebuild)
 
 void MainWindow::cb_oifModified(bool value)
 {
+    // Editing an installation that holds nothing but a master is not worth a
+    // save: the flag and the title stay as they are.
+    if (value && m_oif && m_oif->isEmpty(true))
+        return;
     // Export offers the copies of the last save, so only while nothing changed.
     ui->actionExport->setEnabled(!value && m_oif && !m_oif->getIpModules().isEmpty());
     m_modified = value;

@@ -142,6 +142,8 @@ private slots:
     void saveAsAppendsTheExtension();
     void modifiedTitleEndsWithStar();
     void saveDisabledWithoutFileName();
+    void editsOfAnEmptyInstallationAreNoChange_data();
+    void editsOfAnEmptyInstallationAreNoChange();
     void recentFilesShowAtMostTwelve();
     void replacingAModifiedInstallationAsks_data();
     void replacingAModifiedInstallationAsks();
@@ -309,6 +311,13 @@ void TestMainWindow::toolbarWidgetsByName()
 static bool addModules(MyOifManager *oif,
                        std::initializer_list<std::pair<QBaseModuleDefs::ModuleType, quint32>> modules);
 
+// Edits count only in an installation that holds more than a master: a
+// relay module makes the new installation one whose changes are kept track of.
+static bool addRelayModule(MainWindow &window)
+{
+    return window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0);
+}
+
 static QString saveNewInstallation(MainWindow &window, ScriptedDialogs &dialogs, const QString &path)
 {
     dialogs.saveNames << path;
@@ -373,6 +382,7 @@ void TestMainWindow::modifiedTitleEndsWithStar()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     QCOMPARE(window.windowTitle(), QString("New application"));
+    QVERIFY(addRelayModule(window));
     window.installation()->setModified(true);
     QCOMPARE(window.windowTitle(), QString("New application*"));
     // A file inside the documents folder is shown relative to it.
@@ -391,6 +401,7 @@ void TestMainWindow::saveDisabledWithoutFileName()
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
     window.installation()->setModified(true);
     QVERIFY(!window.form()->actionSave->isEnabled());
     QVERIFY(!window.save());
@@ -399,6 +410,39 @@ void TestMainWindow::saveDisabledWithoutFileName()
     QVERIFY(!window.saveAs(true, true));
     QVERIFY(window.isModified());
     QVERIFY(window.currentFile().isEmpty());
+}
+
+void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()
+{
+    QTest::addColumn<QList<int>>("modules");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("no module") << QList<int>{} << false;
+    QTest::newRow("only a first-model master") << QList<int>{QBaseModuleDefs::TypeOhuv01} << false;
+    QTest::newRow("only an OHUV04") << QList<int>{QBaseModuleDefs::TypeOhuv04} << false;
+    // the window counts a lone OHUV02 as content, used or not
+    QTest::newRow("only an OHUV02") << QList<int>{QBaseModuleDefs::TypeOhuv02} << true;
+    QTest::newRow("master and GSM module") << QList<int>{QBaseModuleDefs::TypeOhuv04, QBaseModuleDefs::TypeOhyx01}
+                                           << true;
+}
+
+// Changing an installation that holds nothing but a master leaves the flag,
+// the title and the save question as they were.
+void TestMainWindow::editsOfAnEmptyInstallationAreNoChange()
+{
+    QFETCH(QList<int>, modules);
+    QFETCH(bool, counts);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    quint32 serial = 0x101;
+    for (int type : modules)
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::ModuleType(type), serial++,
+                                                        QVersionNumber(3, 0), 0));
+    window.installation()->setModified(true);
+    QCOMPARE(window.isModified(), counts);
+    QCOMPARE(window.windowTitle(), counts ? QString("New application*") : QString("New application"));
+    window.on_actionNew_triggered(); // answered Cancel when asked
+    QCOMPARE(dialogs.asked.size(), counts ? 1 : 0);
 }
 
 void TestMainWindow::recentFilesShowAtMostTwelve()
@@ -454,6 +498,7 @@ void TestMainWindow::replacingAModifiedInstallationAsks()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *before = window.installation();
+    QVERIFY(addRelayModule(window));
     before->setModified(true);
     dialogs.answers << QMessageBox::StandardButton(answer);
     if (!saveAsName.isEmpty())
@@ -489,6 +534,7 @@ void TestMainWindow::closeQuestion()
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     window.show();
+    QVERIFY(addRelayModule(window));
     window.installation()->setModified(modified);
     dialogs.answers << QMessageBox::StandardButton(answer);
     QCOMPARE(window.close(), closes);

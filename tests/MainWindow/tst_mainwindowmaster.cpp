@@ -1,5 +1,6 @@
 #include "IoObj/qtorio.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "mastertooldialogs.h"
@@ -34,8 +35,9 @@ public:
     void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openPath, savePath; // what the file dialogs answer
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return openPath; }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
     // no command of these tests offers a choice, a folder or a number
     int choose(QWidget *, const QString &title, const QString &, const QStringList &) override
     {
@@ -106,13 +108,33 @@ class TestMainWindowMaster : public QObject {
                        const QString &userInfo = QString())
     {
         master.setLoginMode(MasterSimulator::LoginNone);
-        master.setMasterSerial(serial);
         if (!master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
             return false;
-        MyOvComDevice device;
         QUrl url(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort()));
         if (!userInfo.isEmpty())
             url.setUserInfo(userInfo);
+        return connectWindowTo(window, master, serial, url);
+    }
+
+    // The same over the master's UDP port, with its password.
+    bool connectWindowOverUdp(MainWindow &window, MasterSimulator &master, quint32 serial)
+    {
+        const QString password = QStringLiteral("UdpPw-5120kt");
+        master.setUdpPassword(password);
+        if (!master.startUdp())
+            return false;
+        QUrl url;
+        url.setScheme(QStringLiteral("udp"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(master.udpPort());
+        url.setPassword(password);
+        return connectWindowTo(window, master, serial, url);
+    }
+
+    bool connectWindowTo(MainWindow &window, MasterSimulator &master, quint32 serial, const QUrl &url)
+    {
+        master.setMasterSerial(serial);
+        MyOvComDevice device;
         device.setUrl(url, MyOvComDevice::TargetLan, false);
         device.setModType(MyOvComDevice::MODOHUV02);
         device.setSerial(serial);
@@ -248,6 +270,61 @@ private slots:
         QVERIFY(!stored.contains("s3cret"));
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A file written by Save As and opened again while its master stays
+    // connected is the file as saved: no "*" in the title, also the second
+    // time round and from the recent-files menu.
+    void savedFileReopensUnmodifiedWhileConnected()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        QVERIFY(connectWindow(window, master, 0x52000052));
+        QBaseModule *module = window.installation()->getModuleBySerial(0x52000052);
+        QVERIFY(module);
+        QTRY_VERIFY(!module->getVersion().isNull());
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+        window.installation()->getParamGlobal()->setCloudMode(0); // opening asks nothing about the cloud
+        window.installation()->setModified(true);
+        QVERIFY(window.windowTitle().endsWith('*'));
+
+        const QString path = m_home->filePath("mod.oif");
+        dialogs.savePath = path;
+        dialogs.openPath = path;
+        for (int round = 0; round < 2; ++round) {
+            window.on_actionSave_as_triggered();
+            QCOMPARE(window.windowTitle(), path);
+            window.on_actionOuvrir_triggered();
+            QCOMPARE(window.currentFile(), path);
+            QVERIFY(window.engine()->isConnected()); // the master is in the file
+            QVERIFY(!window.isModified());
+            QCOMPARE(window.windowTitle(), path);
+        }
+        QAction *recent = window.form()->menuRecent_projects->actions().value(0);
+        QVERIFY(recent && recent->data().toString() == path);
+        recent->trigger();
+        QVERIFY(window.engine()->isConnected());
+        QCOMPARE(window.windowTitle(), path);
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // Closing a window while the master is connected over UDP sends the
+    // logout and takes the window down without waiting on the master.
+    void closingAUdpConnectedWindowLogsOut()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        auto *window = new MainWindow(nullptr, &dialogs);
+        MasterSimulator master;
+        QVERIFY(connectWindowOverUdp(*window, master, 0x52000052));
+        window->show();
+        QVERIFY(window->close());
+        delete window;
+        QTRY_COMPARE(master.logouts(), 1);
     }
 
     void pcActiveRefusedWhenNotConnected()

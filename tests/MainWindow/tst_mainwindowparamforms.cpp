@@ -21,31 +21,15 @@
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "paramformprompts.h"
+#include "silentdialogs.h"
 #include "windowtesthome.h"
 
 namespace {
 
-class SavingDialogs : public MainWindowDialogs {
+// Silent dialogs whose Save As answers with a chosen path.
+class SavingDialogs : public SilentDialogs {
 public:
     QString savePath;
-    QStringList shown;
-    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
-                                    QMessageBox::StandardButton) override
-    {
-        shown << text;
-        return QMessageBox::No;
-    }
-    void information(QWidget *, const QString &, const QString &x) override { shown << x; }
-    void critical(QWidget *, const QString &, const QString &x) override { shown << x; }
-    void warning(QWidget *, const QString &, const QString &x) override { shown << x; }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    int choose(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
-    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
-    int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
-    {
-        *ok = false;
-        return 0;
-    }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
 };
 
