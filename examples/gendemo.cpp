@@ -11,6 +11,7 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qbaseiodefs.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "LinkObj/mycondition.h"
@@ -45,6 +46,9 @@ bool link(MyOifManager &oif, QBaseIo *input, QBaseIo *output, const MyCondition 
     QBaseLink *created = oif.CreateNewLinkItem(input, output);
     if (!created)
         return false;
+    // On a short push, as the link editor leaves a new push-button link
+    // accepted as it opens (a command that needs its own push keeps it).
+    created->setActionWithEvent(QBaseLink::EventPush, created->getAction());
     if (condition)
         created->addCondition(*condition);
     return input->addLink(created, false);
@@ -114,7 +118,7 @@ int main(int argc, char *argv[])
     MyCondition onlyWhenOn(relays->getOutputIo(1));
     onlyWhenOn.setConditionAction(MyCondition::CondOn);
     ok = link(oif, buttons->getInputIo(2), relays->getOutputIo(2), &onlyWhenOn) && ok;
-    ok = link(oif, buttons->getInputIo(3), master->getOutputIo(0)) && ok;
+    ok = link(oif, buttons->getInputIo(3), master->getIoOfKind(QBaseIoDefs::TypeTorIo, 0)) && ok;
     if (relays->getOutputIo(0))
         house.addObject(relays->getOutputIo(0), living);
     if (blinds->getOutputIo(0)) {

@@ -16,6 +16,19 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# As root apt-get runs directly (a fresh Debian has no sudo); otherwise
+# through sudo, when there is one. $1 says what needs root.
+SUDO=()
+need_root() {
+  if [ "$(id -u)" -eq 0 ]; then return 0; fi
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: $1 needs root, and sudo is not installed;" \
+      "run this script as root (su -c 'bash scripts/setup-debian.sh')" >&2
+    exit 1
+  fi
+  SUDO=(sudo DEBIAN_FRONTEND=noninteractive)
+}
+
 # Device scripts run in a 32-bit Lua (LUA_32BITS), which Debian does not ship
 # as a library: the build compiles Debian's lua5.3 source package itself
 # (cmake/BrisaltoLua.cmake). Its sources are kept outside the work tree, in
@@ -25,23 +38,22 @@ fetch_lua_sources() {
   if [ -f "$cache/lua-5.3.6/src/lua.h" ]; then
     return 0
   fi
-  local as_root=""
-  if [ "$(id -u)" -ne 0 ]; then as_root="sudo"; fi
+  need_root "fetching the lua5.3 sources into $cache"
   if ! apt-get source --print-uris lua5.3 >/dev/null 2>&1; then
     # the release's main component, as a source entry of its own
     local suite
     suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
     echo "setup: adding a deb-src entry for $suite main"
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$suite" | $as_root tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
-    $as_root apt-get update
+      "$suite" | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
+    "${SUDO[@]}" apt-get update
   fi
   echo "setup: fetching the lua5.3 sources into $cache"
-  $as_root mkdir -p "$cache"
-  (cd "$cache" && $as_root apt-get source --download-only lua5.3)
+  "${SUDO[@]}" mkdir -p "$cache"
+  (cd "$cache" && "${SUDO[@]}" apt-get source --download-only lua5.3)
   local tarball
   tarball="$(ls "$cache"/lua5.3_*.orig.tar.* | head -n 1)"
-  $as_root tar -xf "$tarball" -C "$cache"
+  "${SUDO[@]}" tar -xf "$tarball" -C "$cache"
   test -f "$cache/lua-5.3.6/src/lua.h"
 }
 fetch_lua_sources
@@ -58,18 +70,7 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-# As root apt-get runs directly (a fresh Debian has no sudo); otherwise
-# through sudo, when there is one.
-SUDO=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
-    echo "setup: missing packages: ${missing[*]}" >&2
-    echo "setup: installing them needs root, and sudo is not installed;" \
-      "run this script as root (su -c 'bash scripts/setup-debian.sh')" >&2
-    exit 1
-  fi
-  SUDO=(sudo DEBIAN_FRONTEND=noninteractive)
-fi
+need_root "installing ${missing[*]}"
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update

@@ -8,6 +8,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "LinkObj/qbaselink.h"
+#include "logcapture.h"
 #include "ModuleObj/qbasemodule.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
@@ -125,6 +126,17 @@ struct TreeFixture {
             input->addLink(l, false);
         return l;
     }
+};
+
+// The start of most tree tests: a window over the fixture's installation,
+// its boxes answered by TreeDialogs and its log captured.
+struct FixtureWindow {
+    LogCapture log;
+    TreeDialogs dialogs;
+    MainWindow window{nullptr, &dialogs};
+    TreeFixture f;
+    const bool built = f.build(window);
+    Ui::MainWindow *const ui = window.form();
 };
 
 // The texts of a menu's entries, each with "-" when it is greyed out.

@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qgsminput.h"
 #include "globalclass/myappinformation.h"
+#include "globalclass/qnodedata.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
@@ -610,6 +612,17 @@ void TestMainWindow::demoOpensAndSavesUnchanged()
     QVERIFY(!window.windowTitle().endsWith('*'));
     QTreeWidgetItem *outputs = window.form()->outputTree->topLevelItem(0);
     QVERIFY(outputs && outputs->childCount() > 0);
+    // every link of the example says what it does and on which push
+    QVERIFY2(!log.containsPart("Unexpected Type action"), qPrintable(log.messages().join('\n')));
+    int links = 0;
+    for (QTreeWidgetItemIterator it(window.form()->inputTree); *it; ++it) {
+        const QNodeData *node = MyTreeWidget::nodeData(*it);
+        if (!node || node->getNodeType() != 17)
+            continue;
+        ++links;
+        QVERIFY2(!(*it)->text(0).contains("???"), qPrintable((*it)->text(0)));
+    }
+    QCOMPARE(links, 4);
     QVERIFY(window.save());
     QFile out(copy);
     QVERIFY(out.open(QIODevice::ReadOnly));

@@ -71,11 +71,10 @@ private slots:
     {
         QFETCH(int, nodeType);
         QFETCH(QString, dialog);
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        TreeFixture f;
-        QVERIFY(f.build(window));
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
         MyOifManager *oif = window.installation();
         QMemoObj *memo = oif->addMemo(QMemoObj::MemoMixed);
         memo->addIo(f.relayOutput(0));
@@ -91,7 +90,7 @@ private slots:
         oif->setModified(false);
         window.drawTrees();
         QTreeWidgetItem *item = nullptr;
-        for (MyTreeWidget *tree : {window.form()->outputTree, window.form()->inputTree}) {
+        for (MyTreeWidget *tree : {w.ui->outputTree, w.ui->inputTree}) {
             for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
                 if (MyTreeWidget::nodeData(*it) && MyTreeWidget::nodeData(*it)->getNodeType() == nodeType)
                     item = *it;
@@ -118,13 +117,12 @@ private slots:
     // The add entries open their dialogs and add nothing on Cancel.
     void addEntriesRunTheirDialogs()
     {
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TreeFixture f;
-        QVERIFY(f.build(window));
         TreeFixture::make(window.installation(), QBaseModuleDefs::TypeOkaf01, 0x1001, QVersionNumber(2, 0));
         MyOifManager *oif = window.installation();
         auto *group = new QAmbGroupObj;
@@ -132,7 +130,7 @@ private slots:
         group->addIo(f.relayOutput(1));
         oif->setModified(false);
         window.drawTrees();
-        MyTreeWidget *out = window.form()->outputTree;
+        MyTreeWidget *out = w.ui->outputTree;
         QStringList opened;
         const auto fromTitle = [&](int kind, const QString &entry) {
             out->clearSelection();
@@ -183,12 +181,11 @@ private slots:
     // A drop on "Followers" asks which object the output follows.
     void followerDropOpensTheDialog()
     {
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        TreeFixture f;
-        QVERIFY(f.build(window));
-        Ui::MainWindow *ui = window.form();
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
+        Ui::MainWindow *ui = w.ui;
         QBaseIo *follower = f.relayOutput(0);
         QStringList opened;
         ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok, [&](QDialog *dialog) {

@@ -12,10 +12,15 @@
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "filereader/myoiffilereader.h"
 #include "globalclass/myroomobject.h"
+#include "globalclass/qnodedata.h"
 #include "logcapture.h"
 
+#include <QApplication>
 #include <QDragMoveEvent>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -72,6 +77,64 @@ private slots:
         QTreeWidgetItem *node = ui->inputTree->findItemByNodeType(17, link);
         QVERIFY(node);
         QVERIFY(node->parent()->isExpanded());
+    }
+
+    // Every output of the trees dropped on a push button and accepted in the
+    // link editor as it opens makes a link that says what it does, and that
+    // reads back from the saved file as it was made.
+    void droppedLinksReadBackAsMade()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
+        Ui::MainWindow *ui = w.ui;
+        window.treeEditors.linkEditor = [](MainWindow *w, QBaseLink *link) {
+            QTimer::singleShot(0, [] {
+                QWidget *editor = QApplication::activeModalWidget();
+                auto *box = editor ? editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")) : nullptr;
+                if (box && box->button(QDialogButtonBox::Ok))
+                    box->button(QDialogButtonBox::Ok)->click();
+                if (editor && editor->isVisible())
+                    static_cast<QDialog *>(editor)->reject(); // refused: no link
+            });
+            return w->openLinkEditor(link);
+        };
+        QList<QBaseIo *> outputs;
+        for (QTreeWidgetItemIterator it(ui->outputTree); *it; ++it) {
+            QBaseIo *io = nullptr;
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            if (node && node->getNodeType() == 4 && node->getData(&io) && !outputs.contains(io))
+                outputs << io;
+        }
+        QVERIFY(outputs.size() > 5);
+        for (QBaseIo *output : outputs) {
+            QTreeWidgetItem *source = ui->outputTree->findItemByNodeType(4, output);
+            QVERIFY(source);
+            drop(window, ui->outputTree, source, ui->inputTree->findItemByNodeType(3, f.button()));
+        }
+        QInputIo *button = f.button();
+        QVERIFY(button->getNumberOfLink() > 5);
+        QStringList made;
+        for (int i = 0; i < button->getNumberOfLink(); ++i)
+            made << button->getLink(i)->getDescription(false, false);
+        for (const QString &text : made)
+            QVERIFY2(!text.contains("???"), qPrintable(text));
+
+        const QString path = m_home->filePath("links.oif");
+        QVERIFY(MyOifFileReader(window.installation()).saveOifToDisk(path, true, true, true));
+        w.log.clear();
+        MyOifManager reread;
+        QVERIFY(MyOifFileReader(&reread).read(path, false));
+        QVERIFY2(!w.log.containsPart("Unexpected Type action"), qPrintable(w.log.messages().join('\n')));
+        QBaseModule *buttons = reread.getModuleBySerial(f.buttons->getSerial());
+        QVERIFY(buttons);
+        QInputIo *again = dynamic_cast<QInputIo *>(TreeFixture::io(buttons, 2));
+        QVERIFY(again);
+        QStringList read;
+        for (int i = 0; i < again->getNumberOfLink(); ++i)
+            read << again->getLink(i)->getDescription(false, false);
+        QCOMPARE(read, made);
     }
 
     // With an editor: nothing joins the installation before it is accepted.
