@@ -307,7 +307,9 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
+        // A rejected scan asks the master for nothing more.
         reject();
+        return;
     }
     switch (m_taskIndex) {
     case 0: {
@@ -378,13 +380,15 @@ void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDe
 {
     Q_UNUSED(frame)
     qInfo() << "Fail to send frame :" << int(error);
-    Status next = MyTreatComPc::TaskWip;
+    Status next = MyTreatComPc::TaskTimeout;
     if (error == MyTreatComPc::ErrorTaskNoAnswer) {
         m_errorText = tr("No reply, abort");
-        next = MyTreatComPc::TaskTimeout;
     } else if (error == MyTreatComPc::ErrorTaskTimeout) {
         m_errorText = tr("System seems to be slow, abort");
-        next = MyTreatComPc::TaskTimeout;
+    } else {
+        // The step was not answered: going on would scan on a guess.
+        m_errorText = m_treatComPc->getComErrorText(error);
+        next = MyTreatComPc::TaskError;
     }
     QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, next));
@@ -416,6 +420,7 @@ void MyScanForm::cb_formTreatFrame(MyFrameDec frame)
                            "problem persists, restart your Master.")
                             .arg(QStringLiteral("<br>")));
         reject();
+        return;
     }
     switch (m_taskIndex) {
     case 1:

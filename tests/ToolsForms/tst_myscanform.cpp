@@ -231,6 +231,49 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // The simulated master itself refuses, runs out of time or stays
+    // silent; a frame the engine cannot send fails the step too. Each ends
+    // the scan with its box, and a scan that never started is not started
+    // after the box.
+    void simulatedMasterTroublesEndTheScan_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("scanAsked");
+        QTest::newRow("busy") << "busy" << "Master is busy." << false;
+        QTest::newRow("scan out of time") << "outOfTime" << "Master encountered issues" << true;
+        QTest::newRow("no answer") << "silent" << "No reply, abort" << false;
+        // The engine's own text for the failure.
+        QTest::newRow("send refused by the engine") << "refused" << QString() << false;
+    }
+    void simulatedMasterTroublesEndTheScan()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, told);
+        QFETCH(bool, scanAsked);
+        if (trouble == QLatin1String("busy")) {
+            f.master->switches().answerBusy = true;
+        } else if (trouble == QLatin1String("outOfTime")) {
+            f.master->switches().taskOutOfTime = MyTreatComPc::TASKSCAN;
+        } else if (trouble == QLatin1String("silent")) {
+            f.master->switches().dropFrames = true;
+        } else {
+            f.engine->failingCommand = E::COASKVERSION;
+            f.engine->failure = MyTreatComPc::ErrorTaskData;
+            told = f.engine->getComErrorText(MyTreatComPc::ErrorTaskData);
+        }
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
+        QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTest::qWait(300);
+        QCOMPARE(prompts.told.size(), 1);
+        QCOMPARE(!f.framesOf(E::COSCAN).isEmpty(), scanAsked);
+    }
+
     void masterWithoutSoftwareIsNotScanned()
     {
         f.master->setMasterVersion(QVersionNumber(0, 0, 0));
