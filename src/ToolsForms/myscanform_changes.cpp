@@ -358,16 +358,19 @@ void MyScanForm::applyChanges()
     m_addList.clear();
 }
 
+// A card is taken when a module of the installation has it or an entry of
+// any list has it or is to take it: a present, away, new or added module.
 bool MyScanForm::checkAddressFree(quint32 card)
 {
-    for (const MyReplacedCardInfo &entry : qAsConst(m_presentList)) {
-        if (entry.getCard() != card)
-            continue;
-        m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
-                        tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
-        return false;
-    }
-    return true;
+    bool taken = m_oifManager && m_oifManager->getModuleBySerial(card);
+    for (const QList<MyReplacedCardInfo> *list : {&m_presentList, &m_awayList, &m_newList, &m_addList})
+        for (const MyReplacedCardInfo &entry : *list)
+            taken = taken || entry.getCard() == card || (entry.getNewCard() != 0 && entry.getNewCard() == card);
+    if (!taken)
+        return true;
+    m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
+                    tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
+    return false;
 }
 
 // The row of the menu action that sent the signal, -1 (after a log line)

@@ -375,6 +375,7 @@ private slots:
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
         QVERIFY(dimmer);
         dimmer->setAway(true);
+        dimmer->setName(QStringLiteral("Hall \"north\""));
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
         const quint32 card = dimmer->getSerial();
@@ -402,6 +403,9 @@ private slots:
         const QString local = QStringLiteral("0x%1").arg(dimmer->getOv2Offset(), 4, 16, QLatin1Char('0'));
         QVERIFY2(log.last().contains(QStringLiteral("\"%1\";\"%2\";\"1234\";3.2;").arg(dimmer->getOv2Offset()).arg(local)),
                  qPrintable(log.last()));
+        // The quotes of the name are doubled inside its field.
+        QVERIFY2(log.last().contains(QStringLiteral("Hall \"\"north\"\"")), qPrintable(log.last()));
+        QVERIFY(!log.last().contains(QStringLiteral("Hall \"north")));
         const QStringList txt = reportLines(QStringLiteral("module_report.txt"));
         QCOMPARE(txt, texts(&dialog, "listWidgetPresent"));
     }
@@ -503,10 +507,19 @@ private slots:
         QVERIFY(!module->isAway());
     }
 
+    // The number of any module is taken, be it present or away.
+    void replacementByATakenNumberAsksAgain_data()
+    {
+        QTest::addColumn<bool>("otherAway");
+        QTest::newRow("a present module's number") << false;
+        QTest::newRow("an away module's number") << true;
+    }
     void replacementByATakenNumberAsksAgain()
     {
+        QFETCH(bool, otherAway);
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
         QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        other->setAway(otherAway);
         const quint32 card = dimmer->getSerial();
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
@@ -516,8 +529,11 @@ private slots:
             return int(QDialog::Accepted);
         });
         auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
-        const int row = dialog.presentList().size() - 2;
-        QCOMPARE(dialog.presentList().at(row).getCard(), card);
+        int row = -1;
+        for (int i = 0; i < dialog.presentList().size(); ++i)
+            if (dialog.presentList().at(i).getCard() == card)
+                row = i;
+        QVERIFY(row >= 0);
         QMenu menu(present);
         QAction *replace = menu.addAction(QStringLiteral("Replace"));
         replace->setData(row);
