@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
 #include "myscanform.h"
@@ -441,6 +442,104 @@ private slots:
         }
         QCOMPARE(f.oif->getModuleList().size(), before - 1);
         QVERIFY(!f.oif->getModuleBySerial(card));
+        QVERIFY(prompts.told.isEmpty());
+    }
+
+    // A deletion whose module went away meanwhile is skipped; the changes
+    // after it still apply.
+    void aDeletionWithoutModuleDoesNotStopTheOthers()
+    {
+        LogCapture log;
+        QBaseModule *first = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *second = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        const quint32 firstCard = first->getSerial();
+        const quint32 secondCard = second->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        for (quint32 card : {firstCard, secondCard}) {
+            for (int i = 0; i < dialog.presentList().size(); ++i)
+                if (dialog.presentList().at(i).getCard() == card)
+                    present->setCurrentRow(i);
+            QTest::keyClick(present, Qt::Key_Delete);
+        }
+        QCOMPARE(dialog.newList().size(), 2);
+        delete f.oif->takeModule(first);
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(secondCard));
+        QVERIFY(log.containsPart(QStringLiteral("No module to delete at")));
+    }
+
+    // The keys of the lists refuse what their menus refuse: a built-in
+    // module is neither deleted nor replaced from this dialog.
+    void keysRefuseABuiltInModule_data()
+    {
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("delete, away") << true << int(Qt::Key_Delete) << "can not be removed";
+        QTest::newRow("replace, away") << true << int(Qt::Key_Return) << "can not be directly replaced";
+        QTest::newRow("replace, present") << false << int(Qt::Key_Return) << "can not be directly replaced";
+    }
+    void keysRefuseABuiltInModule()
+    {
+        QFETCH(bool, away);
+        QFETCH(int, key);
+        QFETCH(QString, told);
+        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        builtIn->setBuiltIn(true);
+        builtIn->setAway(away);
+        const quint32 card = builtIn->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        bool replaceAsked = false;
+        dialog.setReplaceRunner([&](MyReplaceForm &) {
+            replaceAsked = true;
+            return int(QDialog::Rejected);
+        });
+        auto *list = dialog.findChild<QListWidget *>(away ? QStringLiteral("listWidgetAway")
+                                                          : QStringLiteral("listWidgetPresent"));
+        const QList<MyReplacedCardInfo> entries = away ? dialog.awayList() : dialog.presentList();
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).getCard() == card)
+                list->setCurrentRow(i);
+        QCOMPARE(list->currentRow() >= 0, true);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Return ? Qt::AltModifier : Qt::NoModifier;
+        QTest::keyClick(list, Qt::Key(key), modifiers);
+        QCOMPARE(prompts.told.size(), 1);
+        QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
+        QVERIFY(!replaceAsked);
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(f.oif->getModuleBySerial(card), builtIn);
+    }
+
+    // A module found on the bus and added, then given another number with
+    // Alt+Return, is created under that number.
+    void anAddedModuleRenumberedByKeyIsCreatedSo()
+    {
+        const quint32 newCard = (quint32(QBaseModuleDefs::TypeOjoq01) << 24) | 0x123456;
+        f.masterModule->scanCards = installationAnswers() << scanned(newCard, QVersionNumber(3));
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(newCard, 16)});
+        auto *fresh = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetNew"));
+        fresh->setCurrentRow(0);
+        QTest::keyClick(fresh, Qt::Key_Insert);
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        for (int i = 0; i < dialog.presentList().size(); ++i)
+            if (dialog.presentList().at(i).getCard() == newCard)
+                present->setCurrentRow(i);
+        dialog.setReplaceRunner([](MyReplaceForm &form) {
+            form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(77);
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(present, Qt::Key_Return, Qt::AltModifier);
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(newCard));
+        QVERIFY(f.oif->getModuleBySerial((newCard & 0xFF000000u) | 77));
         QVERIFY(prompts.told.isEmpty());
     }
 
