@@ -28,6 +28,8 @@ public:
     void setFeldquinModeOn(bool on);
     bool isDebugMenuOn() const { return m_debugMenuOn; }
     bool isFeldquinModeOn() const { return m_feldquinModeOn; }
+    // Whether the mode exchange with the master runs; codes wait for its end.
+    bool isExchangeRunning() const { return m_taskIndex != 0; }
 
     // The typed characters kept between boxes; tests start from empty.
     static void clearTypedBuffer();

@@ -40,12 +40,11 @@ QString MyDldLogFileForm::logFilePath()
 
 void MyDldLogFileForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
-    if (m_ended)
+    if (!beginPass(m_taskIndex, taskStatus))
         return;
-    qDebug() << "task idx " << m_taskIndex << " taskStatus " << taskStatus;
     switch (taskStatus) {
     case MyTreatComPc::TaskOk:
-        settleCurrentRow(kIconDone);
+    case MyTreatComPc::TaskWip:
         break;
     case MyTreatComPc::TaskError:
         m_errorOccurred = true;
@@ -54,9 +53,6 @@ void MyDldLogFileForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskS
     case MyTreatComPc::TaskTimeout:
         queueCall("cb_formEndOfTask", MyTreatComPc::TaskTimeout);
         return;
-    case MyTreatComPc::TaskWip:
-        setRowIcon(m_currentRow, kIconRunning);
-        break;
     case MyTreatComPc::TaskAborted:
     case MyTreatComPc::TaskTimeoutInTask:
         settleCurrentRow(kIconFailed);
@@ -113,37 +109,21 @@ void MyDldLogFileForm::stepTransfer()
 
 void MyDldLogFileForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
-    if (m_ended) {
-        // A report after the end: nothing more to do, nothing left holding.
-        releaseFileTransfer();
+    if (droppedAfterEnd(m_taskIndex, taskStatus))
         return;
-    }
-    qDebug() << "End of subtask" << m_taskIndex << taskStatus;
     ++m_taskIndex;
     queueCall("cb_formTaskManager", taskStatus);
 }
 
-void MyDldLogFileForm::cb_sendOif_status(MyFrameDec frame)
+bool MyDldLogFileForm::inTransferStep() const
 {
-    if (treatFileReport(frame) != MyTreatComPc::TaskError)
-        return;
-    if (m_waitingInit) {
-        stopInitWait();
-        cb_endOfSubTask(MyTreatComPc::TaskError);
-    } else if (m_taskIndex == kStepTransfer && concludeTransfer()) {
-        cb_endOfSubTask(MyTreatComPc::TaskError);
-    }
-}
-
-void MyDldLogFileForm::cb_waitInitFrame(MyFrameDec frame)
-{
-    treatInitReport(frame, false);
+    return m_taskIndex == kStepTransfer;
 }
 
 void MyDldLogFileForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
     Q_UNUSED(frame)
-    if (m_ended || m_treatComPc->getCurrentSubTask() != MyTreatComPc::SubTaskNone)
+    if (sendErrorOutsideStep())
         return;
     const Status status = statusOfSendError(error, true);
     if (status == MyTreatComPc::TaskWip && m_taskIndex == kStepWait)
@@ -153,8 +133,8 @@ void MyDldLogFileForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyF
 
 void MyDldLogFileForm::cb_formTreatFrame(MyFrameDec frame)
 {
-    if (frame.getCommand() == E::CONACK)
-        qDebug() << "NACK received, drop this frame";
+    // The transfer and the wait listen to the engine's every frame.
+    isDroppedNack(frame);
 }
 
 void MyDldLogFileForm::cb_timerUpdate()

@@ -33,11 +33,10 @@ public slots:
     void cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
     void cb_formTreatFrame(MyFrameDec frame);
     void cb_timerUpdate();
-    void cb_sendOif_status(MyFrameDec frame);
-    void cb_waitInitFrame(MyFrameDec frame);
     void reject() override;
 
 private:
+    bool inTransferStep() const override;
     void runStep();
     void stepTransfer();
 

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -63,7 +64,11 @@ MyReplacedCardInfo entryOfModule(const QBaseModule *module, int index)
 }
 
 QString hex(quint32 value, int width) { return QStringLiteral("0x%1").arg(value, width, 16, QLatin1Char('0')); }
-QString quoted(const QString &value) { return QLatin1Char('"') + value + QStringLiteral("\";"); }
+// A quote inside a field is doubled, so a name holding one keeps its field.
+QString quoted(QString value)
+{
+    return QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QStringLiteral("\";");
+}
 QString plain(const QString &value) { return value + QLatin1Char(';'); }
 
 // "X (req v<version>)" when a module below the version with the fix runs
@@ -78,7 +83,8 @@ QString riskField(RiskCheck check, quint32 card, const QVersionNumber &version)
     return QStringLiteral("X (req v%1)").arg(required.toString());
 }
 
-// The three report files, each skipped when it cannot be opened.
+// The three report files, each skipped when it cannot be opened; each
+// replaces the one before only once it is whole.
 class ModuleReports {
 public:
     explicit ModuleReports(bool enabled)
@@ -89,12 +95,18 @@ public:
             static const char *const names[] = {"module_report.csv", "module_report_for_log.csv",
                                                 "module_report.txt"};
             m_files[i].setFileName(MyScanForm::reportPath(QLatin1String(names[i])));
-            m_files[i].open(QIODevice::WriteOnly | QIODevice::Truncate);
+            m_files[i].open(QIODevice::WriteOnly);
         }
         write(Csv, "ModType;Full address;Full address hex;Serial;Version;Away;Buffer overflow ?;"
                    "Can serial be corrupted ?;");
         write(LogCsv, "ModType;ModName;Full address;Full address hex;Locale address;Locale address hex;Serial;"
                       "Version;");
+    }
+    ~ModuleReports()
+    {
+        for (QSaveFile &file : m_files)
+            if (file.isOpen() && !file.commit())
+                qWarning() << "Module report not written:" << file.fileName() << file.errorString();
     }
 
     void present(const MyReplacedCardInfo &entry, const QBaseModule *module, const QString &text)
@@ -138,7 +150,7 @@ private:
         if (m_files[f].isOpen())
             m_files[f].write(line.toUtf8() + "\r\n");
     }
-    QFile m_files[3];
+    QSaveFile m_files[3];
 };
 
 } // namespace
@@ -307,7 +319,9 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
+        // A rejected scan asks the master for nothing more.
         reject();
+        return;
     }
     switch (m_taskIndex) {
     case 0: {
@@ -378,13 +392,15 @@ void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDe
 {
     Q_UNUSED(frame)
     qInfo() << "Fail to send frame :" << int(error);
-    Status next = MyTreatComPc::TaskWip;
+    Status next = MyTreatComPc::TaskTimeout;
     if (error == MyTreatComPc::ErrorTaskNoAnswer) {
         m_errorText = tr("No reply, abort");
-        next = MyTreatComPc::TaskTimeout;
     } else if (error == MyTreatComPc::ErrorTaskTimeout) {
         m_errorText = tr("System seems to be slow, abort");
-        next = MyTreatComPc::TaskTimeout;
+    } else {
+        // The step was not answered: going on would scan on a guess.
+        m_errorText = m_treatComPc->getComErrorText(error);
+        next = MyTreatComPc::TaskError;
     }
     QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, next));
@@ -416,6 +432,7 @@ void MyScanForm::cb_formTreatFrame(MyFrameDec frame)
                            "problem persists, restart your Master.")
                             .arg(QStringLiteral("<br>")));
         reject();
+        return;
     }
     switch (m_taskIndex) {
     case 1:

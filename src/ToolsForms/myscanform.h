@@ -120,7 +120,7 @@ private:
     int rowOfMenuAction(QWidget *list, const char *notHandled) const;
     bool checkAddressFree(quint32 card);
     bool refusesReplacement(const MyReplacedCardInfo &entry);
-    void replacePresentRow(int row, bool withAddList);
+    void replacePresentRow(int row);
     void replaceAwayRow(int row, bool quietIndex);
     int runReplaceForm(MyReplaceForm &form);
     void stopTaskbar();

@@ -255,8 +255,8 @@ void MyScanForm::on_listWidgetPresent_keyPressSignal(QKeyEvent *event, QListWidg
     if (isDeleteKey(event)) {
         deletePresentEntry(row);
         event->accept();
-    } else if (isReplaceKey(event)) {
-        replacePresentRow(row, false);
+    } else if (isReplaceKey(event) && !refusesReplacement(m_presentList.at(row))) {
+        replacePresentRow(row);
     }
 }
 
@@ -279,16 +279,14 @@ void MyScanForm::on_listWidgetAway_keyPressSignal(QKeyEvent *event, QListWidgetI
     if (row < 0 || row >= m_awayList.size())
         return;
     QBaseModule *module = m_oifManager->getModuleBySerial(m_awayList.at(row).getCard());
+    // The keys refuse what the menu refuses.
     if (module && isReplaceKey(event)) {
-        replaceAwayRow(row, true);
+        if (!refusesReplacement(m_awayList.at(row)))
+            replaceAwayRow(row, true);
         return;
     }
-    if (!module || isMasterModule(module) || !isDeleteKey(event))
+    if (!module || isMasterModule(module) || !isDeleteKey(event) || refusesDeletion(module, m_awayList.at(row)))
         return;
-    if (m_oifManager->isModuleUsed(module)) {
-        refusesDeletion(module, m_awayList.at(row));
-        return;
-    }
     m_deleteList << m_awayList.takeAt(row);
     refreshLists();
 }
@@ -305,8 +303,11 @@ void MyScanForm::applyChanges()
 {
     for (const MyReplacedCardInfo &entry : qAsConst(m_deleteList)) {
         QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
-        if (!module)
-            return;
+        if (!module) {
+            // Gone already: the other changes still apply.
+            qWarning() << "No module to delete at" << QString::number(entry.getCard(), 16);
+            continue;
+        }
         m_oifManager->deleteFromScreen(module);
         delete m_oifManager->takeModule(module);
     }
@@ -349,8 +350,8 @@ void MyScanForm::applyChanges()
             entry.setCard(entry.getNewCard());
         QBaseModuleDefs::ModuleType type;
         if (!QBaseModuleDefs::validateModuleType(quint8(entry.getCard() >> 24), type)) {
-            qDebug() << "Invalid address" << QString::number(entry.getCard(), 16);
-            return;
+            qWarning() << "Invalid address" << QString::number(entry.getCard(), 16);
+            continue;
         }
         m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255);
         m_presentList << entry;
@@ -358,16 +359,19 @@ void MyScanForm::applyChanges()
     m_addList.clear();
 }
 
+// A card is taken when a module of the installation has it or an entry of
+// any list has it or is to take it: a present, away, new or added module.
 bool MyScanForm::checkAddressFree(quint32 card)
 {
-    for (const MyReplacedCardInfo &entry : qAsConst(m_presentList)) {
-        if (entry.getCard() != card)
-            continue;
-        m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
-                        tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
-        return false;
-    }
-    return true;
+    bool taken = m_oifManager && m_oifManager->getModuleBySerial(card);
+    for (const QList<MyReplacedCardInfo> *list : {&m_presentList, &m_awayList, &m_newList, &m_addList})
+        for (const MyReplacedCardInfo &entry : *list)
+            taken = taken || entry.getCard() == card || (entry.getNewCard() != 0 && entry.getNewCard() == card);
+    if (!taken)
+        return true;
+    m_prompts->tell(this, QMessageBox::Critical, tr("Error Module already exist"),
+                    tr("The address (%1) is already used.\nPlease select an other one.").arg(card & 0xFFFFFF));
+    return false;
 }
 
 // The row of the menu action that sent the signal, -1 (after a log line)
@@ -418,10 +422,11 @@ void MyScanForm::cb_replacePresent()
         return;
     }
     if (!refusesReplacement(m_presentList.at(row)))
-        replacePresentRow(row, true);
+        replacePresentRow(row);
 }
 
-void MyScanForm::replacePresentRow(int row, bool withAddList)
+// A module still to be added takes the new number in the add list too.
+void MyScanForm::replacePresentRow(int row)
 {
     for (;;) {
         MyReplaceForm form(this, {}, m_presentList.at(row));
@@ -434,7 +439,7 @@ void MyScanForm::replacePresentRow(int row, bool withAddList)
             return;
         if (!checkAddressFree(newCard))
             continue;
-        const int added = withAddList ? m_addList.indexOf(m_presentList.at(row)) : -1;
+        const int added = m_addList.indexOf(m_presentList.at(row));
         if (added >= 0)
             m_addList[added].setNewCard(newCard);
         m_presentList[row].setNewCard(newCard);

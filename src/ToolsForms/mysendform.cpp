@@ -52,6 +52,7 @@ MySendForm::MySendForm(QWidget *parent, MyTreatComPc *engine, const QString &fil
     qRegisterMetaType<ActionType>("MySendForm::ActionType");
     ui->setupUi(this);
     bindForm(ui->listWidgetStatus, ui->progressBarRead, ui->buttonBox);
+    m_initReportDetails = true;
     if (checkStart(true) != Start::Ready)
         return;
     startTaskbar();
@@ -110,12 +111,11 @@ void MySendForm::refused()
 
 void MySendForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
-    if (m_ended)
+    if (!beginPass(m_taskIndex, taskStatus))
         return;
-    qDebug() << "task idx " << m_taskIndex << " taskStatus " << taskStatus;
     switch (taskStatus) {
     case MyTreatComPc::TaskOk:
-        settleCurrentRow(kIconDone);
+    case MyTreatComPc::TaskWip:
         break;
     case MyTreatComPc::TaskError:
     case MyTreatComPc::TaskTimeout:
@@ -140,9 +140,6 @@ void MySendForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
             m_errorOccurred = true;
         queueEnd(taskStatus);
         return;
-    case MyTreatComPc::TaskWip:
-        setRowIcon(m_currentRow, kIconRunning);
-        break;
     case MyTreatComPc::TaskAborted:
         settleCurrentRow(kIconFailed);
         m_errorOccurred = true;
@@ -503,11 +500,7 @@ bool MySendForm::prepareIpModuleList()
 
 void MySendForm::cb_formTreatFrame(MyFrameDec myFrame)
 {
-    if (myFrame.getCommand() == E::CONACK) {
-        qDebug() << "NACK received, drop this frame";
-        return;
-    }
-    if (s_dhcpWarningOpen || m_ended)
+    if (isDroppedNack(myFrame) || s_dhcpWarningOpen || m_ended)
         return;
     const QByteArray &data = myFrame.getData();
     switch (m_taskIndex) {
@@ -660,7 +653,7 @@ void MySendForm::answerModuleVersion(const MyFrameDec &frame)
 void MySendForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
     Q_UNUSED(sentFrame)
-    if (m_ended || m_treatComPc->getCurrentSubTask() != MyTreatComPc::SubTaskNone)
+    if (sendErrorOutsideStep())
         return;
     // At step 8 a failed module leaves the list instead of being asked again.
     Status status = statusOfSendError(error, m_taskIndex != 8);
@@ -680,12 +673,8 @@ void MySendForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDe
 
 void MySendForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
-    if (m_ended) {
-        // A report after the end: nothing more to do, nothing left holding.
-        releaseFileTransfer();
+    if (droppedAfterEnd(m_taskIndex, taskStatus))
         return;
-    }
-    qDebug() << "End of subtask" << m_taskIndex << taskStatus;
     if (taskStatus == MyTreatComPc::TaskTimeout && m_currentModule)
         m_currentModule->setAway(true);
     if (m_moduleList.isEmpty())
@@ -725,25 +714,9 @@ void MySendForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 
 // --- reports of the master ------------------------------------------------------------
 
-void MySendForm::cb_sendOif_status(MyFrameDec frame)
+bool MySendForm::inTransferStep() const
 {
-    if (treatFileReport(frame) != MyTreatComPc::TaskError)
-        return;
-    // The master refused the file. The transfer step ends once: here, when
-    // the client has not ended it yet, or at the start of the wait.
-    if (m_waitingInit) {
-        stopInitWait();
-        cb_endOfSubTask(MyTreatComPc::TaskError);
-    } else if (m_taskIndex == 16 && concludeTransfer()) {
-        cb_endOfSubTask(MyTreatComPc::TaskError);
-    } else {
-        m_fileRefused = true;
-    }
-}
-
-void MySendForm::cb_waitInitFrame(MyFrameDec frame)
-{
-    treatInitReport(frame, true);
+    return m_taskIndex == 16;
 }
 
 // --- the user -----------------------------------------------------------------------

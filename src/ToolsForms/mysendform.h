@@ -60,15 +60,14 @@ public slots:
     void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value);
     void cb_formTreatFrame(MyFrameDec myFrame);
     void cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame);
-    void cb_waitInitFrame(MyFrameDec frame);
     void cb_listWidgetStatus_itemDoubleClicked(QListWidgetItem *item);
     void cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus taskStatus);
-    void cb_sendOif_status(MyFrameDec frame);
     void cb_timerUpdate();
     void on_buttonBox_clicked(QAbstractButton *button);
     void reject() override;
 
 private:
+    bool inTransferStep() const override;
     void queuePass(MyTreatComPc::returnOfTaskStatus status);
     void queueEnd(MyTreatComPc::returnOfTaskStatus status);
     void queueEndOfSubTask(MyTreatComPc::returnOfTaskStatus status);
@@ -100,7 +99,6 @@ private:
     QBaseModule *m_currentModule = nullptr;
     MyLcdContentSender *m_lcdSender = nullptr;
     int m_result = 0;
-    bool m_fileRefused = false;
     int m_attemptStep = -1;
     int m_eraseWaitMs = kEraseWaitMs;
 

@@ -113,6 +113,41 @@ MyTransferStepForm::Start MyTransferStepForm::checkStart(bool warnOutdatedDmx)
     return Start::Ready;
 }
 
+bool MyTransferStepForm::beginPass(int step, MyTreatComPc::returnOfTaskStatus status)
+{
+    if (m_ended)
+        return false;
+    qDebug() << "task idx " << step << " taskStatus " << status;
+    if (status == MyTreatComPc::TaskOk)
+        settleCurrentRow(kIconDone);
+    else if (status == MyTreatComPc::TaskWip)
+        setRowIcon(m_currentRow, kIconRunning);
+    return true;
+}
+
+bool MyTransferStepForm::droppedAfterEnd(int step, MyTreatComPc::returnOfTaskStatus status)
+{
+    if (m_ended) {
+        releaseFileTransfer();
+        return true;
+    }
+    qDebug() << "End of subtask" << step << status;
+    return false;
+}
+
+bool MyTransferStepForm::sendErrorOutsideStep() const
+{
+    return m_ended || m_treatComPc->getCurrentSubTask() != MyTreatComPc::SubTaskNone;
+}
+
+bool MyTransferStepForm::isDroppedNack(const MyFrameDec &frame)
+{
+    if (frame.getCommand() != MyFrameDecEnum::CONACK)
+        return false;
+    qDebug() << "NACK received, drop this frame";
+    return true;
+}
+
 void MyTransferStepForm::startTaskbar()
 {
     m_taskbarWindow = window();
@@ -368,6 +403,27 @@ int MyTransferStepForm::treatFileReport(const MyFrameDec &frame)
         return -1;
     addStepRow(text, kIconFailed);
     return MyTreatComPc::TaskError;
+}
+
+void MyTransferStepForm::cb_sendOif_status(MyFrameDec frame)
+{
+    if (treatFileReport(frame) != MyTreatComPc::TaskError)
+        return;
+    // The transfer step ends once: here, when the client has not ended it
+    // yet, or at the start of the wait.
+    if (m_waitingInit) {
+        stopInitWait();
+        endSubTaskNow(MyTreatComPc::TaskError);
+    } else if (inTransferStep() && concludeTransfer()) {
+        endSubTaskNow(MyTreatComPc::TaskError);
+    } else {
+        m_fileRefused = true;
+    }
+}
+
+void MyTransferStepForm::cb_waitInitFrame(MyFrameDec frame)
+{
+    treatInitReport(frame, m_initReportDetails);
 }
 
 void MyTransferStepForm::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)

@@ -48,6 +48,10 @@ public slots:
     void cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal);
     void cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask currentTask, int index,
                      MyTreatComPc::ComError errorStatus);
+    // The master's report on the file: a refusal ends the transfer step,
+    // or the wait when it came late.
+    void cb_sendOif_status(MyFrameDec frame);
+    void cb_waitInitFrame(MyFrameDec frame);
 
 protected:
     static const QString kIconRunning;
@@ -65,6 +69,20 @@ protected:
     // The checks of the engine, the installation, its file and the connected
     // master; an empty installation queues the end with TaskError.
     Start checkStart(bool warnOutdatedDmx);
+    // The start of each pass of the step machine: false after the end; else
+    // the row of the step that ended settles on success and shows it runs
+    // again on TaskWip. The caller deals with the other statuses.
+    bool beginPass(int step, MyTreatComPc::returnOfTaskStatus status);
+    // The start of each end of a sub-task: true when the task already ended
+    // (the late report is dropped and nothing is left holding).
+    bool droppedAfterEnd(int step, MyTreatComPc::returnOfTaskStatus status);
+    // A send error the step machine does not deal with: after the end, or
+    // while an engine sub-task handles its own frames.
+    bool sendErrorOutsideStep() const;
+    // A refusal of the master is answered by the frame's own step.
+    static bool isDroppedNack(const MyFrameDec &frame);
+    // Whether the transfer step is the one running.
+    virtual bool inTransferStep() const = 0;
     void startTaskbar();
     void setBusy();
     // The end: only a Close button, and the taskbar left stopped after a
@@ -134,6 +152,10 @@ protected:
     bool m_waitingInit = false;
     bool m_reportListening = false;
     bool m_transferConcluded = false;
+    // The master refused the file after the client was done with it.
+    bool m_fileRefused = false;
+    // The wait shows the master's warnings and why it cannot open the file.
+    bool m_initReportDetails = false;
     quint16 m_fileServerPort;
     int m_initWaitMs = kInitWaitMs;
     int m_stepAttempts = 0;

@@ -20,10 +20,12 @@
 
 // An engine whose IR-code sub-task and module frames a test scripts: the
 // emitters named in `refusedEmitters` are refused without an end; frames
-// of `failingCommand` fail on the wire with `failure`.
+// of `failingCommand` fail on the wire with `failure`. With `realIrWrite`
+// the IR codes go to the emitters behind the simulated master.
 class ScriptedEngine : public MyTreatComPc {
 public:
     using MyTreatComPc::MyTreatComPc;
+    bool realIrWrite = false;
     QList<quint32> refusedEmitters;
     QList<quint32> writtenEmitters;
     int failingCommand = -1;
@@ -32,7 +34,8 @@ public:
 
     ComError subTask_WriteIrCode(QBaseModule *module, QByteArray content) override
     {
-        Q_UNUSED(content)
+        if (realIrWrite)
+            return MyTreatComPc::subTask_WriteIrCode(module, content);
         if (refusedEmitters.contains(module->getSerial()))
             return ErrorTaskBusy;
         writtenEmitters << module->getSerial();

@@ -169,6 +169,28 @@ private slots:
         QCOMPARE(modeFrames().last(), QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0200000000000000"));
     }
 
+    // A busy master's refusal is not its mode: no mode is written, nothing
+    // is told, and the box takes a code again afterwards.
+    void aBusyMasterKeepsItsMode()
+    {
+        LogCapture log;
+        f.master->switches().answerBusy = true;
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, "wimplon");
+        QTRY_VERIFY(!modeFrames().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return !box.isExchangeRunning(); }, 20000));
+        QVERIFY(!modeFrames().contains(QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0500000000000001")));
+        for (const QByteArray &frame : modeFrames())
+            QCOMPARE(frame, QByteArray(1, char(E::COASKMODEMASTER)));
+        QVERIFY(prompts.told.isEmpty());
+        f.master->switches().answerBusy = false;
+        f.master->setMasterMode(QByteArray(1, char(0x05)));
+        QTest::keyClicks(&box, "wimplon");
+        QTRY_COMPARE(modeFrames().last(), QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0500000000000001"));
+    }
+
     void escapePassesTheFilter()
     {
         ScriptedPrompts prompts;

@@ -114,6 +114,23 @@ private slots:
         QVERIFY(dialog->taskbarProgress()->isStopped());
     }
 
+    // A busy master refuses to serve its log: the download fails and the
+    // dialog stays open with its rows.
+    void aBusyMasterFailsTheDownload()
+    {
+        LogCapture log;
+        f.master->switches().answerBusy = true;
+        ScriptedPrompts prompts;
+        QScopedPointer<MyDldLogFileForm> dialog(makeDialog(prompts));
+        dialog->show();
+        QVERIFY(MasterToolFixture::waitEnd(dialog.data(), 30000));
+        const QStringList shown = MasterToolFixture::rows(dialog.data());
+        QVERIFY2(shown.contains(QStringLiteral("    Error while sending application.")), qPrintable(shown.join('\n')));
+        QVERIFY(!shown.contains(QStringLiteral("File transfered with success.")));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->taskbarProgress()->isStopped());
+    }
+
     void aFrameThatKeepsFailingEndsTheDownload()
     {
         LogCapture log;

@@ -145,6 +145,19 @@ private slots:
         QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
     }
 
+    // The refusals of a busy master are no version: the read ends when the
+    // question runs out of time, without asking for the application.
+    void aBusyMasterEndsTheRead()
+    {
+        LogCapture log;
+        f.master->switches().answerBusy = true;
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts, 30000), int(QDialog::Rejected));
+        QVERIFY(f.framesOf(E::COASKDATA).isEmpty());
+        QVERIFY(target.getModuleList().isEmpty());
+    }
+
     void aTransferThatCannotBeginEndsTheRead()
     {
         LogCapture log;

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
 #include "myscanform.h"
@@ -231,6 +232,49 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // The simulated master itself refuses, runs out of time or stays
+    // silent; a frame the engine cannot send fails the step too. Each ends
+    // the scan with its box, and a scan that never started is not started
+    // after the box.
+    void simulatedMasterTroublesEndTheScan_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("scanAsked");
+        QTest::newRow("busy") << "busy" << "Master is busy." << false;
+        QTest::newRow("scan out of time") << "outOfTime" << "Master encountered issues" << true;
+        QTest::newRow("no answer") << "silent" << "No reply, abort" << false;
+        // The engine's own text for the failure.
+        QTest::newRow("send refused by the engine") << "refused" << QString() << false;
+    }
+    void simulatedMasterTroublesEndTheScan()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, told);
+        QFETCH(bool, scanAsked);
+        if (trouble == QLatin1String("busy")) {
+            f.master->switches().answerBusy = true;
+        } else if (trouble == QLatin1String("outOfTime")) {
+            f.master->switches().taskOutOfTime = MyTreatComPc::TASKSCAN;
+        } else if (trouble == QLatin1String("silent")) {
+            f.master->switches().dropFrames = true;
+        } else {
+            f.engine->failingCommand = E::COASKVERSION;
+            f.engine->failure = MyTreatComPc::ErrorTaskData;
+            told = f.engine->getComErrorText(MyTreatComPc::ErrorTaskData);
+        }
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
+        QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTest::qWait(300);
+        QCOMPARE(prompts.told.size(), 1);
+        QCOMPARE(!f.framesOf(E::COSCAN).isEmpty(), scanAsked);
+    }
+
     void masterWithoutSoftwareIsNotScanned()
     {
         f.master->setMasterVersion(QVersionNumber(0, 0, 0));
@@ -332,6 +376,7 @@ private slots:
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
         QVERIFY(dimmer);
         dimmer->setAway(true);
+        dimmer->setName(QStringLiteral("Hall \"north\""));
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
         const quint32 card = dimmer->getSerial();
@@ -359,6 +404,9 @@ private slots:
         const QString local = QStringLiteral("0x%1").arg(dimmer->getOv2Offset(), 4, 16, QLatin1Char('0'));
         QVERIFY2(log.last().contains(QStringLiteral("\"%1\";\"%2\";\"1234\";3.2;").arg(dimmer->getOv2Offset()).arg(local)),
                  qPrintable(log.last()));
+        // The quotes of the name are doubled inside its field.
+        QVERIFY2(log.last().contains(QStringLiteral("Hall \"\"north\"\"")), qPrintable(log.last()));
+        QVERIFY(!log.last().contains(QStringLiteral("Hall \"north")));
         const QStringList txt = reportLines(QStringLiteral("module_report.txt"));
         QCOMPARE(txt, texts(&dialog, "listWidgetPresent"));
     }
@@ -394,6 +442,104 @@ private slots:
         }
         QCOMPARE(f.oif->getModuleList().size(), before - 1);
         QVERIFY(!f.oif->getModuleBySerial(card));
+        QVERIFY(prompts.told.isEmpty());
+    }
+
+    // A deletion whose module went away meanwhile is skipped; the changes
+    // after it still apply.
+    void aDeletionWithoutModuleDoesNotStopTheOthers()
+    {
+        LogCapture log;
+        QBaseModule *first = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *second = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        const quint32 firstCard = first->getSerial();
+        const quint32 secondCard = second->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        for (quint32 card : {firstCard, secondCard}) {
+            for (int i = 0; i < dialog.presentList().size(); ++i)
+                if (dialog.presentList().at(i).getCard() == card)
+                    present->setCurrentRow(i);
+            QTest::keyClick(present, Qt::Key_Delete);
+        }
+        QCOMPARE(dialog.newList().size(), 2);
+        delete f.oif->takeModule(first);
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(secondCard));
+        QVERIFY(log.containsPart(QStringLiteral("No module to delete at")));
+    }
+
+    // The keys of the lists refuse what their menus refuse: a built-in
+    // module is neither deleted nor replaced from this dialog.
+    void keysRefuseABuiltInModule_data()
+    {
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("delete, away") << true << int(Qt::Key_Delete) << "can not be removed";
+        QTest::newRow("replace, away") << true << int(Qt::Key_Return) << "can not be directly replaced";
+        QTest::newRow("replace, present") << false << int(Qt::Key_Return) << "can not be directly replaced";
+    }
+    void keysRefuseABuiltInModule()
+    {
+        QFETCH(bool, away);
+        QFETCH(int, key);
+        QFETCH(QString, told);
+        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        builtIn->setBuiltIn(true);
+        builtIn->setAway(away);
+        const quint32 card = builtIn->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        bool replaceAsked = false;
+        dialog.setReplaceRunner([&](MyReplaceForm &) {
+            replaceAsked = true;
+            return int(QDialog::Rejected);
+        });
+        auto *list = dialog.findChild<QListWidget *>(away ? QStringLiteral("listWidgetAway")
+                                                          : QStringLiteral("listWidgetPresent"));
+        const QList<MyReplacedCardInfo> entries = away ? dialog.awayList() : dialog.presentList();
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).getCard() == card)
+                list->setCurrentRow(i);
+        QCOMPARE(list->currentRow() >= 0, true);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Return ? Qt::AltModifier : Qt::NoModifier;
+        QTest::keyClick(list, Qt::Key(key), modifiers);
+        QCOMPARE(prompts.told.size(), 1);
+        QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
+        QVERIFY(!replaceAsked);
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(f.oif->getModuleBySerial(card), builtIn);
+    }
+
+    // A module found on the bus and added, then given another number with
+    // Alt+Return, is created under that number.
+    void anAddedModuleRenumberedByKeyIsCreatedSo()
+    {
+        const quint32 newCard = (quint32(QBaseModuleDefs::TypeOjoq01) << 24) | 0x123456;
+        f.masterModule->scanCards = installationAnswers() << scanned(newCard, QVersionNumber(3));
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(newCard, 16)});
+        auto *fresh = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetNew"));
+        fresh->setCurrentRow(0);
+        QTest::keyClick(fresh, Qt::Key_Insert);
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        for (int i = 0; i < dialog.presentList().size(); ++i)
+            if (dialog.presentList().at(i).getCard() == newCard)
+                present->setCurrentRow(i);
+        dialog.setReplaceRunner([](MyReplaceForm &form) {
+            form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(77);
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(present, Qt::Key_Return, Qt::AltModifier);
+        dialog.on_buttonBox_accepted();
+        QVERIFY(!f.oif->getModuleBySerial(newCard));
+        QVERIFY(f.oif->getModuleBySerial((newCard & 0xFF000000u) | 77));
         QVERIFY(prompts.told.isEmpty());
     }
 
@@ -460,10 +606,19 @@ private slots:
         QVERIFY(!module->isAway());
     }
 
+    // The number of any module is taken, be it present or away.
+    void replacementByATakenNumberAsksAgain_data()
+    {
+        QTest::addColumn<bool>("otherAway");
+        QTest::newRow("a present module's number") << false;
+        QTest::newRow("an away module's number") << true;
+    }
     void replacementByATakenNumberAsksAgain()
     {
+        QFETCH(bool, otherAway);
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
         QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 2));
+        other->setAway(otherAway);
         const quint32 card = dimmer->getSerial();
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
@@ -473,8 +628,11 @@ private slots:
             return int(QDialog::Accepted);
         });
         auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
-        const int row = dialog.presentList().size() - 2;
-        QCOMPARE(dialog.presentList().at(row).getCard(), card);
+        int row = -1;
+        for (int i = 0; i < dialog.presentList().size(); ++i)
+            if (dialog.presentList().at(i).getCard() == card)
+                row = i;
+        QVERIFY(row >= 0);
         QMenu menu(present);
         QAction *replace = menu.addAction(QStringLiteral("Replace"));
         replace->setData(row);

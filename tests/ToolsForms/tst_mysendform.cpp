@@ -4,13 +4,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "IoObj/qiremitio.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "globalclass/mycodeirclass.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myfilemanagerclient.h"
+#include "myglobaldata.h"
 #include "myframeconstants.h"
 #include "mysendform.h"
 #include "mytaskbarbutton.h"
 #include "scriptedprompts.h"
+#include "simbusmodule.h"
 
 Q_DECLARE_METATYPE(QList<SimMasterModule::Report>)
 
@@ -280,6 +285,36 @@ private slots:
         QVERIFY(dialog->taskbarProgress()->isStopped());
     }
 
+    void irCodesReachTheEmitterBehindTheMaster()
+    {
+        auto *emitter = dynamic_cast<QIrEmitModule *>(
+            f.addModule(QBaseModuleDefs::TypeOfolkaz01, 0x301, QVersionNumber(1, 0)));
+        QVERIFY(emitter && emitter->getIoCount() > 0);
+        MyCodeIrClass learned;
+        learned.setName(QStringLiteral("Play"));
+        const quint16 raw[] = {9000, 4500, 560, 1690, 560};
+        learned.setRawCode(raw, 5);
+        MyCodeIrClass used;
+        used.setId(f.oif->getGlobalData()->addIrCode(learned));
+        static_cast<QIrEmitIo *>(emitter->getIo(0))->addIrCode(&used);
+        const QByteArray table = emitter->getFatAndCodeTable(f.oif.data());
+        QVERIFY(table.contains(learned.toByteArray()));
+        auto *onTheBus = new SimBusModule(emitter->getSerial(), 1);
+        onTheBus->irMemory().fill(char(0xFF));
+        f.master->addModule(onTheBus);
+        f.engine->realIrWrite = true;
+
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        QVERIFY(waitEnd(dialog.data(), 60000));
+        const QString irRow = QStringLiteral("Checking I.R. codes of %1 (%2)...")
+                                  .arg(emitter->getModuleDescription(false, false), emitter->getReferenceName());
+        QCOMPARE(iconOf(dialog.data(), irRow), QStringLiteral(":/Icons/YesVGreen"));
+        QCOMPARE(onTheBus->irMemory().left(table.size()), table);
+        QVERIFY(!emitter->isAway());
+        QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
+    }
+
     void startupReports_data()
     {
         QTest::addColumn<QList<SimMasterModule::Report>>("reports");
@@ -386,6 +421,23 @@ private slots:
         QVERIFY(dialog->taskbarProgress()->isVisible());
         QVERIFY(dialog->taskbarProgress()->isStopped());
         QCOMPARE(dialog->taskbarProgress()->value(), 100);
+    }
+
+    // A busy master refuses the version question: its refusals are not
+    // answers, so the step runs out of time and nothing is erased or sent.
+    void aBusyMasterIsNeitherErasedNorSent()
+    {
+        LogCapture log;
+        f.master->switches().answerBusy = true;
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        QVERIFY(waitEnd(dialog.data()));
+        const QStringList shown = rows(dialog.data());
+        QVERIFY2(shown.contains(QStringLiteral("No answer from master (timeout).")), qPrintable(shown.join('\n')));
+        QCOMPARE(iconOf(dialog.data(), QStringLiteral("Ask version to Master...")), QStringLiteral(":/Icons/NoXRed"));
+        QVERIFY(framesOf(E::COSETDATA).isEmpty());
+        QVERIFY(f.masterModule->storedFile().isEmpty());
+        QVERIFY(dialog->taskbarProgress()->isStopped());
     }
 
     void aFailingFrameEndsItsStep_data()

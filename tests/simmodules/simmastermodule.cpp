@@ -19,6 +19,7 @@ constexpr quint8 kNetworkAnswer = 40;
 constexpr quint8 kFileReport = 11;
 // The master back at its normal task after a scan.
 constexpr quint8 kTaskNormal = 1;
+constexpr quint8 kTaskScan = 2;
 
 } // namespace
 
@@ -118,6 +119,12 @@ void SimMasterModule::reportScan(const MyFrameDec &request, QList<MyFrameDec> &a
 {
     if (!request.getAckRequest())
         answers.append(answerTo(request, E::COACKN, QByteArray()));
+    if (m_master->switches().taskOutOfTime == kTaskScan) {
+        // The bus did not let the scan end in the master's own time.
+        const char outOfTime[] = {char(E::ERRTASKTIMEOUT), 0, char(kTaskScan)};
+        answers.append(masterReport(E::CONACK, QByteArray(outOfTime, sizeof outOfTime)));
+        return;
+    }
     if (scanReport == ScanReport::Silent)
         return;
     const QList<MyScannedCardInfo> cards = scannedCards();

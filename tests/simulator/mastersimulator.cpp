@@ -249,6 +249,8 @@ MyFrameDec MasterSimulator::masterAnswer(const MyFrameDec &request, int command,
 QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
 {
     QList<MyFrameDec> answers;
+    if (m_switches.answerBusy)
+        return {masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))};
     SimModule *addressed =
         request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED ? module(request.getRxAbsAddress()) : nullptr;
     if (request.getAckRequest() && !(addressed && addressed->acknowledgesItself())) {

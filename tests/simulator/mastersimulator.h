@@ -44,6 +44,8 @@ public:
         QString saltUserOverride;    // the user name the salt line names
         QString saltOverride;        // the salt the salt line carries
         bool omitNonce = false;      // the salt line carries no nonce
+        bool answerBusy = false;     // every bus frame is refused with CONACK ERRBUSY, left undone
+        int taskOutOfTime = 0;       // the task of this code (2: the scan) ends with CONACK ERRTASKTIMEOUT
     };
 
     explicit MasterSimulator(QObject *parent = nullptr);
