@@ -9,6 +9,8 @@
 #include "globalclass/qnodedata.h"
 #include "kew04form.h"
 #include "kusaveno01form.h"
+#include "ModuleObj/myokvo05module.h"
+#include "okvo05form.h"
 #include "mainwindow.h"
 #include "ovezk01form.h"
 #include "owejform.h"
@@ -62,6 +64,16 @@ bool openKusaveno01(MainWindow *window, QNodeData *node)
     return runModal(new kusaveno01form(window, io));
 }
 
+bool openOkvo05(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = io ? io->getParentModule() : nullptr;
+    if (!io)
+        node->getData(&module);
+    return runModal(new okvo05form(window, dynamic_cast<MyOkvo05Module *>(module), window->engine(),
+                                   window->installation(), io));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -74,6 +86,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
     {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
+    {QBaseModuleDefs::TypeOkvo05, &openOkvo05, true},
 };
 
 } // namespace

@@ -130,6 +130,10 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                                     << int(QBaseIoDefs::TypeTempIo) << "kusaveno01form" << "leName";
     QTest::newRow("thermostat push button, module") << int(QBaseModuleDefs::TypeOkusaveno01) << -1
                                                     << "kusaveno01form" << "leName";
+    QTest::newRow("touch screen, LED") << int(QBaseModuleDefs::TypeOkvo05) << int(QBaseIoDefs::TypeLedIndicatorIo)
+                                       << "okvo05form" << "lineEditModuleName";
+    QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
+                                          << "lineEditModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()

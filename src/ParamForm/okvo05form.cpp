@@ -1,0 +1,409 @@
+#include "okvo05form.h"
+#include "ui_okvo05form.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qbaseiodefs.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
+#include "ModuleObj/myokvo05module.h"
+#include "Tools/myovenum.h"
+#include "mapcombo.h"
+#include "myfilemanagerclient.h"
+#include "myipstatuswidget.h"
+#include "myoifmanager.h"
+#include "paramformprompts.h"
+#include "paramformresources.h"
+
+namespace {
+
+const char kRedLabel[] = "color: red;";
+
+QString dottedIpv4Pattern()
+{
+    const QString octet = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
+    return QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet);
+}
+
+// The temperature IOs of the installation, module by module in IO order.
+QList<QBaseIo *> temperatureIos(const MyOifManager *oif)
+{
+    QList<QBaseIo *> sensors;
+    for (QBaseModule *module : oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (io && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
+                sensors << io;
+        }
+    }
+    return sensors;
+}
+
+QMap<QString, int> nightAndDayModes()
+{
+    return MyParamBacklightOkvoNg::getNightAndDayModeMap();
+}
+
+} // namespace
+
+okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *treatComPc,
+                       MyOifManager *oifManager, QBaseIo *io)
+    : QDialog(parent), ui(new Ui::okvo05form), m_module(module), m_treatComPc(treatComPc),
+      m_oifManager(oifManager)
+{
+    initParamFormResources();
+    qRegisterMetaType<MyEthCfg>("MyEthCfg");
+    qRegisterMetaType<MyFrameDec>("MyFrameDec");
+    qRegisterMetaType<QSharedPointer<MyFrameDec>>("QSharedPointer<MyFrameDec>");
+    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+
+    ui->setupUi(this);
+    ui->lbConnectError->hide();
+    ui->lbStatus->hide();
+    if (auto *layout = qobject_cast<QVBoxLayout *>(ui->scrollAreaWidgetContents->layout())) {
+        m_ipStatusWidget = new MyIpStatusWidget(this);
+        layout->insertWidget(2, m_ipStatusWidget);
+        connect(m_ipStatusWidget, &MyIpStatusWidget::setAsConfigButton_clicked, this,
+                &okvo05form::cb_pbSetAsConfig_clicked);
+    }
+    if (!m_module) {
+        qWarning() << "No module provided, abort opening";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    if (!m_oifManager) {
+        qWarning() << "No MyOifManager provided, abort opening";
+        m_module = nullptr;
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    const bool connected = m_treatComPc && m_treatComPc->isConnected();
+
+    cb_module_newUpdateStatus(m_module->getUpdateStatus());
+    connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &okvo05form::cb_module_newUpdateStatus);
+
+    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(dottedIpv4Pattern()), edit));
+
+    ui->lineEditModuleName->setMaxLength(64);
+    ui->lineEditModuleName->setText(m_module->getName());
+    setWindowTitle(m_module->getName());
+    ui->LabelAdressValue->setText(m_module->getAddressInString(false));
+    ui->labelTypeValue->setText(m_module->getReferenceName());
+
+    m_param = m_module->getParam();
+    fillNetworkWidgets();
+
+    // Backlight tab
+    const MyParamBacklightOkvoNg backlight = m_param.getBacklight();
+    MapCombo::fill(ui->comboBoxNightAndDay, nightAndDayModes());
+    MapCombo::select(ui->comboBoxNightAndDay, nightAndDayModes(), backlight.getNightAndDayMode());
+    switch (backlight.getBrightnessMode()) {
+    case 0:
+        ui->radioButtonConstant->setChecked(true);
+        break;
+    case 1:
+        ui->radioButtonNightAndDay->setChecked(true);
+        break;
+    case 2:
+        ui->radioButtonAuto->setChecked(true);
+        break;
+    default: {
+        // a mode the dialog does not know checks none of the three
+        ui->radioButtonConstant->setAutoExclusive(false);
+        ui->radioButtonConstant->setChecked(false);
+        ui->radioButtonConstant->setAutoExclusive(true);
+        break;
+    }
+    }
+    ui->comboBoxScreenSaver->hide();
+    ui->timeEditScreensaverDelay->setTime(backlight.getScreensaverDelay());
+    ui->checkBoxProximity->setEnabled(backlight.getScreensaverDelay() != QTime(0, 0));
+    ui->checkBoxProximity->setChecked(backlight.isProximityEnabled());
+    updateBacklightWidgets();
+    ui->spinBoxIntensityDay->setValue(backlight.getDayIntensity());
+    ui->spinBoxIntensityNight->setValue(backlight.getNightIntensity());
+    ui->timeEditBegin->setTime(backlight.getNightBeginTime());
+    ui->timeEditEnd->setTime(backlight.getNightEndTime());
+
+    // Status
+    if (connected) {
+        cb_refreshStatusTimer_timeout();
+    } else if (m_ipStatusWidget) {
+        const QByteArray mac = MyOvEnum::getMacAddress(MyBaseIpModule::getMacTypeByte(m_module->getModuleType()),
+                                                       quint16(m_module->getSerial() & 0xFFFF));
+        m_ipStatusWidget->setMacAddress(mac);
+        m_ipStatusWidget->setIpv6LinkLocalAddress(QHostAddress(MyOvEnum::getIpv6LinkLocalAddress(mac)));
+    }
+
+    fillIos(io);
+
+    // Home screen tab
+    fillDisplayedSensorList();
+    showWallpaperHint();
+
+    // Audio tab
+    ui->sliderVolume->setValue(m_param.getTouchVolume() / 10);
+    ui->sliderCallVolume->setValue(m_param.getDoorbellVolume() / 10);
+    ui->cbRepeatRing->setChecked(m_param.isRepeatDoorbell());
+    ui->grpLimitDoorbell->setChecked(m_param.isDoorbellScheduleEnabled());
+    {
+        // the stored schedule is shown as it is, without the equal-times warning
+        const QSignalBlocker startBlocker(ui->timeLimitDoorbellStart);
+        const QSignalBlocker endBlocker(ui->timeLimitDoorbellEnd);
+        const QPair<QTime, QTime> schedule = m_param.getDoorbellSchedule();
+        if (schedule.first.isValid())
+            ui->timeLimitDoorbellStart->setTime(schedule.first);
+        if (schedule.second.isValid())
+            ui->timeLimitDoorbellEnd->setTime(schedule.second);
+    }
+
+    if (io) {
+        const int type = io->getTypeIo();
+        if (type == QBaseIoDefs::TypeInputIo || type == QBaseIoDefs::TypeGestureIo)
+            ui->tabWidget->setCurrentWidget(ui->tabInputs);
+        else if (type == QBaseIoDefs::TypeLedIndicatorIo)
+            ui->tabWidget->setCurrentWidget(ui->tabLeds);
+    }
+
+    if (connected) {
+        m_refreshTimer.setInterval(10000);
+        connect(&m_refreshTimer, &QTimer::timeout, this, &okvo05form::cb_refreshStatusTimer_timeout);
+        m_refreshTimer.start();
+    }
+
+    updateVersionDependentWidgets();
+    fillWallpaperList();
+}
+
+okvo05form::~okvo05form()
+{
+    m_refreshTimer.stop();
+    disconnectEngine();
+    if (m_ipStatusWidget)
+        m_ipStatusWidget->deleteLater();
+    if (m_wallpaperFile)
+        m_wallpaperFile->deleteLater();
+    if (m_fileManager)
+        m_fileManager->deleteLater();
+    delete m_msgBox.data();
+    delete ui;
+}
+
+void okvo05form::fillIos(QBaseIo *io)
+{
+    QLineEdit *inputNames[] = {ui->LineEditKEW1, ui->LineEditKEW2, ui->LineEditKEW3, ui->LineEditKEW4};
+    QCheckBox *longPush[] = {ui->cbLong1, ui->cbLong2, ui->cbLong3, ui->cbLong4};
+    QLabel *inputLabels[] = {ui->labelIn1, ui->labelIn2, ui->labelIn3, ui->labelIn4};
+    for (int i = 0; i < 4; ++i) {
+        auto *input = dynamic_cast<QInputIo *>(m_module->getIoOfKind(QBaseIoDefs::TypeInputIo, i));
+        if (!input) {
+            qWarning() << "TypeInputIo not found at index" << i;
+            continue;
+        }
+        inputNames[i]->setText(input->getName());
+        longPush[i]->setChecked(input->isLongPushSelected());
+        if (input == io) {
+            inputLabels[i]->setStyleSheet(QString::fromLatin1(kRedLabel));
+            inputNames[i]->setFocus();
+        }
+    }
+    if (QBaseIo *gesture = m_module->getIoOfKind(QBaseIoDefs::TypeGestureIo, 0)) {
+        ui->lineEditGesture1->setText(gesture->getName());
+        if (gesture == io) {
+            ui->labelGestureInput->setStyleSheet(QString::fromLatin1(kRedLabel));
+            ui->lineEditGesture1->setFocus();
+        }
+    }
+    QLineEdit *ledNames[] = {ui->lineEditLed1, ui->lineEditLed2, ui->lineEditLed3, ui->lineEditLed4};
+    QLabel *ledLabels[] = {ui->labelLed1, ui->labelLed2, ui->labelLed3, ui->labelLed4};
+    for (int i = 0; i < 4; ++i) {
+        QBaseIo *led = m_module->getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, i);
+        if (!led) {
+            qWarning() << "TypeLedIo not found at index" << i;
+            continue;
+        }
+        ledNames[i]->setText(led->getName());
+        if (led == io) {
+            ledLabels[i]->setStyleSheet(QString::fromLatin1(kRedLabel));
+            ledNames[i]->setFocus();
+        }
+    }
+}
+
+void okvo05form::writeIos()
+{
+    QLineEdit *inputNames[] = {ui->LineEditKEW1, ui->LineEditKEW2, ui->LineEditKEW3, ui->LineEditKEW4};
+    QCheckBox *longPush[] = {ui->cbLong1, ui->cbLong2, ui->cbLong3, ui->cbLong4};
+    for (int i = 0; i < 4; ++i) {
+        if (auto *input = dynamic_cast<QInputIo *>(m_module->getIoOfKind(QBaseIoDefs::TypeInputIo, i))) {
+            input->setName(inputNames[i]->text());
+            input->setLinksTempoMode(longPush[i]->isChecked());
+        }
+    }
+    if (QBaseIo *gesture = m_module->getIoOfKind(QBaseIoDefs::TypeGestureIo, 0))
+        gesture->setName(ui->lineEditGesture1->text());
+    QLineEdit *ledNames[] = {ui->lineEditLed1, ui->lineEditLed2, ui->lineEditLed3, ui->lineEditLed4};
+    for (int i = 0; i < 4; ++i) {
+        if (QBaseIo *led = m_module->getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, i))
+            led->setName(ledNames[i]->text());
+    }
+}
+
+void okvo05form::updateBacklightWidgets()
+{
+    if (ui->radioButtonNightAndDay->isChecked()) {
+        ui->spinBoxIntensityDay->setEnabled(true);
+        ui->spinBoxIntensityNight->setEnabled(true);
+        ui->comboBoxNightAndDay->setEnabled(true);
+        applyNightAndDayRule(ui->comboBoxNightAndDay->currentText());
+        return;
+    }
+    ui->spinBoxIntensityDay->setEnabled(ui->radioButtonConstant->isChecked());
+    ui->spinBoxIntensityNight->setEnabled(false);
+    ui->comboBoxNightAndDay->setEnabled(false);
+    ui->timeEditBegin->setEnabled(false);
+    ui->timeEditEnd->setEnabled(false);
+}
+
+void okvo05form::applyNightAndDayRule(const QString &text)
+{
+    const QMap<QString, int> modes = nightAndDayModes();
+    if (!modes.contains(text))
+        return;
+    // astronomical nights follow the sun, user nights the two times
+    const bool userTimes = modes.value(text) == 2;
+    ui->timeEditBegin->setEnabled(userTimes);
+    ui->timeEditEnd->setEnabled(userTimes);
+}
+
+void okvo05form::on_radioButtonConstant_toggled(bool)
+{
+    updateBacklightWidgets();
+}
+
+void okvo05form::on_radioButtonNightAndDay_toggled(bool)
+{
+    updateBacklightWidgets();
+}
+
+void okvo05form::on_radioButtonAuto_toggled(bool)
+{
+    updateBacklightWidgets();
+}
+
+void okvo05form::on_comboBoxNightAndDay_currentIndexChanged(const QString &text)
+{
+    applyNightAndDayRule(text);
+}
+
+void okvo05form::on_timeEditScreensaverDelay_editingFinished()
+{
+    const bool never = ui->timeEditScreensaverDelay->time() == QTime(0, 0);
+    if (never)
+        ui->checkBoxProximity->setChecked(false);
+    ui->checkBoxProximity->setEnabled(!never);
+}
+
+void okvo05form::on_timeEditScreensaverDelay_timeChanged(const QTime &time)
+{
+    if (time != QTime(0, 0))
+        ui->checkBoxProximity->setEnabled(true);
+}
+
+void okvo05form::warnSameDoorbellTimes(const QTime &start, const QTime &end)
+{
+    if (!start.isValid() || start != end)
+        return;
+    ParamFormPrompts::current().warning(this, tr("Warning"),
+                                        tr("If start and end time are set to the same value, this display will "
+                                           "not ring at all when a doorsation will call."));
+}
+
+void okvo05form::on_timeLimitDoorbellStart_timeChanged(const QTime &time)
+{
+    warnSameDoorbellTimes(time, ui->timeLimitDoorbellEnd->time());
+}
+
+void okvo05form::on_timeLimitDoorbellEnd_timeChanged(const QTime &time)
+{
+    warnSameDoorbellTimes(time, ui->timeLimitDoorbellStart->time());
+}
+
+void okvo05form::fillDisplayedSensorList()
+{
+    ui->cbDisplayedSensor->clear();
+    QTempIo *current = m_module->getDisplayedSensor();
+    if (!current)
+        current = dynamic_cast<QTempIo *>(m_module->getSensorIo(0));
+    for (QBaseIo *io : temperatureIos(m_oifManager)) {
+        ui->cbDisplayedSensor->addItem(io->getIoText(false, false, false));
+        if (io == current)
+            ui->cbDisplayedSensor->setCurrentIndex(ui->cbDisplayedSensor->count() - 1);
+    }
+}
+
+// A null sensor clears the choice.
+void okvo05form::storeDisplayedSensor()
+{
+    const QList<QBaseIo *> sensors = temperatureIos(m_oifManager);
+    const int chosen = ui->cbDisplayedSensor->currentIndex();
+    m_module->setDisplayedSensor(chosen >= 0 && chosen < sensors.size() ? dynamic_cast<QTempIo *>(sensors.at(chosen))
+                                                                          : nullptr);
+}
+
+void okvo05form::accept()
+{
+    if (!m_module)
+        return;
+    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
+        if (!edit->styleSheet().isEmpty()) {
+            ui->tabWidget->setCurrentWidget(ui->tabIP);
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
+    if (!completeNetworkConfig())
+        return;
+    m_module->setName(ui->lineEditModuleName->text());
+
+    MyParamBacklightOkvoNg backlight;
+    if (ui->radioButtonConstant->isChecked())
+        backlight.setBrightnessMode(0);
+    else if (ui->radioButtonNightAndDay->isChecked())
+        backlight.setBrightnessMode(1);
+    else if (ui->radioButtonAuto->isChecked())
+        backlight.setBrightnessMode(2);
+    const QTime delay = ui->timeEditScreensaverDelay->time();
+    backlight.setScreensaverDelay(delay);
+    const bool never = delay == QTime(0, 0);
+    backlight.setProximityEnabled(!never && ui->checkBoxProximity->isChecked());
+    backlight.setScreensaverType(never ? 0 : 1);
+    backlight.setNightAndDayMode(MapCombo::value(ui->comboBoxNightAndDay, nightAndDayModes()));
+    backlight.setNightBeginTime(ui->timeEditBegin->time());
+    backlight.setNightEndTime(ui->timeEditEnd->time());
+    backlight.setDayIntensity(quint8(ui->spinBoxIntensityDay->value()));
+    backlight.setNightIntensity(quint8(ui->spinBoxIntensityNight->value()));
+    m_param.setBacklight(backlight);
+
+    m_param.setTouchVolume(quint8(ui->sliderVolume->value() * 10));
+    m_param.setDoorbellVolume(quint8(ui->sliderCallVolume->value() * 10));
+    m_param.setRepeatDoorbell(ui->cbRepeatRing->isChecked());
+    m_param.setDoorbellScheduleEnabled(ui->grpLimitDoorbell->isChecked());
+    m_param.setDoorbellSchedule(ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time());
+    m_module->setParam(m_param);
+    writeIos();
+    storeDisplayedSensor();
+    m_oifManager->setModified(true);
+
+    if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected())
+        cb_askDeviceNetworkCfg();
+    else
+        cb_closeDialog(m_param.getEthCfg());
+}

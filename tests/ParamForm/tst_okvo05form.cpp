@@ -1,0 +1,860 @@
+#include <QtTest>
+
+#include "okvo05form.h"
+#include "paramformfixture.h"
+#include "tst_okvo05form_device.h"
+
+#include "IoObj/qbaseiodefs.h"
+#include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
+#include "ModuleObj/myokvo05module.h"
+#include "logcapture.h"
+#include "myframeconstants.h"
+#include "myipstatuswidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTimeEdit>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kNumber = 0x31;
+constexpr quint32 kSerial = (quint32(QBaseModuleDefs::TypeOkvo05) << 24) | kNumber;
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Questions answered one by one, in the order they come; No once the list is
+// empty.
+class ScriptedPrompts : public RecordingPrompts
+{
+public:
+    QList<QMessageBox::StandardButton> answers;
+    QStringList questions;
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        questions << title;
+        shown << text;
+        return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
+};
+
+// The COETH requests the program sent, by their first data bytes.
+QList<QByteArray> ethRequests(const MasterSimulator &master)
+{
+    QList<QByteArray> requests;
+    for (const MyFrameDec &f : master.receivedFrames())
+        if (f.getCommand() == E::COETH)
+            requests << f.getData().left(2);
+    return requests;
+}
+
+int framesOf(const MasterSimulator &master, int command)
+{
+    int n = 0;
+    for (const MyFrameDec &f : master.receivedFrames())
+        n += f.getCommand() == command;
+    return n;
+}
+
+MyEthCfg fixedCfg(const QString &ip, const QString &mask, const QString &gateway, const QString &dns)
+{
+    MyEthCfg cfg;
+    cfg.setDhcp(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(ip));
+    entry.setNetmask(QHostAddress(mask));
+    cfg.setAddressEntry(entry);
+    cfg.setGateway(QHostAddress(gateway));
+    cfg.setDns(QHostAddress(dns));
+    return cfg;
+}
+
+void writePng(const QString &path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// A touch screen in the installation and its device behind the simulated
+// master; open() connects, opens the dialog and lets its first status
+// reading end.
+class Screen
+{
+public:
+    explicit Screen(const QVersionNumber &version = QVersionNumber(10, 1))
+    {
+        module = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, kNumber, version);
+        f.oif().setModified(false);
+        const quint16 port = freePort();
+        okvo05form::setFileManagerPort(port);
+        sim = new SimOkvo05Module(kSerial, version, data.path(), port);
+        f.master().addModule(sim);
+    }
+    bool open()
+    {
+        if (!module || !f.connect())
+            return false;
+        dialog.reset(new okvo05form(nullptr, module, f.engine(), &f.oif(), nullptr));
+        return QTest::qWaitFor([this] { return dialog->ipStatusWidget()->getDhcpState() != -1; }, 15000)
+            && QTest::qWaitFor([this] { return dialog->taskIndex() == 0; }, 5000);
+    }
+    okvo05form &d() { return *dialog; }
+
+    ParamFormFixture f;
+    QTemporaryDir data;
+    MyOkvo05Module *module = nullptr;
+    SimOkvo05Module *sim = nullptr;
+    QScopedPointer<okvo05form> dialog;
+};
+
+} // namespace
+
+class TestOkvo05Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void openingShowsTheSettingsAndOkWritesThem();
+    void backlightSavedAsTheWidgetsSay_data();
+    void backlightSavedAsTheWidgetsSay();
+    void backlightWidgetsFollowTheMode();
+    void openingFromAnIoMarksItsRow_data();
+    void openingFromAnIoMarksItsRow();
+    void doorbellScheduleWithEqualTimesWarns();
+    void displayedSensorList();
+    void elapsedTime_data();
+    void elapsedTime();
+    void refusesWithoutModuleOrInstallation();
+    void networkEntryRules();
+    void dhcpSavesAnEmptyEntry();
+    void pollReadsTheLiveStatus_data();
+    void pollReadsTheLiveStatus();
+    void malformedAnswersAreNotTaken_data();
+    void malformedAnswersAreNotTaken();
+    void timerTicksDuringAPollAddNothing();
+    void versionDependentWidgets_data();
+    void versionDependentWidgets();
+    void soundTestsSendTheSliderVolume();
+    void deviceCheckOnOk_data();
+    void deviceCheckOnOk();
+    void deviceCheckWithoutAnswerCloses();
+    void applyNowWritesAndReadsBack();
+    void setAsConfigCopiesTheLiveValues();
+    void wallpaperChoices();
+    void wallpaperSentToTheDevice();
+    void refusedTransferStartReleasesTheClient();
+
+private:
+    MyOkvo05Module *newModule(ParamFormFixture &f, const QVersionNumber &version = QVersionNumber(10, 1))
+    {
+        auto *module = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, kNumber, version);
+        f.oif().setModified(false);
+        return module;
+    }
+};
+
+void TestOkvo05Form::initTestCase()
+{
+    qputenv("TZ", "Etc/UTC");
+}
+
+void TestOkvo05Form::openingShowsTheSettingsAndOkWritesThem()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    QVERIFY(module);
+    module->setName(QStringLiteral("Hall screen"));
+    MyParamOkvoNg param = module->getParam();
+    param.setTouchVolume(75);
+    param.setDoorbellVolume(30);
+    param.setRepeatDoorbell(false);
+    param.setDoorbellScheduleEnabled(true);
+    param.setDoorbellSchedule(QTime(8, 0), QTime(20, 30));
+    MyParamBacklightOkvoNg backlight = param.getBacklight();
+    backlight.setDayIntensity(100);
+    backlight.setNightIntensity(100);
+    param.setBacklight(backlight);
+    module->setParam(param);
+    static_cast<QInputIo *>(module->getIoOfKind(QBaseIoDefs::TypeInputIo, 1))->setLinksTempoMode(true);
+
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Hall screen"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->text(), QStringLiteral("Hall screen"));
+    QCOMPARE(child<QSlider>(d, "sliderVolume")->value(), 7);
+    QCOMPARE(child<QSlider>(d, "sliderCallVolume")->value(), 3);
+    QVERIFY(!child<QCheckBox>(d, "cbRepeatRing")->isChecked());
+    QVERIFY(child<QGroupBox>(d, "grpLimitDoorbell")->isChecked());
+    QCOMPARE(child<QTimeEdit>(d, "timeLimitDoorbellEnd")->time(), QTime(20, 30));
+    QCOMPARE(child<QSpinBox>(d, "spinBoxIntensityDay")->value(), 100);
+    QVERIFY(child<QCheckBox>(d, "cbLong2")->isChecked());
+    QVERIFY(!child<QCheckBox>(d, "cbLong1")->isChecked());
+    QVERIFY(child<QLabel>(d, "lbConnectError")->text().contains(QStringLiteral("not connected")));
+    // offline, the status box shows the MAC the device must have
+    QCOMPARE(d.ipStatusWidget()->getMacAddress().size(), 6);
+    QVERIFY(prompts.shown.isEmpty());
+
+    child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Kitchen screen"));
+    child<QSlider>(d, "sliderVolume")->setValue(7);
+    child<QLineEdit>(d, "LineEditKEW1")->setText(QStringLiteral("Door"));
+    child<QCheckBox>(d, "cbLong1")->setChecked(true);
+    child<QLineEdit>(d, "lineEditGesture1")->setText(QStringLiteral("Wave"));
+    child<QLineEdit>(d, "lineEditLed4")->setText(QStringLiteral("Alarm"));
+    QVERIFY(!f.oif().isModified());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+
+    // offline the dialog closes at once with its own configuration
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(f.oif().isModified());
+    QCOMPARE(module->getName(), QStringLiteral("Kitchen screen"));
+    const MyParamOkvoNg saved = module->getParam();
+    QCOMPARE(int(saved.getTouchVolume()), 70);
+    QCOMPARE(int(saved.getDoorbellVolume()), 30);
+    QCOMPARE(saved.getDoorbellSchedule(), qMakePair(QTime(8, 0), QTime(20, 30)));
+    // a stored 100 % comes back as 100 %
+    QCOMPARE(int(saved.getBacklight().getDayIntensity()), 100);
+    QCOMPARE(int(saved.getBacklight().getNightIntensity()), 100);
+    auto *input = static_cast<QInputIo *>(module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0));
+    QCOMPARE(input->getName(), QStringLiteral("Door"));
+    QVERIFY(input->isLongPushSelected());
+    QCOMPARE(module->getIoOfKind(QBaseIoDefs::TypeGestureIo, 0)->getName(), QStringLiteral("Wave"));
+    QCOMPARE(module->getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, 3)->getName(), QStringLiteral("Alarm"));
+}
+
+void TestOkvo05Form::backlightSavedAsTheWidgetsSay_data()
+{
+    QTest::addColumn<QTime>("delay");
+    QTest::addColumn<bool>("proximityChecked");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("nightAndDayText");
+    QTest::addColumn<bool>("proximity");
+    QTest::addColumn<int>("screensaver");
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("nightAndDay");
+    QTest::newRow("never shut: no proximity, no screensaver") << QTime(0, 0) << true << "radioButtonAuto"
+                                                              << "User" << false << 0 << 2 << 2;
+    QTest::newRow("shut after 2 min") << QTime(0, 2) << true << "radioButtonNightAndDay" << "Astronomical" << true
+                                      << 1 << 1 << 1;
+    QTest::newRow("a mode text the table does not know") << QTime(0, 5) << false << "radioButtonConstant"
+                                                         << "Other" << false << 1 << 0 << 0;
+}
+
+void TestOkvo05Form::backlightSavedAsTheWidgetsSay()
+{
+    QFETCH(QTime, delay);
+    QFETCH(bool, proximityChecked);
+    QFETCH(QString, radio);
+    QFETCH(QString, nightAndDayText);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    child<QRadioButton>(d, radio.toLatin1().constData())->setChecked(true);
+    auto *combo = child<QComboBox>(d, "comboBoxNightAndDay");
+    if (combo->findText(nightAndDayText) < 0)
+        combo->addItem(nightAndDayText);
+    combo->setCurrentText(nightAndDayText);
+    child<QCheckBox>(d, "checkBoxProximity")->setChecked(proximityChecked);
+    child<QTimeEdit>(d, "timeEditScreensaverDelay")->setTime(delay);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+
+    const MyParamBacklightOkvoNg saved = module->getParam().getBacklight();
+    QTEST(saved.isProximityEnabled(), "proximity");
+    QTEST(saved.getScreensaverType(), "screensaver");
+    QTEST(saved.getBrightnessMode(), "brightness");
+    QTEST(saved.getNightAndDayMode(), "nightAndDay");
+    QCOMPARE(saved.getScreensaverDelay(), delay);
+}
+
+void TestOkvo05Form::backlightWidgetsFollowTheMode()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    auto enabled = [&d](const char *name) { return child<QWidget>(d, name)->isEnabled(); };
+
+    child<QRadioButton>(d, "radioButtonAuto")->setChecked(true);
+    QVERIFY(!enabled("spinBoxIntensityDay"));
+    QVERIFY(!enabled("comboBoxNightAndDay"));
+    child<QRadioButton>(d, "radioButtonConstant")->setChecked(true);
+    QVERIFY(enabled("spinBoxIntensityDay"));
+    QVERIFY(!enabled("spinBoxIntensityNight"));
+    QVERIFY(!enabled("timeEditBegin"));
+    child<QRadioButton>(d, "radioButtonNightAndDay")->setChecked(true);
+    child<QComboBox>(d, "comboBoxNightAndDay")->setCurrentText(QStringLiteral("User"));
+    QVERIFY(enabled("spinBoxIntensityNight"));
+    QVERIFY(enabled("timeEditBegin") && enabled("timeEditEnd"));
+    child<QComboBox>(d, "comboBoxNightAndDay")->setCurrentText(QStringLiteral("Astronomical"));
+    QVERIFY(!enabled("timeEditBegin") && !enabled("timeEditEnd"));
+
+    auto *delay = child<QTimeEdit>(d, "timeEditScreensaverDelay");
+    auto *proximity = child<QCheckBox>(d, "checkBoxProximity");
+    proximity->setChecked(true);
+    delay->setTime(QTime(0, 0));
+    emit delay->editingFinished();
+    QVERIFY(!proximity->isEnabled());
+    QVERIFY(!proximity->isChecked());
+    delay->setTime(QTime(0, 1));
+    QVERIFY(proximity->isEnabled());
+}
+
+void TestOkvo05Form::openingFromAnIoMarksItsRow_data()
+{
+    QTest::addColumn<int>("ioType");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("second input") << int(QBaseIoDefs::TypeInputIo) << 1 << "tabInputs" << "labelIn2";
+    QTest::newRow("gesture input") << int(QBaseIoDefs::TypeGestureIo) << 0 << "tabInputs" << "labelGestureInput";
+    QTest::newRow("third LED") << int(QBaseIoDefs::TypeLedIndicatorIo) << 2 << "tabLeds" << "labelLed3";
+    QTest::newRow("sensor") << int(QBaseIoDefs::TypeTempIo) << 0 << "tabStatus" << "";
+}
+
+void TestOkvo05Form::openingFromAnIoMarksItsRow()
+{
+    QFETCH(int, ioType);
+    QFETCH(int, index);
+    QFETCH(QString, tab);
+    QFETCH(QString, label);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    QBaseIo *io = module->getIoOfKind(quint32(ioType), index);
+    QVERIFY(io);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), io);
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), tab);
+    for (QLabel *l : d.findChildren<QLabel *>())
+        QCOMPARE(l->styleSheet() == QLatin1String("color: red;"), l->objectName() == label);
+}
+
+void TestOkvo05Form::doorbellScheduleWithEqualTimesWarns()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    child<QGroupBox>(d, "grpLimitDoorbell")->setChecked(true);
+    child<QTimeEdit>(d, "timeLimitDoorbellStart")->setTime(QTime(9, 0));
+    QVERIFY(prompts.shown.isEmpty());
+    child<QTimeEdit>(d, "timeLimitDoorbellEnd")->setTime(QTime(9, 0));
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().contains(QStringLiteral("will not ring at all")));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    // the warning corrects nothing
+    QCOMPARE(module->getParam().getDoorbellSchedule(), qMakePair(QTime(9, 0), QTime(9, 0)));
+    QVERIFY(module->getParam().isDoorbellScheduleEnabled());
+}
+
+void TestOkvo05Form::displayedSensorList()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    {
+        okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+        auto *combo = child<QComboBox>(d, "cbDisplayedSensor");
+        // the screen's own sensor is the one shown while none is chosen
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentIndex(), 0);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(static_cast<QBaseIo *>(module->getDisplayedSensor()), module->getSensorIo(0));
+    }
+    {
+        okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+        child<QComboBox>(d, "cbDisplayedSensor")->setCurrentIndex(-1);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(module->getDisplayedSensor(), static_cast<QTempIo *>(nullptr));
+    }
+}
+
+void TestOkvo05Form::elapsedTime_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("9 s") << qint64(9) << "0:09";
+    QTest::newRow("5 min 7 s") << qint64(307) << "5:07";
+    QTest::newRow("65 min 7 s shows the hour") << qint64(3907) << "1:05:07";
+    QTest::newRow("25 h") << qint64(90000) << "25:00:00";
+}
+
+void TestOkvo05Form::elapsedTime()
+{
+    QFETCH(qint64, seconds);
+    QTEST(okvo05form::elapsedText(seconds), "text");
+}
+
+void TestOkvo05Form::refusesWithoutModuleOrInstallation()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    for (bool withModule : {false, true}) {
+        LogCapture log;
+        okvo05form d(nullptr, withModule ? module : nullptr, f.engine(), withModule ? nullptr : &f.oif(), nullptr);
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        settle();
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(log.contains(withModule ? QStringLiteral("No MyOifManager provided, abort opening")
+                                        : QStringLiteral("No module provided, abort opening")));
+    }
+}
+
+void TestOkvo05Form::networkEntryRules()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    auto *dhcp = child<QCheckBox>(d, "cbUseDHCP");
+    auto *ip = child<QLineEdit>(d, "lineEditIP");
+    auto *mask = child<QLineEdit>(d, "lineEditNetmask");
+    auto *gateway = child<QLineEdit>(d, "lineEditGateway");
+    auto *apply = child<QPushButton>(d, "pbApplyIp");
+    dhcp->setChecked(false);
+    QVERIFY(ip->isEnabled());
+    QVERIFY(child<QCheckBox>(d, "cbManualGw")->isChecked());
+
+    // leaving the address with an empty netmask fills the class default
+    ip->setText(QStringLiteral("10.0.0.5"));
+    QVERIFY(!apply->isEnabled());
+    emit ip->editingFinished();
+    QCOMPARE(mask->text(), QStringLiteral("255.0.0.0"));
+    QVERIFY(ip->styleSheet().isEmpty());
+
+    // a gateway outside the subnet is marked and keeps OK on the IP tab
+    ip->setText(QStringLiteral("192.168.1.10"));
+    emit ip->editingFinished();
+    mask->setText(QStringLiteral("255.255.255.0"));
+    emit mask->editingFinished();
+    gateway->setText(QStringLiteral("192.168.2.1"));
+    QVERIFY(!gateway->styleSheet().isEmpty());
+    child<QTabWidget>(d, "tabWidget")->setCurrentIndex(0);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+    QVERIFY(!f.oif().isModified());
+
+    // the same gateway inside the subnet is taken, and Apply comes back
+    gateway->setText(QStringLiteral("192.168.1.1"));
+    emit gateway->editingFinished();
+    QVERIFY(gateway->styleSheet().isEmpty());
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    QVERIFY(apply->isEnabled());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const MyEthCfg saved = module->getParam().getEthCfg();
+    QCOMPARE(saved, fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
+}
+
+void TestOkvo05Form::dhcpSavesAnEmptyEntry()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    MyParamOkvoNg param = module->getParam();
+    param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
+    module->setParam(param);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    QCOMPARE(child<QLineEdit>(d, "lineEditGateway")->text(), QStringLiteral("192.168.1.1"));
+    child<QCheckBox>(d, "cbUseDHCP")->setChecked(true);
+    // DHCP leaves the manual boxes unchecked; one checked again keeps its address
+    child<QCheckBox>(d, "cbManualDns")->setChecked(true);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    const MyEthCfg saved = module->getParam().getEthCfg();
+    QVERIFY(saved.getDhcp());
+    QVERIFY(saved.getAddressEntry().ip().isNull());
+    QCOMPARE(saved.getGateway(), QHostAddress(QStringLiteral("0.0.0.0")));
+    QCOMPARE(saved.getDns(), QHostAddress(QStringLiteral("192.168.1.2")));
+}
+
+void TestOkvo05Form::pollReadsTheLiveStatus_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("addressGroups");
+    QTest::newRow("10.1 reads every address group") << QVersionNumber(10, 1) << true;
+    QTest::newRow("10.0 skips from IPv4 to the gateway") << QVersionNumber(10, 0) << false;
+}
+
+void TestOkvo05Form::pollReadsTheLiveStatus()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, addressGroups);
+    RecordingPrompts prompts;
+    Screen s(version);
+    s.sim->dhcpState = 1;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+
+    MyIpStatusWidget *status = d.ipStatusWidget();
+    QCOMPARE(status->getMacAddress(), QByteArray::fromHex("001a2b3c4d5e"));
+    QVERIFY(status->isCableConnected());
+    QCOMPARE(status->getIpAddress(), QHostAddress(QStringLiteral("127.0.0.1")));
+    QCOMPARE(status->getNetmask(), QHostAddress(QStringLiteral("255.0.0.0")));
+    QCOMPARE(status->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(status->getDns(), QHostAddress(QStringLiteral("192.168.1.2")));
+    QCOMPARE(status->getDhcpState(), 1);
+    QCOMPARE(s.module->getAddressEntry().ip(), QHostAddress(QStringLiteral("127.0.0.1")));
+    QCOMPARE(s.module->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(!status->getIpv6Address().isNull(), addressGroups);
+    QCOMPARE(ethRequests(s.f.master()).contains(QByteArray::fromHex("0402")), addressGroups);
+    QCOMPARE(ethRequests(s.f.master()).contains(QByteArray::fromHex("0408")), addressGroups);
+    // the touch screen knows no cloud: nothing asked, nothing shown
+    QCOMPARE(framesOf(s.f.master(), E::COASKDATA), 0);
+    QVERIFY(child<QGroupBox>(d, "gbCloudState")->isHidden());
+    // the same version as the installation's: nothing to save
+    QVERIFY(!s.f.oif().isModified());
+}
+
+void TestOkvo05Form::malformedAnswersAreNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("macAnswer");
+    QTest::addColumn<int>("ipv4Flags");
+    QTest::addColumn<bool>("macTaken");
+    QTest::addColumn<bool>("ipv4Taken");
+    const QByteArray guardMac = QByteArray(1, char(0x01)) + MyFrameConstants::guardWord() + char(0x00);
+    QTest::newRow("MAC carrying the guard word") << guardMac << 0 << false << false;
+    QTest::newRow("old IPv4 answer, flags 0x80") << QByteArray() << 0x80 << true << true;
+    QTest::newRow("IPv4 answer flagged as link-local, 0x82") << QByteArray() << 0x82 << true << false;
+}
+
+// An answer that does not fit is not stored, and the poll does not stay
+// stuck on it: the next poll starts over.
+void TestOkvo05Form::malformedAnswersAreNotTaken()
+{
+    QFETCH(QByteArray, macAnswer);
+    QFETCH(int, ipv4Flags);
+    QFETCH(bool, macTaken);
+    QFETCH(bool, ipv4Taken);
+    RecordingPrompts prompts;
+    Screen s;
+    s.sim->macAnswerOverride = macAnswer;
+    s.sim->ipv4FlagsOverride = quint8(ipv4Flags);
+    QVERIFY(s.f.connect());
+    okvo05form d(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
+    QTRY_VERIFY(framesOf(s.f.master(), E::COETH) >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskIndex(), 0, 15000);
+    QCOMPARE(d.ipStatusWidget()->getMacAddress() == QByteArray::fromHex("001a2b3c4d5e"), macTaken);
+    QCOMPARE(d.ipStatusWidget()->getIpAddress() == QHostAddress(QStringLiteral("127.0.0.1")), ipv4Taken);
+}
+
+void TestOkvo05Form::timerTicksDuringAPollAddNothing()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.f.connect());
+    okvo05form d(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
+    QTRY_VERIFY(d.taskIndex() != 0);
+    LogCapture log(false);
+    QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
+    QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
+    QVERIFY(d.pendingTasks().isEmpty());
+    QVERIFY(log.containsPart(QStringLiteral("Not idle task, ignore timer")));
+    QTRY_VERIFY(d.ipStatusWidget()->getDhcpState() != -1);
+    QTRY_COMPARE(d.taskIndex(), 0);
+    const int versions = framesOf(s.f.master(), E::COASKVERSION);
+    QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
+    QCOMPARE(d.pendingTasks(), QList<int>{1});
+    QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
+    QTRY_COMPARE(d.taskIndex(), 0);
+}
+
+void TestOkvo05Form::versionDependentWidgets_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("testsEnabled");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<bool>("callVolume");
+    QTest::newRow("5.11.9") << QVersionNumber(5, 11, 9) << true << false
+                            << "The test is only possible with OKOV05 running O.S. version higher than 5.11.0."
+                            << false;
+    QTest::newRow("5.12, connected") << QVersionNumber(5, 12) << true << true << "" << true;
+    QTest::newRow("5.12, not connected") << QVersionNumber(5, 12) << false << false
+                                         << "Brisalto is not connected to your installation." << true;
+}
+
+void TestOkvo05Form::versionDependentWidgets()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, connected);
+    RecordingPrompts prompts;
+    Screen s(version);
+    if (connected)
+        QVERIFY(s.f.connect());
+    okvo05form d(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
+    for (const char *name : {"pbTestSndTouch", "pbTestSndCall"}) {
+        QTEST(child<QPushButton>(d, name)->isEnabled(), "testsEnabled");
+        QTEST(child<QPushButton>(d, name)->toolTip(), "toolTip");
+    }
+    QTEST(!child<QSlider>(d, "sliderCallVolume")->isHidden(), "callVolume");
+    QCOMPARE(child<QGroupBox>(d, "grpBgImg")->isEnabled(), connected);
+    if (connected)
+        QTRY_COMPARE_WITH_TIMEOUT(d.ipStatusWidget()->getDhcpState() != -1, true, 15000);
+}
+
+void TestOkvo05Form::soundTestsSendTheSliderVolume()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    child<QSlider>(d, "sliderVolume")->setValue(7);
+    child<QSlider>(d, "sliderCallVolume")->setValue(3);
+    child<QPushButton>(d, "pbTestSndTouch")->click();
+    QTRY_COMPARE(s.sim->soundTests.size(), 1);
+    child<QPushButton>(d, "pbTestSndCall")->click();
+    QTRY_COMPARE(s.sim->soundTests.size(), 2);
+    QCOMPARE(s.sim->soundTests, (QList<QByteArray>{QByteArray::fromHex("0146"), QByteArray::fromHex("021e")}));
+}
+
+void TestOkvo05Form::deviceCheckOnOk_data()
+{
+    QTest::addColumn<bool>("deviceDiffers");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<int>("restarts");
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    QTest::newRow("same configuration: closed without a question")
+        << false << QList<int>{} << QStringList{} << 0 << 0;
+    QTest::newRow("mismatch answered No: nothing written")
+        << true << QList<int>{no} << QStringList{"Missmatch configuration"} << 0 << 0;
+    QTest::newRow("mismatch answered Yes, restart No")
+        << true << QList<int>{yes, no}
+        << QStringList{"Missmatch configuration", "Network configuration updated"} << 1 << 0;
+    QTest::newRow("mismatch answered Yes, restart Yes")
+        << true << QList<int>{yes, yes}
+        << QStringList{"Missmatch configuration", "Network configuration updated"} << 1 << 1;
+}
+
+void TestOkvo05Form::deviceCheckOnOk()
+{
+    QFETCH(bool, deviceDiffers);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, writes);
+    QFETCH(int, restarts);
+    ScriptedPrompts prompts;
+    for (int answer : answers)
+        prompts.answers << QMessageBox::StandardButton(answer);
+    Screen s;
+    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(ours);
+    s.module->setParam(param);
+    s.sim->stored = deviceDiffers ? fixedCfg("192.168.1.20", "255.255.255.0", "0.0.0.0", "0.0.0.0") : ours;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QTEST(prompts.questions, "questions");
+    QCOMPARE(s.sim->writtenConfigs.size(), writes);
+    if (writes)
+        QCOMPARE(s.sim->writtenConfigs.first(), ours);
+    QTRY_COMPARE(s.sim->restarts, restarts);
+    QCOMPARE(s.f.engine()->isConnected(), restarts == 0);
+    QCOMPARE(s.module->getParam().getEthCfg(), ours);
+}
+
+// The device never answers the question of its configuration: the waiting
+// box closes, the user is told, and the dialog closes with what was saved.
+void TestOkvo05Form::deviceCheckWithoutAnswerCloses()
+{
+    ScriptedPrompts prompts;
+    Screen s;
+    s.sim->silentEthRequests.insert(0x26);
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(prompts.shown.contains(QStringLiteral("Unable to reach module.<br>New network parameters will not be set.")));
+    QVERIFY(prompts.questions.isEmpty());
+    QCOMPARE(s.sim->writtenConfigs.size(), 0);
+    QVERIFY(d.findChildren<QMessageBox *>().isEmpty() || d.findChild<QMessageBox *>()->isHidden());
+}
+
+void TestOkvo05Form::applyNowWritesAndReadsBack()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    child<QCheckBox>(d, "cbUseDHCP")->setChecked(false);
+    auto *ip = child<QLineEdit>(d, "lineEditIP");
+    ip->setText(QStringLiteral("10.0.0.5"));
+    emit ip->editingFinished();
+    child<QCheckBox>(d, "cbManualGw")->setChecked(false);
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    auto *apply = child<QPushButton>(d, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    const int versions = framesOf(s.f.master(), E::COASKVERSION);
+    apply->click();
+    QTRY_COMPARE(s.sim->writtenConfigs.size(), 1);
+    QCOMPARE(s.sim->writtenConfigs.first().getAddressEntry().ip(), QHostAddress(QStringLiteral("10.0.0.5")));
+    QVERIFY(!s.sim->writtenConfigs.first().getDhcp());
+    // the acknowledgement starts the status reading again
+    QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
+    QTRY_COMPARE(d.taskIndex(), 0);
+    QCOMPARE(s.module->getParam().getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("10.0.0.5")));
+}
+
+void TestOkvo05Form::setAsConfigCopiesTheLiveValues()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
+    s.module->setParam(param);
+    s.sim->dhcpState = 1;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    // the device is on DHCP, the installation is not: the button is offered
+    auto *button = d.ipStatusWidget()->findChild<QPushButton *>(QStringLiteral("pbSetAsConfig"));
+    QVERIFY(button);
+    QVERIFY(!button->isHidden());
+    emit d.ipStatusWidget()->setAsConfigButton_clicked();
+    QVERIFY(child<QCheckBox>(d, "cbUseDHCP")->isChecked());
+    QCOMPARE(child<QLineEdit>(d, "lineEditIP")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditNetmask")->text(), QStringLiteral("255.0.0.0"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditDns")->text(), QStringLiteral("192.168.1.2"));
+}
+
+void TestOkvo05Form::wallpaperChoices()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    auto *combo = child<QComboBox>(d, "cbWallpaper");
+    auto *preview = child<QLabel>(d, "lbWallpaper");
+    QCOMPARE(combo->count(), 36);
+    QCOMPARE(combo->itemText(0), QStringLiteral("abstract1"));
+    QCOMPARE(combo->currentText(), QStringLiteral("abstract1"));
+    QVERIFY(preview->pixmap() && !preview->pixmap()->isNull());
+    QCOMPARE(preview->pixmap()->size(), QSize(220, 192));
+    const QString copy = QIniSettings::getTmpPath() + QStringLiteral("/wallpaper.png");
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(QFile::permissions(copy) & (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+
+    const QString hint = QStringLiteral("Only 550x480px PNG images are supported !");
+    const QString wide = s.f.home() + QStringLiteral("/wide.png");
+    writePng(wide, 551, 480);
+    const QString fake = s.f.home() + QStringLiteral("/fake.png");
+    {
+        QFile file(fake);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image at all");
+    }
+    const QString good = s.f.home() + QStringLiteral("/good.png");
+    writePng(good, 550, 480);
+    struct Choice {
+        QString file;
+        bool previewed;
+        int errors;
+    };
+    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {good, true, 0}, {QString(), false, 0}};
+    for (const Choice &c : choices) {
+        prompts.shown.clear();
+        prompts.files = QStringList{c.file};
+        child<QPushButton>(d, "pbOpenWallpaper")->click();
+        QCOMPARE(bool(preview->pixmap() && !preview->pixmap()->isNull()), c.previewed);
+        QCOMPARE(prompts.shown.size(), c.errors);
+        if (c.errors)
+            QCOMPARE(prompts.shown.first(), hint);
+        if (!c.previewed)
+            QCOMPARE(preview->text(), hint);
+    }
+    // after a cancelled choice Send has nothing it may send
+    prompts.shown.clear();
+    child<QPushButton>(d, "pbSendWallpaper")->click();
+    QVERIFY(!d.isTransferRunning());
+    QCOMPARE(prompts.shown, QStringList{hint});
+
+    child<QPushButton>(d, "pbOpenDefaultWallpaper")->click();
+    QVERIFY(preview->pixmap() && !preview->pixmap()->isNull());
+    QCOMPARE(combo->currentText(), QStringLiteral("abstract1"));
+}
+
+void TestOkvo05Form::wallpaperSentToTheDevice()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    child<QComboBox>(d, "cbWallpaper")->setCurrentText(QStringLiteral("nature2"));
+    QSignalSpy stored(&s.sim->server(), &MyFileManagerServer::finished);
+    auto *send = child<QPushButton>(d, "pbSendWallpaper");
+    send->click();
+    QVERIFY(d.isTransferRunning());
+    send->click();  // a second click while the transfer runs does nothing
+    QVERIFY(stored.wait(20000));
+    QTRY_VERIFY(!d.isTransferRunning());
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("New wallpaper has been installed on OKVO05.")});
+    QFile sent(s.data.filePath(QStringLiteral("wallpaper.png")));
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QFile original(QStringLiteral(":/Images/wallpaper/okvo05/nature2"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(sent.readAll(), original.readAll());
+    QCOMPARE(s.sim->refusals(), 0);
+
+    // the status poll goes on after the transfer
+    QTRY_COMPARE(d.taskIndex(), 0);
+    const int versions = framesOf(s.f.master(), E::COASKVERSION);
+    QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
+    QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
+}
+
+// The client refuses a copy it cannot read at random (here a pipe in place
+// of the copy): the dialog tells why and a later Send may start again.
+void TestOkvo05Form::refusedTransferStartReleasesTheClient()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    const QByteArray copy = QFile::encodeName(QIniSettings::getTmpPath() + QStringLiteral("/wallpaper.png"));
+    QVERIFY(QFile::remove(QString::fromLocal8Bit(copy)));
+    QCOMPARE(::mkfifo(copy.constData(), 0600), 0);
+    // a writer of our own, so opening the pipe for reading does not block
+    const int writer = ::open(copy.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    child<QPushButton>(d, "pbSendWallpaper")->click();
+    ::close(writer);
+    QVERIFY(!d.isTransferRunning());
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("New wallpaper has not been installed on OKVO05 : ")));
+
+    prompts.shown.clear();
+    child<QPushButton>(d, "pbOpenDefaultWallpaper")->click();
+    child<QPushButton>(d, "pbSendWallpaper")->click();
+    QVERIFY(d.isTransferRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isTransferRunning(), 20000);
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("New wallpaper has been installed on OKVO05.")});
+}
+
+QTEST_MAIN(TestOkvo05Form)
+#include "tst_okvo05form.moc"
