@@ -5,7 +5,7 @@
 
 #include "buildinfo.h"
 #include "mainwindow.h"
-#include "mymastertools.h"
+#include "myflashertools.h"
 #include "myprogramlog.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         startup.prepareImagesDatabase(QIniSettings::getImagesDbPath());
         startup.showLoadingInterface(QApplication::applicationVersion(), BuildInfo::revision());
 
-        MyMasterTools masterTools;
+        MyFlasherTools masterTools;
         MainWindow window;
         window.setMasterToolDialogs(&masterTools);
         app.installEventFilter(&window);

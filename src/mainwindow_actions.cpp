@@ -87,6 +87,11 @@ void openBusScan(MainWindow &window)
     window.on_actionOrvanta_Scan_triggered();
 }
 
+void openSystemStatus(MainWindow &window)
+{
+    window.on_actionSysStatus_triggered();
+}
+
 void openModulesManagement(MainWindow &window)
 {
     MyScanForm dialog(&window, window.installation(), &window.settings(), window.dialogs());
@@ -119,7 +124,7 @@ const ToolAction kToolActions[] = {
     {"actionRead_Application", openReadApplication},
     {"actionTransfer_Application", openTransferApplication},
     {"actionOrvanta_Scan", openBusScan},
-    {"actionSysStatus", nullptr},
+    {"actionSysStatus", openSystemStatus},
     {"actionRestartModule", nullptr},
 };
 

@@ -113,6 +113,7 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request)
         return QList<MyFrameDec>{answer(request, E::CONACK, QByteArray(1, char(error)))};
     };
     switch (request.getCommand()) {
+    case E::COREADABSOLADR: // the updater asks the hello by serial
     case E::COREADLOCALADR: {
         // local number, a spare byte, the version byte, "LDR" in the boot loader
         QByteArray data = beBytes(localAddress(), 2) + QByteArray(1, '\0') + QByteArray(1, char(m_versionByte));

@@ -261,6 +261,8 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
         ack.validateFrame(true);
         answers.append(ack);
     }
+    if (m_canned.answer(request, m_masterSerial, answers))
+        return answers;
     if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
         // To the master itself.
         switch (request.getCommand()) {

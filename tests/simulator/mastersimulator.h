@@ -2,6 +2,7 @@
 #define MASTERSIMULATOR_H
 
 #include "myframedec.h"
+#include "simcannedanswers.h"
 #include "simaccount.h"
 #include "simmodule.h"
 
@@ -78,6 +79,8 @@ public:
         m_applicationData = data;
     }
     Switches &switches() { return m_switches; }
+    // Answers a test fixes in advance, before the simulator's own.
+    SimCannedAnswers &cannedAnswers() { return m_canned; }
 
     // Takes ownership. Frames to the module's serial go to it.
     SimModule *addModule(SimModule *module);
@@ -149,6 +152,7 @@ private:
     QByteArray m_masterMode = QByteArray(1, '\0');
     int m_applicationCommand = 0;
     QByteArray m_applicationData;
+    SimCannedAnswers m_canned;
     Switches m_switches;
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;

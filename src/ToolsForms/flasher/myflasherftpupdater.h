@@ -1,0 +1,107 @@
+#ifndef MYFLASHERFTPUPDATER_H
+#define MYFLASHERFTPUPDATER_H
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "myflasherenums.h"
+#include "mymoduleinfomodel.h"
+#include "mytreatcompc.h"
+
+class MyFlasherScanTaskManager;
+class QBaseModule;
+
+// The update engine: the list of modules to update, the choice of the
+// method per module (STM32 and ESP firmware through the master by frames),
+// the update-all run through the list and the records of the modules
+// under update.
+class MyFlasherFtpUpdater : public QObject {
+    Q_OBJECT
+public:
+    enum Stm32TaskState { TaskStm32Begin = 0, TaskStm32Write = 1, TaskStm32Done = 2 };
+    enum TcpTaskState { TaskTcpBegin = 0, TaskTcpWrite = 1, TaskTcpDone = 2 };
+
+    MyFlasherFtpUpdater(QObject *parent, MyFlasherScanTaskManager *scanManager, MyTreatComPc *engine);
+
+    bool isCurrentModuleStm32() const;
+    bool isUpdateAllRunning() const { return m_updateAllRunning; }
+    const QList<QBaseModule *> &getListToUpdate() const { return m_listToUpdate; }
+    QList<MyModuleInfoModel> getModuleInfos() const { return m_moduleInfos.values(); }
+    QBaseModule *getCurrentModule() const { return m_currentModule; }
+    void setCurrentModule(QBaseModule *module) { m_currentModule = module; }
+    MyFlasherEnums::EnumUpdateState getUpdateState() const;
+    // The STM32 modules first, the OHUV02 and OHUV04 masters last: a master
+    // restarting after its O.S. would cut the link for the others.
+    static void sortListToUpdate(QList<QBaseModule *> &list);
+    // Ends an update-all run for good (the window closes): the flag goes
+    // first, so that the end of the aborted transfer starts nothing.
+    void endRun();
+
+signals:
+    void displayInfo(QString message);
+    void updateStatus(QString status);
+    void showStatLabels();
+    void maxStatProgress(int value);
+    void statusLabel(QString status);
+    void resetStatLabels();
+    void enableUpdateAllButton(bool enabled);
+    void setStatusBarHidden(bool hidden);
+    void setStatAllLabel(QString status);
+    void setButtonBoxEnabled(bool enabled);
+    void refreshFirmwareList();
+    void displayWarning(QString title, QString message);
+    void updateSubtaskPercent(int percent);
+    void addError(QString error);
+    void displayErrorList();
+    void updateModuleStatus(quint32 serial, QString status, QString color);
+    void updateModuleVersion(quint32 serial, QString version, QString color);
+    void updateEnd();
+    void reloadOifFile();
+    void updateStopped();
+
+public slots:
+    void cb_updateModule();
+    void cb_clearListToUpdate();
+    void cb_updateNext();
+    void cb_addToUpdateList(QBaseModule *module);
+    void cb_stopUpdate();
+    void cb_startUpdateAll();
+    void cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_subtask_upDateProcent(int percent);
+    void cb_taskIndexDescription(QString text);
+    void cb_timer_refreshVersion();
+
+private:
+    void startUpdate();
+    void updateAll(int index);
+    void finishUpdateTask();
+    void connectSubTask(bool stm32);
+    void disconnectSubTask();
+    // A module whose update cannot start gets its error line and the run
+    // goes on with the next one.
+    void skipModule(const QString &error);
+    void queueNext();
+    bool readFirmware(const QString &path, QByteArray &image);
+    void beginWrite(bool stm32);
+    void refusedWithoutEnd(MyTreatComPc::ComError error);
+    QString describe(QBaseModule *module) const;
+
+    MyFlasherScanTaskManager *m_scanManager;
+    MyTreatComPc *m_engine;
+    QList<QBaseModule *> m_listToUpdate;
+    QHash<quint32, MyModuleInfoModel> m_moduleInfos;
+    QBaseModule *m_currentModule = nullptr;
+    bool m_updateAllRunning = false;
+    int m_updateAllIndex = 0;
+    Stm32TaskState m_stm32TaskState = TaskStm32Done;
+    TcpTaskState m_tcpTaskState = TaskTcpDone;
+    QTimer m_refreshVersionTimer;
+    QList<QMetaObject::Connection> m_subTaskLinks;
+};
+
+#endif // MYFLASHERFTPUPDATER_H

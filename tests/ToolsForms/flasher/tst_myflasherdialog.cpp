@@ -1,0 +1,330 @@
+// The system status window against the simulated master: the scan of the
+// master and its modules, offline mode, the refusal without engine, and the
+// view's reactions that an installer sees.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "../mastertoolfixture.h"
+#include "IoObj/myxwio.h"
+#include "ModuleObj/mybaseipmodule.h"
+#include "globalclass/myappinformation.h"
+#include "myflasherdiagnotreewidget.h"
+#include "myflasherdialog.h"
+#include "myflasherfirmwarelist.h"
+#include "myflasherformview.h"
+#include "globalclass/qnodedata.h"
+#include "myflasherframeprocessor.h"
+#include "myflasherftpupdater.h"
+#include "myflasherscantaskmanager.h"
+#include "scriptedprompts.h"
+#include "simbusmodule.h"
+#include "status/mycloudstatus.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+QByteArray pair(char first, char second) { return QByteArray(1, first) + second; }
+
+QByteArray streamed(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    write(out);
+    return bytes;
+}
+
+QString labelText(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->text(); }
+QString labelStyle(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->styleSheet(); }
+
+QStringList linesOf(QTreeWidgetItem *node)
+{
+    QStringList out;
+    for (int i = 0; i < node->childCount(); ++i)
+        out << node->child(i)->text(0);
+    return out;
+}
+
+QTreeWidgetItem *nodeOf(QTreeWidgetItem *group, quint32 serial)
+{
+    for (int i = 0; i < group->childCount(); ++i) {
+        const auto *data = group->child(i)->data(0, MyFlasherDiagnoTreeWidget::kDataRole).value<QNodeData *>();
+        if (data && data->getModuleSerial() == serial)
+            return group->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMyFlasherDialog : public QObject {
+    Q_OBJECT
+    MasterToolFixture fx;
+    ScriptedPrompts prompts;
+    quint8 masterType = 0;
+
+    // The master's application, clock and NTP, and its own version, cloud
+    // and address as a module.
+    void cannedMaster(const QDateTime &clock)
+    {
+        SimCannedAnswers &canned = fx.master->cannedAnswers();
+        masterType = quint8(MyOvComDevice::MODOHUV02);
+        MyAppInformation app;
+        app.setName(QStringLiteral("Villa"));
+        app.setVersion(QVersionNumber(3, 1));
+        app.setDate(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+        canned.add(0, E::COASKDATA, pair(char(masterType), char(1)), E::CODATA,
+                   pair(char(masterType), char(2)) + streamed([&](QDataStream &s) { s << app; }));
+        canned.add(0, E::COASKTIME, QByteArray(), E::COTIME, clock.toString(QStringLiteral("yyMMddHHmmss")).toLatin1());
+        MyNtpInfo ntp;
+        ntp.setEnabled(true);
+        ntp.setSynchronised(true);
+        ntp.setTimeZone("Europe/Brussels");
+        canned.add(0, E::COASKDATA, pair(char(masterType), char(5)), E::CODATA,
+                   pair(char(masterType), char(6)) + streamed([&](QDataStream &s) { s << ntp; }));
+        const quint32 serial = fx.masterInOif->getSerial();
+        canned.add(serial, E::COASKVERSION, QByteArray(), E::COVERSION, "2.5.0");
+        MyCloudStatus cloud;
+        cloud.setAllowed(1);
+        cloud.setRegistered(true);
+        cloud.setConnected(true);
+        canned.add(serial, E::COASKDATA, pair(char(82), char(19)), E::CODATA,
+                   pair(char(82), char(21)) + streamed([&](QDataStream &s) { s << cloud; }));
+        canned.add(serial, E::COETH, QByteArray(1, char(4)), E::COETH,
+                   QByteArray::fromHex("0301c0a8010affffff00"));
+    }
+
+    void goOffline()
+    {
+        fx.engine->getOhuvPort()->disconnectPort(QString());
+        QVERIFY(QTest::qWaitFor([&] { return !fx.engine->isConnected(); }, 5000));
+    }
+
+    static bool scanEnded(MyFlasherDialog &dialog)
+    {
+        return QTest::qWaitFor([&] { return dialog.view()->statusLabel()->text() == QLatin1String("Done.")
+                                            || dialog.view()->statusLabel()->styleSheet() == QLatin1String("color: red"); },
+                               60000);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(fx.initCase()); }
+    void init()
+    {
+        QVERIFY(fx.setUp());
+        prompts = ScriptedPrompts();
+    }
+    void cleanup() { fx.tearDown(); }
+
+    void withoutEngineOnlyAsksForAPort()
+    {
+        {
+            MyFlasherDialog dialog(nullptr, nullptr, &prompts);
+            dialog.exec();
+            QVERIFY(!dialog.isOifReloadRequired());
+            QVERIFY(!dialog.view());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("Please open a communication port.")});
+    }
+
+    void offlineShowsItselfAndSendsNothing()
+    {
+        goOffline();
+        const int before = fx.master->receivedFrames().size();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(dialog.view());
+        QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Offline mode"));
+        QCOMPARE(dialog.view()->statusLabel()->styleSheet(), QStringLiteral("color: red"));
+        QCOMPARE(labelText(dialog.view(), "labelAppName"), QStringLiteral("-"));
+        QCOMPARE(dialog.scanManager()->getCurrentTask(), MyFlasherEnums::SubTaskDone);
+        QTest::qWait(200);
+        QCOMPARE(fx.master->receivedFrames().size(), before);
+        QVERIFY(dialog.view()->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+    }
+
+    // The whole scan: master, application, clock, NTP, then each module's
+    // version, cloud and address; a silent bus module ends up missing.
+    void scanFillsHeaderAndTree()
+    {
+        cannedMaster(QDateTime::currentDateTime().addSecs(-30));
+        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
+        QBaseModule *silent = fx.addModule(QBaseModuleDefs::TypeB4, 0x222, QVersionNumber(7));
+        QVERIFY(answering && silent);
+        auto *bus = new SimBusModule(answering->getSerial(), 9);
+        fx.master->addModule(bus);
+
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(scanEnded(dialog));
+        MyFlasherFormView *view = dialog.view();
+        QCOMPARE(view->statusLabel()->text(), QStringLiteral("Done."));
+        QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));
+        QCOMPARE(labelText(view, "labelAppVersion"), QStringLiteral("3.1"));
+        QCOMPARE(labelStyle(view, "labelAppName"), QStringLiteral("color: red;"));
+        QCOMPARE(labelText(view, "labelTzVal"), QStringLiteral("Europe/Brussels"));
+        QCOMPARE(view->findChild<QLabel *>("labelNtpVal")->toolTip(),
+                 QStringLiteral("Enabled: true - Synchronized: true"));
+        QCOMPARE(labelStyle(view, "labelMasterTime"), QString());
+        QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+
+        QCOMPARE(answering->getVersion(), QVersionNumber(9));
+        QVERIFY(!answering->isAway());
+        QVERIFY(silent->isAway());
+        QVERIFY(fx.oif->isModified());
+        QCOMPARE(fx.masterInOif->getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.10")));
+        QCOMPARE(fx.masterInOif->getAddressEntry().netmask(), QHostAddress(QStringLiteral("255.255.255.0")));
+
+        MyFlasherDiagnoTreeWidget *tree = dialog.treeWidget();
+        QVERIFY(nodeOf(tree->missingGroup(), silent->getSerial()));
+        QTreeWidgetItem *master = nodeOf(tree->presentGroup(), fx.masterInOif->getSerial());
+        QVERIFY(master);
+        const QStringList lines = linesOf(master);
+        QVERIFY2(lines.contains(QStringLiteral("IP : 192.168.1.10")), qPrintable(lines.join('|')));
+        QVERIFY(lines.contains(QStringLiteral("Netmask : 255.255.255.0")));
+        QVERIFY(lines.contains(QStringLiteral("Version : 2.5.0")));
+        // The requests of the module steps follow the installation's order.
+        QList<quint32> order;
+        for (QBaseModule *module : fx.oif->getModuleList())
+            order << module->getSerial();
+        int last = -1;
+        for (const MyFrameDec &hello : fx.framesOf(E::COREADABSOLADR)) {
+            const int at = order.indexOf(hello.getRxAbsAddress());
+            QVERIFY(at >= last);
+            last = at;
+        }
+        QVERIFY(last >= order.indexOf(silent->getSerial()));
+    }
+
+    void noAnswerToTheClockEndsWithTimeout()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        fx.master->cannedAnswers().clear();
+        MyAppInformation app;
+        const quint8 type = quint8(MyOvComDevice::MODOHUV02);
+        fx.master->cannedAnswers().add(0, E::COASKDATA, pair(char(type), char(1)), E::CODATA,
+                                       pair(char(type), char(2))
+                                           + streamed([&](QDataStream &s) { s << app; }));
+        fx.master->cannedAnswers().add(0, E::COASKTIME, QByteArray(), E::CONONE, QByteArray());
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(scanEnded(dialog));
+        QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Error: Timeout"));
+        QCOMPARE(dialog.view()->errorList(), QStringList{QStringLiteral("Error: Timeout")});
+    }
+
+    // The end of a bus scan stops the controls, hands the processor to
+    // every frame, then gives the tabs back, in that order.
+    void scanDoneReachesViewProcessorView()
+    {
+        goOffline();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        auto *tabs = dialog.view()->findChild<QTabWidget *>("tabStatus");
+        QVERIFY(dialog.frameProcessor()->isAnswerMode());
+        QStringList order;
+        connect(dialog.scanManager(), &MyFlasherScanTaskManager::scanDone, this, [&] {
+            order << QStringLiteral("after %1 %2 %3")
+                         .arg(tabs->isEnabled())
+                         .arg(dialog.frameProcessor()->isEveryFrameMode())
+                         .arg(dialog.view()->progressBar()->maximum());
+        });
+        emit dialog.scanManager()->scanDone();
+        QCOMPARE(order, QStringList{QStringLiteral("after 1 1 0")});
+        QVERIFY(!dialog.frameProcessor()->isAnswerMode());
+    }
+
+    void masterClockTolerance_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("synchronised");
+        QTest::newRow("on time") << 0 << true;
+        QTest::newRow("10 minutes ahead") << 600 << true;
+        QTest::newRow("10 minutes behind") << -600 << true;
+        QTest::newRow("one second more") << 601 << false;
+        QTest::newRow("15 minutes off") << 900 << false;
+        QTest::newRow("six days off") << 6 * 86400 << false;
+    }
+    void masterClockTolerance()
+    {
+        QFETCH(int, offset);
+        QFETCH(bool, synchronised);
+        goOffline();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        dialog.view()->cb_setMasterTime(QDateTime::currentDateTime().addSecs(offset));
+        auto *label = dialog.view()->findChild<QLabel *>("labelMasterTime");
+        QCOMPARE(label->styleSheet().isEmpty(), synchronised);
+        QCOMPARE(label->toolTip().isEmpty(), synchronised);
+        dialog.view()->cb_setMasterTime(QDateTime());
+        QCOMPARE(label->text(), QStringLiteral("Unable to decode date/time !"));
+    }
+
+    void updateAllIsOffThroughANetworkModuleLink()
+    {
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        auto *button = dialog.view()->findChild<QPushButton *>("updateAllButton");
+        auto *tabs = dialog.view()->findChild<QTabWidget *>("tabStatus");
+        dialog.view()->cb_firmwareListRefreshed(false);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(tabs->currentIndex(), 1);
+        fx.engine->getOhuvPort()->getComDevice().setModType(MyOvComDevice::MODOJYW01);
+        dialog.view()->cb_firmwareListRefreshed(false);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("Full system update disabled when connected using OJYW01."));
+        dialog.view()->cb_firmwareListRefreshed(true);
+        QVERIFY(!button->isEnabled());
+    }
+
+    void errorsAreGatheredAndShownOnce()
+    {
+        goOffline();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        MyFlasherFormView *view = dialog.view();
+        view->cb_MyFlasherFtpUpdater_displayErrorList();
+        QVERIFY(prompts.told.isEmpty());
+        view->cb_addError(QStringLiteral("first"));
+        view->cb_addError(QStringLiteral("second"));
+        QCOMPARE(MyFlasherFormView::errorListText(view->errorList()), QStringLiteral("- first\n- second\n"));
+        view->cb_MyFlasherFtpUpdater_displayErrorList();
+        QCOMPARE(prompts.told, QStringList{QStringLiteral(
+                                   "An error occured while updating module. The system may not work correctly !")});
+        QVERIFY(view->errorList().isEmpty());
+        view->cb_addError(QStringLiteral("old"));
+        QSignalSpy started(view, &MyFlasherFormView::startUpdateAll);
+        connect(view, &MyFlasherFormView::startUpdateAll, this, [&] { QVERIFY(view->errorList().isEmpty()); });
+        view->cb_updateAllButton_clicked();
+        QCOMPARE(started.count(), 1);
+    }
+
+    // While a run goes on, closing asks first; No keeps the window.
+    void closingDuringARunAsks()
+    {
+        goOffline();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        MyFlasherFormView *view = dialog.view();
+        view->show();
+        view->cb_setButtonBoxEnabled(false);
+        prompts.answers = {QMessageBox::No};
+        QVERIFY(!view->close());
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("Do you really wish to stop the upgrade ?")});
+        prompts.answers = {QMessageBox::Yes};
+        QSignalSpy stopped(view, &MyFlasherFormView::stopUpdate);
+        QVERIFY(view->close());
+        QCOMPARE(stopped.count(), 0);
+        view->cb_setButtonBoxEnabled(true);
+    }
+
+    void reloadFlagFollowsTheUpdater()
+    {
+        goOffline();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(!dialog.isOifReloadRequired());
+        emit dialog.updater()->reloadOifFile();
+        dialog.view()->close();
+        QVERIFY(dialog.isOifReloadRequired());
+    }
+};
+
+QTEST_MAIN(TestMyFlasherDialog)
+#include "tst_myflasherdialog.moc"

@@ -1,0 +1,239 @@
+// Decoding of the scan's answers and of the frames that follow it, with an
+// installation of its own and an engine that stays offline.
+#include <QtTest>
+
+#include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/qbasemodule.h"
+#include "logcapture.h"
+#include "myflasherframeprocessor.h"
+#include "myflasherscantaskmanager.h"
+#include "myframeconstants.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "qinisettings.h"
+
+using E = MyFrameDecEnum;
+using Status = MyTreatComPc::returnOfTaskStatus;
+
+namespace {
+
+MyFrameDec frameOf(int command, const QByteArray &data, quint32 sender = 0)
+{
+    MyFrameDec frame;
+    if (sender) {
+        MyFrameDecEnum::ovHeader h;
+        h.addressSize = 0x18;
+        h.txType = E::TXRX_ADDRESSED;
+        h.txAddress = h.txAbsAddress = sender;
+        frame.setHeader(h);
+    }
+    frame.setCommandAndData(command, data);
+    return frame;
+}
+
+QByteArray hello(quint8 version, bool loader)
+{
+    QByteArray data = QByteArray::fromHex("000100") + QByteArray(1, char(version));
+    return loader ? data + "LDR" : data;
+}
+
+} // namespace
+
+class TestMyFlasherFrameProcessor : public QObject {
+    Q_OBJECT
+    QScopedPointer<QTemporaryDir> home;
+    QScopedPointer<QIniSettings> settings;
+    QScopedPointer<MyOifManager> oif;
+    QScopedPointer<MyTreatComPc> engine;
+    QScopedPointer<MyFlasherScanTaskManager> scan;
+    QScopedPointer<MyFlasherFrameProcessor> processor;
+    QBaseModule *button = nullptr;
+    MyBaseIpModule *master = nullptr;
+
+    QBaseModule *add(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version)
+    {
+        return oif->CreateModuleItem(type, number, version, 0) ? oif->getModuleList().last() : nullptr;
+    }
+    void build(bool withMaster)
+    {
+        processor.reset();
+        scan.reset();
+        engine.reset();
+        oif.reset(new MyOifManager);
+        button = add(QBaseModuleDefs::TypeB4, 0x10, QVersionNumber(7));
+        master = withMaster ? dynamic_cast<MyBaseIpModule *>(add(QBaseModuleDefs::TypeOhuv02, 0x20, {1, 0}))
+                            : nullptr;
+        oif->setModified(false);
+        engine.reset(new MyTreatComPc(settings.data(), oif.data()));
+        scan.reset(new MyFlasherScanTaskManager(nullptr, engine.data(), oif->getModuleList()));
+        processor.reset(new MyFlasherFrameProcessor(nullptr, engine.data(), oif->getModuleList(), scan.data()));
+    }
+    // The status the processor gives for one answer in one step.
+    QList<Status> answer(MyFlasherEnums::EnumTask task, int counter, const MyFrameDec &frame)
+    {
+        scan->setCurrentTask(task);
+        scan->setModuleCounter(counter);
+        QList<Status> statuses;
+        auto c = connect(processor.data(), &MyFlasherFrameProcessor::taskReturn, this,
+                         [&](Status s) { statuses << s; });
+        processor->cb_MyTreatComPc_processFrame(frame);
+        disconnect(c);
+        return statuses;
+    }
+
+private slots:
+    void init()
+    {
+        home.reset(new QTemporaryDir);
+        qputenv("HOME", home->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
+        settings.reset(new QIniSettings);
+        build(true);
+    }
+    void cleanup()
+    {
+        processor.reset();
+        scan.reset();
+        engine.reset();
+        oif.reset();
+        settings.reset();
+    }
+
+    void helloFromLoaderThenFromProgram()
+    {
+        QCOMPARE(answer(MyFlasherEnums::SubTaskGetModBusVersion, 0, frameOf(E::COHELLO, hello(7, true))),
+                 QList<Status>{MyTreatComPc::TaskWip});
+        QCOMPARE(button->getVersion(), QVersionNumber(0));
+        QVERIFY(oif->isModified());
+        oif->setModified(false);
+        QSignalSpy next(processor.data(), &MyFlasherFrameProcessor::nextModule);
+        answer(MyFlasherEnums::SubTaskGetModBusVersion, 0, frameOf(E::COHELLO, hello(200, false)));
+        QCOMPARE(button->getVersion(), QVersionNumber(200));
+        QVERIFY(oif->isModified());
+        QCOMPARE(next.count(), 1);
+        // The same version again changes nothing.
+        oif->setModified(false);
+        answer(MyFlasherEnums::SubTaskGetModBusVersion, 0, frameOf(E::COHELLO, hello(200, false)));
+        QVERIFY(!oif->isModified());
+    }
+
+    void ipAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("netmask");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("address and netmask") << QByteArray::fromHex("0301c0a80105ffffff00") << int(MyTreatComPc::TaskWip)
+                                             << "192.168.1.5" << "255.255.255.0" << QString();
+        QTest::newRow("address alone") << QByteArray::fromHex("0301c0a80105") << int(MyTreatComPc::TaskWip)
+                                       << "192.168.1.5" << QString() << QString();
+        QTest::newRow("old form without flags") << QByteArray::fromHex("03000a000001") << int(MyTreatComPc::TaskWip)
+                                                << "10.0.0.1" << QString() << QString();
+        QTest::newRow("IPv6 only") << QByteArray::fromHex("0304c0a80105ffffff00") << int(MyTreatComPc::TaskWip)
+                                   << "0.0.0.0" << QString() << QString();
+        QTest::newRow("too short") << QByteArray::fromHex("0301c0a801") << int(MyTreatComPc::TaskError) << QString()
+                                   << QString() << "Bad IP address size 4";
+        QTest::newRow("guarded command") << (QByteArray(1, '\x03') + MyFrameConstants::guardWord() + "xx")
+                                         << int(MyTreatComPc::TaskError) << QString() << QString()
+                                         << "COETH answer carries a guarded command, not an IP configuration";
+    }
+    void ipAnswers()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, status);
+        QFETCH(QString, ip);
+        QFETCH(QString, netmask);
+        QFETCH(QString, log);
+        LogCapture capture;
+        const int at = oif->getModuleList().indexOf(master);
+        QCOMPARE(answer(MyFlasherEnums::SubTaskGetModIP, at, frameOf(E::COETH, data)),
+                 QList<Status>{Status(status)});
+        QCOMPARE(master->getAddressEntry().ip().toString(), ip.isEmpty() ? QString() : ip);
+        QCOMPARE(master->getAddressEntry().netmask().isNull(), netmask.isEmpty());
+        if (!netmask.isEmpty())
+            QCOMPARE(master->getAddressEntry().netmask().toString(), netmask);
+        if (!log.isEmpty())
+            QVERIFY2(capture.contains(log), qPrintable(capture.messages().join('\n')));
+    }
+
+    void masterVersion()
+    {
+        QCOMPARE(answer(MyFlasherEnums::SubTaskMasterVersion, 0, frameOf(E::COVERSION, "PROG C 14.2.0")),
+                 QList<Status>{MyTreatComPc::TaskWip});
+        QCOMPARE(master->getVersion(), QVersionNumber(14, 2, 0));
+        QVERIFY(oif->isModified());
+    }
+
+    // Without a master the scan still gets a status, or it would wait for ever.
+    void masterVersionWithoutMasterEndsTheScan()
+    {
+        build(false);
+        LogCapture capture;
+        QCOMPARE(answer(MyFlasherEnums::SubTaskMasterVersion, 0, frameOf(E::COVERSION, "PROG C 14.2.0")),
+                 QList<Status>{MyTreatComPc::TaskError});
+        QVERIFY(capture.containsPart(QStringLiteral("No master module")));
+    }
+
+    void shortClockAnswerStillMovesOn()
+    {
+        QList<QDateTime> times;
+        connect(processor.data(), &MyFlasherFrameProcessor::masterTime, this, [&](QDateTime t) { times << t; });
+        QCOMPARE(answer(MyFlasherEnums::SubTaskMasterTime, 0, frameOf(E::COTIME, "2612")),
+                 QList<Status>{MyTreatComPc::TaskWip});
+        QCOMPARE(times.size(), 1);
+        QVERIFY(!times.first().isValid());
+    }
+
+    void engineErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("status"); // -1: none, the link is reported instead
+        QTest::newRow("no answer") << int(MyTreatComPc::ErrorTaskNoAnswer) << int(MyTreatComPc::TaskTimeout);
+        QTest::newRow("master gone") << int(MyTreatComPc::ErrorTaskComFail) << -1;
+        QTest::newRow("other") << int(MyTreatComPc::ErrorTaskBusy) << int(MyTreatComPc::TaskError);
+    }
+    void engineErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(int, status);
+        QSignalSpy statuses(processor.data(), &MyFlasherFrameProcessor::taskReturn);
+        QSignalSpy link(processor.data(), &MyFlasherFrameProcessor::errorSendFrame);
+        emit engine->errorSendFrame(MyTreatComPc::ComError(error), MyFrameDec());
+        QCOMPARE(statuses.count(), status < 0 ? 0 : 1);
+        QCOMPARE(link.count(), status < 0 ? 1 : 0);
+        if (status >= 0)
+            QCOMPARE(statuses.first().first().value<Status>(), Status(status));
+    }
+
+    void modesSwitchOnceAndWarnTwice()
+    {
+        LogCapture capture;
+        processor->cb_MyFlasherScanTaskManager_taskBegin();
+        QVERIFY(capture.contains(QStringLiteral("Attempted to connect to MyTreatComPc twice!")));
+        QVERIFY(capture.contains(QStringLiteral("Attempted to disconnect from MyTreatComPc twice!")));
+        QVERIFY(processor->isAnswerMode());
+        QVERIFY(!processor->isEveryFrameMode());
+        // An answer after the end of the scan is not decoded: it hands over.
+        answer(MyFlasherEnums::SubTaskDone, 0, frameOf(E::COHELLO, hello(50, false)));
+        QVERIFY(!processor->isAnswerMode());
+        QVERIFY(processor->isEveryFrameMode());
+        QCOMPARE(button->getVersion(), QVersionNumber(7));
+    }
+
+    void everyFrameKeepsVersionsCurrent()
+    {
+        processor->cb_MyFlasherScanTaskManager_taskEnd();
+        emit engine->transfertFrame(frameOf(E::COHELLO, hello(0, true), button->getSerial()));
+        QCOMPARE(button->getVersion(), QVersionNumber(0));
+        QVERIFY(oif->isModified());
+        emit engine->transfertFrame(frameOf(E::COHELLO, hello(12, false), button->getSerial()));
+        QCOMPARE(button->getVersion(), QVersionNumber(12));
+        LogCapture capture(false);
+        emit engine->transfertFrame(frameOf(E::COVERSION, "1.0"));
+        QVERIFY(capture.containsPart(QStringLiteral("Address format not handled")));
+    }
+};
+
+QTEST_MAIN(TestMyFlasherFrameProcessor)
+#include "tst_myflasherframeprocessor.moc"
