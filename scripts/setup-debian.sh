@@ -14,6 +14,7 @@ packages=(
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev
+  libmodbus-dev
 )
 
 # Device scripts run in a 32-bit Lua (LUA_32BITS), which Debian does not ship
