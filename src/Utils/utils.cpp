@@ -576,3 +576,11 @@ void Utils::selectComboItemByData(QComboBox *combo, int value)
     }
     combo->setCurrentIndex(-1);
 }
+
+QString Utils::getLuaConstantLines(const QMap<int, QString> &constants)
+{
+    QString lines;
+    for (auto it = constants.cbegin(); it != constants.cend(); ++it)
+        lines += QStringLiteral("local %1 = %2\n").arg(it.value()).arg(it.key());
+    return lines;
+}

@@ -88,6 +88,9 @@ public:
 
     // Selects the first entry whose Qt::UserRole data equals `value`, else none.
     static void selectComboItemByData(QComboBox *combo, int value);
+    // "local NAME = NUMBER" and a line feed per constant of a device script,
+    // in ascending number order: the read-only head shown with the script.
+    static QString getLuaConstantLines(const QMap<int, QString> &constants);
 };
 
 #endif // UTILS_H

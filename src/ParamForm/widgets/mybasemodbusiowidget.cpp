@@ -1,0 +1,188 @@
+#include "mybasemodbusiowidget.h"
+
+#include <QDebug>
+#include <QPushButton>
+
+#include "mymodbusopeners.h"
+#include "paramformprompts.h"
+#include "utils.h"
+
+namespace {
+
+quint8 accessBothWays(quint8 access)
+{
+    return (access == 1 || access == 2) ? access : 0;
+}
+
+quint8 formatBothWays(quint8 format)
+{
+    return format <= 5 ? format : 1;
+}
+
+MyModbusLuaEditRegister toRecord(const MyModbusRegItem &reg)
+{
+    MyModbusLuaEditRegister record;
+    record.name = reg.getRegisterName();
+    record.address = reg.getAddress();
+    record.description = reg.getUserDescription();
+    record.registerType = int(reg.getRegisterType());
+    record.access = accessBothWays(quint8(reg.getRegisterAccess()));
+    record.dataFormat = formatBothWays(quint8(reg.getDataFormat()));
+    record.itemCount = reg.getNbrItem();
+    return record;
+}
+
+MyModbusRegItem toRegister(const MyModbusLuaEditRegister &record)
+{
+    MyModbusRegItem reg;
+    reg.setRegisterName(record.name);
+    reg.setAddress(record.address);
+    reg.setUserDescription(record.description);
+    // the type first: some types impose read-only, the record's access holds
+    reg.setRegisterType(static_cast<MyModbusRegItem::EnumModbusRegType>(record.registerType));
+    reg.setRegisterAccess(static_cast<MyModbusRegItem::RegisterAccess>(accessBothWays(record.access)));
+    // the format before the count, which the format then limits
+    reg.setDataFormat(static_cast<MyModbusRegItem::DataFormat>(formatBothWays(record.dataFormat)));
+    reg.setNbrItem(quint16(record.itemCount));
+    return reg;
+}
+
+bool isExtension(const MyModbusRegItem &reg)
+{
+    return int(reg.getRegisterType()) == 255;
+}
+
+} // namespace
+
+MyBaseModbusIoWidget::MyBaseModbusIoWidget(QWidget *parent) : MyBaseIoWidget(parent) {}
+
+bool MyBaseModbusIoWidget::hasIssues() const
+{
+    for (const QPushButton *button : m_luaButtons)
+        if (!button->icon().isNull())
+            return true;
+    return false;
+}
+
+void MyBaseModbusIoWidget::checkLuaItems()
+{
+    if (m_luaButtons.isEmpty()) {
+        emit ioHasIssues(true);
+        return;
+    }
+    bool enabledSeen = false;
+    bool invalidSeen = false;
+    for (auto it = m_luaButtons.cbegin(); it != m_luaButtons.cend(); ++it) {
+        QPushButton *button = it.value();
+        if (!button->isEnabled()) {
+            button->setIcon(QIcon());
+            continue;
+        }
+        enabledSeen = true;
+        if (!m_luaItems.value(it.key()).isValid()) {
+            button->setIcon(QIcon(QStringLiteral(":/PrgIcons/Warning")));
+            invalidSeen = true;
+        } else {
+            button->setIcon(QIcon());
+        }
+    }
+    emit ioHasIssues(!enabledSeen || invalidSeen);
+}
+
+void MyBaseModbusIoWidget::cb_pushButtonLua_clicked(bool)
+{
+    QObject *button = sender();
+    const QVariant property = button ? button->property("LuaRegType") : QVariant();
+    if (!property.isValid()) {
+        qCritical() << "No LuaRegType property for pushbutton" << (button ? button->objectName() : QString());
+        return;
+    }
+    if (property.userType() != QMetaType::Int) {
+        qCritical() << "LuaRegType property is not a MyOvEnum::EnumThirdPartySensorRegisterType for"
+                    << button->objectName() << property.typeName();
+        return;
+    }
+    const Kind kind = static_cast<Kind>(property.toInt());
+    if (!m_luaItems.contains(kind)) {
+        qCritical() << "Unable to edit" << int(kind);
+        return;
+    }
+    openEditor(m_luaItems[kind]);
+}
+
+QList<MyModbusLuaEditRegister> MyBaseModbusIoWidget::toEditorRegisters(const QList<MyModbusRegItem> &registers)
+{
+    QList<MyModbusLuaEditRegister> records;
+    MyModbusLuaEditRegister current;
+    for (const MyModbusRegItem &reg : registers) {
+        if (isExtension(reg)) {
+            if (current.isValid())
+                current.extensions.append(toRecord(reg));
+            else
+                qWarning() << "Error. Extension register is the first of the list !";
+            continue;
+        }
+        if (current.isValid())
+            records.append(current);
+        current = toRecord(reg);
+    }
+    if (current.isValid())
+        records.append(current);
+    return records;
+}
+
+QList<MyModbusRegItem> MyBaseModbusIoWidget::fromEditorRegisters(const QList<MyModbusLuaEditRegister> &records)
+{
+    QList<MyModbusRegItem> registers;
+    for (const MyModbusLuaEditRegister &record : records) {
+        registers.append(toRegister(record));
+        for (const MyModbusLuaEditRegister &extension : record.extensions)
+            registers.append(toRegister(extension));
+    }
+    return registers;
+}
+
+void MyBaseModbusIoWidget::openEditor(MyLuaModbusItem &item)
+{
+    // Registers the editor cannot show (names outside its rule, as imported
+    // descriptions may have) would be lost with the first accepted change:
+    // the installer is told which and decides.
+    QStringList unshown;
+    for (const MyModbusRegItem &reg : item.getModbusOvItem().getModbusRegs())
+        if (!isExtension(reg) && !MyModbusLuaEditRegister::isValidName(reg.getRegisterName()))
+            unshown << reg.getRegisterName();
+    if (!unshown.isEmpty()) {
+        const QString text =
+            tr("The registers %1 do not follow the naming rule of the script editor (\"mb_\" followed by a "
+               "lower-case letter). They are not shown in the editor and are removed from this value when "
+               "modifications are saved. Continue ?")
+                .arg(unshown.join(QStringLiteral(", ")));
+        if (ParamFormPrompts::current().ask(this, tr("Confirmation"), text, QMessageBox::Yes | QMessageBox::No,
+                                            QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    MyModbusLuaEditRequest request;
+    const MyModbusOvItem &ovItem = item.getModbusOvItem();
+    request.registerName = item.getRegisterName();
+    request.registerDescription = MyLuaModbusItem::getRegisterDescription(item.getOvRegister());
+    request.valueCount = MyLuaModbusItem::getReturnValueCount(item.getOvRegister());
+    request.constants = item.getOvLuaConstants();
+    request.constantsText = Utils::getLuaConstantLines(item.getOvLuaConstants());
+    request.registers = toEditorRegisters(ovItem.getModbusRegs());
+    request.scriptIn = item.getScriptIn();
+    request.scriptOut = item.getScriptOut();
+    request.description = ovItem.getDescription();
+    request.outputDescription = ovItem.getOutDescription();
+    request.inputMandatory = item.isLuaInMandat();
+    request.outputMandatory = item.isLuaOutMandat();
+    if (MyModbusOpeners::openLuaEditor(this, request) && request.modified) {
+        qInfo() << "Modif content";
+        item.setScriptIn(request.scriptIn);
+        item.setScriptOut(request.scriptOut);
+        item.getModbusOvItem().setDescription(request.description);
+        item.getModbusOvItem().setOutDescription(request.outputDescription);
+        item.getModbusOvItem().setModbusRegs(fromEditorRegisters(request.registers));
+    }
+    checkLuaItems();
+}

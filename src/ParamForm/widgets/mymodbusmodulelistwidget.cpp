@@ -1,0 +1,596 @@
+#include "mymodbusmodulelistwidget.h"
+#include "ui_mymodbusmodulelistwidget.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "ModuleObj/myaircomodbusmodule.h"
+#include "ModuleObj/mybasemodbusmodule.h"
+#include "ModuleObj/mygenmodbusmodule.h"
+#include "ModuleObj/qbasemodule.h"
+#include "devices/myjsonmodbusdevairco.h"
+#include "devices/myjsonmodbusdevgen.h"
+#include "mydocshelper.h"
+#include "mymodbusmoduleform.h"
+#include "mymodbusopeners.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "orvanta/myjsonmodbusdevtoovmodule.h"
+#include "paramformprompts.h"
+#include "parser/myjsonmodbusdevaircoparser.h"
+#include "parser/myjsonmodbusdevgenparser.h"
+#include "parser/myjsonmodbusdevparser.h"
+
+namespace {
+
+// the low 24 bits of a device serial never have their top bit set
+constexpr quint32 kSerialNumberLimit = 1u << 23;
+
+MyBaseModbusModule *modbusOf(QBaseModule *module)
+{
+    return dynamic_cast<MyBaseModbusModule *>(module);
+}
+
+// The device an item or an action carries; `isDevice` false when the data
+// is no device pointer at all.
+QBaseModule *deviceOf(const QVariant &data, bool *isDevice = nullptr)
+{
+    const bool ok = data.canConvert<QBaseModule *>() && data.userType() == qMetaTypeId<QBaseModule *>();
+    if (isDevice)
+        *isDevice = ok;
+    return ok ? data.value<QBaseModule *>() : nullptr;
+}
+
+void appendLine(QString &issues, const QString &message)
+{
+    if (!issues.isEmpty())
+        issues += QLatin1Char('\n');
+    issues += message;
+}
+
+} // namespace
+
+MyModbusModuleListWidget::MyModbusModuleListWidget(QWidget *parent, QBaseModule *ifModule,
+                                                   const MyModbusComConfigItem &comCfg,
+                                                   const QList<QBaseModule *> &modules, MyTreatComPc *treatComPc)
+    : QWidget(parent), ui(new Ui::MyModbusModuleListWidget), m_treatComPc(treatComPc),
+      m_oif(treatComPc ? treatComPc->getOif() : nullptr), m_comCfg(comCfg), m_ifModule(ifModule),
+      m_initialModules(modules)
+{
+    qRegisterMetaType<QBaseModule *>("QBaseModule *");
+    ui->setupUi(this);
+    connect(ui->btnboxHelpJson, &QDialogButtonBox::helpRequested, this,
+            &MyModbusModuleListWidget::cb_btnboxHelpJson_helpRequested);
+    connect(ui->btnboxHelpModbusDev, &QDialogButtonBox::helpRequested, this,
+            &MyModbusModuleListWidget::cb_btnboxHelpModbusDev_helpRequested);
+    connect(ui->pbEditModule, &QPushButton::clicked, this, &MyModbusModuleListWidget::cb_pbEditModule_clicked);
+    connect(ui->pbTest, &QPushButton::clicked, this, &MyModbusModuleListWidget::cb_pbTest_clicked);
+    connect(ui->pbImportJson, &QPushButton::clicked, this, &MyModbusModuleListWidget::cb_pbImportJson_clicked);
+    connect(ui->listWidgetModule, &QListWidget::itemDoubleClicked, this,
+            &MyModbusModuleListWidget::cb_listWidgetModule_itemDoubleClicked);
+    ui->listWidgetModule->setDragEnabled(false);
+    ui->listWidgetModule->setDropIndicatorShown(false);
+    updateModuleList();
+    ui->comboBoxModuleType->addItem(
+        tr("HVAC module", "HVAC means 'Heating, Ventilation and Air Conditioning'"),
+        QVariant::fromValue(QBaseModuleDefs::TypeModbusHvac));
+    ui->comboBoxModuleType->addItem(tr("Generic module"), QVariant::fromValue(QBaseModuleDefs::TypeModbus));
+    ui->pbDeleteModule->setEnabled(false);
+    ui->pbEditModule->setEnabled(false);
+}
+
+MyModbusModuleListWidget::~MyModbusModuleListWidget()
+{
+    delete ui;
+}
+
+void MyModbusModuleListWidget::setComConfig(const MyModbusComConfigItem &comCfg)
+{
+    m_comCfg = comCfg;
+}
+
+bool MyModbusModuleListWidget::isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA,
+                                           const MyModbusComConfigItem &b, quint16 slaveB)
+{
+    if (slaveA != slaveB)
+        return false;
+    const bool tcpA = a.getConfigType() == MyModbusComConfigItem::ConfigTcp;
+    const bool tcpB = b.getConfigType() == MyModbusComConfigItem::ConfigTcp;
+    if (!tcpA && !tcpB)
+        return true;
+    // unit ids are per gateway: devices at other hosts or ports never clash
+    return tcpA && tcpB && a.getTcpConfig().getHostAddress() == b.getTcpConfig().getHostAddress()
+           && a.getTcpConfig().getPort() == b.getTcpConfig().getPort();
+}
+
+QString MyModbusModuleListWidget::getSerialText(const MyModbusSlaveSerialConfigItem &serial)
+{
+    static const QHash<quint8, QString> dataBits{{1, "7"}, {2, "8"}, {3, "9"}};
+    static const QHash<quint8, QString> parity{{0, "N"}, {1, "O"}, {2, "E"}, {3, "M"}, {4, "S"}};
+    static const QHash<quint8, QString> stopBits{{1, "1"}, {2, "2"}, {3, "1.5"}};
+    return QString::number(serial.getBaudrate()) + QLatin1Char('-') + dataBits.value(serial.getDataBits())
+           + parity.value(serial.getParity()) + stopBits.value(serial.getStopBits());
+}
+
+QString MyModbusModuleListWidget::getModuleText(QBaseModule *module) const
+{
+    QString text = module->getModuleDescription(false, false);
+    const MyBaseModbusModule *device = modbusOf(module);
+    if (!device || !device->getModbusParam())
+        return text;
+    const QString id = QString::number(device->getSlaveId());
+    const MyModbusComConfigItem &cfg = device->getModbusParam()->getComConfig();
+    switch (cfg.getConfigType()) {
+    case MyModbusComConfigItem::ConfigSerial:
+        return text + QStringLiteral(" (ID: %1 @ %2)").arg(id, getSerialText(cfg.getSerialConfig()));
+    case MyModbusComConfigItem::ConfigTcp:
+        return text + QStringLiteral(" (ID: %1 @ tcp://%2:%3)")
+                          .arg(id, cfg.getTcpConfig().getHostAddress().toString(),
+                               QString::number(cfg.getTcpConfig().getPort()));
+    default:
+        return text + QStringLiteral(" (ID: ") + id + QLatin1Char(')');
+    }
+}
+
+void MyModbusModuleListWidget::updateModuleList()
+{
+    m_shownModules.clear();
+    for (QBaseModule *module : qAsConst(m_initialModules))
+        if (!m_removedModules.contains(module))
+            m_shownModules.insert(module->getSerial(), module);
+    for (QBaseModule *module : qAsConst(m_addedModules))
+        m_shownModules.insert(module->getSerial(), module);
+    refreshListWidget();
+}
+
+void MyModbusModuleListWidget::refreshListWidget()
+{
+    ui->listWidgetModule->clear();
+    QList<QListWidgetItem *> items;
+    for (QBaseModule *module : qAsConst(m_shownModules)) {
+        auto *item = new QListWidgetItem(QIcon(module->getNodeIcon()), getModuleText(module), ui->listWidgetModule);
+        item->setData(Qt::UserRole, QVariant::fromValue(module));
+        items << item;
+    }
+    m_duplicate = false;
+    for (QListWidgetItem *item : qAsConst(items)) {
+        const MyBaseModbusModule *device = modbusOf(deviceOf(item->data(Qt::UserRole)));
+        if (!device || !device->getModbusParam())
+            continue;
+        bool clash = false;
+        for (QListWidgetItem *other : qAsConst(items)) {
+            const MyBaseModbusModule *peer = modbusOf(deviceOf(other->data(Qt::UserRole)));
+            if (other == item || !peer || !peer->getModbusParam())
+                continue;
+            if (isSameSlave(device->getModbusParam()->getComConfig(), device->getSlaveId(),
+                            peer->getModbusParam()->getComConfig(), peer->getSlaveId())) {
+                clash = true;
+                break;
+            }
+        }
+        if (clash) {
+            item->setForeground(QBrush(Qt::red, Qt::SolidPattern));
+            item->setToolTip(tr("A ModBus device with a duplicated slave ID has been detected!"));
+            m_duplicate = true;
+        }
+    }
+    emit duplicateState(m_duplicate);
+}
+
+int MyModbusModuleListWidget::shownDeviceCount() const
+{
+    return m_initialModules.size() + m_addedModules.size() - m_removedModules.size();
+}
+
+QBaseModule *MyModbusModuleListWidget::addModBusModule(const QBaseModuleDefs::ModuleType &type)
+{
+    const int max = m_ifModule ? m_ifModule->getMaxDynamicIo() : -1;
+    if (max > 0 && shownDeviceCount() >= max) {
+        ParamFormPrompts::current().critical(this, tr("Error"),
+                                             tr("The maximum number of ModBus devices is reached for this interface!"));
+        return nullptr;
+    }
+    quint32 serial = 0;
+    for (quint32 n = 1; n < kSerialNumberLimit && serial == 0; ++n) {
+        const quint32 candidate = (quint32(type) << 24) + n;
+        auto hasSerial = [candidate](QBaseModule *m) { return m->getSerial() == candidate; };
+        if (std::any_of(m_addedModules.cbegin(), m_addedModules.cend(), hasSerial))
+            continue;
+        // a removed device leaves the installation before the new one enters it
+        if (std::any_of(m_removedModules.cbegin(), m_removedModules.cend(), hasSerial)
+            || !m_oif || !m_oif->getModuleBySerial(candidate))
+            serial = candidate;
+    }
+    if (serial == 0) {
+        ParamFormPrompts::current().critical(
+            this, tr("Error"), tr("The maximum number of ModBus devices is reached for this installation!"));
+        return nullptr;
+    }
+    MyBaseModbusModule *device = nullptr;
+    if (type == QBaseModuleDefs::TypeModbus)
+        device = new MyGenModbusModule(serial, QVersionNumber(1));
+    else if (type == QBaseModuleDefs::TypeModbusHvac)
+        device = new MyAircoModbusModule(serial, QVersionNumber(1));
+    if (!device) {
+        qWarning() << "ModType" << quint32(type) << "is not handled to create a new ModBus module instance";
+        return nullptr;
+    }
+    device->setParent(m_ifModule);
+    device->getModbusParam()->setComConfig(m_comCfg);
+    device->setSlaveId(0);
+    return device;
+}
+
+void MyModbusModuleListWidget::checkComCfg(QBaseModule *module)
+{
+    if (!module || m_comCfg.getConfigType() != MyModbusComConfigItem::ConfigSerial)
+        return;
+    MyBaseModbusModule *device = modbusOf(module);
+    if (!device || !device->getModbusParam()) {
+        qInfo().noquote() << module->getModuleDescription(false, false) << "is not a MyBaseModbusModule";
+        return;
+    }
+    if (device->getModbusParam()->getComConfig() == m_comCfg)
+        return;
+    const QString interfaceName =
+        m_ifModule ? QBaseModuleDefs::getReferenceName(m_ifModule->getModuleType(), m_ifModule->getVersion())
+                   : QString();
+    ParamFormPrompts::current().warning(
+        this, tr("Warning"),
+        tr("The serial configuration of %1 will be overridden by the serial configuration of the %2!",
+           "%1 will be replaced by the ModBus slave name; %2 will be replaced by OVOXAL02")
+            .arg(device->getName(), interfaceName));
+    device->getModbusParam()->setComConfig(m_comCfg);
+}
+
+void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
+{
+    if (!module)
+        return;
+    if (m_oif && m_oif->isModuleUsed(module)) {
+        qWarning().noquote() << "Can not remove in-use module:" << module->getModuleDescription(false, false);
+        ParamFormPrompts::current().critical(this, tr("Error"),
+                                             tr("This module can not be removed as it is still used in application"));
+        return;
+    }
+    if (ParamFormPrompts::current().ask(this, tr("Confirmation"), tr("Do you really want to remove this module ?"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (m_initialModules.contains(module)) {
+        if (!m_removedModules.contains(module))
+            m_removedModules.append(module);
+    } else if (m_addedModules.removeOne(module)) {
+        delete module;
+    }
+    updateModuleList();
+}
+
+void MyModbusModuleListWidget::editModule(QBaseModule *module)
+{
+    auto *form = new MyModbusModuleForm(this, modbusOf(module), m_oif, nullptr);
+    form->setModal(true);
+    if (form->exec() == QDialog::Accepted) {
+        if (m_oif)
+            m_oif->setModified(true);
+        refreshListWidget();
+    }
+    delete form;
+}
+
+QBaseModule *MyModbusModuleListWidget::moduleOfCurrentItem() const
+{
+    QListWidgetItem *item = ui->listWidgetModule->currentItem();
+    return item ? deviceOf(item->data(Qt::UserRole)) : nullptr;
+}
+
+void MyModbusModuleListWidget::on_pushButtonAddModule_clicked()
+{
+    const auto type = ui->comboBoxModuleType->currentData().value<QBaseModuleDefs::ModuleType>();
+    if (QBaseModule *module = addModBusModule(type)) {
+        m_addedModules.append(module);
+        updateModuleList();
+    }
+}
+
+void MyModbusModuleListWidget::cb_pbEditModule_clicked()
+{
+    if (moduleOfCurrentItem())
+        cb_listWidgetModule_itemDoubleClicked(ui->listWidgetModule->currentItem());
+}
+
+void MyModbusModuleListWidget::cb_listWidgetModule_itemDoubleClicked(QListWidgetItem *item)
+{
+    QBaseModule *module = item ? deviceOf(item->data(Qt::UserRole)) : nullptr;
+    if (!module)
+        return;
+    editModule(module);
+    checkComCfg(module);
+    refreshListWidget();
+}
+
+void MyModbusModuleListWidget::cb_editAction_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QBaseModule *module = action ? deviceOf(action->data()) : nullptr;
+    if (!module) {
+        qWarning() << "No QBaseModule associated to edit action";
+        return;
+    }
+    editModule(module);
+}
+
+void MyModbusModuleListWidget::on_pbDeleteModule_clicked()
+{
+    deleteModule(moduleOfCurrentItem());
+}
+
+void MyModbusModuleListWidget::on_listWidgetModule_keyPressSignal(QKeyEvent *event, QListWidgetItem *item)
+{
+    if (event->key() != Qt::Key_Delete) {
+        event->ignore();
+        return;
+    }
+    bool isDevice = false;
+    QBaseModule *module = item ? deviceOf(item->data(Qt::UserRole), &isDevice) : nullptr;
+    if (!isDevice) {
+        qWarning() << "Data associated to widget is not a QBaseModule!";
+        return;
+    }
+    if (!module) {
+        qWarning() << "No QBaseModule associated to delete action";
+        return;
+    }
+    deleteModule(module);
+}
+
+void MyModbusModuleListWidget::cb_deleteAction_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QBaseModule *module = action ? deviceOf(action->data()) : nullptr;
+    if (!module) {
+        qWarning() << "No QBaseModule associated to delete action";
+        return;
+    }
+    deleteModule(module);
+}
+
+void MyModbusModuleListWidget::on_listWidgetModule_customContextMenuRequested(const QPoint &pos)
+{
+    QListWidgetItem *item = ui->listWidgetModule->itemAt(pos);
+    if (!item) {
+        qWarning() << "No item selected";
+        return;
+    }
+    bool isDevice = false;
+    QBaseModule *module = deviceOf(item->data(Qt::UserRole), &isDevice);
+    if (!isDevice) {
+        qWarning() << "Data of item" << item->text() << "is not a QBaseModule*";
+        return;
+    }
+    if (!module) {
+        qWarning() << "No QBaseModule associated to item" << item->text();
+        return;
+    }
+    QMenu menu(this);
+    QAction *edit = menu.addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Edit"));
+    QAction *remove = menu.addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete"));
+    for (QAction *action : {edit, remove}) {
+        action->setShortcut(QKeySequence());
+        action->setIconVisibleInMenu(true);
+        action->setData(QVariant::fromValue(module));
+    }
+    remove->setEnabled(!(m_oif && m_oif->isModuleUsed(module)));
+    connect(edit, &QAction::triggered, this, &MyModbusModuleListWidget::cb_editAction_triggered);
+    connect(remove, &QAction::triggered, this, &MyModbusModuleListWidget::cb_deleteAction_triggered);
+    menu.exec(ui->listWidgetModule->viewport()->mapToGlobal(pos));
+}
+
+void MyModbusModuleListWidget::on_listWidgetModule_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)
+{
+    if (!current) {
+        ui->pbDeleteModule->setEnabled(false);
+        ui->pbEditModule->setEnabled(false);
+        return;
+    }
+    bool isDevice = false;
+    QBaseModule *module = deviceOf(current->data(Qt::UserRole), &isDevice);
+    if (!isDevice) {
+        qWarning() << "Data associated to widget is not a QBaseModule!";
+        return;
+    }
+    if (!module)
+        return;
+    const bool used = m_oif && m_oif->isModuleUsed(module);
+    ui->pbDeleteModule->setEnabled(!used);
+    ui->pbDeleteModule->setToolTip(used ? tr("This device can not be removed as it is still in use!") : QString());
+    ui->pbEditModule->setEnabled(true);
+}
+
+void MyModbusModuleListWidget::cb_pbTest_clicked()
+{
+    QListWidgetItem *item = ui->listWidgetModule->currentItem();
+    if (!item) {
+        // no device chosen: the interface itself is tested
+        MyModbusOpeners::openLiveTest(this, m_treatComPc, m_ifModule, m_comCfg, 0);
+        return;
+    }
+    MyBaseModbusModule *device = modbusOf(deviceOf(item->data(Qt::UserRole)));
+    if (!device || !device->getModbusParam())
+        return;
+    MyModbusOpeners::openLiveTest(this, m_treatComPc, m_ifModule, device->getModbusParam()->getComConfig(),
+                                  device->getSlaveId());
+}
+
+void MyModbusModuleListWidget::cb_btnboxHelpJson_helpRequested()
+{
+    MyDocsHelper::openDoc(MyDocsHelper::DocModbusJson);
+}
+
+void MyModbusModuleListWidget::cb_btnboxHelpModbusDev_helpRequested()
+{
+    MyDocsHelper::openDoc(MyDocsHelper::DocModbusDevice);
+}
+
+void MyModbusModuleListWidget::applyModifications()
+{
+    while (!m_removedModules.isEmpty()) {
+        QBaseModule *module = m_removedModules.takeFirst();
+        if (m_ifModule)
+            m_ifModule->removeChild(module->getSerial());
+        m_initialModules.removeOne(module);
+        if (m_oif) {
+            m_oif->deleteFromScreen(module);
+            delete m_oif->takeModule(module);
+        }
+    }
+    for (QBaseModule *module : qAsConst(m_initialModules))
+        checkComCfg(module);
+    while (!m_addedModules.isEmpty()) {
+        QBaseModule *module = m_addedModules.takeFirst();
+        if (m_oif)
+            m_oif->addModule(module);
+        if (m_ifModule)
+            m_ifModule->addChild(module);
+        checkComCfg(module);
+    }
+}
+
+void MyModbusModuleListWidget::cancelModifications()
+{
+    qDeleteAll(m_addedModules);
+    m_addedModules.clear();
+}
+
+// ------------------------------------------------------------- JSON import
+
+void MyModbusModuleListWidget::cb_pbImportJson_clicked()
+{
+    ParamFormPrompts &prompts = ParamFormPrompts::current();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QString path = prompts.getOpenFileName(this, tr("Open config file"),
+                                                 documents.isEmpty() ? QString() : documents.first(),
+                                                 tr("JSON (*.json)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts.critical(this, QStringLiteral("Error"),
+                         QStringLiteral("Unable to open ") + path + QStringLiteral(" : ") + file.errorString());
+        return;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    QJsonParseError parseError;
+    QJsonDocument doc = QJsonDocument::fromJson(content, &parseError);
+    if (doc.isNull()) {
+        prompts.critical(this, QStringLiteral("Error"),
+                         QStringLiteral("Unable to parse ") + path + QStringLiteral(" : ") + parseError.errorString());
+        return;
+    }
+    QString issues;
+    QBaseModule *module = nullptr;
+    const char *const argsComment = "%1 will be replaced by the name of file; %2 will be replaced by the error message";
+    if (!createModbusModuleFromJsonDev(doc, issues, &module)) {
+        delete module;
+        prompts.critical(this, tr("Error"), tr("Unable to create Orvanta module from %1 : %2", argsComment).arg(path, issues));
+        return;
+    }
+    if (!issues.isEmpty()) {
+        qWarning().noquote() << "Non fatal issues when extracting ModBus device from JSON!" << issues;
+        prompts.warning(this, tr("Warning"),
+                        tr("Some issues when creating Orvanta module from %1 : %2", argsComment).arg(path, issues));
+    }
+    MyBaseModbusModule *device = modbusOf(module);
+    if (!device || !device->getModbusParam()) {
+        prompts.critical(this, tr("Error"), tr("The created module is not a ModBus module!"));
+        delete module;
+        return;
+    }
+    if (device->getModbusParam()->getComConfig().getConfigType() == MyModbusComConfigItem::ConfigNone)
+        device->getModbusParam()->setComConfig(m_comCfg);
+    checkComCfg(device);
+    m_addedModules.append(device);
+    updateModuleList();
+}
+
+namespace {
+
+// Reads one handled kind of description and converts it into a new device
+// of the list's new-device rule; the record lives only for this call.
+template <typename Record, typename Device>
+bool importKind(const QJsonDocument &doc, QString &issues, QBaseModule **module,
+                bool (*extract)(const QJsonDocument &, Record &, QString &),
+                bool (*convert)(const Record &, Device **), const std::function<QBaseModule *()> &create,
+                const char *createLog, const QString &createIssue, const QString &convertIssue)
+{
+    Record record;
+    QString readerText;
+    if (!extract(doc, record, readerText)) {
+        qWarning().noquote() << "Unable to extract ModBus device from JSON!" << readerText;
+        appendLine(issues, MyModbusModuleListWidget::tr("Unable to extract the ModBus device!") + QLatin1Char('\n')
+                               + readerText);
+        return false;
+    }
+    if (!readerText.isEmpty())
+        appendLine(issues, MyModbusModuleListWidget::tr("Unable to extract the ModBus device!") + QLatin1Char('\n')
+                               + readerText);
+    *module = create();
+    auto *device = dynamic_cast<Device *>(*module);
+    if (!device) {
+        qWarning() << createLog;
+        appendLine(issues, createIssue);
+        return false;
+    }
+    if (!convert(record, &device)) {
+        appendLine(issues, convertIssue + QLatin1Char('\n') + readerText);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument &doc, QString &issues, QBaseModule **module)
+{
+    *module = nullptr;
+    QString typeError;
+    const MyJsonModbusDev::DeviceType type = MyJsonModbusDevParser::getDeviceType(doc, typeError);
+    auto refuse = [&issues](const QString &message) {
+        qWarning().noquote() << message;
+        appendLine(issues, message);
+        return false;
+    };
+    switch (type) {
+    case MyJsonModbusDev::DevAirco:
+        return importKind<MyJsonModbusDevAirco, MyAircoModbusModule>(
+            doc, issues, module, &MyJsonModbusDevAircoParser::extractFromJson,
+            &MyJsonModbusDevToOvModule::jsonDevAircoToAircoModbusModule,
+            [this] { return addModBusModule(QBaseModuleDefs::TypeModbusHvac); }, "Unable to create MyAircoModBusModule!",
+            tr("Unable to create the HVAC module!", "HVAC stands for 'Heating, ventilation, and air conditioning'"),
+            tr("Unable to convert the JSON module to a Orvanta HVAC module!"));
+    case MyJsonModbusDev::DevEnergy:
+    case MyJsonModbusDev::DevGeneric:
+        return importKind<MyJsonModbusDevGen, MyGenModbusModule>(
+            doc, issues, module, &MyJsonModbusDevGenParser::extractFromJson,
+            &MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule,
+            [this] { return addModBusModule(QBaseModuleDefs::TypeModbus); }, "Unable to create MyGenModBusModule!",
+            tr("Unable to create the generic module!"),
+            tr("Unable to convert the JSON module to a Orvanta generic module!"));
+    case MyJsonModbusDev::DevHeatPump:
+        return refuse(tr("The heat pump ModBus device type is not handled for now!"));
+    case MyJsonModbusDev::DevEvCharger:
+        return refuse(tr("The E.V. charger ModBus device type is not handled for now!"));
+    case MyJsonModbusDev::DevBattery:
+        return refuse(tr("The battery ModBus device type is not handled for now!"));
+    default:
+        qWarning().noquote() << "Unexpected ModBus device type from JSON!" << typeError;
+        appendLine(issues, tr("Unexpected ModBus device type from JSON!") + QLatin1Char('\n') + typeError);
+        return false;
+    }
+}

@@ -1,0 +1,90 @@
+#ifndef MYMODBUSMODULELISTWIDGET_H
+#define MYMODBUSMODULELISTWIDGET_H
+
+#include <QJsonDocument>
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+#include "ModuleObj/qbasemoduledefs.h"
+#include "containers/mymodbusitems/mymodbuscomconfigitem.h"
+
+class MyOifManager;
+class MyTreatComPc;
+class QBaseModule;
+class QKeyEvent;
+class QListWidgetItem;
+
+namespace Ui {
+class MyModbusModuleListWidget;
+}
+
+// The Modbus slave devices of one interface module. It edits a working set:
+// devices created here stay out of the installation, devices deleted here
+// stay in it, until the owner applies (its OK) or cancels (every other way
+// out). Edits accepted in a device's own dialog are written at once.
+class MyModbusModuleListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    MyModbusModuleListWidget(QWidget *parent, QBaseModule *ifModule, const MyModbusComConfigItem &comCfg,
+                             const QList<QBaseModule *> &modules, MyTreatComPc *treatComPc);
+    ~MyModbusModuleListWidget() override;
+
+    void setComConfig(const MyModbusComConfigItem &comCfg);
+    void applyModifications();
+    void cancelModifications();
+
+    bool hasDuplicate() const { return m_duplicate; }
+    const QList<QBaseModule *> &addedModules() const { return m_addedModules; }
+    const QList<QBaseModule *> &removedModules() const { return m_removedModules; }
+
+    // Whether two devices answer on the same address: serial devices by
+    // slave id, a TCP device only with another at the same host and port.
+    static bool isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA, const MyModbusComConfigItem &b,
+                            quint16 slaveB);
+    static QString getSerialText(const MyModbusSlaveSerialConfigItem &serial);
+
+signals:
+    void duplicateState(bool duplicate);
+
+private slots:
+    void on_pushButtonAddModule_clicked();
+    void cb_pbImportJson_clicked();
+    void cb_pbEditModule_clicked();
+    void cb_listWidgetModule_itemDoubleClicked(QListWidgetItem *item);
+    void cb_editAction_triggered();
+    void on_pbDeleteModule_clicked();
+    void on_listWidgetModule_keyPressSignal(QKeyEvent *event, QListWidgetItem *item);
+    void cb_deleteAction_triggered();
+    void on_listWidgetModule_customContextMenuRequested(const QPoint &pos);
+    void on_listWidgetModule_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
+    void cb_pbTest_clicked();
+    void cb_btnboxHelpJson_helpRequested();
+    void cb_btnboxHelpModbusDev_helpRequested();
+
+private:
+    QBaseModule *addModBusModule(const QBaseModuleDefs::ModuleType &type);
+    bool createModbusModuleFromJsonDev(QJsonDocument &doc, QString &issues, QBaseModule **module);
+    void checkComCfg(QBaseModule *module);
+    void deleteModule(QBaseModule *module);
+    void editModule(QBaseModule *module);
+    QString getModuleText(QBaseModule *module) const;
+    void updateModuleList();
+    void refreshListWidget();
+    QBaseModule *moduleOfCurrentItem() const;
+    int shownDeviceCount() const;
+
+    Ui::MyModbusModuleListWidget *ui;
+    MyTreatComPc *m_treatComPc = nullptr;
+    MyOifManager *m_oif = nullptr;
+    MyModbusComConfigItem m_comCfg;
+    QBaseModule *m_ifModule = nullptr;
+    QList<QBaseModule *> m_addedModules;
+    QList<QBaseModule *> m_initialModules;
+    QList<QBaseModule *> m_removedModules;
+    QMap<quint32, QBaseModule *> m_shownModules;
+    bool m_duplicate = false;
+};
+
+#endif // MYMODBUSMODULELISTWIDGET_H

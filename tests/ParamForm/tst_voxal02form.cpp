@@ -1,0 +1,478 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "../Lib/myjsonmodbusdev/tst_myjsonmodbusdevtypes_fixture.h"
+#include "ModuleObj/myaircomodbusmodule.h"
+#include "ModuleObj/mygenmodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
+#include "mymodbusmodulelistwidget.h"
+#include "mymodbusopeners.h"
+#include "paramformfixture.h"
+#include "voxal02form.h"
+
+namespace {
+
+constexpr quint32 kGeneric = quint32(QBaseModuleDefs::TypeModbus) << 24;
+constexpr quint32 kHvac = quint32(QBaseModuleDefs::TypeModbusHvac) << 24;
+
+MyModbusSlaveSerialConfigItem line(int baud, quint8 dataBits, quint8 parity, quint8 stopBits)
+{
+    MyModbusSlaveSerialConfigItem serial;
+    serial.setBaudrate(baud);
+    serial.setDataBits(dataBits);
+    serial.setParity(parity);
+    serial.setStopBits(stopBits);
+    return serial;
+}
+
+MyModbusComConfigItem serialCfg(const MyModbusSlaveSerialConfigItem &serial)
+{
+    MyModbusComConfigItem cfg;
+    cfg.setSerialConfig(serial);
+    return cfg;
+}
+
+MyModbusComConfigItem tcpCfg(const QString &host, quint16 port)
+{
+    MyModbusSlaveTcpConfigItem tcp;
+    tcp.setHostAddress(QHostAddress(host));
+    tcp.setPort(port);
+    MyModbusComConfigItem cfg;
+    cfg.setTcpConfig(tcp);
+    return cfg;
+}
+
+// An interface with its devices, as the installation file gives them.
+struct Line {
+    ParamFormFixture f;
+    MyVoxAl02Module *iface = nullptr;
+
+    explicit Line(const MyModbusSlaveSerialConfigItem &serial = line(9600, 2, 0, 1), quint16 period = 10)
+    {
+        iface = f.addModule<MyVoxAl02Module>(QBaseModuleDefs::TypeOvoxal02, 5, QVersionNumber(1, 2));
+        iface->setName(QStringLiteral("Line A"));
+        MyParamVoxAl02Module param = iface->getParam();
+        param.setSerialConfig(serial);
+        param.setUpdatePeriod(period);
+        iface->setParam(param);
+    }
+    MyGenModbusModule *addDevice(quint32 number, quint16 slaveId, const MyModbusComConfigItem &cfg)
+    {
+        auto *device = new MyGenModbusModule(kGeneric + number, QVersionNumber(1));
+        device->setName(QStringLiteral("dev%1").arg(number));
+        device->getModbusParam()->setComConfig(cfg);
+        device->setSlaveId(slaveId);
+        f.oif().addModule(device);
+        iface->addChild(device);
+        return device;
+    }
+};
+
+QListWidget *deviceList(const QWidget &form)
+{
+    return child<QListWidget>(form, "listWidgetModule");
+}
+
+bool okEnabled(const VoxAl02Form &form)
+{
+    return child<QDialogButtonBox>(form, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok)->isEnabled();
+}
+
+void addDevice(const QWidget &form, QBaseModuleDefs::ModuleType type)
+{
+    auto *combo = child<QComboBox>(form, "comboBoxModuleType");
+    combo->setCurrentIndex(combo->findData(QVariant::fromValue(type)));
+    child<QPushButton>(form, "pushButtonAddModule")->click();
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+} // namespace
+
+class TestVoxAl02Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensAndStoresLineSettings_data();
+    void opensAndStoresLineSettings();
+    void missingModuleClosesWithBox();
+    void devicesEndOnTheInterfaceLine();
+    void addedDevicesAreDuplicatesUntilCancel();
+    void newSerialsTakeTheLowestFreeNumber();
+    void removedSerialIsReusedAndAppliedInOrder();
+    void interfaceLimitRefusesNewDevices();
+    void itemSuffixesAndDuplicateRule_data();
+    void itemSuffixesAndDuplicateRule();
+    void deleteAsksAndKeepsUsedDevices();
+    void testButtonOpensTheLiveTest();
+    void importRefusals_data();
+    void importRefusals();
+    void importedAircoJoinsOnOk();
+};
+
+void TestVoxAl02Form::opensAndStoresLineSettings_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QStringList>("shown");   // baud, parity, stop
+    QTest::addColumn<bool>("slow");
+    QTest::addColumn<QList<int>>("stored");   // baud, data bits, parity, stop, period
+
+    QTest::newRow("19200 even, normal") << 19200 << 2 << 10 << QStringList{"19200", "Even", "1 bit"} << false
+                                        << QList<int>{19200, 2, 2, 1, 10};
+    QTest::newRow("period 11 is slow") << 9600 << 0 << 11 << QStringList{"9600", "None", "1 bit"} << true
+                                       << QList<int>{9600, 2, 0, 1, 150};
+    QTest::newRow("300 baud not offered") << 300 << 1 << 150 << QStringList{"1200", "Odd", "1 bit"} << true
+                                          << QList<int>{1200, 2, 1, 1, 150};
+    QTest::newRow("mark parity not offered") << 4800 << 3 << 10 << QStringList{"4800", "", "1 bit"} << false
+                                             << QList<int>{4800, 2, 0, 1, 10};
+}
+
+void TestVoxAl02Form::opensAndStoresLineSettings()
+{
+    QFETCH(int, baud);
+    QFETCH(int, parity);
+    QFETCH(int, period);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, slow);
+    QFETCH(QList<int>, stored);
+
+    Line l(line(baud, 2, quint8(parity), 1), quint16(period));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Line A"));
+    QCOMPARE(child<QLineEdit>(form, "lineEditModuleName")->text(), QStringLiteral("Line A"));
+    QCOMPARE(child<QComboBox>(form, "comboBoxBaudeRate")->currentText(), shown[0]);
+    QCOMPARE(child<QComboBox>(form, "comboBoxParity")->currentText(), shown[1]);
+    QCOMPARE(child<QComboBox>(form, "comboBoxStop")->currentText(), shown[2]);
+    QCOMPARE(child<QCheckBox>(form, "cbSlowUpdate")->isChecked(), slow);
+
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    const MyModbusSlaveSerialConfigItem &s = l.iface->getParam().getSerialConfig();
+    QCOMPARE((QList<int>{s.getBaudrate(), s.getDataBits(), s.getParity(), s.getStopBits(),
+                         l.iface->getParam().getUpdatePeriod()}),
+             stored);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestVoxAl02Form::missingModuleClosesWithBox()
+{
+    ParamFormFixture f;
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, f.engine(), nullptr);
+    form.show();
+    settle();
+    QCOMPARE(prompts.shown, QStringList{"Invalid module."});
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.moduleList());
+}
+
+void TestVoxAl02Form::devicesEndOnTheInterfaceLine()
+{
+    // 7 data bits and mark parity are not offered by the form: the interface
+    // stores 8 data bits and no parity, and its devices must follow that.
+    Line l(line(19200, 1, 3, 1));
+    auto *device = l.addDevice(1, 3, serialCfg(line(19200, 1, 3, 1)));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+
+    const MyModbusComConfigItem expected = serialCfg(l.iface->getParam().getSerialConfig());
+    QCOMPARE(int(l.iface->getParam().getSerialConfig().getDataBits()), 2);
+    QCOMPARE(int(l.iface->getParam().getSerialConfig().getParity()), 0);
+    QVERIFY(device->getModbusParam()->getComConfig() == expected);
+    QCOMPARE(prompts.shown, QStringList{"The serial configuration of dev1 will be overridden by the serial "
+                                        "configuration of the OVOXAL02!"});
+}
+
+void TestVoxAl02Form::addedDevicesAreDuplicatesUntilCancel()
+{
+    Line l;
+    l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    QSignalSpy duplicates(form.moduleList(), &MyModbusModuleListWidget::duplicateState);
+    QVERIFY(okEnabled(form));
+
+    // the line is changed before the devices are added: they take the new rate
+    child<QComboBox>(form, "comboBoxBaudeRate")->setCurrentText(QStringLiteral("19200"));
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QCOMPARE(duplicates.last().first().toBool(), true);
+    QVERIFY(!okEnabled(form));
+    QCOMPARE(deviceList(form)->count(), 3);
+    for (int row : {1, 2}) {
+        QListWidgetItem *item = deviceList(form)->item(row);
+        QCOMPARE(item->foreground().color(), QColor(Qt::red));
+        QCOMPARE(item->toolTip(), QStringLiteral("A ModBus device with a duplicated slave ID has been detected!"));
+        QVERIFY(item->text().endsWith(QStringLiteral(" (ID: 0 @ 19200-8N1)")));
+    }
+    QVERIFY(deviceList(form)->item(0)->toolTip().isEmpty());
+
+    form.reject();
+    QVERIFY(form.moduleList()->addedModules().isEmpty());
+    QVERIFY(!l.f.oif().getModuleBySerial(kGeneric + 2));
+    QCOMPARE(l.iface->getChildList().size(), 1);
+}
+
+void TestVoxAl02Form::newSerialsTakeTheLowestFreeNumber()
+{
+    Line l;
+    l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    addDevice(form, QBaseModuleDefs::TypeModbusHvac);
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QList<quint32> serials;
+    for (QBaseModule *m : form.moduleList()->addedModules())
+        serials << m->getSerial();
+    QCOMPARE(serials, (QList<quint32>{4076863489u, kGeneric + 2, kGeneric + 3}));
+    QCOMPARE(kHvac + 1, 4076863489u);
+    // the list shows them by serial, the generic ones first
+    QCOMPARE(deviceList(form)->item(3)->data(Qt::UserRole).value<QBaseModule *>()->getSerial(), 4076863489u);
+    form.reject();
+}
+
+void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
+{
+    Line l;
+    MyGenModbusModule *old = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    RecordingPrompts prompts;   // answers Yes to the removal
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    deviceList(form)->setCurrentRow(0);
+    child<QPushButton>(form, "pbDeleteModule")->click();
+    QCOMPARE(prompts.shown, QStringList{"Do you really want to remove this module ?"});
+    QCOMPARE(deviceList(form)->count(), 0);
+    QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == old);   // still there until OK
+
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QBaseModule *fresh = form.moduleList()->addedModules().value(0);
+    QVERIFY(fresh && fresh != old);
+    QCOMPARE(fresh->getSerial(), kGeneric + 1);
+
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
+    QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});
+    QVERIFY(fresh->getParent().second == l.iface);
+}
+
+void TestVoxAl02Form::interfaceLimitRefusesNewDevices()
+{
+    Line l;
+    for (quint32 n = 1; n <= 64; ++n)
+        l.addDevice(n, quint16(n), serialCfg(line(9600, 2, 0, 1)));
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    prompts.files << writeFile(dir, QStringLiteral("pump.json"), json(Descriptions::generic()));
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    child<QPushButton>(form, "pbImportJson")->click();
+    const QString limit = QStringLiteral("The maximum number of ModBus devices is reached for this interface!");
+    // the import meets the limit first, then says the device was refused
+    QCOMPARE(prompts.shown.mid(0, 2), (QStringList{limit, limit}));
+    QCOMPARE(prompts.shown.value(2), QStringLiteral("Unable to create Orvanta module from ") + dir.filePath("pump.json")
+                                         + QStringLiteral(" : Unable to create the generic module!"));
+    QVERIFY(form.moduleList()->addedModules().isEmpty());
+
+    // a removal, not yet applied, makes room for one
+    deviceList(form)->setCurrentRow(10);
+    child<QPushButton>(form, "pbDeleteModule")->click();
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QCOMPARE(form.moduleList()->addedModules().size(), 1);
+    form.reject();
+}
+
+void TestVoxAl02Form::itemSuffixesAndDuplicateRule_data()
+{
+    QTest::addColumn<MyModbusComConfigItem>("cfgA");
+    QTest::addColumn<int>("idA");
+    QTest::addColumn<MyModbusComConfigItem>("cfgB");
+    QTest::addColumn<int>("idB");
+    QTest::addColumn<QString>("suffixA");
+    QTest::addColumn<bool>("duplicate");
+
+    const MyModbusComConfigItem l8n2 = serialCfg(line(9600, 2, 0, 2));
+    QTest::newRow("serial, other ids") << l8n2 << 12 << l8n2 << 13 << " (ID: 12 @ 9600-8N2)" << false;
+    QTest::newRow("serial, same id") << l8n2 << 12 << serialCfg(line(19200, 1, 2, 3)) << 12
+                                     << " (ID: 12 @ 9600-8N2)" << true;
+    QTest::newRow("tcp, same id, other hosts")
+        << tcpCfg("192.168.1.50", 502) << 1 << tcpCfg("192.168.1.51", 502) << 1 << " (ID: 1 @ tcp://192.168.1.50:502)"
+        << false;
+    QTest::newRow("tcp, same id, other ports")
+        << tcpCfg("192.168.1.50", 502) << 1 << tcpCfg("192.168.1.50", 1502) << 1
+        << " (ID: 1 @ tcp://192.168.1.50:502)" << false;
+    QTest::newRow("tcp, same id, same host and port")
+        << tcpCfg("192.168.1.50", 502) << 1 << tcpCfg("192.168.1.50", 502) << 1
+        << " (ID: 1 @ tcp://192.168.1.50:502)" << true;
+    QTest::newRow("no settings") << MyModbusComConfigItem() << 7 << l8n2 << 8 << " (ID: 7)" << false;
+}
+
+void TestVoxAl02Form::itemSuffixesAndDuplicateRule()
+{
+    QFETCH(MyModbusComConfigItem, cfgA);
+    QFETCH(int, idA);
+    QFETCH(MyModbusComConfigItem, cfgB);
+    QFETCH(int, idB);
+    QFETCH(QString, suffixA);
+    QFETCH(bool, duplicate);
+
+    Line l;
+    auto *a = l.addDevice(1, quint16(idA), cfgA);
+    l.addDevice(2, quint16(idB), cfgB);
+    RecordingPrompts prompts;
+    // a network module's list: no line imposed on the devices
+    MyModbusModuleListWidget list(nullptr, l.iface, tcpCfg("10.0.0.1", 502), l.iface->getChildList().values(),
+                                  l.f.engine());
+    QCOMPARE(deviceList(list)->item(0)->text(), a->getModuleDescription(false, false) + suffixA);
+    QCOMPARE(list.hasDuplicate(), duplicate);
+    QCOMPARE(deviceList(list)->item(1)->foreground().color() == QColor(Qt::red), duplicate);
+}
+
+void TestVoxAl02Form::deleteAsksAndKeepsUsedDevices()
+{
+    Line l;
+    l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    RecordingPrompts prompts;
+    prompts.answer = QMessageBox::No;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    QVERIFY(!child<QPushButton>(form, "pbDeleteModule")->isEnabled());
+    deviceList(form)->setCurrentRow(0);
+    QVERIFY(child<QPushButton>(form, "pbDeleteModule")->isEnabled());
+    child<QPushButton>(form, "pbDeleteModule")->click();
+    QCOMPARE(deviceList(form)->count(), 1);
+
+    // an added device deleted again is gone at once; Cancel has nothing to undo
+    prompts.answer = QMessageBox::Yes;
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    deviceList(form)->setCurrentRow(1);
+    QTest::keyClick(deviceList(form), Qt::Key_Delete);
+    QCOMPARE(deviceList(form)->count(), 1);
+    QVERIFY(form.moduleList()->addedModules().isEmpty());
+    form.reject();
+    QCOMPARE(l.iface->getChildList().size(), 1);
+}
+
+void TestVoxAl02Form::testButtonOpensTheLiveTest()
+{
+    Line l(line(19200, 2, 2, 1));
+    l.addDevice(1, 9, serialCfg(line(19200, 2, 2, 1)));
+    RecordingPrompts prompts;
+    QList<QPair<MyModbusComConfigItem, quint16>> opened;
+    QBaseModule *testedInterface = nullptr;
+    MyModbusOpeners::setLiveTest([&](QWidget *, MyTreatComPc *, QBaseModule *iface,
+                                     const MyModbusComConfigItem &cfg, quint16 slaveId) {
+        testedInterface = iface;
+        opened.append({cfg, slaveId});
+    });
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    child<QPushButton>(form, "pbTest")->click();
+    deviceList(form)->setCurrentRow(0);
+    child<QPushButton>(form, "pbTest")->click();
+    MyModbusOpeners::setLiveTest(nullptr);
+
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(testedInterface == l.iface);
+    QCOMPARE(opened[0].second, quint16(0));
+    QVERIFY(opened[0].first == serialCfg(line(19200, 2, 2, 1)));
+    QCOMPARE(opened[1].second, quint16(9));
+    form.reject();
+}
+
+void TestVoxAl02Form::importRefusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");   // after the path
+
+    QTest::newRow("battery") << json(Descriptions::header("Pack", "Battery"))
+                             << " : The battery ModBus device type is not handled for now!";
+    QTest::newRow("heat pump") << json(Descriptions::header("Pump", "HeatPump"))
+                               << " : The heat pump ModBus device type is not handled for now!";
+    QTest::newRow("unknown type") << json(Descriptions::header("Thing", "Toaster"))
+                                  << " : Unexpected ModBus device type from JSON!\nUnable to convert ModBus device "
+                                     "type (Toaster) !";
+    QTest::newRow("reader refuses") << json(Descriptions::edited(Descriptions::airco(), "name"))
+                                    << " : Unable to extract the ModBus device!\n";
+}
+
+void TestVoxAl02Form::importRefusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+
+    Line l;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("device.json"), content);
+    RecordingPrompts prompts;
+    prompts.files << path;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY2(prompts.shown[0].startsWith(QStringLiteral("Unable to create Orvanta module from ") + path + expected),
+             qPrintable(prompts.shown[0]));
+    QVERIFY(form.moduleList()->addedModules().isEmpty());
+    QCOMPARE(deviceList(form)->count(), 0);
+
+    // not JSON, and no file at all
+    prompts.shown.clear();
+    prompts.files << writeFile(dir, QStringLiteral("broken.json"), "{\"name\": ") << dir.filePath("missing.json");
+    child<QPushButton>(form, "pbImportJson")->click();
+    child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(prompts.shown.size(), 2);
+    QVERIFY(prompts.shown[0].startsWith(QStringLiteral("Unable to parse ") + dir.filePath("broken.json") + " : "));
+    QVERIFY(prompts.shown[1].startsWith(QStringLiteral("Unable to open ") + dir.filePath("missing.json") + " : "));
+    form.reject();
+}
+
+void TestVoxAl02Form::importedAircoJoinsOnOk()
+{
+    Line l(line(19200, 2, 2, 1));
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    prompts.files << writeFile(dir, QStringLiteral("split.json"), json(Descriptions::airco()));
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    child<QPushButton>(form, "pbImportJson")->click();
+
+    // the description's own line (9600, odd) gives way to the interface's
+    QCOMPARE(prompts.shown, QStringList{"The serial configuration of Split will be overridden by the serial "
+                                        "configuration of the OVOXAL02!"});
+    QCOMPARE(form.moduleList()->addedModules().size(), 1);
+    auto *device = dynamic_cast<MyAircoModbusModule *>(form.moduleList()->addedModules().first());
+    QVERIFY(device);
+    QCOMPARE(device->getSerial(), kHvac + 1);
+    QVERIFY(!l.f.oif().getModuleBySerial(kHvac + 1));   // only on OK
+
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(l.f.oif().getModuleBySerial(kHvac + 1) == device);
+    QCOMPARE(device->getSlaveId(), quint16(12));
+    QCOMPARE(device->getIoCount(), 4);
+    QCOMPARE(device->getLuaModbusItemList().size(), 6);
+    QVERIFY(device->getModbusParam()->getComConfig() == serialCfg(line(19200, 2, 2, 1)));
+    QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{device});
+}
+
+QTEST_MAIN(TestVoxAl02Form)
+#include "tst_voxal02form.moc"

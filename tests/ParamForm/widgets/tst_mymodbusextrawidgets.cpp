@@ -1,0 +1,213 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "IoObj/myanaloginmodbusio.h"
+#include "IoObj/myfanmodbusio.h"
+#include "IoObj/mypercentinmodbusio.h"
+#include "IoObj/myswingmodbusio.h"
+#include "IoObj/mytormodbusio.h"
+#include "ModuleObj/mygenmodbusmodule.h"
+#include "myanaloginioextrawidget.h"
+#include "myfanioextrawidget.h"
+#include "mypercentinioextrawidget.h"
+#include "myvanesioextrawidget.h"
+
+#include <QCheckBox>
+
+namespace {
+
+template <typename T>
+T *child(const QWidget &w, const char *name)
+{
+    T *found = w.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+using Kind = MyOvEnum::ScreenScaleRangeType;
+
+QList<int> kinds(const MyAnalogInputIo &io)
+{
+    return {io.getLowRangeType(), io.getMiddleRangeType(), io.getHighRangeType()};
+}
+
+} // namespace
+
+class TestMyModbusExtraWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void analogLoadsAndSaves_data();
+    void analogLoadsAndSaves();
+    void analogLimitsBoundTheScale();
+    void analogBandColoursAndUnknownKind();
+    void percentEqualBoundsDropTheMiddle();
+    void fanAndVanesRoundTrip();
+};
+
+void TestMyModbusExtraWidgets::analogLoadsAndSaves_data()
+{
+    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<float>("low");
+    QTest::addColumn<float>("high");
+    QTest::addColumn<bool>("scaleEnabled");
+    QTest::addColumn<bool>("middleEnabled");
+    QTest::addColumn<QList<int>>("savedKinds");
+
+    QTest::newRow("span with three ranges") << 0.f << 100.f << 20.f << 80.f << true << true << QList<int>{1, 2, 3};
+    QTest::newRow("no limits: no scale kinds") << 0.f << 0.f << 0.f << 0.f << false << false << QList<int>{0, 0, 0};
+    QTest::newRow("low and high within 0.001") << 0.f << 10.f << 5.f << 5.0004f << true << false
+                                               << QList<int>{1, 0, 3};
+}
+
+void TestMyModbusExtraWidgets::analogLoadsAndSaves()
+{
+    QFETCH(float, min);
+    QFETCH(float, max);
+    QFETCH(float, low);
+    QFETCH(float, high);
+    QFETCH(bool, scaleEnabled);
+    QFETCH(bool, middleEnabled);
+    QFETCH(QList<int>, savedKinds);
+
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo io(&device, 0);
+    io.setMinimum(min);
+    io.setMaximum(max);
+    io.setUnit(QStringLiteral("bar"));
+    io.setScreenScale(low, high, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
+
+    MyAnalogInIoExtraWidget w(nullptr, &io);
+    w.loadDataFromIo(&io);   // as the IO widget does once it holds the widget
+    QCOMPARE(w.objectName(), QStringLiteral("MyAnalogInIoExtraWidget"));
+    QCOMPARE(child<QGroupBox>(w, "grpScale")->isEnabled(), scaleEnabled);
+    QCOMPARE(child<QComboBox>(w, "cbMiddle")->isEnabled(), middleEnabled);
+    QCOMPARE(child<QDoubleSpinBox>(w, "sbLow")->value(), double(std::round(low * 1000) / 1000));
+    QVERIFY(child<QLabel>(w, "lbLowVal")->text().endsWith(QStringLiteral("bar")));
+
+    child<QLineEdit>(w, "leUnit")->setText(QStringLiteral("kPa"));
+    MyAnalogInModbusIo out(&device, 1);
+    w.saveDataToIo(&out);
+    QCOMPARE(out.getUnit(), QStringLiteral("kPa"));
+    QCOMPARE(out.getMinimum(), min);
+    QCOMPARE(out.getMaximum(), max);
+    QCOMPARE(kinds(out), savedKinds);
+    QVERIFY(!w.hasIssues());
+
+    // a relay is no analog input: logged, nothing changes
+    MyTorModbusIo relay(&device, 2);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyAnalogInputIo"));
+    w.loadDataFromIo(&relay);
+    QCOMPARE(child<QLineEdit>(w, "leUnit")->text(), QStringLiteral("kPa"));
+}
+
+void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
+{
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo io(&device, 0);
+    io.setMinimum(0.f);
+    io.setMaximum(100.f);
+    io.setScreenScale(20.f, 80.f, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal);
+    MyAnalogInIoExtraWidget w(nullptr, &io);
+    w.loadDataFromIo(&io);
+    auto *sbLow = child<QDoubleSpinBox>(w, "sbLow");
+    auto *sbHigh = child<QDoubleSpinBox>(w, "sbHigh");
+    child<QDoubleSpinBox>(w, "sbMin")->setValue(30.0);
+    QCOMPARE(sbLow->value(), 30.0);
+    child<QDoubleSpinBox>(w, "sbMax")->setValue(60.0);
+    QCOMPARE(sbHigh->value(), 60.0);
+    child<QDoubleSpinBox>(w, "sbMax")->setValue(30.0);
+    QVERIFY(!child<QGroupBox>(w, "grpScale")->isEnabled());
+}
+
+void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
+{
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo io(&device, 0);
+    io.setMinimum(0.f);
+    io.setMaximum(10.f);
+    io.setScreenScale(2.f, 8.f, static_cast<Kind>(7), MyOvEnum::ScaleRangeNone, MyOvEnum::ScaleRangeWarning);
+    MyAnalogInIoExtraWidget w(nullptr, &io);
+    w.loadDataFromIo(&io);
+    QCOMPARE(child<QComboBox>(w, "cbLow")->currentIndex(), -1);
+    QCOMPARE(child<QLabel>(w, "lbLowColor")->styleSheet(), QStringLiteral("background-color: none;"));
+    QCOMPARE(child<QLabel>(w, "lbMiddleColor")->styleSheet(), QStringLiteral("background-color: transparent;"));
+    QCOMPARE(child<QLabel>(w, "lbHighColor")->styleSheet(), QStringLiteral("background-color: orange;"));
+    MyAnalogInModbusIo out(&device, 1);
+    w.saveDataToIo(&out);
+    QCOMPARE(kinds(out), (QList<int>{0, 0, 2}));
+}
+
+void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
+{
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyPercentInModbusIo io(&device, 0);
+    io.setScreenScale(40, 40, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
+    MyPercentInIoExtraWidget w(nullptr, &io);
+    w.loadDataFromIo(&io);
+    QCOMPARE(child<QSpinBox>(w, "sbLow")->value(), 40);
+    QCOMPARE(child<QSpinBox>(w, "sbHigh")->value(), 40);
+    QVERIFY(!child<QComboBox>(w, "cbMiddle")->isEnabled());
+    QCOMPARE(child<QLabel>(w, "lbLowVal")->text(), QStringLiteral("40%"));
+
+    child<QSpinBox>(w, "sbHigh")->setValue(70);
+    QVERIFY(child<QComboBox>(w, "cbMiddle")->isEnabled());
+    child<QComboBox>(w, "cbMiddle")->setCurrentIndex(2);
+    MyPercentInModbusIo out(&device, 1);
+    w.saveDataToIo(&out);
+    QCOMPARE(int(out.getScaleLow()), 40);
+    QCOMPARE(int(out.getScaleHigh()), 70);
+    QCOMPARE(int(out.getMiddleRangeType()), 2);
+}
+
+void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
+{
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyFanModbusIo fan(&device, 0);
+    fan.setMaxSpeed(3);
+    fan.setOffAvailable(true);
+    fan.setAutoAvailable(true);
+    MyFanIoExtraWidget fanWidget(nullptr, &fan);
+    QCOMPARE(fanWidget.objectName(), QStringLiteral("MyFanIoExtraWidget"));
+    QVERIFY(child<QCheckBox>(fanWidget, "cbSpeedEnableOff")->isChecked());
+    QVERIFY(child<QCheckBox>(fanWidget, "cbSpeedEnableAuto")->isChecked());
+    QCOMPARE(child<QSpinBox>(fanWidget, "spMaxSpeed")->value(), 3);
+    child<QSpinBox>(fanWidget, "spMaxSpeed")->setValue(300);   // the box stops at 99
+    child<QCheckBox>(fanWidget, "cbSpeedEnableAuto")->setChecked(false);
+    MyFanModbusIo fanOut(&device, 1);
+    fanWidget.saveDataToIo(&fanOut);
+    QCOMPARE(int(fanOut.getMaxSpeed()), 99);
+    QVERIFY(fanOut.isOffAvailable());
+    QVERIFY(!fanOut.isAutoAvailable());
+
+    MySwingModbusIo vanes(&device, 2);
+    vanes.setPositionCount(5);
+    vanes.setFrozenAvailable(true);
+    vanes.setSwingAvailable(false);
+    vanes.setAutoAvailable(true);
+    MyVanesIoExtraWidget vanesWidget(nullptr, &vanes);
+    MySwingModbusIo vanesOut(&device, 3);
+    vanesWidget.saveDataToIo(&vanesOut);
+    QCOMPARE(int(vanesOut.getPositionCount()), 5);
+    QVERIFY(vanesOut.isFrozenAvailable());
+    QVERIFY(!vanesOut.isSwingAvailable());
+    QVERIFY(vanesOut.isAutoAvailable());
+
+    // the other's IO is refused with a line, and changes nothing
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyFanIo"));
+    fanWidget.loadDataFromIo(&vanes);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyVanesIo"));
+    vanesWidget.saveDataToIo(&fan);
+    QCOMPARE(int(fan.getMaxSpeed()), 3);
+}
+
+QTEST_MAIN(TestMyModbusExtraWidgets)
+#include "tst_mymodbusextrawidgets.moc"
