@@ -14,6 +14,7 @@ packages=(
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev
+  libmodbus-dev
 )
 
 # As root apt-get runs directly (a fresh Debian has no sudo); otherwise
