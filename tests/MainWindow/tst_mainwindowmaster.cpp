@@ -312,17 +312,26 @@ private slots:
         QTRY_VERIFY(!window.engine()->isConnected());
     }
 
-    // Closing a window while the master is connected over UDP sends the
-    // logout and takes the window down without waiting on the master.
+    void closingAUdpConnectedWindowLogsOut_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("closed, then deleted") << true;
+        QTest::newRow("deleted while connected") << false;
+    }
+
+    // Taking down a window while the master is connected over UDP sends the
+    // logout and does not wait on the master.
     void closingAUdpConnectedWindowLogsOut()
     {
+        QFETCH(bool, closeFirst);
         LogCapture log;
         AnsweringDialogs dialogs;
         auto *window = new MainWindow(nullptr, &dialogs);
         MasterSimulator master;
         QVERIFY(connectWindowOverUdp(*window, master, 0x52000052));
         window->show();
-        QVERIFY(window->close());
+        if (closeFirst)
+            QVERIFY(window->close());
         delete window;
         QTRY_COMPARE(master.logouts(), 1);
     }
