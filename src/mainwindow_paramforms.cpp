@@ -15,6 +15,9 @@
 #include "ovezk01form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
+#include "zev02form.h"
+#include "zev04form.h"
+#include "zev06form.h"
 
 namespace {
 
@@ -74,6 +77,11 @@ bool openOkvo05(MainWindow *window, QNodeData *node)
                                    window->installation(), io));
 }
 
+template <typename Dialog> bool openWithIo(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Dialog(window, ioOf(node)));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -87,6 +95,9 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
     {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
     {QBaseModuleDefs::TypeOkvo05, &openOkvo05, true},
+    {QBaseModuleDefs::TypeOzev02, &openWithIo<zev02form>, false},
+    {QBaseModuleDefs::TypeOzev04, &openWithIo<zev04form>, false},
+    {QBaseModuleDefs::TypeOzev06, &openWithIo<zev06form>, false},
 };
 
 } // namespace

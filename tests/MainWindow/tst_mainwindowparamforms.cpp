@@ -148,6 +148,10 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                                     << "kusaveno01form" << "leName";
     QTest::newRow("touch screen, LED") << int(QBaseModuleDefs::TypeOkvo05) << int(QBaseIoDefs::TypeLedIndicatorIo)
                                        << "okvo05form" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOzev02, QBaseModuleDefs::TypeOzev04, QBaseModuleDefs::TypeOzev06})
+        QTest::addRow("colour push buttons %d", int(type))
+            << int(type) << int(QBaseIoDefs::TypeInputIo) << QStringLiteral("zev0%1form").arg(type == 42 ? 2 : type == 60 ? 4 : 6)
+            << "lEModuleName";
     QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
                                           << "lineEditModuleName";
 }

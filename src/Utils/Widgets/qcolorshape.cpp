@@ -34,8 +34,23 @@ void QColorShape::mousePressEvent(QMouseEvent *event)
     emit clicked(this, event);
 }
 
+namespace {
+QColorShape::AnyColorChooser &anyColorChooser()
+{
+    static QColorShape::AnyColorChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void QColorShape::setAnyColorChooser(const AnyColorChooser &chooser)
+{
+    anyColorChooser() = chooser;
+}
+
 bool QColorShape::selectAnyColor(QColor &color)
 {
+    if (anyColorChooser())
+        return anyColorChooser()(color);
     QColorDialog dialog(color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
