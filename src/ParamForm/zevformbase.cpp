@@ -15,25 +15,14 @@
 #include "ParamObj/qparambx.h"
 #include "ParamObj/qparamledcolor.h"
 #include "Widgets/qcolorshape.h"
+#include "keyrows.h"
+#include "mapcombo.h"
 
 namespace {
 
 const char kNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
 const char kNotAnOutput[] = "Unable to convert QBaseIo to QZevIo";
 const char kRedName[] = "QLineEdit {color:red}";
-
-// A stored mode the list does not know is shown as its first value (off),
-// so OK never stores a value the user did not see.
-void selectMode(QComboBox *combo, const QMap<QString, int> &map, int value, const char *what)
-{
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        combo->addItem(it.key());
-    if (map.key(value).isEmpty()) {
-        qWarning() << "Unknown" << what << value << "shown as" << map.key(0);
-        value = 0;
-    }
-    combo->setCurrentText(map.key(value));
-}
 
 QParamLedColor *colorsOf(QZevIo *output)
 {
@@ -104,16 +93,7 @@ void ZevFormBase::setUp(QBaseIo *io)
             refuse(QString::fromLatin1(kNotAnInput));
             return;
         }
-        getLineEditInput(i)->setText(input->getName());
-        QCheckBox *longPush = getCheckBoxLongPush(i);
-        longPush->setChecked(input->isLongPushSelected());
-        // a link that needs the long push keeps it
-        const bool forced = input->hasOtherLinkOfKind8(nullptr);
-        longPush->setEnabled(!forced);
-        if (forced)
-            longPush->setToolTip(tr("Long push selection is forced due to a link"));
-        if (input == io)
-            getLineEditInput(i)->setStyleSheet(QString::fromLatin1(kRedName));
+        KeyRows::showInput(input, getLineEditInput(i), getCheckBoxLongPush(i), io);
     }
     for (int k = 0; k < m_rows; ++k) {
         QZevIo *output = outputAt(k);
@@ -134,10 +114,10 @@ void ZevFormBase::setUp(QBaseIo *io)
     m_soundModes = QParamBx::getSoundModeMap();
     auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
     mode->clear();
-    selectMode(mode, m_nightModes, m_param->getNightIntensityMode(), "night mode");
+    MapCombo::fillAndSelectKnown(mode, m_nightModes, m_param->getNightIntensityMode(), "night mode");
     auto *sound = findChild<QComboBox *>(QStringLiteral("comboBoxSound"));
     sound->clear();
-    selectMode(sound, m_soundModes, m_param->getSoundMode(), "sound mode");
+    MapCombo::fillAndSelectKnown(sound, m_soundModes, m_param->getSoundMode(), "sound mode");
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOff"))->setValue(m_param->getDayOffIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxNightOff"))->setValue(m_param->getNightOffIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->setValue(m_param->getDayOnIntensity());
@@ -155,14 +135,8 @@ void ZevFormBase::setUp(QBaseIo *io)
 void ZevFormBase::on_comboBoxMode_currentIndexChanged(int)
 {
     auto *combo = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
-    const int mode = m_nightModes.value(combo->currentText(), 0);
-    if (mode < 0 || mode > 2)
-        return;
-    // user nights follow the two times, astronomical ones the sun
-    for (const char *name : {"timeEditBegin", "timeEditEnd"})
-        findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(mode == 2);
-    for (const char *name : {"spinBoxNightOn", "spinBoxNightOff"})
-        findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(mode != 0);
+    KeyRows::applyNightMode(this, m_nightModes.value(combo->currentText(), 0),
+                            {QStringLiteral("spinBoxNightOn"), QStringLiteral("spinBoxNightOff")});
 }
 
 void ZevFormBase::labelColor_clicked(QColorShape *shape, QMouseEvent *event)
@@ -173,17 +147,9 @@ void ZevFormBase::labelColor_clicked(QColorShape *shape, QMouseEvent *event)
 
 bool ZevFormBase::allIosFit() const
 {
-    for (int i = 0; i < m_rows; ++i) {
-        if (!inputAt(i)) {
-            qWarning() << kNotAnInput;
-            return false;
-        }
-        if (!outputAt(i)) {
-            qWarning() << kNotAnOutput;
-            return false;
-        }
-    }
-    return true;
+    return KeyRows::allRowsFit(
+        m_rows, [this](int i) { return inputAt(i) != nullptr; }, [this](int i) { return outputAt(i) != nullptr; },
+        kNotAnInput, kNotAnOutput);
 }
 
 void ZevFormBase::on_buttonBoxOkCancel_accepted()
@@ -197,9 +163,7 @@ void ZevFormBase::on_buttonBoxOkCancel_accepted()
     if (!allIosFit())
         return;
     for (int i = 0; i < m_rows; ++i) {
-        QInputIo *input = inputAt(i);
-        input->setName(getLineEditInput(i)->text());
-        input->setLinksTempoMode(getCheckBoxLongPush(i)->isChecked());
+        KeyRows::storeInput(inputAt(i), getLineEditInput(i), getCheckBoxLongPush(i));
     }
     for (int k = 0; k < m_rows; ++k) {
         QZevIo *output = outputAt(k);

@@ -271,16 +271,8 @@ void TestZevForms::linkThatForcesLongPushLocksTheBox()
 {
     ParamFormFixture f;
     QBaseModule *module = newModule(f, QBaseModuleDefs::TypeOzev02);
-    QBaseModule *dimmers = f.addModule(QBaseModuleDefs::TypeOjoq01, 6, QVersionNumber(1));
     auto *input = static_cast<QInputIo *>(module->getIo(1));
-    QBaseLink *link = f.oif().CreateNewLinkItem(input, dimmers->getIoOfKind(QBaseIoDefs::TypeDimIo, 0));
-    QVERIFY(link);
-    constexpr int kLongPushEvent = 3;
-    link->setActionWithEvent(kLongPushEvent, QBaseLinkDefs::CmdOn);
-    if (!input->getLinkList().contains(link))
-        QVERIFY(input->addLink(link, false));
-    QVERIFY(input->hasOtherLinkOfKind8(nullptr));
-    input->setLinksTempoMode(true);
+    QVERIFY(forceLongPushByLink(f, input));
 
     zev02form d(nullptr, input);
     auto *locked = child<QCheckBox>(d, "checkBoxLongPush2");

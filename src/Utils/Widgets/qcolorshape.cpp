@@ -40,7 +40,17 @@ QColorShape::AnyColorChooser &anyColorChooser()
     static QColorShape::AnyColorChooser chooser;
     return chooser;
 }
+QColorShape::NamedColorChooser &namedColorChooser()
+{
+    static QColorShape::NamedColorChooser chooser;
+    return chooser;
+}
 } // namespace
+
+void QColorShape::setNamedColorChooser(const NamedColorChooser &chooser)
+{
+    namedColorChooser() = chooser;
+}
 
 void QColorShape::setAnyColorChooser(const AnyColorChooser &chooser)
 {
@@ -74,6 +84,8 @@ QStringList QColorShape::basicColorNames()
 
 bool QColorShape::selectCustomColor(const QStringList &names, QColor &color)
 {
+    if (namedColorChooser())
+        return namedColorChooser()(names, color);
     if (names.isEmpty())
         return false;
     auto *dialog = new QDialog(parentWidget(), Qt::Popup);

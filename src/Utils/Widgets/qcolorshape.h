@@ -24,6 +24,9 @@ public:
     // an empty chooser gives the dialog back.
     using AnyColorChooser = std::function<bool(QColor &)>;
     static void setAnyColorChooser(const AnyColorChooser &chooser);
+    // The same for the popup of named colours.
+    using NamedColorChooser = std::function<bool(const QStringList &, QColor &)>;
+    static void setNamedColorChooser(const NamedColorChooser &chooser);
     QColor editColor();
     bool selectCustomColor(const QStringList &names, QColor &color);
     QColor editCustomColor(const QStringList &names);
