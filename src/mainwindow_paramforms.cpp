@@ -15,6 +15,12 @@
 #include "ovezk01form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
+#include "zev02form.h"
+#include "zev04form.h"
+#include "zev06form.h"
+#include "ziq01form.h"
+#include "ziq02form.h"
+#include "ziq04form.h"
 
 namespace {
 
@@ -74,19 +80,35 @@ bool openOkvo05(MainWindow *window, QNodeData *node)
                                    window->installation(), io));
 }
 
+template <typename Dialog> bool openWithIo(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Dialog(window, ioOf(node)));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
     bool fromModuleNode;
+    // what of the trees is redrawn after an accepted edit
+    EditDialogRow::After after;
 };
 
 const ModuleDialog kModuleDialogs[] = {
-    {QBaseModuleDefs::TypeOkew04, &openKew04, false},
-    {QBaseModuleDefs::TypeOwej01, &openOwej, false},
-    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
-    {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
-    {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
-    {QBaseModuleDefs::TypeOkvo05, &openOkvo05, true},
+    {QBaseModuleDefs::TypeOkew04, &openKew04, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOwej01, &openOwej, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkvo05, &openOkvo05, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOzev02, &openWithIo<zev02form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOzev04, &openWithIo<zev04form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOzev06, &openWithIo<zev06form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOziq01, &openWithIo<ziq01form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOyok01, &openWithIo<ziq01form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOziq02, &openWithIo<ziq02form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOyok02, &openWithIo<ziq02form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOziq04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOyok04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
 };
 
 } // namespace
@@ -96,9 +118,9 @@ QList<EditDialogRow> paramFormEditRows()
     QList<EditDialogRow> rows;
     for (const ModuleDialog &dialog : kModuleDialogs) {
         for (int nodeType : kIoNodeTypes)
-            rows.append(EditDialogRow{nodeType, int(dialog.moduleType), dialog.open, EditDialogRow::AllBoth});
+            rows.append(EditDialogRow{nodeType, int(dialog.moduleType), dialog.open, dialog.after});
         if (dialog.fromModuleNode)
-            rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, EditDialogRow::AllBoth});
+            rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, dialog.after});
     }
     return rows;
 }

@@ -132,6 +132,15 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                                     << "kusaveno01form" << "leName";
     QTest::newRow("touch screen, LED") << int(QBaseModuleDefs::TypeOkvo05) << int(QBaseIoDefs::TypeLedIndicatorIo)
                                        << "okvo05form" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOzev02, QBaseModuleDefs::TypeOzev04, QBaseModuleDefs::TypeOzev06})
+        QTest::addRow("colour push buttons %d", int(type))
+            << int(type) << int(QBaseIoDefs::TypeInputIo) << QStringLiteral("zev0%1form").arg(type == 42 ? 2 : type == 60 ? 4 : 6)
+            << "lEModuleName";
+    const QList<QPair<int, const char *>> keys{{65, "ziq01form"}, {76, "ziq01form"}, {66, "ziq02form"},
+                                               {77, "ziq02form"}, {67, "ziq04form"}, {78, "ziq04form"}};
+    for (const auto &k : keys)
+        QTest::addRow("push buttons %d", k.first)
+            << k.first << int(QBaseIoDefs::TypeInputIo) << QString::fromLatin1(k.second) << "lineEditName";
     QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
                                           << "lineEditModuleName";
 }

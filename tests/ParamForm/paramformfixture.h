@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "IoObj/qbaseiodefs.h"
+#include "IoObj/qinputio.h"
+#include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "mastersimulator.h"
 #include "simbusmodule.h"
@@ -101,6 +104,23 @@ private:
     QScopedPointer<MyTreatComPc> m_engine;
     MasterSimulator m_master;
 };
+
+// Links `input` to a dimmer of a new module on its long push, so the input's
+// long push is forced by a link, and selects the long push.
+inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
+{
+    QBaseModule *dimmers = f.addModule(QBaseModuleDefs::TypeOjoq01, 6, QVersionNumber(1));
+    QBaseLink *link = dimmers ? f.oif().CreateNewLinkItem(input, dimmers->getIoOfKind(QBaseIoDefs::TypeDimIo, 0))
+                              : nullptr;
+    if (!link)
+        return false;
+    constexpr int kLongPushEvent = 3;
+    link->setActionWithEvent(kLongPushEvent, QBaseLinkDefs::CmdOn);
+    if (!input->getLinkList().contains(link) && !input->addLink(link, false))
+        return false;
+    input->setLinksTempoMode(true);
+    return input->hasOtherLinkOfKind8(nullptr);
+}
 
 // A widget of a form by its object name; a missing one ends the test, since
 // every later check would be about nothing.

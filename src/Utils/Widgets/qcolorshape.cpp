@@ -34,8 +34,33 @@ void QColorShape::mousePressEvent(QMouseEvent *event)
     emit clicked(this, event);
 }
 
+namespace {
+QColorShape::AnyColorChooser &anyColorChooser()
+{
+    static QColorShape::AnyColorChooser chooser;
+    return chooser;
+}
+QColorShape::NamedColorChooser &namedColorChooser()
+{
+    static QColorShape::NamedColorChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void QColorShape::setNamedColorChooser(const NamedColorChooser &chooser)
+{
+    namedColorChooser() = chooser;
+}
+
+void QColorShape::setAnyColorChooser(const AnyColorChooser &chooser)
+{
+    anyColorChooser() = chooser;
+}
+
 bool QColorShape::selectAnyColor(QColor &color)
 {
+    if (anyColorChooser())
+        return anyColorChooser()(color);
     QColorDialog dialog(color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
@@ -59,6 +84,8 @@ QStringList QColorShape::basicColorNames()
 
 bool QColorShape::selectCustomColor(const QStringList &names, QColor &color)
 {
+    if (namedColorChooser())
+        return namedColorChooser()(names, color);
     if (names.isEmpty())
         return false;
     auto *dialog = new QDialog(parentWidget(), Qt::Popup);

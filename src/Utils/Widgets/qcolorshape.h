@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include <functional>
+
 // A colour shown as a filled box; the user changes it in Qt's colour dialog
 // or in a popup of named colours.
 class QColorShape : public QLabel {
@@ -18,6 +20,13 @@ public:
     QColor getColor() const;
 
     static bool selectAnyColor(QColor &color);
+    // Takes the place of Qt's colour dialog, so a test chooses the colour;
+    // an empty chooser gives the dialog back.
+    using AnyColorChooser = std::function<bool(QColor &)>;
+    static void setAnyColorChooser(const AnyColorChooser &chooser);
+    // The same for the popup of named colours.
+    using NamedColorChooser = std::function<bool(const QStringList &, QColor &)>;
+    static void setNamedColorChooser(const NamedColorChooser &chooser);
     QColor editColor();
     bool selectCustomColor(const QStringList &names, QColor &color);
     QColor editCustomColor(const QStringList &names);

@@ -1,0 +1,69 @@
+#ifndef KEYROWS_H
+#define KEYROWS_H
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <functional>
+
+#include "IoObj/qinputio.h"
+
+// The rows the push-button dialogs share: a key's name and long push, the
+// check of every row before OK writes, and the night-mode rule.
+namespace KeyRows {
+
+// A link that needs the long push keeps it: the box is locked and says why.
+inline void showInput(QInputIo *input, QLineEdit *name, QCheckBox *longPush, const QBaseIo *opened)
+{
+    name->setText(input->getName());
+    longPush->setChecked(input->isLongPushSelected());
+    const bool forced = input->hasOtherLinkOfKind8(nullptr);
+    longPush->setEnabled(!forced);
+    if (forced)
+        longPush->setToolTip(QCoreApplication::translate("KeyRows", "Long push selection is forced due to a link"));
+    if (input == opened)
+        name->setStyleSheet(QStringLiteral("QLineEdit {color:red}"));
+}
+
+inline void storeInput(QInputIo *input, const QLineEdit *name, const QCheckBox *longPush)
+{
+    input->setName(name->text());
+    input->setLinksTempoMode(longPush->isChecked());
+}
+
+// True when every row has its input and its output, so that OK may write
+// without leaving half of its writes behind.
+inline bool allRowsFit(int rows, const std::function<bool(int)> &hasInput, const std::function<bool(int)> &hasOutput,
+                       const char *noInput, const char *noOutput)
+{
+    for (int i = 0; i < rows; ++i) {
+        if (!hasInput(i)) {
+            qWarning() << noInput;
+            return false;
+        }
+        if (!hasOutput(i)) {
+            qWarning() << noOutput;
+            return false;
+        }
+    }
+    return true;
+}
+
+// User nights follow the two times, astronomical ones the sun; without a
+// night the night intensities do not apply either.
+inline void applyNightMode(QWidget *dialog, int mode, const QStringList &nightIntensities)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    for (const char *name : {"timeEditBegin", "timeEditEnd"})
+        dialog->findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(mode == 2);
+    for (const QString &name : nightIntensities)
+        dialog->findChild<QWidget *>(name)->setEnabled(mode != 0);
+}
+
+} // namespace KeyRows
+
+#endif // KEYROWS_H
