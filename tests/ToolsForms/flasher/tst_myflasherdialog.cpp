@@ -23,6 +23,7 @@
 #include "qinisettings.h"
 #include "scriptedprompts.h"
 #include "simbusmodule.h"
+#include "simftpserver.h"
 #include "status/mycloudstatus.h"
 
 using E = MyFrameDecEnum;
@@ -239,6 +240,39 @@ private slots:
         QVERIFY2(dialog.view()->errorList().isEmpty(), qPrintable(dialog.view()->errorList().join('|')));
         QVERIFY(prompts.told.isEmpty());
         QVERIFY(!dialog.updater()->isUpdateAllRunning());
+    }
+
+    // An IP module gets its O.S. and the ".md5" beside it by anonymous FTP.
+    void ipModuleUpdatedByFtp()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("public"));
+        SimFtpServer server;
+        QVERIFY(server.start(root.path()));
+        fx.engine->setFtpPort(server.port());
+        QBaseModule *gateway = fx.addModule(QBaseModuleDefs::TypeOjyw02, 0x555, QVersionNumber(1, 0, 0));
+        QVERIFY(gateway && gateway->isFtpUpdatable());
+        fx.master->addModule(new SimBusModule(gateway->getSerial(), 1));
+        const QString os = QIniSettings::getFirmwarePath() + "/OJYW02-2.1.0.bin";
+        for (const QString &path : {os, os + ".md5"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(path.endsWith("md5") ? "digest" : QByteArray(4096, 's'));
+        }
+        MyFlasherFtpUpdater updater(nullptr, nullptr, fx.engine.data());
+        updater.cb_addToUpdateList(gateway);
+        QSignalSpy ended(&updater, &MyFlasherFtpUpdater::updateEnd);
+        QSignalSpy errors(&updater, &MyFlasherFtpUpdater::addError);
+        updater.cb_startUpdateAll();
+        QVERIFY(ended.wait(60000));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+        QStringList sent;
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            sent << QFileInfo(it.next()).fileName();
+        sent.sort();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent.last().endsWith(QLatin1String("md5")));
     }
 
     void noAnswerToTheClockEndsWithTimeout()

@@ -1,17 +1,20 @@
 // The firmware list against a firmware directory in a temporary home: which
 // group each module gets, what its version line says, and what the update
 // engine is told to update.
+#include <QAction>
 #include <QLabel>
 #include <QtTest>
 
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "globalclass/qnodedata.h"
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherfirmwarelist.h"
 #include "myflasherftpupdater.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "qinisettings.h"
+#include "silentdialogs.h"
 
 namespace {
 
@@ -157,6 +160,49 @@ private slots:
         QCOMPARE(listed.group, QStringLiteral("Unreachable"));
         QCOMPARE(listed.version, QStringLiteral("Away"));
         QVERIFY(!listed.offered);
+    }
+
+    // The copy of a touch screen's O.S. files: nothing without a directory,
+    // both files replaced in one.
+    void copyToSdCard()
+    {
+        touch("OKVO02-2.0.0.bin");
+        touch("OKVO02-2.0.0.bin.md5");
+        QBaseModule *screen = add(QBaseModuleDefs::TypeOkvo02, 5, QVersionNumber(3));
+        screen->setSubVersion(QVersionNumber(0, 0, 0));
+        MyFlasherDiagnoTreeModel model(true, false, oif->getModuleHash(), oif->getModuleList());
+        MyFlasherFtpUpdater updater(nullptr, nullptr, engine.data());
+        MyFlasherFirmwareList list(nullptr, engine.data(), &updater, &model);
+        struct Chosen : SilentDialogs {
+            QString dir;
+            QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return dir; }
+        } dialogs;
+        list.setDialogs(&dialogs);
+        list.cb_refreshFirmwareList();
+        QAction action;
+        action.setData(list.itemOf(screen)->data(0, MyFlasherFirmwareList::kDataRole));
+        connect(&action, &QAction::triggered, &list, &MyFlasherFirmwareList::cb_copyOsToSdCard);
+
+        action.trigger();
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(QDir(QStringLiteral("/")).entryList({"*.tar.bz2*"}).isEmpty());
+
+        QTemporaryDir card;
+        dialogs.dir = card.path();
+        for (const QString &name : {QStringLiteral("OKVO02.tar.bz2"), QStringLiteral("OKVO02.tar.bz2.md5")}) {
+            QFile old(card.filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        action.trigger();
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('|')));
+        QStringList copied = QDir(card.path()).entryList(QDir::Files);
+        QCOMPARE(copied.size(), 2);
+        for (const QString &name : copied) {
+            QFile file(card.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("image"));
+        }
     }
 
     void emptyListIsUpToDate()
