@@ -183,8 +183,10 @@ void MyFlasherFtpUpdater::queueNext() { QMetaObject::invokeMethod(this, "cb_upda
 void MyFlasherFtpUpdater::cb_updateNext()
 {
     cb_timer_refreshVersion();
-    if (!m_updateAllRunning)
+    if (!m_updateAllRunning) {
+        showUpdateWarnings();
         return;
+    }
     if (m_updateAllIndex < m_listToUpdate.size()) {
         ++m_updateAllIndex;
         qInfo() << "Indexing update : " << m_updateAllIndex;
@@ -193,7 +195,49 @@ void MyFlasherFtpUpdater::cb_updateNext()
     }
     m_refreshVersionTimer.start(5000);
     m_updateAllRunning = false;
+    showUpdateWarnings();
     emit updateEnd();
+}
+
+// A module that got its O.S. installs it alone and is away for long: one
+// warning per model, after the run.
+void MyFlasherFtpUpdater::showUpdateWarnings()
+{
+    const QString br = QStringLiteral("<br>");
+    const QString red = QStringLiteral("<font color=red>");
+    const QString end = QStringLiteral("</font>");
+    const QString program = QStringLiteral("Brisalto");
+    for (int type : qAsConst(m_updatedOsModuleTypes)) {
+        const QString name = QBaseModuleDefs::getReferenceName(QBaseModuleDefs::ModuleType(type), QVersionNumber());
+        QString text;
+        if (type == QBaseModuleDefs::TypeOjyw01 || type == QBaseModuleDefs::TypeOjyw02) {
+            text = tr("Update of %1 is starting. Please wait 15 minutes until update is done.%2%3Please do not power "
+                      "off %1 or send the update again to it !%4")
+                       .arg(name, br, red, end);
+        } else if (type == QBaseModuleDefs::TypeOhuv02 || type == QBaseModuleDefs::TypeOhuv03) {
+            text = tr("Update of %1 is starting. Please wait 20-30 minutes until update is done.%3%4Please do not power "
+                      "off %1 or send the update again to %1 !%5%3%3Installation will still work for 5-10 minutes "
+                      "while archive is uncompressing.%3Once update process will really start, %2 will be "
+                      "disconnected from the %1 and installation will not react anymore until the end of update "
+                      "(15-20 minutes later).%3%3After this time, you need to refresh list of communication port "
+                      "before connect back to %1.%3%3%4If %1 is still not found after 30 minutes since start of "
+                      "update, restart it by doing a power cycle procedure.%5")
+                       .arg(name, program, br, red, end);
+        } else if (type == QBaseModuleDefs::TypeOhuv04) {
+            text = tr("Update of %1 is starting. Please wait 20-30 minutes until update is done.%3%4Please do not power "
+                      "off %1 or send the update again to %1 !%5%3%3Installation will still work for 5-10 minutes "
+                      "while archive is uncompressing. LED will blink in blue.%3Once update process will really "
+                      "start, %2 will be disconnected from the %1 and installation will not react anymore until the "
+                      "end of update (15-20 minutes later). LED will turn to yellow.%3Once update is finished, LED "
+                      "will blink in blue.%3%3You need to refresh list of communication port before being able to "
+                      "connect back to %1.%3%3%4If %1 is still not found or LED is fix/solid blue after 30 minutes "
+                      "since start of update, restart it by doing a power cycle procedure.%5")
+                       .arg(name, program, br, red, end);
+        }
+        if (!text.isEmpty())
+            emit displayWarning(tr("Update in progress..."), text);
+    }
+    m_updatedOsModuleTypes.clear();
 }
 
 void MyFlasherFtpUpdater::skipModule(const QString &error)

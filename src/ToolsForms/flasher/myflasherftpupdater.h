@@ -94,6 +94,7 @@ private:
     bool sendFtpFile(FtpFileType kind, const QString &missingDestination);
     void updateAll(int index);
     void finishUpdateTask();
+    void showUpdateWarnings();
     bool endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     enum class SubTaskKind { Stm32, Tcp, Ftp };
     void connectSubTask(SubTaskKind kind);

@@ -156,6 +156,7 @@ private slots:
         stale.close();
         updater->cb_addToUpdateList(module);
         QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
+        QSignalSpy warnings(updater.data(), &MyFlasherFtpUpdater::displayWarning);
         updater->cb_startUpdateAll();
         QCOMPARE(engine->uploads.size(), 1);
         QCOMPARE(engine->uploads.at(0).source, os);
@@ -171,7 +172,38 @@ private slots:
         QCOMPARE(md5.readAll(), digest + "  " + destination.toUtf8() + "\n");
         engine->finish(MyTreatComPc::TaskOk);
         QTRY_COMPARE(ended.count(), 1);
-        QCOMPARE(updater->updatedOsModuleTypes(), QList<int>{72});
+        QCOMPARE(warnings.count(), 1);
+        QVERIFY(updater->updatedOsModuleTypes().isEmpty());
+    }
+
+    // Touch screens have no warning; a master model gets one however many
+    // of its kind were updated.
+    void oneWarningPerUpdatedModel()
+    {
+        const QList<QPair<QBaseModuleDefs::ModuleType, QString>> models{
+            {QBaseModuleDefs::TypeOkvo02, "OKVO02-2.0.0.bin"},
+            {QBaseModuleDefs::TypeOkvo02, "OKVO02-2.0.0.bin"},
+            {QBaseModuleDefs::TypeOhuv04, "OHUV04-2.0.0.bin"}};
+        quint32 number = 0x90;
+        for (const auto &model : models) {
+            for (const QString &name : {model.second, model.second + ".md5"}) {
+                QFile file(QIniSettings::getFirmwarePath() + "/" + name);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("x");
+            }
+            QVERIFY(oif->CreateModuleItem(model.first, number++, QVersionNumber(1, 0, 0), 0));
+            updater->cb_addToUpdateList(oif->getModuleList().last());
+        }
+        QStringList titles;
+        connect(updater.data(), &MyFlasherFtpUpdater::displayWarning, this, [&](QString title) { titles << title; });
+        QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
+        updater->cb_startUpdateAll();
+        for (int i = 0; i < 6; ++i) {
+            QTRY_VERIFY(engine->running);
+            engine->finish(MyTreatComPc::TaskOk);
+        }
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(titles, QStringList{QStringLiteral("Update in progress...")});
     }
 
     void missingSystemFileIsReported()
