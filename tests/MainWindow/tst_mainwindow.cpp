@@ -1050,12 +1050,8 @@ void TestMainWindow::masterCommandsStopWithoutTheirDialogs()
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
-    for (const char *name :
-         {"actionSysStatus"}) {
-        auto *action = window.findChild<QAction *>(name);
-        QVERIFY2(action && !action->isEnabled(), name);
-        QCOMPARE(action->toolTip(), MainWindow::notAvailableText());
-    }
+    // The system status has its dialog; without master tools it stops too.
+    QVERIFY(window.findChild<QAction *>("actionSysStatus")->isEnabled());
     window.installation()->setModified(false);
     dialogs.answers << QMessageBox::Yes;
     MyOifManager *before = window.installation();

@@ -21,6 +21,20 @@ namespace {
 
 bool endsInLoader(const QByteArray &data) { return data.endsWith("LDR"); }
 
+// A master's CODATA answer of that sub-code: the value streamed after the
+// type and sub-code bytes.
+template <typename T>
+bool readMasterData(const MyFrameDec &frame, char subCode, T &value)
+{
+    const QByteArray &data = frame.getData();
+    if (frame.getCommand() != E::CODATA || data.size() < 2 || data.at(1) != subCode)
+        return false;
+    QDataStream in(data.mid(2));
+    in.setByteOrder(QDataStream::BigEndian);
+    in >> value;
+    return true;
+}
+
 QVersionNumber helloVersion(const QByteArray &data)
 {
     return QVersionNumber(data.size() > 3 ? int(quint8(data.at(3))) : 0);
@@ -195,13 +209,9 @@ void MyFlasherFrameProcessor::processMasterVersion(const MyFrameDec &frame)
 void MyFlasherFrameProcessor::processAppVersion(const MyFrameDec &frame)
 {
     emit newStatus(tr("Processing application version info..."));
-    const QByteArray data = frame.getData();
-    if (frame.getCommand() != E::CODATA || data.size() < 2 || data.at(1) != 2)
-        return;
-    QDataStream in(data.mid(2));
-    in.setByteOrder(QDataStream::BigEndian);
     MyAppInformation info;
-    in >> info;
+    if (!readMasterData(frame, 2, info))
+        return;
     emit newAppVersion(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
@@ -217,13 +227,9 @@ void MyFlasherFrameProcessor::processMasterTime(const MyFrameDec &frame)
 void MyFlasherFrameProcessor::processMasterNtp(const MyFrameDec &frame)
 {
     emit newStatus(tr("Processing Master NTP info..."));
-    const QByteArray data = frame.getData();
-    if (frame.getCommand() != E::CODATA || data.size() < 2 || data.at(1) != 6)
-        return;
-    QDataStream in(data.mid(2));
-    in.setByteOrder(QDataStream::BigEndian);
     MyNtpInfo info;
-    in >> info;
+    if (!readMasterData(frame, 6, info))
+        return;
     emit newNtpInfo(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }

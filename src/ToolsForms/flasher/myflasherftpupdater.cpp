@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
@@ -89,9 +93,10 @@ bool MyFlasherFtpUpdater::isCurrentModuleStm32() const
 
 MyFlasherEnums::EnumUpdateState MyFlasherFtpUpdater::getUpdateState() const
 {
-    if (m_stm32TaskState == TaskStm32Begin)
+    if (m_stm32TaskState == TaskStm32Begin || m_ftpTaskState == TaskFtpBegin)
         return MyFlasherEnums::UpdateStateBegin;
-    return m_stm32TaskState == TaskStm32Done ? MyFlasherEnums::UpdateStateDone : MyFlasherEnums::UpdateStateStarted;
+    return m_stm32TaskState == TaskStm32Done && m_ftpTaskState == TaskFtpDone ? MyFlasherEnums::UpdateStateDone
+                                                                               : MyFlasherEnums::UpdateStateStarted;
 }
 
 void MyFlasherFtpUpdater::cb_clearListToUpdate() { m_listToUpdate.clear(); }
@@ -178,8 +183,10 @@ void MyFlasherFtpUpdater::queueNext() { QMetaObject::invokeMethod(this, "cb_upda
 void MyFlasherFtpUpdater::cb_updateNext()
 {
     cb_timer_refreshVersion();
-    if (!m_updateAllRunning)
+    if (!m_updateAllRunning) {
+        showUpdateWarnings();
         return;
+    }
     if (m_updateAllIndex < m_listToUpdate.size()) {
         ++m_updateAllIndex;
         qInfo() << "Indexing update : " << m_updateAllIndex;
@@ -188,7 +195,49 @@ void MyFlasherFtpUpdater::cb_updateNext()
     }
     m_refreshVersionTimer.start(5000);
     m_updateAllRunning = false;
+    showUpdateWarnings();
     emit updateEnd();
+}
+
+// A module that got its O.S. installs it alone and is away for long: one
+// warning per model, after the run.
+void MyFlasherFtpUpdater::showUpdateWarnings()
+{
+    const QString br = QStringLiteral("<br>");
+    const QString red = QStringLiteral("<font color=red>");
+    const QString end = QStringLiteral("</font>");
+    const QString program = QStringLiteral("Brisalto");
+    for (int type : qAsConst(m_updatedOsModuleTypes)) {
+        const QString name = QBaseModuleDefs::getReferenceName(QBaseModuleDefs::ModuleType(type), QVersionNumber());
+        QString text;
+        if (type == QBaseModuleDefs::TypeOjyw01 || type == QBaseModuleDefs::TypeOjyw02) {
+            text = tr("Update of %1 is starting. Please wait 15 minutes until update is done.%2%3Please do not power "
+                      "off %1 or send the update again to it !%4")
+                       .arg(name, br, red, end);
+        } else if (type == QBaseModuleDefs::TypeOhuv02 || type == QBaseModuleDefs::TypeOhuv03) {
+            text = tr("Update of %1 is starting. Please wait 20-30 minutes until update is done.%3%4Please do not power "
+                      "off %1 or send the update again to %1 !%5%3%3Installation will still work for 5-10 minutes "
+                      "while archive is uncompressing.%3Once update process will really start, %2 will be "
+                      "disconnected from the %1 and installation will not react anymore until the end of update "
+                      "(15-20 minutes later).%3%3After this time, you need to refresh list of communication port "
+                      "before connect back to %1.%3%3%4If %1 is still not found after 30 minutes since start of "
+                      "update, restart it by doing a power cycle procedure.%5")
+                       .arg(name, program, br, red, end);
+        } else if (type == QBaseModuleDefs::TypeOhuv04) {
+            text = tr("Update of %1 is starting. Please wait 20-30 minutes until update is done.%3%4Please do not power "
+                      "off %1 or send the update again to %1 !%5%3%3Installation will still work for 5-10 minutes "
+                      "while archive is uncompressing. LED will blink in blue.%3Once update process will really "
+                      "start, %2 will be disconnected from the %1 and installation will not react anymore until the "
+                      "end of update (15-20 minutes later). LED will turn to yellow.%3Once update is finished, LED "
+                      "will blink in blue.%3%3You need to refresh list of communication port before being able to "
+                      "connect back to %1.%3%3%4If %1 is still not found or LED is fix/solid blue after 30 minutes "
+                      "since start of update, restart it by doing a power cycle procedure.%5")
+                       .arg(name, program, br, red, end);
+        }
+        if (!text.isEmpty())
+            emit displayWarning(tr("Update in progress..."), text);
+    }
+    m_updatedOsModuleTypes.clear();
 }
 
 void MyFlasherFtpUpdater::skipModule(const QString &error)
@@ -212,27 +261,33 @@ void MyFlasherFtpUpdater::startUpdate()
     } else if (m_currentModule->isTcpUpdatable()) {
         m_tcpTaskState = TaskTcpBegin;
         cb_tcpUpdateTaskManager(MyTreatComPc::TaskWip);
+    } else if (m_currentModule->isFtpUpdatable()) {
+        if (!initFtpUpdate()) {
+            emit addError(tr("Update of %1 could not start").arg(describe(m_currentModule)));
+            queueNext();
+            return;
+        }
     } else {
         skipModule(tr("No update method for %1").arg(describe(m_currentModule)));
         return;
     }
-    if (m_stm32TaskState == TaskStm32Write || m_tcpTaskState == TaskTcpWrite)
+    if (m_stm32TaskState == TaskStm32Write || m_tcpTaskState == TaskTcpWrite || m_ftpTaskState != TaskFtpDone)
         emit setButtonBoxEnabled(false);
 }
 
-void MyFlasherFtpUpdater::connectSubTask(bool stm32)
+void MyFlasherFtpUpdater::connectSubTask(SubTaskKind kind)
 {
     disconnectSubTask();
-    if (stm32)
-        m_subTaskLinks << connect(m_engine, &MyTreatComPc::endofSubTask, this,
-                                  &MyFlasherFtpUpdater::cb_stm32UpdateTaskManager);
-    else
-        m_subTaskLinks << connect(m_engine, &MyTreatComPc::endofSubTask, this,
-                                  &MyFlasherFtpUpdater::cb_tcpUpdateTaskManager);
+    void (MyFlasherFtpUpdater::*manager)(MyTreatComPc::returnOfTaskStatus) =
+        kind == SubTaskKind::Stm32 ? &MyFlasherFtpUpdater::cb_stm32UpdateTaskManager
+        : kind == SubTaskKind::Tcp ? &MyFlasherFtpUpdater::cb_tcpUpdateTaskManager
+                                   : &MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager;
+    m_subTaskLinks << connect(m_engine, &MyTreatComPc::endofSubTask, this, manager);
     m_subTaskLinks << connect(m_engine, &MyTreatComPc::subtask_upDateProcent, this,
                               &MyFlasherFtpUpdater::cb_subtask_upDateProcent);
-    m_subTaskLinks << connect(m_engine, &MyTreatComPc::taskIndexDescription, this,
-                              &MyFlasherFtpUpdater::cb_taskIndexDescription);
+    if (kind != SubTaskKind::Ftp)
+        m_subTaskLinks << connect(m_engine, &MyTreatComPc::taskIndexDescription, this,
+                                  &MyFlasherFtpUpdater::cb_taskIndexDescription);
 }
 
 void MyFlasherFtpUpdater::disconnectSubTask()
@@ -260,7 +315,7 @@ void MyFlasherFtpUpdater::beginWrite(bool stm32)
 {
     emit showStatLabels();
     emit updateStatus(tr("Updating O.S. of %1").arg(describe(m_currentModule)));
-    connectSubTask(stm32);
+    connectSubTask(stm32 ? SubTaskKind::Stm32 : SubTaskKind::Tcp);
 }
 
 // A sub-task the engine refused without an end of its own (module away,
@@ -365,15 +420,23 @@ void MyFlasherFtpUpdater::cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStat
 void MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     qInfo() << "tcpUpdateEndOfTask with status" << taskStatus;
+    if (endNetworkTask(taskStatus))
+        m_tcpTaskState = TaskTcpDone;
+}
+
+// The end of an ESP or FTP task: the error line, then the next module; a
+// task still at work ends nothing.
+bool MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus)
+{
     emit resetStatLabels();
     if (taskStatus == MyTreatComPc::TaskWip)
-        return;
+        return false;
     const QString error = tcpError(taskStatus);
     if (!error.isEmpty())
         emit addError(error.arg(describe(m_currentModule)));
-    m_tcpTaskState = TaskTcpDone;
     finishUpdateTask();
     queueNext();
+    return true;
 }
 
 void MyFlasherFtpUpdater::finishUpdateTask()
@@ -396,7 +459,7 @@ void MyFlasherFtpUpdater::endRun()
 {
     m_updateAllRunning = false;
     disconnectSubTask();
-    if (m_engine && m_engine->getCurrentSubTask() != MyTreatComPc::SubTaskNone)
+    if (m_engine)
         m_engine->abortSubTask();
 }
 
@@ -412,4 +475,160 @@ void MyFlasherFtpUpdater::cb_stopUpdate()
     emit setStatusBarHidden(true);
     emit setButtonBoxEnabled(true);
     emit enableUpdateAllButton(false);
+}
+
+QString MyFlasherFtpUpdater::osReferenceName(const QBaseModule *module)
+{
+    if (module->getModuleType() == QBaseModuleDefs::TypeOjyw01)
+        return QBaseModuleDefs::getReferenceName(QBaseModuleDefs::TypeOjyw02, QVersionNumber(0, 0, 0));
+    return QBaseModuleDefs::getReferenceNameFromSerial(module->getSerial(), QVersionNumber(0, 0, 0));
+}
+
+bool MyFlasherFtpUpdater::initFtpUpdate()
+{
+    if (!m_currentModule)
+        return false;
+    QVersionNumber version;
+    const QString file = Utils::findLatestFile(QIniSettings::getFirmwarePath(),
+                                               osReferenceName(m_currentModule) + QLatin1Char('-'), QString(), &version);
+    auto *ip = dynamic_cast<MyBaseIpModule *>(m_currentModule);
+    if (!ip) {
+        qWarning() << m_currentModule->getReferenceName() << "is not an Ip Module";
+        emit displayInfo(m_currentModule->getReferenceName() + QStringLiteral(" is not an Ip Module"));
+        return false;
+    }
+    m_sourceFileList.clear();
+    m_sourceFileList.insert(MyBaseIpModule::FileOsUpdate, file);
+    m_sourceFileList.insert(MyBaseIpModule::FileOsUpdateMd5, file + QStringLiteral(".md5"));
+    m_destFileList = ip->getDestFileList(true, {MyBaseIpModule::FileOsUpdate, MyBaseIpModule::FileOsUpdateMd5});
+    if (m_currentModule->getModuleType() == QBaseModuleDefs::TypeOjyw01 && !writeOjyw01Md5())
+        return false;
+    m_ftpTaskState = TaskFtpBegin;
+    cb_ftpOsUpdateTaskManager(MyTreatComPc::TaskWip);
+    return true;
+}
+
+// An OJYW01 takes the OJYW02 O.S. under the OJYW02 names, with an MD5 file
+// of its own that names that destination.
+bool MyFlasherFtpUpdater::writeOjyw01Md5()
+{
+    for (FtpFileType kind : {MyBaseIpModule::FileOsUpdate, MyBaseIpModule::FileOsUpdateMd5}) {
+        if (!m_destFileList.contains(kind))
+            continue;
+        QPair<QString, QString> dest = m_destFileList.value(kind);
+        dest.second.replace(QLatin1String("ojyw01"), QLatin1String("ojyw02"));
+        dest.second.replace(QLatin1String("OJYW01"), QLatin1String("OJYW02"));
+        m_destFileList.insert(kind, dest);
+    }
+    bool valid = false;
+    const QString tmp = QIniSettings::getTmpPath(valid);
+    const QString path =
+        tmp + QDir::separator() + QFileInfo(m_sourceFileList.value(MyBaseIpModule::FileOsUpdateMd5)).fileName();
+    if (!valid) {
+        emit displayWarning(tr("Error"), tr("Unable to access temporary directory (%1)").arg(path));
+        return false;
+    }
+    QFile os(m_sourceFileList.value(MyBaseIpModule::FileOsUpdate));
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!os.open(QIODevice::ReadOnly) || !hash.addData(&os)) {
+        emit displayWarning(tr("Error"), tr("Unable to generate MD5 data !"));
+        return false;
+    }
+    const QByteArray line = hash.result().toHex() + "  "
+                            + m_destFileList.value(MyBaseIpModule::FileOsUpdate).second.toUtf8() + "\n";
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        emit displayWarning(tr("Error"), tr("Unable to generate MD5 file in %1").arg(path));
+        return false;
+    }
+    if (out.write(line) != line.size() || !out.commit()) {
+        emit displayWarning(tr("Error"), tr("Unable to fill MD5 file (%1). Error : %2").arg(path, out.errorString()));
+        return false;
+    }
+    m_sourceFileList.insert(MyBaseIpModule::FileOsUpdateMd5, path);
+    return true;
+}
+
+bool MyFlasherFtpUpdater::sendFtpFile(FtpFileType kind, const QString &missingDestination)
+{
+    const QString description = describe(m_currentModule);
+    if (!m_destFileList.contains(kind)) {
+        qWarning() << "m_destFileList does not have " << kind;
+        emit displayInfo(missingDestination.arg(description));
+        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        return false;
+    }
+    if (!m_sourceFileList.contains(kind)) {
+        qWarning() << "m_sourceFileList does not have " << kind;
+        emit displayInfo(tr("Source update file is not defined for %1, abort !").arg(description));
+        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        return false;
+    }
+    const QString source = m_sourceFileList.value(kind);
+    if (source.isEmpty() || !QFile::exists(source)) {
+        if (kind == MyBaseIpModule::FileOsUpdate) {
+            emit displayInfo(tr("Firmware file not found : %1").arg(source));
+        } else {
+            qWarning() << "OS MD5 File not found :" << source;
+            emit displayWarning(tr("Error"), tr("The O.S. MD5 file was not found (%1)").arg(source));
+        }
+        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        return false;
+    }
+    m_ftpFile.reset(new QFile(source));
+    const int endsBefore = m_ftpEnds;
+    const MyTreatComPc::ComError error =
+        m_engine->subTask_SendOkvoOSFile(m_currentModule, m_ftpFile.data(), m_destFileList.value(kind));
+    if (error != MyTreatComPc::NoError && m_ftpEnds == endsBefore) {
+        // Refused without an end of its own: nothing will call back.
+        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskError);
+        return false;
+    }
+    return true;
+}
+
+void MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
+{
+    if (!m_currentModule || m_currentModule->isAway() || !m_engine) {
+        qWarning() << (!m_currentModule ? "No module to update" : !m_engine ? "No Com open" : "Module is away, skip");
+        m_ftpTaskState = TaskFtpDone;
+        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    if (endsTheTask(taskStatus)) {
+        m_ftpTaskState = TaskFtpDone;
+        cb_ftpOsUpdateEndOfTask(taskStatus);
+        return;
+    }
+    switch (m_ftpTaskState) {
+    case TaskFtpBegin:
+        emit showStatLabels();
+        emit updateStatus(tr("Sending O.S. file to %1...").arg(describe(m_currentModule)));
+        connectSubTask(SubTaskKind::Ftp);
+        emit maxStatProgress(0);
+        m_ftpTaskState = TaskFtpWrite;
+        sendFtpFile(MyBaseIpModule::FileOsUpdate, tr("Destination update file is not defined for %1, abort !"));
+        return;
+    case TaskFtpWrite:
+        emit updateSubtaskPercent(0);
+        emit updateStatus(tr("Sending MD5 file to %1...").arg(m_currentModule->getName()));
+        m_ftpTaskState = TaskFtpDone;
+        sendFtpFile(MyBaseIpModule::FileOsUpdateMd5,
+                    tr("Destination update checksum file is not defined for %1, abort !"));
+        return;
+    case TaskFtpDone:
+        if (taskStatus == MyTreatComPc::TaskOk && !m_updatedOsModuleTypes.contains(int(m_currentModule->getModuleType())))
+            m_updatedOsModuleTypes.prepend(int(m_currentModule->getModuleType()));
+        cb_ftpOsUpdateEndOfTask(taskStatus);
+        return;
+    }
+}
+
+void MyFlasherFtpUpdater::cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
+{
+    qInfo() << "ftpOsUpdateEndOfTask with status" << taskStatus;
+    ++m_ftpEnds;
+    if (taskStatus != MyTreatComPc::TaskWip)
+        m_ftpTaskState = TaskFtpDone;
+    endNetworkTask(taskStatus);
 }

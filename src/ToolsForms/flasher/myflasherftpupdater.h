@@ -3,11 +3,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QFile>
 #include <QObject>
+#include <QScopedPointer>
 #include <QTimer>
 
 #include "myflasherenums.h"
 #include "mymoduleinfomodel.h"
+#include "ModuleObj/mybaseipmodule.h"
 #include "mytreatcompc.h"
 
 class MyFlasherScanTaskManager;
@@ -22,6 +25,8 @@ class MyFlasherFtpUpdater : public QObject {
 public:
     enum Stm32TaskState { TaskStm32Begin = 0, TaskStm32Write = 1, TaskStm32Done = 2 };
     enum TcpTaskState { TaskTcpBegin = 0, TaskTcpWrite = 1, TaskTcpDone = 2 };
+    enum FtpTaskState { TaskFtpBegin = 0, TaskFtpWrite = 1, TaskFtpDone = 2 };
+    using FtpFileType = MyBaseIpModule::FileTransfertFileType;
 
     MyFlasherFtpUpdater(QObject *parent, MyFlasherScanTaskManager *scanManager, MyTreatComPc *engine);
 
@@ -35,6 +40,9 @@ public:
     // The STM32 modules first, the OHUV02 and OHUV04 masters last: a master
     // restarting after its O.S. would cut the link for the others.
     static void sortListToUpdate(QList<QBaseModule *> &list);
+    // The model whose O.S. files serve a module: an OJYW01 takes the OJYW02's.
+    static QString osReferenceName(const QBaseModule *module);
+    const QList<int> &updatedOsModuleTypes() const { return m_updatedOsModuleTypes; }
     // Ends an update-all run for good (the window closes): the flag goes
     // first, so that the end of the aborted transfer starts nothing.
     void endRun();
@@ -72,15 +80,24 @@ public slots:
     void cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_subtask_upDateProcent(int percent);
     void cb_taskIndexDescription(QString text);
     void cb_timer_refreshVersion();
 
 private:
     void startUpdate();
+    bool initFtpUpdate();
+    bool writeOjyw01Md5();
+    // Starts the upload of one file kind; false (the task ended) when it cannot.
+    bool sendFtpFile(FtpFileType kind, const QString &missingDestination);
     void updateAll(int index);
     void finishUpdateTask();
-    void connectSubTask(bool stm32);
+    void showUpdateWarnings();
+    bool endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    enum class SubTaskKind { Stm32, Tcp, Ftp };
+    void connectSubTask(SubTaskKind kind);
     void disconnectSubTask();
     // A module whose update cannot start gets its error line and the run
     // goes on with the next one.
@@ -100,6 +117,12 @@ private:
     int m_updateAllIndex = 0;
     Stm32TaskState m_stm32TaskState = TaskStm32Done;
     TcpTaskState m_tcpTaskState = TaskTcpDone;
+    FtpTaskState m_ftpTaskState = TaskFtpDone;
+    QHash<int, QString> m_sourceFileList;
+    MyBaseIpModule::DestFileList m_destFileList;
+    QList<int> m_updatedOsModuleTypes;
+    QScopedPointer<QFile> m_ftpFile;
+    int m_ftpEnds = 0;
     QTimer m_refreshVersionTimer;
     QList<QMetaObject::Connection> m_subTaskLinks;
 };

@@ -18,9 +18,12 @@
 #include "globalclass/qnodedata.h"
 #include "myflasherframeprocessor.h"
 #include "myflasherftpupdater.h"
+#include "myflashertools.h"
 #include "myflasherscantaskmanager.h"
+#include "qinisettings.h"
 #include "scriptedprompts.h"
 #include "simbusmodule.h"
+#include "simftpserver.h"
 #include "status/mycloudstatus.h"
 
 using E = MyFrameDecEnum;
@@ -132,6 +135,14 @@ private slots:
         QCOMPARE(prompts.told, QStringList{QStringLiteral("Please open a communication port.")});
     }
 
+    // The main window's opener: no port, no window, nothing to reload.
+    void toolsOpenerWithoutPort()
+    {
+        MyFlasherTools tools(&prompts);
+        QVERIFY(!tools.runSystemStatus(nullptr, nullptr));
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("Please open a communication port.")});
+    }
+
     void offlineShowsItselfAndSendsNothing()
     {
         goOffline();
@@ -197,6 +208,71 @@ private slots:
             last = at;
         }
         QVERIFY(last >= order.indexOf(silent->getSerial()));
+    }
+
+    // After the scan the module with a newer firmware file is listed, and
+    // Update All writes that file into it through the master.
+    void updateAllWritesAnStm32Module()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        QBaseModule *kyz = fx.addModule(QBaseModuleDefs::TypeOkyz01, 0x333, QVersionNumber(40));
+        QVERIFY(kyz && kyz->isStm32Updatable());
+        auto *bus = new SimBusModule(kyz->getSerial(), 40);
+        bus->setVersionAfterProgram(41);
+        fx.master->addModule(bus);
+        QByteArray image(256 + 3 * 700 + 100, Qt::Uninitialized);
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 7 + 3);
+        QFile file(QIniSettings::getFirmwarePath() + "/" + kyz->getReferenceName() + "-OS-STM32-v41-x.bin");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(scanEnded(dialog));
+        QVERIFY(dialog.updater()->getListToUpdate().contains(kyz));
+        auto *button = dialog.view()->findChild<QPushButton *>("updateAllButton");
+        QVERIFY(button->isEnabled());
+        QSignalSpy ended(dialog.updater(), &MyFlasherFtpUpdater::updateEnd);
+        button->click();
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(bus->memory().left(image.size()), image);
+        QVERIFY2(dialog.view()->errorList().isEmpty(), qPrintable(dialog.view()->errorList().join('|')));
+        QVERIFY(prompts.told.isEmpty());
+        QVERIFY(!dialog.updater()->isUpdateAllRunning());
+    }
+
+    // An IP module gets its O.S. and the ".md5" beside it by anonymous FTP.
+    void ipModuleUpdatedByFtp()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("public"));
+        SimFtpServer server;
+        QVERIFY(server.start(root.path()));
+        fx.engine->setFtpPort(server.port());
+        QBaseModule *gateway = fx.addModule(QBaseModuleDefs::TypeOjyw02, 0x555, QVersionNumber(1, 0, 0));
+        QVERIFY(gateway && gateway->isFtpUpdatable());
+        fx.master->addModule(new SimBusModule(gateway->getSerial(), 1));
+        const QString os = QIniSettings::getFirmwarePath() + "/OJYW02-2.1.0.bin";
+        for (const QString &path : {os, os + ".md5"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(path.endsWith("md5") ? "digest" : QByteArray(4096, 's'));
+        }
+        MyFlasherFtpUpdater updater(nullptr, nullptr, fx.engine.data());
+        updater.cb_addToUpdateList(gateway);
+        QSignalSpy ended(&updater, &MyFlasherFtpUpdater::updateEnd);
+        QSignalSpy errors(&updater, &MyFlasherFtpUpdater::addError);
+        updater.cb_startUpdateAll();
+        QVERIFY(ended.wait(60000));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+        QStringList sent;
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            sent << QFileInfo(it.next()).fileName();
+        sent.sort();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent.last().endsWith(QLatin1String("md5")));
     }
 
     void noAnswerToTheClockEndsWithTimeout()
