@@ -10,7 +10,11 @@
 #include "kew04form.h"
 #include "kusaveno01form.h"
 #include "mainwindow.h"
+#include "ModuleObj/mybasemodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
+#include "mymodbusmoduleform.h"
 #include "ovezk01form.h"
+#include "voxal02form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 
@@ -62,6 +66,32 @@ bool openKusaveno01(MainWindow *window, QNodeData *node)
     return runModal(new kusaveno01form(window, io));
 }
 
+bool openVoxAl02(MainWindow *window, QNodeData *node)
+{
+    QBaseModule *module = nullptr;
+    node->getData(&module);
+    if (!runModal(new VoxAl02Form(window, window->engine(), dynamic_cast<MyVoxAl02Module *>(module))))
+        return false;
+    // devices came or went under the interface: the trees get their nodes
+    // again once the edit that holds this node is over
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// A Modbus device from its node, or from one of its IOs, which the dialog
+// then opens on.
+bool openModbusDevice(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = nullptr;
+    if (io)
+        module = io->getParentModule();
+    else
+        node->getData(&module);
+    return runModal(
+        new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -74,6 +104,10 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false},
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true},
     {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false},
+    {QBaseModuleDefs::TypeOvoxal02, &openVoxAl02, true},
+    {QBaseModuleDefs::TypeModbus, &openModbusDevice, true},
+    {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true},
+    {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true},
 };
 
 } // namespace
