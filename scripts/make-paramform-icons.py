@@ -39,7 +39,9 @@ ICONS = [("/Icons", "InterroAway", "question", (230, 140, 20)),
          ("/PrgIcons", "WarningIco", "warning", (230, 180, 0)),
          ("/PrgIcons", "Clear", "cross", (90, 90, 90)),
          ("/Icons", "EditCle", "pen", (40, 90, 200)),
-         ("/PrgIcons", "StethoIco", "ring", (40, 140, 140))]
+         ("/PrgIcons", "StethoIco", "ring", (40, 140, 140)),
+         ("/PrgIcons", "Db9Ico", "ring", (120, 120, 40)),
+         ("/PrgIcons", "Rj45BasicIco", "ring", (40, 120, 40))]
 
 os.makedirs(os.path.join(ROOT, "icons"), exist_ok=True)
 sections = {}

@@ -12,7 +12,11 @@
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
 #include "mainwindow.h"
+#include "ModuleObj/mybasemodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
+#include "mymodbusmoduleform.h"
 #include "ovezk01form.h"
+#include "voxal02form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 #include "zev02form.h"
@@ -85,6 +89,32 @@ template <typename Dialog> bool openWithIo(MainWindow *window, QNodeData *node)
     return runModal(new Dialog(window, ioOf(node)));
 }
 
+bool openVoxAl02(MainWindow *window, QNodeData *node)
+{
+    QBaseModule *module = nullptr;
+    node->getData(&module);
+    if (!runModal(new VoxAl02Form(window, window->engine(), dynamic_cast<MyVoxAl02Module *>(module))))
+        return false;
+    // devices came or went under the interface: the trees get their nodes
+    // again once the edit that holds this node is over
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// A Modbus device from its node, or from one of its IOs, which the dialog
+// then opens on.
+bool openModbusDevice(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = nullptr;
+    if (io)
+        module = io->getParentModule();
+    else
+        node->getData(&module);
+    return runModal(
+        new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -109,6 +139,10 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOyok02, &openWithIo<ziq02form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOziq04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOyok04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOvoxal02, &openVoxAl02, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
 };
 
 } // namespace

@@ -305,6 +305,10 @@ void MyModbusModuleForm::accept()
     m_module->setName(ui->lineEditModuleName->text());
     m_module->setSlaveId(slaveId);
     m_module->getModbusParam()->setComConfig(cfg);
+    // the voice-assistant rows point at the IOs shown when the dialog opened:
+    // they are written before deleted IOs are freed
+    if (m_voiceAssistantForm)
+        m_voiceAssistantForm->accept();
     for (MyGenIoListWidget *list : qAsConst(m_ioListWidgets)) {
         list->accept();
         m_module->deleteDynamicIos(list->getDeletedIoList());
@@ -313,8 +317,6 @@ void MyModbusModuleForm::accept()
         list->getNewIoList().clear();
     }
     syncMbParamToBasisIo();
-    if (m_voiceAssistantForm)
-        m_voiceAssistantForm->accept();
     QDialog::accept();
 }
 
@@ -330,10 +332,8 @@ void MyModbusModuleForm::syncMbParamToBasisIo()
     MyElecIoStatus::UpdateElecTypes elecFlags;
     for (const MyLuaModbusItem &item : m_module->getLuaModbusItemList())
         elecFlags |= updateElecTypeOfRegister(item.getOvRegister());
-    for (int index = 0; index < m_module->getIoCount(); ++index) {
-        QBaseIo *io = m_module->getIo(index);
-        if (!io)
-            continue;
+    // every IO, whatever its index: indexes need not run from 0 without gaps
+    for (QBaseIo *io : m_module->getDynamicIos()) {
         if (auto *temp = dynamic_cast<MyTempModbusIo *>(io); temp && io->getTypeIo() == QBaseIoDefs::TypeTempIo) {
             qInfo() << io->getName() << "accur bef" << temp->isHighAccuracy();
             temp->setHighAccuracy(temp->getRegisterTypes().contains(MyOvEnumBase::RegisterTemperature));

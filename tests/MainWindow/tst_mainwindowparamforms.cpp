@@ -3,13 +3,26 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <ctime>
 
+#include "../Lib/myjsonmodbusdev/tst_myjsonmodbusdevtypes_fixture.h"
+#include "IoObj/mybasemodbusio.h"
+#include "ModuleObj/mybasemodbusmodule.h"
+#include "ModuleObj/mygenmodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
+#include "mygeniolistwidget.h"
+#include "mymodbusmoduleform.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -41,6 +54,13 @@ public:
     QStringList shown;
     void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
     void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
+    // file choices are answered in order, then cancelled
+    QStringList files;
+    void information(QWidget *, const QString &, const QString &text) override { shown << text; }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
 };
 
 QByteArray fileBytes(const QString &path)
@@ -77,6 +97,17 @@ void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
     dialog->reject();
 }
 
+constexpr quint32 kHvac = quint32(QBaseModuleDefs::TypeModbusHvac) << 24;
+
+bool treeShows(const MainWindow &window, const QString &text)
+{
+    for (QTreeWidget *tree : window.findChildren<QTreeWidget *>())
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).contains(text))
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestMainWindowParamForms : public QObject {
@@ -87,6 +118,8 @@ private slots:
     void rowsOpenTheirDialogs_data();
     void rowsOpenTheirDialogs();
     void voiceAssistantActionCoversTheInstallation();
+    void importedModbusDeviceIsSavedWithTheInterface();
+    void modbusIoNodeOpensItsDevice();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -218,6 +251,88 @@ void TestMainWindowParamForms::voiceAssistantActionCoversTheInstallation()
         QCOMPARE(oif->isModified(), which == QDialogButtonBox::Ok);
         QCOMPARE(dimmer->getParamVoiceControl()->getType() != 0, which == QDialogButtonBox::Ok);
     }
+}
+
+void TestMainWindowParamForms::importedModbusDeviceIsSavedWithTheInterface()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0));
+    auto *iface = dynamic_cast<MyVoxAl02Module *>(oif->getModuleList().last());
+    QVERIFY(iface);
+    QVERIFY(m_window->saveAs(true, true));
+    QVERIFY(!oif->isModified());
+
+    const QString json = m_home->path() + QStringLiteral("/split.json");
+    QFile file(json);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(Descriptions::airco()).toJson());
+    file.close();
+    SilentParamPrompts prompts;
+    prompts.files << json;
+
+    QNodeData node(2, iface, 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QPushButton *>(QStringLiteral("pbImportJson"))->click();
+        d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBoxOkCancel"))->button(QDialogButtonBox::Ok)->click();
+    }));
+    QCOMPARE(opened, QStringLiteral("VoxAl02Form"));
+    QVERIFY(oif->isModified());
+    auto *device = dynamic_cast<MyBaseModbusModule *>(oif->getModuleBySerial(kHvac + 1));
+    QVERIFY(device);
+    QVERIFY(device->getParent().second == iface);
+    QCOMPARE(device->getIoCount(), 4);
+    const int luaItems = device->getLuaModbusItemList().size();
+    QVERIFY(luaItems >= 6);
+    // the trees get the new device's node once the edit is over
+    QTRY_VERIFY(treeShows(*m_window, QStringLiteral("Split")));
+
+    QVERIFY(m_window->save());
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    oif = m_window->installation();
+    device = dynamic_cast<MyBaseModbusModule *>(oif->getModuleBySerial(kHvac + 1));
+    QVERIFY(device);
+    QCOMPARE(device->getSlaveId(), quint16(12));
+    QCOMPARE(device->getIoCount(), 4);
+    QCOMPARE(device->getLuaModbusItemList().size(), luaItems);
+    QVERIFY(device->getParent().first == iface->getSerial() || device->getParent().second);
+    const MyModbusComConfigItem &cfg = device->getModbusParam()->getComConfig();
+    QCOMPARE(int(cfg.getConfigType()), int(MyModbusComConfigItem::ConfigSerial));
+    QCOMPARE(cfg.getSerialConfig().getBaudrate(), 9600);
+}
+
+void TestMainWindowParamForms::modbusIoNodeOpensItsDevice()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0));
+    QBaseModule *iface = oif->getModuleList().last();
+    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
+    MyModbusComConfigItem cfg;
+    cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
+    device->getModbusParam()->setComConfig(cfg);
+    device->setSlaveId(4);
+    oif->addModule(device);
+    iface->addChild(device);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    SilentParamPrompts prompts;
+
+    QNodeData node(3, relay, 0);
+    QString opened;
+    QString currentTab;
+    QBrush background;
+    QVERIFY(!edit(*m_window, &node, &opened, [&](QDialog *d) {
+        auto *form = qobject_cast<MyModbusModuleForm *>(d);
+        auto *tabs = d->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        currentTab = tabs->tabText(tabs->currentIndex());
+        if (form)
+            background = form->ioListWidget(QBaseIoDefs::TypeTorIo)->itemOf(relay)->background();
+        d->reject();
+    }));
+    QCOMPARE(opened, QStringLiteral("MyModbusModuleForm"));
+    QCOMPARE(currentTab, QStringLiteral("Relay"));
+    QCOMPARE(background.color(), QColor(Qt::red));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowParamForms)

@@ -231,8 +231,9 @@ void TestMyModbusModuleForm::okWritesNameAddressAndSettings()
 {
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 3, tcpCfg("192.168.1.10"));
-    device->createDynamicIo(QBaseIoDefs::TypeElecIo, 0);
-    device->createDynamicIo(QBaseIoDefs::TypeTempIo, 1);
+    // indexes beyond the IO count: every IO is brought in line, not only 0 and 1
+    device->createDynamicIo(QBaseIoDefs::TypeElecIo, 5);
+    device->createDynamicIo(QBaseIoDefs::TypeTempIo, 7);
     RecordingPrompts prompts;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
     QVERIFY(!form.comWidget()->isFlagSet());   // a TCP device's settings are its own

@@ -49,6 +49,7 @@ private:
 class TestUtils : public QObject {
     Q_OBJECT
 private slots:
+    void luaConstantLinesByNumber();
     void compareVersion_data();
     void compareVersion();
     void findLatestFile_data();
@@ -497,6 +498,15 @@ void TestUtils::selectComboItemByData()
     QCOMPARE(combo.currentIndex(), 1);
     Utils::selectComboItemByData(&combo, 99);
     QCOMPARE(combo.currentIndex(), -1);
+}
+
+// The head a device script is shown with: one local per constant, by number.
+void TestUtils::luaConstantLinesByNumber()
+{
+    QCOMPARE(Utils::getLuaConstantLines({}), QString());
+    const QMap<int, QString> constants{{2, "OV_OFF"}, {-1, "OV_ERROR"}, {1, "OV_ON"}};
+    QCOMPARE(Utils::getLuaConstantLines(constants),
+             QStringLiteral("local OV_ERROR = -1\nlocal OV_ON = 1\nlocal OV_OFF = 2\n"));
 }
 
 QTEST_MAIN(TestUtils)

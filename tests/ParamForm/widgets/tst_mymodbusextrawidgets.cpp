@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -11,11 +13,15 @@
 #include "IoObj/myfanmodbusio.h"
 #include "IoObj/mypercentinmodbusio.h"
 #include "IoObj/myswingmodbusio.h"
+#include "IoObj/mytempmodbusio.h"
+#include "ModuleObj/myaircomodbusmodule.h"
+#include "ParamObj/qparamsensor.h"
 #include "IoObj/mytormodbusio.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "myanaloginioextrawidget.h"
 #include "myfanioextrawidget.h"
 #include "mypercentinioextrawidget.h"
+#include "mytempmodbushvacioextrawidget.h"
 #include "myvanesioextrawidget.h"
 
 #include <QCheckBox>
@@ -50,6 +56,9 @@ private slots:
     void analogBandColoursAndUnknownKind();
     void percentEqualBoundsDropTheMiddle();
     void fanAndVanesRoundTrip();
+    void hvacTemperatureNarrowsTheSensor_data();
+    void hvacTemperatureNarrowsTheSensor();
+    void hvacStepNeverReachesZero();
 };
 
 void TestMyModbusExtraWidgets::analogLoadsAndSaves_data()
@@ -207,6 +216,71 @@ void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyVanesIo"));
     vanesWidget.saveDataToIo(&fan);
     QCOMPARE(int(fan.getMaxSpeed()), 3);
+}
+
+void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor_data()
+{
+    QTest::addColumn<bool>("ownLimits");
+    QTest::addColumn<double>("sensorMin");
+    QTest::addColumn<double>("sensorMax");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<QList<double>>("expected");   // sensor min, max, increment
+
+    QTest::newRow("own limits narrow a wide sensor") << true << 5.0 << 30.0 << 0.5 << 1.0
+                                                     << QList<double>{16.0, 28.0, 1.0};
+    QTest::newRow("own limits keep a narrow sensor") << true << 18.0 << 25.0 << 0.5 << 1.0
+                                                     << QList<double>{18.0, 25.0, 1.0};
+    QTest::newRow("no own limits: the sensor takes them") << false << 18.0 << 25.0 << 1.0 << 0.5
+                                                          << QList<double>{16.0, 28.0, 1.0};
+}
+
+void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor()
+{
+    QFETCH(bool, ownLimits);
+    QFETCH(double, sensorMin);
+    QFETCH(double, sensorMax);
+    QFETCH(double, step);
+    QFETCH(double, increment);
+    QFETCH(QList<double>, expected);
+
+    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(temp && temp->getParamSensor());
+    temp->setFlag(ownLimits);
+    QParamSensor *sensor = temp->getParamSensor();
+    sensor->setMinHeatSetPoint(sensorMin);
+    sensor->setMaxHeatSetPoint(sensorMax);
+    sensor->setSetPointIncrement(increment);
+    sensor->setRegulationModes({MyOvEnum::ModeHeat, MyOvEnum::ModeMix});
+
+    MyTempModbusHvacIoExtraWidget w(nullptr, temp);
+    QVERIFY(child<QCheckBox>(w, "cbHeatMode")->isChecked());
+    QVERIFY(!child<QCheckBox>(w, "cbCoolMode")->isChecked());
+    child<QDoubleSpinBox>(w, "SpinboxMinHeatTemp")->setValue(16.0);
+    child<QDoubleSpinBox>(w, "spinBoxMaxHeat")->setValue(28.0);
+    child<QDoubleSpinBox>(w, "SpinboxStep")->setValue(step);
+    child<QCheckBox>(w, "cbHeatMode")->setChecked(false);
+    w.saveDataToIo(temp);
+
+    QCOMPARE((QList<double>{sensor->getMinHeatSetPoint(), sensor->getMaxHeatSetPoint(),
+                            sensor->getSetPointIncrement()}),
+             expected);
+    // no box left checked: no mode, and the mixed mode without a box is gone too
+    QVERIFY(sensor->getRegulationModes().isEmpty());
+}
+
+void TestMyModbusExtraWidgets::hvacStepNeverReachesZero()
+{
+    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    MyTempModbusHvacIoExtraWidget w(nullptr, temp);
+    auto *step = child<QDoubleSpinBox>(w, "SpinboxStep");
+    step->setValue(0.0);
+    QCOMPARE(step->value(), 0.1);
+    w.saveDataToIo(temp);   // a zero step would be refused with a warning
+    QCOMPARE(temp->getDeviceIncrement(), 0.1);
+    QVERIFY(std::isfinite(temp->getParamSensor()->getSetPointIncrement()));
 }
 
 QTEST_MAIN(TestMyModbusExtraWidgets)
