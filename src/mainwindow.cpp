@@ -19,6 +19,7 @@
 #include <QSysInfo>
 
 #include "buildinfo.h"
+#include "mymodbusluaopeners.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "oifdbconnector.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowDialogs *dialogs)
     , m_longPushTimer(new QTimer)
 {
     initShellResources();
+    MyModbusLuaOpeners::install();
     // The new instance gets this one's arguments; the program is this
     // executable itself, not whatever the first argument names.
     restartProgram = []() {

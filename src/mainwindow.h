@@ -363,6 +363,7 @@ public slots:
     void cb_createFollower();
     void cb_deleteFollower();
     void cb_removeNode();
+    void cb_displayModbusTestModeDialog();
     void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
     void cb_qaction_editNodeIo_requested();
     void cb_qaction_editNodeBaseIoFromTempIo_requested();

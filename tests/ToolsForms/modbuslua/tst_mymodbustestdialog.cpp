@@ -1,0 +1,282 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "../mastertoolfixture.h"
+#include "modbusluafixture.h"
+#include "myframedecenum.h"
+#include "mymodbustestdialog.h"
+#include "scriptedprompts.h"
+#include "simmodbusinterface.h"
+#include "widgets/mybasemodbuscomwidget.h"
+
+// The live test against the simulated master with a Modbus interface module
+// whose device is a real Modbus TCP server on 127.0.0.1.
+class TestMyModbusTestDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(fx.initCase()); }
+    void init();
+    void cleanup();
+    void openingClearsOnce();
+    void readShowsTheDeviceValues();
+    void readOutsideTheMap();
+    void writeLandsInTheDevice();
+    void coilsAreReadAndWritten();
+    void noSecondRequestWhilePending();
+    void wrongLineGetsNoReply();
+    void reconnectionClearsAgain();
+    void closingResetsTheModule();
+    void failedResetIsTold();
+    void linkDownSendsNothing();
+    void unsetConfigurationIsTestedOnTheLine();
+
+private:
+    std::unique_ptr<MyModbusTestDialog> open(const MyModbusComConfigItem &config, quint16 slaveId = 1);
+    template <typename T>
+    T *find(const char *name) const { return namedChild<T>(dialog.get(), name); }
+    QString status() const { return find<QLabel>("lbStatus")->text(); }
+    bool waitStatus(const QString &text) const
+    {
+        return QTest::qWaitFor([&] { return status().contains(text); }, 10000);
+    }
+    // cleared and free for a request
+    bool waitReady() const
+    {
+        return waitStatus("has been cleared.")
+               && QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000);
+    }
+    void request(const char *button, int type, const QString &address, int items = 1);
+    static MyModbusComConfigItem serial9600()
+    {
+        MyModbusComConfigItem c;
+        c.setSerialConfig(MyModbusSlaveSerialConfigItem());
+        return c;
+    }
+
+    MasterToolFixture fx;
+    QBaseModule *module = nullptr;
+    SimModbusInterface *sim = nullptr;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MyModbusTestDialog> dialog;
+};
+
+void TestMyModbusTestDialog::init()
+{
+    QVERIFY(fx.setUp());
+    module = fx.addModule(QBaseModuleDefs::TypeOvoxal02, 5, QVersionNumber(1, 0));
+    QVERIFY(module);
+    sim = new SimModbusInterface(module->getSerial(), 0x0205);
+    fx.master->addModule(sim);
+    prompts = ScriptedPrompts();
+}
+
+void TestMyModbusTestDialog::cleanup()
+{
+    if (dialog) {
+        // closing with the link up waits for the reset in its box
+        dialog->hide();
+        dialog.reset();
+    }
+    fx.tearDown();
+}
+
+std::unique_ptr<MyModbusTestDialog> TestMyModbusTestDialog::open(const MyModbusComConfigItem &config, quint16 slaveId)
+{
+    std::unique_ptr<MyModbusTestDialog> d(new MyModbusTestDialog(nullptr, fx.engine.data(), module, config, slaveId,
+                                                                 &prompts));
+    d->show();
+    return d;
+}
+
+void TestMyModbusTestDialog::request(const char *button, int type, const QString &address, int items)
+{
+    auto *types = find<QComboBox>("cbRegType");
+    types->setCurrentIndex(types->findData(type));
+    find<QLineEdit>("addressLineEdit")->setText(address);
+    find<QSpinBox>("sbNbrItems")->setValue(items);
+    find<QPushButton>(button)->click();
+}
+
+void TestMyModbusTestDialog::openingClearsOnce()
+{
+    dialog = open(serial9600());
+    QVERIFY(status().contains("<font color='blue'>Clearing the current configuration...</font>")
+            || waitStatus("Clearing the current configuration..."));
+    QVERIFY(waitStatus("<font color='green'>The configuration in "));
+    QVERIFY(status().contains(" has been cleared.</font>"));
+    QCOMPARE(sim->configFrames(true), 1);
+    QVERIFY(sim->cleared());
+    QCOMPARE(dialog->comState(), MyModbusTestDialog::ComIdle);
+}
+
+void TestMyModbusTestDialog::readShowsTheDeviceValues()
+{
+    sim->holdingRegisters()[16] = 0x3F9D;
+    sim->holdingRegisters()[17] = 0x70A4;
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("0x10"), 2);
+    QVERIFY(waitStatus("Register H0016 read..."));
+    const QString shown = find<QLabel>("readValues")->text();
+    QVERIFY2(shown.contains("H0016: 16285 (0x3f9d)\nE0017: 28836 (0x70a4)"), qPrintable(shown));
+    QVERIFY(shown.contains("F32-IEEE754: 1.230000"));
+}
+
+void TestMyModbusTestDialog::readOutsideTheMap()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1000"));
+    QVERIFY(waitStatus("Unable to perform read operation! (02-ILLEGAL DATA ADDRESS)"));
+}
+
+void TestMyModbusTestDialog::writeLandsInTheDevice()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    find<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    find<QRadioButton>("radWrite32bit")->setChecked(true);
+    find<QLineEdit>("le32bits")->setText(QStringLiteral("0xC27853EF"));
+    auto *types = find<QComboBox>("cbRegType");
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeHolding)));
+    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("20"));
+    QCOMPARE(find<QSpinBox>("sbNbrItems")->value(), 2);
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY(waitStatus("Data written to H0020..."));
+    QCOMPARE(sim->holdingRegisters()[20], quint16(0xC278));
+    QCOMPARE(sim->holdingRegisters()[21], quint16(0x53EF));
+}
+
+void TestMyModbusTestDialog::coilsAreReadAndWritten()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    find<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    auto *types = find<QComboBox>("cbRegType");
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeCoil)));
+    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("3"));
+    find<QSpinBox>("sbNbrItems")->setValue(10);
+    dialog->coilCheckBox(0)->setChecked(true);
+    dialog->coilCheckBox(9)->setChecked(true);
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY(waitStatus("Data written to C0003..."));
+    for (int c = 0; c < 10; ++c)
+        QCOMPARE(int(sim->coils()[3 + c]), c == 0 || c == 9 ? 1 : 0);
+
+    find<QTabWidget>("tabWidget")->setCurrentIndex(0);
+    request("pbRead", MyModbusRegItem::RegTypeCoil, QStringLiteral("3"), 10);
+    QVERIFY(waitStatus("Register C0003 read..."));
+    const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
+    QCOMPARE(boxes.size(), 16);
+    QList<int> checked;
+    for (int i = 0; i < boxes.size(); ++i)
+        if (boxes.at(i)->isChecked())
+            checked << i;
+    QCOMPARE(checked, (QList<int>{0, 9}));
+}
+
+void TestMyModbusTestDialog::noSecondRequestWhilePending()
+{
+    dialog = open(serial9600());
+    // during the clear neither button sends
+    QVERIFY(!find<QPushButton>("pbRead")->isEnabled());
+    QVERIFY(waitReady());
+    QVERIFY(find<QPushButton>("pbRead")->isEnabled());
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1"));
+    QVERIFY(!find<QPushButton>("pbRead")->isEnabled());
+    QVERIFY(!find<QPushButton>("pbWrite")->isEnabled());
+    find<QPushButton>("pbRead")->click();
+    QMetaObject::invokeMethod(dialog.get(), "cb_pbWrite_clicked", Q_ARG(bool, false));
+    QVERIFY(waitStatus("Register H0001 read..."));
+    QCOMPARE(sim->requests(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000));
+}
+
+void TestMyModbusTestDialog::wrongLineGetsNoReply()
+{
+    dialog = open(serial9600(), 7);
+    QVERIFY(waitReady());
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1"));
+    QVERIFY(waitStatus("Unable to perform read operation! (E0-NO REPLY)"));
+}
+
+void TestMyModbusTestDialog::reconnectionClearsAgain()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    emit fx.engine->connectStateChanged(false, MyOvFtdi::SessionState(0), QStringLiteral("lost"));
+    QVERIFY(!find<QGroupBox>("grpData")->isEnabled());
+    QVERIFY(status().contains("Brisalto is not connected to your installation. lost"));
+    emit fx.engine->connectStateChanged(true, MyOvFtdi::SessionState(0), QString());
+    QVERIFY(find<QGroupBox>("grpData")->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return sim->configFrames(true) == 2; }, 10000));
+}
+
+void TestMyModbusTestDialog::closingResetsTheModule()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    bool sawBox = false;
+    QTimer::singleShot(0, this, [&] {
+        sawBox = dialog->findChild<QMessageBox *>(QStringLiteral("resetWaitBox")) != nullptr;
+    });
+    find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QVERIFY(sawBox);
+    QCOMPARE(sim->configFrames(false), 1);
+    QVERIFY(!sim->cleared());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(prompts.told.isEmpty());
+}
+
+void TestMyModbusTestDialog::failedResetIsTold()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    fx.engine->failingCommand = MyFrameDecEnum::COSETDATA;
+    fx.engine->failure = MyTreatComPc::ErrorTaskNoAnswer;
+    find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(sim->cleared());
+    QCOMPARE(prompts.told, QStringList{"The ModBus interface has not confirmed the reset: it stays cleared until it "
+                                       "is reset or the installation is sent again."});
+}
+
+void TestMyModbusTestDialog::linkDownSendsNothing()
+{
+    fx.engine.reset(new ScriptedEngine(fx.settings.data(), fx.oif.data()));
+    const int before = fx.master->receivedFrames().size();
+    dialog = open(serial9600());
+    QVERIFY(!find<QGroupBox>("grpData")->isEnabled());
+    QVERIFY(status().contains("<font color='red'>Brisalto is not connected to your installation."));
+    QTest::qWait(100);
+    find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(fx.master->receivedFrames().size(), before);
+    QCOMPARE(sim->configFrames(true) + sim->configFrames(false), 0);
+}
+
+void TestMyModbusTestDialog::unsetConfigurationIsTestedOnTheLine()
+{
+    dialog = open(MyModbusComConfigItem());
+    QVERIFY(find<QRadioButton>("radSerial")->isChecked());
+    MyModbusComConfigItem shown;
+    dialog->comWidget()->saveComSettings(&shown);
+    QCOMPARE(int(shown.getConfigType()), int(MyModbusComConfigItem::ConfigSerial));
+    QCOMPARE(shown.getSerialConfig().getBaudrate(), 9600);
+    QVERIFY(waitReady());
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1"));
+    QVERIFY(waitStatus("Register H0001 read..."));
+}
+
+QTEST_MAIN(TestMyModbusTestDialog)
+#include "tst_mymodbustestdialog.moc"
