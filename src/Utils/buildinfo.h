@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#if __has_include("brisalto_revision.h")
+#include "brisalto_revision.h"
+#endif
 #ifndef BRISALTO_REVISION
 #define BRISALTO_REVISION "unknown"
 #endif

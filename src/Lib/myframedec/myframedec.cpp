@@ -5,6 +5,9 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
+#if __has_include("brisalto_githash.h")
+#include "brisalto_githash.h"
+#endif
 #ifndef BRISALTO_GIT_HASH
 #define BRISALTO_GIT_HASH "00000000"
 #endif
