@@ -41,7 +41,7 @@ quint32 takeHex(QByteArray &src, int width)
 } // namespace
 
 qOV2_TableManager::qOV2_TableManager()
-    : m_codec(QTextCodec::codecForName("Windows-1252"))
+    : m_codec(OvBytes::codecByName("Windows-1252"))
 {
     for (int i = 0; i < kDirectoryEntries; ++i)
         m_directory.append(QByteArray(8, '\0'));
