@@ -50,7 +50,6 @@ echo "fuzz: build took $(( $(date +%s) - start )) s"
 mapfile -t targets < <(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 
 export QT_QPA_PLATFORM=offscreen
-export TZ=Europe/Brussels
 export QT_HASH_SEED=0
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:allocator_may_return_null=1"
 # Qt's JSON parser keeps a few bytes on some damaged documents; the

@@ -1,5 +1,6 @@
 #include "myoifmanager.h"
 
+#include <QAtomicInt>
 #include <QDebug>
 #include <QTextCodec>
 
@@ -56,6 +57,7 @@
 #include "status/mystatusdata.h"
 #include "IoObj/myxwio.h"
 #include "status/myclockstatus.h"
+#include "ovbytes.h"
 #include "status/mycloudstatus.h"
 
 #ifndef BRISALTO_REVISION
@@ -69,7 +71,7 @@ MyOifManager::MyOifManager()
       m_oifVersion(QVersionNumber::fromString(QStringLiteral("42.9.0"))),
       m_appInformation(new MyAppInformation)
 {
-    m_codec = QTextCodec::codecForName("Windows-1252");
+    m_codec = OvBytes::codecByName("Windows-1252");
     registerMetaTypes();
     m_houseName = tr("House");
     m_appInformation->setVersion(m_oifVersion);
@@ -110,6 +112,10 @@ void MyOifManager::clear()
         if (!camera->getCamIo())
             delete camera;
     }
+    // Every module goes: the look-up hashes are emptied first, so that
+    // taking each module out does not scan them for its entries.
+    m_moduleHash.clear();
+    m_moduleOv2Hash.clear();
     while (!m_modules.isEmpty())
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())
@@ -310,6 +316,11 @@ const MetaTypeEntry kMetaTypes[] = {
 
 QList<QByteArray> MyOifManager::registerMetaTypes()
 {
+    // Once every name is known, later calls (each installation and each file
+    // reader makes one) have nothing to do: skip the look-ups by name.
+    static QAtomicInt allKnown(0);
+    if (allKnown.loadAcquire())
+        return {};
     QList<QByteArray> registered;
     for (const MetaTypeEntry &entry : kMetaTypes) {
         if (QMetaType::type(entry.name) != QMetaType::UnknownType)
@@ -317,5 +328,6 @@ QList<QByteArray> MyOifManager::registerMetaTypes()
         entry.registerType();
         registered.append(entry.name);
     }
+    allKnown.storeRelease(1);
     return registered;
 }

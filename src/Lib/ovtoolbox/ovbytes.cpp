@@ -1,5 +1,7 @@
 #include "ovbytes.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QTextCodec>
 
 #include "ovconstants.h"
@@ -8,9 +10,19 @@ namespace OvBytes {
 
 QTextCodec *codecByName(const QByteArray &name)
 {
+    // Qt asks the converter library for the standard name on every look-up,
+    // which costs more than reading a small file; codecs live as long as the
+    // process, so each name is looked up once.
+    static QMutex guard;
+    static QHash<QByteArray, QTextCodec *> known;
+    QMutexLocker lock(&guard);
+    const auto found = known.constFind(name);
+    if (found != known.constEnd())
+        return found.value();
     QTextCodec *codec = QTextCodec::codecForName(name);
     if (!codec)
         codec = QTextCodec::codecForName("Windows-1252");
+    known.insert(name, codec);
     return codec;
 }
 

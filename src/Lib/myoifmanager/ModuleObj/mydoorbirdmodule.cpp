@@ -46,6 +46,7 @@ MyDoorBirdModule::MyDoorBirdModule(quint32 serial, QSharedPointer<MyDoorBirdItem
 
 MyDoorBirdModule::~MyDoorBirdModule()
 {
+    m_allIos.clear();
     qDeleteAll(m_bells);
     qDeleteAll(m_relays);
     qDeleteAll(m_motion);
@@ -114,15 +115,11 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
     QCamIo *cameraIo = new QCamIo(this, next(), camera);
     cameraIo->setName(camera.getName());
     m_cameras.append(cameraIo);
+    m_allIos = asBase(m_bells) + asBase(m_relays) + asBase(m_motion) + asBase(m_unlock) + asBase(m_cameras);
 }
 
 QString MyDoorBirdModule::getNodeIcon() const { return QStringLiteral(":/Icons/Ohoz"); }
 bool MyDoorBirdModule::isIpModule() const { return false; }
-
-QList<QBaseIo *> MyDoorBirdModule::allIos() const
-{
-    return asBase(m_bells) + asBase(m_relays) + asBase(m_motion) + asBase(m_unlock) + asBase(m_cameras);
-}
 
 QList<QBaseIo *> MyDoorBirdModule::listOfKind(quint32 kind) const
 {
@@ -150,8 +147,7 @@ int MyDoorBirdModule::getIoCountOfKind(const quint32 &kind) const
 
 QBaseIo *MyDoorBirdModule::getIo(int index) const
 {
-    const QList<QBaseIo *> ios = allIos();
-    return index >= 0 && index < ios.size() ? ios.at(index) : nullptr;
+    return index >= 0 && index < m_allIos.size() ? m_allIos.at(index) : nullptr;
 }
 
 QBaseIo *MyDoorBirdModule::getIoOfKind(const quint32 &kind, int index) const

@@ -41,7 +41,6 @@ public:
     QBaseIo *getOutputItem(int index) const override;
 
 private:
-    QList<QBaseIo *> allIos() const;
     QList<QBaseIo *> listOfKind(quint32 kind) const;
 
     QList<MyInputTriggerIo *> m_bells;
@@ -49,6 +48,9 @@ private:
     QList<QRuzIo *> m_motion;
     QList<QInputIo *> m_unlock;
     QList<QCamIo *> m_cameras;
+    // Built with the IOs, which stay for the module's life: IO access is a
+    // look-up, not a list built per call.
+    QList<QBaseIo *> m_allIos;
 };
 
 #endif // MYDOORBIRDMODULE_H

@@ -50,6 +50,8 @@ MyHuv02Module::MyHuv02Module(quint32 serial, QVersionNumber version)
 
 MyHuv02Module::~MyHuv02Module()
 {
+    m_mainIos.clear();
+    m_iosOfKind.clear();
     while (!m_inputs.isEmpty())
         delete m_inputs.takeFirst();
     while (!m_shutters.isEmpty())
@@ -112,36 +114,20 @@ void MyHuv02Module::createIos()
               tr("Access control O%1").arg(i));
         m_leds.append(led);
     }
+    m_mainIos = asBase(m_inputs) + asBase(m_shutters) + asBase(m_relays) + asBase(m_bistableRelays)
+        + asBase(m_outputs10V) + asBase(m_accessInputs) + asBase(m_leds);
+    m_iosOfKind = {{QBaseIoDefs::TypeTorIo, asBase(m_relays) + asBase(m_bistableRelays)},
+                   {QBaseIoDefs::TypeInputIo, asBase(m_inputs)},
+                   {QBaseIoDefs::TypeWyzIo, asBase(m_shutters)},
+                   {QBaseIoDefs::TypeLedIndicatorIo, asBase(m_leds)},
+                   {QBaseIoDefs::TypeOut10VIo, asBase(m_outputs10V)},
+                   {kKindAccessCtrl, asBase(m_accessInputs)}};
 }
 
 QString MyHuv02Module::getNodeIcon() const { return getStaticIcon(); }
 QString MyHuv02Module::getStaticIcon() { return QStringLiteral(":/Icons/Ohuv02"); }
 
-QList<QBaseIo *> MyHuv02Module::mainIos() const
-{
-    return asBase(m_inputs) + asBase(m_shutters) + asBase(m_relays) + asBase(m_bistableRelays)
-        + asBase(m_outputs10V) + asBase(m_accessInputs) + asBase(m_leds);
-}
-
-QList<QBaseIo *> MyHuv02Module::listOfKind(quint32 kind) const
-{
-    switch (kind) {
-    case QBaseIoDefs::TypeTorIo:
-        return asBase(m_relays) + asBase(m_bistableRelays);
-    case QBaseIoDefs::TypeInputIo:
-        return asBase(m_inputs);
-    case QBaseIoDefs::TypeWyzIo:
-        return asBase(m_shutters);
-    case QBaseIoDefs::TypeLedIndicatorIo:
-        return asBase(m_leds);
-    case QBaseIoDefs::TypeOut10VIo:
-        return asBase(m_outputs10V);
-    case kKindAccessCtrl:
-        return asBase(m_accessInputs);
-    default:
-        return QList<QBaseIo *>();
-    }
-}
+QList<QBaseIo *> MyHuv02Module::listOfKind(quint32 kind) const { return m_iosOfKind.value(kind); }
 
 MyStatusData MyHuv02Module::updateStatus(MyStatusData status)
 {
@@ -257,8 +243,7 @@ int MyHuv02Module::getOutputCount() const { return getIoCount(); }
 
 QBaseIo *MyHuv02Module::getIo(int index) const
 {
-    const QList<QBaseIo *> ios = mainIos();
-    return index >= 0 && index < ios.size() ? ios.at(index) : nullptr;
+    return index >= 0 && index < m_mainIos.size() ? m_mainIos.at(index) : nullptr;
 }
 
 QBaseIo *MyHuv02Module::getIoOfKind(const quint32 &kind, int index) const

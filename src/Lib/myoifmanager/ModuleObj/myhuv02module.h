@@ -2,6 +2,7 @@
 #define MYHUV02MODULE_H
 
 #include <QList>
+#include <QMap>
 
 #include "ModuleObj/mybasehuvngmodule.h"
 
@@ -41,7 +42,7 @@ public:
 private:
     void createIos();
     // The seven lists walked in their order, which is the IO index order.
-    QList<QBaseIo *> mainIos() const;
+    const QList<QBaseIo *> &mainIos() const { return m_mainIos; }
     QList<QBaseIo *> listOfKind(quint32 kind) const;
 
     QList<QInputIo *> m_inputs;
@@ -51,6 +52,10 @@ private:
     QList<QOut10VIo *> m_outputs10V;
     QList<MyAccessCtrlIo *> m_accessInputs;
     QList<MyLedIndicatorIo *> m_leds;
+    // Built with the IOs, which stay for the module's life: IO access is a
+    // look-up, not a list built per call.
+    QList<QBaseIo *> m_mainIos;
+    QMap<quint32, QList<QBaseIo *>> m_iosOfKind;
 };
 
 #endif // MYHUV02MODULE_H

@@ -70,6 +70,7 @@ MyOkvo05Module::MyOkvo05Module(quint32 serial, QVersionNumber version, QVersionN
 
 MyOkvo05Module::~MyOkvo05Module()
 {
+    m_ioByIndex.clear();
     qDeleteAll(m_videos);
     qDeleteAll(m_humidities);
     qDeleteAll(m_gestures);
@@ -140,14 +141,10 @@ void MyOkvo05Module::createIos()
     video->setImage(5, 0);
     video->setImage(5, 1);
     m_videos.append(video);
+    m_ioByIndex = MyIoByIndex(joinIoLists(m_inputs, m_leds, m_sensors, m_gestures, m_humidities, m_videos));
 
     m_param.setUseDefaultLayout(true);
     m_param.setDisplayedSensor(sensor);
-}
-
-QList<QBaseIo *> MyOkvo05Module::ioList() const
-{
-    return joinIoLists(m_inputs, m_leds, m_sensors, m_gestures, m_humidities, m_videos);
 }
 
 QString MyOkvo05Module::getStaticIcon() { return QStringLiteral(":/Icons/OKVO0xInputIco"); }
@@ -326,16 +323,7 @@ int MyOkvo05Module::getIoCountOfKind(const quint32 &kind) const
     }
 }
 
-QBaseIo *MyOkvo05Module::getIo(int index) const
-{
-    if (index < 0)
-        return nullptr;
-    for (QBaseIo *io : ioList()) {
-        if (io->getIoIndex() == index)
-            return io;
-    }
-    return nullptr;
-}
+QBaseIo *MyOkvo05Module::getIo(int index) const { return m_ioByIndex.at(index); }
 
 QBaseIo *MyOkvo05Module::getIoOfKind(const quint32 &kind, int index) const
 {

@@ -5,6 +5,7 @@
 #include <QVersionNumber>
 
 #include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/myiobyindex.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ParamObj/myparamokvong.h"
 
@@ -76,7 +77,6 @@ public:
 private:
     void init(const QVersionNumber &subVersion);
     void createIos();
-    QList<QBaseIo *> ioList() const;
 
     QList<QInputIo *> m_inputs;
     QList<MyLedIndicatorIo *> m_leds;
@@ -86,6 +86,9 @@ private:
     QList<QVideoIo *> m_videos;
     QVersionNumber m_subVersion;
     MyParamOkvoNg m_param;
+    // Built with the IOs, which stay for the module's life: a look-up by IO
+    // index instead of a walk over every list per call.
+    MyIoByIndex m_ioByIndex;
 };
 
 #endif // MYOKVO05MODULE_H

@@ -232,8 +232,14 @@ int MyOvezk01Module::getOutputCount() const
 
 QBaseIo *MyOvezk01Module::getIo(int index) const
 {
-    const QList<QBaseIo *> list = getIoList();
-    return index >= 0 && index < list.size() ? list.at(index) : nullptr;
+    // straight into the current mode's list: a walk over the IOs builds none
+    if (index < 0)
+        return nullptr;
+    if (m_mode == Classic4Channel)
+        return index < m_dimIos.size() ? m_dimIos.at(index) : nullptr;
+    if (m_mode == RgbwMode)
+        return index < m_rgbwIos.size() ? m_rgbwIos.at(index) : nullptr;
+    return nullptr;
 }
 
 QBaseIo *MyOvezk01Module::getIoOfKind(const quint32 &kind, int index) const

@@ -50,6 +50,7 @@ QHoz01Module::QHoz01Module(quint32 serial, QVersionNumber version, QVersionNumbe
 
 QHoz01Module::~QHoz01Module()
 {
+    m_ios.clear();
     qDeleteAll(m_inputs);
     qDeleteAll(m_doorLocks);
     delete m_camera;
@@ -92,17 +93,10 @@ void QHoz01Module::createIos(bool secondModel)
     if (secondModel)
         m_doorLocks.append(
             makeInput(kSecondDoorLockIndex, QCoreApplication::translate(context, "Door lock-2 %1").arg(reference)));
-}
-
-QList<QBaseIo *> QHoz01Module::ioList() const
-{
-    QList<QBaseIo *> ios;
-    for (QInputIo *io : m_inputs)
-        ios.append(io);
-    ios << m_doorLocks.first() << m_camera << m_placeholder << m_display;
+    m_ios = joinIoLists(m_inputs);
+    m_ios << m_doorLocks.first() << m_camera << m_placeholder << m_display;
     if (m_doorLocks.size() > 1)
-        ios << m_doorLocks.at(1);
-    return ios;
+        m_ios << m_doorLocks.at(1);
 }
 
 void QHoz01Module::setIpAddress(const QHostAddress &address)

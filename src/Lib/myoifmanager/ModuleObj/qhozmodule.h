@@ -59,7 +59,7 @@ protected:
 private:
     void createIos(bool secondModel);
     QInputIo *makeInput(quint8 index, const QString &name);
-    QList<QBaseIo *> ioList() const;
+    const QList<QBaseIo *> &ioList() const { return m_ios; }
 
     QParamHoz *m_param = nullptr;
     QList<QInputIo *> m_inputs;
@@ -68,6 +68,9 @@ private:
     QDummyIo *m_placeholder = nullptr;
     QHozDisplayIo *m_display = nullptr;
     QVersionNumber m_secondVersion;
+    // Built with the IOs, which stay for the module's life: IO access is a
+    // look-up, not a list built per call.
+    QList<QBaseIo *> m_ios;
 };
 
 class QHoz02Module : public QHoz01Module {

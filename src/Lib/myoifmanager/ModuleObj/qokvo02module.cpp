@@ -54,6 +54,7 @@ QOkvo02Module::QOkvo02Module(quint32 serial, QVersionNumber version, QVersionNum
 
 QOkvo02Module::~QOkvo02Module()
 {
+    m_ioByIndex.clear();
     qDeleteAll(m_inputs);
     qDeleteAll(m_sensors);
     qDeleteAll(m_irInputs);
@@ -121,15 +122,12 @@ void QOkvo02Module::createIos()
     m_screenLocks.append(lock);
     for (quint8 index : kPlaceholderIndexes)
         m_placeholders.append(new QDummyIo(this, index));
+    m_ioByIndex = MyIoByIndex(
+        joinIoLists(m_inputs, m_sensors, m_irInputs, m_outputs, m_videos, m_screenLocks, m_placeholders));
 
     m_param = new QParamOkvo(this);
     setParam(m_param);
     m_useDefaultLayout = true;
-}
-
-QList<QBaseIo *> QOkvo02Module::ioList() const
-{
-    return joinIoLists(m_inputs, m_sensors, m_irInputs, m_outputs, m_videos, m_screenLocks, m_placeholders);
 }
 
 QString QOkvo02Module::getStaticNodeIcon() { return QStringLiteral(":/Icons/OKVO0xInputIco"); }
@@ -258,14 +256,7 @@ int QOkvo02Module::getIoCountOfKind(const quint32 &kind) const
     }
 }
 
-QBaseIo *QOkvo02Module::getIo(int index) const
-{
-    for (QBaseIo *io : ioList()) {
-        if (io->getIoIndex() == index)
-            return io;
-    }
-    return nullptr;
-}
+QBaseIo *QOkvo02Module::getIo(int index) const { return m_ioByIndex.at(index); }
 
 QBaseIo *QOkvo02Module::getIoOfKind(const quint32 &kind, int index) const
 {

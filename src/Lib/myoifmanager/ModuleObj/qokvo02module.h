@@ -5,6 +5,7 @@
 #include <QVersionNumber>
 
 #include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/myiobyindex.h"
 #include "ModuleObj/myscreenlayoutset.h"
 
 class MyLedIndicatorIo;
@@ -67,7 +68,6 @@ public:
 
 private:
     void createIos();
-    QList<QBaseIo *> ioList() const;
 
     QParamOkvo *m_param = nullptr;
     QList<QInputIo *> m_inputs;
@@ -81,6 +81,9 @@ private:
     QVersionNumber m_secondVersion;
     int m_sensorLayoutOffset = 0;
     int m_clockLayoutOffset = 0;
+    // Built with the IOs, which stay for the module's life: a look-up by IO
+    // index instead of a walk over every list per call.
+    MyIoByIndex m_ioByIndex;
 };
 
 #endif // QOKVO02MODULE_H

@@ -1,6 +1,9 @@
 #include "Tools/qsun.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QTextCodec>
+#include <QVector>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
@@ -58,12 +61,81 @@ constexpr int kSunsetOffset = 274;
 constexpr int kShortNameOffset = 380;
 constexpr int kShortTextWidth = 20;
 
+
+// Sunrise and sunset of each week of `year` at one place in one zone (empty
+// when a week has neither, outside the polar cases).
+QVector<QPair<QTime, QTime>> computeWeeklySunTimes(int year, double latitude, double longitude,
+                                                   const QTimeZone &zone)
+{
+    QVector<QPair<QTime, QTime>> weeks;
+    weeks.reserve(SSunData::kWeeks);
+    const QDate firstDay(year, 1, 1);
+    for (int week = 0; week < SSunData::kWeeks; ++week) {
+        const QDate date = firstDay.addDays(7 * week);
+        if (!date.isValid())
+            qWarning() << "error nowDate.isValid() != true";
+        QTime sunrise;
+        QTime sunset;
+        if (!MySunComp::getSunRiseDataTz(date, latitude, longitude, zone, sunrise, sunset)) {
+            // polar day and night have no sun events, yet the master needs
+            // times: light all day, or a night broken only at culmination
+            QTime solarNoon;
+            switch (MySunComp::getPolarCaseTz(date, latitude, longitude, zone, solarNoon)) {
+            case MySunComp::PolarDay:
+                sunrise = QTime(0, 0);
+                sunset = QTime(23, 59);
+                break;
+            case MySunComp::PolarNight:
+                sunrise = solarNoon;
+                sunset = solarNoon;
+                break;
+            case MySunComp::NotPolar:
+                qDebug() << "bad getSunRiseData()";
+                return {};
+            }
+        }
+        weeks.append(qMakePair(sunrise, sunset));
+    }
+    return weeks;
+}
+
+// The same times for every save in a year: computed once per place, zone
+// and year (the costliest part of saving a small installation).
+QVector<QPair<QTime, QTime>> weeklySunTimes(int year, double latitude, double longitude, const QTimeZone &zone)
+{
+    static QMutex guard;
+    static QHash<QString, QVector<QPair<QTime, QTime>>> known;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(year)
+                            .arg(latitude, 0, 'g', 17)
+                            .arg(longitude, 0, 'g', 17)
+                            .arg(zone.isValid() ? 1 : 0)
+                            .arg(QString::fromLatin1(zone.id()));
+    QMutexLocker lock(&guard);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return found.value();
+    const QVector<QPair<QTime, QTime>> weeks = computeWeeklySunTimes(year, latitude, longitude, zone);
+    if (known.size() >= 256)   // a bound for a process that saves many places
+        known.clear();
+    known.insert(key, weeks);
+    return weeks;
+}
+
 } // namespace
 
 QSun::QSun(const QString &cityName, const QTimeZone &zone)
     : m_zone(zone)
 {
-    loadCityList();
+    // The list is the same in every object and never changes: the first
+    // object builds it, the others share it (the global parameters and every
+    // astronomical clock hold one, and each file opened and saved makes them).
+    static const QList<sCity> cities = [this] {
+        loadCityList();
+        return cityList;
+    }();
+    cityList = cities;
+    m_counter = cityList.size();
     const int position = indexOfCity(cityName);
     myCity = position >= 0 ? position : 0;
 }
@@ -502,7 +574,7 @@ bool QSun::getSunApplicationData(int position, const QTimeZone &zone, SSunData &
     const sCity city = cityList.at(position);
     // text fields of the table default to Latin-1
     QTextCodec *textCodec = codec ? const_cast<QTextCodec *>(codec)
-                                  : QTextCodec::codecForName("ISO-8859-1");
+                                  : OvBytes::codecByName("ISO-8859-1");
 
     QByteArray &rec = data.bytes;
     rec = QByteArray(SSunData::kSize, '\0');
@@ -526,35 +598,13 @@ bool QSun::getSunApplicationData(int position, const QTimeZone &zone, SSunData &
     OvBytes::putU8(rec, 269, 3);
     OvBytes::putText(rec, kShortNameOffset, kShortTextWidth, city.name, textCodec);
 
-    const QDate firstDay(OvClock::today().year(), 1, 1);
+    const QVector<QPair<QTime, QTime>> weeks
+        = weeklySunTimes(OvClock::today().year(), city.latitude, city.longitude, useZone);
+    if (weeks.isEmpty())
+        return false;
     for (int week = 0; week < SSunData::kWeeks; ++week) {
-        const QDate date = firstDay.addDays(7 * week);
-        if (!date.isValid())
-            qWarning() << "error nowDate.isValid() != true";
-        QTime sunrise;
-        QTime sunset;
-        if (!MySunComp::getSunRiseDataTz(date, city.latitude, city.longitude, useZone, sunrise,
-                                         sunset)) {
-            // polar day and night have no sun events, yet the master needs
-            // times: light all day, or a night broken only at culmination
-            QTime solarNoon;
-            switch (MySunComp::getPolarCaseTz(date, city.latitude, city.longitude, useZone,
-                                              solarNoon)) {
-            case MySunComp::PolarDay:
-                sunrise = QTime(0, 0);
-                sunset = QTime(23, 59);
-                break;
-            case MySunComp::PolarNight:
-                sunrise = solarNoon;
-                sunset = solarNoon;
-                break;
-            case MySunComp::NotPolar:
-                qDebug() << "bad getSunRiseData()";
-                return false;
-            }
-        }
-        putHourMinute(rec, kSunriseOffset + 2 * week, sunrise);
-        putHourMinute(rec, kSunsetOffset + 2 * week, sunset);
+        putHourMinute(rec, kSunriseOffset + 2 * week, weeks.at(week).first);
+        putHourMinute(rec, kSunsetOffset + 2 * week, weeks.at(week).second);
     }
     return true;
 }

@@ -230,7 +230,8 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
         m_appInformation.setDate(OvClock::now());
     if (setName) {
         QString appName = name;
-        appName.remove(QRegularExpression(QStringLiteral("\\.[oif]{0,3}$")));
+        static const QRegularExpression extension(QStringLiteral("\\.[oif]{0,3}$"));
+        appName.remove(extension);
         m_appInformation.setName(appName);
     }
     QStringList lines;

@@ -3,6 +3,8 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include <algorithm>
+
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ovbytes.h"
 
@@ -38,10 +40,18 @@ quint32 takeHex(QByteArray &src, int width)
     return ok ? value : 0;
 }
 
+// What trimming would leave empty, without making the trimmed copy.
+bool isBlank(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    });
+}
+
 } // namespace
 
 qOV2_TableManager::qOV2_TableManager()
-    : m_codec(QTextCodec::codecForName("Windows-1252"))
+    : m_codec(OvBytes::codecByName("Windows-1252"))
 {
     for (int i = 0; i < kDirectoryEntries; ++i)
         m_directory.append(QByteArray(8, '\0'));
@@ -461,7 +471,7 @@ bool qOV2_TableManager::readIrCodeData(const QByteArray &line, quint8 version)
     QByteArray src = line;
     for (int i = 0; i < 4; ++i)
         record[i] = char(takeHex(src, 2));
-    for (int word = 0; word < 256 && !src.trimmed().isEmpty(); ++word)
+    for (int word = 0; word < 256 && !isBlank(src); ++word)
         OvBytes::putLe16(record, 4 + 2 * word, quint16(takeHex(src, 4)));
     return AddInTable(OvTableIrData, record) >= 0;
 }

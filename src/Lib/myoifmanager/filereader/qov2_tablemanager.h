@@ -14,6 +14,8 @@
 #include <array>
 #include <deque>
 
+#include "filereader/ovrecordtable.h"
+
 #include "filereader/ovtable.h"
 #include "ParamObj/qbaseparam.h"
 
@@ -171,7 +173,7 @@ public:
     int createActListFromObject(const QAmbScene *scene, MyOifManager *installation);
 
 private:
-    using Table = std::deque<QByteArray>;
+    using Table = OvRecordTable;
     Table *list(quint8 table);
     const Table *list(quint8 table) const;
     int appendMembers(const QList<QBaseIo *> &ios, bool failOnNull);

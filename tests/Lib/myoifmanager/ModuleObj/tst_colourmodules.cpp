@@ -66,6 +66,7 @@ private slots:
     void ovezkStatus();
     void ovezkInlineByte();
     void ovezkFreesBothModes();
+    void ovezkIoAccessFollowsTheMode();
     void xwIoRecordAndGroups();
     void oyukModule();
     void xw01Module();
@@ -241,6 +242,40 @@ void TestColourModules::ovezkFreesBothModes()
         QCOMPARE(m.getIoCount(), 1);
     }
     QCOMPARE(g_liveDimmers, 0);
+}
+
+// IO access answers from the current mode's IOs after each switch, as the
+// mode's list does.
+void TestColourModules::ovezkIoAccessFollowsTheMode()
+{
+    MyOvezk01Module m(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+    auto accessMatchesList = [&m]() {
+        const QList<QBaseIo *> list = m.getIoList();
+        if (m.getIoCount() != list.size() || m.getIo(list.size()) || m.getIo(-1))
+            return false;
+        for (int i = 0; i < list.size(); ++i) {
+            if (m.getIo(i) != list.at(i))
+                return false;
+        }
+        return true;
+    };
+    QBaseIo *rgbw = m.getIo(0);
+    QVERIFY(dynamic_cast<MyRgbwIo *>(rgbw));
+    QVERIFY(accessMatchesList());
+
+    m.setCurrentMode(MyOvezk01Module::Classic4Channel);
+    QCOMPARE(m.getIo(0), static_cast<QBaseIo *>(nullptr));
+    QList<QBaseIo *> dimmers;
+    for (int i = 0; i < 4; ++i)
+        dimmers.append(new QDimIo(&m, quint8(i)));
+    m.setIoList(dimmers);
+    QCOMPARE(m.getIo(3), dimmers.at(3));
+    QVERIFY(accessMatchesList());
+
+    m.setCurrentMode(MyOvezk01Module::RgbwMode);
+    QCOMPARE(m.getIo(0), rgbw);
+    QCOMPARE(m.getIo(1), static_cast<QBaseIo *>(nullptr));
+    QVERIFY(accessMatchesList());
 }
 
 void TestColourModules::xwIoRecordAndGroups()
