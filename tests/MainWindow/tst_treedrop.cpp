@@ -44,6 +44,17 @@ class TestTreeDrop : public QObject {
         return event.isAccepted();
     }
 
+    // A variable "Alarm" in the trees, the installation unmodified.
+    static QVarObj *addVariable(MainWindow &window)
+    {
+        auto *variable = new QVarObj;
+        variable->setName("Alarm");
+        window.installation()->appendVariable(variable);
+        window.installation()->setModified(false);
+        window.drawTrees();
+        return variable;
+    }
+
 private slots:
     void init()
     {
@@ -180,11 +191,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
-        variable->setName("Alarm");
-        window.installation()->appendVariable(variable);
-        window.installation()->setModified(false);
-        window.drawTrees();
+        QVarObj *variable = addVariable(window);
         Ui::MainWindow *ui = window.form();
         QTreeWidgetItem *title = window.titleItem(ui->inputTree, 36);
         QVERIFY(title);
@@ -225,10 +232,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
-        variable->setName("Alarm");
-        window.installation()->appendVariable(variable);
-        window.drawTrees();
+        QVarObj *variable = addVariable(window);
         Ui::MainWindow *ui = window.form();
         drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(15, variable),
              window.titleItem(ui->inputTree, 36));

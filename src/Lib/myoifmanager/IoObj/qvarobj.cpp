@@ -15,8 +15,6 @@ QVarObj::QVarObj() : QBaseIo(nullptr, 0)
 {
     setVariableDefaults();
     m_hiddenInHouseLayout = true;
-    // a variable made in the trees offers its conditions like one read from a file
-    fillConditionTexts(m_variableType);
 }
 
 QVarObj::QVarObj(SVar *record, const QTextCodec *codec) : QBaseIo(nullptr, 0)
@@ -80,7 +78,6 @@ void QVarObj::setTypeofVariable(quint8 type)
 {
     if (type == VarBoolean || type == VarValue) {
         m_variableType = EnumVariableType(type);
-        fillConditionTexts(m_variableType);
         return;
     }
     qDebug() << "[ERROR] type of variable unknown :" << type;
@@ -121,7 +118,6 @@ void QVarObj::setDefaultValue(quint8 value)
 void QVarObj::fillConditionTexts(EnumVariableType type)
 {
     const int typeIo = int(m_typeIo);
-    m_conditionActions.clear();
     auto add = [&](MyCondition::EnumConditionAction action) {
         m_conditionActions.insert(MyCondition::getConditionActionText(action, typeIo), int(action));
     };

@@ -55,8 +55,6 @@ void MyBaseLinkTemperature::setDefaultParams()
     m_setOrder->setSetpointHeat(21.0);
     m_setOrder->setSetpointCold(30.0);
     m_setPointFlags |= 0x01;
-    // the record takes its flags from the set order: a new link sends heating only
-    m_setOrder->setFlags(m_setPointFlags);
 }
 
 double MyBaseLinkTemperature::getSetpointHeat() const

@@ -14,6 +14,7 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
+#include "LinkObj/mybaselinktemperature.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/mylinkiodaliio.h"
@@ -70,6 +71,8 @@ constexpr quint8 kLinkTable = 3;
 // "Parametre 16" record of a camera link: the table and offset of its camera.
 constexpr int kCameraTable = 4;
 constexpr int kCameraOffset = 6;
+// Byte of a set-order record that says which set points a zone link sends.
+constexpr int kSetOrderFlags = 4;
 // The IR code offset of an IR link without a code: no record has it.
 constexpr quint16 kNoIrCode = 0xFFFF;
 // Input data of a link that follows an analog function: the function's record.
@@ -339,7 +342,13 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
     bool filled = false;
     switch (kind) {
     case PcParamLinkOzev: filled = param->fillOv2Table(reinterpret_cast<SDataLinkOZEV_COLOR *>(&data), codec); break;
-    case PcParamLinkSetOrder: filled = param->fillOv2Table(reinterpret_cast<SDataLinkSetOrder *>(&data), codec); break;
+    case PcParamLinkSetOrder:
+        filled = param->fillOv2Table(reinterpret_cast<SDataLinkSetOrder *>(&data), codec);
+        // the set points the link sends are its own flags, not those its
+        // block was made with
+        if (auto *zoneLink = dynamic_cast<MyBaseLinkTemperature *>(link))
+            OvBytes::putU8(data.bytes(), kSetOrderFlags, quint8(zoneLink->getSetPointFlags() & 0x03));
+        break;
     case PcParamLinkDmx: filled = param->fillOv2Table(reinterpret_cast<SDataLinkDmx *>(&data), codec); break;
     default: filled = param->fillOv2Table(reinterpret_cast<SData127 *>(&data), codec); break;
     }

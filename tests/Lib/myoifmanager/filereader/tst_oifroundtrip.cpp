@@ -335,6 +335,7 @@ private slots:
             ++kind;
         }
         auto *variable = new QVarObj;
+        variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(QStringLiteral("Night"));
         made.appendVariable(variable);
         QZoneObj *zone = made.addZone();

@@ -122,6 +122,8 @@ void OifRoundTripGenerator::addFreeObjects()
     }
     for (int i = 0; i < 3; ++i) {
         auto *variable = new QVarObj;
+        // as the trees make it
+        variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(QStringLiteral("Variable %1").arg(i));
         variable->setRoom(pick(m_rooms));
         m_oif.appendVariable(variable);
