@@ -489,6 +489,10 @@ private:
     void forgetCopiedLinkOf(const void *object);
     bool dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newGsmInput, QBaseIo *newGsmOutput);
+    // True, after telling the installer why, when a link from the input to an
+    // output of that kind (OifLinkFactory::OutputKind) could not come back
+    // from the installation file.
+    bool refuseLinkTheFileLoses(const QBaseIo *input, int outputKind);
     bool reorderByDrop(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void dropOnFollowers(QNodeData *source);
     QAction *execTreeMenu(QMenu *menu, QWidget *origin, const QPoint &pos);

@@ -36,6 +36,7 @@
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "myoifmanager_linkfactory.h"
 #include "mytreewidget.h"
 
 namespace {
@@ -435,6 +436,8 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
             return m_oif->CreateNewLinkItem(clock, output);
         if (periodic)
             return m_oif->CreateNewLinkItem(periodic, output);
+        if (refuseLinkTheFileLoses(inputIo, OifLinkFactory::outputKindOf(output)))
+            return nullptr;
         return m_oif->CreateNewLinkItem(inputIo, output);
     };
     switch (kind) {

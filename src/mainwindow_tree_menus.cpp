@@ -691,6 +691,8 @@ void MainWindow::cb_AddVariableItem()
 {
     addObject(this, 25, [](MyOifManager *oif, MyRoomObject *room) {
         auto *variable = new QVarObj;
+        // its conditions name their tests as those of a variable read from a file
+        variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(tr("Variable %1").arg(oif->getVariableList().size() + 1));
         variable->setExpanded(true);
         variable->setRoom(room);

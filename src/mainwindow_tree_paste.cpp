@@ -30,6 +30,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "myoifmanager_linkfactory.h"
 #include "mytreewidget.h"
 
 namespace {
@@ -276,7 +277,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 applyRules = [inTarget, tempo] { inTarget->setLinksTempoMode(tempo); };
             }
         }
-        if (!targetIo)
+        if (!targetIo || refuseLinkTheFileLoses(targetIo, OifLinkFactory::outputKindOf(copied)))
             return;
         duplicate = copied->duplicateLink(targetIo);
         attach = [this, targetIo](QBaseLink *l) {

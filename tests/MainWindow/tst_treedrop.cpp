@@ -49,6 +49,17 @@ class TestTreeDrop : public QObject {
         return event.isAccepted();
     }
 
+    // A variable "Alarm" in the trees, the installation unmodified.
+    static QVarObj *addVariable(MainWindow &window)
+    {
+        auto *variable = new QVarObj;
+        variable->setName("Alarm");
+        window.installation()->appendVariable(variable);
+        window.installation()->setModified(false);
+        window.drawTrees();
+        return variable;
+    }
+
 private slots:
     void init()
     {
@@ -243,11 +254,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
-        variable->setName("Alarm");
-        window.installation()->appendVariable(variable);
-        window.installation()->setModified(false);
-        window.drawTrees();
+        QVarObj *variable = addVariable(window);
         Ui::MainWindow *ui = window.form();
         QTreeWidgetItem *title = window.titleItem(ui->inputTree, 36);
         QVERIFY(title);
@@ -277,6 +284,32 @@ private slots:
             QVERIFY(dialogs.shown.first().startsWith("Error|"));
             QVERIFY(dialogs.shown.first().endsWith(" already has an on-change event."));
         }
+    }
+
+    // A link the installation file could not give back is refused at the
+    // drop, with the reason: a system variable as an on-change output.
+    void linksTheFileCannotHoldAreRefused()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QVarObj *variable = addVariable(window);
+        Ui::MainWindow *ui = window.form();
+        drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(15, variable),
+             window.titleItem(ui->inputTree, 36));
+        QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable);
+        QVERIFY(onChange);
+        window.installation()->setModified(false);
+        dialogs.shown.clear();
+        QTreeWidgetItem *varSys = ui->outputTree->findItemByNodeType(31, window.installation()->getVarSysList().value(0));
+        QVERIFY(varSys);
+        QVERIFY(!drop(window, ui->outputTree, varSys, onChange));
+        QCOMPARE(variable->getNumberOfLink(), 0);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(dialogs.shown.first().startsWith("Error|"));
+        QVERIFY(dialogs.shown.first().endsWith("the installation file could not keep the link."));
     }
 
     // An output dropped on a temperature sensor gets a regulation link,

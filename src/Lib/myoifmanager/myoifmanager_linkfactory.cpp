@@ -245,10 +245,21 @@ QBaseLink *createLink(MyOifManager *installation, QBaseIo *input, Output *output
         qDebug() << "input or output missing";
         return nullptr;
     }
+    const FileRefusal refusal = fileRefusal(input->getTypeIo(), kind);
+    if (refusal.refused) {
+        if (!refusal.logLine.isEmpty())
+            qDebug().noquote() << refusal.logLine;
+        return nullptr;
+    }
     const LinkClass linkClass =
         chooseLinkClass(input->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
     if (linkClass == L::None)
         return nullptr;
+    // the reader attaches an on-change link only to an IO that has the event
+    if (linkClass == L::OnChange && !input->isOnChangeAllowed()) {
+        qDebug() << "On change link not avaiable for this QBaseIo" << input->getIoText(false, false, false);
+        return nullptr;
+    }
     if (linkClass == L::AnalogOutput)
         return buildAnalogOutput(installation, input, output);
     for (const LinkBuilder<Output> &b : outputBuilders<Output>()) {
@@ -277,6 +288,62 @@ LinkClass OifLinkFactory::chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputK
     case OutVarSys: return L::IoVarSys;
     case OutCloudNotif: return L::IoCloudNotif;
     default: return L::None;
+    }
+}
+
+FileRefusal OifLinkFactory::fileRefusal(QBaseIoDefs::TypeIo inputType, OutputKind output)
+{
+    auto refused = [](const QString &line) { return FileRefusal{true, line}; };
+    const QString typeIo = QString::number(int(inputType));
+    switch (inputType) {
+    case QBaseIoDefs::TypeTextInputIo:
+        if (output == OutZone || output == OutCloudNotif)
+            return refused(QStringLiteral("[ERROR] Table of link output for this STRINGIO link not handled"));
+        return {};
+    case QBaseIoDefs::TypeGsmInput:
+        if (output == OutCloudNotif)
+            return refused(QStringLiteral("[ERROR] Table of link output for this GSMIO link not handled"));
+        return {};
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        // these inputs take no link at all; the reader names only the system variable
+        if (output == OutVarSys)
+            return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo);
+        return refused(QString());
+    default:
+        break;
+    }
+    switch (inputGroupOf(inputType)) {
+    case InAnalog:
+    case InMotion:
+        return {};
+    default:
+        break;
+    }
+    const bool takesSystemVariables = inputType == QBaseIoDefs::TypeInputIo || inputType == QBaseIoDefs::TypeRuzIo
+                                      || inputType == QBaseIoDefs::TypeGestureIo
+                                      || inputType == QBaseIoDefs::TypeInputTriggerIo;
+    if (output == OutVarSys && !takesSystemVariables)
+        return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo);
+    // outputs, variables, the IR receivers, the push buttons, the gestures
+    // and the access readers are the inputs an IO output takes
+    const bool takesIoOutputs = inputGroupOf(inputType) == InOnChange || inputGroupOf(inputType) == InOnChangeIoOnly
+                                || takesSystemVariables || inputType == QBaseIoDefs::TypeIrIo
+                                || inputType == QBaseIoDefs::TypeAccessControlIo;
+    if (output == OutIo && !takesIoOutputs)
+        return refused(QStringLiteral("Link no yet handled ") + typeIo);
+    return {};
+}
+
+OutputKind OifLinkFactory::outputKindOf(const QBaseLink *link)
+{
+    switch (link ? link->ov2_getOutputType() : 0) {
+    case QBaseLink::OvTableMemo: return OutMemo;
+    case QBaseLink::OvTableScene: return OutScene;
+    case QBaseLink::OvTableVariable: return OutVariable;
+    case QBaseLink::OvTableVarSys: return OutVarSys;
+    case QBaseLink::OvTableZone: return OutZone;
+    case QBaseLink::OvTableNotif: return OutCloudNotif;
+    default: return OutIo;
     }
 }
 

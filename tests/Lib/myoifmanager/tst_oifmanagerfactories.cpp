@@ -101,6 +101,9 @@ private slots:
     void linkClassChoice();
     void builtLinks();
     void everyInputAndOutputKind();
+    void linksTheFileCannotHold_data();
+    void linksTheFileCannotHold();
+    void factoryRefusesWithTheReadersLine();
     void timeInputs_data();
     void timeInputs();
     void missingEnds();
@@ -446,7 +449,13 @@ void TestOifManagerFactories::everyInputAndOutputKind()
         const T::TypeIo type = input->getTypeIo();
         auto check = [&](QBaseLink *built, OutputKind kind, T::TypeIo ioOutput, const char *output) {
             QScopedPointer<QBaseLink> link(built);
-            const LinkClass choice = OifLinkFactory::chooseLinkClass(type, kind, ioOutput);
+            // a pair the file reader refuses is not made either
+            LinkClass choice = OifLinkFactory::fileRefusal(type, kind).refused
+                                   ? LinkClass::None
+                                   : OifLinkFactory::chooseLinkClass(type, kind, ioOutput);
+            // nor an on-change link of an IO without the event
+            if (choice == LinkClass::OnChange && !input->isOnChangeAllowed())
+                choice = LinkClass::None;
             const QByteArray where = QByteArray::number(type) + " -> " + output;
             QVERIFY2(dynamicClassOf(link.data()) == classOfChoice(choice),
                      (where + ": " + dynamicClassOf(link.data()) + " instead of " + classOfChoice(choice)).constData());
@@ -479,10 +488,80 @@ void TestOifManagerFactories::everyInputAndOutputKind()
         oif.CreateNewLinkItem(inputs.value(T::TypeCo2Io), &notification));
     QCOMPARE(dynamicClassOf(analogToNotification.data()), QByteArray("QLinkAnalogOutput"));
     QCOMPARE(analogToNotification->getOutputNotif(), &notification);
-    QScopedPointer<QBaseLink> tempoToZone(oif.CreateNewLinkItem(tempo, &zone));
-    QCOMPARE(dynamicClassOf(tempoToZone.data()), QByteArray("QLinkIoTemperatureZone"));
+    // the reader passes a timed relay's zone link over: it is not made
+    QVERIFY(!oif.CreateNewLinkItem(tempo, &zone));
     QVERIFY(!oif.CreateNewLinkItem(tempo, &memo));
     QVERIFY(!oif.CreateNewLinkItem(tempo, &notification));
+}
+
+// The pairs the file reader makes no link of are refused by the factory with
+// the reader's line, so that no link is made that the next open loses.
+void TestOifManagerFactories::linksTheFileCannotHold_data()
+{
+    using OifLinkFactory::OutputKind;
+    QTest::addColumn<QBaseIoDefs::TypeIo>("input");
+    QTest::addColumn<OutputKind>("output");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("line");
+    auto row = [](const char *name, T::TypeIo in, OutputKind out, bool refused, const char *line) {
+        QTest::newRow(name) << in << out << refused << QString::fromLatin1(line);
+    };
+    row("relay -> system variable", T::TypeTorIo, OifLinkFactory::OutVarSys, true,
+        "System variable can not be linked to this Input type 1");
+    row("RGBW -> system variable", T::TypeRgbwIo, OifLinkFactory::OutVarSys, true,
+        "System variable can not be linked to this Input type 46");
+    row("IR -> system variable", T::TypeIrIo, OifLinkFactory::OutVarSys, true,
+        "System variable can not be linked to this Input type 9");
+    row("access -> system variable", T::TypeAccessControlIo, OifLinkFactory::OutVarSys, true,
+        "System variable can not be linked to this Input type 40");
+    row("temperature -> IO", T::TypeTempIo, OifLinkFactory::OutIo, true, "Link no yet handled 8");
+    row("temperature -> system variable", T::TypeTempIo, OifLinkFactory::OutVarSys, true,
+        "System variable can not be linked to this Input type 8");
+    row("text -> zone", T::TypeTextInputIo, OifLinkFactory::OutZone, true,
+        "[ERROR] Table of link output for this STRINGIO link not handled");
+    row("text -> notification", T::TypeTextInputIo, OifLinkFactory::OutCloudNotif, true,
+        "[ERROR] Table of link output for this STRINGIO link not handled");
+    row("GSM -> notification", T::TypeGsmInput, OifLinkFactory::OutCloudNotif, true,
+        "[ERROR] Table of link output for this GSMIO link not handled");
+    row("tempo relay -> zone", T::TypeTorBasicTempoIo, OifLinkFactory::OutZone, true, "");
+    row("push -> system variable", T::TypeInputIo, OifLinkFactory::OutVarSys, false, "");
+    row("motion -> system variable", T::TypeRuzIo, OifLinkFactory::OutVarSys, false, "");
+    row("trigger -> system variable", T::TypeInputTriggerIo, OifLinkFactory::OutVarSys, false, "");
+    row("wind -> system variable", T::TypeWindIo, OifLinkFactory::OutVarSys, false, "");
+    row("temperature -> memo", T::TypeTempIo, OifLinkFactory::OutMemo, false, "");
+    row("DALI -> IO", T::TypeDaliIo, OifLinkFactory::OutIo, false, "");
+    row("IR -> IO", T::TypeIrIo, OifLinkFactory::OutIo, false, "");
+    row("GSM -> zone", T::TypeGsmInput, OifLinkFactory::OutZone, false, "");
+    row("text -> scene", T::TypeTextInputIo, OifLinkFactory::OutScene, false, "");
+}
+
+void TestOifManagerFactories::linksTheFileCannotHold()
+{
+    QFETCH(QBaseIoDefs::TypeIo, input);
+    QFETCH(OifLinkFactory::OutputKind, output);
+    QFETCH(bool, refused);
+    QFETCH(QString, line);
+    const OifLinkFactory::FileRefusal refusal = OifLinkFactory::fileRefusal(input, output);
+    QCOMPARE(refusal.refused, refused);
+    QCOMPARE(refusal.logLine, line);
+}
+
+// The factory itself gives null for them, with the reader's line.
+void TestOifManagerFactories::factoryRefusesWithTheReadersLine()
+{
+    MyOifManager oif;
+    FakeModule *module = addFake(oif, serialOf(9, 1));
+    auto *relay = new QTorIo(module, 0);
+    auto *sensor = new FakeIo(module, 1, T::TypeTempIo);
+    module->ios << relay << sensor;
+    LogCapture cap;
+    QVERIFY(!oif.CreateNewLinkItem(sensor, relay));
+    QVERIFY(cap.contains(QStringLiteral("Link no yet handled 8")));
+    QVERIFY(!oif.CreateNewLinkItem(relay, oif.getVarSysList().first()));
+    QVERIFY(cap.contains(QStringLiteral("System variable can not be linked to this Input type 1")));
+    QMemoObj memo(QMemoObj::MemoMixed);
+    QScopedPointer<QBaseLink> sensorToMemo(oif.CreateNewLinkItem(sensor, &memo));
+    QVERIFY(sensorToMemo);
 }
 
 void TestOifManagerFactories::timeInputs_data()

@@ -11,6 +11,7 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtextinputio.h"
+#include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/qlinkclockio.h"
@@ -267,7 +268,8 @@ void TestOifManagerTimeObjects::linkFactory()
     QVERIFY(is(oif.CreateNewLinkItem(push, &notif), static_cast<MyLinkIoCloudNotif *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(text, relay), static_cast<QLinkString *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(text, &memo), static_cast<QLinkString *>(nullptr)));
-    QVERIFY(is(oif.CreateNewLinkItem(text, &notif), static_cast<MyLinkIoCloudNotif *>(nullptr)));
+    // the file reader makes no link of a text input to a notification: none is made
+    QVERIFY(!oif.CreateNewLinkItem(text, &notif));
 
     QVERIFY(is(oif.CreateNewLinkItem(&clock, relay), static_cast<QLinkClockIo *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(&clock, &memo), static_cast<QLinkClockOutput *>(nullptr)));
@@ -284,8 +286,10 @@ void TestOifManagerTimeObjects::linkFactory()
     QZoneObj zone;
     QVERIFY(is(oif.CreateNewLinkItem(&clock, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
     QVERIFY(is(oif.CreateNewLinkItem(&event, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
-    // an output used as input fires on its changes, a notification too
-    QVERIFY(is(oif.CreateNewLinkItem(relay, &notif), static_cast<QLinkOnChange *>(nullptr)));
+    // an output used as input fires on its changes, a notification too (a
+    // relay output has the on-change event)
+    QTorIo realRelay(&module, 5);
+    QVERIFY(is(oif.CreateNewLinkItem(&realRelay, &notif), static_cast<QLinkOnChange *>(nullptr)));
     // an analog input sends a notification on its thresholds
     MyLuxIo lux(&module, 3);
     std::unique_ptr<QBaseLink> luxToNotif(oif.CreateNewLinkItem(&lux, &notif));

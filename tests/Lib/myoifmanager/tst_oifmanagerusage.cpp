@@ -407,12 +407,15 @@ void TestOifManagerUsage::searchesListModulesFirst()
     QCOMPARE(site.oif.searchLinksWithIo(site.relay),
              (QList<QBaseLink *>{fromModule, fromClock, fromPeriodic, fromVariable, fromSysVar}));
 
-    // a system variable as output, from a variable and a clock
-    QBaseLink *sysFromVariable = site.oif.CreateNewLinkItem(variable, dayNight);
-    variable->addLink(sysFromVariable, false);
+    // a system variable as output, from a push button and a clock (a
+    // variable's on-change link to a system variable is not made: the file
+    // cannot give it back)
+    QVERIFY(!site.oif.CreateNewLinkItem(variable, dayNight));
+    QBaseLink *sysFromPush = site.oif.CreateNewLinkItem(site.push, dayNight);
+    site.push->addLink(sysFromPush, false);
     QBaseLink *sysFromClock = site.oif.CreateNewLinkItem(clock, dayNight);
     clock->addLink(sysFromClock, false);
-    QCOMPARE(site.oif.searchLinksWithVarSys(dayNight), (QList<QBaseLink *>{sysFromClock, sysFromVariable}));
+    QCOMPARE(site.oif.searchLinksWithVarSys(dayNight), (QList<QBaseLink *>{sysFromPush, sysFromClock}));
     QVERIFY(site.oif.searchLinksWithIo(site.spare).isEmpty());
 }
 

@@ -33,11 +33,9 @@ bool MyDeviceStatusModbusIo::isDataWritable(const Kind &k) const
 
 void MyDeviceStatusModbusIo::getModbusConfig()
 {
-    // the two items carry no description
-    for (Kind kind : getDataKinds()) {
-        MyLuaModbusItem item = defaultItem(kind);
-        item.getModbusOvItem().setDescription(QString());
-        setLuaModbusItem(item);
-    }
+    // the two items carry the standard descriptions: every open gives them
+    // those, so a new IO would otherwise change on its first reopen
+    for (Kind kind : getDataKinds())
+        setLuaModbusItem(defaultItem(kind));
     applyDefaultLuaConstants();
 }

@@ -46,8 +46,12 @@ bool QCameraObj::fillParamFromStruct(const SCamera *record, const QTextCodec *co
         QString scheme = MyRecordText::readLatin1(r, SCamera::Scheme, SCamera::kSchemeWidth);
         scheme.remove(QRegularExpression(QStringLiteral(":\\/\\/.*")));
         url.setScheme(scheme);
-        url.setUserName(MyRecordText::readLatin1(r, SCamera::UserName, SCamera::kUserWidth), QUrl::DecodedMode);
-        url.setPassword(password, QUrl::DecodedMode);
+        // an empty field is no login: the URL then has no ":@" before its host
+        const QString user = MyRecordText::readLatin1(r, SCamera::UserName, SCamera::kUserWidth);
+        if (!user.isEmpty() || !password.isEmpty())
+            url.setUserName(user, QUrl::DecodedMode);
+        if (!password.isEmpty())
+            url.setPassword(password, QUrl::DecodedMode);
         const quint32 ipv4 = OvBytes::getLe32(r, SCamera::Host);
         if (ipv4 != 0)
             url.setHost(QHostAddress(ipv4).toString());

@@ -156,9 +156,7 @@ bool MyBaseAnalogLink::setExtraData(int table, qintptr data)
 
 bool MyBaseAnalogLink::ov2_fillInputTable(TLink &record) const
 {
-    // a sensor link: the record writer stores the threshold record there
-    if (m_paramInputLink)
-        return true;
+    // a link that follows a function names it there, whatever its thresholds
     if (m_inputEvent == EventAnalogFunction) {
         MyFunctionClass function;
         MyGlobalData *data = m_installation ? m_installation->getGlobalData() : nullptr;
@@ -174,6 +172,9 @@ bool MyBaseAnalogLink::ov2_fillInputTable(TLink &record) const
         record.setLe16(TLink::InputData, 0);
         return true;
     }
+    // a sensor link: the record writer stores the threshold record there
+    if (m_paramInputLink)
+        return true;
     record.setU8(TLink::InputExtraKind, 0);
     record.setU8(TLink::InputData, m_inputData1);
     record.setU8(TLink::InputData + 1, m_inputData2);

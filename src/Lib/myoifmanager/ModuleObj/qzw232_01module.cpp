@@ -22,7 +22,10 @@ QZw232_01Module::QZw232_01Module(quint32 serial, QVersionNumber version)
     : QBaseModule(serial, std::move(version))
 {
     createIos();
+    // the file names an interface by its first port: a new one is named so
+    setName(getIo(0)->getName());
 }
+
 
 QZw232_01Module::~QZw232_01Module()
 {

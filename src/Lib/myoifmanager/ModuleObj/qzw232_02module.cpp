@@ -13,7 +13,10 @@ QZw232_02Module::QZw232_02Module(quint32 serial, QVersionNumber version)
     : QBaseModule(serial, std::move(version))
 {
     createIos();
+    // the file names an interface by its first port: a new one is named so
+    setName(getIo(0)->getName());
 }
+
 
 QZw232_02Module::~QZw232_02Module()
 {

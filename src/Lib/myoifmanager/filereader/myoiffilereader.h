@@ -250,6 +250,12 @@ private:
     QBaseIo *outputIoOfRecord(quint8 outputKind, quint16 outputOffset) const;
     // The "TextesIO" index of a text link's own pair, -1 when it has none.
     int textPairOf(const QBaseIo *io, const class MyTextItem *item) const;
+    // The pair a text link names: that of its IO and text, or for a link
+    // whose text is not chosen yet a pair of its IO without a text.
+    int textPairForLink(const QBaseIo *io, const class MyTextItem *item);
+    // Whether a "TextesIO" record names a text; a link's pair without one
+    // gives the link no text.
+    bool textPairHasText(int index) const;
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

@@ -14,6 +14,7 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
+#include "LinkObj/mybaselinktemperature.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/mylinkiocloudnotif.h"
 #include "LinkObj/mylinkiodaliio.h"
@@ -70,6 +71,12 @@ constexpr quint8 kLinkTable = 3;
 // "Parametre 16" record of a camera link: the table and offset of its camera.
 constexpr int kCameraTable = 4;
 constexpr int kCameraOffset = 6;
+// Byte of a set-order record that says which set points a zone link sends.
+constexpr int kSetOrderFlags = 4;
+// The IR code offset of an IR link without a code: no record has it.
+constexpr quint16 kNoIrCode = 0xFFFF;
+// Input data of a link that follows an analog function: the function's record.
+constexpr quint8 kFunctionInputData = 44;
 
 
 // On-change links name variables and system variables by their IO side.
@@ -168,6 +175,14 @@ template <typename Output>
 QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, Output *out,
                        OifLinkFactory::OutputKind kind, const QBaseIo *ioOutput, bool *onChange)
 {
+    *onChange = false;
+    const OifLinkFactory::FileRefusal refusal = OifLinkFactory::fileRefusal(in->getTypeIo(), kind);
+    if (refusal.refused) {
+        // a refused system variable is logged by the caller, with the input kind
+        if (!refusal.logLine.isEmpty() && kind != OifLinkFactory::OutVarSys)
+            qDebug().noquote() << refusal.logLine;
+        return nullptr;
+    }
     const LinkClass c = OifLinkFactory::chooseLinkClass(in->getTypeIo(), kind,
                                                         ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
     *onChange = c == LinkClass::OnChange;
@@ -220,6 +235,23 @@ QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, 
     }
     qDebug() << "[ERROR] output not found :" << QString::number(outputOffset, 16);
     return nullptr;
+}
+
+// Bytes 26 to 28 name a record of the file when byte 26 is a table: that
+// record is read into the link, which keeps no inline input data then.
+QByteArray withoutInputRecordReference(QByteArray bytes)
+{
+    switch (OvBytes::getU8(bytes, TLink::InputExtraKind)) {
+    case OvTableParam16:
+    case OvTableParam127:
+    case kFunctionInputData:
+        OvBytes::putU8(bytes, TLink::InputExtraKind, 0);
+        OvBytes::putLe16(bytes, TLink::InputData, 0);
+        break;
+    default:
+        break;
+    }
+    return bytes;
 }
 
 QString hex(int value)
@@ -310,7 +342,13 @@ bool MyOifFileReader::CreateParamLinkTable(QBaseLink *link, QByteArray &record, 
     bool filled = false;
     switch (kind) {
     case PcParamLinkOzev: filled = param->fillOv2Table(reinterpret_cast<SDataLinkOZEV_COLOR *>(&data), codec); break;
-    case PcParamLinkSetOrder: filled = param->fillOv2Table(reinterpret_cast<SDataLinkSetOrder *>(&data), codec); break;
+    case PcParamLinkSetOrder:
+        filled = param->fillOv2Table(reinterpret_cast<SDataLinkSetOrder *>(&data), codec);
+        // the set points the link sends are its own flags, not those its
+        // block was made with
+        if (auto *zoneLink = dynamic_cast<MyBaseLinkTemperature *>(link))
+            OvBytes::putU8(data.bytes(), kSetOrderFlags, quint8(zoneLink->getSetPointFlags() & 0x03));
+        break;
     case PcParamLinkDmx: filled = param->fillOv2Table(reinterpret_cast<SDataLinkDmx *>(&data), codec); break;
     default: filled = param->fillOv2Table(reinterpret_cast<SData127 *>(&data), codec); break;
     }
@@ -341,11 +379,13 @@ bool MyOifFileReader::createReferenceLinkParam(QBaseLink *link, QBaseParam *para
             return false;
         }
         MyCodeIrClass code;
-        if (!global->getIrCodeById(code, ir->getIrCodeOffset())) {
-            qDebug() << "Ir Code not found";
-            return false;
-        }
         OvBytes::putU8(record, TLink::ParamTable, OvTableCodeIr);
+        if (!global->getIrCodeById(code, ir->getIrCodeOffset())) {
+            // a link whose code is not chosen yet stays an IR link without a code
+            qDebug() << "Ir Code not found";
+            OvBytes::putLe16(record, TLink::Param, kNoIrCode);
+            return true;
+        }
         OvBytes::putLe16(record, TLink::Param, quint16(code.getOv2Offset()));
         return true;
     }
@@ -399,6 +439,10 @@ bool MyOifFileReader::CreateParamInputLinkTable(QBaseLink *link, QByteArray &rec
     QBaseParam *param = link ? link->getParamInputLink() : nullptr;
     if (!param || param->getParamType() != PcParamEnvLink)
         return true;
+    // bytes 26 to 28 hold one reference: a link that follows an analog
+    // function names the function, its thresholds are not used then
+    if (OvBytes::getU8(record, TLink::InputExtraKind) == kFunctionInputData)
+        return true;
     SData16 data;
     param->fillOv2Table(&data, codec);
     const int index = m_tables.AddInTable(OvTableParam16, data.bytes());
@@ -426,13 +470,13 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
     // A text link names the pair of its own text IO and text.
     if (link->ov2_getInputType() == OvTableTextesIo) {
         auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink());
-        const int pair = text ? textPairOf(link->getInputIo(), text->getTextItem().data()) : -1;
+        const int pair = textPairForLink(link->getInputIo(), text ? text->getTextItem().data() : nullptr);
         if (pair > 0)
             OvBytes::putLe16(record, TLink::InputOffset, quint16(pair));
     }
     if (link->ov2_getOutputType() == OvTableTextesIo) {
         auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink());
-        const int pair = text ? textPairOf(link->getOutputIo(), text->getTextItem().data()) : -1;
+        const int pair = textPairForLink(link->getOutputIo(), text ? text->getTextItem().data() : nullptr);
         if (pair > 0)
             OvBytes::putLe16(record, TLink::OutputOffset, quint16(pair));
     }
@@ -616,7 +660,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
 {
     if (bytes.size() < TLink::kSize || OvBytes::getU8(bytes, TLink::InUse) == 0)
         return nullptr;
-    const TLink record(bytes);
+    const TLink record(withoutInputRecordReference(bytes));
     const quint8 inputKind = OvBytes::getU8(bytes, TLink::InputTable);
     const quint16 inputOffset = OvBytes::getLe16(bytes, TLink::InputOffset);
     const quint8 outputKind = OvBytes::getU8(bytes, TLink::OutputTable);
@@ -765,12 +809,12 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
 
     // The texts of text links: the input's text, the output's text.
     MyGlobalData *global = m_installation->getGlobalData();
-    if (inputKind == OvTableTextesIo) {
+    if (inputKind == OvTableTextesIo && textPairHasText(inputOffset)) {
         auto *text = new MyParamLinkText();
         text->setTextItem(global->getItemTextFromov2Offset(inputOffset));
         link->setParamInputLink(text);
     }
-    if (outputKind == OvTableTextesIo) {
+    if (outputKind == OvTableTextesIo && textPairHasText(outputOffset)) {
         if (const auto item = global->getItemTextFromov2Offset(outputOffset)) {
             auto *text = new MyParamLinkText();
             text->setTextItem(item);
@@ -934,6 +978,15 @@ void MyOifFileReader::HandleInputDataLink(QBaseLink *link, const QByteArray &rec
         auto *card = new MyParamLinkAccessCtrl();
         card->fillParamFromStruct(&rec, nullptr);
         link->setAccessCtrlParam(card);
+        return;
+    }
+    case kFunctionInputData: {
+        // the analog function a link of the function event follows
+        const int id = m_installation->getGlobalData()->getIdFromOv2Offset(MyGlobalData::TableFunction, offset);
+        if (id >= 0)
+            link->setExtraData(kFunctionInputData, id);
+        else
+            qDebug() << "input data not found table: " << kFunctionInputData << " offset: " << offset;
         return;
     }
     default:

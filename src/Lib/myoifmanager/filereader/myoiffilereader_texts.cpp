@@ -90,7 +90,7 @@ bool MyOifFileReader::createStringObject()
             continue;
         }
         const quint16 textIndex = OvBytes::getLe16(*record, kPairText);
-        if (!m_tables.getItemInOif(OvTableTextes, textIndex))
+        if (!textPairHasText(i) || !m_tables.getItemInOif(OvTableTextes, textIndex))
             continue;
         const QByteArray bytes = m_tables.getTextField(OvTableTextes, textIndex).left(127);
         const QString text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
@@ -126,4 +126,31 @@ QBaseIo *MyOifFileReader::ov2_getIofromStringIooffset(int index) const
 int MyOifFileReader::textPairOf(const QBaseIo *io, const MyTextItem *item) const
 {
     return m_textPairs.value(qMakePair(static_cast<const void *>(io), static_cast<const void *>(item)), -1);
+}
+
+int MyOifFileReader::textPairForLink(const QBaseIo *io, const MyTextItem *item)
+{
+    const int own = item ? textPairOf(io, item) : -1;
+    if (own > 0 || !io)
+        return own;
+    // a link made before its text was chosen still names its IO
+    const int known = textPairOf(io, nullptr);
+    if (known > 0)
+        return known;
+    QByteArray record = qOV2_TableManager::allocateTablePtr(OvTableTextesIo);
+    OvBytes::putU8(record, 0, 1);
+    OvBytes::putU8(record, kPairIoTable, OvTableInputs);
+    OvBytes::putLe16(record, kPairIo, quint16(io->getOv2Offset()));
+    const int index = m_tables.AddInTable(OvTableTextesIo, record);
+    if (index > 0)
+        m_textPairs.insert(qMakePair(static_cast<const void *>(io), static_cast<const void *>(nullptr)), index);
+    return index;
+}
+
+bool MyOifFileReader::textPairHasText(int index) const
+{
+    if (index < 0 || index > 0xFFFF)
+        return false;
+    const QByteArray *record = m_tables.getItemInOif(OvTableTextesIo, quint16(index));
+    return record && OvBytes::getU8(*record, kPairTextTable) == OvTableTextes;
 }

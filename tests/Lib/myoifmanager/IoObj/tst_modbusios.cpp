@@ -118,7 +118,8 @@ void TestModbusIos::registerSets()
         QVERIFY(item.isLuaInMandat());
         QCOMPARE(item.isLuaOutMandat(), outMandatory.contains(k));
         QCOMPARE(item.getOvLuaConstants(), MyLuaModbusItem::getDefaultOvLuaConstants(k));
-        QCOMPARE(item.getModbusOvItem().getDescription().isEmpty(), cls == "status");
+        // the status IO too: every open of a file gives its items these descriptions
+        QCOMPARE(item.getModbusOvItem().getDescription(), MyLuaModbusItem::getRegisterDescription(k));
     }
 }
 

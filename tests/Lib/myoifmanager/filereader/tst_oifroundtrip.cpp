@@ -2,7 +2,8 @@
 // two saves must be the same bytes and the reopened installation must hold
 // every object and field the generated one held. A failing seed is printed
 // so that it can be replayed alone (OIF_ROUNDTRIP_SEED=<seed>); with
-// OIF_ROUNDTRIP_DUMPS=<directory> both dumps are written there to compare.
+// OIF_ROUNDTRIP_DUMPS=<directory> both dumps and both saves are written there to
+// compare.
 #include <QtTest>
 
 #include <ctime>
@@ -14,7 +15,14 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/myhorlastroobj.h"
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/mybaseanaloglink.h"
+#include "LinkObj/mycondition.h"
+#include "globalclass/myfunctionclass.h"
+#include "myglobaldata.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "filereader/myoiffilereader.h"
@@ -101,6 +109,26 @@ QString firstDifferingLine(const QByteArray &a, const QByteArray &b)
                 .arg(QString::fromLatin1(section), QString::fromLatin1(x.left(300)), QString::fromLatin1(y.left(300)));
     }
     return QString();
+}
+
+// Adds the first module of the class table that carries an IO of `type` and
+// gives that IO; null when no module of this build has one.
+QBaseIo *addModuleWithIo(MyOifManager &oif, QBaseIoDefs::TypeIo type, quint32 serial)
+{
+    for (int code = 1; code < 250; ++code) {
+        MyOifManager scratch;
+        if (!scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0)))
+            continue;
+        const QBaseModule *probe = scratch.getModuleList().last();
+        for (int k = 0; k < probe->getIoCount(); ++k) {
+            if (probe->getIo(k) && probe->getIo(k)->getTypeIo() == type) {
+                if (!oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), serial, QVersionNumber(3, 0, 0)))
+                    return nullptr;
+                return oif.getModuleList().last()->getIo(k);
+            }
+        }
+    }
+    return nullptr;
 }
 
 QList<quint32> seeds()
@@ -265,6 +293,96 @@ private slots:
         QVERIFY(!again.isModified());
     }
 
+    // A serial interface is named in the file by its first port: a new one
+    // takes that name, so it comes back as it was made.
+    void serialInterfacesKeepTheirNames()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QStringList names;
+        for (int code : {22, 28}) {
+            QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), quint32(code), QVersionNumber(3, 0, 0)));
+            const QBaseModule *module = made.getModuleList().last();
+            QCOMPARE(module->getName(), module->getIo(0)->getName());
+            names << module->getName();
+        }
+        const QByteArray first = saveBytes(made);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        QStringList reopened;
+        for (const QBaseModule *module : opened.getModuleList())
+            reopened << module->getName();
+        QCOMPARE(reopened, names);
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // Kinds of links and conditions that came back changed: each one alone,
+    // compared over the whole installation after save and open.
+    void mendedKindsComeBackEqual()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QBaseIo *relay = addModuleWithIo(made, QBaseIoDefs::TypeTorIo, 0x100);
+        QBaseIo *lamp = addModuleWithIo(made, QBaseIoDefs::TypeTorIo, 0x110);
+        QBaseIo *push = addModuleWithIo(made, QBaseIoDefs::TypeInputIo, 0x200);
+        QBaseIo *text = addModuleWithIo(made, QBaseIoDefs::TypeTextInputIo, 0x300);
+        QBaseIo *textOut = addModuleWithIo(made, QBaseIoDefs::TypeTextOutputIo, 0x400);
+        QBaseIo *analog = addModuleWithIo(made, QBaseIoDefs::TypeIn10VIo, 0x500);
+        QBaseIo *irEmitter = addModuleWithIo(made, QBaseIoDefs::TypeIrEmitIo, 0x600);
+        int kind = 0;
+        for (const QBaseIo *io : {relay, lamp, push, text, textOut, analog, irEmitter}) {
+            QVERIFY2(io, qPrintable(QStringLiteral("no module of this build carries kind %1 of the list").arg(kind)));
+            ++kind;
+        }
+        auto *variable = new QVarObj;
+        variable->fillConditionTexts(variable->getTypeofVariable());
+        variable->setName(QStringLiteral("Night"));
+        made.appendVariable(variable);
+        QZoneObj *zone = made.addZone();
+        zone->setName(QStringLiteral("Living"));
+        auto *camera = new QCameraObj;
+        camera->setName(QStringLiteral("Gate"));
+        camera->setUrl(QUrl(QStringLiteral("http://192.168.1.20:8080/video")));
+        made.appendCamera(camera);
+        MyFunctionClass function;
+        function.setName(QStringLiteral("Curve"));
+        const int functionId = made.getGlobalData()->addFunction(function);
+
+        auto attach = [](QBaseIo *input, QBaseLink *link) {
+            QVERIFY(link);
+            QVERIFY(input->addLink(link, false));
+        };
+        // a relay with several on-change links
+        attach(relay, made.CreateNewLinkItem(relay, lamp));
+        attach(relay, made.CreateNewLinkItem(relay, variable));
+        // a text input link and a text output link whose texts are not chosen yet
+        attach(text, made.CreateNewLinkItem(text, relay));
+        attach(push, made.CreateNewLinkItem(push, textOut));
+        // a condition on a variable made in the trees, and a new zone link
+        QBaseLink *toZone = made.CreateNewLinkItem(push, zone);
+        toZone->addCondition(MyCondition(variable));
+        attach(push, toZone);
+        // an IR link without its code
+        attach(push, made.CreateNewLinkItem(push, irEmitter));
+        // a 0-10 V input following an analog function
+        auto *curve = dynamic_cast<MyBaseAnalogLink *>(made.CreateNewLinkItem(analog, relay));
+        QVERIFY(curve);
+        curve->setInputEvent(QBaseLink::EventAnalogFunction);
+        curve->setFunctionId(functionId);
+        attach(analog, curve);
+
+        // what the installer sees before the save
+        QCOMPARE(toZone->getCondition(0)->getActionText(), QStringLiteral("True"));
+        const QByteArray first = saveBytes(made);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        const QStringList madeDump = OifRoundTripDump::of(made);
+        const QStringList openedDump = OifRoundTripDump::of(opened);
+        QVERIFY2(madeDump == openedDump, qPrintable(firstDifferences(madeDump, openedDump)));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(opened.getCameraList().first()->getUrl().toString(), QStringLiteral("http://192.168.1.20:8080/video"));
+    }
+
     // The example installation that ships with the program opens and saves
     // to its own bytes on every machine.
     void demoFileSavesToItsOwnBytes_data()
@@ -337,17 +455,29 @@ private slots:
                 if (f.open(QIODevice::WriteOnly))
                     f.write(d.second.join(QLatin1Char('\n')).toUtf8() + '\n');
             }
+            for (const auto &file : {qMakePair(QStringLiteral("first"), first), qMakePair(QStringLiteral("second"), second)}) {
+                QFile f(QStringLiteral("%1/%2-%3-%4.oif").arg(QString::fromLocal8Bit(dumps), file.first).arg(seed)
+                            .arg(QString::fromLatin1(zone).replace(QLatin1Char('/'), QLatin1Char('_'))));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(file.second);
+            }
         }
-        // Still lost or changed on reopen, found by this test and not mended
-        // yet: more than one on-change link of one input, links from text
-        // inputs, links from an IO or a clock to a text output made without
-        // a text, conditions on memos, the default action of a condition on
-        // a variable (Invalid comes back True) and the cooling set point a
-        // zone link's set order gains.
-        QEXPECT_FAIL("", "some link and condition kinds do not come back equal yet", Continue);
-        QVERIFY2(madeDump == openedDump, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
-                                                                              firstDifferences(madeDump, openedDump))));
-        QEXPECT_FAIL("", "the records of some modules (the RS232 interfaces among them) change on reopen", Continue);
+        // IR codes the model holds do not come back yet: compared apart
+        auto irCodes = [](const QStringList &dump) {
+            return dump.filter(QRegularExpression(QStringLiteral("^ir ")));
+        };
+        auto withoutIrCodes = [](QStringList dump) {
+            dump.erase(std::remove_if(dump.begin(), dump.end(),
+                                      [](const QString &line) { return line.startsWith(QLatin1String("ir ")); }),
+                       dump.end());
+            return dump;
+        };
+        const QStringList madeRest = withoutIrCodes(madeDump), openedRest = withoutIrCodes(openedDump);
+        QVERIFY2(madeRest == openedRest, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
+                                                                              firstDifferences(madeRest, openedRest))));
+        QEXPECT_FAIL("", "the IR codes an emitter holds are not read back yet", Continue);
+        QCOMPARE(irCodes(openedDump), irCodes(madeDump));
+        QEXPECT_FAIL("", "a \"Parametre 127\" record of one module changes a flag on the second save", Continue);
         QVERIFY2(second == first, qPrintable(QStringLiteral("the second save differs from the first; %1\n%2")
                                                  .arg(QString::fromLatin1(replay), firstDifferingLine(first, second))));
         QVERIFY2(!opened.isModified(), ("the reopened installation is marked modified; " + replay).constData());

@@ -9,6 +9,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
@@ -16,12 +17,14 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
+#include "LinkObj/mybaseanaloglink.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "globalclass/mycodeirclass.h"
+#include "globalclass/myfunctionclass.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/mytempplageitem.h"
@@ -40,6 +43,7 @@ void OifRoundTripGenerator::build()
     addLinks();
     addRegulationLinks();
     addGlobalData();
+    addFunctionLinks();
     m_oif.setModified(false);
 }
 
@@ -87,6 +91,9 @@ void OifRoundTripGenerator::addModules()
             QBaseIo *io = module->getIo(k);
             if (!io)
                 continue;
+            // placeholder IOs fill empty slots of a module: no tree offers them
+            if (io->getTypeIo() == QBaseIoDefs::TypeDummyIo)
+                continue;
             m_iosByType[int(io->getTypeIo())] << io;
             if (m_rng.bounded(3u) == 0)
                 io->setRoom(pick(m_rooms));
@@ -115,6 +122,8 @@ void OifRoundTripGenerator::addFreeObjects()
     }
     for (int i = 0; i < 3; ++i) {
         auto *variable = new QVarObj;
+        // as the trees make it
+        variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(QStringLiteral("Variable %1").arg(i));
         variable->setRoom(pick(m_rooms));
         m_oif.appendVariable(variable);
@@ -282,6 +291,11 @@ void OifRoundTripGenerator::addRegulationLinks()
     }
 }
 
+namespace {
+// The IR emitter module: the codes it learnt are kept with its emitters.
+constexpr int kIrEmitterModule = 37;
+} // namespace
+
 void OifRoundTripGenerator::addGlobalData()
 {
     MyGlobalData *data = m_oif.getGlobalData();
@@ -291,11 +305,19 @@ void OifRoundTripGenerator::addGlobalData()
         for (int t = 0; output && t < 2; ++t)
             output->addTextItem(data->getOrAddItemText(QStringLiteral("Text %1").arg(m_rng.bounded(10000u))));
     }
-    for (int c = 0; c < 2; ++c) {
+    // IR codes are learnt by an emitter and kept with it
+    QIrEmitIo *emitter = nullptr;
+    for (QBaseIo *io : m_iosByType.value(QBaseIoDefs::TypeIrEmitIo))
+        if (!emitter && int(io->getParentModule()->getModuleType()) == kIrEmitterModule)
+            emitter = dynamic_cast<QIrEmitIo *>(io);
+    for (int c = 0; emitter && c < 2; ++c) {
         MyCodeIrClass code;
         code.setName(QStringLiteral("IR %1").arg(c));
         code.setCodeByte19(quint8(m_rng.bounded(256u)));
+        // a number of its own until the save gives it its record
+        code.setOv2Offset(60000 + c);
         data->addIrCode(code);
+        emitter->addIrCode(data->getIrCodePtrByOv2Offset(60000 + c));
     }
     QList<MyTempPlageItem> plages;
     for (int h : {6, 9, 17, 22}) {
@@ -305,4 +327,24 @@ void OifRoundTripGenerator::addGlobalData()
         plages << plage;
     }
     data->addTempProfile(QStringLiteral("Profile"), plages, 0);
+}
+
+void OifRoundTripGenerator::addFunctionLinks()
+{
+    MyFunctionClass function;
+    function.setName(QStringLiteral("Curve %1").arg(m_rng.bounded(100u)));
+    function.setFunctionType(quint8(MyFunctionClass::FunctionLine));
+    const int id = m_oif.getGlobalData()->addFunction(function);
+    QBaseIo *output = pickIo(QBaseIoDefs::TypeOut10VIo);
+    if (!output)
+        output = pickIo(QBaseIoDefs::TypeTorIo);
+    for (int type : {int(QBaseIoDefs::TypeIn10VIo), int(QBaseIoDefs::TypeLuxIo)}) {
+        QBaseIo *input = pickIo(type);
+        auto *link = dynamic_cast<MyBaseAnalogLink *>(m_oif.CreateNewLinkItem(input, output));
+        if (!link)
+            continue;
+        link->setInputEvent(QBaseLink::EventAnalogFunction);
+        link->setFunctionId(id);
+        input->addLink(link, false);
+    }
 }

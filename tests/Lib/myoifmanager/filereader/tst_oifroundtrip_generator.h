@@ -31,6 +31,8 @@ private:
     void addLinks();
     void addRegulationLinks();
     void addGlobalData();
+    // Links of analog inputs that follow an analog function of the global data.
+    void addFunctionLinks();
     // Conditions and timings on a new link, then attached to its owner.
     void dress(QBaseLink *link);
     template <typename T>
