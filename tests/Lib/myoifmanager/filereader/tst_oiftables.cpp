@@ -541,7 +541,8 @@ void addLinks(MyOifManager &oif)
     // and a system variable
     auto *tempIo = dynamic_cast<QTempIo *>(sensor);
     QVERIFY(tempIo);
-    QBaseLink *fromSensor = oif.CreateNewLinkItem(sensor, tor);
+    // (a sensor drives memos, scenes and variables, not an IO output)
+    QBaseLink *fromSensor = oif.CreateNewLinkItem(sensor, memo);
     QVERIFY(fromSensor);
     sensor->addLink(fromSensor, false);
     auto *heat = new QRegulationLink(&oif, tempIo, dim);
