@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "testports.h"
 #include "okvo05form.h"
 #include "paramformfixture.h"
 #include "tst_okvo05form_device.h"
@@ -39,9 +40,7 @@ constexpr quint32 kSerial = (quint32(QBaseModuleDefs::TypeOkvo05) << 24) | kNumb
 
 quint16 freePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return TestPorts::reserve();
 }
 
 // Questions answered one by one, in the order they come; No once the list is

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include "testports.h"
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
@@ -194,10 +195,9 @@ private:
         master->setMasterSerial(serial);
         master->setMasterVersion(QVersionNumber(14, 0, 1));
         masterData.reset(new QTemporaryDir);
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        dataPort = probe.serverPort();
-        probe.close();
+        dataPort = TestPorts::reserve();
+        if (dataPort == 0)
+            return false;
         masterModule = new SimMasterModule(master.data(), serial, masterData->path(), dataPort);
         masterModule->ethCfg = masterInOif->getEthCfg();
         master->addModule(masterModule);

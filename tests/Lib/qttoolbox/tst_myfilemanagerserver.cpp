@@ -3,6 +3,7 @@
 #include "myfilemanagerserver.h"
 
 #include <QCryptographicHash>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QtTest>
@@ -149,6 +150,34 @@ private slots:
         QFile f(name);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
+    }
+
+    // A transfer the module cannot listen for is refused, not accepted with
+    // nobody on its port.
+    void aTakenPortRefusesTheTransfer()
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::Any, 0));
+        QFile stored(m_dir.filePath(QStringLiteral("logstatus.db")));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write("status");
+        stored.close();
+        MyFileManagerServer server;
+        server.setDataDirectory(m_dir.path());
+        server.setPort(holder.serverPort());
+        const QString name = m_dir.filePath(QStringLiteral("incoming.bin"));
+        server.allowFile(name, 2);
+
+        LogCapture log;
+        QVERIFY(!server.write(name, 10, QByteArray(16, 'x'), QHostAddress::LocalHost));
+        QCOMPARE(server.getListeningPort(), quint16(0));
+        qint64 size = -1;
+        QByteArray digest;
+        QVERIFY(!server.read(1, size, digest, nullptr, QHostAddress::LocalHost));
+        QCOMPARE(size, qint64(0));
+        QVERIFY(digest.isEmpty());
+        QCOMPARE(server.getListeningPort(), quint16(0));
+        QCOMPARE(log.messages(QtWarningMsg).filter(QStringLiteral("Unable to listen for the file transfer")).size(), 2);
     }
 
     void serverServesClientRead()

@@ -1,6 +1,7 @@
 // The file transfer end to end: the client's control frames go through the
 // engine and the simulated master to an IP module, whose file manager takes
 // or serves the bytes on its data channel.
+#include "testports.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 #include "myfilemanagerclient.h"
@@ -27,9 +28,7 @@ QByteArray pattern(int size)
 // A port nobody listens on right now, for the module's data channel.
 quint16 freePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return TestPorts::reserve();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include "testports.h"
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/qdimmodule.h"
 #include "enginetestfixture.h"
@@ -191,10 +192,8 @@ void TestEngineFtp::serverRefusesTheFile()
 void TestEngineFtp::serverUnreachable()
 {
     // a port nothing listens on: the network error ends the upload
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = TestPorts::reserve();
+    QVERIFY(port != 0);
     QTemporaryDir src;
     const Run run = upload(QByteArray(), true, src.filePath("image.bin"), port, "x");
     QCOMPARE(run.status, int(MyTreatComPc::TaskError));

@@ -124,8 +124,9 @@ bool MyFileManagerServer::write(const QString &fileName, const qint64 &size, con
     m_file.close();
     m_file.setFileName(fileName);
     m_peer = peer;
+    if (!listen(1))
+        return false;
     qInfo() << "Following file will be written" << fileName << size << "bytes, MD5:" << md5.toHex();
-    listen(1);
     return true;
 }
 
@@ -167,19 +168,32 @@ bool MyFileManagerServer::read(const quint8 &fileType, qint64 &size, QByteArray 
     m_file.seek(0);
     m_openMode = QIODevice::ReadOnly;
     m_peer = peer;
-    listen(-1);
+    if (!listen(-1)) {
+        m_file.close();
+        size = 0;
+        md5.clear();
+        return false;
+    }
     return true;
 }
 
-void MyFileManagerServer::listen(int maxPending)
+bool MyFileManagerServer::listen(int maxPending)
 {
     m_webSocketServer = new QWebSocketServer(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode, this);
     if (maxPending > 0)
         m_webSocketServer->setMaxPendingConnections(maxPending);
     connect(m_webSocketServer, &QWebSocketServer::newConnection, this,
             &MyFileManagerServer::cb_webSocketServer_newConnection);
-    m_webSocketServer->listen(QHostAddress::Any, m_port);
+    // A module that accepted a transfer nobody can reach would leave its
+    // client waiting: the request is refused instead.
+    if (!m_webSocketServer->listen(QHostAddress::Any, m_port)) {
+        qWarning() << "Unable to listen for the file transfer on port" << m_port << ":"
+                   << m_webSocketServer->errorString();
+        shutdownServer();
+        return false;
+    }
     m_firstClientNoReceived.start(m_firstClientMs);
+    return true;
 }
 
 void MyFileManagerServer::cb_webSocketServer_newConnection()

@@ -66,7 +66,8 @@ private slots:
     void cb_firstClientNoReceived_timeout();
 
 private:
-    void listen(int maxPending);
+    // false, with a log line, when the port cannot be had
+    bool listen(int maxPending);
     bool insideDataDirectory(const QString &fileName) const;
     void fillFileTypes();
 
