@@ -7,6 +7,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "globalclass/qnodedata.h"
+#include "IoObj/qelecio.h"
 #include "kew04form.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
@@ -17,6 +18,7 @@
 #include "mymodbusmoduleform.h"
 #include "ovezk01form.h"
 #include "voxal02form.h"
+#include "wunosax01form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 #include "zev02form.h"
@@ -115,6 +117,11 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+bool openWunosax01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new wunosax01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -143,6 +150,8 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
+    // energy meters, IR emitter, 0-10 V input and DALI outputs
+    {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
 };
 
 } // namespace

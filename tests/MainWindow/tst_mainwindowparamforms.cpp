@@ -176,6 +176,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
             << k.first << int(QBaseIoDefs::TypeInputIo) << QString::fromLatin1(k.second) << "lineEditName";
     QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
                                           << "lineEditModuleName";
+    QTest::newRow("three-phase meter") << int(QBaseModuleDefs::TypeOwunosax01) << int(QBaseIoDefs::TypeElecIo)
+                                       << "wunosax01form" << "lEModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
