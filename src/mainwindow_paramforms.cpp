@@ -9,6 +9,7 @@
 #include "globalclass/qnodedata.h"
 #include "IoObj/qelecio.h"
 #include "kew04form.h"
+#include "kruvasip01form.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
@@ -117,6 +118,11 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+bool openKruvasip01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new kruvasip01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
+}
+
 bool openWunosax01(MainWindow *window, QNodeData *node)
 {
     return runModal(new wunosax01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
@@ -152,6 +158,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
     // energy meters, IR emitter, 0-10 V input and DALI outputs
     {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
 };
 
 } // namespace

@@ -178,6 +178,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                           << "lineEditModuleName";
     QTest::newRow("three-phase meter") << int(QBaseModuleDefs::TypeOwunosax01) << int(QBaseIoDefs::TypeElecIo)
                                        << "wunosax01form" << "lEModuleName";
+    QTest::newRow("single-phase meter") << int(QBaseModuleDefs::TypeOkruvasip01) << int(QBaseIoDefs::TypeElecIo)
+                                        << "kruvasip01form" << "leName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
