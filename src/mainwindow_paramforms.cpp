@@ -7,7 +7,9 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "globalclass/qnodedata.h"
+#include "IoObj/qdaliio.h"
 #include "IoObj/qelecio.h"
+#include "daliform.h"
 #include "kew04form.h"
 #include "kruvasip01form.h"
 #include "kusaveno01form.h"
@@ -128,6 +130,11 @@ bool openWunosax01(MainWindow *window, QNodeData *node)
     return runModal(new wunosax01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
 }
 
+bool openDali(MainWindow *window, QNodeData *node)
+{
+    return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -159,6 +166,7 @@ const ModuleDialog kModuleDialogs[] = {
     // energy meters, IR emitter, 0-10 V input and DALI outputs
     {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOwoskefa01, &openDali, false, EditDialogRow::ObjectNodes},
 };
 
 } // namespace
