@@ -22,6 +22,7 @@
 #include "ovezk01form.h"
 #include "voxal02form.h"
 #include "wunosax01form.h"
+#include "za10j02form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 #include "zev02form.h"
@@ -130,6 +131,11 @@ bool openWunosax01(MainWindow *window, QNodeData *node)
     return runModal(new wunosax01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
 }
 
+bool openZa10j02(MainWindow *window, QNodeData *node)
+{
+    return runModal(new za10j02form(window, ioOf(node), window->installation()));
+}
+
 bool openDali(MainWindow *window, QNodeData *node)
 {
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
@@ -166,6 +172,7 @@ const ModuleDialog kModuleDialogs[] = {
     // energy meters, IR emitter, 0-10 V input and DALI outputs
     {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOza10j02, &openZa10j02, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOwoskefa01, &openDali, false, EditDialogRow::ObjectNodes},
 };
 

@@ -180,6 +180,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                        << "wunosax01form" << "lEModuleName";
     QTest::newRow("single-phase meter") << int(QBaseModuleDefs::TypeOkruvasip01) << int(QBaseIoDefs::TypeElecIo)
                                         << "kruvasip01form" << "leName";
+    QTest::newRow("0-10 V input") << int(QBaseModuleDefs::TypeOza10j02) << int(QBaseIoDefs::TypeIn10VIo)
+                                  << "za10j02form" << "lEModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
