@@ -1,5 +1,6 @@
 #include "elecmeterframes.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <QtMath>
 
@@ -193,9 +194,31 @@ bool confirmCounterReset(QWidget *parent)
         == QMessageBox::Yes;
 }
 
-QDate resetDateToday()
+bool TaskState::proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status)
 {
-    return OvClock::today();
+    if (!com) {
+        qDebug() << "Error no Com open";
+        return false;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
+        qDebug() << m_errorWord << status;
+        end();
+        return false;
+    }
+    return true;
+}
+
+void TaskState::stampToday()
+{
+    const QDate today = OvClock::today();
+    reading.year = quint8(today.year() % 100);
+    reading.month = quint8(today.month());
+    reading.day = quint8(today.day());
+}
+
+MyTreatComPc::returnOfTaskStatus TaskState::statusOfError(MyTreatComPc::ComError error)
+{
+    return error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError;
 }
 
 } // namespace ElecMeterFrames

@@ -83,8 +83,32 @@ void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByt
 
 // The question before a counter reset; true for Yes.
 bool confirmCounterReset(QWidget *parent);
-// Today's date for the reset request, from the program's clock.
-QDate resetDateToday();
+
+// The step machine state both meter dialogs keep: the step index, the last
+// counter reading and the sequence byte of the reset requests.
+class TaskState {
+public:
+    TaskState(int idleStep, const char *errorWord) : step(idleStep), m_idle(idleStep), m_errorWord(errorWord) {}
+
+    int step;
+    CounterReading reading;
+
+    // True when the step of `status` is to run; a failed status ends the task.
+    bool proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status);
+    void end() { step = m_idle; }
+    // The reset request takes today's date, from the program's clock.
+    void stampToday();
+    // The sequence byte of the next reset request; it wraps.
+    quint8 nextSequence() { return m_resetSequence++; }
+
+    // No answer after the retries is a time-out, anything else an error.
+    static MyTreatComPc::returnOfTaskStatus statusOfError(MyTreatComPc::ComError error);
+
+private:
+    int m_idle;
+    const char *m_errorWord;
+    quint8 m_resetSequence = 0;
+};
 
 } // namespace ElecMeterFrames
 

@@ -59,7 +59,6 @@ bool kruvasip01form::setUp(QElecIo *io)
     m_io = io;
     m_statusWidget = new MyElecIoStatusWidget(ui->scrollAreaStatusContents, io->getUpdateElecType(), false, false);
     ui->scrollAreaStatusContents->layout()->addWidget(m_statusWidget);
-    m_resetSequence = 0;
     m_module = dynamic_cast<QMonElecModule *>(io->getParentModule());
     if (!m_module) {
         qWarning() << "Unable to convert QBaseModule to QMonElecModule";
@@ -83,7 +82,7 @@ bool kruvasip01form::setUp(QElecIo *io)
 
 void kruvasip01form::startTask(int step)
 {
-    m_step = step;
+    m_task.step = step;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -96,45 +95,33 @@ void kruvasip01form::on_pushButtonReset_clicked()
 {
     if (!F::confirmCounterReset(this))
         return;
-    const QDate today = F::resetDateToday();
-    m_reading.year = quint8(today.year() % 100);
-    m_reading.month = quint8(today.month());
-    m_reading.day = quint8(today.day());
+    m_task.stampToday();
     startTask(StepHello);
 }
 
 void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!m_com) {
-        qDebug() << "Error no Com open";
+    if (!m_task.proceeds(m_com, status) || !m_module)
         return;
-    }
-    if (!m_module)
-        return;
-    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
-        qDebug() << "Task error" << status;
-        m_step = kIdle;
-        return;
-    }
-    switch (m_step) {
+    switch (m_task.step) {
     case StepAskCounter:
-        m_step = StepWaitCounter;
+        m_task.step = StepWaitCounter;
         F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType), E::CODATA,
                        F::kSinglePhaseType, F::kCounterBlock);
         break;
     case StepHello:
-        m_step = StepReset;
+        m_task.step = StepReset;
         F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
         break;
     case StepReset: {
-        m_step = StepWaitAck;
+        m_task.step = StepWaitAck;
         const QByteArray request =
-            F::resetRequest(F::kSinglePhaseType, m_resetSequence++, m_reading.resetDate());
+            F::resetRequest(F::kSinglePhaseType, m_task.nextSequence(), m_task.reading.resetDate());
         F::sendToMeter(m_com, m_module, E::COSETDATA, request, E::COACKN);
         break;
     }
     default:
-        m_step = kIdle;
+        m_task.end();
         break;
     }
 }
@@ -144,27 +131,28 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
-    if (m_step == StepWaitCounter && command == E::CODATA) {
-        F::CounterReading reading = m_reading;
+    if (m_task.step == StepWaitCounter && command == E::CODATA) {
+        F::CounterReading reading = m_task.reading;
         if (!F::decodeSinglePhaseCounter(frame.getData(), &reading))
             return;
-        m_reading = reading;
-        m_step = kIdle;
-        ui->labelReadingConsumption->setText(tr("%1 since %2").arg(m_reading.energyText(), m_reading.dateText()));
-    } else if ((m_step == StepReset && command == E::COHELLO) || (m_step == StepWaitAck && command == E::COACKN)) {
+        m_task.reading = reading;
+        m_task.end();
+        ui->labelReadingConsumption->setText(
+            tr("%1 since %2").arg(m_task.reading.energyText(), m_task.reading.dateText()));
+    } else if ((m_task.step == StepReset && command == E::COHELLO)
+               || (m_task.step == StepWaitAck && command == E::COACKN)) {
         cb_formTaskManager(MyTreatComPc::TaskOk);
     }
 }
 
 void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
-    cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
-                                                                : MyTreatComPc::TaskError);
+    cb_formTaskManager(F::TaskState::statusOfError(error));
 }
 
 void kruvasip01form::cb_formEndOfTask()
 {
-    m_step = kIdle;
+    m_task.end();
 }
 
 void kruvasip01form::cb_oif_moduleStatusChanged(QSharedPointer<MyStatusData> status)

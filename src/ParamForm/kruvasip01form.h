@@ -31,7 +31,7 @@ public:
     kruvasip01form(QWidget *parent, QElecIo *io, MyTreatComPc *com);
     ~kruvasip01form() override;
 
-    int step() const { return m_step; }
+    int step() const { return m_task.step; }
     MyElecIoStatusWidget *statusWidget() const { return m_statusWidget; }
 
 public slots:
@@ -58,9 +58,7 @@ private:
     MyTreatComPc *m_com = nullptr;
     MyOifManager *m_oif = nullptr;
     MyElecIoStatusWidget *m_statusWidget = nullptr;
-    int m_step = kIdle;
-    ElecMeterFrames::CounterReading m_reading;
-    quint8 m_resetSequence = 0;
+    ElecMeterFrames::TaskState m_task{kIdle, "Task error"};
     QList<QMetaObject::Connection> m_engineConnections;
 };
 

@@ -117,7 +117,7 @@ bool wunosax01form::setUp(QElecIo *io)
 
 void wunosax01form::startTask(int step)
 {
-    m_step = step;
+    m_task.step = step;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -130,64 +130,52 @@ void wunosax01form::on_pushButtonReset_clicked()
 {
     if (!F::confirmCounterReset(this))
         return;
-    const QDate today = F::resetDateToday();
-    m_reading.year = quint8(today.year() % 100);
-    m_reading.month = quint8(today.month());
-    m_reading.day = quint8(today.day());
+    m_task.stampToday();
     startTask(StepResetHello);
 }
 
 void wunosax01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!m_com) {
-        qDebug() << "Error no Com open";
+    if (!m_task.proceeds(m_com, status) || !m_module)
         return;
-    }
-    if (!m_module)
-        return;
-    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
-        qDebug() << "Task Error" << status;
-        m_step = kIdle;
-        return;
-    }
     runStep();
 }
 
 void wunosax01form::runStep()
 {
     const quint8 type = F::kThreePhaseType;
-    switch (m_step) {
+    switch (m_task.step) {
     case StepHello:
-        m_step = StepWaitHello;
+        m_task.step = StepWaitHello;
         F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
         break;
     case StepWaitHello:
-        m_step = StepWaitLive;
+        m_task.step = StepWaitLive;
         F::sendToMeter(m_com, m_module, E::COASKDATA, QByteArray().append(char(type)).append(char(F::kLiveBlock)),
                        E::CODATA, type, F::kLiveBlock);
         break;
     case StepWaitLive:
-        m_step = StepWaitCounter;
+        m_task.step = StepWaitCounter;
         F::sendToMeter(m_com, m_module, E::COASKDATA,
                        F::counterRequest(type, F::channelsOfWiring(m_module->getWiring())), E::CODATA, type,
                        F::kCounterBlock);
         break;
     case StepResetHello:
-        m_step = StepWaitResetHello;
+        m_task.step = StepWaitResetHello;
         F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
         break;
     case StepWaitResetHello:
-        m_step = StepWaitAck;
-        F::sendToMeter(m_com, m_module, E::COSETDATA, F::resetRequest(type, m_resetSequence++, m_reading.resetDate()),
-                       E::COACKN);
+        m_task.step = StepWaitAck;
+        F::sendToMeter(m_com, m_module, E::COSETDATA,
+                       F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate()), E::COACKN);
         break;
     case StepWaitAck:
         // after a reset the whole reading runs again
-        m_step = StepHello;
+        m_task.step = StepHello;
         runStep();
         break;
     default:
-        m_step = kIdle;
+        m_task.end();
         break;
     }
 }
@@ -227,37 +215,37 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
         return;
     const int command = frame.getCommand();
     const QByteArray &data = frame.getData();
-    if (command == E::COHELLO && (m_step == StepWaitHello || m_step == StepWaitResetHello)) {
-        if (m_step == StepWaitHello)
+    if (command == E::COHELLO && (m_task.step == StepWaitHello || m_task.step == StepWaitResetHello)) {
+        if (m_task.step == StepWaitHello)
             treatHello(data);
         cb_formTaskManager(MyTreatComPc::TaskOk);
-    } else if (command == E::CODATA && m_step == StepWaitLive) {
+    } else if (command == E::CODATA && m_task.step == StepWaitLive) {
         F::PhaseValues phases[3];
         if (!F::decodeLiveValues(data, phases))
             return;
         cb_formTaskManager(MyTreatComPc::TaskOk);
         showLiveValues(phases);
-    } else if (command == E::CODATA && m_step == StepWaitCounter) {
-        F::CounterReading reading = m_reading;
+    } else if (command == E::CODATA && m_task.step == StepWaitCounter) {
+        F::CounterReading reading = m_task.reading;
         if (!F::decodeThreePhaseCounter(data, &reading))
             return;
-        m_reading = reading;
+        m_task.reading = reading;
         cb_formTaskManager(MyTreatComPc::TaskOk);
-        ui->labelReadingConsumption->setText(tr("%1 since %2").arg(m_reading.energyText(), m_reading.dateText()));
-    } else if (command == E::COACKN && m_step == StepWaitAck) {
+        ui->labelReadingConsumption->setText(
+            tr("%1 since %2").arg(m_task.reading.energyText(), m_task.reading.dateText()));
+    } else if (command == E::COACKN && m_task.step == StepWaitAck) {
         cb_formTaskManager(MyTreatComPc::TaskOk);
     }
 }
 
 void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
-    cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
-                                                                : MyTreatComPc::TaskError);
+    cb_formTaskManager(F::TaskState::statusOfError(error));
 }
 
 void wunosax01form::cb_formEndOfTask()
 {
-    m_step = kIdle;
+    m_task.end();
 }
 
 void wunosax01form::on_pushButtonUpdate_clicked()
@@ -272,7 +260,7 @@ void wunosax01form::stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus stat
         return;
     }
     if (status == MyTreatComPc::TaskTimeout || status == MyTreatComPc::TaskAborted)
-        qDebug() << "pcActiveTaskManager task time out at taskindex:" << m_step;
+        qDebug() << "pcActiveTaskManager task time out at taskindex:" << m_task.step;
     if (m_update->step() == Stm32UpdateFlow::StartRequested) {
         m_update->start();
         return;

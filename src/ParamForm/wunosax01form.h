@@ -31,7 +31,7 @@ public:
     wunosax01form(QWidget *parent, QElecIo *io, MyTreatComPc *com);
     ~wunosax01form() override;
 
-    int step() const { return m_step; }
+    int step() const { return m_task.step; }
     Stm32UpdateFlow *updateFlow() const { return m_update; }
 
 public slots:
@@ -64,9 +64,7 @@ private:
     QTriElecModule *m_module = nullptr;
     MyTreatComPc *m_com = nullptr;
     Stm32UpdateFlow *m_update = nullptr;
-    int m_step = kIdle;
-    ElecMeterFrames::CounterReading m_reading;
-    quint8 m_resetSequence = 0;
+    ElecMeterFrames::TaskState m_task{kIdle, "Task Error"};
     QList<QMetaObject::Connection> m_engineConnections;
 };
 
