@@ -25,6 +25,7 @@
 #include "myoifmanager.h"
 #include "oifdbimagesmanager.h"
 #include "myperiodicform.h"
+#include "qvariableform.h"
 
 namespace ObjectEditors {
 
@@ -122,6 +123,18 @@ bool editPeriodic(MainWindow *window, QNodeData *node)
     return accepted(window, dialog);
 }
 
+bool editVariable(MainWindow *window, QNodeData *node)
+{
+    QVarObj *variable = objectOf<QVarObj>(node);
+    if (!variable)
+        return false;
+    qvariableform dialog(window, variable, window->installation());
+    if (!accepted(window, dialog))
+        return false;
+    variable->setExpanded(true);
+    return true;
+}
+
 } // namespace
 
 std::function<bool(MainWindow *, QNodeData *)> editorFor(int nodeType)
@@ -134,6 +147,8 @@ std::function<bool(MainWindow *, QNodeData *)> editorFor(int nodeType)
         return editScene;
     case 14:
         return editSceneGroup;
+    case 15:
+        return editVariable;
     case 16:
         return editClock;
     case 21:

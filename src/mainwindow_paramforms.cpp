@@ -7,7 +7,11 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "globalclass/qnodedata.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qelecio.h"
+#include "daliform.h"
 #include "kew04form.h"
+#include "kruvasip01form.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
@@ -17,6 +21,8 @@
 #include "mymodbusmoduleform.h"
 #include "ovezk01form.h"
 #include "voxal02form.h"
+#include "wunosax01form.h"
+#include "za10j02form.h"
 #include "owejform.h"
 #include "ozobu01form.h"
 #include "zev02form.h"
@@ -115,6 +121,26 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+bool openKruvasip01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new kruvasip01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
+}
+
+bool openWunosax01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new wunosax01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
+}
+
+bool openZa10j02(MainWindow *window, QNodeData *node)
+{
+    return runModal(new za10j02form(window, ioOf(node), window->installation()));
+}
+
+bool openDali(MainWindow *window, QNodeData *node)
+{
+    return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -143,6 +169,11 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
+    // energy meters, IR emitter, 0-10 V input and DALI outputs
+    {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOza10j02, &openZa10j02, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOwoskefa01, &openDali, false, EditDialogRow::ObjectNodes},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // call the window's slots, which do the work. An entry whose slot this build
 // does not have is shown greyed out with a tool tip saying so.
 #include "mainwindow.h"
+#include "qvariableform.h"
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
@@ -689,15 +690,19 @@ void MainWindow::cb_AddMemoItem()
 
 void MainWindow::cb_AddVariableItem()
 {
-    addObject(this, 25, [](MyOifManager *oif, MyRoomObject *room) {
-        auto *variable = new QVarObj;
-        // its conditions name their tests as those of a variable read from a file
-        variable->fillConditionTexts(variable->getTypeofVariable());
-        variable->setName(tr("Variable %1").arg(oif->getVariableList().size() + 1));
+    if (!m_oif)
+        return;
+    qvariableform dialog(this, nullptr, m_oif);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted)
+        return;
+    setTitleExpanded(25, true);
+    if (QVarObj *variable = dialog.getVariable()) {
         variable->setExpanded(true);
-        variable->setRoom(room);
-        oif->appendVariable(variable);
-    });
+        variable->setRoom(m_oif->getHouseLayout().getRoomById(m_selectedRoomId));
+    }
+    m_oif->setModified(true);
+    drawTrees(0, 0);
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 void MainWindow::cb_AddAmbianceGroupItem()

@@ -546,6 +546,18 @@ QString Utils::formatWithUnitPrefix(unsigned int value, const QString &unit)
     return formatWithUnitPrefix(float(value), precision, unit);
 }
 
+QString Utils::formatWithSiPrefix(double value, int precision, const QString &unit)
+{
+    static const char *const kPrefixes[] = {"", "k", "M", "G", "T", "P", "E", "Z", "Y"};
+    int prefix = 0;
+    while (std::fabs(std::trunc(value)) > 999 && prefix + 1 < int(sizeof(kPrefixes) / sizeof(kPrefixes[0]))) {
+        value /= 1000;
+        ++prefix;
+    }
+    return (QString::number(value, 'f', precision) + QLatin1Char(' ') + QLatin1String(kPrefixes[prefix]) + unit)
+        .trimmed();
+}
+
 QString Utils::uptimeText(quint32 minutes)
 {
     const int days = int(minutes / (24 * 60));

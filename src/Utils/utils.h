@@ -82,6 +82,9 @@ public:
     static QString formatWithUnitPrefix(double value, int &precision, const QString &unit);
     static QString formatWithUnitPrefix(int value, const QString &unit);
     static QString formatWithUnitPrefix(unsigned int value, const QString &unit);
+    // 3600000 Wh -> "3 MWh": the prefix follows the integer part, the text is
+    // rounded to `precision` decimals afterwards (999.9997 Wh -> "1000 Wh").
+    static QString formatWithSiPrefix(double value, int precision, const QString &unit);
     static QString uptimeText(quint32 minutes);
     static QString dayName(const QDate &date);
     static QString weekDayName(int day);

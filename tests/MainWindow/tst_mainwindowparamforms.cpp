@@ -21,6 +21,8 @@
 #include "ModuleObj/mybasemodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "IoObj/qdaliio.h"
 #include "mygeniolistwidget.h"
 #include "mymodbusmoduleform.h"
 #include "IoObj/qbaseiodefs.h"
@@ -120,6 +122,7 @@ private slots:
     void voiceAssistantActionCoversTheInstallation();
     void importedModbusDeviceIsSavedWithTheInterface();
     void modbusIoNodeOpensItsDevice();
+    void daliOutputNodeOpensItsDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -176,6 +179,12 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
             << k.first << int(QBaseIoDefs::TypeInputIo) << QString::fromLatin1(k.second) << "lineEditName";
     QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
                                           << "lineEditModuleName";
+    QTest::newRow("three-phase meter") << int(QBaseModuleDefs::TypeOwunosax01) << int(QBaseIoDefs::TypeElecIo)
+                                       << "wunosax01form" << "lEModuleName";
+    QTest::newRow("single-phase meter") << int(QBaseModuleDefs::TypeOkruvasip01) << int(QBaseIoDefs::TypeElecIo)
+                                        << "kruvasip01form" << "leName";
+    QTest::newRow("0-10 V input") << int(QBaseModuleDefs::TypeOza10j02) << int(QBaseIoDefs::TypeIn10VIo)
+                                  << "za10j02form" << "lEModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
@@ -333,6 +342,33 @@ void TestMainWindowParamForms::modbusIoNodeOpensItsDevice()
     QCOMPARE(currentTab, QStringLiteral("Relay"));
     QCOMPARE(background.color(), QColor(Qt::red));
     QVERIFY(prompts.shown.isEmpty());
+}
+
+// A DALI output is edited on its own: the dialog renames the output, not
+// the interface.
+void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x21, QVersionNumber(2, 0), 0));
+    auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
+    QVERIFY(module);
+    auto *io = new QDaliIo(module, 0);
+    io->setName(QStringLiteral("before"));
+    QVERIFY(module->addDaliIo(io));
+    oif->setModified(false);
+    QNodeData node(3, io, 0);
+    for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        QString opened;
+        const bool accepted = edit(*m_window, &node, &opened, [&](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("lineEditIoName"))->setText(QStringLiteral("after"));
+            press(d, which);
+        });
+        QCOMPARE(opened, QStringLiteral("daliform"));
+        QCOMPARE(accepted, which == QDialogButtonBox::Ok);
+        QCOMPARE(oif->isModified(), accepted);
+        QCOMPARE(io->getName(), accepted ? QStringLiteral("after") : QStringLiteral("before"));
+    }
 }
 
 QTEST_MAIN(TestMainWindowParamForms)

@@ -17,6 +17,7 @@
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "filereader/myoiffilereader.h"
+#include "IoObj/qvarobj.h"
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("clock") << 16 << "horloge_form";
         QTest::newRow("periodic event") << 21 << "myPeriodicForm";
         QTest::newRow("zone") << 22 << "Memo_Form";
+        QTest::newRow("variable") << 15 << "qvariableform";
     }
 
     // Cancel leaves the saved installation as it was; Ok writes, marks it
@@ -87,6 +89,7 @@ private slots:
         QBaseModule *sensors = TreeFixture::make(oif, QBaseModuleDefs::TypeOkaf01, 0x1001, QVersionNumber(2, 0));
         QVERIFY(sensors);
         oif->addZone()->addTempIo(TreeFixture::io(sensors, QBaseIoDefs::TypeTempIo));
+        oif->appendVariable(new QVarObj);
         oif->setModified(false);
         window.drawTrees();
         QTreeWidgetItem *item = nullptr;
@@ -176,6 +179,45 @@ private slots:
         QCOMPARE(group->getNumberOfScene(), 1);
         QVERIFY(window.isModified());
         QVERIFY(window.isTitleExpanded(24) && window.isTitleExpanded(27) && window.isTitleExpanded(31));
+    }
+
+    // "Add a variable" runs the variable dialog: Cancel adds nothing, Ok adds
+    // the variable it proposed, in the selected room, and the program keeps
+    // its own language.
+    void addVariableRunsItsDialog()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        for (int i = 0; i < 3; ++i)
+            oif->appendVariable(new QVarObj);
+        oif->setModified(false);
+        window.drawTrees();
+        QTreeWidgetItem *title = nullptr;
+        MyTreeWidget *tree = nullptr;
+        for (MyTreeWidget *t : {w.ui->outputTree, w.ui->inputTree}) {
+            if (!title && (title = window.titleItem(t, 25)))
+                tree = t;
+        }
+        QVERIFY(title);
+        const QLocale before = QLocale();
+        QStringList opened;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Cancel));
+        openMenu(window, tree, title, "Add a variable");
+        QCOMPARE(opened, QStringList{"qvariableform"});
+        QCOMPARE(oif->getVariableList().size(), 3);
+        QVERIFY(!window.isModified());
+
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok));
+        openMenu(window, tree, window.titleItem(tree, 25), "Add a variable");
+        QCOMPARE(oif->getVariableList().size(), 4);
+        QVarObj *added = oif->getVariableList().last();
+        QCOMPARE(added->getName(), QStringLiteral("Variable 4"));
+        QVERIFY(added->isExpanded());
+        QVERIFY(window.isModified());
+        QVERIFY(window.isTitleExpanded(25));
+        QCOMPARE(QLocale(), before);
     }
 
     // A drop on "Followers" asks which object the output follows.

@@ -75,6 +75,8 @@ private slots:
     void luaAndRegisterCodes();
     void formatWithUnitPrefix_data();
     void formatWithUnitPrefix();
+    void formatWithSiPrefix_data();
+    void formatWithSiPrefix();
     void uptimeAndDayNames();
     void selectComboItemByData();
 };
@@ -440,6 +442,26 @@ void TestUtils::luaAndRegisterCodes()
     QCOMPARE(Utils::toRegItemAccess(0), 0);
     QCOMPARE(Utils::toRegItemDataFormat(5), 5);
     QCOMPARE(Utils::fromRegItemDataFormat(6), 1);
+}
+
+void TestUtils::formatWithSiPrefix_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("below a thousand") << 999.0 << "999 Wh";
+    QTest::newRow("a thousand") << 1000.0 << "1 kWh";
+    // the prefix follows the truncated value, the rounding comes after
+    QTest::newRow("just under a thousand") << 999.9997 << "1000 Wh";
+    QTest::newRow("negative") << -25000.0 << "-25 kWh";
+    QTest::newRow("zero") << 0.0 << "0 Wh";
+    QTest::newRow("past yotta") << 5e27 << "5000 YWh";
+}
+
+void TestUtils::formatWithSiPrefix()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Utils::formatWithSiPrefix(value, 0, QStringLiteral("Wh")), text);
 }
 
 void TestUtils::formatWithUnitPrefix_data()

@@ -1,0 +1,115 @@
+#ifndef ELECMETERFRAMES_H
+#define ELECMETERFRAMES_H
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include "mytreatcompc.h"
+
+class QBaseModule;
+class QWidget;
+
+// The frames the single- and three-phase energy meters share with their
+// dialogs: the counter block (block 7), its reset, the hello that tells the
+// firmware version and the three-phase live values (block 6). Headless, so
+// each layout is checked byte by byte without a bus.
+namespace ElecMeterFrames {
+
+constexpr quint8 kSinglePhaseType = 0x2E;
+constexpr quint8 kThreePhaseType = 0x2F;
+constexpr quint8 kLiveBlock = 6;
+constexpr quint8 kCounterBlock = 7;
+
+// What a counter reply tells: the date of the last reset and the energy
+// counted since, in watt-hours.
+struct CounterReading {
+    quint8 year = 0;
+    quint8 month = 0;
+    quint8 day = 0;
+    double energyWh = 0;
+
+    // Null for a date the meter never set (0/0/0).
+    QDate resetDate() const { return QDate(2000 + year, month, day); }
+    // "356 Wh", "10 kWh": no decimals, prefix by the thousands.
+    QString energyText() const;
+    // The reset date in the system's short format; empty when it is invalid.
+    QString dateText() const;
+};
+
+// Per-phase live values of the three-phase meter.
+struct PhaseValues {
+    double volts = 0;
+    double amperes = 0;
+    double degrees = 0;
+    double watts = 0;
+};
+
+// Counter read: type, 7, and the channel count for the three-phase meter
+// (a negative count sends none).
+QByteArray counterRequest(quint8 moduleType, int channels = -1);
+// The channel count the three-phase meter's counter request carries.
+int channelsOfWiring(int wiring);
+// Reset: type, 7, sequence, guard word, (4 for the three-phase meter),
+// year of the century, month, day, 16 zeros: 27 or 28 bytes.
+QByteArray resetRequest(quint8 moduleType, quint8 sequence, const QDate &date);
+
+// True when the data are a counter reply of that meter long enough for the
+// counters the shown energy needs; `reading` is untouched otherwise.
+bool decodeSinglePhaseCounter(const QByteArray &data, CounterReading *reading);
+bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading);
+
+// True when the data are a three-phase live-values block; power uses the
+// voltage of phase 1 for every phase, as the meter measures one voltage.
+bool decodeLiveValues(const QByteArray &data, PhaseValues phases[3]);
+// "2300 W (PF = 1.00 / 0.0°)"
+QString powerText(const PhaseValues &phase);
+// A measure with 6 significant digits and its unit: "230 V".
+QString measureText(double value, const char *unit);
+
+// The firmware version a hello answer tells (a signed byte), or one of the
+// two values outside that range: the module runs its loader, or the answer
+// is too short to carry a version.
+constexpr int kHelloLoader = 1000;
+constexpr int kHelloNoVersion = 1001;
+int helloVersion(const QByteArray &data);
+
+// The engine's current retry timing, waiting for one answer.
+MyTreatComPc::retryParams awaiting(const MyTreatComPc *com, int command, quint8 firstByte = 0,
+                                   quint8 secondByte = 0);
+// Sends one frame to the meter; failures come back through errorSendFrame.
+void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
+                 quint8 firstByte = 0, quint8 secondByte = 0);
+
+// The question before a counter reset; true for Yes.
+bool confirmCounterReset(QWidget *parent);
+
+// The step machine state both meter dialogs keep: the step index, the last
+// counter reading and the sequence byte of the reset requests.
+class TaskState {
+public:
+    TaskState(int idleStep, const char *errorWord) : step(idleStep), m_idle(idleStep), m_errorWord(errorWord) {}
+
+    int step;
+    CounterReading reading;
+
+    // True when the step of `status` is to run; a failed status ends the task.
+    bool proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status);
+    void end() { step = m_idle; }
+    // The reset request takes today's date, from the program's clock.
+    void stampToday();
+    // The sequence byte of the next reset request; it wraps.
+    quint8 nextSequence() { return m_resetSequence++; }
+
+    // No answer after the retries is a time-out, anything else an error.
+    static MyTreatComPc::returnOfTaskStatus statusOfError(MyTreatComPc::ComError error);
+
+private:
+    int m_idle;
+    const char *m_errorWord;
+    quint8 m_resetSequence = 0;
+};
+
+} // namespace ElecMeterFrames
+
+#endif // ELECMETERFRAMES_H

@@ -1,0 +1,111 @@
+#include "qvariableform.h"
+#include "ui_qvariableform.h"
+
+#include "IoObj/qvarobj.h"
+#include "ParamObj/myparamglobal.h"
+#include "myoifmanager.h"
+#include "utils.h"
+
+qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)
+    : QDialog(parent), ui(new Ui::qvariableform), m_oif(oif), m_variable(variable)
+{
+    ui->setupUi(this);
+    ui->comboBoxDefaultTrueFalse->addItem(tr("False"), 0);
+    ui->comboBoxDefaultTrueFalse->addItem(tr("True"), 1);
+    if (m_variable) {
+        ui->lineEditName->setText(m_variable->getName());
+        ui->checkBoxMasterOnly->setChecked(m_variable->isMasterOnly());
+        const bool used = m_oif && m_oif->isVariableUsed(m_variable);
+        const QString locked = tr("This variable is used. Unable to change its type !");
+        if (m_variable->getTypeofVariable() == QVarObj::VarValue) {
+            ui->radioButtonValue->setChecked(true);
+            ui->checkBoxLoop->setChecked(m_variable->isLoop());
+            ui->spinBoxLimit->setValue(m_variable->getMaxi());
+            ui->spinBoxDefaultValue->setValue(m_variable->getDefaultValue());
+            if (used) {
+                ui->radioButtonTrueFalse->setEnabled(false);
+                ui->radioButtonTrueFalse->setToolTip(locked);
+            }
+        } else {
+            if (used) {
+                ui->radioButtonValue->setEnabled(false);
+                ui->radioButtonValue->setToolTip(locked);
+            }
+            ui->radioButtonTrueFalse->setChecked(true);
+            ui->comboBoxDefaultTrueFalse->setCurrentIndex(
+                ui->comboBoxDefaultTrueFalse->findData(m_variable->getDefaultValue() != 0 ? 1 : 0));
+        }
+    } else {
+        ui->lineEditName->setText(proposedName());
+    }
+    applyTypeRule();
+}
+
+qvariableform::~qvariableform()
+{
+    delete ui;
+}
+
+// The name goes into the installation, so it is in the installation's
+// language, whatever the program speaks; the program's language comes back.
+QString qvariableform::proposedName() const
+{
+    const int number = (m_oif ? m_oif->getVariableList().size() : 0) + 1;
+    if (!m_oif || !m_oif->getParamGlobal())
+        return tr("Variable %1").arg(number);
+    const QLocale kept;
+    Utils::loadLanguage(QLocale(QLocale::Language(m_oif->getParamGlobal()->getLanguage())));
+    const QString name = tr("Variable %1").arg(number);
+    Utils::loadLanguage(kept);
+    return name;
+}
+
+void qvariableform::applyTypeRule()
+{
+    const bool value = ui->radioButtonValue->isChecked();
+    ui->labelLimit->setVisible(value);
+    ui->spinBoxLimit->setVisible(value);
+    ui->checkBoxLoop->setVisible(value);
+    ui->labelDefaultValue->setVisible(value);
+    ui->spinBoxDefaultValue->setVisible(value);
+    ui->labelDefaultTrueFalse->setVisible(!value);
+    ui->comboBoxDefaultTrueFalse->setVisible(!value);
+}
+
+void qvariableform::on_radioButtonTrueFalse_clicked()
+{
+    applyTypeRule();
+}
+
+void qvariableform::on_radioButtonValue_clicked()
+{
+    applyTypeRule();
+}
+
+void qvariableform::on_buttonBox_accepted()
+{
+    if (!m_variable) {
+        if (!m_oif)
+            return;
+        m_variable = new QVarObj;
+        m_oif->appendVariable(m_variable);
+    }
+    m_variable->setName(ui->lineEditName->text());
+    m_variable->setMasterOnly(ui->checkBoxMasterOnly->isChecked());
+    if (ui->radioButtonTrueFalse->isChecked()) {
+        m_variable->setTypeofVariable(QVarObj::VarBoolean);
+        m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
+    } else {
+        m_variable->setTypeofVariable(QVarObj::VarValue);
+        m_variable->setMaxi(quint8(ui->spinBoxLimit->value()));
+        m_variable->setDefaultValue(quint8(qMin(ui->spinBoxDefaultValue->value(), ui->spinBoxLimit->value())));
+        m_variable->setLoop(ui->checkBoxLoop->isChecked());
+    }
+    m_variable->fillConditionTexts(m_variable->getTypeofVariable());
+    accept();
+}
+
+void qvariableform::on_buttonBox_rejected()
+{
+    reject();
+}

@@ -1,0 +1,69 @@
+#ifndef STM32UPDATEFLOW_H
+#define STM32UPDATEFLOW_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "mytreatcompc.h"
+
+class QBaseModule;
+class QBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+
+// The STM32 firmware update a module's settings dialog offers: the version
+// check that decides the version text and whether the update button shows,
+// a status bar with progress and a Stop button while the engine uploads the
+// newest firmware file, and the text the upload ends with. The dialog owns
+// its buttons and labels; the flow owns nothing but its status bar group,
+// whose widgets are children of the dialog.
+class Stm32UpdateFlow : public QObject
+{
+    Q_OBJECT
+public:
+    enum Step { StartRequested = 0, Uploading = 1, Idle = 2 };
+
+    Stm32UpdateFlow(QWidget *dialog, MyTreatComPc *com);
+
+    // The status bar goes into `layout`; it stays hidden until an upload.
+    void createStatusBar(QBoxLayout *layout);
+    // Takes the module's newest firmware file, shows the version state in
+    // `label` and offers the update on `button` when the module is older.
+    void checkVersion(QBaseModule *module, QLabel *label, QPushButton *button);
+
+    int step() const { return m_step; }
+    QString filePath() const { return m_filePath; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+    QStatusBar *statusBar() const { return m_statusBar; }
+
+    // Step 0: reads the file and starts the engine's upload; a file that
+    // cannot be read leaves the step at 0 and the screen as it was.
+    void start();
+    // The end of the upload with the engine's status: success only for TaskOk.
+    void end(MyTreatComPc::returnOfTaskStatus status);
+    // Asks the engine to stop the upload.
+    void stop();
+
+signals:
+    // The engine's end of the upload, while one runs.
+    void subTaskEnded(MyTreatComPc::returnOfTaskStatus status);
+
+private:
+    void connectEngine(bool on);
+
+    QWidget *m_dialog;
+    MyTreatComPc *m_com;
+    QBaseModule *m_module = nullptr;
+    int m_step = Idle;
+    QString m_filePath;
+    QStatusBar *m_statusBar = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+#endif // STM32UPDATEFLOW_H

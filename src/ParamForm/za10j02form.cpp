@@ -1,0 +1,196 @@
+#include "za10j02form.h"
+#include "ui_za10j02form.h"
+
+#include <QDebug>
+
+#include "IoObj/qin10vio.h"
+#include "IoObj/qtempio.h"
+#include "ModuleObj/qin10vmodule.h"
+#include "myoifmanager.h"
+#include "mytemperaturesensorwindow.h"
+#include "utils.h"
+
+namespace {
+
+constexpr int kVoltSteps = 33;  // 0.25 V steps over 8 V
+const int kPeriods[] = {5, 10, 30, 60, 300, 600, 1800, 3600, 21600, 43200};
+const int kOffsets[] = {0, 5, 10, 15, 20, 25};
+
+QString voltText(double volts)
+{
+    return QString::number(volts, 'f', 2);
+}
+
+// The item of the combo whose text writes the stored value; none when the
+// value is off the 0.25 V grid, and the combo keeps what it had.
+bool selectVoltage(QComboBox *combo, float volts)
+{
+    const int index = combo->findText(voltText(double(volts)));
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+} // namespace
+
+za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
+    : QDialog(parent), ui(new Ui::za10j02form)
+{
+    ui->setupUi(this);
+    if (!io) {
+        qWarning() << "No IO provided, abort opening";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    if (!oif) {
+        qWarning() << "No Oif provided, abort opening";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    m_oif = oif;
+    fillCombos();
+    m_module = dynamic_cast<QIn10VModule *>(io->getParentModule());
+    if (!m_module) {
+        qWarning() << "Unable to convert QBaseModule to QIn10VModule";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    if (m_module->getConfigurationType() == In10VTypes::TypeIn10VIo) {
+        QIn10VIo *analog = m_module->getIn10VIo();
+        ui->lineEditName->setText(analog ? analog->getName() : QString());
+        ui->radioButtonTypeAnalog->setChecked(true);
+        if (analog && analog->getNumberOfLink() != 0)
+            lockType();
+    } else {
+        QTempIo *sensor = m_module->getTempIo();
+        ui->lineEditName->setText(sensor ? sensor->getName() : QString());
+        ui->radioButtonTypeTemperature->setChecked(true);
+        if (sensor && !sensor->getRegulationLinkList().isEmpty())
+            lockType();
+    }
+    if (!m_oif->searchCondition(io).isEmpty())
+        lockType();
+    ui->toolButtonTempParam->setVisible(ui->radioButtonTypeTemperature->isChecked());
+
+    setWindowTitle(tr("Settings of %1").arg(m_module->getReferenceName()));
+    ui->lEModuleName->setText(m_module->getName());
+    ui->labelTypeValue->setText(m_module->getReferenceName());
+    ui->labelVersionValue->setText(m_module->getVersionInString());
+    ui->LabelAdressValue->setText(m_module->getAddressInString(false));
+
+    m_voltMinShown = selectVoltage(ui->comboBoxVoltMin, m_module->getVoltMin());
+    m_voltMaxShown = selectVoltage(ui->comboBoxVoltMax, m_module->getVoltMax());
+    m_openedVoltMin = ui->comboBoxVoltMin->currentIndex();
+    m_openedVoltMax = ui->comboBoxVoltMax->currentIndex();
+    // a stored period or offset no item carries shows no item
+    ui->comboBoxPeriod->setCurrentIndex(-1);
+    Utils::selectComboItemByData(ui->comboBoxPeriod, m_module->getDataPeriod());
+    ui->comboBoxOffset->setCurrentIndex(-1);
+    Utils::selectComboItemByData(ui->comboBoxOffset, m_module->getDataOffset());
+
+    ui->spinboxPhysicHigh->setValue(double(m_module->getMaxValue()));
+    ui->spinboxPhysicLow->setValue(double(m_module->getMinValue()));
+    ui->lineEditMeasurementUnit->setText(m_module->getUnit());
+    if (m_module->getConfigurationType() == In10VTypes::TypeIn10VSensor)
+        ui->radioButtonTypeTemperature->setChecked(true);
+    else
+        ui->radioButtonTypeAnalog->setChecked(true);
+}
+
+za10j02form::~za10j02form()
+{
+    delete ui;
+}
+
+void za10j02form::lockType()
+{
+    ui->radioButtonTypeAnalog->setEnabled(false);
+    ui->radioButtonTypeTemperature->setEnabled(false);
+}
+
+void za10j02form::fillCombos()
+{
+    for (int i = 0; i < kVoltSteps; ++i)
+        ui->comboBoxVoltMin->addItem(voltText(0.25 * i), float(0.25 * i));
+    for (int i = 0; i < kVoltSteps; ++i)
+        ui->comboBoxVoltMax->addItem(voltText(2 + 0.25 * i), float(2 + 0.25 * i));
+    for (int seconds : kPeriods) {
+        QString text;
+        if (seconds < 60)
+            text = tr("%n second", nullptr, seconds);
+        else if (seconds < 3600)
+            text = tr("%n minute", nullptr, seconds / 60);
+        else
+            text = tr("%n hour", nullptr, seconds / 3600);
+        ui->comboBoxPeriod->addItem(text, seconds);
+    }
+    for (int percent : kOffsets)
+        ui->comboBoxOffset->addItem(QStringLiteral("%1 %").arg(percent), percent);
+}
+
+// Index i of the minimum is 0.25 i V and of the maximum 2 + 0.25 i V: equal
+// indexes keep the maximum 2 V above the minimum.
+void za10j02form::on_comboBoxVoltMin_currentIndexChanged(int index)
+{
+    if (ui->comboBoxVoltMax->currentIndex() < index)
+        ui->comboBoxVoltMax->setCurrentIndex(index);
+}
+
+void za10j02form::on_comboBoxVoltMax_currentIndexChanged(int index)
+{
+    if (index >= 0 && index < ui->comboBoxVoltMin->currentIndex())
+        ui->comboBoxVoltMin->setCurrentIndex(index);
+}
+
+void za10j02form::on_radioButtonTypeTemperature_clicked()
+{
+    ui->toolButtonTempParam->show();
+}
+
+void za10j02form::on_radioButtonTypeAnalog_clicked()
+{
+    ui->toolButtonTempParam->hide();
+}
+
+void za10j02form::on_toolButtonTempParam_clicked()
+{
+    if (!m_module)
+        return;
+    MyTemperatureSensorWindow window(m_oif, m_module->getTempIo(), this);
+    window.exec();
+}
+
+void za10j02form::on_buttonBox_accepted()
+{
+    if (!m_module) {
+        reject();
+        return;
+    }
+    m_module->setName(ui->lEModuleName->text());
+    QBaseIo *input = m_module->getConfigurationType() == In10VTypes::TypeIn10VIo
+        ? static_cast<QBaseIo *>(m_module->getIn10VIo())
+        : static_cast<QBaseIo *>(m_module->getTempIo());
+    if (input)
+        input->setName(ui->lineEditName->text());
+    // a stored value no item shows stays, unless the user picked an item
+    if (m_voltMaxShown || ui->comboBoxVoltMax->currentIndex() != m_openedVoltMax)
+        m_module->setVoltMax(ui->comboBoxVoltMax->currentData().toFloat());
+    if (m_voltMinShown || ui->comboBoxVoltMin->currentIndex() != m_openedVoltMin)
+        m_module->setVoltMin(ui->comboBoxVoltMin->currentData().toFloat());
+    if (ui->comboBoxOffset->currentIndex() >= 0)
+        m_module->setDataOffset(quint16(ui->comboBoxOffset->currentData().toInt()));
+    if (ui->comboBoxPeriod->currentIndex() >= 0)
+        m_module->setDataPeriod(quint16(ui->comboBoxPeriod->currentData().toInt()));
+    m_module->setMaxValue(float(ui->spinboxPhysicHigh->value()));
+    m_module->setMinValue(float(ui->spinboxPhysicLow->value()));
+    m_module->setUnit(ui->lineEditMeasurementUnit->text());
+    m_module->setConfigurationType(ui->radioButtonTypeAnalog->isChecked() ? In10VTypes::TypeIn10VIo
+                                                                          : In10VTypes::TypeIn10VSensor);
+    accept();
+}
+
+void za10j02form::on_buttonBox_rejected()
+{
+    reject();
+}

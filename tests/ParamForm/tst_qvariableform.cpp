@@ -1,0 +1,184 @@
+#include <QtTest>
+
+#include "paramformfixture.h"
+#include "qvariableform.h"
+
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qvarobj.h"
+#include "ParamObj/myparamglobal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+QVarObj *addVariable(MyOifManager &oif, const QString &name, QVarObj::EnumVariableType type)
+{
+    auto *variable = new QVarObj;
+    variable->setName(name);
+    variable->setTypeofVariable(type);
+    oif.appendVariable(variable);
+    return variable;
+}
+
+// Puts the variable into a group, so the variable is used.
+bool useVariable(ParamFormFixture &f, QVarObj *variable)
+{
+    f.oif().addMemo(QMemoObj::MemoMixed)->addIo(variable);
+    return f.oif().isVariableUsed(variable);
+}
+
+} // namespace
+
+class TestQVariableForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typeRuleShowsItsFields();
+    void valueSettingsStored_data();
+    void valueSettingsStored();
+    void switchToTrueFalseKeepsValueSettings();
+    void usedVariableKeepsItsType_data();
+    void usedVariableKeepsItsType();
+    void createsOnOkOnly();
+    void proposedNameLeavesTheProgramLanguage();
+};
+
+void TestQVariableForm::typeRuleShowsItsFields()
+{
+    ParamFormFixture f;
+    qvariableform d(nullptr, nullptr, &f.oif());
+    QCOMPARE(d.size(), QSize(311, 342));
+    d.show();
+    QVERIFY(child<QRadioButton>(d, "radioButtonTrueFalse")->isChecked());
+    const QStringList valueFields{"labelLimit", "spinBoxLimit", "checkBoxLoop", "labelDefaultValue",
+                                  "spinBoxDefaultValue"};
+    const QStringList flagFields{"labelDefaultTrueFalse", "comboBoxDefaultTrueFalse"};
+    for (bool value : {false, true, false}) {
+        child<QRadioButton>(d, value ? "radioButtonValue" : "radioButtonTrueFalse")->click();
+        for (const QString &name : valueFields)
+            QCOMPARE(child<QWidget>(d, qPrintable(name))->isVisible(), value);
+        for (const QString &name : flagFields)
+            QCOMPARE(child<QWidget>(d, qPrintable(name))->isVisible(), !value);
+    }
+}
+
+void TestQVariableForm::valueSettingsStored_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("defaultValue");
+    QTest::addColumn<int>("storedDefault");
+    QTest::newRow("default above the limit") << 10 << 50 << 10;
+    QTest::newRow("default within") << 80 << 50 << 50;
+}
+
+void TestQVariableForm::valueSettingsStored()
+{
+    QFETCH(int, limit);
+    QFETCH(int, defaultValue);
+    QFETCH(int, storedDefault);
+    ParamFormFixture f;
+    QVarObj *variable = addVariable(f.oif(), QStringLiteral("level"), QVarObj::VarBoolean);
+    qvariableform d(nullptr, variable, &f.oif());
+    child<QRadioButton>(d, "radioButtonValue")->click();
+    child<QSpinBox>(d, "spinBoxLimit")->setValue(limit);
+    child<QSpinBox>(d, "spinBoxDefaultValue")->setValue(defaultValue);
+    child<QCheckBox>(d, "checkBoxLoop")->setChecked(true);
+    child<QCheckBox>(d, "checkBoxMasterOnly")->setChecked(true);
+    child<QLineEdit>(d, "lineEditName")->clear();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(variable->getTypeofVariable(), QVarObj::VarValue);
+    QCOMPARE(int(variable->getMaxi()), limit);
+    QCOMPARE(int(variable->getDefaultValue()), storedDefault);
+    QVERIFY(variable->isLoop());
+    QVERIFY(variable->isMasterOnly());
+    QCOMPARE(variable->getName(), QString());
+}
+
+void TestQVariableForm::switchToTrueFalseKeepsValueSettings()
+{
+    ParamFormFixture f;
+    QVarObj *variable = addVariable(f.oif(), QStringLiteral("level"), QVarObj::VarValue);
+    variable->setMaxi(20);
+    variable->setDefaultValue(5);
+    variable->setLoop(true);
+    qvariableform d(nullptr, variable, &f.oif());
+    QVERIFY(child<QRadioButton>(d, "radioButtonValue")->isChecked());
+    QCOMPARE(child<QSpinBox>(d, "spinBoxLimit")->value(), 20);
+    QCOMPARE(child<QSpinBox>(d, "spinBoxDefaultValue")->value(), 5);
+    child<QRadioButton>(d, "radioButtonTrueFalse")->click();
+    auto *flag = child<QComboBox>(d, "comboBoxDefaultTrueFalse");
+    flag->setCurrentIndex(flag->findData(1));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(variable->getTypeofVariable(), QVarObj::VarBoolean);
+    QCOMPARE(int(variable->getDefaultValue()), 1);
+    QCOMPARE(int(variable->getMaxi()), 20);
+    QVERIFY(variable->isLoop());
+
+    // reopened, the true/false default shows as "True"
+    qvariableform again(nullptr, variable, &f.oif());
+    QCOMPARE(child<QComboBox>(again, "comboBoxDefaultTrueFalse")->currentData().toInt(), 1);
+}
+
+void TestQVariableForm::usedVariableKeepsItsType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("used value") << int(QVarObj::VarValue) << true;
+    QTest::newRow("used true/false") << int(QVarObj::VarBoolean) << true;
+    QTest::newRow("unused value") << int(QVarObj::VarValue) << false;
+}
+
+void TestQVariableForm::usedVariableKeepsItsType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, used);
+    ParamFormFixture f;
+    QVarObj *variable = addVariable(f.oif(), QStringLiteral("v"), QVarObj::EnumVariableType(type));
+    QVERIFY(!used || useVariable(f, variable));
+    qvariableform d(nullptr, variable, &f.oif());
+    const bool value = type == QVarObj::VarValue;
+    auto *other = child<QRadioButton>(d, value ? "radioButtonTrueFalse" : "radioButtonValue");
+    QCOMPARE(other->isEnabled(), !used);
+    QCOMPARE(other->toolTip(), used ? QStringLiteral("This variable is used. Unable to change its type !") : QString());
+    QVERIFY(child<QRadioButton>(d, value ? "radioButtonValue" : "radioButtonTrueFalse")->isEnabled());
+}
+
+void TestQVariableForm::createsOnOkOnly()
+{
+    ParamFormFixture f;
+    for (int i = 1; i <= 3; ++i)
+        addVariable(f.oif(), QStringLiteral("v%1").arg(i), QVarObj::VarBoolean);
+    {
+        qvariableform d(nullptr, nullptr, &f.oif());
+        QCOMPARE(child<QLineEdit>(d, "lineEditName")->text(), QStringLiteral("Variable 4"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+        QCOMPARE(d.getVariable(), nullptr);
+        QCOMPARE(f.oif().getVariableList().size(), 3);
+    }
+    qvariableform d(nullptr, nullptr, &f.oif());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QVERIFY(d.getVariable());
+    QCOMPARE(f.oif().getVariableList().size(), 4);
+    QCOMPARE(f.oif().getVariableList().last(), d.getVariable());
+    QCOMPARE(d.getVariable()->getName(), QStringLiteral("Variable 4"));
+    QCOMPARE(d.getVariable()->getTypeofVariable(), QVarObj::VarBoolean);
+}
+
+void TestQVariableForm::proposedNameLeavesTheProgramLanguage()
+{
+    ParamFormFixture f;
+    f.oif().getParamGlobal()->setLanguage(int(QLocale::French));
+    const QLocale before(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(before);
+    qvariableform d(nullptr, nullptr, &f.oif());
+    QCOMPARE(QLocale(), before);
+    QLocale::setDefault(QLocale::c());
+}
+
+QTEST_MAIN(TestQVariableForm)
+#include "tst_qvariableform.moc"

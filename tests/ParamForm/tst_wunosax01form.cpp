@@ -1,0 +1,299 @@
+#include <QtTest>
+
+#include "logcapture.h"
+#include "myframeconstants.h"
+#include "ovclock.h"
+#include "paramformfixture.h"
+#include "simelecmetermodule.h"
+#include "stm32updateflow.h"
+#include "wunosax01form.h"
+
+#include "IoObj/qelecio.h"
+#include "ModuleObj/qtrielecmodule.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+QString text(const QDialog &d, const char *label)
+{
+    return child<QLabel>(d, label)->text();
+}
+
+QString since(const char *energy, const QDate &date)
+{
+    return QStringLiteral("%1 since %2")
+        .arg(QLatin1String(energy), QLocale::system().toString(date, QLocale::ShortFormat));
+}
+
+// A three-phase meter in the installation and behind the simulated master.
+struct MeterBench {
+    ParamFormFixture f;
+    QTriElecModule *module = nullptr;
+    SimElecMeterModule *sim = nullptr;
+
+    bool open(quint8 storedVersion, quint8 moduleVersion, bool connect = true)
+    {
+        module = f.addModule<QTriElecModule>(QBaseModuleDefs::TypeOwunosax01, 0x0405, QVersionNumber(storedVersion));
+        if (!module)
+            return false;
+        sim = new SimElecMeterModule(module->getSerial(), moduleVersion);
+        f.master().addModule(sim);
+        return !connect || f.connect();
+    }
+    QElecIo *io() const { return dynamic_cast<QElecIo *>(module->getIo(0)); }
+};
+
+} // namespace
+
+class TestWunosax01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC)); }
+    void cleanup() { OvClock::reset(); }
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
+    void refusals();
+    void readingTask();
+    void helloVersions_data();
+    void helloVersions();
+    void resetThenReadsAgain();
+    void firmwareUpdate();
+};
+
+void TestWunosax01Form::settingsRoundTrip_data()
+{
+    QTest::addColumn<int>("wiring");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("shownWiring");
+    QTest::addColumn<int>("pickWiring");  // -1: leave the combo as it opened
+    QTest::addColumn<int>("storedWiring");
+    QTest::addColumn<int>("storedFrequency");
+    QTest::newRow("triangle kept") << 3 << 1 << "Triangle/Delta (2voltage sensors)" << -1 << 3 << 1;
+    QTest::newRow("new module") << 12 << 0 << "3x single-phase" << -1 << 12 << 0;
+    QTest::newRow("two-sensor star stores 0") << 12 << 0 << "3x single-phase" << 1 << 0 << 0;
+    // codes no item carries stay as stored unless the user picks an item
+    QTest::newRow("unknown codes kept") << 2 << 7 << "" << -1 << 2 << 7;
+    QTest::newRow("unknown wiring, item picked") << 2 << 7 << "" << 5 << 8 << 7;
+}
+
+void TestWunosax01Form::settingsRoundTrip()
+{
+    QFETCH(int, wiring);
+    QFETCH(int, frequency);
+    QFETCH(QString, shownWiring);
+    QFETCH(int, pickWiring);
+    QFETCH(int, storedWiring);
+    QFETCH(int, storedFrequency);
+    MeterBench b;
+    QVERIFY(b.open(5, 5, false));
+    b.module->setWiring(wiring);
+    b.module->setFrequency(frequency);
+    b.module->setName(QStringLiteral("Meter"));
+    b.io()->setName(QStringLiteral("mains"));
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    QCOMPARE(d.size(), QSize(600, 477));
+    auto *wirings = child<QComboBox>(d, "comboBoxWiring");
+    QCOMPARE(wirings->count(), 7);
+    QCOMPARE(wirings->currentText(), shownWiring);
+    QCOMPARE(child<QLineEdit>(d, "lEModuleName")->text(), QStringLiteral("Meter"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditNameA")->text(), QStringLiteral("mains"));
+    QCOMPARE(text(d, "labelTypeValue"), b.module->getReferenceName());
+    QCOMPARE(text(d, "LabelAdressValue"), b.module->getAddressInString(false));
+    // not connected: nothing read, nothing shown
+    QCOMPARE(d.step(), int(wunosax01form::kIdle));
+    for (const char *label : {"labelU1", "labelI2", "labelP3", "labelReadingConsumption"})
+        QCOMPARE(text(d, label), QStringLiteral("-"));
+    if (pickWiring >= 0)
+        wirings->setCurrentIndex(pickWiring);
+    child<QLineEdit>(d, "lineEditNameA")->setText(QStringLiteral("grid"));
+    // the meter has one energy IO: the other phase names go nowhere
+    child<QLineEdit>(d, "lineEditNameB")->setText(QStringLiteral("lost"));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(b.module->getWiring(), storedWiring);
+    QCOMPARE(b.module->getFrequency(), storedFrequency);
+    QCOMPARE(b.io()->getName(), QStringLiteral("grid"));
+    QCOMPARE(b.module->getIoCount(), 1);
+    QCOMPARE(int(b.io()->getUpdateElecType()), QTriElecModule::updateFlagsOfWiring(storedWiring));
+}
+
+void TestWunosax01Form::refusals()
+{
+    ParamFormFixture f;
+    auto *meter = f.addModule<QTriElecModule>(QBaseModuleDefs::TypeOwunosax01, 1, QVersionNumber(1));
+    QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
+    QVERIFY(meter && fan);
+    QElecIo stray(fan, 0);
+    auto *io = dynamic_cast<QElecIo *>(meter->getIo(0));
+    const QString name = meter->getName();
+    const struct {
+        QElecIo *io;
+        MyTreatComPc *engine;
+        const char *box;
+    } cases[] = {
+        {io, nullptr, "Please open a communication port."},
+        {nullptr, f.engine(), "Invalid Io."},
+        {&stray, f.engine(), nullptr},
+    };
+    for (const auto &c : cases) {
+        RecordingPrompts prompts;
+        LogCapture log;
+        wunosax01form d(nullptr, c.io, c.engine);
+        d.show();
+        settle();
+        QCOMPARE(prompts.shown, c.box ? QStringList{QString::fromLatin1(c.box)} : QStringList());
+        QCOMPARE(log.contains(QStringLiteral("Unable to convert QBaseModule to QTriElecModule")), !c.box);
+        QVERIFY(!d.isVisible());
+        clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+        QCOMPARE(meter->getName(), name);
+    }
+}
+
+void TestWunosax01Form::readingTask()
+{
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    b.module->setWiring(8);
+    b.sim->volts[0] = 230;
+    b.sim->centiAmperes[0] = 1000;
+    b.sim->centiAmperes[1] = 100;
+    b.sim->deciDegrees[2] = -300;
+    b.sim->centiAmperes[2] = 1000;
+    b.sim->counters[0] = 3600;
+    b.sim->counters[1] = 7200;
+    b.sim->counters[2] = 10800;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+    QCOMPARE(b.sim->counterRequests, QList<QByteArray>{QByteArray::fromHex("2f0702")});
+    const QString deg = QString::fromUtf8("°)");
+    QCOMPARE(text(d, "labelU1"), QStringLiteral("230 V"));
+    QCOMPARE(text(d, "labelI1"), QStringLiteral("10 A"));
+    QCOMPARE(text(d, "labelP1"), "2300 W (PF = 1.00 / 0.0" + deg);
+    QCOMPARE(text(d, "labelU2"), QStringLiteral("0 V"));
+    QCOMPARE(text(d, "labelP2"), "230 W (PF = 1.00 / 0.0" + deg);
+    QCOMPARE(text(d, "labelP3"), "1991.86 W (PF = 0.87 / -30.0" + deg);
+    QCOMPARE(text(d, "labelReadingConsumption"), since("6 Wh", QDate(2024, 3, 1)));
+    QCOMPARE(text(d, "labelVersionValue"), b.module->getVersionInString());
+
+    // Refresh reads again; mode 1 shows the first counter alone
+    b.sim->counterMode = 1;
+    child<QPushButton>(d, "pushButtonRefresh")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(text(d, "labelReadingConsumption"), since("1 Wh", QDate(2024, 3, 1)), 15000);
+}
+
+void TestWunosax01Form::helloVersions_data()
+{
+    QTest::addColumn<QByteArray>("hello");  // empty: the module's own
+    QTest::addColumn<int>("storedVersion");
+    QTest::addColumn<QString>("label");     // empty: the stored version text unchanged
+    QTest::newRow("same version") << QByteArray() << 5 << "";
+    QTest::newRow("newer version") << QByteArray::fromHex("00010006") << 6
+                                   << "<font color = 'red'>Version changed:</font> 5 to 6";
+    QTest::newRow("loader") << QByteArray::fromHex("00010006") + "LDR" << 0 << "";
+    // a hello too short for its version byte is not read past its end
+    QTest::newRow("too short") << QByteArray::fromHex("000100") << 5 << "";
+}
+
+void TestWunosax01Form::helloVersions()
+{
+    QFETCH(QByteArray, hello);
+    QFETCH(int, storedVersion);
+    QFETCH(QString, label);
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    b.sim->helloOverride = hello;
+    const QString before = b.module->getVersionInString();
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+    QCOMPARE(b.module->getVersion().majorVersion(), storedVersion);
+    QCOMPARE(text(d, "labelVersionValue"), label.isEmpty() ? before : label);
+    // the reading went on after the hello
+    QCOMPARE(b.sim->counterRequests.size(), 1);
+}
+
+void TestWunosax01Form::resetThenReadsAgain()
+{
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    b.sim->counters[0] = 36000000;
+    b.sim->counterMode = 1;
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(text(d, "labelReadingConsumption"), since("10 kWh", QDate(2024, 3, 1)), 15000);
+    prompts.answer = QMessageBox::No;
+    child<QPushButton>(d, "pushButtonReset")->click();
+    QTest::qWait(200);
+    QVERIFY(b.sim->resetRequests.isEmpty());
+    prompts.answer = QMessageBox::Yes;
+    for (int sequence = 0; sequence < 2; ++sequence) {
+        child<QPushButton>(d, "pushButtonReset")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(b.sim->counterRequests.size(), sequence + 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+        const QByteArray sent = b.sim->resetRequests.value(sequence);
+        QCOMPARE(sent.size(), 28);
+        QCOMPARE(quint8(sent.at(2)), quint8(sequence));
+        QCOMPARE(sent.mid(3, 5), MyFrameConstants::guardWord());
+        QCOMPARE(sent.mid(8, 4), QByteArray::fromHex("041a0105"));
+    }
+    QCOMPARE(text(d, "labelReadingConsumption"), since("0 Wh", QDate(2026, 1, 5)));
+}
+
+void TestWunosax01Form::firmwareUpdate()
+{
+    MeterBench b;
+    QVERIFY(b.open(2, 2));
+    b.sim->setVersionAfterProgram(3);
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QByteArray image(256 + 2 * b.f.engine()->getBufLen() + 40, Qt::Uninitialized);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + 3) & 0xFF);
+    {
+        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OWUNOSAX01-OS-STM32-v3-x.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    d.show();
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+    QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("<font color = 'red'>Old version</font>"));
+    auto *update = child<QPushButton>(d, "pushButtonUpdate");
+    QCOMPARE(update->text(), QStringLiteral("Upgrade to version: 3"));
+    QVERIFY(update->isVisible());
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    update->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QVERIFY(d.updateFlow()->statusBar()->isVisible());
+
+    // neither OK nor a refused stop question ends the dialog during the upload
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    prompts.answer = QMessageBox::No;
+    d.reject();
+    QVERIFY(d.isVisible());
+    QCOMPARE(prompts.shown, (QStringList{QStringLiteral("Upgrading O.S. Please wait..."),
+                                         QStringLiteral("Do you really wish to stop upgrade ? Module will remain on "
+                                                        "loader mode.")}));
+
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(b.sim->memory().left(image.size()), image);
+    QCOMPARE(d.updateFlow()->statusLabel()->text(), QStringLiteral("Version upgraded successfully."));
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle));
+    // the module is read again after its new firmware starts
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->counterRequests.size(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+    QCOMPARE(b.module->getVersion().majorVersion(), 3);
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestWunosax01Form)
+#include "tst_wunosax01form.moc"

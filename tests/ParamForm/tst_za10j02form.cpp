@@ -1,0 +1,242 @@
+#include <QtTest>
+
+#include "paramformfixture.h"
+#include "za10j02form.h"
+
+#include "IoObj/qin10vio.h"
+#include "IoObj/qtempio.h"
+#include "ModuleObj/qin10vmodule.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QIn10VModule *newModule(ParamFormFixture &f)
+{
+    return f.addModule<QIn10VModule>(QBaseModuleDefs::TypeOza10j02, 0x31, QVersionNumber(2, 4));
+}
+
+QComboBox *combo(const QDialog &d, const char *name)
+{
+    return child<QComboBox>(d, name);
+}
+
+} // namespace
+
+class TestZa10j02Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fillsTheForm();
+    void voltageCoupling_data();
+    void voltageCoupling();
+    void storedValuesNoItemCarries_data();
+    void storedValuesNoItemCarries();
+    void typeAndTemperatureWindow();
+    void linkedInputKeepsItsType();
+    void refusals();
+};
+
+// An analog input with a link cannot become a sensor, nor the reverse.
+void TestZa10j02Form::linkedInputKeepsItsType()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QBaseModule *dimmers = f.addModule(QBaseModuleDefs::TypeOjoq01, 6, QVersionNumber(1));
+    QVERIFY(dimmers);
+    QBaseIo *analog = module->getIn10VIo();
+    QBaseLink *link = f.oif().CreateNewLinkItem(analog, dimmers->getIoOfKind(QBaseIoDefs::TypeDimIo, 0));
+    QVERIFY(link);
+    if (!analog->getLinkList().contains(link))
+        analog->addLink(link, false);
+    QVERIFY(analog->getNumberOfLink() > 0);
+    za10j02form d(nullptr, analog, &f.oif());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeTemperature")->isEnabled());
+}
+
+void TestZa10j02Form::fillsTheForm()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QVERIFY(module);
+    module->setName(QStringLiteral("Light sensor"));
+    module->getIn10VIo()->setName(QStringLiteral("lux"));
+    module->setVoltMin(1.5f);
+    module->setVoltMax(9.0f);
+    module->setDataPeriod(600);
+    module->setDataOffset(10);
+    module->setUnit(QStringLiteral("lm"));
+    module->setMinValue(-20.5f);
+    module->setMaxValue(3000.0f);
+    za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
+    QCOMPARE(d.size(), QSize(518, 418));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of %1").arg(module->getReferenceName()));
+    QCOMPARE(combo(d, "comboBoxVoltMin")->count(), 33);
+    QCOMPARE(combo(d, "comboBoxVoltMin")->itemText(32), QStringLiteral("8.00"));
+    QCOMPARE(combo(d, "comboBoxVoltMax")->itemText(0), QStringLiteral("2.00"));
+    QCOMPARE(combo(d, "comboBoxVoltMax")->itemData(32).toFloat(), 10.0f);
+    QCOMPARE(combo(d, "comboBoxPeriod")->count(), 10);
+    QCOMPARE(combo(d, "comboBoxPeriod")->itemData(9).toInt(), 43200);
+    QCOMPARE(combo(d, "comboBoxOffset")->itemText(5), QStringLiteral("25 %"));
+    QCOMPARE(combo(d, "comboBoxVoltMin")->currentText(), QStringLiteral("1.50"));
+    QCOMPARE(combo(d, "comboBoxVoltMax")->currentText(), QStringLiteral("9.00"));
+    QCOMPARE(combo(d, "comboBoxPeriod")->currentData().toInt(), 600);
+    QCOMPARE(combo(d, "comboBoxOffset")->currentData().toInt(), 10);
+    QCOMPARE(child<QLineEdit>(d, "lineEditName")->text(), QStringLiteral("lux"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditMeasurementUnit")->text(), QStringLiteral("lm"));
+    QCOMPARE(child<QDoubleSpinBox>(d, "spinboxPhysicLow")->value(), -20.5);
+    QVERIFY(child<QRadioButton>(d, "radioButtonTypeAnalog")->isChecked());
+    QVERIFY(child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
+
+    combo(d, "comboBoxPeriod")->setCurrentIndex(combo(d, "comboBoxPeriod")->findData(3600));
+    child<QLineEdit>(d, "lineEditName")->setText(QStringLiteral("outside"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(module->getDataPeriod(), quint16(3600));
+    QCOMPARE(module->getVoltMin(), 1.5f);
+    QCOMPARE(module->getVoltMax(), 9.0f);
+    QCOMPARE(module->getIn10VIo()->getName(), QStringLiteral("outside"));
+}
+
+void TestZa10j02Form::voltageCoupling_data()
+{
+    QTest::addColumn<float>("storedMin");
+    QTest::addColumn<float>("storedMax");
+    QTest::addColumn<QString>("opensMin");
+    QTest::addColumn<QString>("opensMax");
+    QTest::addColumn<QString>("pick");      // "min" or "max"
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("endMin");
+    QTest::addColumn<QString>("endMax");
+    QTest::newRow("minimum pushes the maximum") << 0.0f << 5.0f << "0.00" << "5.00" << "min" << "7.00" << "7.00"
+                                                << "9.00";
+    QTest::newRow("maximum pulls the minimum") << 4.0f << 8.0f << "4.00" << "8.00" << "max" << "3.00" << "1.00"
+                                               << "3.00";
+    QTest::newRow("stored pair too close") << 5.0f << 6.0f << "4.00" << "6.00" << "" << "" << "4.00" << "6.00";
+}
+
+void TestZa10j02Form::voltageCoupling()
+{
+    QFETCH(float, storedMin);
+    QFETCH(float, storedMax);
+    QFETCH(QString, opensMin);
+    QFETCH(QString, opensMax);
+    QFETCH(QString, pick);
+    QFETCH(QString, picked);
+    QFETCH(QString, endMin);
+    QFETCH(QString, endMax);
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->setVoltMin(storedMin);
+    module->setVoltMax(storedMax);
+    za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
+    QCOMPARE(combo(d, "comboBoxVoltMin")->currentText(), opensMin);
+    QCOMPARE(combo(d, "comboBoxVoltMax")->currentText(), opensMax);
+    if (!pick.isEmpty())
+        combo(d, pick == QLatin1String("min") ? "comboBoxVoltMin" : "comboBoxVoltMax")->setCurrentText(picked);
+    QCOMPARE(combo(d, "comboBoxVoltMin")->currentText(), endMin);
+    QCOMPARE(combo(d, "comboBoxVoltMax")->currentText(), endMax);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getVoltMin(), endMin.toFloat());
+    QCOMPARE(module->getVoltMax(), endMax.toFloat());
+}
+
+// A stored voltage off the 0.25 V grid, or a period or offset no item
+// carries, stays as stored unless the user picks an item.
+void TestZa10j02Form::storedValuesNoItemCarries_data()
+{
+    QTest::addColumn<bool>("pickItems");
+    QTest::newRow("left alone") << false;
+    QTest::newRow("items picked") << true;
+}
+
+void TestZa10j02Form::storedValuesNoItemCarries()
+{
+    QFETCH(bool, pickItems);
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->setVoltMin(0.3f);
+    module->setVoltMax(9.9f);
+    module->setDataPeriod(7);
+    module->setDataOffset(3);
+    za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
+    QCOMPARE(combo(d, "comboBoxPeriod")->currentIndex(), -1);
+    QCOMPARE(combo(d, "comboBoxOffset")->currentIndex(), -1);
+    if (pickItems) {
+        combo(d, "comboBoxVoltMin")->setCurrentText(QStringLiteral("1.00"));
+        combo(d, "comboBoxVoltMax")->setCurrentText(QStringLiteral("6.00"));
+        combo(d, "comboBoxPeriod")->setCurrentIndex(0);
+        combo(d, "comboBoxOffset")->setCurrentIndex(1);
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getVoltMin(), pickItems ? 1.0f : 0.3f);
+    QCOMPARE(module->getVoltMax(), pickItems ? 6.0f : 9.9f);
+    QCOMPARE(module->getDataPeriod(), quint16(pickItems ? 5 : 7));
+    QCOMPARE(module->getDataOffset(), quint16(pickItems ? 5 : 3));
+}
+
+void TestZa10j02Form::typeAndTemperatureWindow()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->getIn10VIo()->setName(QStringLiteral("probe"));
+    za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
+    d.show();
+    auto *tool = child<QToolButton>(d, "toolButtonTempParam");
+    QVERIFY(!tool->isVisible());
+    child<QRadioButton>(d, "radioButtonTypeTemperature")->click();
+    QVERIFY(tool->isVisible());
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            title = window->windowTitle();
+            window->reject();
+        }
+    });
+    tool->click();
+    QCOMPARE(title, QStringLiteral("Settings of %1").arg(module->getReferenceName()));
+    child<QRadioButton>(d, "radioButtonTypeAnalog")->click();
+    QVERIFY(!tool->isVisible());
+    child<QRadioButton>(d, "radioButtonTypeTemperature")->click();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getConfigurationType(), In10VTypes::TypeIn10VSensor);
+    // the input's name goes with it to the sensor
+    QCOMPARE(module->getTempIo()->getName(), QStringLiteral("probe"));
+
+    za10j02form again(nullptr, module->getTempIo(), &f.oif());
+    QVERIFY(child<QRadioButton>(again, "radioButtonTypeTemperature")->isChecked());
+    QCOMPARE(child<QLineEdit>(again, "lineEditName")->text(), QStringLiteral("probe"));
+}
+
+void TestZa10j02Form::refusals()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    const struct {
+        QBaseIo *io;
+        MyOifManager *oif;
+        const char *log;
+    } cases[] = {
+        {nullptr, &f.oif(), "No IO provided, abort opening"},
+        {module->getIn10VIo(), nullptr, "No Oif provided, abort opening"},
+    };
+    for (const auto &c : cases) {
+        QTest::ignoreMessage(QtWarningMsg, c.log);
+        za10j02form d(nullptr, c.io, c.oif);
+        d.show();
+        settle();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+}
+
+QTEST_MAIN(TestZa10j02Form)
+#include "tst_za10j02form.moc"
