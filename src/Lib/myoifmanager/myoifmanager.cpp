@@ -280,7 +280,7 @@ const MetaTypeEntry kMetaTypes[] = {
     {"MyHeatingSetPointType", &QTempIo::registerMetaTypes},
 
     {"MyParamOkvoNg", &MyParamOkvoNg::registerMetaTypes},
-    // the older screens' record "MyParamOkvo0xOif" is read as raw bytes and needs no type
+    {"MyParamOkvo0xOif", &MyOifQtDataRecords::registerMetaTypes},
     {"MyParamDoorStation", &MyParamDoorStation::registerMetaTypes},
     {"MyCloudNotificationObj", &MyCloudNotificationObj::registerMetaTypes},
     {"MyParamVoiceControl", &MyParamVoiceControl::registerMetaTypes},

@@ -84,6 +84,22 @@ void joinFirstMaster(const MyOifManager &oif, QBaseModule *added)
         if (module != master && waitsForMaster(module))
             module->setParentModule(master);
 }
+// A master gives up its BeamTalk service beside a network module, as
+// opening a file makes it: made so when either is added, so that a new
+// installation reopens unchanged.
+void keepBeamTalkOffBesideNetworkModule(const MyOifManager &oif)
+{
+    constexpr int kNetworkModule = 93;
+    constexpr qint32 kBeamTalkService = 0x04;
+    if (oif.getModulesOfType(QBaseModuleDefs::ModuleType(kNetworkModule)).isEmpty())
+        return;
+    for (QBaseModule *module : oif.getModuleList()) {
+        if (auto *master = dynamic_cast<MyBaseHuvNgModule *>(module)) {
+            MyParamOjyw &param = master->getParam();
+            param.setServiceOptions(param.getServiceOptions() & ~kBeamTalkService);
+        }
+    }
+}
 } // namespace
 
 bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 number, QVersionNumber version,
@@ -108,6 +124,7 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
     }
     addModule(module);
     joinFirstMaster(*this, module);
+    keepBeamTalkOffBesideNetworkModule(*this);
     markModified();
     return true;
 }

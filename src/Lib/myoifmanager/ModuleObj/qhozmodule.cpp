@@ -196,6 +196,8 @@ int QHoz01Module::getIoCountOfKind(const quint32 &kind) const
     case 0: return getIoCount();
     case QBaseIoDefs::TypeInputIo: return m_inputs.size();
     case QBaseIoDefs::TypeCamIo: return 1;
+    // the display, so that the file can name it among the module's IOs
+    case QBaseIoDefs::TypeHozDisplayIo: return m_display ? 1 : 0;
     default: return 0;
     }
 }
@@ -210,6 +212,7 @@ QBaseIo *QHoz01Module::getIoOfKind(const quint32 &kind, int index) const
     case 0: return getIo(index);
     case QBaseIoDefs::TypeInputIo: return m_inputs.at(index);
     case QBaseIoDefs::TypeCamIo: return m_camera;
+    case QBaseIoDefs::TypeHozDisplayIo: return m_display;
     default: return nullptr;
     }
 }

@@ -19,6 +19,8 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
+#include "ModuleObj/mydoorstationmodule.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
@@ -65,6 +67,54 @@ MyParamNgForOif paramRecord(quint32 serial, int ioType, int ioOffset, const QByt
     r.setIoOffset(ioOffset);
     r.setData(data);
     return r;
+}
+
+// The index by which the reader finds the IO again among its module's IOs of
+// its kind. Some modules answer -1 for an IO they hold; their IO is then
+// named by its place in the module's list of that kind. -1 when the module
+// cannot give the IO back at all.
+int indexAmongItsKind(const QBaseModule &module, const QBaseIo &io)
+{
+    const quint32 kind = quint32(io.getTypeIo());
+    const int index = module.getIoTypeIndex(&io);
+    if (index >= 0 && module.getIoOfKind(kind, index) == &io)
+        return index;
+    const int count = module.getIoCountOfKind(kind);
+    for (int k = 0; k < count; ++k) {
+        if (module.getIoOfKind(kind, k) == &io)
+            return k;
+    }
+    return -1;
+}
+
+// The record that carries a touch screen's parameters.
+bool touchScreenRecord(const QBaseModule &module, QVariant &record)
+{
+    const auto *screen = dynamic_cast<const MyOkvo05Module *>(&module);
+    if (!screen) {
+        qDebug() << "Unable to cast MyOkvo05Module";
+        return false;
+    }
+    MyParamOkvo0xOif param;
+    param.setSerial(int(module.getSerial()));
+    param.setParam(screen->getParam());
+    record = QVariant::fromValue(param);
+    return true;
+}
+
+// The record that carries a door station's device settings.
+bool doorStationRecord(const QBaseModule &module, QVariant &record)
+{
+    const auto *station = dynamic_cast<const MyDoorStationModule *>(&module);
+    if (!station) {
+        qDebug() << "Unable to cast MyDoorStationModule";
+        return false;
+    }
+    MyDoorStationItemForOif item;
+    item.setSerial(int(module.getSerial()));
+    item.setDoorStationItem(station->getDoorStationItem());
+    record = QVariant::fromValue(item);
+    return true;
 }
 
 } // namespace
@@ -126,6 +176,21 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             qWarning() << "Failed to serialize MyParamNgForOif for room";
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
+        // a door station comes back only with its device's settings
+        // a touch screen's parameters and a door station's device settings
+        // go ahead of the module's other records
+        const bool screen = module->getModuleType() == QBaseModuleDefs::TypeOkvo05;
+        const bool station = module->getModuleType() == QBaseModuleDefs::TypeDoorStation;
+        if (screen || station) {
+            QVariant record;
+            if (!(screen ? touchScreenRecord(*module, record) : doorStationRecord(*module, record)))
+                continue;
+            if (!writeQtRecord(device, record)) {
+                qWarning() << (screen ? "Failed to serialize MyParamOkvo0xOif"
+                                      : "Failed to serialize MyDoorStationItemForOif");
+                continue;
+            }
+        }
         if (module->hasVersionedParam()) {
             QByteArray data;
             QDataStream s(&data, QIODevice::WriteOnly);
@@ -143,6 +208,12 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
             if (io->getTypeIo() == 11)
                 continue;
+            const int index = indexAmongItsKind(*module, *io);
+            if (index < 0) {
+                qWarning() << "saveOifToDisk" << "The parameters of an IO its module cannot find are not written"
+                           << io->getName();
+                continue;
+            }
             QByteArray data;
             QDataStream s(&data, QIODevice::WriteOnly);
             s.setByteOrder(QDataStream::BigEndian);
@@ -151,8 +222,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                 qWarning() << "saveOifToDisk" << "Unable to serialize IO param NewGen";
                 continue;
             }
-            const MyParamNgForOif r =
-                paramRecord(module->getSerial(), int(io->getTypeIo()), module->getIoTypeIndex(io), data);
+            const MyParamNgForOif r = paramRecord(module->getSerial(), int(io->getTypeIo()), index, data);
             if (!writeQtRecord(device, QVariant::fromValue(r)))
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }

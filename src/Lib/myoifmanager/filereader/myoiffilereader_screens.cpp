@@ -21,6 +21,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/myokvo05module.h"
+#include "filereader/myoifqtdatarecords.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ModuleObj/tmodule.h"
 #include "ParamObj/qparamokvo.h"
@@ -536,6 +537,16 @@ bool MyOifFileReader::createTkvoLayout()
 
 void MyOifFileReader::loadOkvoParams()
 {
+    // the screens' own records: their parameters as the file holds them
+    for (const QVariant &value : m_tables.getQtData(MyParamOkvo0xOif::typeName())) {
+        if (!value.canConvert<MyParamOkvo0xOif>())
+            continue;
+        const MyParamOkvo0xOif record = value.value<MyParamOkvo0xOif>();
+        if (auto *screen = dynamic_cast<MyOkvo05Module *>(m_installation->getModuleBySerial(quint32(record.getSerial()))))
+            screen->setParam(record.getParam());
+        else
+            qWarning().noquote() << "okvo module not found:" << QString::number(quint32(record.getSerial()), 16);
+    }
     for (QBaseModule *module : m_installation->getModulesOfType(QBaseModuleDefs::TypeOkvo05)) {
         MyOkvo05Module *screen = dynamic_cast<MyOkvo05Module *>(module);
         if (!screen) {

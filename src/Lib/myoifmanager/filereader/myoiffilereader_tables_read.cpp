@@ -11,10 +11,12 @@
 #include <QtDebug>
 
 #include "IoObj/qvarobj.h"
+#include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/tmodule.h"
 #include "IoObj/tin.h"
+#include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "ovbytes.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
@@ -43,6 +45,23 @@ QString recordName(const QByteArray &record)
         name.truncate(end);
     return QString::fromLatin1(name);
 }
+// A door station is built from the first record of its serial that holds
+// the settings of a station kind this program drives; none, no module.
+QBaseModule *doorStationFromRecord(const QList<QVariant> &records, quint32 serial, const TModule &record,
+                                   const QTextCodec *codec)
+{
+    for (const QVariant &value : records) {
+        if (!value.canConvert<MyDoorStationItemForOif>())
+            continue;
+        const MyDoorStationItemForOif item = value.value<MyDoorStationItemForOif>();
+        if (quint32(item.getSerial()) != serial)
+            continue;
+        if (QSharedPointer<MyDoorBirdItem> doorBird = item.getItem().dynamicCast<MyDoorBirdItem>())
+            return new MyDoorBirdModule(&record, doorBird, codec);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool MyOifFileReader::CreateModuleItems()
@@ -70,7 +89,9 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
     record.setBytes(*stored);
 
     QBaseModule *module = nullptr;
-    if (code <= 255 && QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
+    if (code == QBaseModuleDefs::TypeDoorStation)
+        module = doorStationFromRecord(m_tables.getQtData(MyDoorStationItemForOif::typeName()), serial, record, codec);
+    else if (code <= 255 && QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
         module = QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(code), &record, codec);
     if (!module) {
         const QString reference = QBaseModuleDefs::getReferenceNameFromSerial(serial, version);
@@ -249,6 +270,10 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         if (!ios)
             continue;
         QBaseIo *io = module->getIoOfKind(quint32(record.getIoType()), record.getIoOffset());
+        // Older saves named the IO of some modules by -1; when the module has
+        // one IO of that kind, it is that one.
+        if (!io && record.getIoOffset() == -1 && module->getIoCountOfKind(quint32(record.getIoType())) == 1)
+            io = module->getIoOfKind(quint32(record.getIoType()), 0);
         if (!io) {
             qWarning().noquote() << "IO not found with type" << record.getIoType() << "at offset"
                                  << record.getIoOffset() << "from module" << module->getModuleDescription(true, false);

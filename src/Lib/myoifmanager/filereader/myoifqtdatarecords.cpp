@@ -207,6 +207,31 @@ QDataStream &operator>>(QDataStream &s, MyParamNgModuleOif &r)
     return s;
 }
 
+QDataStream &operator<<(QDataStream &s, const MyParamOkvo0xOif &r)
+{
+    s << qint32(1) << qint32(r.m_serial) << r.m_param;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, MyParamOkvo0xOif &r)
+{
+    qint32 version = 0;
+    s >> version;
+    if (version != 1) {
+        qDebug() << "!! version of MyParamOkvo0xOif not handled" << version;
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    qint32 serial = 0;
+    MyParamOkvoNg param;
+    s >> serial >> param;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    r.m_serial = serial;
+    r.m_param = param;
+    return s;
+}
+
 namespace MyOifQtDataRecords {
 
 void registerMetaTypes()
@@ -222,6 +247,8 @@ void registerMetaTypes()
         MyContainerStream::registerStreamOperators<MyParamNgIoOif>("MyParamNgIoOif");
         qRegisterMetaType<MyParamNgModuleOif>("MyParamNgModuleOif");
         MyContainerStream::registerStreamOperators<MyParamNgModuleOif>("MyParamNgModuleOif");
+        qRegisterMetaType<MyParamOkvo0xOif>("MyParamOkvo0xOif");
+        MyContainerStream::registerStreamOperators<MyParamOkvo0xOif>("MyParamOkvo0xOif");
         return true;
     }();
     Q_UNUSED(registered)

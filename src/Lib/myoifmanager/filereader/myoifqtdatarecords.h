@@ -8,6 +8,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "ParamObj/myparamokvong.h"
+
 class MyDoorStationItem;
 
 // The QtData records that belong to the installation file itself: each ties
@@ -110,6 +112,24 @@ private:
     QByteArray m_data;
 };
 
+// The parameters of a touch screen of the newer kind.
+class MyParamOkvo0xOif
+{
+public:
+    static QString typeName() { return QStringLiteral("MyParamOkvo0xOif"); }
+    int getSerial() const { return m_serial; }
+    void setSerial(int serial) { m_serial = serial; }
+    const MyParamOkvoNg &getParam() const { return m_param; }
+    void setParam(const MyParamOkvoNg &param) { m_param = param; }
+
+    friend QDataStream &operator<<(QDataStream &s, const MyParamOkvo0xOif &r);
+    friend QDataStream &operator>>(QDataStream &s, MyParamOkvo0xOif &r);
+
+private:
+    int m_serial = 0;
+    MyParamOkvoNg m_param;
+};
+
 namespace MyOifQtDataRecords {
 // Registers the record kinds above with their stream operators, once.
 void registerMetaTypes();
@@ -120,5 +140,6 @@ Q_DECLARE_METATYPE(MyJyw01AssociateModuleListOif)
 Q_DECLARE_METATYPE(MyParamNgForOif)
 Q_DECLARE_METATYPE(MyParamNgIoOif)
 Q_DECLARE_METATYPE(MyParamNgModuleOif)
+Q_DECLARE_METATYPE(MyParamOkvo0xOif)
 
 #endif // MYOIFQTDATARECORDS_H

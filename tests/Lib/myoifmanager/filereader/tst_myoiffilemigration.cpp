@@ -200,13 +200,15 @@ private slots:
             MyBaseHuvNgModule *first = master(oif, 82, 9);
             MyBaseHuvNgModule *second = master(oif, 82, 2);
             QVERIFY(first && second);
+            if (network)
+                QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(93), 1, QVersionNumber(2)));
+            // the bits as a file of another program may hold them (the
+            // factory clears BeamTalk beside a network module itself)
             for (MyBaseHuvNgModule *m : {first, second}) {
                 MyParamOjyw p = m->getParam();
                 p.setServiceOptions(p.getServiceOptions() | 0x04 | 0x01);
                 m->setParam(p);
             }
-            if (network)
-                QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(93), 1, QVersionNumber(2)));
             QCOMPARE(MyOifFileMigration::disableBeamTalkService(&oif), network);
             for (MyBaseHuvNgModule *m : {first, second}) {
                 QCOMPARE(bool(m->getServiceOptions() & 0x04), !network);

@@ -24,7 +24,11 @@
 #include "globalclass/myfunctionclass.h"
 #include "myglobaldata.h"
 #include "LinkObj/qbaselink.h"
+#include "ModuleObj/mybasehuvngmodule.h"
+#include "ModuleObj/mydoorbirdmodule.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/myroomobject.h"
@@ -383,6 +387,155 @@ private slots:
         QCOMPARE(opened.getCameraList().first()->getUrl().toString(), QStringLiteral("http://192.168.1.20:8080/video"));
     }
 
+    // Some modules answer -1 as the index of an IO they hold. Its versioned
+    // parameters come back from a file written now, and from an older file
+    // that named the IO by that -1.
+    void ioParametersOfModulesThatIndexTheirIoByMinusOne_data()
+    {
+        QTest::addColumn<bool>("olderFile");
+        QTest::newRow("written now") << false;
+        QTest::newRow("older file naming the IO by -1") << true;
+    }
+    void ioParametersOfModulesThatIndexTheirIoByMinusOne()
+    {
+        QFETCH(bool, olderFile);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(44), 7, QVersionNumber(3, 0, 0)));
+        QBaseModule *module = made.getModuleList().last();
+        QBaseIo *io = module->getIo(0);
+        QVERIFY(io);
+        QCOMPARE(module->getIoTypeIndex(io), -1);
+        io->setImgOkvo05(QStringLiteral("door-input.png"), 1);
+        QByteArray file = saveBytes(made);
+        QVERIFY(!file.isEmpty());
+        if (olderFile) {
+            // the record's version, module serial, IO kind and the IO's index
+            const QByteArray written = QByteArray::fromHex("00000001") +
+                                       QByteArray::fromHex(QByteArray::number(module->getSerial(), 16).rightJustified(8, '0')) +
+                                       QByteArray::fromHex(QByteArray::number(int(io->getTypeIo()), 16).rightJustified(8, '0'));
+            const QByteArray at = (written + QByteArray(4, '\0')).toHex();
+            QCOMPARE(file.count(at), 1);
+            file.replace(at, (written + QByteArray(4, '\xff')).toHex());
+        }
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, file));
+        const QBaseModule *reopened = opened.getModuleBySerial(module->getSerial());
+        QVERIFY(reopened && reopened->getIo(0));
+        QCOMPARE(reopened->getIo(0)->getImgOkvo05(1), QStringLiteral("door-input.png"));
+    }
+
+    // Opening gives up a master's BeamTalk service beside a network module;
+    // made so at creation, whichever comes first, the installation reopens
+    // unchanged. Without a network module the service stays.
+    void mastersBesideANetworkModuleReopenUnchanged_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<bool>("beamTalk");
+        QTest::newRow("master first") << QList<int>{82, 93} << false;
+        QTest::newRow("network module first") << QList<int>{93, 84} << false;
+        QTest::newRow("no network module") << QList<int>{82} << true;
+    }
+    void mastersBesideANetworkModuleReopenUnchanged()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(bool, beamTalk);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        MyBaseHuvNgModule *master = nullptr;
+        for (int code : codes) {
+            QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), quint32(code), QVersionNumber(3, 0, 0)));
+            if (auto *m = dynamic_cast<MyBaseHuvNgModule *>(made.getModuleList().last()))
+                master = m;
+        }
+        QVERIFY(master);
+        QCOMPARE(bool(master->getParam().getServiceOptions() & 0x04), beamTalk);
+        const QByteArray first = saveBytes(made);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QVERIFY(!opened.isModified());
+    }
+
+    // The door locks of the door-station modules share the input's kind and
+    // index, so the file cannot name them: their parameters are not written
+    // rather than given to the input, and do not come back yet.
+    void doorLockParametersDoNotReachTheInput()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(62), 5, QVersionNumber(3, 0, 0)));
+        QBaseModule *module = made.getModuleList().last();
+        QBaseIo *input = module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+        QBaseIo *doorLock = module->getIo(2);
+        QVERIFY(input && doorLock && doorLock != input);
+        QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
+        input->setImgOkvo05(QStringLiteral("input.png"), 1);
+        doorLock->setImgOkvo05(QStringLiteral("lock.png"), 1);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saveBytes(made)));
+        const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
+        QVERIFY(back);
+        QCOMPARE(back->getIoOfKind(QBaseIoDefs::TypeInputIo, 0)->getImgOkvo05(1), QStringLiteral("input.png"));
+        QEXPECT_FAIL("", "a door lock's parameters have no record the reader can find", Continue);
+        QCOMPARE(back->getIo(2)->getImgOkvo05(1), QStringLiteral("lock.png"));
+    }
+
+    // A door station comes back as the station it was, with its device's
+    // settings, and saves to the same bytes.
+    void doorStationsComeBack()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        auto item = QSharedPointer<MyDoorBirdItem>::create();
+        item->setMac(QStringLiteral("1C:CA:E3:00:11:22"));
+        item->setHost(QStringLiteral("192.168.1.30"));
+        item->setModel(QStringLiteral("D101"));
+        const quint32 serial = (quint32(QBaseModuleDefs::TypeDoorStation) << 24) | 0x000102u;
+        made.addModule(new MyDoorBirdModule(serial, item));
+        const int ios = made.getModuleList().last()->getIoCount();
+        const QByteArray first = saveBytes(made);
+        QVERIFY(!first.isEmpty());
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        auto *station = dynamic_cast<MyDoorBirdModule *>(opened.getModuleBySerial(serial));
+        QVERIFY2(station, "the door station did not come back");
+        QSharedPointer<MyDoorStationItem> back = station->getDoorStationItem();
+        QVERIFY(back);
+        QCOMPARE(back->getMac(), item->getMac());
+        QCOMPARE(back->getHost(), item->getHost());
+        QCOMPARE(back->getModel(), item->getModel());
+        QCOMPARE(station->getIoCount(), ios);
+        const QStringList madeDump = OifRoundTripDump::of(made);
+        const QStringList openedDump = OifRoundTripDump::of(opened);
+        QVERIFY2(madeDump == openedDump, qPrintable(firstDifferences(madeDump, openedDump)));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // A touch screen's parameters have a record of their own, which the
+    // reader gives back to the screen.
+    void touchScreenParametersHaveTheirRecord()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 9, QVersionNumber(3, 0, 0)));
+        auto *screen = dynamic_cast<MyOkvo05Module *>(made.getModuleList().last());
+        QVERIFY(screen);
+        screen->setMenusToHide(0x15);
+        screen->setReadOnlyPopups(0x3);
+        const QByteArray first = saveBytes(made);
+        QCOMPARE(first.count(QByteArray("MyParamOkvo0xOif").toHex()), 1);
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        auto *back = dynamic_cast<MyOkvo05Module *>(opened.getModuleBySerial(screen->getSerial()));
+        QVERIFY(back);
+        QCOMPARE(back->getMenusToHide(), 0x15);
+        QCOMPARE(back->getReadOnlyPopups(), 0x3);
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
     // The example installation that ships with the program opens and saves
     // to its own bytes on every machine.
     void demoFileSavesToItsOwnBytes_data()
@@ -462,22 +615,8 @@ private slots:
                     f.write(file.second);
             }
         }
-        // IR codes the model holds do not come back yet: compared apart
-        auto irCodes = [](const QStringList &dump) {
-            return dump.filter(QRegularExpression(QStringLiteral("^ir ")));
-        };
-        auto withoutIrCodes = [](QStringList dump) {
-            dump.erase(std::remove_if(dump.begin(), dump.end(),
-                                      [](const QString &line) { return line.startsWith(QLatin1String("ir ")); }),
-                       dump.end());
-            return dump;
-        };
-        const QStringList madeRest = withoutIrCodes(madeDump), openedRest = withoutIrCodes(openedDump);
-        QVERIFY2(madeRest == openedRest, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
-                                                                              firstDifferences(madeRest, openedRest))));
-        QEXPECT_FAIL("", "the IR codes an emitter holds are not read back yet", Continue);
-        QCOMPARE(irCodes(openedDump), irCodes(madeDump));
-        QEXPECT_FAIL("", "a \"Parametre 127\" record of one module changes a flag on the second save", Continue);
+        QVERIFY2(madeDump == openedDump, qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(replay),
+                                                                              firstDifferences(madeDump, openedDump))));
         QVERIFY2(second == first, qPrintable(QStringLiteral("the second save differs from the first; %1\n%2")
                                                  .arg(QString::fromLatin1(replay), firstDifferingLine(first, second))));
         QVERIFY2(!opened.isModified(), ("the reopened installation is marked modified; " + replay).constData());

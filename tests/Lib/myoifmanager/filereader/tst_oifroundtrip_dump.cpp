@@ -11,6 +11,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
@@ -210,6 +211,12 @@ private:
         m_lines << QStringLiteral("    params ") + streamHex([i](QDataStream &s) { i->serializeParam(s); });
         if (auto *text = dynamic_cast<QTextOutputIo *>(i))
             m_lines << QStringLiteral("    texts ") + text->getTexts().join(QLatin1Char('|'));
+        if (auto *emitter = dynamic_cast<QIrEmitIo *>(i)) {
+            QStringList codes;
+            for (const MyCodeIrClass *code : emitter->getIrCodes())
+                codes << (code ? code->getName() : QStringLiteral("(none)"));
+            m_lines << QStringLiteral("    ir codes ") + codes.join(QLatin1Char('|'));
+        }
         links(i->getLinkList());
         if (auto *sensor = dynamic_cast<QTempIo *>(i)) {
             for (const QRegulationLink *r : sensor->getRegulationLinkList()) {

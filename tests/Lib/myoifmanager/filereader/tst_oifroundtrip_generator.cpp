@@ -68,6 +68,18 @@ void OifRoundTripGenerator::addRooms()
     }
 }
 
+namespace {
+bool namedByItsKind(const QBaseModule &module, const QBaseIo &io)
+{
+    const quint32 kind = quint32(io.getTypeIo());
+    for (int k = 0; k < module.getIoCountOfKind(kind); ++k) {
+        if (module.getIoOfKind(kind, k) == &io)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void OifRoundTripGenerator::addModules()
 {
     QList<int> codes;
@@ -97,6 +109,11 @@ void OifRoundTripGenerator::addModules()
             m_iosByType[int(io->getTypeIo())] << io;
             if (m_rng.bounded(3u) == 0)
                 io->setRoom(pick(m_rooms));
+            // the touch screens' picture, one of the IO's versioned
+            // parameters, on the IOs the file can name by their kind (the
+            // door locks of the door-station modules cannot be named yet)
+            if (m_rng.bounded(2u) == 0 && namedByItsKind(*module, *io))
+                io->setImgOkvo05(QStringLiteral("io-%1.png").arg(m_rng.bounded(1000u)), 1);
         }
     }
 }
@@ -314,9 +331,14 @@ void OifRoundTripGenerator::addGlobalData()
         MyCodeIrClass code;
         code.setName(QStringLiteral("IR %1").arg(c));
         code.setCodeByte19(quint8(m_rng.bounded(256u)));
-        // a number of its own until the save gives it its record
-        code.setOv2Offset(60000 + c);
-        data->addIrCode(code);
+        // A new code has offset 0 until the save gives it its record; the
+        // emitter is handed the stored code through a number of its own.
+        const int id = data->addIrCode(code);
+        MyCodeIrClass stored;
+        if (!data->getIrCodeById(stored, id))
+            continue;
+        stored.setOv2Offset(60000 + c);
+        data->updateIrCode(stored, id);
         emitter->addIrCode(data->getIrCodePtrByOv2Offset(60000 + c));
     }
     QList<MyTempPlageItem> plages;
