@@ -1,6 +1,7 @@
 #include "b1form.h"
 #include "ui_b1form.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qb1module.h"
 
 b1form::b1form(QWidget *parent, QBaseIo *io)

@@ -1,6 +1,7 @@
 #include "b2form.h"
 #include "ui_b2form.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qb2module.h"
 
 b2form::b2form(QWidget *parent, QBaseIo *io)

@@ -1,6 +1,7 @@
 #include "b4form.h"
 #include "ui_b4form.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qb4module.h"
 
 b4form::b4form(QWidget *parent, QBaseIo *io)

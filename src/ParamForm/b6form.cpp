@@ -1,6 +1,7 @@
 #include "b6form.h"
 #include "ui_b6form.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qb6module.h"
 
 b6form::b6form(QWidget *parent, QBaseIo *io)

@@ -1,6 +1,7 @@
 #include "bxformbase.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDebug>
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
+
+#include <iterator>
 
 #include "IoObj/qinputio.h"
 #include "ModuleObj/mybxbasemodule.h"
@@ -86,7 +89,7 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
         return;
     }
     m_module = module;
-    m_param = dynamic_cast<QParamBacklight *>(module->getParam());
+    m_param = module->getBacklightParam();
 
     setWindowTitle(tr("Settings of %1").arg(module->getReferenceName()));
     widgets.type->setText(module->getReferenceName());

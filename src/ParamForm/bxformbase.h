@@ -60,7 +60,7 @@ struct BxFormWidgets {
 // (the push-button family) of the module. The four models differ only in the
 // few points their Traits give.
 // The widgets every model's form holds under the same names.
-template <typename Ui> BxFormWidgets bxCommonWidgets(const Ui *ui)
+template <typename Form> BxFormWidgets bxCommonWidgets(const Form *ui)
 {
     BxFormWidgets w{};
     w.moduleName = ui->lineEditModuleName;

@@ -54,9 +54,9 @@ template <typename T> T *row(const QWidget &d, int keys, const char *stem, int k
     return child<T>(d, name.toLatin1().constData());
 }
 
-QParamBacklight *paramOf(QBaseModule *module)
+QParamBacklight *paramOf(MyBxBaseModule *module)
 {
-    return dynamic_cast<QParamBacklight *>(module->getParam());
+    return module->getBacklightParam();
 }
 
 QString terminal(const char *text, const char *ground)
@@ -145,7 +145,7 @@ void TestBxForms::formsAsDesigned()
         QVERIFY(!d->findChild<QWidget *>(QStringLiteral("lineEditInput%1").arg(keys + 1)));
     QCOMPARE(child<QLineEdit>(*d, "lineEditModuleName")->maxLength(), QLineEdit().maxLength());
     QTEST(child<QLineEdit>(*d, "lineEditModuleName")->font().bold(), "boldModuleName");
-    QVERIFY(!child<QLineEdit>(*d, "lineEditInput" + QByteArray(keys == 1 ? "" : "1"))->font().bold());
+    QVERIFY(!row<QLineEdit>(*d, keys, "lineEditInput", 1)->font().bold());
 
     for (const char *name : {"spinBoxDayOff", "spinBoxNightOff", "spinBoxDayOn", "spinBoxNightOn"}) {
         auto *spin = child<QSpinBox>(*d, name);
