@@ -6,6 +6,10 @@
 #include "IoObj/qbaseiodefs.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "b1form.h"
+#include "b2form.h"
+#include "b4form.h"
+#include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qelecio.h"
@@ -165,6 +169,10 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOyok02, &openWithIo<ziq02form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOziq04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOyok04, &openWithIo<ziq04form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeB1, &openWithIo<b1form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeB2, &openWithIo<b2form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeB4, &openWithIo<b4form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeB6, &openWithIo<b6form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOvoxal02, &openVoxAl02, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLineEdit>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -54,14 +55,27 @@ inline bool allRowsFit(int rows, const std::function<bool(int)> &hasInput, const
 
 // User nights follow the two times, astronomical ones the sun; without a
 // night the night intensities do not apply either.
-inline void applyNightMode(QWidget *dialog, int mode, const QStringList &nightIntensities)
+// False, changing nothing, for a mode the modules do not know.
+inline bool applyNightMode(int mode, const QList<QWidget *> &times, const QList<QWidget *> &nightIntensities)
 {
     if (mode < 0 || mode > 2)
-        return;
+        return false;
+    for (QWidget *time : times)
+        time->setEnabled(mode == 2);
+    for (QWidget *intensity : nightIntensities)
+        intensity->setEnabled(mode != 0);
+    return true;
+}
+
+inline void applyNightMode(QWidget *dialog, int mode, const QStringList &nightIntensities)
+{
+    QList<QWidget *> times;
     for (const char *name : {"timeEditBegin", "timeEditEnd"})
-        dialog->findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(mode == 2);
+        times << dialog->findChild<QWidget *>(QString::fromLatin1(name));
+    QList<QWidget *> intensities;
     for (const QString &name : nightIntensities)
-        dialog->findChild<QWidget *>(name)->setEnabled(mode != 0);
+        intensities << dialog->findChild<QWidget *>(name);
+    applyNightMode(mode, times, intensities);
 }
 
 } // namespace KeyRows

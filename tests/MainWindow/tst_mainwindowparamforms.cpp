@@ -123,6 +123,7 @@ private slots:
     void importedModbusDeviceIsSavedWithTheInterface();
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
+    void pushButtonEditRedrawsItsKeys();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -177,6 +178,10 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     for (const auto &k : keys)
         QTest::addRow("push buttons %d", k.first)
             << k.first << int(QBaseIoDefs::TypeInputIo) << QString::fromLatin1(k.second) << "lineEditName";
+    const QList<QPair<int, const char *>> classic{{2, "b1form"}, {3, "b2form"}, {4, "b4form"}, {5, "b6form"}};
+    for (const auto &k : classic)
+        QTest::addRow("classic push buttons %d", k.first)
+            << k.first << int(QBaseIoDefs::TypeInputIo) << QString::fromLatin1(k.second) << "lineEditModuleName";
     QTest::newRow("touch screen, module") << int(QBaseModuleDefs::TypeOkvo05) << -1 << "okvo05form"
                                           << "lineEditModuleName";
     QTest::newRow("three-phase meter") << int(QBaseModuleDefs::TypeOwunosax01) << int(QBaseIoDefs::TypeElecIo)
@@ -369,6 +374,28 @@ void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
         QCOMPARE(oif->isModified(), accepted);
         QCOMPARE(io->getName(), accepted ? QStringLiteral("after") : QStringLiteral("before"));
     }
+}
+
+// The key nodes of both trees show the names the dialog stored.
+void TestMainWindowParamForms::pushButtonEditRedrawsItsKeys()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeB4, 0x21, QVersionNumber(6, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    m_window->drawTrees();
+    oif->setModified(false);
+    QBaseIo *led = module->getIo(4 + 2);
+    QNodeData node(3, led, 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("lineEditInput2"))->setText(QStringLiteral("Hall key"));
+        d->findChild<QLineEdit *>(QStringLiteral("lineEditOutput3"))->setText(QStringLiteral("Hall LED"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("b4form"));
+    QVERIFY(oif->isModified());
+    QTRY_VERIFY_WITH_TIMEOUT(treeShows(*m_window, QStringLiteral("Hall key")), 10000);
+    QVERIFY(treeShows(*m_window, QStringLiteral("Hall LED")));
 }
 
 QTEST_MAIN(TestMainWindowParamForms)

@@ -40,6 +40,7 @@ public:
     virtual void createIos() = 0;
 
     int getPushButtonFamily() const { return m_pushButtonFamily; }
+    QParamBacklight *getBacklightParam() const { return m_backlight; }
 
     // One-segment virtual version (248 + version code) of a family.
     static QVersionNumber createVirtualVersion(int family);
