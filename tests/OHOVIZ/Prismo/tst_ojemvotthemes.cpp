@@ -2,6 +2,7 @@
 
 #include "../hovizimagedb.h"
 #include "Prismo/MainWindow/flatimagesource.h"
+#include "Prismo/MainWindow/ojemvotcolormodel.h"
 #include "Prismo/MainWindow/ojemvotthemetable.h"
 
 // The compiled-in colour themes and the recolouring of the flat pictures.
@@ -9,6 +10,7 @@ class TestOjemvotThemes : public QObject {
     Q_OBJECT
 private slots:
     void shippedThemes();
+    void selectorModel();
     void findThemeName_data();
     void findThemeName();
     void addingANameTwiceReplacesItsColours();
@@ -28,6 +30,24 @@ void TestOjemvotThemes::shippedThemes()
     QCOMPARE(table.background(QStringLiteral("Eggplant")), QColor(0x46, 0x2D, 0x31));
     QCOMPARE(table.foreground(QStringLiteral("Eggplant")), QColor(0xA1, 0xB6, 0x37));
     QVERIFY(!table.colors(QStringLiteral("No such theme")).background.isValid());
+}
+
+void TestOjemvotThemes::selectorModel()
+{
+    OjemvotColorModel model;
+    QCOMPARE(model.rowCount(), 33);
+    QCOMPARE(model.data(model.index(11)).toString(), QStringLiteral("Dried Humus"));
+    QVERIFY(!model.data(model.index(0), Qt::ToolTipRole).isValid());
+    QVERIFY(!model.data(QModelIndex()).isValid());
+    // "Pure White": a white square with black letters
+    const QImage swatch = model.data(model.index(4), Qt::DecorationRole).value<QPixmap>().toImage();
+    QCOMPARE(swatch.size(), QSize(32, 32));
+    QCOMPARE(swatch.pixelColor(0, 0), QColor(Qt::white));
+    bool dark = false;
+    for (int y = 0; y < 32 && !dark; ++y)
+        for (int x = 0; x < 32 && !dark; ++x)
+            dark = qGray(swatch.pixel(x, y)) < 64;
+    QVERIFY(dark);
 }
 
 void TestOjemvotThemes::findThemeName_data()
