@@ -77,7 +77,11 @@ public:
     bool loadOif(const QString &path);
     bool save();
     bool saveAs(bool updateDate, bool rebuild);
-    bool prepareImagesForSave() { return true; }
+    // The LCD push-buttons' picture lists follow their tiles into the file.
+    bool prepareImagesForSave();
+    // After a read: picture keys of this PC's images database from their
+    // names, and the colour modules' themes from their colours.
+    void resolveLcdPictures(OifDbImagesManager &images);
     void oifAfterReadStuff(OifDbImagesManager &images);
     // Asks whether to save a modified installation before it is replaced;
     // true when the caller may go on.

@@ -158,6 +158,7 @@ bool MainWindow::loadOif(const QString &requested)
 void MainWindow::oifAfterReadStuff(OifDbImagesManager &images)
 {
     myDbUtils(m_oif, &images).convertOv2ImagetoDbImage();
+    resolveLcdPictures(images);
     writeConversionReport(QString());
 }
 

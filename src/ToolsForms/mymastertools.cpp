@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include "mylcdcontentsender.h"
 #include "myreadappform.h"
 #include "myscanform.h"
 #include "mysendform.h"
@@ -15,7 +16,9 @@ MyMasterTools::MyMasterTools(UserPrompts *prompts)
 
 int MyMasterTools::runSend(QWidget *parent, MyTreatComPc *engine, const QString &file, int *endAction)
 {
+    MyEngineLcdContentSender lcdSender(engine);
     auto *dialog = new MySendForm(parent, engine, file, m_prompts);
+    dialog->setLcdSender(&lcdSender);
     dialog->setModal(true);
     const int result = dialog->exec();
     if (endAction)

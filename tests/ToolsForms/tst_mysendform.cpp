@@ -4,13 +4,21 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../OHOVIZ/hovizimagedb.h"
+#include "IoObj/qhovizoutio.h"
 #include "IoObj/qiremitio.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qiremitmodule.h"
 #include "globalclass/mycodeirclass.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myfilemanagerclient.h"
+#include "myfontmanager.h"
 #include "myglobaldata.h"
+#include "mylcdcontentsender.h"
+#include "mysendhovizimagemanager.h"
+#include "qinisettings.h"
+#include "simlcdmodule.h"
 #include "myframeconstants.h"
 #include "mysendform.h"
 #include "mytaskbarbutton.h"
@@ -312,6 +320,51 @@ private slots:
         QCOMPARE(iconOf(dialog.data(), irRow), QStringLiteral(":/Icons/YesVGreen"));
         QCOMPARE(onTheBus->irMemory().left(table.size()), table);
         QVERIFY(!emitter->isAway());
+        QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
+    }
+
+    void lcdPicturesAndFontsReachTheModule()
+    {
+        HovizImageDb db;
+        QTemporaryDir fonts;
+        QIniSettings::setBundledDataPathOverride(fonts.path());
+        QDir().mkpath(fonts.filePath(QStringLiteral("font")));
+        const QByteArray header = QByteArray("font cp") + QByteArray::number(f.oif->getParamGlobal()->getCodePage());
+        const int index = MyFontManager::codePageIndex(f.oif->getParamGlobal()->getCodePage());
+        for (int size = 0; size < 3; ++size) {
+            QFile font(MyFontManager::getFontFilename(quint16(index), MyFontManager::FontSize(size),
+                                                      QBaseModuleDefs::TypeOhoviz01));
+            QVERIFY(font.open(QIODevice::WriteOnly));
+            font.write(header + QByteArray(2000, char('a' + size)));
+        }
+        auto *lcd = dynamic_cast<QHovizModule *>(f.addModule(QBaseModuleDefs::TypeOhoviz01, 0x401, QVersionNumber(2, 0)));
+        QVERIFY(lcd);
+        const quint32 key = db.add(QStringLiteral("lamp.bmp"), QSize(20, 10), Qt::red);
+        for (int i = 0; i < QHovizModule::kKeyCount; ++i)
+            static_cast<QHovizOutIo *>(lcd->getOutputIo(i))->setHovizOutType(i == 0 ? 1 : 0);
+        static_cast<QHovizOutIo *>(lcd->getOutputIo(0))->setDbImageId1(key);
+        static_cast<QHovizOutIo *>(lcd->getOutputIo(0))->setDbImageId2(key);
+        OifDbImagesManager images;
+        const QByteArray pictures = MySendHovizImageManager(&images).getImageByteArray(lcd);
+        QVERIFY(!pictures.isEmpty());
+        auto *onTheBus = new SimLcdModule(lcd->getSerial(), 38);
+        f.master->addModule(onTheBus);
+
+        ScriptedPrompts prompts;
+        MyEngineLcdContentSender sender(f.engine.data());
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        dialog->setLcdSender(&sender);
+        QVERIFY(waitEnd(dialog.data(), 60000));
+        QIniSettings::setBundledDataPathOverride(QString());
+        const QString name = lcd->getModuleDescription(false, false);
+        QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking images of %1 (%2)...").arg(name, lcd->getReferenceName())),
+                 QStringLiteral(":/Icons/YesVGreen"));
+        QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking fonts of %1 (%2)...").arg(name, lcd->getReferenceName())),
+                 QStringLiteral(":/Icons/YesVGreen"));
+        QCOMPARE(onTheBus->flash().mid(0x100000, pictures.size()), pictures);
+        QVERIFY(onTheBus->flash().mid(0x178000, 2000).startsWith(header));
+        QVERIFY(onTheBus->flash().mid(0x160000, 2000).startsWith(header));
+        QVERIFY(onTheBus->unerasedWrites().isEmpty());
         QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
     }
 

@@ -26,13 +26,13 @@ inline MyHovizMenu::FramePtr frameOf(const MyHovizMenu &menu, int function)
 }
 
 // Picture i is "<name>.bmp" at index 100 + i.
-inline QList<MyHovizPictureEntry> pictures(const QStringList &names)
+inline QList<HovizPicture> pictures(const QStringList &names)
 {
-    QList<MyHovizPictureEntry> list;
+    QList<HovizPicture> list;
     for (int i = 0; i < names.size(); ++i) {
-        MyHovizPictureEntry e;
-        e.pictureIndex = 100 + i;
-        e.fileName = names.at(i) + QStringLiteral(".bmp");
+        HovizPicture e;
+        e.position = 100 + i;
+        e.imageName = names.at(i) + QStringLiteral(".bmp");
         list.append(e);
     }
     return list;

@@ -231,6 +231,10 @@ public:
     virtual ComError subTask_SendOkvoOSFile(QBaseModule *module, QFile *file, const QPair<QString, QString> &names);
     virtual ComError subTask_SendOxwArmOSFile(QBaseModule *carrier, quint32 target, QByteArray image);
     virtual ComError subTask_SendEspOsFile(QBaseModule *module, QByteArray file);
+    // The pictures and the fonts of an LCD push-button module, each written
+    // only where the module's memory differs from what it must hold.
+    virtual ComError subTask_SendHOVIZlmage(QBaseModule *module, bool force);
+    virtual ComError subTask_SendHOVIZFont(QBaseModule *module, bool force);
 
     // The FTP address an IP module takes its files at.
     static QUrl ftpUploadUrl(quint8 moduleType, const QHostAddress &address, const QString &remoteName,
@@ -266,6 +270,8 @@ private slots:
     void cb_treat_subTaskWriteIr(MyFrameDec frame);
     void cb_treat_subTaskSendOxwArmOs(MyFrameDec frame);
     void cb_treat_subTaskSendEspOs(MyFrameDec frame);
+    void cb_treat_subTaskHoVizImage(MyFrameDec frame);
+    void cb_treat_subTaskFont(MyFrameDec frame);
 
 private:
     void startLog();
@@ -295,6 +301,19 @@ private:
     ComError sendEspChunk();
     ComError sendIrBlock(quint8 op);
     void finishFtpUpload(returnOfTaskStatus status, const QString &text);
+    // LCD push-button uploads: one memory area (images, screensaver or a
+    // font) is erased sector by sector, then written in link-sized blocks.
+    struct LcdArea {
+        QByteArray bytes;
+        quint32 base = 0;
+        QList<QPair<quint32, quint8>> erases; // address, units of 1 KiB
+    };
+    bool lcdChecksumMatches(const MyFrameDec &answer, const LcdArea &area, bool *failed);
+    ComError askLcdChecksum(const LcdArea &area);
+    ComError eraseLcdSector(const LcdArea &area, int index);
+    ComError writeLcdBlock(const LcdArea &area, quint32 offset, qint8 retries);
+    bool lcdAreaFits(const LcdArea &area, int areaEnd, const QString &what);
+    void lcdInfo(const QString &text, int step, ComError error = NoError);
 
     retryParams m_retryDefault{20, 3, MyFrameDecEnum::COACKN};
     retryParams m_retryLong{40, 4, MyFrameDecEnum::COACKN};
@@ -360,6 +379,16 @@ private:
         QNetworkAccessManager *manager = nullptr;
         QNetworkReply *reply = nullptr;
     } m_ftp;
+    struct LcdState {
+        QBaseModule *module = nullptr;
+        bool force = false;
+        int step = 0;
+        LcdArea area;
+        quint32 offset = 0;   // bytes of the area written so far
+        int erased = 0;       // sectors of the area erased so far
+        int font = 0;         // the font being written (fonts only)
+        QList<LcdArea> fonts; // small, medium, big (fonts only)
+    } m_lcd;
 
     quint16 m_ftpPort = 21;
     QTimer m_retryTimer;

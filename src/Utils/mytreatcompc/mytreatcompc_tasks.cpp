@@ -105,6 +105,12 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
     case SubTaskSendEspOs:
         cb_treat_subTaskSendEspOs(frame);
         break;
+    case SubTaskHoVizImage:
+        cb_treat_subTaskHoVizImage(frame);
+        break;
+    case SubTaskFont:
+        cb_treat_subTaskFont(frame);
+        break;
     default:
         qDebug() << "Error: subTask not defined" << int(m_currentSubTask);
         closeSubTaskQueued(TaskError);

@@ -8,15 +8,17 @@
 
 class QParamHoVizOut;
 
-// One picture of an LCD tile in the module's picture table.
-struct MyHovizPictureEntry {
-    int imageId = -1;       // images database id, -1 until looked up
-    int pictureIndex = 0;   // index in the picture table
-    int flag = 0;
-    QString fileName;
-    bool operator==(const MyHovizPictureEntry &o) const
+// One picture of an LCD push-button module's picture list, or of one tile's.
+struct HovizPicture {
+    static constexpr quint32 kUnresolved = 0xFFFFFFFF;
+    quint32 imageId = kUnresolved; // images database key, local to this PC
+    int position = 0;              // 1-based place in the module's list as the file keeps it
+    bool transparent = false;      // converted to ARGB before the raw conversion
+    QString imageName;
+    bool operator==(const HovizPicture &o) const
     {
-        return imageId == o.imageId && pictureIndex == o.pictureIndex && flag == o.flag && fileName == o.fileName;
+        return imageId == o.imageId && position == o.position && transparent == o.transparent
+            && imageName == o.imageName;
     }
 };
 
@@ -52,14 +54,14 @@ public:
     quint32 getDbImageId2() const { return m_dbImageId2; }
     void setDbImageId1(quint32 id) { m_dbImageId1 = id; }
     void setDbImageId2(quint32 id) { m_dbImageId2 = id; }
-    QList<MyHovizPictureEntry> getPictureList() const { return m_pictures; }
-    void setPictureList(const QList<MyHovizPictureEntry> &list) { m_pictures = list; }
-    void addPicture(const MyHovizPictureEntry &entry) { m_pictures.append(entry); }
+    QList<HovizPicture> getPictureList() const { return m_pictures; }
+    void setPictureList(const QList<HovizPicture> &list) { m_pictures = list; }
+    void addPicture(const HovizPicture &entry) { m_pictures.append(entry); }
     void addPicture(const QString &fileName, int fatPosition = 0)
     {
-        MyHovizPictureEntry entry;
-        entry.pictureIndex = fatPosition;
-        entry.fileName = fileName;
+        HovizPicture entry;
+        entry.position = fatPosition;
+        entry.imageName = fileName;
         m_pictures.append(entry);
     }
     QParamHoVizOut *getTileParam() const { return m_tileParam; }
@@ -76,7 +78,7 @@ private:
     quint32 m_dbImageId2 = 0;
     int m_hovizOutType = OutNone;
     QBaseIo *m_linkedIo = nullptr;
-    QList<MyHovizPictureEntry> m_pictures;
+    QList<HovizPicture> m_pictures;
     quint8 m_tileState = 0;
 };
 

@@ -184,18 +184,18 @@ void QHovizModule::setTileState(quint8 index, quint8 state)
 
 int QHovizModule::findPictureById(const int &id) const
 {
-    for (const PictureEntry &e : m_pictures) {
-        if (e.imageId == id)
-            return e.pictureIndex;
+    for (const HovizPicture &e : m_pictures) {
+        if (id >= 0 && e.imageId == quint32(id))
+            return e.position;
     }
     return -1;
 }
 
 int QHovizModule::findPictureByName(const QString &name, bool exact) const
 {
-    for (const PictureEntry &e : m_pictures) {
-        if (exact ? e.fileName == name : e.fileName.startsWith(name))
-            return e.pictureIndex;
+    for (const HovizPicture &e : m_pictures) {
+        if (exact ? e.imageName == name : e.imageName.startsWith(name))
+            return e.position;
     }
     return -1;
 }
@@ -203,8 +203,8 @@ int QHovizModule::findPictureByName(const QString &name, bool exact) const
 QStringList QHovizModule::getPictureFatList() const
 {
     QStringList names;
-    for (const PictureEntry &e : m_pictures)
-        names << e.fileName;
+    for (const HovizPicture &e : m_pictures)
+        names << e.imageName;
     return names;
 }
 
@@ -212,9 +212,9 @@ void QHovizModule::setPictureFatList(const QStringList &names)
 {
     m_pictures.clear();
     for (int i = 0; i < names.size(); ++i) {
-        PictureEntry e;
-        e.pictureIndex = i + 1;
-        e.fileName = names.at(i);
+        HovizPicture e;
+        e.position = i + 1;
+        e.imageName = names.at(i);
         m_pictures.append(e);
     }
 }

@@ -33,9 +33,6 @@ public:
     static constexpr int kSensorIndex = 6;
     static constexpr int kFirstOutputIndex = 7;
 
-    // id, picture offset (what a frame points at), flag, file name
-    typedef MyHovizPictureEntry PictureEntry;
-
     QHovizModule(const TModule *record, const QTextCodec *codec);
     QHovizModule(quint32 serial, QVersionNumber version);
     ~QHovizModule() override;
@@ -79,8 +76,8 @@ public:
     int getTileStateMask() const;
     void setTileState(quint8 index, quint8 state);
 
-    QList<PictureEntry> getPictureList() const { return m_pictures; }
-    void setPictureList(const QList<PictureEntry> &list) { m_pictures = list; }
+    QList<HovizPicture> getPictureList() const { return m_pictures; }
+    void setPictureList(const QList<HovizPicture> &list) { m_pictures = list; }
     int findPictureById(const int &id) const;
     int findPictureByName(const QString &name, bool exact) const;
     int getImageFatOffset(const QString &name) const { return findPictureByName(name, false); }
@@ -118,7 +115,7 @@ private:
     QList<QHovizOutIo *> m_outputs;
     QDummyIo *m_backlightPlaceholder = nullptr;
     bool m_hasSensor = false;
-    QList<PictureEntry> m_pictures;
+    QList<HovizPicture> m_pictures;
     QJemvotCollection::EnumType m_collection = QJemvotCollection::Custom;
     QString m_screensaverImageName;
     QString m_theme;

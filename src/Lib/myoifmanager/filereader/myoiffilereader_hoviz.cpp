@@ -176,19 +176,19 @@ bool MyOifFileReader::createPictureAndPictureList(const QTextCodec *codec)
                 continue;
             }
             int previous = -1;
-            for (const MyHovizPictureEntry &picture : out->getPictureList()) {
-                int index = pictureIndex.value(picture.fileName, -1);
+            for (const HovizPicture &picture : out->getPictureList()) {
+                int index = pictureIndex.value(picture.imageName, -1);
                 if (index < 0) {
-                    index = m_tables.AddInTable(OvTablePictures, pictureRecord(picture.fileName, codec));
+                    index = m_tables.AddInTable(OvTablePictures, pictureRecord(picture.imageName, codec));
                     if (index < 0)
                         break;
-                    pictureIndex.insert(picture.fileName, index);
+                    pictureIndex.insert(picture.imageName, index);
                 }
                 QByteArray element(kListRecordSize, '\0');
                 OvBytes::putU8(element, 0, 1);
                 OvBytes::putU8(element, kListTable, OvTablePictures);
                 OvBytes::putLe16(element, kListPicture, quint16(index));
-                OvBytes::putLe16(element, kListFatPosition, quint16(fat.indexOf(picture.fileName) + 1));
+                OvBytes::putLe16(element, kListFatPosition, quint16(fat.indexOf(picture.imageName) + 1));
                 const int elementIndex = m_tables.AddInTable(OvTablePictList, element);
                 if (elementIndex < 0)
                     break;

@@ -299,10 +299,10 @@ void TestQHovizModule::mainTileShowsNameAndValue()
 void TestQHovizModule::pictureLookups()
 {
     QJemvot02Module m(0x2900000E, QVersionNumber(3));
-    MyHovizPictureEntry a;
+    HovizPicture a;
     a.imageId = 5;
-    a.pictureIndex = 12;
-    a.fileName = QStringLiteral("therm_00_maxi.png");
+    a.position = 12;
+    a.imageName = QStringLiteral("therm_00_maxi.png");
     m.setPictureList({a});
     QCOMPARE(m.findPictureByName(QStringLiteral("therm_00_maxi"), false), 12);
     QCOMPARE(m.findPictureByName(QStringLiteral("therm_00_maxi"), true), -1);

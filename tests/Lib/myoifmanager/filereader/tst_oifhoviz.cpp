@@ -62,8 +62,8 @@ QStringList describe(QHovizModule *module)
     for (int i = 0; i < 6; ++i) {
         QHovizOutIo *out = tile(module, i);
         QStringList pictures;
-        for (const MyHovizPictureEntry &p : out->getPictureList())
-            pictures << p.fileName;
+        for (const HovizPicture &p : out->getPictureList())
+            pictures << p.imageName;
         const QBaseIo *linked = out->getLinkedIo();
         lines << QStringLiteral("tile %1 kind %2 link %3 pictures %4")
                      .arg(i)
@@ -177,9 +177,9 @@ void TestOifHoviz::lcdButtonsRoundTrip()
     QVERIFY(hoviz->getScreenLayout());
     // the tiles' pictures know their place in the module's list, which the
     // menu pages use
-    const QList<MyHovizPictureEntry> second = tile(hoviz, 1)->getPictureList();
-    QCOMPARE(second.at(0).pictureIndex, 2);
-    QCOMPARE(second.at(1).pictureIndex, 4);
+    const QList<HovizPicture> second = tile(hoviz, 1)->getPictureList();
+    QCOMPARE(second.at(0).position, 2);
+    QCOMPARE(second.at(1).position, 4);
     QCOMPARE(hoviz->getImageFatOffset(QStringLiteral("icons/fan.bmp")), 5);
 
     QCOMPARE(saveOifBytes(b), first);
@@ -327,8 +327,8 @@ void TestOifHoviz::hostilePictureListsEnd()
         MyOifManager b;
         QVERIFY2(openOifBytes(b, hostile), c.name);
         QStringList names;
-        for (const MyHovizPictureEntry &p : tile(lcd(b, kHoviz), 0)->getPictureList())
-            names << p.fileName;
+        for (const HovizPicture &p : tile(lcd(b, kHoviz), 0)->getPictureList())
+            names << p.imageName;
         QCOMPARE(names, c.pictures);
         QVERIFY2(log.containsPart(c.message), c.name);
         // the other tiles are read all the same
@@ -366,8 +366,8 @@ void TestOifHoviz::pictureNamesStayInImagesDirectory()
     MyOifManager b;
     QVERIFY(openOifBytes(b, saveOifBytes(a)));
     QStringList names;
-    for (const MyHovizPictureEntry &p : tile(lcd(b, kHoviz), 0)->getPictureList())
-        names << p.fileName;
+    for (const HovizPicture &p : tile(lcd(b, kHoviz), 0)->getPictureList())
+        names << p.imageName;
     QCOMPARE(names, read.isEmpty() ? QStringList() : QStringList{read});
     QVERIFY(!lcd(b, kHoviz)->getScreensaverImageName().contains(QStringLiteral("..")));
 }

@@ -134,9 +134,9 @@ void MyHovizMenuMain::setTileFrameData(FramePtr frame, const QHovizModule *modul
         frame->setText(tile->isNameDisplayed() ? out->getName() : QString());
         frame->setTextAlign(tile->getTextAlignment());
         frame->setFont(tile->getTextSize());
-        const QList<MyHovizPictureEntry> pictures = out->getPictureList();
+        const QList<HovizPicture> pictures = out->getPictureList();
         if (pictures.size() > 1)
-            frame->setImgFatOffset(pictures.last().pictureIndex);
+            frame->setImgFatOffset(pictures.last().position);
         break;
     }
     case QHovizOutIo::OutTemperature:
@@ -204,9 +204,9 @@ bool MyHovizMenuMain::updatetFrameData(FramePtr frame)
     QHovizOutIo *out = frame->getOutputIo();
     QBaseIo *linked = frame->getLinkedIo();
     const bool on = linked == out ? out->isStatusOn() : linked->isStatusOn();
-    const QList<MyHovizPictureEntry> pictures = out->getPictureList();
+    const QList<HovizPicture> pictures = out->getPictureList();
     if (pictures.size() > 1)
-        frame->setImgFatOffset(on ? pictures.first().pictureIndex : pictures.last().pictureIndex);
+        frame->setImgFatOffset(on ? pictures.first().position : pictures.last().position);
     const QParamHoVizOut *tile = out->getTileParam();
     QString text = tile && tile->isNameDisplayed() ? out->getName() : QString();
     if (tile && tile->isValueDisplayed()) {

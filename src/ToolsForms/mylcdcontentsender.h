@@ -1,0 +1,24 @@
+#ifndef MYLCDCONTENTSENDER_H
+#define MYLCDCONTENTSENDER_H
+
+#include "mysendform.h"
+
+// The send's LCD step through the engine's own uploads: each ends with the
+// engine's end-of-sub-task signal, which the send dialog already follows.
+class MyEngineLcdContentSender : public MyLcdContentSender {
+public:
+    explicit MyEngineLcdContentSender(MyTreatComPc *engine) : m_engine(engine) {}
+    MyTreatComPc::ComError sendImages(QBaseModule *module, bool force) override
+    {
+        return m_engine->subTask_SendHOVIZlmage(module, force);
+    }
+    MyTreatComPc::ComError sendFonts(QBaseModule *module, bool force) override
+    {
+        return m_engine->subTask_SendHOVIZFont(module, force);
+    }
+
+private:
+    MyTreatComPc *m_engine;
+};
+
+#endif // MYLCDCONTENTSENDER_H

@@ -1,0 +1,106 @@
+#include "myhovizchecksumchecker.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include "mycrc/mycrc32.h"
+#include "mycrc/mysum16.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+QString hex8(quint32 v)
+{
+    return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+MyHovizChecksumChecker::MyHovizChecksumChecker(QObject *parent, MyTreatComPc *engine)
+    : MyHovizMemoryTask(parent, engine)
+{
+}
+
+MyHovizChecksumChecker::~MyHovizChecksumChecker()
+{
+    qWarning() << "Delete font checker";
+}
+
+MyTreatComPc::ComError MyHovizChecksumChecker::verifyChecksum(const quint32 &serial, const QString &path,
+                                                              const quint32 &baseAddress, const ChecksumAlgo &algo)
+{
+    if (!QFile::exists(path)) {
+        //: %1 will be replaced by the filename
+        emit info(tr("File not found : %1").arg(path), true);
+        return MyTreatComPc::ErrorTaskNoDataFrame;
+    }
+    m_algo = algo;
+    m_serial = serial;
+    m_baseAddress = baseAddress;
+    emit info(tr("Computing checksum of file..."), false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit info(tr("File not found : %1").arg(path), true);
+        return MyTreatComPc::ErrorTaskNoDataFrame;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (algo == Crc32) {
+        if (bytes.size() % 4 != 0) {
+            const int zeroes = 4 - bytes.size() % 4;
+            qWarning() << QStringLiteral("Add %1 zeroes").arg(zeroes);
+            bytes.append(QByteArray(zeroes, '\0'));
+        }
+        MyCrc32 crc(0xFFFFFFFF, 0x04C11DB7);
+        crc.addData(bytes);
+        m_fileChecksum = crc.getCrc();
+    } else if (algo == Sum16) {
+        MySum16 sum(0);
+        sum.addData(bytes);
+        m_fileChecksum = sum.getSum();
+    } else {
+        qWarning() << "Unhandled algo" << int(algo);
+        return MyTreatComPc::ErrorTaskDataLength;
+    }
+    m_length = quint32(bytes.size());
+    qWarning() << "File CRC" << hex8(m_fileChecksum);
+    return sendChecksumRequest(m_baseAddress, m_length);
+}
+
+MyTreatComPc::ComError MyHovizChecksumChecker::sendChecksumRequest(const quint32 &baseAddress, const quint32 &length)
+{
+    m_baseAddress = baseAddress;
+    m_length = length;
+    emit info(tr("Asking checksum to module..."), false);
+    return sendRequest(E::COCHECKSUMEXT, be24(baseAddress) + be24(length), 1, E::COCHECKSUMEXT);
+}
+
+void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
+{
+    qWarning() << "Rx reply checksum" << MyFrameDecEnum::commandToString(frame.getCommand());
+    if (frame.getCommand() != E::COCHECKSUMEXT)
+        return;
+    const QByteArray d = frame.getData();
+    if (m_algo == Sum16 && d.size() == 8) {
+        m_moduleChecksum = (quint32(quint8(d.at(6))) << 8) | quint8(d.at(7));
+    } else if (m_algo == Crc32 && d.size() == 10) {
+        m_moduleChecksum = 0;
+        for (int i = 6; i < 10; ++i)
+            m_moduleChecksum = (m_moduleChecksum << 8) | quint8(d.at(i));
+    } else {
+        qWarning() << "Only 16-bit or 32-bit checksum are handled";
+        emit checksumMatch(false);
+        return;
+    }
+    qWarning() << "HOVIZ CRC" << hex8(m_moduleChecksum);
+    qWarning() << "File CRC" << hex8(m_fileChecksum);
+    emit checksumMatch(m_fileChecksum == m_moduleChecksum);
+    emit checksumReceived(m_baseAddress, m_length, m_moduleChecksum, m_algo);
+}
+
+void MyHovizChecksumChecker::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
+{
+    MyHovizMemoryTask::cb_pCom_errorSendFrame(error, frame);
+    emit checksumMatch(false);
+}

@@ -1,0 +1,41 @@
+// The LCD push-buttons' pictures around reading and saving an installation.
+#include "mainwindow.h"
+
+#include <QDebug>
+
+#include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamhoviz.h"
+#include "Prismo/MainWindow/ojemvotthemetable.h"
+#include "myoifmanager.h"
+#include "mysendhovizimagemanager.h"
+#include "oifdbimagesmanager.h"
+
+bool MainWindow::prepareImagesForSave()
+{
+    if (!m_oif)
+        return true;
+    OifDbImagesManager images;
+    MySendHovizImageManager(&images).createAllHoVizImageLists(m_oif);
+    return true;
+}
+
+void MainWindow::resolveLcdPictures(OifDbImagesManager &images)
+{
+    if (!m_oif)
+        return;
+    MySendHovizImageManager(&images).setHOVizImageFromOif(m_oif);
+    OjemvotThemeTable themes;
+    themes.load();
+    for (QBaseModule *base : m_oif->getModuleList()) {
+        auto *module = dynamic_cast<QHovizModule *>(base);
+        if (!module || module->getModuleType() != QBaseModuleDefs::TypeOjemvot02 || !module->getScreenParam())
+            continue;
+        QColor background = module->getScreenParam()->getBgColor();
+        QColor partition = module->getScreenParam()->getPartitionColor();
+        const QString name = themes.findThemeName(background, partition);
+        if (name.isEmpty())
+            qDebug() << "OJEMVOT02: theme not found";
+        else
+            module->setColorTheme(name);
+    }
+}

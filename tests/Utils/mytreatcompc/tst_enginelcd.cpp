@@ -1,0 +1,374 @@
+#include <QtTest>
+
+#include "../../OHOVIZ/hovizimagedb.h"
+#include "IoObj/qhovizoutio.h"
+#include "ModuleObj/qhoviz01module.h"
+#include "ModuleObj/qjemvot02module.h"
+#include "ParamObj/myparamglobal.h"
+#include "ParamObj/qparambacklighthoviz.h"
+#include "ParamObj/qparamhoviz.h"
+#include "enginetestfixture.h"
+#include "myfontmanager.h"
+#include "myoifmanager.h"
+#include "mysendhovizimagemanager.h"
+#include "simlcdmodule.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kMonoSerial = 0x26000040;
+constexpr quint32 kColourSerial = 0x29000041;
+
+QList<int> ints(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &args : spy)
+        out.append(args.first().toInt());
+    return out;
+}
+
+QStringList infoTexts(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out.append(args.first().toString());
+    return out;
+}
+
+QList<int> writeLengths(const SimLcdModule &sim)
+{
+    QList<int> out;
+    for (const SimLcdModule::Write &w : sim.writes())
+        out.append(w.length);
+    return out;
+}
+
+QList<quint32> eraseAddresses(const SimLcdModule &sim)
+{
+    QList<quint32> out;
+    for (const auto &e : sim.erases())
+        out.append(e.first);
+    return out;
+}
+
+// A picture of exactly `bytes` bytes as one image list entry: 6 bytes of
+// directory, 8 of header, 2 per pixel.
+QSize imageOfListSize(int bytes)
+{
+    return QSize((bytes - 14) / 2, 1);
+}
+
+// The engine against the master simulator with an LCD push-button behind
+// it, and an images database whose pictures the module must hold.
+class LcdFixture {
+public:
+    LcdFixture(int type)
+        : sim(new SimLcdModule(type == 38 ? kMonoSerial : kColourSerial, type))
+    {
+        if (type == 38)
+            module.reset(new QHoViz01Module(kMonoSerial, QVersionNumber(2)));
+        else
+            module.reset(new QJemvot02Module(kColourSerial, QVersionNumber(3)));
+        engine.master().addModule(sim);
+        oif.getParamGlobal()->setCodePage(1252);
+        engine.engine().setOif(&oif);
+    }
+    ~LcdFixture() { engine.engine().clearOif(); }
+
+    // The module's one button shows the same picture on and off.
+    quint32 setPicture(const QSize &size)
+    {
+        const quint32 key = db.add(QStringLiteral("picture.bmp"), size, Qt::red);
+        for (int i = 1; i < QHovizModule::kKeyCount; ++i)
+            static_cast<QHovizOutIo *>(module->getOutputIo(i))->setHovizOutType(QHovizOutIo::OutNone);
+        auto *out = static_cast<QHovizOutIo *>(module->getOutputIo(0));
+        out->setHovizOutType(QHovizOutIo::OutPictures);
+        out->setDbImageId1(key);
+        out->setDbImageId2(key);
+        return key;
+    }
+    void setScreensaver(const QSize &size)
+    {
+        const quint32 key = db.add(QStringLiteral("saver.bmp"), size, Qt::blue);
+        QParamBacklightHoviz *backlight = module->getScreenParam()->getBacklightParam();
+        backlight->setScreensaverType(QParamBacklightHoviz::Personalized);
+        backlight->setScreensaverImageId(int(key));
+    }
+    QByteArray imageBytes()
+    {
+        OifDbImagesManager images;
+        return MySendHovizImageManager(&images).getImageByteArray(module.data());
+    }
+    QByteArray screensaverBytes()
+    {
+        OifDbImagesManager images;
+        return MySendHovizImageManager(&images).getScreenSaverByteArray(module.data());
+    }
+
+    HovizImageDb db;
+    EngineFixture engine;
+    MyOifManager oif;
+    SimLcdModule *sim;
+    QScopedPointer<QHovizModule> module;
+};
+
+} // namespace
+
+// The picture and font uploads of the LCD push-buttons end to end against a
+// simulated module whose flash behaves as flash does.
+class TestEngineLcd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>(); }
+    void init() { QIniSettings::setBundledDataPathOverride(m_fonts.path()); }
+    void cleanup() { QIniSettings::setBundledDataPathOverride(QString()); }
+
+    void matchingImagesAreLeftAlone_data();
+    void matchingImagesAreLeftAlone();
+    void differingImagesAreErasedAndWritten();
+    void everySectorTheBytesNeedIsErased_data();
+    void everySectorTheBytesNeedIsErased();
+    void bytesPastTheirAreaAreRefused_data();
+    void bytesPastTheirAreaAreRefused();
+    void fontOfTheCodePageAlreadyLoaded();
+    void fontsWrittenByTheirPlans_data();
+    void fontsWrittenByTheirPlans();
+    void oversizedOrMissingFontIsRefused_data();
+    void oversizedOrMissingFontIsRefused();
+
+private:
+    void writeFont(const QString &name, int size, char fill);
+    QTemporaryDir m_fonts;
+};
+
+void TestEngineLcd::writeFont(const QString &name, int size, char fill)
+{
+    QDir().mkpath(m_fonts.filePath(QStringLiteral("font")));
+    QFile file(m_fonts.filePath(QStringLiteral("font/") + name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("font cp1252 header") + QByteArray(size - 18, fill));
+}
+
+void TestEngineLcd::matchingImagesAreLeftAlone_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("screensaver");
+    QTest::newRow("38, images only") << 38 << false;
+    QTest::newRow("38, with screensaver") << 38 << true;
+    QTest::newRow("41, with screensaver") << 41 << true;
+}
+
+void TestEngineLcd::matchingImagesAreLeftAlone()
+{
+    QFETCH(int, type);
+    QFETCH(bool, screensaver);
+    LcdFixture f(type);
+    QVERIFY(f.engine.connect());
+    f.setPicture(QSize(5, 3));
+    if (screensaver)
+        f.setScreensaver(QSize(4, 4));
+    f.sim->program(quint32(MySendHovizImageManager::getImageBaseAdress(f.module.data())), f.imageBytes());
+    if (screensaver)
+        f.sim->program(quint32(MySendHovizImageManager::getScreenSaverBaseAdress(f.module.data())),
+                       f.screensaverBytes());
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZlmage(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(f.sim->framesOf(E::COCHECKSUMEXT), screensaver ? 2 : 1);
+    QVERIFY(f.sim->erases().isEmpty());
+    QVERIFY(f.sim->writes().isEmpty());
+}
+
+void TestEngineLcd::differingImagesAreErasedAndWritten()
+{
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    f.setPicture(imageOfListSize(1500));
+    const QByteArray bytes = f.imageBytes();
+    QCOMPARE(bytes.size(), 1500);
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy percent(&f.engine.engine(), &MyTreatComPc::subtask_upDateProcent);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZlmage(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(eraseAddresses(*f.sim), QList<quint32>{0x100000});
+    QCOMPARE(writeLengths(*f.sim), (QList<int>{700, 700, 100}));
+    QCOMPARE(ints(percent), (QList<int>{0, 46, 100}));
+    QCOMPARE(f.sim->flash().mid(0x100000, 1500), bytes);
+    QVERIFY(f.sim->unerasedWrites().isEmpty());
+    QCOMPARE(f.sim->framesOf(E::COCHECKSUMEXT), 2); // before and after
+}
+
+void TestEngineLcd::everySectorTheBytesNeedIsErased_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("saver");
+    QTest::addColumn<QList<quint32>>("erased");
+    // 399,440 bytes of images need 7 sectors
+    QTest::newRow("41, long image list") << 41 << QSize(632, 316) << QSize()
+                                         << QList<quint32>{0, 0x10000, 0x20000, 0x30000, 0x40000, 0x50000, 0x60000};
+    // a full-screen screensaver needs 3
+    QTest::newRow("41, full-screen screensaver") << 41 << QSize(2, 2) << QSize(320, 240)
+                                                 << QList<quint32>{0, 0xA0000, 0xB0000, 0xC0000};
+}
+
+void TestEngineLcd::everySectorTheBytesNeedIsErased()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, saver);
+    QFETCH(QList<quint32>, erased);
+    LcdFixture f(type);
+    QVERIFY(f.engine.connect());
+    f.setPicture(picture);
+    if (saver.isValid())
+        f.setScreensaver(saver);
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZlmage(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends, 120000), int(MyTreatComPc::TaskOk));
+    QCOMPARE(eraseAddresses(*f.sim), erased);
+    QVERIFY(f.sim->unerasedWrites().isEmpty());
+    QCOMPARE(f.sim->flash().left(f.imageBytes().size()), f.imageBytes());
+}
+
+void TestEngineLcd::bytesPastTheirAreaAreRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("saver");
+    QTest::addColumn<QString>("text");
+    // 0x100000 + 399,438 reaches the screensaver area at 0x150000
+    QTest::newRow("38, image list") << 38 << QSize(632, 316) << QSize()
+                                    << "The image list of %1 is 399438 bytes, more than the 327680 bytes of its memory area";
+    // 153,614 bytes at 0x150000 reach the big font at 0x160000
+    QTest::newRow("38, screensaver") << 38 << QSize(2, 2) << QSize(320, 240)
+                                     << "The screensaver image of %1 is 153614 bytes, more than the 65536 bytes of its "
+                                        "memory area";
+}
+
+void TestEngineLcd::bytesPastTheirAreaAreRefused()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, saver);
+    QFETCH(QString, text);
+    LcdFixture f(type);
+    QVERIFY(f.engine.connect());
+    f.setPicture(picture);
+    if (saver.isValid()) {
+        f.setScreensaver(saver);
+        f.sim->program(0x100000, f.imageBytes());
+    }
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZlmage(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskError));
+    QVERIFY(f.sim->erases().isEmpty());
+    QVERIFY(f.sim->writes().isEmpty());
+    QVERIFY2(infoTexts(infos).contains(text.arg(f.module->getModuleDescription(false, false))),
+             qPrintable(infoTexts(infos).join(" | ")));
+}
+
+void TestEngineLcd::fontOfTheCodePageAlreadyLoaded()
+{
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    f.sim->program(0x178000, QByteArray("font cp1252 small"));
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZFont(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(f.sim->framesOf(E::COREADMEMEXT), 1);
+    QCOMPARE(infoTexts(infos).last(), QStringLiteral("CP1252 loaded"));
+    QVERIFY(f.sim->erases().isEmpty());
+    QVERIFY(f.sim->writes().isEmpty());
+}
+
+void TestEngineLcd::fontsWrittenByTheirPlans_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QList<quint32>>("erased");
+    QTest::addColumn<QList<int>>("units");
+    QTest::newRow("38, other code page") << 38 << QByteArray("font cp1250")
+                                         << QList<quint32>{0x178000, 0x179000, 0x170000, 0x160000}
+                                         << QList<int>{4, 4, 32, 64};
+    QTest::newRow("38, no code page") << 38 << QByteArray(256, '\0')
+                                      << QList<quint32>{0x178000, 0x179000, 0x170000, 0x160000}
+                                      << QList<int>{4, 4, 32, 64};
+    QTest::newRow("41, other code page") << 41 << QByteArray("font cp1257")
+                                         << QList<quint32>{0x0F0000, 0x0E0000, 0x0D0000} << QList<int>{64, 64, 64};
+}
+
+void TestEngineLcd::fontsWrittenByTheirPlans()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, header);
+    QFETCH(QList<quint32>, erased);
+    QFETCH(QList<int>, units);
+    const QString family = type == 41 ? QStringLiteral("OZEV-") : QString();
+    // each as large as its area allows
+    const auto area = [type](int size) {
+        return MyFontManager::getFontAreaSize(QBaseModuleDefs::ModuleType(type), MyFontManager::FontSize(size));
+    };
+    writeFont(QStringLiteral("S8-") + family + "CP1252-WESTE.raw", area(0), 'S');
+    writeFont(QStringLiteral("S7-") + family + "CP1252-WESTE.raw", area(1), 'M');
+    writeFont(QStringLiteral("S6-") + family + "CP1252-WESTE.raw", area(2), 'B');
+    LcdFixture f(type);
+    QVERIFY(f.engine.connect());
+    const quint32 smallBase = type == 38 ? 0x178000 : 0x0F0000;
+    f.sim->program(smallBase, header);
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZFont(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends, 120000), int(MyTreatComPc::TaskOk));
+    QCOMPARE(eraseAddresses(*f.sim), erased);
+    QList<int> erasedUnits;
+    for (const auto &e : f.sim->erases())
+        erasedUnits << e.second;
+    QCOMPARE(erasedUnits, units);
+    QVERIFY(f.sim->unerasedWrites().isEmpty());
+    const auto type_ = QBaseModuleDefs::ModuleType(type);
+    for (int size = 0; size < 3; ++size) {
+        const auto s = MyFontManager::FontSize(size);
+        const QByteArray font = MyFontManager::getFont(quint16(1252), s, type_);
+        QCOMPARE(f.sim->flash().mid(MyFontManager::getFontBaseAddress(type_, s), font.size()), font);
+    }
+    // small, medium and big in that order, each from its own base
+    QCOMPARE(f.sim->writes().first().address, smallBase);
+    QVERIFY(infoTexts(infos).indexOf(QStringLiteral("Writing little font..."))
+            < infoTexts(infos).indexOf(QStringLiteral("Writing big font...")));
+    QVERIFY(infoTexts(infos).contains(QStringLiteral("Prepare loading CP1252")));
+}
+
+void TestEngineLcd::oversizedOrMissingFontIsRefused_data()
+{
+    QTest::addColumn<int>("mediumSize"); // 0: no file
+    QTest::addColumn<QString>("text");
+    QTest::newRow("medium above its 32 KiB") << 32 * 1024 + 1 << "more than the 32768 bytes of its memory area";
+    QTest::newRow("medium missing") << 0 << "Error font not found";
+}
+
+void TestEngineLcd::oversizedOrMissingFontIsRefused()
+{
+    QFETCH(int, mediumSize);
+    QFETCH(QString, text);
+    QFile::remove(m_fonts.filePath(QStringLiteral("font/S7-CP1252-WESTE.raw")));
+    writeFont(QStringLiteral("S8-CP1252-WESTE.raw"), 4000, 'S');
+    writeFont(QStringLiteral("S6-CP1252-WESTE.raw"), 4000, 'B');
+    if (mediumSize)
+        writeFont(QStringLiteral("S7-CP1252-WESTE.raw"), mediumSize, 'M');
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine.engine().subTask_SendHOVIZFont(f.module.data(), false), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskError));
+    QVERIFY(f.sim->erases().isEmpty());
+    QVERIFY(f.sim->writes().isEmpty());
+    QVERIFY2(infoTexts(infos).last().endsWith(text), qPrintable(infoTexts(infos).last()));
+}
+
+QTEST_MAIN(TestEngineLcd)
+#include "tst_enginelcd.moc"
