@@ -25,6 +25,8 @@ public:
     QList<quint32> started;
     bool running = false;
     ComError refusal = NoError;
+    bool linked = false; // says it is connected, though no port is open
+    bool isConnected() const override { return linked; }
 
     ComError subTask_sendArmOSFile(QBaseModule *module, QByteArray) override
     {
@@ -367,6 +369,27 @@ private slots:
         QCOMPARE(lines.first().at(2).toString(), QStringLiteral("blue"));
         module->setUpdateStatus("UNCOMPRESS 1");
         QCOMPARE(recordOf(module).getUpdateStatusTime(), noon().addSecs(95));
+    }
+
+    // A version request the engine refuses shows its reason in red on the
+    // status line of a running module.
+    void refusedVersionRequestIsShown()
+    {
+        QBaseModule *meter = addAndListen(QBaseModuleDefs::TypeOzobu01, 0x3B, {1, 0, 0});
+        updater->setCurrentModule(meter);
+        updater->cb_taskIndexDescription(QStringLiteral("Writing block 3"));
+        engine->linked = true;
+        updater->cb_timer_refreshVersion();
+        const MyModuleInfoModel record = recordOf(meter);
+        QVERIFY(record.getVersionRequestError() != 0);
+        QCOMPARE(record.getUpdatedVersionState(), int(MyFlasherEnums::VersionStateWaiting));
+        QSignalSpy lines(updater.data(), &MyFlasherFtpUpdater::updateModuleStatus);
+        updater->cb_timer_refreshOhuovStatus();
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines.first().at(1).toString(),
+                 engine->getComErrorText(MyTreatComPc::ComError(record.getVersionRequestError())));
+        QVERIFY(!lines.first().at(1).toString().isEmpty());
+        QCOMPARE(lines.first().at(2).toString(), QStringLiteral("red"));
     }
 
     // The update turns an OJYW01 into an OJYW02: the installation follows
