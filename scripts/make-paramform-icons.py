@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from placeholder_png import write_png  # noqa: E402
+from placeholder_png import write_icon_set  # noqa: E402
 
 ROOT = os.path.join("src", "ParamForm")
 SIZE = 16
@@ -43,15 +43,4 @@ ICONS = [("/Icons", "InterroAway", "question", (230, 140, 20)),
          ("/PrgIcons", "Db9Ico", "ring", (120, 120, 40)),
          ("/PrgIcons", "Rj45BasicIco", "ring", (40, 120, 40))]
 
-os.makedirs(os.path.join(ROOT, "icons"), exist_ok=True)
-sections = {}
-for prefix, name, kind, colour in ICONS:
-    file = f"icons/{name.lower()}.png"
-    write_png(os.path.join(ROOT, file), image(kind, colour))
-    sections.setdefault(prefix, []).append(f'        <file alias="{name}">{file}</file>')
-
-with open(os.path.join(ROOT, "paramform.qrc"), "w") as f:
-    f.write("<RCC>\n")
-    for prefix, files in sections.items():
-        f.write(f'    <qresource prefix="{prefix}">\n' + "\n".join(files) + "\n    </qresource>\n")
-    f.write("</RCC>\n")
+write_icon_set(ROOT, "paramform.qrc", ICONS, image)

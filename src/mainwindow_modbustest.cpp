@@ -5,6 +5,7 @@
 
 #include "ModuleObj/myvoxal02module.h"
 #include "globalclass/qnodedata.h"
+#include "mainwindow_objecteditors.h"
 #include "mymodbustestdialog.h"
 
 void MainWindow::cb_displayModbusTestModeDialog()
@@ -21,5 +22,5 @@ void MainWindow::cb_displayModbusTestModeDialog()
     MyModbusComConfigItem config;
     config.setSerialConfig(interfaceModule->getParam().getSerialConfig());
     MyModbusTestDialog dialog(this, m_com, interfaceModule, config, 0, m_dialogs);
-    dialog.exec();
+    ObjectEditors::run(this, &dialog);
 }

@@ -10,6 +10,17 @@
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherenums.h"
 
+// The placeholder icons of the groups and scanned types live in this
+// static library: registered once, before the first icon is asked for.
+static void initFlasherResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(flasher);
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
 namespace {
 
 QNodeData *nodeDataOf(const QTreeWidgetItem *item)
@@ -81,6 +92,7 @@ MyFlasherDiagnoTreeWidget::MyFlasherDiagnoTreeWidget(QWidget *parent, MyFlasherD
     : QTreeWidget(parent)
     , m_model(model)
 {
+    initFlasherResources();
     setColumnCount(1);
     header()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -330,6 +342,7 @@ QString MyFlasherDiagnoTreeWidget::iconPathFromSerial(quint32 serial, const QVer
 
 QIcon MyFlasherDiagnoTreeWidget::getIconFromSerial(quint32 serial, const QVersionNumber &version)
 {
+    initFlasherResources();
     const QString path = iconPathFromSerial(serial, version);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }

@@ -471,34 +471,43 @@ QString MyFlasherFirmwareList::versionLineText(const QBaseModule *module) const
 
 void MyFlasherFirmwareList::on_listFirmware_customContextMenuRequested(const QPoint &pos)
 {
+    QMenu menu;
+    if (buildContextMenu(menu, pos))
+        menu.exec(mapToGlobal(pos));
+}
+
+bool MyFlasherFirmwareList::buildContextMenu(QMenu &menu, const QPoint &pos)
+{
     if (!m_updater || m_updater->getUpdateState() != MyFlasherEnums::UpdateStateDone)
-        return;
+        return false;
     QTreeWidgetItem *item = itemAt(pos);
     if (!item || item->parent() != m_updateRequired)
-        return;
+        return false;
     QNodeData *node = nodeOf(item);
     QBaseModule *module = nullptr;
     if (!node || !node->getData(&module) || !module)
-        return;
+        return false;
     bool listed = false;
     for (QBaseModule *m : m_updater->getListToUpdate())
         listed = listed || m->getSerial() == module->getSerial();
     if (!listed) {
         qWarning() << "Module not in list to update " + module->getName();
-        return;
+        return false;
     }
-    QMenu menu;
     const QVariant data = QVariant::fromValue(node);
     QAction *update = menu.addAction(tr("Update this module"));
     update->setData(data);
     connect(update, &QAction::triggered, m_updater, &MyFlasherFtpUpdater::cb_updateModule);
     const int type = int(module->getModuleType());
-    if (type == 50 || type == 55) {
+    if (type == QBaseModuleDefs::TypeOkvo02 || type == QBaseModuleDefs::TypeOkvo04) {
+        QAction *send = menu.addAction(tr("Send Application to module"));
+        send->setData(data);
+        connect(send, &QAction::triggered, m_updater, &MyFlasherFtpUpdater::cb_sendOifToFtpModule);
         QAction *copy = menu.addAction(tr("Copy OS files to SD card"));
         copy->setData(data);
         connect(copy, &QAction::triggered, this, &MyFlasherFirmwareList::cb_copyOsToSdCard);
     }
-    menu.exec(mapToGlobal(pos));
+    return true;
 }
 
 QBaseModule *MyFlasherFirmwareList::moduleOfSender() const

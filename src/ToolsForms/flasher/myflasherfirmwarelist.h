@@ -11,6 +11,7 @@ class MyOifManager;
 class MyTreatComPc;
 class QBaseModule;
 class QLabel;
+class QMenu;
 
 // The "Firmware" page: every updatable module of the updater's set under
 // "Update required", "Unreachable" or "Up to date", judged against the
@@ -38,6 +39,10 @@ public:
     QTreeWidgetItem *itemOf(const QBaseModule *module) const;
     // What a module's version line says, label or plain text.
     QString versionLineText(const QBaseModule *module) const;
+
+    // The actions of the menu at `pos`; false, and the menu left empty, where
+    // no menu is offered.
+    bool buildContextMenu(QMenu &menu, const QPoint &pos);
 
     // Three-segment comparison: -1, 0 or 1; missing segments count 0.
     static int compareThreeSegments(const QVersionNumber &a, const QVersionNumber &b);

@@ -1,6 +1,7 @@
 #include "myflasherftpupdater.h"
 
 #include <QAction>
+#include <QMetaEnum>
 #include <QDebug>
 #include <QCryptographicHash>
 #include <QDir>
@@ -76,9 +77,13 @@ MyFlasherFtpUpdater::MyFlasherFtpUpdater(QObject *parent, MyFlasherScanTaskManag
     : QObject(parent)
     , m_scanManager(scanManager)
     , m_engine(engine)
+    , m_oif(engine ? engine->getOif() : nullptr)
 {
     m_refreshVersionTimer.setSingleShot(false);
     connect(&m_refreshVersionTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshVersion);
+    connect(&m_refreshStatusTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshOhuovStatus);
+    m_refreshStatusTimer.start(1000);
+    connectModuleStatus();
 }
 
 QString MyFlasherFtpUpdater::describe(QBaseModule *module) const
@@ -281,11 +286,14 @@ void MyFlasherFtpUpdater::connectSubTask(SubTaskKind kind)
     void (MyFlasherFtpUpdater::*manager)(MyTreatComPc::returnOfTaskStatus) =
         kind == SubTaskKind::Stm32 ? &MyFlasherFtpUpdater::cb_stm32UpdateTaskManager
         : kind == SubTaskKind::Tcp ? &MyFlasherFtpUpdater::cb_tcpUpdateTaskManager
-                                   : &MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager;
+        : kind == SubTaskKind::Ftp ? &MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager
+                                   : &MyFlasherFtpUpdater::cb_ftpOifUpdateTaskManager;
     m_subTaskLinks << connect(m_engine, &MyTreatComPc::endofSubTask, this, manager);
-    m_subTaskLinks << connect(m_engine, &MyTreatComPc::subtask_upDateProcent, this,
-                              &MyFlasherFtpUpdater::cb_subtask_upDateProcent);
-    if (kind != SubTaskKind::Ftp)
+    // the installation upload shows no progress of its own
+    if (kind != SubTaskKind::Oif)
+        m_subTaskLinks << connect(m_engine, &MyTreatComPc::subtask_upDateProcent, this,
+                                  &MyFlasherFtpUpdater::cb_subtask_upDateProcent);
+    if (kind == SubTaskKind::Stm32 || kind == SubTaskKind::Tcp)
         m_subTaskLinks << connect(m_engine, &MyTreatComPc::taskIndexDescription, this,
                                   &MyFlasherFtpUpdater::cb_taskIndexDescription);
 }
@@ -435,6 +443,7 @@ bool MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskSt
     if (!error.isEmpty())
         emit addError(error.arg(describe(m_currentModule)));
     finishUpdateTask();
+    emit refreshFirmwareList();
     queueNext();
     return true;
 }
@@ -451,9 +460,6 @@ void MyFlasherFtpUpdater::finishUpdateTask()
 
 void MyFlasherFtpUpdater::cb_subtask_upDateProcent(int percent) { emit updateSubtaskPercent(percent); }
 
-void MyFlasherFtpUpdater::cb_taskIndexDescription(QString text) { emit statusLabel(text); }
-
-void MyFlasherFtpUpdater::cb_timer_refreshVersion() {}
 
 void MyFlasherFtpUpdater::endRun()
 {
@@ -549,39 +555,61 @@ bool MyFlasherFtpUpdater::writeOjyw01Md5()
     return true;
 }
 
+void MyFlasherFtpUpdater::endFtpTask(FtpFileType kind, MyTreatComPc::returnOfTaskStatus status)
+{
+    if (kind == MyBaseIpModule::FileDudEva || kind == MyBaseIpModule::FileDudevaMd5)
+        cb_ftpOifUpdateEndOfTask(status);
+    else
+        cb_ftpOsUpdateEndOfTask(status);
+}
+
 bool MyFlasherFtpUpdater::sendFtpFile(FtpFileType kind, const QString &missingDestination)
 {
     const QString description = describe(m_currentModule);
+    const char *kindName = QMetaEnum::fromType<FtpFileType>().valueToKey(kind);
     if (!m_destFileList.contains(kind)) {
-        qWarning() << "m_destFileList does not have " << kind;
+        qWarning() << "m_destFileList does not have " << kindName;
         emit displayInfo(missingDestination.arg(description));
-        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        endFtpTask(kind, MyTreatComPc::TaskAborted);
         return false;
     }
     if (!m_sourceFileList.contains(kind)) {
-        qWarning() << "m_sourceFileList does not have " << kind;
+        qWarning() << "m_sourceFileList does not have " << kindName;
         emit displayInfo(tr("Source update file is not defined for %1, abort !").arg(description));
-        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        endFtpTask(kind, MyTreatComPc::TaskAborted);
         return false;
     }
     const QString source = m_sourceFileList.value(kind);
     if (source.isEmpty() || !QFile::exists(source)) {
-        if (kind == MyBaseIpModule::FileOsUpdate) {
+        switch (kind) {
+        case MyBaseIpModule::FileOsUpdate:
             emit displayInfo(tr("Firmware file not found : %1").arg(source));
-        } else {
+            break;
+        case MyBaseIpModule::FileOsUpdateMd5:
             qWarning() << "OS MD5 File not found :" << source;
             emit displayWarning(tr("Error"), tr("The O.S. MD5 file was not found (%1)").arg(source));
+            break;
+        case MyBaseIpModule::FileDudEva:
+            qWarning() << "OIF File not found :" << source;
+            break;
+        default:
+            qWarning() << "OIF MD5 File not found :" << source;
+            emit displayWarning(tr("Error"), tr("The OIF MD5 file was not found (%1)").arg(source));
+            break;
         }
-        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskAborted);
+        endFtpTask(kind, MyTreatComPc::TaskAborted);
         return false;
     }
+    // The engine reads the file until its sub-task ends; the object is
+    // kept until the next file replaces it.
     m_ftpFile.reset(new QFile(source));
     const int endsBefore = m_ftpEnds;
     const MyTreatComPc::ComError error =
         m_engine->subTask_SendOkvoOSFile(m_currentModule, m_ftpFile.data(), m_destFileList.value(kind));
     if (error != MyTreatComPc::NoError && m_ftpEnds == endsBefore) {
         // Refused without an end of its own: nothing will call back.
-        cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskError);
+        m_ftpFile.reset();
+        endFtpTask(kind, MyTreatComPc::TaskError);
         return false;
     }
     return true;

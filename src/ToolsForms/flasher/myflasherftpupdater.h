@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QFile>
+#include <QMap>
 #include <QObject>
 #include <QScopedPointer>
 #include <QTimer>
@@ -14,12 +15,14 @@
 #include "mytreatcompc.h"
 
 class MyFlasherScanTaskManager;
+class MyOifManager;
 class QBaseModule;
 
 // The update engine: the list of modules to update, the choice of the
-// method per module (STM32 and ESP firmware through the master by frames),
-// the update-all run through the list and the records of the modules
-// under update.
+// method per module (STM32 and ESP firmware through the master by frames,
+// IP modules by FTP), the update-all run through the list, the upload of
+// the installation to an IP module, and the records that follow each
+// module through its update, its restart and its new version.
 class MyFlasherFtpUpdater : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ public:
     bool isCurrentModuleStm32() const;
     bool isUpdateAllRunning() const { return m_updateAllRunning; }
     const QList<QBaseModule *> &getListToUpdate() const { return m_listToUpdate; }
+    // In serial order.
     QList<MyModuleInfoModel> getModuleInfos() const { return m_moduleInfos.values(); }
     QBaseModule *getCurrentModule() const { return m_currentModule; }
     void setCurrentModule(QBaseModule *module) { m_currentModule = module; }
@@ -46,6 +50,21 @@ public:
     // Ends an update-all run for good (the window closes): the flag goes
     // first, so that the end of the aborted transfer starts nothing.
     void endRun();
+
+    // One status text of a module: moves its record through the update states.
+    void newUpdateStatus(const QString &status, QBaseModule *module);
+    // The version line of one record; a version change is stored.
+    void emitVersionChanges(MyModuleInfoModel &record);
+    QString getStatusDisplayText(const MyModuleInfoModel &record) const;
+    static MyTreatComPc::ComError requestVersionToFtpMod(MyTreatComPc *engine, QBaseModule *module);
+    static MyTreatComPc::ComError requestVersionToStm32Mod(MyTreatComPc *engine, QBaseModule *module);
+    void requestVersionNumberFtp(QBaseModule *module, MyModuleInfoModel &record);
+    void requestVersionNumberStm32(QBaseModule *module, MyModuleInfoModel &record);
+    void refreshFtpModuleVersion(MyModuleInfoModel &record);
+    void refreshTcpModuleVersion(MyModuleInfoModel &record);
+    void setModuleVersion(QBaseModule *module, const QVersionNumber &version);
+    bool isStatusTimerActive() const { return m_refreshStatusTimer.isActive(); }
+    bool isVersionTimerActive() const { return m_refreshVersionTimer.isActive(); }
 
 signals:
     void displayInfo(QString message);
@@ -70,6 +89,9 @@ signals:
     void updateStopped();
 
 public slots:
+    void cb_timer_refreshOhuovStatus();
+    void cb_timer_refreshVersion();
+    void cb_sendOifToFtpModule();
     void cb_updateModule();
     void cb_clearListToUpdate();
     void cb_updateNext();
@@ -82,21 +104,32 @@ public slots:
     void cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_ftpOifUpdateTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_ftpOifUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_subtask_upDateProcent(int percent);
+    void cb_moduleOhuv_newUpdateStatus(QString status);
     void cb_taskIndexDescription(QString text);
-    void cb_timer_refreshVersion();
+    void cb_ipModule_newUpdateStatus(QString status);
 
 private:
     void startUpdate();
     bool initFtpUpdate();
     bool writeOjyw01Md5();
-    // Starts the upload of one file kind; false (the task ended) when it cannot.
+    // Starts the upload of one file kind; false (the task ended through the
+    // handler of its kind, O.S. or installation) when it cannot.
     bool sendFtpFile(FtpFileType kind, const QString &missingDestination);
+    void endFtpTask(FtpFileType kind, MyTreatComPc::returnOfTaskStatus status);
+    bool exportInstallation();
+    void connectModuleStatus();
+    void convertOjyw01(const QString &status, QBaseModule *module);
+    QString restartedText(QBaseModule *module) const;
+    void showVersionChange(MyModuleInfoModel &record, const QVersionNumber &version);
+    static QString versionLine(int versionState, const QVersionNumber &version);
     void updateAll(int index);
     void finishUpdateTask();
     void showUpdateWarnings();
     bool endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
-    enum class SubTaskKind { Stm32, Tcp, Ftp };
+    enum class SubTaskKind { Stm32, Tcp, Ftp, Oif };
     void connectSubTask(SubTaskKind kind);
     void disconnectSubTask();
     // A module whose update cannot start gets its error line and the run
@@ -108,10 +141,13 @@ private:
     void refusedWithoutEnd(MyTreatComPc::ComError error);
     QString describe(QBaseModule *module) const;
 
+    QTimer m_refreshVersionTimer;
+    QTimer m_refreshStatusTimer;
     MyFlasherScanTaskManager *m_scanManager;
     MyTreatComPc *m_engine;
+    MyOifManager *m_oif = nullptr;
     QList<QBaseModule *> m_listToUpdate;
-    QHash<quint32, MyModuleInfoModel> m_moduleInfos;
+    QMap<quint32, MyModuleInfoModel> m_moduleInfos;
     QBaseModule *m_currentModule = nullptr;
     bool m_updateAllRunning = false;
     int m_updateAllIndex = 0;
@@ -123,7 +159,6 @@ private:
     QList<int> m_updatedOsModuleTypes;
     QScopedPointer<QFile> m_ftpFile;
     int m_ftpEnds = 0;
-    QTimer m_refreshVersionTimer;
     QList<QMetaObject::Connection> m_subTaskLinks;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ovclock.h"
 
 MyModuleInfoModel::MyModuleInfoModel(QBaseModule *module)
     : m_module(module)
@@ -20,7 +21,7 @@ void MyModuleInfoModel::setUpdateStatus(const QString &text)
         return;
     if (text == m_updateStatus)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = OvClock::now();
     m_updateStatus = text;
     m_updateStatusTime = now;
 }

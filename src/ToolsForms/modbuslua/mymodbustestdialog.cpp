@@ -606,9 +606,7 @@ bool MyModbusTestDialog::moduleAskReset()
     m_resetDone = false;
     m_comState = ComResetModule;
     queueTask(MyTreatComPc::TaskWip);
-    qDebug() << "start";
     m_waitBox->exec();
-    qDebug() << "done";
     if (m_waitBox) {
         // cancelled: the reset and its retries go on in the engine
         m_waitBox->deleteLater();

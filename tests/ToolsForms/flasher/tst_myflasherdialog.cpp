@@ -1,6 +1,7 @@
 // The system status window against the simulated master: the scan of the
 // master and its modules, offline mode, the refusal without engine, and the
 // view's reactions that an installer sees.
+#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include "myflasherdialog.h"
 #include "myflasherfirmwarelist.h"
 #include "myflasherformview.h"
+#include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
 #include "globalclass/qnodedata.h"
 #include "myflasherframeprocessor.h"
 #include "myflasherftpupdater.h"
@@ -273,6 +276,75 @@ private slots:
         sent.sort();
         QCOMPARE(sent.size(), 2);
         QVERIFY(sent.last().endsWith(QLatin1String("md5")));
+    }
+
+    // After its O.S. the gateway reports its install and restart; the next
+    // version refresh asks it for its version once, and the answer stored
+    // in the module (as the frame processor does) makes its line say so.
+    void restartedModuleIsAskedItsVersion()
+    {
+        auto *gateway = dynamic_cast<MyBaseIpModule *>(
+            fx.addModule(QBaseModuleDefs::TypeOjyw02, 0x556, QVersionNumber(1, 0, 0)));
+        QVERIFY(gateway);
+        fx.master->addModule(new SimBusModule(gateway->getSerial(), 1));
+        MyFlasherFtpUpdater updater(nullptr, nullptr, fx.engine.data());
+        QStringList lines;
+        connect(&updater, &MyFlasherFtpUpdater::updateModuleVersion, this,
+                [&](quint32, QString text, QString colour) { lines << text + '|' + colour; });
+        for (const char *text : {"uncompress", "rootfs", "Gateway is running"})
+            gateway->setUpdateStatus(QString::fromLatin1(text));
+        const auto asked = [&] {
+            int count = 0;
+            for (const MyFrameDec &frame : fx.framesOf(E::COASKVERSION))
+                count += frame.getRxAbsAddress() == gateway->getSerial();
+            return count;
+        };
+        const int before = asked();
+        updater.cb_timer_refreshVersion();
+        QTRY_COMPARE_WITH_TIMEOUT(asked(), before + 1, 10000);
+        // asked, not yet answered: the line stays as it was
+        QVERIFY(lines.isEmpty());
+        QCOMPARE(updater.getModuleInfos().first().getUpdatedVersionState(), int(MyFlasherEnums::VersionStateRequested));
+        gateway->setSubVersion(QVersionNumber(2, 1, 0));
+        updater.cb_timer_refreshVersion();
+        QCOMPARE(lines.last(), QStringLiteral("Updated to version 2.1.0.|green"));
+        // asked once: the check is over
+        updater.cb_timer_refreshVersion();
+        QTest::qWait(200);
+        QCOMPARE(asked(), before + 1);
+    }
+
+    // The open installation reaches a touch screen by anonymous FTP as the
+    // application file and its checksum line.
+    void installationSentToATouchScreen()
+    {
+        QTemporaryDir root;
+        SimFtpServer server;
+        QVERIFY(server.start(root.path()));
+        fx.engine->setFtpPort(server.port());
+        QBaseModule *screen = fx.addModule(QBaseModuleDefs::TypeOkvo02, 0x557, QVersionNumber(2, 0, 0));
+        QVERIFY(screen);
+        fx.master->addModule(new SimBusModule(screen->getSerial(), 1));
+        MyFlasherFtpUpdater updater(nullptr, nullptr, fx.engine.data());
+        QSignalSpy errors(&updater, &MyFlasherFtpUpdater::addError);
+        QNodeData node(2, screen, 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, &updater, &MyFlasherFtpUpdater::cb_sendOifToFtpModule);
+        action.trigger();
+        const QString oif = root.filePath(QStringLiteral("dudeva.oif"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(oif + ".md5")
+                                     && updater.getUpdateState() == MyFlasherEnums::UpdateStateDone, 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+        QFile sent(oif);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        const QByteArray digest = QCryptographicHash::hash(sent.readAll(), QCryptographicHash::Md5).toHex();
+        QFile md5(oif + ".md5");
+        QVERIFY(md5.open(QIODevice::ReadOnly));
+        QCOMPARE(md5.readAll(), digest + "  dudeva.oif\n");
+        MyOifManager reread;
+        QVERIFY(MyOifFileReader(&reread).read(oif, false));
+        QCOMPARE(reread.getModuleBySerial(screen->getSerial()) != nullptr, true);
     }
 
     void noAnswerToTheClockEndsWithTimeout()

@@ -3,6 +3,7 @@
 // engine is told to update.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 #include "ModuleObj/mybaseipmodule.h"
@@ -239,6 +240,71 @@ private slots:
         list.cb_MyFlasherFtpUpdater_updateModuleVersion(master->getSerial(), QStringLiteral("Version : 2.0.0"),
                                                         QStringLiteral("green"));
         QCOMPARE(list.versionLineText(master), QStringLiteral("<font color=\"green\">Version : 2.0.0</font>"));
+    }
+    // Only modules listed for update get a menu; the touch screens add the
+    // installation upload and the SD-card copy.
+    void contextMenus_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("touch screen") << 50 << "OKVO02-2.0.0.bin"
+                                      << QStringList{"Update this module", "Send Application to module",
+                                                     "Copy OS files to SD card"};
+        QTest::newRow("master") << 82 << "OHUV02-2.0.0.bin" << QStringList{"Update this module"};
+        QTest::newRow("up to date") << 82 << QString() << QStringList();
+    }
+    void contextMenus()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QStringList, entries);
+        if (!file.isEmpty())
+            touch(file);
+        QBaseModule *module = add(QBaseModuleDefs::ModuleType(type), 7, {1, 30, 0});
+        MyFlasherDiagnoTreeModel model(true, false, oif->getModuleHash(), oif->getModuleList());
+        MyFlasherFtpUpdater updater(nullptr, nullptr, engine.data());
+        MyFlasherFirmwareList list(nullptr, engine.data(), &updater, &model);
+        connect(&list, &MyFlasherFirmwareList::addToUpdateList, &updater, &MyFlasherFtpUpdater::cb_addToUpdateList);
+        list.resize(400, 400);
+        list.show();
+        list.cb_refreshFirmwareList();
+        QTreeWidgetItem *item = list.itemOf(module);
+        QVERIFY(item);
+        QMenu menu;
+        const bool offered = list.buildContextMenu(menu, list.visualItemRect(item).center());
+        QStringList texts;
+        for (QAction *action : menu.actions())
+            texts << action->text();
+        QCOMPARE(texts, entries);
+        QCOMPARE(offered, !entries.isEmpty());
+        QMenu onGroup;
+        QVERIFY(!list.buildContextMenu(onGroup, list.visualItemRect(item->parent()).center()));
+    }
+
+    // While a master installs its new system its version line says so and
+    // it is not offered again; back up after its restart, it is.
+    void installingModuleShowsItsUpdate()
+    {
+        touch("OHUV02-2.0.0.bin");
+        auto *master = dynamic_cast<MyBaseIpModule *>(add(QBaseModuleDefs::TypeOhuv02, 5, {1, 0, 0}));
+        MyFlasherDiagnoTreeModel model(true, false, oif->getModuleHash(), oif->getModuleList());
+        MyFlasherFtpUpdater updater(nullptr, nullptr, engine.data());
+        MyFlasherFirmwareList list(nullptr, engine.data(), &updater, &model);
+        connect(&updater, &MyFlasherFtpUpdater::refreshFirmwareList, &list, &MyFlasherFirmwareList::cb_refreshFirmwareList);
+        QList<QBaseModule *> offered;
+        connect(&list, &MyFlasherFirmwareList::addToUpdateList, this, [&](QBaseModule *m) { offered << m; });
+        master->setUpdateStatus(QStringLiteral("Archive uncompress started"));
+        master->setUpdateStatus(QStringLiteral("Writing rootfs"));
+        list.cb_refreshFirmwareList();
+        QCOMPARE(list.itemOf(master)->parent(), list.updateRequiredGroup());
+        QVERIFY2(list.versionLineText(master).startsWith(QLatin1String("Updating to 1.0.0")),
+                 qPrintable(list.versionLineText(master)));
+        QVERIFY(offered.isEmpty());
+        master->setUpdateStatus(QStringLiteral("Master is running"));
+        QVERIFY2(list.versionLineText(master).startsWith(QLatin1String("Version : 1.0.0 to 2.0.0")),
+                 qPrintable(list.versionLineText(master)));
+        QCOMPARE(offered, QList<QBaseModule *>{master});
     }
 };
 

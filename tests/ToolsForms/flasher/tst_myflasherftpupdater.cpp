@@ -1,7 +1,13 @@
-// The update-all run of the update engine against an engine whose firmware
-// sub-tasks a test ends by hand: the order of a run, a stop, a closing
-// window and modules that cannot be updated.
+// The update engine against an engine whose firmware sub-tasks a test ends
+// by hand: the order of a run, a stop, a closing window, modules that
+// cannot be updated, the status texts and versions that follow a module
+// through its update, and the upload of the installation.
+#include <QAction>
 #include <QtTest>
+
+#include "ModuleObj/mybaseipmodule.h"
+#include "globalclass/qnodedata.h"
+#include "ovclock.h"
 
 #include "ModuleObj/qbasemodule.h"
 #include "myflasherftpupdater.h"
@@ -19,6 +25,8 @@ public:
     QList<quint32> started;
     bool running = false;
     ComError refusal = NoError;
+    bool linked = false; // says it is connected, though no port is open
+    bool isConnected() const override { return linked; }
 
     ComError subTask_sendArmOSFile(QBaseModule *module, QByteArray) override
     {
@@ -82,6 +90,32 @@ class TestMyFlasherFtpUpdater : public QObject {
     }
     static void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
 
+    // The engine listens to the modules present when it is made.
+    QBaseModule *addAndListen(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version)
+    {
+        if (!oif->CreateModuleItem(type, number, version, 0))
+            return nullptr;
+        updater.reset(new MyFlasherFtpUpdater(nullptr, scan.data(), engine.data()));
+        return oif->getModuleList().last();
+    }
+    MyModuleInfoModel recordOf(const QBaseModule *module) const
+    {
+        for (const MyModuleInfoModel &record : updater->getModuleInfos())
+            if (record.getModule() == module)
+                return record;
+        return MyModuleInfoModel();
+    }
+    static QDateTime noon() { return QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC); }
+    // The installation upload as the firmware list's menu starts it.
+    void sendInstallationTo(QBaseModule *module)
+    {
+        QNodeData node(2, module, 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, updater.data(), &MyFlasherFtpUpdater::cb_sendOifToFtpModule);
+        action.trigger();
+    }
+
 private slots:
     void init()
     {
@@ -98,6 +132,7 @@ private slots:
     }
     void cleanup()
     {
+        OvClock::reset();
         updater.reset();
         scan.reset();
         engine.reset();
@@ -267,6 +302,275 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(errors.count(), 2);
         QVERIFY(!updater->isUpdateAllRunning());
+    }
+    // Status texts move a module's record; each row is a list of
+    // "seconds after noon|text" reports.
+    void statusTextsMoveTheRecord_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text"); // "restarted": the restart line
+        using S = MyFlasherEnums;
+        const QStringList installing{"0|Archive uncompress started", "10|Flashing rootfs"};
+        QTest::newRow("uncompress, then rootfs keeps the text")
+            << 83 << installing << int(S::ModuleStateUpdating) << "Archive uncompress started";
+        QTest::newRow("running after the install is a restart")
+            << 83 << installing + QStringList{"20|Master is running"} << int(S::ModuleStateRestarted) << "restarted";
+        QTest::newRow("running in capitals does not count")
+            << 83 << installing + QStringList{"20|MASTER IS RUNNING"} << int(S::ModuleStateUpdating)
+            << "MASTER IS RUNNING";
+        QTest::newRow("running again after 91 s") << 50 << QStringList{"0|App is running", "91|App is running"}
+                                                  << int(S::ModuleStateRestarted) << "restarted";
+        QTest::newRow("running again after 90 s") << 50 << QStringList{"0|App is running", "90|App is running"}
+                                                  << int(S::ModuleStateRunning) << "App is running";
+        QTest::newRow("abort in any case") << 83 << QStringList{"0|uncompress", "5|Update ABORTED"}
+                                           << int(S::ModuleStateRunning) << "Update ABORTED";
+        QTest::newRow("running wins over abort")
+            << 83 << installing + QStringList{"20|is running, abort cleared"} << int(S::ModuleStateRestarted)
+            << "restarted";
+    }
+    void statusTextsMoveTheRecord()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, reports);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        auto *module = dynamic_cast<MyBaseIpModule *>(addAndListen(QBaseModuleDefs::ModuleType(type), 0x31,
+                                                                  QVersionNumber(1, 0, 0)));
+        QVERIFY(module);
+        for (const QString &report : reports) {
+            OvClock::setFixed(noon().addSecs(report.section('|', 0, 0).toInt()));
+            module->setUpdateStatus(report.section('|', 1));
+        }
+        const MyModuleInfoModel record = recordOf(module);
+        QCOMPARE(record.getModuleState(), state);
+        if (text == QLatin1String("restarted"))
+            text = module->getModuleDescription(false, false) + " is updated and has restarted!";
+        QCOMPARE(record.getUpdateStatus(), text);
+    }
+
+    // The status line tells how long ago the text came; the same text keeps
+    // its time, another case is another text.
+    void statusLineTellsTheAge()
+    {
+        auto *module = dynamic_cast<MyBaseIpModule *>(addAndListen(QBaseModuleDefs::TypeOhuv03, 0x32, {1, 0, 0}));
+        OvClock::setFixed(noon());
+        module->setUpdateStatus("uncompress 1");
+        OvClock::setFixed(noon().addSecs(40));
+        module->setUpdateStatus("uncompress 1");
+        QCOMPARE(recordOf(module).getUpdateStatusTime(), noon());
+        OvClock::setFixed(noon().addSecs(95));
+        QSignalSpy lines(updater.data(), &MyFlasherFtpUpdater::updateModuleStatus);
+        updater->cb_timer_refreshOhuovStatus();
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines.first().at(0).toUInt(), module->getSerial());
+        QCOMPARE(lines.first().at(1).toString(), QStringLiteral("uncompress 1 (1:35 ago)"));
+        QCOMPARE(lines.first().at(2).toString(), QStringLiteral("blue"));
+        module->setUpdateStatus("UNCOMPRESS 1");
+        QCOMPARE(recordOf(module).getUpdateStatusTime(), noon().addSecs(95));
+    }
+
+    // A version request the engine refuses shows its reason in red on the
+    // status line of a running module.
+    void refusedVersionRequestIsShown()
+    {
+        QBaseModule *meter = addAndListen(QBaseModuleDefs::TypeOzobu01, 0x3B, {1, 0, 0});
+        updater->setCurrentModule(meter);
+        updater->cb_taskIndexDescription(QStringLiteral("Writing block 3"));
+        engine->linked = true;
+        updater->cb_timer_refreshVersion();
+        const MyModuleInfoModel record = recordOf(meter);
+        QVERIFY(record.getVersionRequestError() != 0);
+        QCOMPARE(record.getUpdatedVersionState(), int(MyFlasherEnums::VersionStateWaiting));
+        QSignalSpy lines(updater.data(), &MyFlasherFtpUpdater::updateModuleStatus);
+        updater->cb_timer_refreshOhuovStatus();
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines.first().at(1).toString(),
+                 engine->getComErrorText(MyTreatComPc::ComError(record.getVersionRequestError())));
+        QVERIFY(!lines.first().at(1).toString().isEmpty());
+        QCOMPARE(lines.first().at(2).toString(), QStringLiteral("red"));
+    }
+
+    // The update turns an OJYW01 into an OJYW02: the installation follows
+    // once and the record moves to the new serial. The same text from an
+    // OJYW02 is an ordinary status.
+    void networkModuleConversion()
+    {
+        auto *old = dynamic_cast<MyBaseIpModule *>(addAndListen(QBaseModuleDefs::TypeOjyw01, 0x33, {1, 0, 0}));
+        QBaseModule *newer = oif->CreateModuleItem(QBaseModuleDefs::TypeOjyw02, 0x34, {2, 0, 0}, 0)
+                                 ? oif->getModuleList().last() : nullptr;
+        updater.reset(new MyFlasherFtpUpdater(nullptr, scan.data(), engine.data()));
+        oif->setModified(false);
+        const quint32 before = old->getSerial();
+        QSignalSpy reload(updater.data(), &MyFlasherFtpUpdater::reloadOifFile);
+        old->setUpdateStatus("converting ojyw01 to ojyw02...");
+        QCOMPARE(reload.count(), 1);
+        QCOMPARE(int(old->getModuleType()), int(QBaseModuleDefs::TypeOjyw02));
+        QCOMPARE(old->getSerial() & 0xFFFFFF, before & 0xFFFFFF);
+        QVERIFY(oif->isModified());
+        QCOMPARE(oif->getModuleBySerial(old->getSerial()), static_cast<QBaseModule *>(old));
+        const QList<MyModuleInfoModel> records = updater->getModuleInfos();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().getUpdateStatus(), QStringLiteral("converting ojyw01 to ojyw02..."));
+        QCOMPARE(recordOf(old).getModuleState(), int(MyFlasherEnums::ModuleStateRunning));
+
+        dynamic_cast<MyBaseIpModule *>(newer)->setUpdateStatus("Converting OJYW01 to OJYW02");
+        QCOMPARE(reload.count(), 1);
+        QCOMPARE(int(newer->getModuleType()), int(QBaseModuleDefs::TypeOjyw02));
+        QCOMPARE(recordOf(newer).getUpdateStatus(), QStringLiteral("Converting OJYW01 to OJYW02"));
+    }
+
+    // The version line of a record by the module's update method, its state
+    // and how far its version check has got.
+    void versionLines_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("followUp");
+        QTest::addColumn<QVersionNumber>("reported"); // the module's version once the record exists
+        QTest::addColumn<QString>("line");            // "" for no line
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<int>("stateAfter");
+        QTest::addColumn<int>("followUpAfter");
+        using S = MyFlasherEnums;
+        const int run = S::ModuleStateRunning, upd = S::ModuleStateUpdating, rst = S::ModuleStateRestarted;
+        const int wait = S::VersionStateWaiting, req = S::VersionStateRequested, up = S::VersionStateUpgraded;
+        QTest::newRow("master installing") << 83 << upd << wait << QVersionNumber(2, 1, 0) << "Updating..." << "blue"
+                                           << upd << wait;
+        QTest::newRow("master uncompressing")
+            << 83 << int(S::ModuleStateUncompressing) << wait << QVersionNumber(2, 1, 0) << "Starting update..."
+            << "blue" << int(S::ModuleStateUncompressing) << wait;
+        QTest::newRow("master back, not asked yet")
+            << 83 << rst << wait << QVersionNumber(2, 1, 0) << "Update successful." << "green" << rst << wait;
+        QTest::newRow("master answered a newer version")
+            << 83 << rst << req << QVersionNumber(2, 2, 0) << "Updated to version 2.2.0." << "green" << rst << up;
+        QTest::newRow("master answered the same version")
+            << 83 << rst << req << QVersionNumber(2, 1, 0) << "" << "" << rst << req;
+        QTest::newRow("master running, never updated")
+            << 83 << run << wait << QVersionNumber(2, 1, 0) << "" << "" << run << wait;
+        QTest::newRow("bus module in its loader")
+            << int(QBaseModuleDefs::TypeOkyz01) << run << wait << QVersionNumber(0)
+            << "The module is either in loader mode or currently updating." << "blue" << upd << wait;
+        QTest::newRow("bus module with new firmware")
+            << int(QBaseModuleDefs::TypeOkyz01) << run << wait << QVersionNumber(41) << "Updated to version 41."
+            << "green" << run << up;
+        QTest::newRow("bus module with older firmware")
+            << int(QBaseModuleDefs::TypeOkyz01) << run << wait << QVersionNumber(39) << "Downgraded to version 39."
+            << "green" << run << int(S::VersionStateDowngraded);
+        QTest::newRow("ESP module answered nothing yet")
+            << int(QBaseModuleDefs::TypeOzobu01) << run << req << QVersionNumber(0, 0, 0) << "" << "" << run << wait;
+    }
+    void versionLines()
+    {
+        QFETCH(int, type);
+        QFETCH(int, state);
+        QFETCH(int, followUp);
+        QFETCH(QVersionNumber, reported);
+        QFETCH(QString, line);
+        QFETCH(QString, colour);
+        QFETCH(int, stateAfter);
+        QFETCH(int, followUpAfter);
+        const QVersionNumber installed = type == QBaseModuleDefs::TypeOkyz01 ? QVersionNumber(40)
+                                         : type == QBaseModuleDefs::TypeOzobu01 ? QVersionNumber(1, 0, 0)
+                                                                                : QVersionNumber(2, 1, 0);
+        QBaseModule *module = addAndListen(QBaseModuleDefs::ModuleType(type), 0x35, installed);
+        QVERIFY(module);
+        MyModuleInfoModel record(module);
+        record.setModuleState(state);
+        record.setUpdatedVersionState(followUp);
+        module->setVersion(reported);
+        QSignalSpy lines(updater.data(), &MyFlasherFtpUpdater::updateModuleVersion);
+        updater->emitVersionChanges(record);
+        if (line.isEmpty()) {
+            QCOMPARE(lines.count(), 0);
+        } else {
+            QCOMPARE(lines.count(), 1);
+            QCOMPARE(lines.first().at(1).toString(), line);
+            QCOMPARE(lines.first().at(2).toString(), colour);
+        }
+        QCOMPARE(record.getModuleState(), stateAfter);
+        QCOMPARE(record.getUpdatedVersionState(), followUpAfter);
+    }
+
+    // Versions read from a module: the O.S. of a master or a touch screen is
+    // its own business, a bus module's firmware belongs to the installation.
+    void storedVersions()
+    {
+        QBaseModule *master = addAndListen(QBaseModuleDefs::TypeOhuv04, 0x36, {1, 0, 0});
+        QBaseModule *dimmer = oif->CreateModuleItem(QBaseModuleDefs::TypeOkyz01, 0x37, QVersionNumber(40), 0)
+                                  ? oif->getModuleList().last() : nullptr;
+        oif->setModified(false);
+        QSignalSpy refreshed(updater.data(), &MyFlasherFtpUpdater::refreshFirmwareList);
+        updater->setModuleVersion(master, {2, 0, 0});
+        QVERIFY(!oif->isModified());
+        updater->setModuleVersion(dimmer, QVersionNumber(40));
+        QVERIFY(!oif->isModified());
+        updater->setModuleVersion(dimmer, QVersionNumber(41));
+        QVERIFY(oif->isModified());
+        QCOMPARE(dimmer->getVersion(), QVersionNumber(41));
+        QCOMPARE(refreshed.count(), 3);
+    }
+
+    // The installation goes to a touch screen as the application file and
+    // its ".md5", made in the program's temporary directory, readable by
+    // their owner only; the private copy they come from is gone.
+    void installationUpload()
+    {
+        QBaseModule *screen = addAndListen(QBaseModuleDefs::TypeOkvo02, 0x38, {2, 0, 0});
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        sendInstallationTo(screen);
+        QCOMPARE(engine->uploads.size(), 1);
+        const QString tmp = QIniSettings::getTmpPath();
+        const QString copy = engine->uploads.at(0).source;
+        QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(tmp).absoluteFilePath());
+        QCOMPARE(engine->uploads.at(0).destination, QStringLiteral("dudeva.oif"));
+        engine->finish(MyTreatComPc::TaskOk);
+        QCOMPARE(engine->uploads.size(), 2);
+        QCOMPARE(engine->uploads.at(1).source, copy + ".md5");
+        engine->finish(MyTreatComPc::TaskOk);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(updater->getUpdateState(), MyFlasherEnums::UpdateStateDone);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        for (const QString &file : {copy, copy + ".md5"}) {
+            QVERIFY(QFileInfo::exists(file));
+            QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+        }
+        QCOMPARE(QDir(tmp).entryList({"dudEva-*"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"dudEva-*"}, QDir::Files), QStringList());
+    }
+
+    // No private file can be made: "Export failed", an error line, no upload.
+    void installationThatCannotBeWrittenIsReported()
+    {
+        QBaseModule *screen = addAndListen(QBaseModuleDefs::TypeOkvo02, 0x39, {2, 0, 0});
+        const QString tmp = QIniSettings::getTmpPath();
+        QVERIFY(QDir(tmp).removeRecursively());
+        QFile blocker(tmp);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QStringList titles;
+        connect(updater.data(), &MyFlasherFtpUpdater::displayWarning, this, [&](QString title) { titles << title; });
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        sendInstallationTo(screen);
+        QCOMPARE(titles, QStringList{QStringLiteral("Export failed")});
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(engine->uploads.isEmpty());
+        QCOMPARE(updater->getUpdateState(), MyFlasherEnums::UpdateStateDone);
+    }
+
+    // A module reported away gets nothing, and the error line names it.
+    void awayModuleGetsNoInstallation()
+    {
+        QBaseModule *screen = addAndListen(QBaseModuleDefs::TypeOkvo02, 0x3A, {2, 0, 0});
+        screen->setAway(true);
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        sendInstallationTo(screen);
+        QVERIFY(engine->uploads.isEmpty());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 "Error when updating " + screen->getModuleDescription(false, false));
     }
 };
 
