@@ -209,19 +209,15 @@ QByteArray seedInstallation()
     return save(oif);
 }
 
+QList<QByteArray> seeds()
+{
+    MyOifManager empty;
+    return {choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
+            choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects())};
+}
+
+void test(const uint8_t *data, size_t size) { dispatch(kReaders, data, size); }
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    init();
-    MyOifManager empty;
-    writeSeedsIfAsked({choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
-                       choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects())});
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    dispatch(kReaders, data, size);
-    return 0;
-}
+BRISALTO_FUZZ_TARGET(seeds, test)

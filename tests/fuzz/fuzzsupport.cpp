@@ -75,11 +75,12 @@ void init()
     registerComparators();
 }
 
-void writeSeedsIfAsked(const QList<QByteArray> &seeds)
+void writeSeedsIfAsked(Seeds makeSeeds)
 {
     const QByteArray dir = qgetenv("BRISALTO_FUZZ_SEEDS");
     if (dir.isEmpty())
         return;
+    const QList<QByteArray> seeds = makeSeeds();
     QDir().mkpath(QString::fromLocal8Bit(dir));
     for (int i = 0; i < seeds.size(); ++i) {
         QFile file(QString::fromLocal8Bit(dir) + QStringLiteral("/seed-%1").arg(i, 2, 10, QLatin1Char('0')));

@@ -22,9 +22,11 @@ namespace FuzzSupport {
 // types, as the installation does before it reads anything.
 void init();
 
-// When BRISALTO_FUZZ_SEEDS names a folder, writes each seed there as one file
-// and ends the program; otherwise does nothing.
-void writeSeedsIfAsked(const QList<QByteArray> &seeds);
+// When BRISALTO_FUZZ_SEEDS names a folder, builds the seeds with `seeds`,
+// writes each there as one file and ends the program; otherwise does nothing,
+// so that a fuzz run does not pay for building seeds it never uses.
+using Seeds = QList<QByteArray> (*)();
+void writeSeedsIfAsked(Seeds makeSeeds);
 
 // Ends the run as a crash, so libFuzzer keeps the input; shows the two
 // written forms when they are given.
@@ -159,7 +161,7 @@ inline QByteArray choice(int index, const QByteArray &bytes)
     extern "C" int LLVMFuzzerInitialize(int *, char ***)                       \
     {                                                                          \
         FuzzSupport::init();                                                   \
-        FuzzSupport::writeSeedsIfAsked(seeds());                               \
+        FuzzSupport::writeSeedsIfAsked(&seeds);                                \
         return 0;                                                              \
     }                                                                          \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)    \
