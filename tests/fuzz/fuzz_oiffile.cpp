@@ -2,8 +2,8 @@
 // opens is saved, opened again and saved again: the second open must work
 // and both saves must give the same bytes. The seeds are small installations
 // with records in most tables (modules, IOs, links, conditions, rooms,
-// memos, zones, scenes, stations, clocks, periodic events, cameras), so
-// that a run reads hundreds of files a second.
+// memos, zones, scenes, stations, clocks, periodic events, cameras), kept
+// small so that each input costs little more than its own records.
 #include "fuzzsupport.h"
 
 #include <QBuffer>
