@@ -24,6 +24,8 @@ def marks(kind):
         return m | {(x, 13) for x in range(2, 15)} | {(8, 6), (8, 7), (8, 8), (8, 11)}
     if kind == "pen":
         return {(12 - i, 3 + i) for i in range(10)} | {(13 - i, 4 + i) for i in range(10)}
+    if kind == "hand":
+        return {(x, y) for x in range(4, 12) for y in range(8, 14)} | {(x, y) for x in (4, 6, 8, 10) for y in range(3, 8)}
     if kind == "ring":
         return {(x, y) for x in range(16) for y in range(16) if 20 <= (x - 8) ** 2 + (y - 8) ** 2 <= 30}
     return {(i, i) for i in range(3, 13)} | {(i, 15 - i) for i in range(3, 13)}
@@ -41,6 +43,7 @@ ICONS = [("/Icons", "InterroAway", "question", (230, 140, 20)),
          ("/Icons", "EditCle", "pen", (40, 90, 200)),
          ("/PrgIcons", "StethoIco", "ring", (40, 140, 140)),
          ("/PrgIcons", "Db9Ico", "ring", (120, 120, 40)),
-         ("/PrgIcons", "Rj45BasicIco", "ring", (40, 120, 40))]
+         ("/PrgIcons", "Rj45BasicIco", "ring", (40, 120, 40)),
+         ("/Icons", "HandSelected", "hand", (200, 60, 60))]
 
 write_icon_set(ROOT, "paramform.qrc", ICONS, image)

@@ -14,6 +14,8 @@
 #include "IoObj/qdaliio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
+#include "folkaz01form.h"
+#include "IoObj/qiremitio.h"
 #include "kew04form.h"
 #include "kruvasip01form.h"
 #include "kusaveno01form.h"
@@ -140,6 +142,11 @@ bool openZa10j02(MainWindow *window, QNodeData *node)
     return runModal(new za10j02form(window, ioOf(node), window->installation()));
 }
 
+bool openFolkaz01(MainWindow *window, QNodeData *node)
+{
+    return runModal(new folkaz01form(window, dynamic_cast<QIrEmitIo *>(ioOf(node)), window->engine()));
+}
+
 bool openDali(MainWindow *window, QNodeData *node)
 {
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
@@ -182,6 +189,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOza10j02, &openZa10j02, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOwoskefa01, &openDali, false, EditDialogRow::ObjectNodes},
+    {QBaseModuleDefs::TypeOfolkaz01, &openFolkaz01, false, EditDialogRow::AllBoth},
 };
 
 } // namespace

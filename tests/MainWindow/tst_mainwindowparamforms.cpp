@@ -190,6 +190,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                         << "kruvasip01form" << "leName";
     QTest::newRow("0-10 V input") << int(QBaseModuleDefs::TypeOza10j02) << int(QBaseIoDefs::TypeIn10VIo)
                                   << "za10j02form" << "lEModuleName";
+    QTest::newRow("IR emitter") << int(QBaseModuleDefs::TypeOfolkaz01) << int(QBaseIoDefs::TypeIrEmitIo)
+                                << "folkaz01form" << "lineEditModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()

@@ -607,6 +607,12 @@ MyCodeIrClass *MyGlobalData::getIrCodePtrByOv2Offset(int offset)
     return pos < 0 ? nullptr : &m_irCodes[pos];
 }
 
+MyCodeIrClass *MyGlobalData::getIrCodePtrById(int id)
+{
+    const int pos = findPosition(TableIrCode, KeyId, id);
+    return pos < 0 ? nullptr : &m_irCodes[pos];
+}
+
 bool MyGlobalData::updateIrCode(const MyCodeIrClass &code, int id)
 {
     const int pos = findPosition(TableIrCode, KeyId, id);

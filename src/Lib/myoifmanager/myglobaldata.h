@@ -97,6 +97,7 @@ public:
     bool getIrCodeById(MyCodeIrClass &code, int id) const;
     bool getIrCodeByOffset(MyCodeIrClass &code, int position) const;
     MyCodeIrClass *getIrCodePtrByOv2Offset(int offset);
+    MyCodeIrClass *getIrCodePtrById(int id);
     bool updateIrCode(const MyCodeIrClass &code, int id);
 
     // Temperature profiles

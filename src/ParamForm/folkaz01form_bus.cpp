@@ -1,0 +1,226 @@
+// Learning an IR code from a remote control through the module, and testing
+// a code: the code table goes into the module's memory, then the module
+// emits the code on its output.
+#include "folkaz01form.h"
+#include "ui_folkaz01form.h"
+
+#include <QDebug>
+#include <QStatusBar>
+
+#include "IoObj/qiremitio.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "irlearnframes.h"
+#include "myframedec.h"
+#include "myofolkaztreemanager.h"
+#include "paramformprompts.h"
+
+using E = MyFrameDecEnum;
+namespace F = IrLearnFrames;
+
+namespace {
+const MyTreatComPc::retryParams kEmitTiming(30, 2, E::COACKN);
+} // namespace
+
+void folkaz01form::on_pushButtonLearn_clicked()
+{
+    if (!m_engine || !m_module)
+        return;
+    if (!m_engine->isConnected()) {
+        ui->pushButtonLearn->setText(tr("Learn") + " " + tr("no com open"));
+        return;
+    }
+    m_learnStep = LearnCheck;
+    cb_learnCodeManager(MyTreatComPc::TaskWip);
+}
+
+void folkaz01form::endLearning()
+{
+    unsubscribe(m_learnFrames);
+    unsubscribe(m_learnTimeouts);
+    m_learnStep = LearnIdle;
+}
+
+void folkaz01form::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (status == MyTreatComPc::TaskTimeout) {
+        qDebug() << " task time out at taskindex: " << m_learnStep;
+        if (m_learnStep <= LearnWaitAck)
+            ui->textEditCode->setText(tr("No answer from module %1.").arg(m_module->getModuleDescription(false, false)));
+        endLearning();
+        return;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip)
+        return;
+    MyTreatComPc::retryParams learnTiming = m_engine->getRetryDefault();
+    learnTiming.answered = false;
+    MyFrameDec frame;
+    switch (m_learnStep) {
+    case LearnCheck:
+        subscribe(m_learnFrames,
+                  connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_formOfolkazTreatFrame));
+        subscribe(m_learnTimeouts,
+                  connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_formOfolkazTimeout));
+        m_validCode = false;
+        m_addMode = true;
+        m_learnStep = LearnWaitHello;
+        m_engine->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), learnTiming.expecting(E::COHELLO),
+                                    frame);
+        break;
+    case LearnWaitHello:
+        m_learnStep = LearnWaitAck;
+        m_engine->sendFrameToModule(E::COPARAMIRCODE, m_module, QByteArray(1, char(F::kLearnStart)),
+                                    learnTiming.expecting(E::COACKN), frame);
+        break;
+    case LearnWaitAck:
+        ui->textEditCode->setText(tr("Learning IR code from remote control") + " \n\n"
+                                  + tr("Press a key on the remote control."));
+        m_learnStep = LearnWaitCode;
+        break;
+    default:
+        endLearning();
+        break;
+    }
+}
+
+void folkaz01form::cb_formOfolkazTimeout(MyFrameDec)
+{
+    cb_learnCodeManager(MyTreatComPc::TaskTimeout);
+}
+
+void folkaz01form::cb_formOfolkazTreatFrame(MyFrameDec frame)
+{
+    if (!F::fromModule(frame, m_module))
+        return;
+    const int command = frame.getCommand();
+    switch (m_learnStep) {
+    case LearnWaitHello:
+        if (command == E::COHELLO)
+            cb_learnCodeManager(MyTreatComPc::TaskOk);
+        return;
+    case LearnWaitAck:
+        if (command == E::COACKN)
+            cb_learnCodeManager(MyTreatComPc::TaskOk);
+        return;
+    case LearnWaitCode: {
+        F::Piece piece;
+        if (command != E::COPARAMIRCODE || !F::readPiece(frame.getData(), &piece))
+            return;
+        if (piece.number == 1)
+            m_learned.clear();
+        m_learned += piece.bytes;
+        if (piece.isLast()) {
+            qDebug() << "size : " << m_learned.size() / 2;
+            ui->textEditCode->setText(F::valuesText(m_learned));
+            m_validCode = true;
+            cb_learnCodeManager(MyTreatComPc::TaskOk);
+        }
+        qDebug() << "data received";
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// ---- testing -----------------------------------------------------------------
+
+void folkaz01form::on_pushButtonTestCode_clicked()
+{
+    const QList<QTreeWidgetItem *> selected = ui->treeWidgetCodeIr->selectedItems();
+    if (selected.isEmpty() || !m_module || !m_engine)
+        return;
+    QTreeWidgetItem *item = selected.first();
+    m_currentRecord = MyOfolkazBaseItem::of(item);
+    if (m_currentRecord && m_currentRecord->getType() == MyOfolkazBaseItem::KindIo) {
+        m_currentItem = item;
+        ui->pushButtonAddModify->setText(tr("Add"));
+        return;
+    }
+    auto *record = dynamic_cast<MyOfolkazItemCodeIr *>(m_currentRecord);
+    auto *output = item->parent() ? dynamic_cast<MyOfolkazItemIo *>(MyOfolkazBaseItem::of(item->parent())) : nullptr;
+    if (!record || !output || !output->getIo())
+        return;
+    const quint8 outputIndex = output->getIo()->getIoIndex();
+    const MyCodeIrClass code = record->getCode();
+    QByteArray table;
+    if (m_codesChanged) {
+        if (!m_testConfirmed) {
+            const QString text =
+                tr("The content of the module '%1' will be modified by testing this code.%2If you select 'Yes', the "
+                   "application must be send to master after testing to allow module to function properly.%2Do you "
+                   "want to test this IR code now ?")
+                    .arg(m_module->getModuleDescription(false, false), QStringLiteral("\n"));
+            if (ParamFormPrompts::current().ask(this, tr("Testing IR code"), text,
+                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                != QMessageBox::Yes)
+                return;
+            m_testConfirmed = true;
+        }
+        m_testCodeNumber = 1;
+        m_testOutput = outputIndex;
+        table = m_module->getFatAndCodeTableOfCode(code, outputIndex);
+    } else {
+        table = m_module->getFatAndCodeTable(m_engine->getOif());
+        m_testOutput = outputIndex;
+        m_testCodeNumber = quint8(code.getOv2Offset() & 0xFF);
+    }
+    subscribe(m_writeEnd, connect(m_engine, &MyTreatComPc::endofSubTask, this, &folkaz01form::cb_UpdateTaskWriteIr));
+    m_statusBar->showMessage(tr("Checking IR code"));
+    m_statusBar->show();
+    const MyTreatComPc::ComError started = m_engine->subTask_WriteIrCode(m_module, table);
+    // a refused start ends nothing the engine would tell about
+    if (started != MyTreatComPc::NoError && m_writeEnd)
+        endTest(tr("IR code test failed: the module %1 cannot be written")
+                    .arg(m_module->getModuleDescription(false, false)));
+}
+
+void folkaz01form::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus status)
+{
+    unsubscribe(m_writeEnd);
+    if (status == MyTreatComPc::TaskOk || status == MyTreatComPc::TaskWip) {
+        m_statusBar->showMessage(tr("Testing IR code"));
+        sendIrAction(m_testOutput, m_testCodeNumber);
+        return;
+    }
+    if (status == MyTreatComPc::TaskTimeout || status == MyTreatComPc::TaskAborted)
+        qWarning() << "task aborted";
+    endTest(tr("IR code test failed: the code could not be written to the module %1")
+                .arg(m_module->getModuleDescription(false, false)));
+}
+
+void folkaz01form::sendIrAction(quint8 output, quint8 codeNumber)
+{
+    subscribe(m_testFrames, connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_TestCodeManager));
+    subscribe(m_testTimeouts,
+              connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_TestCodeTimeout));
+    const QByteArray data = F::emitCommand(m_emitCounter++, output, codeNumber);
+    MyFrameDec frame;
+    if (m_engine->sendFrameToModule(E::COIRACTION, m_module, data, kEmitTiming, frame, 4) != MyTreatComPc::NoError)
+        endTest(tr("IR code test failed: the emit command could not be sent"));
+}
+
+void folkaz01form::cb_TestCodeManager(MyFrameDec frame)
+{
+    if (!F::fromModule(frame, m_module) || frame.getCommand() != E::COACKN)
+        return;
+    unsubscribe(m_testTimeouts);
+    unsubscribe(m_testFrames);
+    m_statusBar->hide();
+}
+
+void folkaz01form::cb_TestCodeTimeout(MyFrameDec frame)
+{
+    if (frame.getCommand() != E::COIRACTION)
+        return;
+    endTest(tr("IR code test failed: no answer from module %1").arg(m_module->getModuleDescription(false, false)));
+}
+
+// A failed test leaves its reason in the status bar and listens no more.
+void folkaz01form::endTest(const QString &failure)
+{
+    unsubscribe(m_writeEnd);
+    unsubscribe(m_testFrames);
+    unsubscribe(m_testTimeouts);
+    m_statusBar->showMessage(failure);
+    m_statusBar->show();
+}

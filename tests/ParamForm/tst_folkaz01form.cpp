@@ -1,0 +1,578 @@
+#include <QtTest>
+
+#include "folkaz01form.h"
+#include "irlearnframes.h"
+#include "logcapture.h"
+#include "myofolkaztreemanager.h"
+#include "paramformfixture.h"
+#include "simiremitmodule.h"
+
+#include "IoObj/qiremitio.h"
+#include "ModuleObj/qiremitmodule.h"
+#include "globalclass/mycodeirclass.h"
+#include "myglobaldata.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kNumber = 0x0301;
+
+QByteArray le16s(std::initializer_list<quint16> values)
+{
+    QByteArray out;
+    for (quint16 v : values)
+        out.append(char(v & 0xFF)).append(char(v >> 8));
+    return out;
+}
+
+MyFrameDec frameFrom(int addressSize, quint32 sender, int command)
+{
+    MyFrameDec f;
+    f.buildFrame(1, 0, addressSize, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_PLAIN, sender, 0, command, QByteArray());
+    return f;
+}
+
+QTreeWidget *tree(const QDialog &d)
+{
+    return child<QTreeWidget>(d, "treeWidgetCodeIr");
+}
+
+QString button(const QDialog &d, const char *name)
+{
+    return child<QPushButton>(d, name)->text();
+}
+
+// A stored code assigned to an output of the module.
+MyCodeIrClass *assign(MyOifManager &oif, QIrEmitModule *module, int output, const QString &name, int number = 0)
+{
+    MyCodeIrClass code;
+    code.setName(name);
+    code.setRawCode(le16s({1000, 2000, 3000}));
+    const int id = oif.getGlobalData()->addIrCode(code);
+    MyCodeIrClass *stored = oif.getGlobalData()->getIrCodePtrById(id);
+    stored->setOv2Offset(number);
+    static_cast<QIrEmitIo *>(module->getIo(output))->addIrCode(stored);
+    return stored;
+}
+
+QStringList codeNames(const QIrEmitIo *io)
+{
+    QStringList names;
+    for (const MyCodeIrClass *c : io->getIrCodes())
+        names << c->getName();
+    return names;
+}
+
+// Runs the tree's context menu on `item` and picks its one action.
+void deleteByMenu(folkaz01form &d, QTreeWidgetItem *item)
+{
+    QTreeWidget *t = tree(d);
+    if (item->parent())
+        item->parent()->setExpanded(true);
+    t->scrollToItem(item);
+    t->setCurrentItem(item);
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        seen = menu->actions().value(0)->text();
+        menu->actions().value(0)->trigger();
+        menu->close();
+    });
+    d.on_treeWidgetCodeIr_customContextMenuRequested(t->visualItemRect(item).center());
+    QVERIFY(!seen.isEmpty());
+}
+
+// An IR emitter in the installation and behind the simulated master.
+struct EmitterBench {
+    ParamFormFixture f;
+    QIrEmitModule *module = nullptr;
+    SimIrEmitModule *sim = nullptr;
+
+    bool open()
+    {
+        module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+        if (!module)
+            return false;
+        module->setAway(false);
+        sim = new SimIrEmitModule(module->getSerial(), 1);
+        f.master().addModule(sim);
+        return f.connect();
+    }
+    QIrEmitIo *io(int i) const { return static_cast<QIrEmitIo *>(module->getIo(i)); }
+    int sent(int command) const { return sim->framesOf(command); }
+};
+
+// Learns the simulator's code through the dialog.
+bool learn(EmitterBench &b, folkaz01form &d)
+{
+    child<QPushButton>(d, "pushButtonLearn")->click();
+    return QTest::qWaitFor([&] { return d.learnStep() == folkaz01form::LearnIdle; }, 15000);
+}
+
+} // namespace
+
+class TestFolkaz01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void frames();
+    void senderCheck_data();
+    void senderCheck();
+    void fillsEditsAndSaves();
+    void refusals();
+    void learnsAndAdds();
+    void secondLearnSubscribesOnce();
+    void addRefusesA129thCode();
+    void learningWithoutAnswer();
+    void testsWithTheInstallationTable();
+    void testAfterAnAddAsksOnceAndWritesTheTestTable();
+    void failedTestsSayWhy();
+};
+
+void TestFolkaz01Form::frames()
+{
+    QCOMPARE(IrLearnFrames::emitCommand(9, 2, 5), QByteArray::fromHex("09022300050000"));
+    QCOMPARE(IrLearnFrames::valuesText(le16s({1000, 1250})), QStringLiteral("00800 01000 "));
+    // unsigned values, an odd trailing byte ignored
+    QCOMPARE(IrLearnFrames::valuesText(le16s({65535}) + "\x01"), QStringLiteral("52428 "));
+    IrLearnFrames::Piece p;
+    QVERIFY(IrLearnFrames::readPiece(QByteArray::fromHex("020103ff") + le16s({7}), &p));
+    QCOMPARE(p.number, 1);
+    QCOMPARE(p.count, 3);
+    QCOMPARE(p.bytes, le16s({7}));
+    QVERIFY(!p.isLast());
+    QVERIFY(IrLearnFrames::readPiece(QByteArray::fromHex("020202"), &p));
+    QVERIFY(p.bytes.isEmpty() && p.isLast());
+    QVERIFY(!IrLearnFrames::readPiece(QByteArray::fromHex("030101ff0000"), &p));
+    QVERIFY(!IrLearnFrames::readPiece(QByteArray::fromHex("0201"), &p));
+}
+
+void TestFolkaz01Form::senderCheck_data()
+{
+    QTest::addColumn<int>("addressSize");
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("serial") << 0x18 << false << true << QString();
+    QTest::newRow("another serial") << 0x18 << true << false << "bad absolute address";
+    QTest::newRow("local address") << 0x10 << false << true << QString();
+    QTest::newRow("another local address") << 0x10 << true << false << "bad local address";
+    QTest::newRow("no address") << 0 << false << false << QString();
+    QTest::newRow("one-byte address") << 0x08 << false << false << "bad address format";
+}
+
+void TestFolkaz01Form::senderCheck()
+{
+    QFETCH(int, addressSize);
+    QFETCH(bool, other);
+    QFETCH(bool, accepted);
+    QFETCH(QString, log);
+    QIrEmitModule module(0x25000301, QVersionNumber(1));
+    module.setOv2Offset(0x0123);
+    const quint32 own = addressSize == 0x10 ? module.getOv2Offset() : module.getSerial();
+    LogCapture logs;
+    QCOMPARE(IrLearnFrames::fromModule(frameFrom(addressSize, other ? own + 1 : own, E::COACKN), &module), accepted);
+    if (log.isEmpty())
+        QCOMPARE(logs.count(), 0);
+    else
+        QVERIFY(logs.containsPart(log));
+}
+
+void TestFolkaz01Form::fillsEditsAndSaves()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+    QVERIFY(module);
+    module->setName(QStringLiteral("IR"));
+    module->getIo(1)->setName(QStringLiteral("tv"));
+    MyCodeIrClass *play = assign(f.oif(), module, 0, QStringLiteral("play"));
+    MyCodeIrClass *stop = assign(f.oif(), module, 0, QStringLiteral("stop"));
+    assign(f.oif(), module, 2, QStringLiteral("mute"));
+    const int storedCodes = f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode);
+    RecordingPrompts prompts;
+    LogCapture log;
+    {
+        folkaz01form d(nullptr, static_cast<QIrEmitIo *>(module->getIo(1)), f.engine());
+        QCOMPARE(d.size(), QSize(656, 684));
+        QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->text(), QStringLiteral("IR"));
+        QCOMPARE(child<QLineEdit>(d, "lineEditInputOutput2")->text(), QStringLiteral("tv"));
+        auto *types = child<QComboBox>(d, "comboBoxTypeIr");
+        QStringList texts;
+        QList<int> data;
+        for (int i = 0; i < types->count(); ++i) {
+            texts << types->itemText(i);
+            data << types->itemData(i).toInt();
+        }
+        QCOMPARE(texts, (QStringList{"Play", "Pause", "Next", "Previous", "Not defined"}));
+        QCOMPARE(data, (QList<int>{1, 2, 6, 7, 37}));
+        QCOMPARE(types->currentData().toInt(), 37);
+        QVERIFY(!d.isStatusShown());
+        // not connected: the code editing on the module is off
+        QCOMPARE(button(d, "pushButtonLearn"), QStringLiteral("Learn (no master connected)"));
+        for (const char *name : {"pushButtonLearn", "pushButtonAddModify", "pushButtonTestCode"})
+            QVERIFY(!child<QPushButton>(d, name)->isEnabled());
+
+        QTreeWidget *t = tree(d);
+        QCOMPARE(t->topLevelItemCount(), 3);
+        QCOMPARE(t->topLevelItem(1)->text(0), QStringLiteral("tv"));
+        QCOMPARE(t->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(t->topLevelItem(0)->child(1)->text(0), QStringLiteral("stop"));
+        QCOMPARE(t->topLevelItem(2)->child(0)->text(0), QStringLiteral("mute"));
+
+        // pressing an output marks it, a code switches to editing it
+        const QImage hand = QIcon(QStringLiteral(":/Icons/HandSelected")).pixmap(16).toImage();
+        QVERIFY(!hand.isNull());
+        const auto marked = [&](int i) { return t->topLevelItem(i)->icon(0).pixmap(16).toImage() == hand; };
+        d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(1), 0);
+        QVERIFY(marked(1) && !marked(0) && !marked(2));
+        QCOMPARE(button(d, "pushButtonAddModify"), QStringLiteral("Add"));
+        QTreeWidgetItem *playItem = t->topLevelItem(0)->child(0);
+        d.on_treeWidgetCodeIr_itemPressed(playItem, 0);
+        QVERIFY(!marked(0) && !marked(1) && !marked(2));
+        QCOMPARE(button(d, "pushButtonAddModify"), QStringLiteral("Edit"));
+        QCOMPARE(child<QLineEdit>(d, "lineEditNameIr")->text(), QStringLiteral("play"));
+        child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("play all"));
+        types->setCurrentIndex(types->findData(1));
+        d.on_pushButtonAddModify_clicked();
+        QCOMPARE(playItem->text(0), QStringLiteral("play all"));
+
+        deleteByMenu(d, t->topLevelItem(2));  // all codes of the third output
+        deleteByMenu(d, t->topLevelItem(0)->child(1));
+        QCOMPARE(t->topLevelItem(2)->childCount(), 0);
+        QCOMPARE(t->topLevelItem(0)->childCount(), 1);
+
+        child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("cancelled"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(module->getName(), QStringLiteral("IR"));
+    QCOMPARE(codeNames(static_cast<QIrEmitIo *>(module->getIo(0))), (QStringList{"play", "stop"}));
+    QCOMPARE(play->getName(), QStringLiteral("play"));
+
+    folkaz01form d(nullptr, static_cast<QIrEmitIo *>(module->getIo(0)), f.engine());
+    QTreeWidget *t = tree(d);
+    d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(0)->child(0), 0);
+    child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("play all"));
+    child<QComboBox>(d, "comboBoxTypeIr")->setCurrentIndex(0);
+    d.on_pushButtonAddModify_clicked();
+    deleteByMenu(d, t->topLevelItem(2));
+    child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("IR 2"));
+    child<QLineEdit>(d, "lineEditInputOutput3")->setText(QStringLiteral("hifi"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(module->getName(), QStringLiteral("IR 2"));
+    QCOMPARE(module->getIo(2)->getName(), QStringLiteral("hifi"));
+    // the stored code took the edit and kept its id; deleted codes stay stored
+    QCOMPARE(codeNames(static_cast<QIrEmitIo *>(module->getIo(0))), (QStringList{"play all", "stop"}));
+    QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(0))->getIrCode(0), play);
+    QCOMPARE(play->getButtonKind(), quint16(MyCodeIrClass::ButtonPlay));
+    QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(0))->getIrCode(1), stop);
+    QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(2))->getNumberOfIrCode(), 0);
+    QCOMPARE(f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode), storedCodes);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFolkaz01Form::refusals()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+    QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
+    QVERIFY(module && fan);
+    QIrEmitIo stray(fan, 0);
+    auto *io = static_cast<QIrEmitIo *>(module->getIo(0));
+    const struct {
+        QIrEmitIo *io;
+        MyTreatComPc *engine;
+        const char *box;
+        const char *log;
+    } cases[] = {
+        {io, nullptr, nullptr, "No MyTreatComPc provided, abort opening"},
+        {nullptr, f.engine(), "Please open a OFOLKAZ01 module", nullptr},
+        {&stray, f.engine(), "Please open a OFOLKAZ01 module", nullptr},
+    };
+    for (const auto &c : cases) {
+        RecordingPrompts prompts;
+        LogCapture log;
+        folkaz01form d(nullptr, c.io, c.engine);
+        d.show();
+        settle();
+        QCOMPARE(prompts.shown, c.box ? QStringList{QString::fromLatin1(c.box)} : QStringList());
+        if (c.log)
+            QVERIFY(log.contains(QString::fromLatin1(c.log)));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // an engine without installation: the names are set, the codes are not
+    assign(f.oif(), module, 0, QStringLiteral("kept"));
+    MyTreatComPc noInstallation(&f.settings(), nullptr);
+    LogCapture log;
+    folkaz01form d(nullptr, io, &noInstallation);
+    QCOMPARE(tree(d)->topLevelItemCount(), 3);
+    deleteByMenu(d, tree(d)->topLevelItem(0));
+    child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("renamed"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(log.contains(QStringLiteral(" no linked oif")));
+    QCOMPARE(module->getName(), QStringLiteral("renamed"));
+    QCOMPARE(codeNames(io), QStringList{"kept"});
+}
+
+void TestFolkaz01Form::learnsAndAdds()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    const QByteArray code = le16s({1000, 1250, 2500, 5000, 125, 65535});
+    b.sim->learnedCode = code;
+    b.sim->pieces = 3;
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QCOMPARE(button(d, "pushButtonLearn"), QStringLiteral("Learn"));
+    QTreeWidget *t = tree(d);
+    auto *name = child<QLineEdit>(d, "lineEditNameIr");
+    // before any learning Add edits: nothing pressed, nothing happens
+    d.on_pushButtonAddModify_clicked();
+    QVERIFY(prompts.shown.isEmpty());
+
+    QVERIFY(learn(b, d));
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), IrLearnFrames::valuesText(code));
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), QStringLiteral("00800 01000 02000 04000 00100 52428 "));
+    QCOMPARE(b.sent(E::COREADLOCALADR), 1);
+    QCOMPARE(b.sim->learnStarts, 1);
+
+    // Add needs a name and an output, in one box
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown, QStringList{"Please enter a name for the IR code\nSelect an IR emitter to link the code."});
+    prompts.shown.clear();
+    d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(1), 0);
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown, QStringList{"Please enter a name for the IR code"});
+    prompts.shown.clear();
+    name->setText(QStringLiteral("volume"));
+    child<QComboBox>(d, "comboBoxTypeIr")->setCurrentIndex(2);
+    d.on_pushButtonAddModify_clicked();
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(t->topLevelItem(1)->childCount(), 1);
+    QCOMPARE(t->topLevelItem(1)->child(0)->text(0), QStringLiteral("volume"));
+    QVERIFY(t->topLevelItem(1)->isExpanded());
+    QVERIFY(name->text().isEmpty());
+    QVERIFY(child<QTextEdit>(d, "textEditCode")->toPlainText().isEmpty());
+    QCOMPARE(child<QComboBox>(d, "comboBoxTypeIr")->currentData().toInt(), 37);
+    name->setText(QStringLiteral("again"));
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown, QStringList{"No valid code received"});
+    QCOMPARE(t->topLevelItem(1)->childCount(), 1);
+
+    const int before = b.f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.io(1)->getNumberOfIrCode(), 1);
+    const MyCodeIrClass *added = b.io(1)->getIrCode(0);
+    QCOMPARE(added->getName(), QStringLiteral("volume"));
+    QCOMPARE(added->getButtonKind(), quint16(MyCodeIrClass::ButtonNext));
+    QCOMPARE(added->toByteArray().left(code.size()), code);
+    QCOMPARE(added->getRawCodeCount(), quint16(6));
+    QCOMPARE(b.f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode), before + 1);
+    QVERIFY(added->getId() != 0);
+}
+
+// A Learn while a learning runs starts it again; every frame is still taken
+// once, so the pieces of the code are not doubled.
+void TestFolkaz01Form::secondLearnSubscribesOnce()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    const QByteArray code = le16s({100, 200, 300, 400, 500, 600});
+    b.sim->learnedCode = code;
+    b.sim->pieces = 3;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    auto *learnButton = child<QPushButton>(d, "pushButtonLearn");
+    learnButton->click();
+    learnButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(d.learnStep(), int(folkaz01form::LearnIdle), 15000);
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), IrLearnFrames::valuesText(code));
+    // learning again: the first piece of the new code starts it afresh
+    b.sim->learnedCode = le16s({1250});
+    b.sim->pieces = 1;
+    QVERIFY(learn(b, d));
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), QStringLiteral("01000 "));
+    // ended: later frames of the module change nothing
+    MyFrameDec piece;
+    piece.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_PLAIN, b.module->getSerial(), 0,
+                     E::COPARAMIRCODE, QByteArray::fromHex("02010100e803"));
+    emit b.f.engine()->transfertFrame(piece);
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), QStringLiteral("01000 "));
+}
+
+// The module's table holds 128 codes; a 129th would be left out of it when
+// written, so Add refuses it.
+void TestFolkaz01Form::addRefusesA129thCode()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    for (int i = 0; i < QIrEmitModule::kMaxCodes; ++i)
+        assign(b.f.oif(), b.module, i % 3, QStringLiteral("code %1").arg(i));
+    b.sim->learnedCode = le16s({1000});
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QVERIFY(learn(b, d));
+    QTreeWidget *t = tree(d);
+    d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(2), 0);
+    child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("one more"));
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().contains(QStringLiteral("128")));
+    QCOMPARE(t->topLevelItem(2)->childCount(), 42);
+    // with one code deleted there is room again
+    deleteByMenu(d, t->topLevelItem(0)->child(0));
+    d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(2), 0);
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(t->topLevelItem(2)->childCount(), 43);
+}
+
+void TestFolkaz01Form::learningWithoutAnswer()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 4);
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QVERIFY(learn(b, d));
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(),
+             QStringLiteral("No answer from module %1.").arg(b.module->getModuleDescription(false, false)));
+    QCOMPARE(b.sim->learnStarts, 0);
+}
+
+void TestFolkaz01Form::testsWithTheInstallationTable()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    assign(b.f.oif(), b.module, 0, QStringLiteral("first"), 4);
+    assign(b.f.oif(), b.module, 2, QStringLiteral("second"), 5);
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QTreeWidget *t = tree(d);
+    // an output is only selected
+    t->setCurrentItem(t->topLevelItem(1));
+    d.on_pushButtonTestCode_clicked();
+    QCOMPARE(button(d, "pushButtonAddModify"), QStringLiteral("Add"));
+    QVERIFY(!d.isStatusShown());
+
+    t->setCurrentItem(t->topLevelItem(2)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    QVERIFY(d.isStatusShown());
+    QCOMPARE(d.statusText(), QStringLiteral("Checking IR code"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+    const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
+    QCOMPARE(b.sim->irMemory().left(table.size()), table);
+    const QByteArray emitted = b.sim->emits.first();
+    QCOMPARE(emitted.mid(1), QByteArray::fromHex("022300050000"));
+    QVERIFY(prompts.shown.isEmpty());
+    // the counter moves on with each emit
+    d.on_pushButtonTestCode_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 2, 20000);
+    QCOMPARE(quint8(b.sim->emits.at(1).at(0)), quint8(emitted.at(0) + 1));
+}
+
+void TestFolkaz01Form::testAfterAnAddAsksOnceAndWritesTheTestTable()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    assign(b.f.oif(), b.module, 0, QStringLiteral("stored"), 9);
+    b.sim->learnedCode = le16s({1000, 2000});
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QTreeWidget *t = tree(d);
+    QVERIFY(learn(b, d));
+    d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(1), 0);
+    child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("new"));
+    d.on_pushButtonAddModify_clicked();
+    QTreeWidgetItem *added = t->topLevelItem(1)->child(0);
+    QVERIFY(added);
+
+    // declined: nothing is written, and the question comes again
+    prompts.answer = QMessageBox::No;
+    t->setCurrentItem(added);
+    d.on_pushButtonTestCode_clicked();
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("The content of the module '%1' will be modified")
+                                                  .arg(b.module->getModuleDescription(false, false))));
+    QVERIFY(!d.isStatusShown());
+    prompts.answer = QMessageBox::Yes;
+    d.on_pushButtonTestCode_clicked();
+    QCOMPARE(prompts.shown.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
+    QCOMPARE(b.sim->emits.first().mid(1), QByteArray::fromHex("012300010000"));
+    MyCodeIrClass code;
+    code.setRawCode(le16s({1000, 2000}));
+    const QByteArray table = b.module->getFatAndCodeTableOfCode(code, 1);
+    QCOMPARE(b.sim->irMemory().left(table.size()), table);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+
+    // the stored code is tested from the test table too, without a question
+    t->setCurrentItem(t->topLevelItem(0)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 2, 20000);
+    QCOMPARE(b.sim->emits.at(1).mid(1), QByteArray::fromHex("002300010000"));
+    QCOMPARE(prompts.shown.size(), 2);
+}
+
+// Each way a test can fail leaves its reason in the status bar, and the
+// dialog no longer listens: a late acknowledgement hides nothing.
+void TestFolkaz01Form::failedTestsSayWhy()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    assign(b.f.oif(), b.module, 0, QStringLiteral("code"), 3);
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QTreeWidget *t = tree(d);
+    t->setCurrentItem(t->topLevelItem(0)->child(0));
+    const MyFrameDec lateAck = frameFrom(0x18, b.module->getSerial(), E::COACKN);
+    const auto failedAndDeaf = [&](const char *what) {
+        if (!d.isStatusShown() || !d.statusText().startsWith(QStringLiteral("IR code test failed")))
+            return qWarning() << what << d.statusText(), false;
+        emit b.f.engine()->transfertFrame(lateAck);
+        emit b.f.engine()->endofSubTask(MyTreatComPc::TaskOk);
+        const int emits = b.sim->emits.size();
+        QTest::qWait(300);
+        return d.isStatusShown() && b.sim->emits.size() == emits;
+    };
+
+    // the engine refuses to start: the module is away
+    b.module->setAway(true);
+    d.on_pushButtonTestCode_clicked();
+    QVERIFY(failedAndDeaf("refused start"));
+    b.module->setAway(false);
+
+    // the module refuses the first block written
+    b.sim->failAt(E::COPARAMIRCODE, 2, SimBusModule::Failure::Refuse);
+    d.on_pushButtonTestCode_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(d.statusText().startsWith(QStringLiteral("IR code test failed")), 20000);
+    QCOMPARE(b.sim->emits.size(), 0);
+    QVERIFY(failedAndDeaf("failed write"));
+
+    // the emit is never acknowledged; another module's acknowledgement is not its own
+    QTest::qWait(3000);  // the refused block's resends are over
+    b.sim->answerEmits = false;
+    d.on_pushButtonTestCode_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
+    QCOMPARE(d.statusText(), QStringLiteral("Testing IR code"));
+    emit b.f.engine()->transfertFrame(frameFrom(0x18, b.module->getSerial() + 1, E::COACKN));
+    QVERIFY(d.isStatusShown());
+    QTRY_VERIFY_WITH_TIMEOUT(d.statusText().startsWith(QStringLiteral("IR code test failed")), 20000);
+    QVERIFY(failedAndDeaf("emit time-out"));
+}
+
+QTEST_MAIN(TestFolkaz01Form)
+#include "tst_folkaz01form.moc"
