@@ -82,6 +82,15 @@ public:
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
     }
 
+    // Closes the engine, which writes out its frame log, and returns the log.
+    QByteArray closeEngineAndReadFrameLog()
+    {
+        const QString name = m_engine->getLogFileName();
+        m_engine.reset();
+        QFile log(name);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
     SimBusModule *addSimModule(quint32 serial, quint8 version)
     {
         auto *module = new SimBusModule(serial, version);
