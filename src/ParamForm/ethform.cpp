@@ -102,7 +102,11 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
 
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         ui->comboTimeZone->addItem(QString::fromLatin1(id));
-    ui->comboTimeZone->setCurrentText(QString::fromLatin1(global.getTimeZone().id()));
+    // the installation's zone is shown even when the platform lists it under another name
+    const QString zone = QString::fromLatin1(global.getTimeZone().id());
+    if (ui->comboTimeZone->findText(zone) < 0)
+        ui->comboTimeZone->addItem(zone);
+    ui->comboTimeZone->setCurrentText(zone);
 
     connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,

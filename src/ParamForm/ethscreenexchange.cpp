@@ -47,11 +47,12 @@ bool EthScreenExchange::decodeAddress(const QByteArray &data, bool *told, QNetwo
 {
     if (data.size() < 2 || quint8(data.at(0)) != kAddressAnswer)
         return false;
-    *told = (quint8(data.at(1)) & 1) == 0;
-    if (!*told)
-        return true;
-    if (data.size() < 6)
+    const bool hasAddress = (quint8(data.at(1)) & 1) == 0;
+    if (hasAddress && data.size() < 6)
         return false;
+    *told = hasAddress;
+    if (!hasAddress)
+        return true;
     const auto dotted = [&](int at) {
         return QStringLiteral("%1.%2.%3.%4")
             .arg(quint8(data.at(at)))
@@ -77,7 +78,7 @@ bool EthScreenExchange::decodeDhcp(const QByteArray &data, bool *on)
 
 bool EthScreenExchange::startReadCycle()
 {
-    if (m_step != Idle)
+    if (m_running)
         return false;
     start(ReadStart, Kind::Read);
     return true;
@@ -87,7 +88,7 @@ void EthScreenExchange::requestWrite(bool dhcp, const QHostAddress &address)
 {
     m_writeDhcp = dhcp;
     m_writeAddress = address;
-    if (m_step != Idle) {
+    if (m_running) {
         // the running exchange keeps the engine: the write follows it
         m_writePending = true;
         return;
@@ -97,6 +98,7 @@ void EthScreenExchange::requestWrite(bool dhcp, const QHostAddress &address)
 
 void EthScreenExchange::start(int step, Kind kind)
 {
+    m_running = true;
     m_step = step;
     m_kind = kind;
     queueTask(MyTreatComPc::TaskWip);
@@ -272,9 +274,10 @@ void EthScreenExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status
 {
     disconnectEngine();
     m_step = Idle;
+    m_running = false;
     const Kind kind = m_kind;
     emit finished(kind, status);
-    if (m_writePending && m_step == Idle) {
+    if (m_writePending && !m_running) {
         m_writePending = false;
         start(WriteStart, Kind::Write);
     }

@@ -39,7 +39,8 @@ public:
     EthScreenExchange(MyTreatComPc *engine, QBaseModule *module, QObject *parent = nullptr);
 
     int step() const { return m_step; }
-    bool isIdle() const { return m_step == Idle; }
+    // No exchange runs: its end has been told, not only its last step reached.
+    bool isIdle() const { return !m_running; }
     // Starts a read cycle when none runs; false otherwise.
     bool startReadCycle();
     // Writes the configuration now, or after the exchange that runs.
@@ -81,6 +82,7 @@ private:
     MyTreatComPc *m_engine;
     QBaseModule *m_module;
     int m_step = Idle;
+    bool m_running = false;
     Kind m_kind = Kind::Read;
     bool m_writePending = false;
     bool m_writeDhcp = false;

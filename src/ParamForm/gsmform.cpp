@@ -339,7 +339,8 @@ void gsmform::showStatus()
     ui->progressBarSignal->setValue(m->getSignalValue());
     ui->lineEditImei->setText(m->getImei());
     ui->lineEditOperator->setText(m->getOperator());
+    // the model keeps the page's first value (byte 2) as B, the second as A
     ui->lineEditMessage->setText(
-        QStringLiteral("%1/%2").arg(m->getMessageCountA()).arg(m->getMessageCountB()));
+        QStringLiteral("%1/%2").arg(m->getMessageCountB()).arg(m->getMessageCountA()));
     ui->labelStatusText->setText(GsmFrames::statusText(m->getErrorText(), m->getGsmTasktText()));
 }

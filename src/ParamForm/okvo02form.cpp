@@ -53,6 +53,10 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     ui->LabelAdressValue->setText(m_module->getAddressInString(false));
     ui->lineEditModuleName->setText(m_module->getName());
 
+    // the checks run on every change the filling makes
+    ui->lineEditIpAdr->setValidator(makeIpv4Validator(this));
+    ui->lineEditCode->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9][0-9][0-9]")), this));
     QLineEdit *inputs[] = {ui->lineEditInput1, ui->lineEditInput2, ui->lineEditInput3, ui->lineEditInput4};
     QCheckBox *longPush[] = {ui->checkBoxLongPush1, ui->checkBoxLongPush2, ui->checkBoxLongPush3,
                              ui->checkBoxLongPush4};
@@ -83,7 +87,6 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
         }
     }
 
-    ui->lineEditIpAdr->setValidator(makeIpv4Validator(this));
     if (m_param->getDhcp()) {
         ui->checkBoxUseDHPC->setChecked(true);
         ui->lineEditIpAdr->clear();
@@ -95,8 +98,6 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     if (volume)
         ui->spinBoxSpeakerVolume->setValue(m_param->getSpeakerVolume());
     ui->lineEditCode->setToolTip(tr("A 4-digit code"));
-    ui->lineEditCode->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9][0-9][0-9]")), this));
     updateApplyButton();
     adjustSize();
 

@@ -131,6 +131,12 @@ inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
     return input->hasOtherLinkOfKind8(nullptr);
 }
 
+// A column of the current data row, where QFETCH cannot stand (in an expression).
+template <typename T> T fetched(const char *column)
+{
+    return *static_cast<T *>(QTest::qData(column, ::qMetaTypeId<T>()));
+}
+
 // A widget of a form by its object name; a missing one ends the test, since
 // every later check would be about nothing.
 template <typename T> T *child(const QWidget &w, const char *name)

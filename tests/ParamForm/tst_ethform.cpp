@@ -104,15 +104,17 @@ void TestEthForm::ownServiceEntry()
     QVERIFY(m.module);
     m.setParam([&](MyParamEth &p) {
         p.setServiceItem(service(12, "192.168.0.1", 0));
-        if (!address.isEmpty())
+        if (address.isEmpty())
+            p.removeServiceItem(8);
+        else
             p.setServiceItem(service(8, qPrintable(address), 5000));
     });
     m.open();
     QCOMPARE(m.dialog->windowTitle(), QStringLiteral("gateway"));
-    QCOMPARE(m.w<QCheckBox>("checkBoxUseDHPC")->isChecked(), QFETCH(bool, dhcp));
-    QCOMPARE(m.w<QLineEdit>("lineEditIP")->text(), QFETCH(QString, shown));
+    QCOMPARE(m.w<QCheckBox>("checkBoxUseDHPC")->isChecked(), fetched<bool>("dhcp"));
+    QCOMPARE(m.w<QLineEdit>("lineEditIP")->text(), fetched<QString>("shown"));
     QCOMPARE(m.w<QLineEdit>("lineEditIP")->isEnabled(), !m.w<QCheckBox>("checkBoxUseDHPC")->isChecked());
-    QCOMPARE(m.w<QLineEdit>("lineEditPort")->text(), QFETCH(QString, port));
+    QCOMPARE(m.w<QLineEdit>("lineEditPort")->text(), fetched<QString>("port"));
     QCOMPARE(m.w<QLineEdit>("lineEditGateway")->text(), QStringLiteral("192.168.0.1"));
     QVERIFY(!m.w<QGroupBox>("groupBoxNTPConfiguration")->isEnabled());
     QCOMPARE(m.w<QComboBox>("comboTimeZone")->currentText(),
@@ -248,12 +250,12 @@ void TestEthForm::statusReplies()
 {
     QFETCH(QByteArray, data);
     QString mac;
-    QCOMPARE(int(EthStatusTask::decodeMac(data, &mac)), QFETCH(int, mac));
-    QCOMPARE(mac, QFETCH(QString, macText));
+    QCOMPARE(int(EthStatusTask::decodeMac(data, &mac)), fetched<int>("mac"));
+    QCOMPARE(mac, fetched<QString>("macText"));
     bool set = false;
     QString password;
-    QCOMPARE(EthStatusTask::decodePassword(data, &set, &password), QFETCH(bool, passwordUsable));
-    QCOMPARE(password, QFETCH(QString, password));
+    QCOMPARE(EthStatusTask::decodePassword(data, &set, &password), fetched<bool>("passwordUsable"));
+    QCOMPARE(password, fetched<QString>("password"));
 }
 
 void TestEthForm::passwordRepliesAreMaskedInTheLog()

@@ -113,7 +113,7 @@ void TestGsmForm::numberAndPinPatterns()
     g.open();
     auto *edit = g.w<QLineEdit>(qPrintable(field));
     edit->setText(text);
-    QCOMPARE(edit->styleSheet() == QLatin1String(kInvalid), !QFETCH(bool, valid));
+    QCOMPARE(edit->styleSheet() == QLatin1String(kInvalid), !fetched<bool>("valid"));
     // the validator refuses a seventh digit outright
     g.dialog->show();
     QApplication::setActiveWindow(g.dialog.data());
@@ -255,7 +255,7 @@ void TestGsmForm::presenceCheck()
 void TestGsmForm::statusCycleShowsThePages()
 {
     Gsm g;
-    g.device->pages.insert(0, QByteArray::fromHex("900401000001F8"));
+    g.device->pages.insert(0, QByteArray::fromHex("9004010001F8"));
     g.device->pages.insert(1, QByteArray("356938035643809\0", 16));
     g.device->pages.insert(2, QByteArray("Orvanet"));
     g.device->pages.insert(3, QByteArray::fromHex("030A"));
@@ -282,7 +282,7 @@ void TestGsmForm::statusCycleShowsThePages()
     QCOMPARE(g.w<QLabel>("labelStatusText")->text(), QStringLiteral("<font color='red'>PUK required"));
 
     // Refresh asks page 0 at once
-    g.device->pages.insert(0, QByteArray::fromHex("900401000002 2C"));
+    g.device->pages.insert(0, QByteArray::fromHex("90040100022C"));
     g.w<QPushButton>("pushButtonRefresh")->click();
     QTRY_COMPARE_WITH_TIMEOUT(g.w<QProgressBar>("progressBarBaterry")->value(), 556, kWait);
     QCOMPARE(g.device->statusRequests.at(10), QByteArray(1, '\0'));

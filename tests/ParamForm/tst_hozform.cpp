@@ -212,7 +212,7 @@ void TestHozForm::okStoresTheIpConfiguration()
     s.ok();
     QCOMPARE(s.param()->getDhcp(), dhcp);
     QCOMPARE(s.param()->getAddress().toString(), dhcp ? QString() : QStringLiteral("192.168.1.77"));
-    QCOMPARE(s.module->getAddressEntry().ip().toString(), QFETCH(QString, entry));
+    QCOMPARE(s.module->getAddressEntry().ip().toString(), fetched<QString>("entry"));
 }
 
 void TestHozForm::cancelWritesNothing()
@@ -273,7 +273,7 @@ void TestHozForm::statusCycleAndApply()
     QCOMPARE(s.device->writes, (QList<QByteArray>{QByteArray::fromHex("0300C0A80114"), QByteArray::fromHex("0A00")}));
     QCOMPARE(s.w<QLabel>("labelCurrentIpAddressData")->text(), QStringLiteral("10.0.0.5"));
     QCOMPARE(s.module->getAddressEntry().netmask().toString(), QStringLiteral("255.255.255.0"));
-    QCOMPARE(s.w<QLabel>("lbCableState")->pixmap()->toImage(), QPixmap(QStringLiteral(":/Icons/NoXRed")).toImage());
+    QCOMPARE(s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage(), QPixmap(QStringLiteral(":/Icons/NoXRed")).toImage());
     QCOMPARE(s.device->framesOf(E::COASKVERSION), 1);
 
     s.w<QCheckBox>("checkBoxDhcp")->setChecked(true);

@@ -104,8 +104,8 @@ void TestOkvo02Form::writeData()
 {
     QFETCH(bool, dhcp);
     QFETCH(QString, address);
-    QCOMPARE(EthScreenExchange::addressWriteData(dhcp, QHostAddress(address)), QFETCH(QByteArray, addressData));
-    QCOMPARE(EthScreenExchange::dhcpWriteData(dhcp), QFETCH(QByteArray, dhcpData));
+    QCOMPARE(EthScreenExchange::addressWriteData(dhcp, QHostAddress(address)), fetched<QByteArray>("addressData"));
+    QCOMPARE(EthScreenExchange::dhcpWriteData(dhcp), fetched<QByteArray>("dhcpData"));
 }
 
 void TestOkvo02Form::addressAnswer_data()
@@ -128,10 +128,10 @@ void TestOkvo02Form::addressAnswer()
     QFETCH(QByteArray, data);
     bool told = false;
     QNetworkAddressEntry entry;
-    QCOMPARE(EthScreenExchange::decodeAddress(data, &told, &entry), QFETCH(bool, usable));
-    QCOMPARE(told, QFETCH(bool, told));
-    QCOMPARE(entry.ip().toString(), QFETCH(QString, ip));
-    QCOMPARE(entry.netmask().isNull() ? QString() : entry.netmask().toString(), QFETCH(QString, netmask));
+    QCOMPARE(EthScreenExchange::decodeAddress(data, &told, &entry), fetched<bool>("usable"));
+    QCOMPARE(told, fetched<bool>("told"));
+    QCOMPARE(entry.ip().toString(), fetched<QString>("ip"));
+    QCOMPARE(entry.netmask().isNull() ? QString() : entry.netmask().toString(), fetched<QString>("netmask"));
     bool flag = false;
     QVERIFY(!EthScreenExchange::decodeCable(QByteArray(), &flag));
     QVERIFY(EthScreenExchange::decodeDhcp(hex("0A02"), &flag) && flag);
@@ -294,8 +294,8 @@ void TestOkvo02Form::readCycleShowsTheReport()
     QCOMPARE(s.module->getAddressEntry().ip().toString(), QStringLiteral("10.0.0.5"));
     QCOMPARE(s.module->getAddressEntry().netmask().toString(), QStringLiteral("255.255.255.0"));
     const QImage on = QPixmap(QStringLiteral(":/Icons/YesVGreen")).toImage();
-    QCOMPARE(child<QLabel>(*s.dialog, "lbDhcpState")->pixmap()->toImage(), on);
-    QCOMPARE(child<QLabel>(*s.dialog, "lbCableState")->pixmap()->toImage(), on);
+    QCOMPARE(child<QLabel>(*s.dialog, "lbDhcpState")->pixmap(Qt::ReturnByValue).toImage(), on);
+    QCOMPARE(child<QLabel>(*s.dialog, "lbCableState")->pixmap(Qt::ReturnByValue).toImage(), on);
     QCOMPARE(s.device->framesOf(E::COETH), 2);
 }
 
@@ -332,7 +332,7 @@ void TestOkvo02Form::applyWritesTheEditedConfiguration()
     s.dhcp()->setChecked(dhcp);
     s.apply()->click();
     QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
-    QCOMPARE(s.device->writes, (QList<QByteArray>{QFETCH(QByteArray, addressData), QFETCH(QByteArray, dhcpData)}));
+    QCOMPARE(s.device->writes, (QList<QByteArray>{fetched<QByteArray>("addressData"), fetched<QByteArray>("dhcpData")}));
     QVERIFY(s.cycleDone());
     // the installation is not changed by a write to the screen
     QVERIFY(!s.param()->getDhcp());
@@ -380,8 +380,8 @@ void TestOkvo02Form::closingCheck()
     RecordingPrompts prompts;
     prompts.answer = QMessageBox::StandardButton(answer);
     Screen s(QBaseModuleDefs::TypeOkvo02, firmware);
-    s.device->dhcp = QFETCH(bool, deviceDhcp);
-    s.device->address = QFETCH(quint32, deviceAddress);
+    s.device->dhcp = fetched<bool>("deviceDhcp");
+    s.device->address = fetched<quint32>("deviceAddress");
     QVERIFY(s.f.connect());
     s.open();
     QVERIFY(s.cycleDone());
@@ -391,8 +391,8 @@ void TestOkvo02Form::closingCheck()
     clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QTRY_VERIFY_WITH_TIMEOUT(closed, kWait);
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(prompts.shown.size(), QFETCH(bool, asked) ? 1 : 0);
-    QCOMPARE(s.device->writes.size(), QFETCH(int, writes));
+    QCOMPARE(prompts.shown.size(), fetched<bool>("asked") ? 1 : 0);
+    QCOMPARE(s.device->writes.size(), fetched<int>("writes"));
     if (!s.device->writes.isEmpty())
         QCOMPARE(s.device->writes.first(), hex("0300C0A8011E"));
 }

@@ -102,13 +102,13 @@ void TestZwForms::storedValuesRoundTrip()
     param->setBaudRate(baud);
     param->setParity(QParamRsBus::Parity(parity));
     zw01form form(nullptr, module);
-    QCOMPARE(child<QComboBox>(form, "comboBoxBaudeRate")->currentText(), QFETCH(QString, shownBaud));
-    QCOMPARE(child<QComboBox>(form, "comboBoxParity")->currentIndex(), QFETCH(int, shownParity));
+    QCOMPARE(child<QComboBox>(form, "comboBoxBaudeRate")->currentText(), fetched<QString>("shownBaud"));
+    QCOMPARE(child<QComboBox>(form, "comboBoxParity")->currentIndex(), fetched<int>("shownParity"));
     child<QLineEdit>(form, "lineEditModuleName")->clear();
     clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(param->getBaudRate(), baud);
-    QCOMPARE(int(param->getParity()), QFETCH(int, storedParity));
+    QCOMPARE(int(param->getParity()), fetched<int>("storedParity"));
     QVERIFY(module->getName().isEmpty());
 
     // picking an item stores it
