@@ -114,8 +114,8 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
 
     m_statusTask = new EthStatusTask(treatComPc, module, this);
     connect(m_statusTask, &EthStatusTask::passwordReported, this, [this](bool set, const QString &modulePassword) {
-        ui->labelPassword->setText(set ? tr("Password set (%1)").arg(QString(modulePassword.size(), QLatin1Char('*')))
-                                       : tr("No password set"));
+        // shown as set, never its characters nor its length
+        ui->labelPassword->setText(set ? tr("Password set (********)") : tr("No password set"));
         if (set && ui->lineEditPassword->text().isEmpty())
             ui->lineEditPassword->setText(modulePassword);
     });
