@@ -18,6 +18,20 @@
 #include "IoObj/qiremitio.h"
 #include "kew04form.h"
 #include "kruvasip01form.h"
+#include "kew08form.h"
+#include "kew20form.h"
+#include "okvo02form.h"
+#include "hozform.h"
+#include "ethform.h"
+#include "gsmform.h"
+#include "zw01form.h"
+#include "zw02form.h"
+#include "ModuleObj/qzw232_01module.h"
+#include "ModuleObj/qzw232_02module.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/myethmodule.h"
+#include "myoifmanager.h"
+#include "ModuleObj/mybaseipmodule.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
@@ -101,6 +115,11 @@ template <typename Dialog> bool openWithIo(MainWindow *window, QNodeData *node)
     return runModal(new Dialog(window, ioOf(node)));
 }
 
+template <typename Dialog> bool openWithIoAndEngine(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Dialog(window, ioOf(node), window->engine()));
+}
+
 bool openVoxAl02(MainWindow *window, QNodeData *node)
 {
     QBaseModule *module = nullptr;
@@ -109,6 +128,52 @@ bool openVoxAl02(MainWindow *window, QNodeData *node)
         return false;
     // devices came or went under the interface: the trees get their nodes
     // again once the edit that holds this node is over
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// A door station from any of its IOs; its display lines change what the trees show.
+bool openHoz(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    auto *module = io ? dynamic_cast<MyBaseIpModule *>(io->getParentModule()) : nullptr;
+    if (!runModal(new hozform(window, module, window->engine())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// The module of a module node, or the parent of an IO node.
+QBaseModule *moduleOf(QNodeData *node)
+{
+    if (QBaseIo *io = ioOf(node))
+        return io->getParentModule();
+    QBaseModule *module = nullptr;
+    return node->getData(&module) ? module : nullptr;
+}
+
+bool openEth(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new ethform(window, dynamic_cast<MyEthModule *>(moduleOf(node)), window->engine(),
+                              *window->installation()->getParamGlobal())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool openGsm(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new gsmform(window, dynamic_cast<QGsmModule *>(moduleOf(node)), window->engine())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// A dialog that edits the module of the node and changes what the trees show.
+template <typename Dialog, typename Module> bool openModuleRedraw(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new Dialog(window, dynamic_cast<Module *>(moduleOf(node)))))
+        return false;
     QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
     return true;
 }
@@ -190,6 +255,28 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOza10j02, &openZa10j02, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOwoskefa01, &openDali, false, EditDialogRow::ObjectNodes},
     {QBaseModuleDefs::TypeOfolkaz01, &openFolkaz01, false, EditDialogRow::AllBoth},
+    // input, sensor and interface modules
+    {QBaseModuleDefs::TypeOkew08, &openWithIoAndEngine<Kew08_form>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOkew20, &openWithIoAndEngine<kew20form>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOkvo02, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOkvo04, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOhoz01, &openHoz, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOhoz02, &openHoz, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOqol02, &openEth, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOqol03, &openEth, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOzw23201, &openModuleRedraw<zw01form, QZw232_01Module>, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOzw23202, &openModuleRedraw<zw02form, QZw232_02Module>, true, EditDialogRow::AllBoth},
+};
+
+// Dialogs opened from the module's own node only; its IOs open others.
+struct ModuleNodeDialog {
+    QBaseModuleDefs::ModuleType moduleType;
+    bool (*open)(MainWindow *, QNodeData *);
+    EditDialogRow::After after;
+};
+
+const ModuleNodeDialog kModuleNodeDialogs[] = {
+    {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
 };
 
 } // namespace
@@ -203,5 +290,7 @@ QList<EditDialogRow> paramFormEditRows()
         if (dialog.fromModuleNode)
             rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, dialog.after});
     }
+    for (const ModuleNodeDialog &dialog : kModuleNodeDialogs)
+        rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, dialog.after});
     return rows;
 }

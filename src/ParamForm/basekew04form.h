@@ -2,7 +2,9 @@
 #define BASEKEW04FORM_H
 
 #include <QDialog>
+#include <QScopedPointer>
 
+class DryInputRows;
 class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
@@ -31,12 +33,9 @@ private slots:
     void on_buttonBox_rejected();
 
 private:
-    struct InputRow;
-    // The widgets of the input at IO index `index`; false when it has none.
-    bool inputRow(int index, InputRow *row) const;
-
     MyVoiceAssistantIoConfigForm *m_vaForm = nullptr;
     QBaseModule *m_module = nullptr;
+    QScopedPointer<DryInputRows> m_rows;
 };
 
 #endif // BASEKEW04FORM_H

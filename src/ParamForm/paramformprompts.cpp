@@ -1,6 +1,7 @@
 #include "paramformprompts.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace {
 ParamFormPrompts *g_installed = nullptr;
@@ -10,6 +11,12 @@ QString ParamFormPrompts::getOpenFileName(QWidget *parent, const QString &captio
                                           const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+int ParamFormPrompts::getInt(QWidget *parent, const QString &title, const QString &label, int value, int min,
+                             int max, int step, bool *ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, min, max, step, ok);
 }
 
 ParamFormPrompts &ParamFormPrompts::current()

@@ -192,6 +192,21 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                   << "za10j02form" << "lEModuleName";
     QTest::newRow("IR emitter") << int(QBaseModuleDefs::TypeOfolkaz01) << int(QBaseIoDefs::TypeIrEmitIo)
                                 << "folkaz01form" << "lineEditModuleName";
+    QTest::newRow("eight dry contacts") << int(QBaseModuleDefs::TypeOkew08) << int(QBaseIoDefs::TypeInputIo)
+                                        << "Kew08_form" << "lineEditName";
+    QTest::newRow("twenty dry contacts") << int(QBaseModuleDefs::TypeOkew20) << int(QBaseIoDefs::TypeInputIo)
+                                         << "kew20form" << "lineEditName";
+    for (auto type : {QBaseModuleDefs::TypeOkvo02, QBaseModuleDefs::TypeOkvo04})
+        QTest::addRow("touch screen %d, input", int(type))
+            << int(type) << int(QBaseIoDefs::TypeInputIo) << "okvo02form" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOhoz01, QBaseModuleDefs::TypeOhoz02})
+        QTest::addRow("door station %d, input", int(type))
+            << int(type) << int(QBaseIoDefs::TypeInputIo) << "hozform" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOqol02, QBaseModuleDefs::TypeOqol03})
+        QTest::addRow("ethernet module %d", int(type)) << int(type) << -1 << "ethform" << "lineEditModuleName";
+    QTest::newRow("gsm module") << int(QBaseModuleDefs::TypeOhyx01) << -1 << "gsmform" << "lEModuleName";
+    QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
+    QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()

@@ -82,6 +82,15 @@ public:
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
     }
 
+    // Closes the engine, which writes out its frame log, and returns the log.
+    QByteArray closeEngineAndReadFrameLog()
+    {
+        const QString name = m_engine->getLogFileName();
+        m_engine.reset();
+        QFile log(name);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
     SimBusModule *addSimModule(quint32 serial, quint8 version)
     {
         auto *module = new SimBusModule(serial, version);
@@ -120,6 +129,12 @@ inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
         return false;
     input->setLinksTempoMode(true);
     return input->hasOtherLinkOfKind8(nullptr);
+}
+
+// A column of the current data row, where QFETCH cannot stand (in an expression).
+template <typename T> T fetched(const char *column)
+{
+    return *static_cast<T *>(QTest::qData(column, ::qMetaTypeId<T>()));
 }
 
 // A widget of a form by its object name; a missing one ends the test, since

@@ -9,6 +9,7 @@
 
 #include "ModuleObj/mybaseipmodule.h"
 #include "myframeconstants.h"
+#include "myframelogmask.h"
 #include "myoifmanager.h"
 #include "myqtclasscodec.h"
 #include "myrxframe.h"
@@ -24,8 +25,8 @@ void MyTreatComPc::cb_ohuvport_newFrame(MyOvFtdi *link)
         const MyRxFrame record = link->takeRxFrame();
         switch (record.getType()) {
         case MyRxFrame::RxBusFrame: {
-            writeLog(record.getData());
             const MyFrameDec frame(record.getData(), E::FORMAT_ASCII);
+            writeLog(frame.isValid() ? MyFrameLogMask::logText(frame, record.getData()) : record.getData());
             if (frame.isValid())
                 treatReceivedFrame(frame);
             else

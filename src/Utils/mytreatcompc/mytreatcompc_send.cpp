@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include "ModuleObj/qbasemodule.h"
+#include "myframelogmask.h"
 
 using E = MyFrameDecEnum;
 
@@ -36,7 +37,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     if (!linkReady())
         return failSend(frame);
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
-    writeLog(text);
+    writeLog(MyFrameLogMask::logText(frame, text));
     const int written = writeFrame(frame);
     if (written != text.size()) {
         qDebug() << "Error sending, retry";
@@ -134,15 +135,16 @@ void MyTreatComPc::cb_retryTimer_timeout()
     if (!m_retryCurrent.resend)
         return; // only wait: the module may have taken the frame already
     const QByteArray text = m_awaitedFrame.getFrame(E::FORMAT_ASCII);
-    qDebug() << "retryTimerTimeoutCallBack: retry" << text;
+    const QByteArray logged = MyFrameLogMask::logText(m_awaitedFrame, text);
+    qDebug() << "retryTimerTimeoutCallBack: retry" << logged;
     const int written = writeFrame(m_awaitedFrame);
-    writeLog(text);
+    writeLog(logged);
     if (written == text.size())
         return;
     qDebug() << "Error sending, retry";
     if (linkReady()) {
         const int again = m_ohuvport->sendData(text);
-        writeLog(text);
+        writeLog(logged);
         if (again == text.size())
             return;
         qDebug() << "retry: Unable to send, number of bytes mismatches : " << again << " != " << text.size();

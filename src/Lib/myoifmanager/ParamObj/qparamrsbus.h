@@ -18,6 +18,13 @@ public:
     quint32 getBaudRate() const { return m_baudRate; }
     void setParity(Parity parity) { m_parity = parity; }
     Parity getParity() const { return m_parity; }
+    // True for 0 to 2; `out` gets the parity, or none for any other value.
+    static bool validateParity(int raw, Parity &out)
+    {
+        const bool known = raw >= ParityNone && raw <= ParityEven;
+        out = known ? Parity(raw) : ParityNone;
+        return known;
+    }
     void setExtendedMode(bool on) { m_extendedMode = on ? 1 : 0; }
     bool isExtendedMode() const { return m_extendedMode != 0; }
     quint8 getDataBits() const { return m_dataBits; }

@@ -1,0 +1,36 @@
+#include "ethscreenwidgets.h"
+
+#include <QLabel>
+#include <QRegularExpressionValidator>
+
+#include "ethscreenexchange.h"
+#include "paramformresources.h"
+
+namespace {
+QPixmap stateIcon(bool on)
+{
+    return QPixmap(on ? StateIcon::yes() : StateIcon::no());
+}
+} // namespace
+
+void showEthScreenReports(EthScreenExchange *exchange, const EthScreenStatusLabels &labels)
+{
+    initParamFormResources();
+    labels.cable->setPixmap(QPixmap(StateIcon::unknown()));
+    labels.dhcp->setPixmap(QPixmap(StateIcon::unknown()));
+    QObject::connect(exchange, &EthScreenExchange::versionReported, labels.version,
+                     [label = labels.version](const QVersionNumber &v) { label->setText(v.toString()); });
+    QObject::connect(exchange, &EthScreenExchange::cableReported, labels.cable,
+                     [label = labels.cable](bool connected) { label->setPixmap(stateIcon(connected)); });
+    QObject::connect(exchange, &EthScreenExchange::addressReported, labels.address,
+                     [label = labels.address](const QNetworkAddressEntry &e) { label->setText(e.ip().toString()); });
+    QObject::connect(exchange, &EthScreenExchange::dhcpReported, labels.dhcp,
+                     [label = labels.dhcp](bool on) { label->setPixmap(stateIcon(on)); });
+}
+
+QValidator *makeIpv4Validator(QObject *parent)
+{
+    const QString byte = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
+    const QString dot = QStringLiteral("\\.");
+    return new QRegularExpressionValidator(QRegularExpression(byte + dot + byte + dot + byte + dot + byte), parent);
+}

@@ -1,0 +1,23 @@
+#include "kew20form.h"
+#include "ui_kew20form.h"
+
+#include "paramformprompts.h"
+
+kew20form::kew20form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
+    : DryContactForm(parent, io, 20), ui(new Ui::kew20form)
+{
+    ui->setupUi(this);
+    if (!m_module) {
+        ParamFormPrompts::current().critical(this, tr("Error with module"), tr("Please contact the support"));
+        // closes as soon as the caller's exec() runs
+        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+        return;
+    }
+    fill(com, {ui->lineEditName, ui->labelVersionValue, ui->LabelAdressValue, ui->tabVoiceAssist}, QString(),
+         "Unable to QBaseIo to QInputIo");
+}
+
+kew20form::~kew20form()
+{
+    delete ui;
+}

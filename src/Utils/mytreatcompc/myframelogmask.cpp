@@ -1,0 +1,56 @@
+#include "myframelogmask.h"
+
+namespace MyFrameLogMask {
+
+namespace {
+using E = MyFrameDecEnum;
+constexpr int kEthPasswordReply = 0x0C;
+
+const SecretFrame *secretOf(const MyFrameDec &frame)
+{
+    const QByteArray &data = frame.getData();
+    for (const SecretFrame &s : secretFrames()) {
+        if (s.command != frame.getCommand())
+            continue;
+        if (s.firstByte >= 0 && (data.isEmpty() || quint8(data.at(0)) != s.firstByte))
+            continue;
+        return &s;
+    }
+    return nullptr;
+}
+} // namespace
+
+const QList<SecretFrame> &secretFrames()
+{
+    static const QList<SecretFrame> table{
+        {E::COPINPUK, -1, 0},                   // the PUK typed for a SIM card
+        {E::COETH, kEthPasswordReply, 1},       // an Ethernet module's session password
+    };
+    return table;
+}
+
+bool isSecret(const MyFrameDec &frame)
+{
+    return secretOf(frame) != nullptr;
+}
+
+MyFrameDec masked(const MyFrameDec &frame)
+{
+    const SecretFrame *secret = secretOf(frame);
+    if (!secret)
+        return frame;
+    QByteArray data = frame.getData();
+    for (int i = secret->clearBytes; i < data.size(); ++i)
+        data[i] = '*';
+    MyFrameDec copy(frame);
+    copy.setCommandAndData(frame.getCommand(), data);
+    copy.validateFrame(true);
+    return copy;
+}
+
+QByteArray logText(const MyFrameDec &frame, const QByteArray &text)
+{
+    return isSecret(frame) ? masked(frame).getFrame(E::FORMAT_ASCII) : text;
+}
+
+} // namespace MyFrameLogMask

@@ -1,0 +1,327 @@
+#include <QtTest>
+
+#include <QApplication>
+
+#include "gsmform.h"
+#include "gsmframes.h"
+#include "paramformfixture.h"
+#include "simgsmmodule.h"
+
+#include "IoObj/qinputio.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ParamObj/qparamgsm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kNumber = 3;
+constexpr int kWait = 20000;
+const char kInvalid[] = "QLineEdit {background-color:#FFA07A;}";
+
+// Answers the PUK question with `puk`, or cancels it.
+class PukPrompts : public RecordingPrompts
+{
+public:
+    int puk = 0;
+    bool cancel = false;
+    int getInt(QWidget *, const QString &, const QString &label, int, int, int max, int, bool *ok) override
+    {
+        shown << label << QString::number(max);
+        *ok = !cancel;
+        return puk;
+    }
+};
+
+// A GSM module in the installation and, behind the master, its device.
+struct Gsm {
+    Gsm()
+    {
+        module = f.addModule<QGsmModule>(QBaseModuleDefs::TypeOhyx01, kNumber, QVersionNumber(4, 0));
+        if (module) {
+            module->setName(QStringLiteral("sms"));
+            param()->setPinCode(QStringLiteral("1234"));
+            param()->setMessageCentreNumber(QStringLiteral("+32475161616"));
+            param()->setAlarmNumber(QStringLiteral("+32475000000"));
+        }
+        device = new SimGsmModule(quint32(QBaseModuleDefs::TypeOhyx01) << 24 | kNumber, QVersionNumber(4, 0));
+        f.master().addModule(device);
+        f.oif().setModified(false);
+    }
+    QParamGsm *param() const { return module->getParamGsm(); }
+    gsmform *open()
+    {
+        dialog.reset(new gsmform(nullptr, module, f.engine()));
+        return dialog.data();
+    }
+    template <typename T> T *w(const char *name) const { return child<T>(*dialog, name); }
+    void press(QDialogButtonBox::StandardButton which) { clickButton(*dialog, "buttonBoxOKCancel", which); }
+    bool statusShown() const { return w<QGroupBox>("groupBoxStatus")->isVisibleTo(dialog.data()); }
+
+    ParamFormFixture f;
+    QGsmModule *module = nullptr;
+    SimGsmModule *device = nullptr;
+    QScopedPointer<gsmform> dialog;
+};
+
+} // namespace
+
+class TestGsmForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void numberAndPinPatterns_data();
+    void numberAndPinPatterns();
+    void okRefocusesTheFirstUnfinishedField();
+    void alarmSwitchesEnableTheirFields();
+    void okWritesCancelDoesNot_data();
+    void okWritesCancelDoesNot();
+    void statusHelpers();
+    void presenceCheck_data();
+    void presenceCheck();
+    void statusCycleShowsThePages();
+    void statusFromAnotherModuleIsIgnored();
+    void pukIsSentAndNotLogged();
+};
+
+void TestGsmForm::numberAndPinPatterns_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("12 characters") << "lineEditMessageCenterNumber" << "+10000000000" << true;
+    QTest::newRow("25 characters") << "lineEditMessageCenterNumber" << "+1" + QString(23, '0') << true;
+    QTest::newRow("11 characters") << "lineEditMessageCenterNumber" << "+1000000000" << false;
+    QTest::newRow("no plus") << "lineEditMessageCenterNumber" << "10000000000" << false;
+    QTest::newRow("zero after plus") << "lineEditMessageCenterNumber" << "+00000000000" << false;
+    QTest::newRow("pin of 3") << "lineEditPINCode" << "123" << false;
+    QTest::newRow("pin of 6") << "lineEditPINCode" << "123456" << true;
+    QTest::newRow("pin letters") << "lineEditPINCode" << "12a4" << false;
+}
+
+void TestGsmForm::numberAndPinPatterns()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Gsm g;
+    g.open();
+    auto *edit = g.w<QLineEdit>(qPrintable(field));
+    edit->setText(text);
+    QCOMPARE(edit->styleSheet() == QLatin1String(kInvalid), !fetched<bool>("valid"));
+    // the validator refuses a seventh digit outright
+    g.dialog->show();
+    QApplication::setActiveWindow(g.dialog.data());
+    QVERIFY(QTest::qWaitForWindowActive(g.dialog.data()));
+    auto *pin = g.w<QLineEdit>("lineEditPINCode");
+    pin->setText(QStringLiteral("123456"));
+    pin->setFocus();
+    pin->end(false);
+    QTest::keyClick(pin, Qt::Key_7);
+    QCOMPARE(pin->text(), QStringLiteral("123456"));
+}
+
+void TestGsmForm::okRefocusesTheFirstUnfinishedField()
+{
+    Gsm g;
+    g.param()->setPinCode(QStringLiteral("12"));
+    g.param()->setAlarmNumber(QStringLiteral("123"));
+    g.param()->setOnPowerLack(true);
+    g.open();
+    g.dialog->show();
+    QApplication::setActiveWindow(g.dialog.data());
+    QVERIFY(QTest::qWaitForWindowActive(g.dialog.data()));
+    auto *pin = g.w<QLineEdit>("lineEditPINCode");
+    QCOMPARE(pin->styleSheet(), QLatin1String(kInvalid));
+    g.w<QLineEdit>("lEModuleName")->setFocus();
+    g.press(QDialogButtonBox::Ok);
+    QCOMPARE(g.dialog->result(), 0);
+    QTRY_COMPARE(g.dialog->focusWidget(), pin);
+    QCOMPARE(pin->selectedText(), QStringLiteral("12"));
+
+    pin->setText(QStringLiteral("4321"));
+    emit pin->editingFinished();
+    g.press(QDialogButtonBox::Ok);
+    QCOMPARE(g.dialog->result(), 0);
+    QTRY_COMPARE(g.dialog->focusWidget(), g.w<QLineEdit>("lineEditAlarmNumber"));
+
+    // no alarm sent: the number no longer matters
+    g.w<QCheckBox>("checkBoxOnPowerLack")->setChecked(false);
+    g.press(QDialogButtonBox::Ok);
+    QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(g.param()->getPinCode(), QStringLiteral("4321"));
+    QVERIFY(!g.param()->isOnPowerLack());
+}
+
+void TestGsmForm::alarmSwitchesEnableTheirFields()
+{
+    Gsm g;
+    g.param()->setAlarmNumber(QStringLiteral("12"));
+    g.open();
+    auto *lack = g.w<QCheckBox>("checkBoxOnPowerLack");
+    auto *recovery = g.w<QCheckBox>("checkBoxOnPowerRecovery");
+    auto *number = g.w<QLineEdit>("lineEditAlarmNumber");
+    QVERIFY(!number->isEnabled());
+    QVERIFY(number->styleSheet().isEmpty());
+    lack->setChecked(true);
+    QVERIFY(number->isEnabled());
+    QCOMPARE(number->styleSheet(), QLatin1String(kInvalid));
+    QVERIFY(g.w<QLineEdit>("lineEditGSMModuleOutOff")->isEnabled());
+    recovery->setChecked(true);
+    recovery->setChecked(false);
+    QVERIFY(!g.w<QLineEdit>("lineEditGsmModuleUnder")->isEnabled());
+    lack->setChecked(false);
+    QVERIFY(!number->isEnabled());
+    QVERIFY(number->styleSheet().isEmpty());
+    QVERIFY(!g.w<QLineEdit>("lineEditGSMModuleOutOff")->isEnabled());
+}
+
+void TestGsmForm::okWritesCancelDoesNot_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestGsmForm::okWritesCancelDoesNot()
+{
+    QFETCH(bool, ok);
+    Gsm g;
+    g.open();
+    QCOMPARE(g.dialog->windowTitle(), QStringLiteral("Settings of %1").arg(g.module->getReferenceName()));
+    QCOMPARE(g.w<QLabel>("labelTypeValue")->text(), QStringLiteral("OHYX"));
+    g.w<QLineEdit>("lEModuleName")->setText(QStringLiteral("alarm"));
+    g.w<QLineEdit>("lineEditInput")->setText(QStringLiteral("in"));
+    g.w<QLineEdit>("lineEditOutput")->setText(QStringLiteral("out"));
+    g.w<QLineEdit>("lineEditPINCode")->clear();
+    g.w<QCheckBox>("checkBoxOnPowerRecovery")->setChecked(true);
+    g.w<QLineEdit>("lineEditGsmModuleUnder")->setText(QStringLiteral("power back"));
+    g.w<QLineEdit>("lineEditPINCode")->setStyleSheet(QString());
+    g.press(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    QCOMPARE(g.dialog->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(g.module->getName(), QString(ok ? "alarm" : "sms"));
+    QCOMPARE(g.module->getGsmInIo()->getName() == QStringLiteral("in"), ok);
+    QCOMPARE(g.module->getGsmOutIo()->getName() == QStringLiteral("out"), ok);
+    QCOMPARE(g.param()->getPinCode(), ok ? QString() : QStringLiteral("1234"));
+    QCOMPARE(g.param()->isOnPowerRecovery(), ok);
+    QCOMPARE(g.param()->getUnderSupplyMessage() == QStringLiteral("power back"), ok);
+}
+
+void TestGsmForm::statusHelpers()
+{
+    QCOMPARE(GsmFrames::pukData(1234), QByteArray("00001234"));
+    QCOMPARE(GsmFrames::pukData(99999999), QByteArray("99999999"));
+    QCOMPARE(GsmFrames::statusText(QStringLiteral("PUK required"), QStringLiteral("Ready")),
+             QStringLiteral("<font color='red'>PUK required"));
+    QCOMPARE(GsmFrames::statusText(QString(), QStringLiteral("Send SMS")), QStringLiteral("<font color='black'>Send SMS"));
+}
+
+void TestGsmForm::presenceCheck_data()
+{
+    QTest::addColumn<int>("behaviour");  // 0 answers, 1 refuses, 2 silent
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("module answers") << 0 << true;
+    // a refusal is not the module's answer: no status to show
+    QTest::newRow("module refuses") << 1 << false;
+    QTest::newRow("module silent") << 2 << false;
+}
+
+void TestGsmForm::presenceCheck()
+{
+    QFETCH(int, behaviour);
+    QFETCH(bool, shown);
+    Gsm g;
+    g.device->refusesHello = behaviour == 1;
+    g.device->silent = behaviour == 2;
+    QVERIFY(g.f.connect());
+    g.open();
+    QVERIFY(!g.statusShown());
+    if (shown) {
+        QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!g.device->statusRequests.isEmpty(), kWait);
+    } else {
+        // the engine gives up on the silent module after its retries
+        QTest::qWait(behaviour == 2 ? 6000 : 1500);
+        QVERIFY(!g.statusShown());
+        QVERIFY(g.device->statusRequests.isEmpty());
+    }
+}
+
+void TestGsmForm::statusCycleShowsThePages()
+{
+    Gsm g;
+    g.device->pages.insert(0, QByteArray::fromHex("9004010001F8"));
+    g.device->pages.insert(1, QByteArray("356938035643809\0", 16));
+    g.device->pages.insert(2, QByteArray("Orvanet"));
+    g.device->pages.insert(3, QByteArray::fromHex("030A"));
+    g.device->pages.insert(4, QByteArray("+CME E12"));
+    g.device->pages.insert(7, QByteArray("99"));
+    QVERIFY(g.f.connect());
+    g.open();
+    // the first request carries no page, then 1 to 8 and 0
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->statusRequests.size(), 10, kWait);
+    QList<QByteArray> expected{QByteArray()};
+    for (int page : {1, 2, 3, 4, 5, 6, 7, 8, 0})
+        expected << QByteArray(1, char(page));
+    QCOMPARE(g.device->statusRequests, expected);
+    QTRY_COMPARE_WITH_TIMEOUT(g.w<QProgressBar>("progressBarSignal")->value(), 27, kWait);
+    QTRY_COMPARE(g.w<QLineEdit>("lineEditOperator")->text(), QStringLiteral("Orvanet"));
+    QVERIFY(g.w<QCheckBox>("checkBoxPin")->isChecked());
+    QVERIFY(g.w<QCheckBox>("checkBoxSim")->isChecked());
+    for (const char *off : {"checkBoxBattery", "checkBoxBus", "checkBoxCharge", "checkBoxTeperature",
+                            "checkBoxActiv", "checkBoxInit"})
+        QVERIFY2(!g.w<QCheckBox>(off)->isChecked(), off);
+    QCOMPARE(g.w<QProgressBar>("progressBarBaterry")->value(), 504);
+    QCOMPARE(g.w<QLineEdit>("lineEditImei")->text(), QStringLiteral("356938035643809"));
+    QCOMPARE(g.w<QLineEdit>("lineEditMessage")->text(), QStringLiteral("3/10"));
+    QCOMPARE(g.w<QLabel>("labelStatusText")->text(), QStringLiteral("<font color='red'>PUK required"));
+
+    // Refresh asks page 0 at once
+    g.device->pages.insert(0, QByteArray::fromHex("90040100022C"));
+    g.w<QPushButton>("pushButtonRefresh")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(g.w<QProgressBar>("progressBarBaterry")->value(), 556, kWait);
+    QCOMPARE(g.device->statusRequests.at(10), QByteArray(1, '\0'));
+}
+
+void TestGsmForm::statusFromAnotherModuleIsIgnored()
+{
+    Gsm g;
+    g.device->answerSerial = quint32(QBaseModuleDefs::TypeOhyx01) << 24 | (kNumber + 1);
+    g.device->pages.insert(2, QByteArray("Other"));
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.device->statusRequests.size() >= 3, kWait);
+    QTest::qWait(500);
+    QVERIFY(g.w<QLineEdit>("lineEditOperator")->text().isEmpty());
+    QCOMPARE(g.w<QLabel>("labelStatusText")->text(), QStringLiteral("TextLabel"));
+}
+
+void TestGsmForm::pukIsSentAndNotLogged()
+{
+    PukPrompts prompts;
+    Gsm g;
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    prompts.cancel = true;
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QCOMPARE(prompts.shown, (QStringList{QStringLiteral("Enter PUK code :"), QStringLiteral("99999999")}));
+    prompts.cancel = false;
+    prompts.puk = 1234;
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->statusRequests.size(), 10, kWait);
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
+    g.dialog.reset();
+    const QByteArray log = g.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.isEmpty());
+    QVERIFY(!log.contains("00001234"));
+    QVERIFY(!log.toUpper().contains(QByteArray("00001234").toHex().toUpper()));
+}
+
+QTEST_MAIN(TestGsmForm)
+#include "tst_gsmform.moc"

@@ -1,0 +1,289 @@
+#include <QtTest>
+
+#include <QApplication>
+
+#include "ethscreenexchange.h"
+#include "hozform.h"
+#include "paramformfixture.h"
+#include "simethscreen.h"
+
+#include "IoObj/qhozdisplayio.h"
+#include "ModuleObj/qhozmodule.h"
+#include "ParamObj/qparamhoz.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kNumber = 4;
+constexpr int kWait = 20000;
+
+// A door station in the installation and its device behind the simulated master.
+struct Station {
+    explicit Station(QBaseModuleDefs::ModuleType type)
+    {
+        module = f.addModule<QHoz01Module>(type, kNumber, QVersionNumber(2, 0));
+        if (module) {
+            for (int i : {0, 1, 2, 6})
+                if (QBaseIo *io = module->getIo(i))
+                    io->setName(QStringLiteral("io%1").arg(i));
+            module->getParamHoz()->setDhcp(false);
+            module->getParamHoz()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+            QNetworkAddressEntry reported;
+            reported.setIp(QHostAddress(QStringLiteral("10.0.0.9")));
+            module->setAddressEntry(reported);
+        }
+        f.oif().setModified(false);
+        device = new SimEthScreen(quint32(type) << 24 | kNumber, QVersionNumber(2, 0));
+        f.master().addModule(device);
+    }
+    QParamHoz *param() const { return module->getParamHoz(); }
+    QHozDisplayIo *display() const { return module->getDisplayIo(); }
+    hozform *open()
+    {
+        dialog.reset(new hozform(nullptr, module, f.engine()));
+        return dialog.data();
+    }
+    template <typename T> T *w(const char *name) const { return child<T>(*dialog, name); }
+    void ok() { clickButton(*dialog, "buttonBox", QDialogButtonBox::Ok); }
+    bool idle() const
+    {
+        return QTest::qWaitFor([this] { return dialog->findChild<EthScreenExchange *>()->isIdle(); }, kWait);
+    }
+
+    ParamFormFixture f;
+    QHoz01Module *module = nullptr;
+    SimEthScreen *device = nullptr;
+    QScopedPointer<hozform> dialog;
+};
+
+} // namespace
+
+class TestHozForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void generationsNameTheirIos_data();
+    void generationsNameTheirIos();
+    void displayLinesFollowTheLayout();
+    void volumeAndMicrophone();
+    void addressFieldGatesOkAndApply();
+    void okStoresTheIpConfiguration_data();
+    void okStoresTheIpConfiguration();
+    void cancelWritesNothing();
+    void badArgumentsCloseTheDialog();
+    void statusCycleAndApply();
+};
+
+void TestHozForm::generationsNameTheirIos_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("fields");  // in the order of the IOs below
+    QTest::addColumn<QList<int>>("ios");
+    QTest::newRow("OHOZ01") << int(QBaseModuleDefs::TypeOhoz01) << QStringList{"lineEdit1", "lineEditDoor1"}
+                            << QList<int>{0, 1};
+    QTest::newRow("OHOZ02") << int(QBaseModuleDefs::TypeOhoz02)
+                            << QStringList{"lineEdit1", "lineEdit2", "lineEditDoor1", "lineEditDoor2"}
+                            << QList<int>{0, 1, 2, 6};
+}
+
+void TestHozForm::generationsNameTheirIos()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, fields);
+    QFETCH(QList<int>, ios);
+    Station s{QBaseModuleDefs::ModuleType(type)};
+    QVERIFY(s.module);
+    s.open();
+    QCOMPARE(s.dialog->windowTitle(), QStringLiteral("Settings of %1").arg(s.module->getReferenceName()));
+    const bool second = type == QBaseModuleDefs::TypeOhoz02;
+    QCOMPARE(s.w<QLineEdit>("lineEdit2")->isVisibleTo(s.dialog.data()), second);
+    QCOMPARE(s.w<QLineEdit>("lineEditDoor2")->isVisibleTo(s.dialog.data()), second);
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = s.w<QLineEdit>(qPrintable(fields.at(i)));
+        QCOMPARE(field->text(), QStringLiteral("io%1").arg(ios.at(i)));
+        field->setText(QStringLiteral("new%1").arg(i));
+    }
+    s.ok();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(s.module->getIo(ios.at(i))->getName(), QStringLiteral("new%1").arg(i));
+}
+
+void TestHozForm::displayLinesFollowTheLayout()
+{
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.display()->setLabelCount(2);
+    s.display()->setLabelText(0, QStringLiteral("Smith"));
+    s.display()->setLabelText(1, QStringLiteral("2nd floor"));
+    s.display()->setTextAlignment(1, QHozDisplayIo::ALIGN_RIGHT);
+    s.open();
+    QVERIFY(s.w<QPushButton>("pbZone2")->isChecked());
+    QCOMPARE(s.w<QLineEdit>("leZone2")->text(), QStringLiteral("2nd floor"));
+    QVERIFY(s.w<QLineEdit>("leZone2")->isEnabled());
+    QVERIFY(!s.w<QLineEdit>("leZone3")->isEnabled());
+    // the alignments are hidden, yet kept
+    QVERIFY(!s.w<QWidget>("groupBox_3")->isVisibleTo(s.dialog.data()));
+    QCOMPARE(s.w<QComboBox>("cbAlign2")->currentData().toInt(), 2);
+    QCOMPARE(s.w<QComboBox>("cbAlign2")->count(), 3);
+
+    s.w<QPushButton>("pbZone1")->click();
+    QVERIFY(s.w<QPushButton>("pbZone1")->isChecked());
+    QVERIFY(!s.w<QLineEdit>("leZone2")->isEnabled());
+    s.ok();
+    QCOMPARE(int(s.display()->getLabelCount()), 1);
+    QCOMPARE(s.display()->getLabelText(0), QStringLiteral("Smith"));
+    QVERIFY(s.display()->getLabelText(1).isEmpty());
+    QCOMPARE(s.display()->getAlignment(1), QHozDisplayIo::ALIGN_RIGHT);
+}
+
+void TestHozForm::volumeAndMicrophone()
+{
+    for (const quint8 revision : {quint8(2), quint8(1), quint8(7)}) {
+        Station s(QBaseModuleDefs::TypeOhoz01);
+        s.param()->setReversedMicrophone(revision);
+        s.param()->setSpeakerVolume(65);
+        s.open();
+        QCOMPARE(s.w<QCheckBox>("checkBoxRevMicro")->isChecked(), revision != 2);
+        QCOMPARE(s.w<QSpinBox>("spinBoxspeakerVolume")->value(), 65);
+        s.w<QCheckBox>("checkBoxRevMicro")->setChecked(false);
+        s.w<QSpinBox>("spinBoxspeakerVolume")->setValue(30);
+        s.ok();
+        QCOMPARE(int(s.param()->getReversedMicrophone()), 2);
+        QCOMPARE(int(s.param()->getSpeakerVolume()), 30);
+    }
+}
+
+void TestHozForm::addressFieldGatesOkAndApply()
+{
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.open();
+    s.dialog->show();
+    QApplication::setActiveWindow(s.dialog.data());
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.data()));
+    auto *address = s.w<QLineEdit>("lineEditIpAdr");
+    auto *ok = s.w<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
+    auto *apply = s.w<QPushButton>("pushButtonApply");
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Backspace);
+    QTest::keyClick(address, Qt::Key_Backspace);
+    QCOMPARE(address->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!apply->isEnabled());
+    QTest::keyClick(address, Qt::Key_5);
+    QCOMPARE(address->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFEFD5;}"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(apply->isEnabled());
+    s.w<QCheckBox>("checkBoxDhcp")->setChecked(true);
+    QVERIFY(address->styleSheet().isEmpty());
+    QVERIFY(apply->isEnabled());
+
+    // a null stored address with DHCP off shows as 0.0.0.0
+    s.param()->setAddress(QHostAddress());
+    s.open();
+    QCOMPARE(s.w<QLineEdit>("lineEditIpAdr")->text(), QStringLiteral("0.0.0.0"));
+}
+
+void TestHozForm::okStoresTheIpConfiguration_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("entry");  // the module's address entry after Ok
+    QTest::newRow("OHOZ02 fixed") << int(QBaseModuleDefs::TypeOhoz02) << false << "192.168.1.77";
+    // DHCP keeps what the station reported rather than a null address
+    QTest::newRow("OHOZ02 dhcp") << int(QBaseModuleDefs::TypeOhoz02) << true << "10.0.0.9";
+    QTest::newRow("OHOZ01 fixed") << int(QBaseModuleDefs::TypeOhoz01) << false << "10.0.0.9";
+}
+
+void TestHozForm::okStoresTheIpConfiguration()
+{
+    QFETCH(int, type);
+    QFETCH(bool, dhcp);
+    Station s{QBaseModuleDefs::ModuleType(type)};
+    s.open();
+    s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.77"));
+    s.w<QCheckBox>("checkBoxDhcp")->setChecked(dhcp);
+    s.ok();
+    QCOMPARE(s.param()->getDhcp(), dhcp);
+    QCOMPARE(s.param()->getAddress().toString(), dhcp ? QString() : QStringLiteral("192.168.1.77"));
+    QCOMPARE(s.module->getAddressEntry().ip().toString(), fetched<QString>("entry"));
+}
+
+void TestHozForm::cancelWritesNothing()
+{
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.open();
+    s.w<QLineEdit>("lineEditModuleName")->setText(QStringLiteral("gate"));
+    s.w<QLineEdit>("lineEdit1")->setText(QStringLiteral("bell"));
+    s.w<QLineEdit>("leZone1")->setText(QStringLiteral("text"));
+    s.w<QCheckBox>("checkBoxDhcp")->setChecked(true);
+    const QString name = s.module->getName();
+    clickButton(*s.dialog, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(s.module->getName(), name);
+    QCOMPARE(s.module->getIo(0)->getName(), QStringLiteral("io0"));
+    QVERIFY(s.display()->getLabelText(0) != QStringLiteral("text"));
+    QVERIFY(!s.param()->getDhcp());
+    QVERIFY(!s.f.oif().isModified());
+}
+
+void TestHozForm::badArgumentsCloseTheDialog()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    auto *screen = f.addModule<MyBaseIpModule>(QBaseModuleDefs::TypeOkvo02, 1, QVersionNumber(1));
+    auto *station = f.addModule<MyBaseIpModule>(QBaseModuleDefs::TypeOhoz01, 2, QVersionNumber(1));
+    QVERIFY(screen && station);
+    struct Case {
+        MyBaseIpModule *module;
+        MyTreatComPc *engine;
+        QStringList shown;
+    };
+    const QList<Case> cases{{station, nullptr, {}}, {nullptr, f.engine(), {}},
+                            {screen, f.engine(), {QStringLiteral("Invalid Io.")}}};
+    for (const Case &c : cases) {
+        prompts.shown.clear();
+        hozform form(nullptr, c.module, c.engine);
+        QTimer::singleShot(5000, &form, &QDialog::accept);  // a way out if the queued close never came
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QCOMPARE(prompts.shown, c.shown);
+    }
+}
+
+// The station's report reaches the labels and the module; "Apply now" sends
+// the edited configuration, after the running cycle.
+void TestHozForm::statusCycleAndApply()
+{
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.device->cable = false;
+    s.device->dhcp = false;
+    s.device->address = 0x0A000005;
+    QVERIFY(s.f.connect());
+    s.open();
+    s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.20"));
+    s.w<QPushButton>("pushButtonApply")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QVERIFY(s.idle());
+    QCOMPARE(s.device->writes, (QList<QByteArray>{QByteArray::fromHex("0300C0A80114"), QByteArray::fromHex("0A00")}));
+    QCOMPARE(s.w<QLabel>("labelCurrentIpAddressData")->text(), QStringLiteral("10.0.0.5"));
+    QCOMPARE(s.module->getAddressEntry().netmask().toString(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage(), QPixmap(QStringLiteral(":/Icons/NoXRed")).toImage());
+    QCOMPARE(s.device->framesOf(E::COASKVERSION), 1);
+
+    s.w<QCheckBox>("checkBoxDhcp")->setChecked(true);
+    s.w<QPushButton>("pushButtonApply")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 4, kWait);
+    QCOMPARE(s.device->writes.mid(2),
+             (QList<QByteArray>{QByteArray::fromHex("030000000000"), QByteArray::fromHex("0A01")}));
+    // "Apply now" changes the station, not the installation
+    QVERIFY(!s.param()->getDhcp());
+}
+
+QTEST_MAIN(TestHozForm)
+#include "tst_hozform.moc"

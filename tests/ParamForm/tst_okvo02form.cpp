@@ -1,0 +1,419 @@
+#include <QtTest>
+
+#include <QApplication>
+
+#include "ethscreenexchange.h"
+#include "okvo02form.h"
+#include "paramformfixture.h"
+#include "simethscreen.h"
+
+#include "IoObj/qinputio.h"
+#include "ModuleObj/qokvo02module.h"
+#include "ParamObj/qparamokvo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kNumber = 9;
+constexpr int kWait = 20000;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A touch screen in the installation and, when asked, its device behind the
+// simulated master.
+struct Screen {
+    explicit Screen(QBaseModuleDefs::ModuleType type = QBaseModuleDefs::TypeOkvo02,
+                    const QVersionNumber &version = QVersionNumber(32, 0, 1))
+    {
+        module = f.addModule<QOkvo02Module>(type, kNumber, version);
+        if (module) {
+            param()->setDhcp(false);
+            param()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+            param()->setAccessCode(42);
+            module->getIo(0)->setName(QStringLiteral("in1"));
+        }
+        f.oif().setModified(false);
+        device = new SimEthScreen(quint32(type) << 24 | kNumber, version);
+        f.master().addModule(device);
+    }
+    QParamOkvo *param() const { return module->getParamOkvo(); }
+    okvo02form *open()
+    {
+        dialog.reset(new okvo02form(nullptr, module->getIo(0), f.engine()));
+        return dialog.data();
+    }
+    EthScreenExchange *exchange() const { return dialog->findChild<EthScreenExchange *>(); }
+    QLineEdit *address() const { return child<QLineEdit>(*dialog, "lineEditIpAdr"); }
+    QCheckBox *dhcp() const { return child<QCheckBox>(*dialog, "checkBoxUseDHPC"); }
+    QPushButton *ok() const { return child<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok); }
+    QPushButton *apply() const { return child<QPushButton>(*dialog, "pushButtonApply"); }
+    bool cycleDone() const { return QTest::qWaitFor([this] { return exchange()->isIdle(); }, kWait); }
+
+    ParamFormFixture f;
+    QOkvo02Module *module = nullptr;
+    SimEthScreen *device = nullptr;
+    QScopedPointer<okvo02form> dialog;
+};
+
+} // namespace
+
+class TestOkvo02Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writeData_data();
+    void writeData();
+    void addressAnswer_data();
+    void addressAnswer();
+    void loadsTheStoredConfiguration();
+    void fieldChecksGateOkAndApply();
+    void okWritesCancelDoesNot_data();
+    void okWritesCancelDoesNot();
+    void invalidAddressKeepsTheDialogOpen();
+    void wrongModuleClosesItself();
+    void readCycleShowsTheReport();
+    void unusableAnswerEndsTheCycle();
+    void applyWritesTheEditedConfiguration_data();
+    void applyWritesTheEditedConfiguration();
+    void applyDuringACycleWaitsForItsEnd();
+    void closingCheck_data();
+    void closingCheck();
+    void okBeforeAnyReportReadsFirst();
+};
+
+void TestOkvo02Form::writeData_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("addressData");
+    QTest::addColumn<QByteArray>("dhcpData");
+    QTest::newRow("fixed") << false << "192.168.1.20" << hex("0300C0A80114") << hex("0A00");
+    QTest::newRow("dhcp ignores the address") << true << "192.168.1.20" << hex("030000000000") << hex("0A01");
+}
+
+void TestOkvo02Form::writeData()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, address);
+    QCOMPARE(EthScreenExchange::addressWriteData(dhcp, QHostAddress(address)), fetched<QByteArray>("addressData"));
+    QCOMPARE(EthScreenExchange::dhcpWriteData(dhcp), fetched<QByteArray>("dhcpData"));
+}
+
+void TestOkvo02Form::addressAnswer_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("netmask");
+    QTest::newRow("address and mask") << hex("03000A000005FFFFFF00") << true << true << "10.0.0.5" << "255.255.255.0";
+    QTest::newRow("address only") << hex("03000A000005") << true << true << "10.0.0.5" << "";
+    QTest::newRow("nothing to tell") << hex("0301") << true << false << "" << "";
+    QTest::newRow("address cut short") << hex("03000A00") << false << false << "" << "";
+    QTest::newRow("one byte") << hex("03") << false << false << "" << "";
+    QTest::newRow("other answer") << hex("0A01") << false << false << "" << "";
+}
+
+void TestOkvo02Form::addressAnswer()
+{
+    QFETCH(QByteArray, data);
+    bool told = false;
+    QNetworkAddressEntry entry;
+    QCOMPARE(EthScreenExchange::decodeAddress(data, &told, &entry), fetched<bool>("usable"));
+    QCOMPARE(told, fetched<bool>("told"));
+    QCOMPARE(entry.ip().toString(), fetched<QString>("ip"));
+    QCOMPARE(entry.netmask().isNull() ? QString() : entry.netmask().toString(), fetched<QString>("netmask"));
+    bool flag = false;
+    QVERIFY(!EthScreenExchange::decodeCable(QByteArray(), &flag));
+    QVERIFY(EthScreenExchange::decodeDhcp(hex("0A02"), &flag) && flag);
+    QVERIFY(!EthScreenExchange::decodeDhcp(hex("0A"), &flag));
+}
+
+void TestOkvo02Form::loadsTheStoredConfiguration()
+{
+    for (const auto type : {QBaseModuleDefs::TypeOkvo02, QBaseModuleDefs::TypeOkvo04}) {
+        Screen s(type);
+        QVERIFY(s.module);
+        s.param()->setSpeakerVolume(35);
+        s.open();
+        QCOMPARE(s.dialog->windowTitle(), QStringLiteral("Settings of %1").arg(s.module->getReferenceName()));
+        QCOMPARE(child<QLineEdit>(*s.dialog, "lineEditInput1")->text(), QStringLiteral("in1"));
+        QCOMPARE(child<QLineEdit>(*s.dialog, "lineEditCode")->text(), QStringLiteral("0042"));
+        QVERIFY(!s.dhcp()->isChecked());
+        QCOMPARE(s.address()->text(), QStringLiteral("192.168.1.20"));
+        QVERIFY(s.address()->isEnabled());
+        // not connected: the state labels wait for a report
+        QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("0.0.0.0"));
+        auto *volume = child<QSpinBox>(*s.dialog, "spinBoxSpeakerVolume");
+        QCOMPARE(child<QWidget>(*s.dialog, "groupBoxVolume")->isVisibleTo(s.dialog.data()),
+                 type == QBaseModuleDefs::TypeOkvo04);
+        if (type == QBaseModuleDefs::TypeOkvo04) {
+            QCOMPARE(volume->value(), 35);
+            QCOMPARE(volume->maximum(), 100);
+            QCOMPARE(volume->suffix(), QStringLiteral("%"));
+        }
+    }
+    Screen s;
+    s.param()->setDhcp(true);
+    s.open();
+    QVERIFY(s.dhcp()->isChecked());
+    QVERIFY(s.address()->text().isEmpty());
+    QVERIFY(!s.address()->isEnabled());
+    QVERIFY(s.ok()->isEnabled());
+    QVERIFY(s.apply()->isEnabled());
+}
+
+void TestOkvo02Form::fieldChecksGateOkAndApply()
+{
+    Screen s;
+    s.open();
+    s.dialog->show();
+    QApplication::setActiveWindow(s.dialog.data());
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.data()));
+    s.address()->setFocus();
+    QTest::keyClick(s.address(), Qt::Key_Backspace);
+    QTest::keyClick(s.address(), Qt::Key_Backspace);
+    QCOMPARE(s.address()->text(), QStringLiteral("192.168.1."));
+    QCOMPARE(s.address()->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+    QVERIFY(!s.ok()->isEnabled());
+    // an incomplete address would reach the screen as 0.0.0.0
+    QVERIFY(!s.apply()->isEnabled());
+    QTest::keyClick(s.address(), Qt::Key_2);
+    QVERIFY(s.ok()->isEnabled());
+    QVERIFY(s.apply()->isEnabled());
+
+    QTest::keyClick(s.address(), Qt::Key_Backspace);
+    QVERIFY(!s.ok()->isEnabled());
+    s.dhcp()->setChecked(true);
+    QVERIFY(s.address()->styleSheet().isEmpty());
+    QVERIFY(!s.ok()->isEnabled());
+    QVERIFY(s.apply()->isEnabled());
+
+    auto *code = child<QLineEdit>(*s.dialog, "lineEditCode");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("12"));
+    QVERIFY(!s.ok()->isEnabled());
+    QTest::keyClicks(code, QStringLiteral("345"));
+    QCOMPARE(code->text(), QStringLiteral("1234"));
+    QVERIFY(s.ok()->isEnabled());
+}
+
+void TestOkvo02Form::okWritesCancelDoesNot_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestOkvo02Form::okWritesCancelDoesNot()
+{
+    QFETCH(bool, ok);
+    Screen s(QBaseModuleDefs::TypeOkvo04, QVersionNumber(32, 0, 0));
+    s.param()->setSpeakerVolume(35);
+    s.open();
+    child<QLineEdit>(*s.dialog, "lineEditInput1")->setText(QStringLiteral("door"));
+    child<QCheckBox>(*s.dialog, "checkBoxLongPush1")->setChecked(true);
+    child<QLineEdit>(*s.dialog, "lineEditOutput2")->setText(QStringLiteral("lamp"));
+    child<QLineEdit>(*s.dialog, "lineEditCode")->setText(QStringLiteral("0007"));
+    child<QSpinBox>(*s.dialog, "spinBoxSpeakerVolume")->setValue(60);
+    s.address()->setText(QStringLiteral("10.1.2.3"));
+    const QString output2 = s.module->getIo(11)->getName();
+    clickButton(*s.dialog, "buttonBoxOkCancel", ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    QCOMPARE(s.dialog->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(s.module->getIo(0)->getName(), QString(ok ? "door" : "in1"));
+    QCOMPARE(dynamic_cast<QInputIo *>(s.module->getIo(0))->isLongPushSelected(), ok);
+    QCOMPARE(s.module->getIo(11)->getName(), ok ? QStringLiteral("lamp") : output2);
+    QCOMPARE(s.param()->getAccessCode(), quint16(ok ? 7 : 42));
+    QCOMPARE(s.param()->getSpeakerVolume(), quint8(ok ? 60 : 35));
+    QCOMPARE(s.param()->getAddress().toString(), QString(ok ? "10.1.2.3" : "192.168.1.20"));
+    QVERIFY(!s.param()->getDhcp());
+
+    if (!ok)
+        return;
+    // DHCP stores a null address whatever the field holds
+    s.open();
+    s.dhcp()->setChecked(true);
+    clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(s.param()->getDhcp());
+    QVERIFY(s.param()->getAddress().isNull());
+}
+
+void TestOkvo02Form::invalidAddressKeepsTheDialogOpen()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    s.open();
+    s.address()->setText(QStringLiteral("192.168.1."));
+    child<QLineEdit>(*s.dialog, "lineEditInput1")->setText(QStringLiteral("door"));
+    QMetaObject::invokeMethod(s.dialog.data(), "on_buttonBoxOkCancel_accepted");
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("invalid format")});
+    QCOMPARE(s.dialog->result(), 0);
+    QCOMPARE(s.module->getIo(0)->getName(), QStringLiteral("in1"));
+}
+
+void TestOkvo02Form::wrongModuleClosesItself()
+{
+    ParamFormFixture f;
+    QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOkew04, 3, QVersionNumber(1));
+    QVERIFY(other);
+    struct Case {
+        QBaseIo *io;
+        MyTreatComPc *engine;
+    };
+    for (const Case &c : {Case{other->getIo(0), f.engine()}, Case{other->getIo(0), nullptr}}) {
+        okvo02form form(nullptr, c.io, c.engine);
+        QTimer::singleShot(5000, &form, &QDialog::accept);  // a way out if the queued reject never came
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+    }
+}
+
+void TestOkvo02Form::readCycleShowsTheReport()
+{
+    Screen s;
+    s.device->cable = true;
+    s.device->dhcp = true;
+    s.device->address = 0x0A000005;
+    s.device->answerOverride.insert(E::COASKVERSION, "32.1.4");
+    QVERIFY(s.f.connect());
+    s.open();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(),
+                              QStringLiteral("10.0.0.5"), kWait);
+    QVERIFY(s.cycleDone());
+    QCOMPARE(child<QLabel>(*s.dialog, "labelVersionValue")->text(), s.module->getDefaultVersion().toString());
+    QCOMPARE(s.module->getDefaultVersion(), QVersionNumber(32, 1, 4));
+    QCOMPARE(s.module->getAddressEntry().ip().toString(), QStringLiteral("10.0.0.5"));
+    QCOMPARE(s.module->getAddressEntry().netmask().toString(), QStringLiteral("255.255.255.0"));
+    const QImage on = QPixmap(QStringLiteral(":/Icons/YesVGreen")).toImage();
+    QCOMPARE(child<QLabel>(*s.dialog, "lbDhcpState")->pixmap(Qt::ReturnByValue).toImage(), on);
+    QCOMPARE(child<QLabel>(*s.dialog, "lbCableState")->pixmap(Qt::ReturnByValue).toImage(), on);
+    QCOMPARE(s.device->framesOf(E::COETH), 2);
+}
+
+void TestOkvo02Form::unusableAnswerEndsTheCycle()
+{
+    Screen s;
+    // a cable answer without data is taken by the engine, yet says nothing
+    s.device->answerOverride.insert(E::COETHSTAT, QByteArray());
+    QVERIFY(s.f.connect());
+    s.open();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->framesOf(E::COETHSTAT), 1, kWait);
+    QVERIFY(s.cycleDone());
+    QCOMPARE(s.device->framesOf(E::COETH), 0);
+    // the next tick starts a new cycle
+    QMetaObject::invokeMethod(s.dialog.data(), "cb_refreshStatusTimer_timeout");
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->framesOf(E::COETHSTAT), 2, kWait);
+    QVERIFY(s.cycleDone());
+}
+
+void TestOkvo02Form::applyWritesTheEditedConfiguration_data()
+{
+    writeData_data();
+}
+
+void TestOkvo02Form::applyWritesTheEditedConfiguration()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, address);
+    Screen s;
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    s.address()->setText(address);
+    s.dhcp()->setChecked(dhcp);
+    s.apply()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QCOMPARE(s.device->writes, (QList<QByteArray>{fetched<QByteArray>("addressData"), fetched<QByteArray>("dhcpData")}));
+    QVERIFY(s.cycleDone());
+    // the installation is not changed by a write to the screen
+    QVERIFY(!s.param()->getDhcp());
+    QVERIFY(!s.f.oif().isModified());
+}
+
+void TestOkvo02Form::applyDuringACycleWaitsForItsEnd()
+{
+    Screen s;
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(!s.exchange()->isIdle());
+    s.apply()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QVERIFY(s.cycleDone());
+    // the read cycle ran to its end before the write, each frame once
+    QCOMPARE(s.device->framesOf(E::COASKVERSION), 1);
+    QCOMPARE(s.device->framesOf(E::COETHSTAT), 1);
+    QCOMPARE(s.device->framesOf(E::COETH), 4);
+    QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("192.168.1.20"));
+}
+
+void TestOkvo02Form::closingCheck_data()
+{
+    QTest::addColumn<QVersionNumber>("firmware");
+    QTest::addColumn<bool>("deviceDhcp");
+    QTest::addColumn<quint32>("deviceAddress");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("writes");
+    const quint32 stored = 0xC0A8011E;  // 192.168.1.30, the address Ok stores
+    QTest::newRow("old firmware: no check") << QVersionNumber(32, 0, 0) << true << 0u << int(QMessageBox::Yes)
+                                            << false << 0;
+    QTest::newRow("same fixed address") << QVersionNumber(32, 0, 1) << false << stored << int(QMessageBox::Yes)
+                                        << false << 0;
+    QTest::newRow("mismatch, No") << QVersionNumber(32, 0, 1) << true << stored << int(QMessageBox::No) << true << 0;
+    QTest::newRow("mismatch, Yes writes and reads") << QVersionNumber(33) << false << 0xC0A80114u
+                                                    << int(QMessageBox::Yes) << true << 2;
+}
+
+void TestOkvo02Form::closingCheck()
+{
+    QFETCH(QVersionNumber, firmware);
+    QFETCH(int, answer);
+    RecordingPrompts prompts;
+    prompts.answer = QMessageBox::StandardButton(answer);
+    Screen s(QBaseModuleDefs::TypeOkvo02, firmware);
+    s.device->dhcp = fetched<bool>("deviceDhcp");
+    s.device->address = fetched<quint32>("deviceAddress");
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    s.address()->setText(QStringLiteral("192.168.1.30"));
+    bool closed = false;
+    QObject::connect(s.dialog.data(), &QDialog::finished, [&] { closed = true; });
+    clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, kWait);
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(prompts.shown.size(), fetched<bool>("asked") ? 1 : 0);
+    QCOMPARE(s.device->writes.size(), fetched<int>("writes"));
+    if (!s.device->writes.isEmpty())
+        QCOMPARE(s.device->writes.first(), hex("0300C0A8011E"));
+}
+
+void TestOkvo02Form::okBeforeAnyReportReadsFirst()
+{
+    RecordingPrompts prompts;
+    Screen s;
+    s.device->silentOn = {E::COASKVERSION};
+    QVERIFY(s.f.connect());
+    s.open();
+    bool closed = false;
+    QObject::connect(s.dialog.data(), &QDialog::finished, [&] { closed = true; });
+    clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(!closed);
+    // the silent screen is given its cycle, then the dialog closes unasked
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(prompts.shown.isEmpty());
+    QVERIFY(s.device->framesOf(E::COASKVERSION) >= 1);
+}
+
+QTEST_MAIN(TestOkvo02Form)
+#include "tst_okvo02form.moc"
