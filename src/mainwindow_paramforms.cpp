@@ -7,7 +7,20 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "globalclass/qnodedata.h"
+#include "dimform.h"
+#include "foyform.h"
+#include "foykform.h"
+#include "irform.h"
+#include "ledform.h"
 #include "kew04form.h"
+#include "krot01form.h"
+#include "kujform.h"
+#include "ModuleObj/qpulsemodule.h"
+#include "out10vform.h"
+#include "oxjform.h"
+#include "ozqform.h"
+#include "wyzform.h"
+#include "wyzjoform.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
@@ -115,6 +128,21 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+template <typename Dialog> bool openWithIoAndEngine(MainWindow *window, QNodeData *node)
+{
+    return runModal(new Dialog(window, ioOf(node), window->engine()));
+}
+
+// The pulse counter edits its whole module, from the module node or any of its IOs.
+bool openKrot01(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = io ? io->getParentModule() : nullptr;
+    if (!io)
+        node->getData(&module);
+    return runModal(new krot01form(window, dynamic_cast<QPulseModule *>(module), window->engine()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -143,6 +171,20 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
+    // output modules
+    {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOxj01, &openWithIoAndEngine<oxjform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOxj02, &openWithIoAndEngine<oxjform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOjoq01, &openWithIoAndEngine<dim_form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkrota01, &openKrot01, true, EditDialogRow::ObjectNodes},
+    {QBaseModuleDefs::TypeOwyz01, &openWithIoAndEngine<wyzform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOfoy02, &openWithIoAndEngine<foykform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOzq01, &openWithIo<ozqform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOwyzjo01, &openWithIo<wyzjoform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOqaf01, &openWithIoAndEngine<ledform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOyeb01, &openWithIo<irform>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
 };
 
 } // namespace
