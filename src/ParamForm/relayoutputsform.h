@@ -2,11 +2,12 @@
 #define RELAYOUTPUTSFORM_H
 
 #include <QDialog>
+#include <QPointer>
 
 #include "myframedec.h"
+#include "mytreatcompc.h"
 #include "outputmoduleframe.h"
 
-class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
 class QBaseModule;
@@ -55,7 +56,8 @@ private:
     Layout m_layout{};
     QBaseIo *m_io;
     QBaseModule *m_module = nullptr;
-    MyTreatComPc *m_engine;
+    // the window may release its engine before the dialogs it still holds
+    QPointer<MyTreatComPc> m_engine;
     MyVoiceAssistantIoConfigForm *m_vaForm = nullptr;
 };
 

@@ -77,8 +77,9 @@ private:
 void TestKrot01Form::init()
 {
     m_f = new ParamFormFixture;
-    m_module = m_f->addModule<QPulseModule>(QBaseModuleDefs::TypeOkrota01, 4, QVersionNumber(2));
-    QVERIFY(m_module);
+    // the factory offers no pulse counter: the module comes as a file or a scan brings it
+    m_module = new QPulseModule(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
+    m_f->oif().addModule(m_module);
     m_module->setName(QStringLiteral("meters"));
     for (int i = 0; i < 3; ++i)
         input(i)->setName(QStringLiteral("in%1").arg(i + 1));
@@ -259,7 +260,7 @@ void TestKrot01Form::unchangedOkKeepsWhatTheEditorsCannotShow()
     krot01form d(nullptr, m_module, m_f->engine());
     QCOMPARE(row<QComboBox>(d, "comboBoxType", 4)->currentIndex(), -1);
     QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->value(), 1000);
-    row<QLineEdit>(d, "linePulseIoName1")->setText(QStringLiteral("water"));
+    row<QLineEdit>(d, "linePulseIoName", 1)->setText(QStringLiteral("water"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(input(0)->getName(), QStringLiteral("water"));

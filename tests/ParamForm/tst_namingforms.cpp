@@ -114,7 +114,9 @@ void TestNamingForms::out10v()
     QFETCH(bool, ok);
     QBaseModule *module = m_f->addModule(QBaseModuleDefs::TypeOkep10y02, 4, QVersionNumber(1));
     QVERIFY(module);
-    auto *output = dynamic_cast<QOut10VIo *>(module->getIo(1));
+    QOut10VIo *output = nullptr;
+    for (int i = module->getIoCount() - 1; i >= 0 && !output; --i)
+        output = dynamic_cast<QOut10VIo *>(module->getIo(i));
     QVERIFY(output);
     output->setName(QStringLiteral("fan speed"));
     output->setRememberLastValue(true);

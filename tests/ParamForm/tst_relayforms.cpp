@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "oxjform.h"
 #include "paramformfixture.h"
+#include "myvoiceassistantioconfigform.h"
 #include "simoutputmodule.h"
 
 #include "IoObj/qbaseio.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QScrollArea>
 #include <QSpinBox>
 
@@ -290,7 +292,7 @@ void TestRelayForms::missingModuleExits()
 {
     QBaseModule *module = create(model("OKUJ01"));
     QTorIo orphan(nullptr, 0);
-    for (QBaseIo *io : {static_cast<QBaseIo *>(nullptr), &orphan}) {
+    for (QBaseIo *io : {static_cast<QBaseIo *>(nullptr), static_cast<QBaseIo *>(&orphan)}) {
         for (const Model &m : kModels) {
             RecordingPrompts prompts;
             LogCapture log;

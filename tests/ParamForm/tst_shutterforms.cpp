@@ -286,7 +286,9 @@ void TestShutterForms::ventilationWithoutModule()
         ozqform d(nullptr, io);
         QTimer::singleShot(0, &d, [] {});
         QCOMPARE(d.exec(), int(QDialog::Rejected));
-        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
+        QVERIFY2(log.contains(io ? QStringLiteral("Unable to convert QBaseModule to QOzqModule")
+                                 : QStringLiteral("ozqform must be associated to an IO")),
+                 qPrintable(log.messages().join('|')));
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
