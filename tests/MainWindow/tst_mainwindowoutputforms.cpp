@@ -18,48 +18,9 @@
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformprompts.h"
+#include "paramformwindow.h"
 #include "silentdialogs.h"
 #include "windowtesthome.h"
-
-namespace {
-
-class SilentParamPrompts : public ParamFormPrompts {
-public:
-    SilentParamPrompts() { install(this); }
-    ~SilentParamPrompts() override { install(nullptr); }
-    QStringList shown;
-    void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
-    void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
-    void information(QWidget *, const QString &, const QString &text) override { shown << text; }
-};
-
-// Opens the node's editor; once its modal loop runs, `act` plays the user.
-bool edit(MainWindow &window, QNodeData *node, QString *dialogClass, const std::function<void(QDialog *)> &act)
-{
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *dialogClass = QString::fromLatin1(dialog->metaObject()->className());
-        act(dialog);
-    });
-    return window.editNodeIo(node);
-}
-
-void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
-{
-    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
-        if (!box->isVisibleTo(dialog))
-            continue;
-        if (QPushButton *button = box->button(which)) {
-            button->click();
-            return;
-        }
-    }
-    dialog->reject();
-}
-
-} // namespace
 
 // The output-module dialogs opened from the window's trees; with the link
 // down they send nothing.

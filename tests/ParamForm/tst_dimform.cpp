@@ -51,13 +51,6 @@ template <typename T> T *row(const QWidget &d, const char *stem, int n)
     return child<T>(d, qPrintable(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n)));
 }
 
-MyFrameDec frameOf(int command, const QByteArray &data)
-{
-    MyFrameDec frame;
-    frame.setCommandAndData(command, data);
-    return frame;
-}
-
 QString statusText(const QDialog &d)
 {
     auto *bar = d.findChild<QStatusBar *>();

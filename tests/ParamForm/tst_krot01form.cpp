@@ -39,13 +39,6 @@ QList<int> dataOf(const QComboBox *combo)
     return out;
 }
 
-MyFrameDec frameOf(int command, const QByteArray &data)
-{
-    MyFrameDec frame;
-    frame.setCommandAndData(command, data);
-    return frame;
-}
-
 } // namespace
 
 class TestKrot01Form : public QObject

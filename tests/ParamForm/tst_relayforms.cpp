@@ -98,13 +98,6 @@ const char *buttonBox(QBaseModuleDefs::ModuleType type)
     return type == QBaseModuleDefs::TypeOkuj01 ? "buttonBoxOkCancel" : "buttonBox";
 }
 
-MyFrameDec frameOf(int command, const QByteArray &data)
-{
-    MyFrameDec frame;
-    frame.setCommandAndData(command, data);
-    return frame;
-}
-
 } // namespace
 
 class TestRelayForms : public QObject
