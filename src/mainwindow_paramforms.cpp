@@ -32,6 +32,19 @@
 #include "ModuleObj/myethmodule.h"
 #include "myoifmanager.h"
 #include "ModuleObj/mybaseipmodule.h"
+#include "dimform.h"
+#include "foyform.h"
+#include "foykform.h"
+#include "irform.h"
+#include "ledform.h"
+#include "krot01form.h"
+#include "kujform.h"
+#include "ModuleObj/qpulsemodule.h"
+#include "out10vform.h"
+#include "oxjform.h"
+#include "ozqform.h"
+#include "wyzform.h"
+#include "wyzjoform.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
 #include "okvo05form.h"
@@ -217,6 +230,16 @@ bool openDali(MainWindow *window, QNodeData *node)
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
 }
 
+// The pulse counter edits its whole module, from the module node or any of its IOs.
+bool openKrot01(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = io ? io->getParentModule() : nullptr;
+    if (!io)
+        node->getData(&module);
+    return runModal(new krot01form(window, dynamic_cast<QPulseModule *>(module), window->engine()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -266,6 +289,20 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqol03, &openEth, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23201, &openModuleRedraw<zw01form, QZw232_01Module>, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23202, &openModuleRedraw<zw02form, QZw232_02Module>, true, EditDialogRow::AllBoth},
+    // output modules
+    {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOxj01, &openWithIoAndEngine<oxjform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOxj02, &openWithIoAndEngine<oxjform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOjoq01, &openWithIoAndEngine<dim_form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkrota01, &openKrot01, true, EditDialogRow::ObjectNodes},
+    {QBaseModuleDefs::TypeOwyz01, &openWithIoAndEngine<wyzform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOfoy02, &openWithIoAndEngine<foykform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOzq01, &openWithIo<ozqform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOwyzjo01, &openWithIo<wyzjoform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOqaf01, &openWithIoAndEngine<ledform>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOyeb01, &openWithIo<irform>, false, EditDialogRow::ModuleIosInput},
+    {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.

@@ -36,6 +36,7 @@
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "paramformprompts.h"
+#include "paramformwindow.h"
 #include "silentdialogs.h"
 #include "windowtesthome.h"
 
@@ -48,55 +49,10 @@ public:
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
 };
 
-// The dialog boxes of the parameter dialogs are recorded, never shown.
-class SilentParamPrompts : public ParamFormPrompts {
-public:
-    SilentParamPrompts() { install(this); }
-    ~SilentParamPrompts() override { install(nullptr); }
-    QStringList shown;
-    void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
-    void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
-    // file choices are answered in order, then cancelled
-    QStringList files;
-    void information(QWidget *, const QString &, const QString &text) override { shown << text; }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-};
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Opens the node's editor; once its modal loop runs, `act` plays the user and
-// the class of the dialog is recorded.
-bool edit(MainWindow &window, QNodeData *node, QString *dialogClass, const std::function<void(QDialog *)> &act)
-{
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *dialogClass = QString::fromLatin1(dialog->metaObject()->className());
-        act(dialog);
-    });
-    return window.editNodeIo(node);
-}
-
-void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
-{
-    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
-        // an embedded form's own box is hidden: the dialog's box is the user's
-        if (!box->isVisibleTo(dialog))
-            continue;
-        if (QPushButton *button = box->button(which)) {
-            button->click();
-            return;
-        }
-    }
-    dialog->reject();
 }
 
 constexpr quint32 kHvac = quint32(QBaseModuleDefs::TypeModbusHvac) << 24;

@@ -153,6 +153,14 @@ inline void clickButton(const QWidget &w, const char *box, QDialogButtonBox::Sta
     child<QDialogButtonBox>(w, box)->button(which)->click();
 }
 
+// A frame as the engine hands it to a dialog: only the command and data count.
+inline MyFrameDec frameOf(int command, const QByteArray &data)
+{
+    MyFrameDec frame;
+    frame.setCommandAndData(command, data);
+    return frame;
+}
+
 // Runs the posted calls, so a dialog that asked for its own close has closed.
 inline void settle()
 {

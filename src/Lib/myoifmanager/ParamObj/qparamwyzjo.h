@@ -18,7 +18,8 @@ public:
     quint8 getSensitivity() const { return m_sensitivity; }
     void setSensitivity(quint8 v) { m_sensitivity = qMin<quint8>(v, 10); }
     quint8 getVoltage() const { return m_voltage; }
-    void setVoltage(quint8 volts) { m_voltage = qMax<quint8>(volts, 24); }
+    // the module is fed at 24 V at most
+    void setVoltage(quint8 volts) { m_voltage = qMin<quint8>(volts, 24); }
     quint8 getPower() const { return m_power; }
     void setPower(quint8 v) { m_power = qMin<quint8>(v, 200); }
     bool getBackUp() const { return m_backUp; }
@@ -35,7 +36,7 @@ public:
     bool fillParamFromStruct(const SParamWYZJO *rec, const QTextCodec *codec = nullptr);
 
 protected:
-    // Stores a voltage without the setter's floor (records of older files).
+    // Stores a voltage without the setter's limit (records of older files).
     void setRawVoltage(quint8 volts) { m_voltage = volts; }
 
 private:

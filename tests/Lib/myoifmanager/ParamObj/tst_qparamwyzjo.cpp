@@ -53,7 +53,10 @@ void TestQParamWyzjo::intensity()
 void TestQParamWyzjo::intensityWithoutVoltage()
 {
     RawWyzjo p;
-    p.setVoltage(0);
+    // a supply below 24 V is kept as given; only values above 24 are cut
+    p.setVoltage(12);
+    QCOMPARE(int(p.getVoltage()), 12);
+    p.setVoltage(30);
     QCOMPARE(int(p.getVoltage()), 24);
     p.setRawVoltage(0);
     QTest::ignoreMessage(QtDebugMsg, "unable to calc intensity voltage at 0");

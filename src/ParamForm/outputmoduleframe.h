@@ -1,0 +1,75 @@
+#ifndef OUTPUTMODULEFRAME_H
+#define OUTPUTMODULEFRAME_H
+
+#include <QList>
+#include <QObject>
+
+#include "myvoiceassistantioconfig.h"
+#include "mytreatcompc.h"
+
+class MyFrameDec;
+class MyVoiceAssistantIoConfigForm;
+class QBaseIo;
+class QBaseModule;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What the output-module dialogs share: the module settings box, the voice
+// rows and their embedded form, the two ways out when there is no module to
+// edit, and the operating time of each output that the module counts.
+namespace OutputModuleFrame {
+
+struct ModuleBox {
+    QLineEdit *name = nullptr;
+    QLabel *model = nullptr;
+    QLabel *version = nullptr;
+    QLabel *address = nullptr;
+};
+
+// Name, model reference, version text and decimal address, in that order;
+// without a model label the form's model text stays.
+void fillModuleBox(const ModuleBox &box, const QBaseModule *module);
+
+// The IO's voice row, appended when its type may be offered to the voice assistant.
+void appendVoiceRow(QList<MyVoiceAssistantIoConfig> &rows, QBaseIo *io);
+
+// Puts `widget` into `page` without margin, in the page's own layout or a new horizontal one.
+void embedInPage(QWidget *page, QWidget *widget);
+
+// The voice form of `rows`, working embedded in `page` of `owner`.
+MyVoiceAssistantIoConfigForm *embedVoiceForm(QDialog *owner, QWidget *page, MyTreatComPc *engine,
+                                             const QList<MyVoiceAssistantIoConfig> &rows);
+
+// The exits of a dialog opened without a module: a box, then a queued close;
+// or a warning line, then a queued reject. Either way exec() returns Rejected.
+void closeWithMessage(QDialog *dialog);
+void rejectWithLog(QDialog *dialog, const char *warning);
+
+// The minutes each output has been on, from a COTIMEOUTPUT answer: three
+// little-endian bytes per output after two leading bytes, outputs 0, 1, ...
+// `complete` is false when the data ran out before `outputs` were read.
+QList<quint32> decodeOperatingTimes(const QByteArray &data, int outputs, bool *complete);
+
+// "%n days hh:mm:ss", translated in the dialog's context.
+QString operatingTimeText(const char *context, quint32 minutes);
+
+// True for a frame that carries operating times; a refusal is logged and dropped.
+bool isOperatingTimeAnswer(const MyFrameDec &frame);
+
+// Asks the module for its operating times, the answers going to the
+// dialog's cb_treatFrame; nothing without an engine or for a virtual module.
+bool askOperatingTimes(MyTreatComPc *engine, QBaseModule *module);
+template <typename Dialog> void askOperatingTimes(Dialog *dialog, MyTreatComPc *engine, QBaseModule *module)
+{
+    if (!engine || !module)
+        return;
+    QObject::connect(engine, &MyTreatComPc::newFrameReceived, dialog, &Dialog::cb_treatFrame);
+    if (!askOperatingTimes(engine, module))
+        QObject::disconnect(engine, &MyTreatComPc::newFrameReceived, dialog, &Dialog::cb_treatFrame);
+}
+
+} // namespace OutputModuleFrame
+
+#endif // OUTPUTMODULEFRAME_H

@@ -1,0 +1,400 @@
+#include <QtTest>
+
+#include "krot01form.h"
+#include "logcapture.h"
+#include "paramformfixture.h"
+#include "simoutputmodule.h"
+
+#include "IoObj/qpulsecombinationio.h"
+#include "IoObj/qpulseio.h"
+#include "ModuleObj/qpulsemodule.h"
+#include "myframedecenum.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+template <typename T> T *row(const QWidget &d, const char *stem, int n)
+{
+    return child<T>(d, qPrintable(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n)));
+}
+
+void choose(QComboBox *combo, int data)
+{
+    const int index = combo->findData(data);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item %1 in %2").arg(data).arg(combo->objectName())));
+    combo->setCurrentIndex(index);
+}
+
+QList<int> dataOf(const QComboBox *combo)
+{
+    QList<int> out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemData(i).toInt();
+    return out;
+}
+
+} // namespace
+
+class TestKrot01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsTheModule();
+    void sensorsAreChosenOnce();
+    void okRefusals_data();
+    void okRefusals();
+    void combinationIsWritten();
+    void unchangedOkKeepsWhatTheEditorsCannotShow();
+    void cancelWritesNothing();
+    void exits();
+    void countersAreRead_data();
+    void countersAreRead();
+    void onlyTheAnswerMovesTheReadOn();
+
+private:
+    QPulseIo *input(int i) const { return dynamic_cast<QPulseIo *>(m_module->getIo(i)); }
+    QPulseCombinationIo *combination() const { return dynamic_cast<QPulseCombinationIo *>(m_module->getIo(3)); }
+    void meter(int i, int type, quint16 pulses, quint16 value, const QString &unit);
+    ParamFormFixture *m_f = nullptr;
+    QPulseModule *m_module = nullptr;
+};
+
+void TestKrot01Form::init()
+{
+    m_f = new ParamFormFixture;
+    // the factory offers no pulse counter: the module comes as a file or a scan brings it
+    m_module = new QPulseModule(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
+    m_f->oif().addModule(m_module);
+    m_module->setName(QStringLiteral("meters"));
+    for (int i = 0; i < 3; ++i)
+        input(i)->setName(QStringLiteral("in%1").arg(i + 1));
+    combination()->setName(QStringLiteral("sum"));
+    m_f->oif().setModified(false);
+}
+
+void TestKrot01Form::cleanup()
+{
+    delete m_f;
+}
+
+void TestKrot01Form::meter(int i, int type, quint16 pulses, quint16 value, const QString &unit)
+{
+    QVERIFY(input(i)->setPulseType(type));
+    input(i)->setPulses(pulses);
+    input(i)->setAmount(value);
+    input(i)->setUnit(unit);
+}
+
+void TestKrot01Form::showsTheModule()
+{
+    meter(0, 2, 100, 1, QStringLiteral("m3"));
+    QVERIFY(input(1)->setPulseType(1));
+    krot01form d(nullptr, m_module, m_f->engine());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of OKROTA01"));
+    QCOMPARE(child<QLineEdit>(d, "lEModuleName")->text(), QStringLiteral("meters"));
+    QCOMPARE(child<QLabel>(d, "labelModuleName")->text(), QStringLiteral("meters"));
+    QCOMPARE(child<QLabel>(d, "labelModuleType")->text(), QStringLiteral("OKROTA01"));
+    QCOMPARE(dataOf(row<QComboBox>(d, "comboBoxType", 1)), (QList<int>{0, 1, 2, 3, 4, 5, 6, 255}));
+    QCOMPARE(dataOf(row<QComboBox>(d, "comboBoxType", 4)), (QList<int>{0, 2, 3, 4, 5, 6}));
+    QCOMPARE(dataOf(row<QComboBox>(d, "comboBoxTUnit", 4)), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(dataOf(child<QComboBox>(d, "comboBoxPlusOuMoins1")), (QList<int>{1, 2}));
+    QCOMPARE(row<QComboBox>(d, "comboBoxType", 1)->currentText(), QStringLiteral("Water"));
+    QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->value(), 100);
+    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->text(), QStringLiteral("m3"));
+    QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->maximum(), 1000);
+    QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 2)->maximum(), 10000);
+    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->maxLength(), 32);
+    // metered inputs have their editors; unused ones and inputs of the combination do not
+    QVERIFY(row<QSpinBox>(d, "spinBoxPulses", 1)->isEnabled());
+    QVERIFY(!row<QSpinBox>(d, "spinBoxPulses", 2)->isEnabled());
+    QVERIFY(!row<QSpinBox>(d, "spinBoxValue", 3)->isEnabled());
+    QVERIFY(!child<QWidget>(d, "groupBoxSensorcombination")->isEnabled());
+    choose(row<QComboBox>(d, "comboBoxType", 4), 3);
+    QVERIFY(child<QWidget>(d, "groupBoxSensorcombination")->isEnabled());
+    QVERIFY(child<QWidget>(d, "groupBoxValue")->isHidden());
+}
+
+void TestKrot01Form::sensorsAreChosenOnce()
+{
+    krot01form d(nullptr, m_module, m_f->engine());
+    auto *s1 = child<QComboBox>(d, "comboBoxSensorName1");
+    auto *s2 = child<QComboBox>(d, "comboBoxSensorName2");
+    auto *s3 = child<QComboBox>(d, "comboBoxSensorName3");
+    QCOMPARE(dataOf(s1), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(s1->itemText(0), QStringLiteral("Available"));
+    QCOMPARE(s1->itemText(2), QStringLiteral("in2"));
+    choose(s1, 2);
+    QCOMPARE(dataOf(s2), (QList<int>{0, 1, 3}));
+    QCOMPARE(dataOf(s3), (QList<int>{0, 1, 3}));
+    choose(s2, 3);
+    QCOMPARE(dataOf(s1), (QList<int>{0, 1, 2}));
+    QCOMPARE(dataOf(s3), (QList<int>{0, 1}));
+    choose(s1, 0);
+    QCOMPARE(dataOf(s3), (QList<int>{0, 1, 2}));
+    QCOMPARE(s2->currentData().toInt(), 3);
+}
+
+void TestKrot01Form::okRefusals_data()
+{
+    QTest::addColumn<int>("type");        // of input 1
+    QTest::addColumn<int>("pulses");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("sensorPosition"); // input 1 chosen there; 0: none
+    QTest::addColumn<QString>("shown");      // empty: accepted
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no value") << 2 << 10 << 0 << 0 << "Please enter a value for input in1" << "spinBoxValue1";
+    QTest::newRow("no pulses") << 2 << 0 << 5 << 0 << "Please enter a value for input in1" << "spinBoxPulses1";
+    QTest::newRow("unused input") << 0 << 0 << 0 << 0 << QString() << QString();
+    QTest::newRow("input of the combination") << 1 << 0 << 0 << 0 << QString() << QString();
+    QTest::newRow("first sensor, other pulses")
+        << 2 << 10 << 1 << 1 << "All combinations in configuration must have the same configuration." << QString();
+    QTest::newRow("second sensor, other pulses")
+        << 2 << 10 << 1 << 2 << "All inputs in combination must have the same configuration." << QString();
+    QTest::newRow("third sensor, other value")
+        << 2 << 20 << 3 << 3 << "All combinations in configuration must have the same configuration." << QString();
+    QTest::newRow("sensor like the combination") << 2 << 20 << 1 << 2 << QString() << QString();
+}
+
+// A refused Ok leaves the whole module as it was, its name included.
+void TestKrot01Form::okRefusals()
+{
+    QFETCH(int, type);
+    QFETCH(int, pulses);
+    QFETCH(int, value);
+    QFETCH(int, sensorPosition);
+    QFETCH(QString, shown);
+    QFETCH(QString, focus);
+    RecordingPrompts prompts;
+    krot01form d(nullptr, m_module, m_f->engine());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("renamed"));
+    choose(row<QComboBox>(d, "comboBoxType", 1), type);
+    row<QSpinBox>(d, "spinBoxPulses", 1)->setValue(pulses);
+    row<QSpinBox>(d, "spinBoxValue", 1)->setValue(value);
+    choose(row<QComboBox>(d, "comboBoxType", 4), 2);
+    row<QSpinBox>(d, "spinBoxPulses", 4)->setValue(20);
+    row<QSpinBox>(d, "spinBoxValue", 4)->setValue(1);
+    if (sensorPosition)
+        choose(row<QComboBox>(d, "comboBoxSensorName", sensorPosition), 1);
+    prompts.shown.clear();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    if (shown.isEmpty()) {
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join('|')));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(m_module->getName(), QStringLiteral("renamed"));
+        return;
+    }
+    QCOMPARE(prompts.shown, QStringList{shown});
+    QVERIFY(d.isVisible());
+    if (!focus.isEmpty())
+        QCOMPARE(d.focusWidget(), child<QWidget>(d, qPrintable(focus)));
+    QCOMPARE(m_module->getName(), QStringLiteral("meters"));
+    QCOMPARE(input(0)->getPulseType(), 0);
+    QCOMPARE(combination()->getPulseType(), 0);
+}
+
+void TestKrot01Form::combinationIsWritten()
+{
+    meter(2, 3, 20, 1, QStringLiteral("kWh"));
+    input(0)->setCombinationSign(2); // left over from an older combination
+    krot01form d(nullptr, m_module, m_f->engine());
+    choose(row<QComboBox>(d, "comboBoxType", 4), 3);
+    choose(row<QComboBox>(d, "comboBoxTUnit", 4), 2);
+    row<QSpinBox>(d, "spinBoxPulses", 4)->setValue(20);
+    row<QSpinBox>(d, "spinBoxValue", 4)->setValue(1);
+    row<QLineEdit>(d, "lineEditMeasurmentUnit", 4)->setText(QStringLiteral("kWh"));
+    choose(child<QComboBox>(d, "comboBoxSensorName1"), 2);
+    choose(child<QComboBox>(d, "comboBoxSensorName2"), 3);
+    choose(child<QComboBox>(d, "comboBoxPlusOuMoins1"), 2);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(combination()->getMemberCount(), 2);
+    quint8 index = 9;
+    QVERIFY(combination()->getMember(0, index));
+    QCOMPARE(index, quint8(1));
+    QVERIFY(combination()->getMember(1, index));
+    QCOMPARE(index, quint8(2));
+    QCOMPARE(input(0)->getCombinationSign(), 0);
+    QCOMPARE(input(1)->getCombinationSign(), 1);
+    QCOMPARE(input(2)->getCombinationSign(), 2);
+    // an unused input becomes part of the combination and meters as it does
+    QCOMPARE(input(1)->getPulseType(), 1);
+    QCOMPARE(input(1)->getPulses(), quint16(20));
+    QCOMPARE(input(1)->getTimeUnit(), 2);
+    QCOMPARE(input(1)->getUnit(), QStringLiteral("kWh"));
+    // a metered one keeps its own settings
+    QCOMPARE(input(2)->getPulseType(), 3);
+    QCOMPARE(input(2)->getTimeUnit(), 0);
+
+    // opened again, the dialog shows the same combination
+    krot01form again(nullptr, m_module, m_f->engine());
+    QCOMPARE(child<QComboBox>(again, "comboBoxSensorName1")->currentData().toInt(), 2);
+    QCOMPARE(child<QComboBox>(again, "comboBoxSensorName2")->currentData().toInt(), 3);
+    QCOMPARE(child<QComboBox>(again, "comboBoxPlusOuMoins1")->currentData().toInt(), 2);
+    QCOMPARE(child<QComboBox>(again, "comboBoxSensorName3")->currentData().toInt(), 0);
+}
+
+void TestKrot01Form::unchangedOkKeepsWhatTheEditorsCannotShow()
+{
+    QVERIFY(combination()->setPulseType(255));
+    QVERIFY(combination()->setTimeUnit(254));
+    combination()->setPulses(20000);
+    meter(0, 2, 5000, 2000, QString(40, QLatin1Char('u')));
+    QVERIFY(input(0)->setTimeUnit(255));
+    krot01form d(nullptr, m_module, m_f->engine());
+    QCOMPARE(row<QComboBox>(d, "comboBoxType", 4)->currentIndex(), -1);
+    QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->value(), 1000);
+    row<QLineEdit>(d, "linePulseIoName", 1)->setText(QStringLiteral("water"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(input(0)->getName(), QStringLiteral("water"));
+    QCOMPARE(combination()->getPulseType(), 255);
+    QCOMPARE(combination()->getTimeUnit(), 254);
+    QCOMPARE(combination()->getPulses(), quint16(20000));
+    QCOMPARE(input(0)->getPulses(), quint16(5000));
+    QCOMPARE(input(0)->getAmount(), quint16(2000));
+    QCOMPARE(input(0)->getTimeUnit(), 255);
+    QCOMPARE(input(0)->getUnit(), QString(40, QLatin1Char('u')));
+    // a field the user changes is written
+    krot01form changed(nullptr, m_module, m_f->engine());
+    row<QSpinBox>(changed, "spinBoxPulses", 1)->setValue(800);
+    clickButton(changed, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(input(0)->getPulses(), quint16(800));
+}
+
+void TestKrot01Form::cancelWritesNothing()
+{
+    krot01form d(nullptr, m_module, m_f->engine());
+    child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("x"));
+    choose(row<QComboBox>(d, "comboBoxType", 2), 4);
+    choose(child<QComboBox>(d, "comboBoxSensorName1"), 2);
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_module->getName(), QStringLiteral("meters"));
+    QCOMPARE(input(1)->getPulseType(), 0);
+    QCOMPARE(combination()->getMemberCount(), 0);
+}
+
+void TestKrot01Form::exits()
+{
+    {
+        RecordingPrompts prompts;
+        krot01form d(nullptr, m_module, nullptr);
+        QTimer::singleShot(0, &d, [] {});
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QCOMPARE(prompts.shown, QStringList{"Please open a communication port."});
+    }
+    {
+        LogCapture log;
+        krot01form d(nullptr, nullptr, m_f->engine());
+        QTimer::singleShot(0, &d, [] {});
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QVERIFY(log.contains(QStringLiteral("Error: Io 0 not found")));
+    }
+}
+
+void TestKrot01Form::countersAreRead_data()
+{
+    QTest::addColumn<QList<int>>("used"); // inputs 1..3 with a type
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QList<QByteArray>>("requests"); // input, kind
+    QTest::newRow("inputs 1 and 3") << QList<int>{1, 3} << true
+                                    << QList<QByteArray>{"\x01\x01", QByteArray("\x01\x00", 2), "\x03\x01",
+                                                         QByteArray("\x03\x00", 2)};
+    QTest::newRow("input 2") << QList<int>{2} << true
+                             << QList<QByteArray>{"\x02\x01", QByteArray("\x02\x00", 2)};
+    QTest::newRow("none used") << QList<int>{} << true << QList<QByteArray>{};
+    QTest::newRow("link down") << QList<int>{1} << false << QList<QByteArray>{};
+}
+
+void TestKrot01Form::countersAreRead()
+{
+    QFETCH(QList<int>, used);
+    QFETCH(bool, connected);
+    QFETCH(QList<QByteArray>, requests);
+    if (connected)
+        QVERIFY(m_f->connect());
+    for (int n : used)
+        meter(n - 1, 2, 1, 1, QStringLiteral("m3"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 0));
+    for (int n = 1; n <= 3; ++n) {
+        sim->setCounter(n, 1, 200 + n, when);
+        sim->setCounter(n, 0, 0x0102030405060708ull + n, when);
+    }
+    m_f->master().addModule(sim);
+    krot01form d(nullptr, m_module, m_f->engine());
+    if (connected)
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsOf(E::COREADLOCALADR).size(), 1, 10000);
+    if (!requests.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsOf(E::CODATAPULSE).size(), requests.size(), 10000);
+    if (!used.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(input(used.last() - 1)->getAbsoluteCounter() != 0, connected, connected ? 10000 : 300);
+    else
+        QTest::qWait(300);
+    const QList<QByteArray> sent = sim->requestsOf(E::CODATAPULSE);
+    QCOMPARE(sent.size(), requests.size());
+    for (int i = 0; i < sent.size(); ++i) {
+        QCOMPARE(sent.at(i).mid(1), QByteArray("\x03", 1) + requests.at(i));
+        if (i > 0)
+            QCOMPARE(quint8(sent.at(i).at(0)), quint8(sent.at(i - 1).at(0) + 1));
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const bool read = connected && used.contains(n);
+        QCOMPARE(input(n - 1)->getPartialCounter(), read ? quint64(200 + n) : 0u);
+        QCOMPARE(row<QLabel>(d, "labelPartialCounter", n)->text(),
+                 read ? QStringLiteral("%1 m3 (05/03/24)").arg(200 + n) : QStringLiteral("-"));
+    }
+}
+
+// While a counter is awaited, a refusal or another counter frame is not its
+// answer; a request the module never answers ends the read.
+void TestKrot01Form::onlyTheAnswerMovesTheReadOn()
+{
+    QVERIFY(m_f->connect());
+    meter(0, 2, 1, 1, QStringLiteral("l"));
+    meter(1, 2, 1, 1, QStringLiteral("l"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    sim->setSilent(E::CODATAPULSE);
+    m_f->master().addModule(sim);
+    QSignalSpy errors(m_f->engine(), &MyTreatComPc::errorSendFrame);
+    krot01form d(nullptr, m_module, m_f->engine());
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->requestsOf(E::CODATAPULSE).isEmpty(), 10000);
+    const QByteArray request = sim->requestsOf(E::CODATAPULSE).first();
+    QByteArray other(19, '\0');
+    other[0] = char(quint8(request.at(0)) + 1);
+    other[1] = 4;
+    other[2] = 2;
+    other[3] = 1;
+    other[11] = char(0xC8);
+    emit m_f->engine()->newFrameReceived(frameOf(E::CODATAPULSE, other));
+    emit m_f->engine()->newFrameReceived(frameOf(E::CONACK, QByteArray(1, '\x0D')));
+    QCOMPARE(input(1)->getPartialCounter(), 0u);
+    // the real answer, counter bytes 00 .. 00 C8
+    QByteArray answer = other;
+    answer[0] = request.at(0);
+    answer[2] = 1;
+    emit m_f->engine()->newFrameReceived(frameOf(E::CODATAPULSE, answer));
+    QCOMPARE(input(0)->getPartialCounter(), quint64(200));
+    QTRY_COMPARE(sim->requestsOf(E::CODATAPULSE).size(), 2);
+    // the module stays silent: the engine gives up, the read ends, and a
+    // late answer is no longer taken
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
+    QByteArray late = answer;
+    late[0] = sim->requestsOf(E::CODATAPULSE).last().at(0);
+    late[3] = 0;
+    emit m_f->engine()->newFrameReceived(frameOf(E::CODATAPULSE, late));
+    QCOMPARE(input(0)->getAbsoluteCounter(), 0u);
+}
+
+QTEST_MAIN(TestKrot01Form)
+#include "tst_krot01form.moc"

@@ -1,0 +1,171 @@
+#include <QtTest>
+
+#include "logcapture.h"
+#include "paramformfixture.h"
+#include "wyzjoform.h"
+
+#include "IoObj/qtorio.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ParamObj/qparamwyzjo.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+class TestWyzjoForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newModuleOpensWithItsDefaults();
+    void motorChecks_data();
+    void motorChecks();
+    void okWritesEverySetting();
+    void cancelWritesNothing();
+    void wrongModuleOrIoRejects();
+
+private:
+    QWyzjoModule *m_module = nullptr;
+    ParamFormFixture *m_f = nullptr;
+};
+
+void TestWyzjoForm::init()
+{
+    m_f = new ParamFormFixture;
+    m_module = m_f->addModule<QWyzjoModule>(QBaseModuleDefs::TypeOwyzjo01, 8, QVersionNumber(1));
+    QVERIFY(m_module && m_module->getParamWyzjo());
+    m_module->setName(QStringLiteral("garage door"));
+    m_module->getIo(0)->setName(QStringLiteral("motor"));
+}
+
+void TestWyzjoForm::cleanup()
+{
+    delete m_f;
+}
+
+void TestWyzjoForm::newModuleOpensWithItsDefaults()
+{
+    wyzjoform d(nullptr, m_module->getIo(0));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of OWYZJO01"));
+    QCOMPARE(child<QLineEdit>(d, "lEModuleName")->text(), QStringLiteral("garage door"));
+    QCOMPARE(child<QLineEdit>(d, "lineEditName")->text(), QStringLiteral("motor"));
+    QCOMPARE(child<QTimeEdit>(d, "timeEditTimeUp")->time(), QTime(0, 5, 0));
+    QCOMPARE(child<QTimeEdit>(d, "timeEditTimeDown")->time(), QTime(0, 5, 0));
+    QCOMPARE(child<QSpinBox>(d, "spinBoxPower")->value(), 60);
+    QCOMPARE(child<QSpinBox>(d, "spinBoxVoltage")->value(), 24);
+    QCOMPARE(child<QSlider>(d, "horizontalSliderSensitivity")->value(), 5);
+    QVERIFY(child<QCheckBox>(d, "checkBoxConsumptionCheck")->isChecked());
+    QVERIFY(!child<QCheckBox>(d, "checkBoxUp")->isChecked());
+    QVERIFY(!child<QCheckBox>(d, "checkBoxDown")->isChecked());
+}
+
+void TestWyzjoForm::motorChecks_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("voltage");
+    QTest::addColumn<QString>("shown"); // empty: accepted
+    QTest::addColumn<QString>("focus");
+    const QString tooHigh = QStringLiteral("Warning the consumption or the module is too high. We suggest you to use "
+                                           "a OFOY02. The current is limited to 8 amps for this module.");
+    QTest::newRow("8 A at 24 V") << 192 << 24 << QString() << QString();
+    QTest::newRow("above 8 A at 24 V") << 193 << 24 << tooHigh << QString();
+    QTest::newRow("8.33 A at 12 V") << 100 << 12 << tooHigh << QString();
+    QTest::newRow("6 A at 12 V") << 72 << 12 << QString() << QString();
+    QTest::newRow("no power, no voltage") << 0 << 0 << "Please enter the motor power" << "spinBoxPower";
+    QTest::newRow("no voltage") << 50 << 0 << "Please enter a supply voltage" << "spinBoxVoltage";
+}
+
+// A refused motor writes nothing, not even the module name; an accepted one
+// keeps its supply voltage, below 24 V too.
+void TestWyzjoForm::motorChecks()
+{
+    QFETCH(int, power);
+    QFETCH(int, voltage);
+    QFETCH(QString, shown);
+    QFETCH(QString, focus);
+    RecordingPrompts prompts;
+    wyzjoform d(nullptr, m_module->getIo(0));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("renamed"));
+    child<QSpinBox>(d, "spinBoxPower")->setValue(power);
+    child<QSpinBox>(d, "spinBoxVoltage")->setValue(voltage);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QParamWyzjo *p = m_module->getParamWyzjo();
+    if (shown.isEmpty()) {
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(int(p->getPower()), power);
+        QCOMPARE(int(p->getVoltage()), voltage);
+        QCOMPARE(m_module->getName(), QStringLiteral("renamed"));
+        return;
+    }
+    QCOMPARE(prompts.shown, QStringList{shown});
+    QVERIFY(d.isVisible());
+    if (!focus.isEmpty())
+        QCOMPARE(d.focusWidget(), child<QWidget>(d, qPrintable(focus)));
+    QCOMPARE(m_module->getName(), QStringLiteral("garage door"));
+    QCOMPARE(int(p->getPower()), 60);
+    QCOMPARE(int(p->getVoltage()), 24);
+}
+
+void TestWyzjoForm::okWritesEverySetting()
+{
+    m_module->getParamWyzjo()->setSensitivity(10);
+    wyzjoform d(nullptr, m_module->getIo(0));
+    child<QLineEdit>(d, "lineEditName")->setText(QString());
+    child<QTimeEdit>(d, "timeEditTimeUp")->setTime(QTime(0, 10, 0));
+    child<QTimeEdit>(d, "timeEditTimeDown")->setTime(QTime(0, 1, 15));
+    child<QSlider>(d, "horizontalSliderSensitivity")->setValue(2);
+    child<QCheckBox>(d, "checkBoxConsumptionCheck")->setChecked(false);
+    child<QCheckBox>(d, "checkBoxUp")->setChecked(true);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const QParamWyzjo *p = m_module->getParamWyzjo();
+    QCOMPARE(m_module->getIo(0)->getName(), QString());
+    QCOMPARE(int(p->getRiseTime()), 600);
+    QCOMPARE(int(p->getDownTime()), 75);
+    QCOMPARE(int(p->getSensitivity()), 2);
+    QVERIFY(p->getConsumptionCheck()); // detection switched off
+    QVERIFY(p->getBackUp());
+    QVERIFY(!p->getBackDown());
+    wyzjoform again(nullptr, m_module->getIo(0));
+    QCOMPARE(child<QTimeEdit>(again, "timeEditTimeUp")->time(), QTime(0, 10, 0));
+    QVERIFY(!child<QCheckBox>(again, "checkBoxConsumptionCheck")->isChecked());
+}
+
+void TestWyzjoForm::cancelWritesNothing()
+{
+    wyzjoform d(nullptr, m_module->getIo(0));
+    child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("x"));
+    child<QSpinBox>(d, "spinBoxPower")->setValue(10);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_module->getName(), QStringLiteral("garage door"));
+    QCOMPARE(int(m_module->getParamWyzjo()->getPower()), 60);
+}
+
+void TestWyzjoForm::wrongModuleOrIoRejects()
+{
+    QBaseModule *relays = m_f->addModule(QBaseModuleDefs::TypeOkuj01, 9, QVersionNumber(1));
+    QTorIo stray(m_module, 1);
+    const struct {
+        QBaseIo *io;
+        const char *warning;
+    } cases[] = {{relays->getIo(0), "Unable to convert QBaseModule to QWyzjoModule"},
+                 {&stray, "Unable to convert QBaseIo to QWyzjoIo"}};
+    for (const auto &c : cases) {
+        LogCapture log;
+        wyzjoform d(nullptr, c.io);
+        QTimer::singleShot(0, &d, [] {});
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QVERIFY(log.contains(QString::fromLatin1(c.warning)));
+        QVERIFY(d.windowTitle().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestWyzjoForm)
+#include "tst_wyzjoform.moc"
