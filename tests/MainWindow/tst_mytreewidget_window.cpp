@@ -321,9 +321,10 @@ void TestMainWindowTrees::editTable()
     m_window->drawTrees();
     QTreeWidgetItem *relayItem = ownItems(ui()->outputTree, m_relays->getIo(0)).value(0);
     QVERIFY(relayItem);
-    // No dialog for relay outputs in this build: nothing changes.
-    QVERIFY(!m_window->editDialogFor(MyTreeWidget::nodeData(relayItem)));
-    QVERIFY(!m_window->editNodeIo(MyTreeWidget::nodeData(relayItem)));
+    // Relay outputs have their module's dialog.
+    const EditDialogRow *relayRow = m_window->editDialogFor(MyTreeWidget::nodeData(relayItem));
+    QVERIFY(relayRow && relayRow->run);
+    QCOMPARE(relayRow->moduleType, int(m_relays->getModuleType()));
     QVERIFY(!oif()->isModified());
 
     // A row keyed by the module type wins over the row for any module.
@@ -449,7 +450,7 @@ void TestMainWindowTrees::treeKeys()
     // Alt+Return on an output runs its editor.
     QTreeWidgetItem *output = ownItems(tree, m_relays->getIo(0)).value(0);
     int runs = 0;
-    m_window->setEditDialog(EditDialogRow{4, -1, [&runs](MainWindow *, QNodeData *) {
+    m_window->setEditDialog(EditDialogRow{4, int(m_relays->getModuleType()), [&runs](MainWindow *, QNodeData *) {
                                               ++runs;
                                               return false;
                                           }});
