@@ -18,20 +18,13 @@
 #include "mymodbustestdialog.h"
 #include "simcertificates.h"
 #include "simmodbusinterface.h"
+#include "windowmasterlink.h"
 
 using E = MyFrameDecEnum;
 
 namespace {
 
 constexpr int kWaitMs = 15000;
-
-bool sawCommand(const MasterSimulator &master, int command)
-{
-    for (const MyFrameDec &f : master.receivedFrames())
-        if (f.getCommand() == command)
-            return true;
-    return false;
-}
 
 QString statusOf(QDialog *dialog) { return dialog->findChild<QLabel *>(QStringLiteral("lbStatus"))->text(); }
 
@@ -42,22 +35,9 @@ class TestMainWindowModbusTest : public QObject {
     QScopedPointer<QTemporaryDir> m_home;
     SimCertificates m_certs;
 
-    // The window joins the simulated master over its secure web socket.
     bool connectWindow(MainWindow &window, MasterSimulator &master, quint32 serial)
     {
-        master.setLoginMode(MasterSimulator::LoginNone);
-        master.setMasterSerial(serial);
-        if (!master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
-            return false;
-        MyOvComDevice device;
-        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
-                      false);
-        device.setModType(MyOvComDevice::MODOHUV02);
-        device.setSerial(serial);
-        window.cb_portSearcher_scannedPorts({device});
-        window.toggleConnectPort(true);
-        return QTest::qWaitFor([&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); },
-                               kWaitMs);
+        return connectWindowToMaster(window, master, m_certs, serial, kWaitMs);
     }
 
 private slots:

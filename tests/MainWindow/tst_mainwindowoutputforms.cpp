@@ -27,6 +27,7 @@
 #include "silentdialogs.h"
 #include "simcertificates.h"
 #include "simoutputmodule.h"
+#include "windowmasterlink.h"
 #include "windowtesthome.h"
 
 // The output-module dialogs opened from the window's trees: connected to the
@@ -173,32 +174,12 @@ void TestMainWindowOutputForms::linkDownSendsNothing()
     QVERIFY(m_master->receivedFrames().isEmpty());
 }
 
-// The window joins the simulated master over its secure web socket, as an
-// installer's scan would offer it.
 bool TestMainWindowOutputForms::connectWindow(quint32 masterSerial)
 {
     if (!m_certs.generate())
         return false;
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
-    m_master->setLoginMode(MasterSimulator::LoginNone);
-    m_master->setMasterSerial(masterSerial);
-    if (!m_master->startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
-        return false;
-    MyOvComDevice device;
-    device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(m_master->webSocketPort())), MyOvComDevice::TargetLan,
-                  false);
-    device.setModType(MyOvComDevice::MODOHUV02);
-    device.setSerial(masterSerial);
-    m_window->cb_portSearcher_scannedPorts({device});
-    m_window->toggleConnectPort(true);
-    return QTest::qWaitFor(
-        [&] {
-            for (const MyFrameDec &f : m_master->receivedFrames())
-                if (f.getCommand() == MyFrameDecEnum::COREADABSOLADR)
-                    return m_window->engine()->isConnected();
-            return false;
-        },
-        15000);
+    return connectWindowToMaster(*m_window, *m_master, m_certs, masterSerial);
 }
 
 // Opened from its output's node in a connected window, the relay dialog asks
@@ -224,7 +205,8 @@ void TestMainWindowOutputForms::operatingTimesThroughTheConnectedWindow()
         auto label = [d](int output) {
             return d->findChild<QLabel *>(QStringLiteral("lbDuree%1").arg(output))->text();
         };
-        QTest::qWaitFor([&] { return label(8) != QLatin1String("-"); }, 15000);
+        // the labels are compared below, whatever the wait gave
+        static_cast<void>(QTest::qWaitFor([&] { return label(8) != QLatin1String("-"); }, 15000));
         for (int output = 1; output <= 8; ++output)
             shown << label(output);
         press(d, QDialogButtonBox::Cancel);
@@ -311,7 +293,7 @@ void TestMainWindowOutputForms::pulseCountersThroughTheConnectedWindow()
     edit(*m_window, &node, &opened, [&](QDialog *d) {
         auto *partial = d->findChild<QLabel *>(QStringLiteral("labelPartialCounter1"));
         // the partial counter is asked first, then the absolute one
-        QTest::qWaitFor([&] { return meter->getAbsoluteCounter() != 0; }, 15000);
+        static_cast<void>(QTest::qWaitFor([&] { return meter->getAbsoluteCounter() != 0; }, 15000));
         shown = partial->text();
         press(d, QDialogButtonBox::Cancel);
     });
