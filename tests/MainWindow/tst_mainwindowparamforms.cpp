@@ -275,6 +275,8 @@ void TestMainWindowParamForms::importedModbusDeviceIsSavedWithTheInterface()
     QTRY_VERIFY(treeShows(*m_window, QStringLiteral("Split")));
 
     QVERIFY(m_window->save());
+    // the interface is gone with the installation it was in
+    const quint32 ifaceSerial = iface->getSerial();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     oif = m_window->installation();
     device = dynamic_cast<MyBaseModbusModule *>(oif->getModuleBySerial(kHvac + 1));
@@ -282,7 +284,7 @@ void TestMainWindowParamForms::importedModbusDeviceIsSavedWithTheInterface()
     QCOMPARE(device->getSlaveId(), quint16(12));
     QCOMPARE(device->getIoCount(), 4);
     QCOMPARE(device->getLuaModbusItemList().size(), luaItems);
-    QVERIFY(device->getParent().first == iface->getSerial() || device->getParent().second);
+    QVERIFY(device->getParent().first == ifaceSerial || device->getParent().second);
     const MyModbusComConfigItem &cfg = device->getModbusParam()->getComConfig();
     QCOMPARE(int(cfg.getConfigType()), int(MyModbusComConfigItem::ConfigSerial));
     QCOMPARE(cfg.getSerialConfig().getBaudrate(), 9600);

@@ -16,7 +16,9 @@ class QParamBacklight : public QBaseParam
 {
     Q_DECLARE_TR_FUNCTIONS(QParamBacklight)
 public:
-    enum NightIntensityMode {
+    // int-based, so a raw value the modules do not know can still be held
+    // and shown as unknown
+    enum NightIntensityMode : int {
         NoNightChange = 0,       // the day intensities all the time
         AstronomicalNight = 1,   // night from sunset to sunrise
         UserNight = 2            // night between the two times below

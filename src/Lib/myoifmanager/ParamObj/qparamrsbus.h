@@ -8,7 +8,8 @@ class QParamRsBus : public QBaseParam
 {
 public:
     enum Mode { Mode0 = 0, Mode1 = 1 };
-    enum Parity { ParityNone = 0, ParityOdd = 1, ParityEven = 2 };
+    // int-based, so a stored code the boxes do not offer can be kept
+    enum Parity : int { ParityNone = 0, ParityOdd = 1, ParityEven = 2 };
 
     QParamRsBus();
     explicit QParamRsBus(QBaseModule *owner);
