@@ -32,6 +32,7 @@ int tileCountOf(OhovizDimensions::GridSize size)
 OhovizGrid::OhovizGrid(QWidget *parent)
     : QGraphicsView(parent)
 {
+    qRegisterMetaType<OhovizTile *>();
 }
 
 OhovizGrid::~OhovizGrid()

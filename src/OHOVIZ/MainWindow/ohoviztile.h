@@ -2,6 +2,7 @@
 #define OHOVIZTILE_H
 
 #include <QFont>
+#include <QMetaType>
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
@@ -103,5 +104,7 @@ private:
     int m_imageType = 1;
     QBaseIo *m_output = nullptr;
 };
+
+Q_DECLARE_METATYPE(OhovizTile *)
 
 #endif // OHOVIZTILE_H
