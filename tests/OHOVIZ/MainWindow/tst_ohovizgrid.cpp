@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "../hovizimagedb.h"
+#include "flatimagesource.h"
 #include "imageonoffdialog.h"
+#include "imageprismoonoffdialog.h"
 #include "imageslistwidget.h"
 #include "ohovizgrid.h"
 #include "ohoviztile.h"
@@ -89,6 +92,7 @@ private slots:
     void pickerOffersWhatFits();
     void pickerDropsAndPreview();
     void singlePicturePicker();
+    void flatPicturePicker();
 };
 
 void TestOhovizGrid::layoutPositions_data()
@@ -323,6 +327,37 @@ void TestOhovizGrid::singlePicturePicker()
     QCOMPARE(picker.imageOnId(), 0u);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
     QCOMPARE(picker.imageOnId(), saver);
+}
+
+void TestOhovizGrid::flatPicturePicker()
+{
+    HovizImageDb db;
+    QImage drawing(158, 118, QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    drawing.setPixelColor(0, 0, Qt::black);
+    const quint32 lamp = db.addImage(QStringLiteral("lamp.png"), drawing, {FilterFlat});
+    const quint32 bulb = db.addImage(QStringLiteral("bulb_on.png"), drawing, {FilterFlat});
+    db.addImage(QStringLiteral("0_jemvot_default_on.png"), drawing, {FilterFlat});
+    FlatImageSource source;
+    QColor white(Qt::white), red(Qt::red);
+    source.applyTheme(QStringLiteral("Mine"), white, red);
+
+    ImagePrismoOnOffDialog picker(&source, bulb, 0, OhovizDimensions::B4);
+    picker.loadImages();
+    auto *tabs = picker.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->count(), 1);
+    auto *list = picker.findChild<ImagesListWidget *>(QStringLiteral("systemImagesListWidget"));
+    QCOMPARE(tooltips(list), (QStringList{"bulb_on.png", "lamp.png"}));
+    auto *off = picker.findChild<QLabel *>(QStringLiteral("lblImageOff"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    drop(off, QByteArray::number(lamp));
+    QCOMPARE(picker.imageOffId(), lamp);
+    QCOMPARE(picker.imageOnId(), bulb);
+    // recoloured in the theme
+    QCOMPARE(off->pixmap()->toImage(), ImageOnOffDialog::scaledInto(source.themedPixmap(lamp), 48).toImage());
+    drop(list, QByteArray::number(bulb));
+    QCOMPARE(picker.imageOffId(), lamp);
 }
 
 QTEST_MAIN(TestOhovizGrid)
