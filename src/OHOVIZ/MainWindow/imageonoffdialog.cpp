@@ -135,6 +135,11 @@ bool ImageOnOffDialog::eventFilter(QObject *watched, QEvent *event)
         m_imageOnId = id;
     else
         m_imageOffId = id;
-    label->setPixmap(scaledInto(pictureOf(id), 64));
+    label->setPixmap(droppedPixmap(id));
     return true;
+}
+
+QPixmap ImageOnOffDialog::droppedPixmap(const quint32 &imageId) const
+{
+    return scaledInto(pictureOf(imageId), 64);
 }

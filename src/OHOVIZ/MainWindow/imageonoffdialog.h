@@ -40,6 +40,8 @@ protected:
     void connectImageLists();
     // The id carried by a drop; 0 when it is no number.
     static quint32 droppedImageId(QEvent *event);
+    // What a slot shows of a dropped picture.
+    virtual QPixmap droppedPixmap(const quint32 &imageId) const;
 
     Ui::ImageOnOffDialog *m_ui;
     quint32 m_imageOnId;

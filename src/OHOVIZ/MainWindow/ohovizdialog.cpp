@@ -745,6 +745,11 @@ void OhovizDialog::updateImagePreviews(OhovizTile *tile)
 void OhovizDialog::displayImageOnOffDialog(OhovizTile *tile)
 {
     ImageOnOffDialog picker(tile->imageOnId(), tile->imageOffId(), currentGridSize(), this);
+    runImagePicker(picker, tile);
+}
+
+void OhovizDialog::runImagePicker(ImageOnOffDialog &picker, OhovizTile *tile)
+{
     picker.loadImages();
     if (picker.exec() != QDialog::Accepted)
         return;

@@ -5,6 +5,7 @@
 
 #include "ohovizdimensions.h"
 
+class ImageOnOffDialog;
 class MyHovizFontCheckerWidget;
 class MyOifManager;
 class MyTreatComPc;
@@ -53,6 +54,8 @@ protected:
     void selectOpenedTile(bool warnWithoutInput);
     static void setColorSwatch(QWidget *widget, const QColor &color);
     static int majorVersion(const QHovizModule *module);
+    // Runs a filled picker; when accepted the tile takes its two pictures.
+    void runImagePicker(ImageOnOffDialog &picker, OhovizTile *tile);
     OhovizDimensions::GridSize currentGridSize() const;
     // Every menu tile that needs an output has one.
     bool specialMenusComplete() const { return checkSpecialMenus() < 0; }

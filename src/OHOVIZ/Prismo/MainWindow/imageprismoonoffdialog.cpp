@@ -1,8 +1,5 @@
 #include "imageprismoonoffdialog.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-
 #include "flatimagesource.h"
 #include "ohoviztile.h"
 #include "ui_imageonoffdialog.h"
@@ -37,23 +34,7 @@ void ImagePrismoOnOffDialog::setPreviewImage(int row)
     m_ui->labelSize->show();
 }
 
-bool ImagePrismoOnOffDialog::eventFilter(QObject *watched, QEvent *event)
+QPixmap ImagePrismoOnOffDialog::droppedPixmap(const quint32 &imageId) const
 {
-    if (event->type() == QEvent::DragEnter) {
-        static_cast<QDragEnterEvent *>(event)->acceptProposedAction();
-        return true;
-    }
-    if (event->type() != QEvent::Drop)
-        return QObject::eventFilter(watched, event);
-    static_cast<QDropEvent *>(event)->acceptProposedAction();
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (!label)
-        return false;
-    const quint32 id = droppedImageId(event);
-    if (label == m_ui->lblImageOn)
-        m_imageOnId = id;
-    else
-        m_imageOffId = id;
-    label->setPixmap(scaledInto(m_imageSource ? m_imageSource->themedPixmap(id) : QPixmap(), 48));
-    return true;
+    return scaledInto(m_imageSource ? m_imageSource->themedPixmap(imageId) : QPixmap(), 48);
 }

@@ -14,10 +14,12 @@ public:
                            const OhovizDimensions::GridSize &size, QWidget *parent = nullptr);
 
     void loadImages() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void setPreviewImage(int row) override;
+
+protected:
+    QPixmap droppedPixmap(const quint32 &imageId) const override;
 
 private:
     FlatImageSource *m_imageSource;

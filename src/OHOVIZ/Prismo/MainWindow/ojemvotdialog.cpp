@@ -188,11 +188,5 @@ void OjemvotDialog::displayImageOnOffDialog(OhovizTile *tile)
         return;
     }
     ImagePrismoOnOffDialog picker(&m_imageSource, tile->imageOnId(), tile->imageOffId(), currentGridSize(), this);
-    picker.loadImages();
-    if (picker.exec() != QDialog::Accepted)
-        return;
-    tile->setImageOnId(picker.imageOnId());
-    tile->setImageOffId(picker.imageOffId());
-    updateImagePreviews(tile);
-    ui->ohovizGrid->redraw();
+    runImagePicker(picker, tile);
 }
