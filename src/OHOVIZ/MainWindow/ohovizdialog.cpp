@@ -385,13 +385,18 @@ void OhovizDialog::loadFromOif()
 {
     if (!m_usable)
         return;
+    loadModel();
+    selectOpenedTile(true);
+}
+
+void OhovizDialog::loadModel()
+{
     loadTiles();
     loadModuleInfo();
     loadGridAndPushHandling();
     loadBacklight();
     loadScreensaver();
     loadColors();
-    selectOpenedTile(true);
 }
 
 void OhovizDialog::selectOpenedTile(bool warnWithoutInput)

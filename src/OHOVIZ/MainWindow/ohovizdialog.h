@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     int getInputTileIndex() const;
+    // The model into the tiles and widgets, in the order their couplings need.
+    void loadModel();
     void loadTiles();
     void loadModuleInfo();
     void loadGridAndPushHandling();

@@ -51,12 +51,7 @@ void OjemvotDialog::loadFromOif()
     if (!isUsable())
         return;
     loadCollectionAndTheme();
-    loadTiles();
-    loadModuleInfo();
-    loadGridAndPushHandling();
-    loadBacklight();
-    loadScreensaver();
-    loadColors();
+    loadModel();
     changeTileType();
     selectOpenedTile(false);
 }
