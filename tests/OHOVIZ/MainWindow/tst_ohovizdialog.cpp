@@ -1,4 +1,9 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -95,6 +100,8 @@ private slots:
     void okWritesTheModule();
     void okWritesScreensaverAndNight();
     void cancelWritesNothing();
+    void soundMenuWithoutSoundIoShowsNothing();
+    void doubleClickOpensThePicker();
     void linkThatNeedsLongPushKeepsIt();
     void failedConstructionLoadsAndSavesNothing();
     void colourModuleOpensFlat();
@@ -334,6 +341,56 @@ void TestOhovizDialog::cancelWritesNothing()
     QCOMPARE(lcd.output(1)->getHovizOutType(), kind);
     QCOMPARE(lcd.module->getScreenParam()->getBgColor(), background);
     QVERIFY(lcd.module->getScreenParam()->getBacklightParam()->getDayOnIntensity() != 20);
+}
+
+void TestOhovizDialog::soundMenuWithoutSoundIoShowsNothing()
+{
+    LcdFixture lcd;
+    lcd.output(1)->setHovizOutType(QHovizOutIo::OutSound);
+    {
+        OpenEditor<> editor(lcd, lcd.output(0));
+        editor.grid()->tiles().at(0)->select();
+        editor.grid()->tiles().at(1)->select();
+        QCOMPARE(editor.w<QComboBox>("cbImageType")->currentIndex(), -1);
+        QCOMPARE(editor.grid()->tiles().at(1)->imageType(), 0);
+        QVERIFY(editor.dialog.saveToOif());
+    }
+    QCOMPARE(lcd.output(1)->getHovizOutType(), 0);
+}
+
+// The picker runs modally: a timer plays the user inside its loop.
+void TestOhovizDialog::doubleClickOpensThePicker()
+{
+    LcdFixture lcd;
+    const quint32 lamp = lcd.db.add(QStringLiteral("lamp.bmp"), QSize(30, 30));
+    OpenEditor<> editor(lcd, lcd.output(0));
+    OhovizTile *tile = editor.grid()->tiles().at(0);
+    for (bool accept : {false, true}) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            opened = QString::fromLatin1(picker->metaObject()->className());
+            auto *off = child<QLabel>(*picker, "lblImageOff");
+            QMimeData mime;
+            mime.setData(QStringLiteral("imageIdx"), QByteArray::number(lamp));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(off, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(off, &drop);
+            accept ? picker->accept() : picker->reject();
+        });
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        guard.start(10000);
+        emit editor.grid()->ohovizTileDoubleClicked(tile);
+        QCOMPARE(opened, QStringLiteral("ImageOnOffDialog"));
+        QCOMPARE(tile->imageOffId(), accept ? lamp : 0u);
+    }
 }
 
 void TestOhovizDialog::linkThatNeedsLongPushKeepsIt()
