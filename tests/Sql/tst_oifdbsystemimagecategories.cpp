@@ -47,11 +47,17 @@ void TestOifDbSystemImageCategories::builtInResourceGivesCategoryAndPosition()
     LogCapture log;
     OifDbSystemImageCategories categories;
     QVERIFY(log.messages().isEmpty());
-    QCOMPARE(categories.categoryOfImage("0010.png"), CategoryVarious);
-    QCOMPARE(categories.categoryOfImage("0005.png"), CategoryFloorsRooms);
-    QCOMPARE(categories.positionInCategory("0005.png", CategoryFloorsRooms), qMakePair(1, CategoryFloorsRooms));
-    QCOMPARE(categories.positionInCategory("0005.png", CategoryVarious), qMakePair(-1, CategoryVarious));
-    QCOMPARE(categories.positionInCategory("0012.png", CategoryVarious), qMakePair(3, CategoryVarious));
+    // listed under outputs and audio: the last group wins, each list keeps its place
+    QCOMPARE(categories.categoryOfImage("0012.png"), CategoryAudio);
+    QCOMPARE(categories.positionInCategory("0012.png", CategoryOutputs), qMakePair(8, CategoryOutputs));
+    QCOMPARE(categories.positionInCategory("0012.png", CategoryAudio), qMakePair(12, CategoryAudio));
+    QCOMPARE(categories.categoryOfImage("0000.png"), CategoryOutputs);
+    QCOMPARE(categories.categoryOfImage("0005.png"), CategoryVarious);
+    QCOMPARE(categories.positionInCategory("0005.png", CategoryVarious), qMakePair(32, CategoryVarious));
+    QCOMPARE(categories.positionInCategory("0005.png", CategoryFloorsRooms), qMakePair(-1, CategoryFloorsRooms));
+    QCOMPARE(categories.categoryOfImage("0132.png"), CategoryFloorsRooms);
+    QCOMPARE(categories.categoryOfImage("0222.png"), CategoryTemperature);
+    QCOMPARE(categories.categoryOfImage("0135.png"), CategoryInputs);
     QCOMPARE(categories.categoryOfImage("0998.png"), CategoryVarious);
     QCOMPARE(categories.positionInCategory("0998.png", CategoryAudio), qMakePair(-1, CategoryVarious));
 }
