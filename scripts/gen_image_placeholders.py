@@ -83,6 +83,10 @@ COLOUR_LCD_PUSH_BUTTON = [
     ("jemvot/Screen", "jemvot_screen_logo.png", 320, 240),
 ]
 
+# Two pictures at the head of the "Various" order, so the touch-screen order
+# has listed pictures to sort (after the others, so their colours stay).
+VARIOUS_HEAD = [("okvo0x", "0138.png", 64, 64), ("okvo0x", "0137.png", 64, 64)]
+
 # The other status icons of the image import come with the shared widgets.
 ICONS = [("RenamePen.png", (240, 170, 20))]
 
@@ -95,7 +99,7 @@ def write(path, data):
 
 def main(out):
     index = 1
-    for folder, name, w, h in TOUCH_SCREEN + LCD_PUSH_BUTTON + COLOUR_LCD_PUSH_BUTTON:
+    for folder, name, w, h in TOUCH_SCREEN + LCD_PUSH_BUTTON + COLOUR_LCD_PUSH_BUTTON + VARIOUS_HEAD:
         write(os.path.join(out, "Img", folder, name),
               png_bytes(w, h, colour(index), colour(index + 100)))
         index += 1

@@ -15,6 +15,7 @@ packages=(
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev
   libmodbus-dev
+  fonts-roboto-unhinted
 )
 
 # As root apt-get runs directly (a fresh Debian has no sudo); otherwise

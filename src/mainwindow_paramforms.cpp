@@ -64,6 +64,8 @@
 #include "ziq01form.h"
 #include "ziq02form.h"
 #include "ziq04form.h"
+#include "ohovizdialog.h"
+#include "ojemvotdialog.h"
 
 namespace {
 
@@ -240,6 +242,32 @@ bool openKrot01(MainWindow *window, QNodeData *node)
     return runModal(new krot01form(window, dynamic_cast<QPulseModule *>(module), window->engine()));
 }
 
+// The LCD push-button editors: a window of their own, filled before the run.
+// The monochrome module's layout may change what the trees show even when
+// the edit is cancelled; the colour module's only when accepted.
+template <typename Dialog> bool runLcdEditor(MainWindow *window, QNodeData *node)
+{
+    auto *dialog = new Dialog(window->installation(), ioOf(node), window->engine(), window);
+    dialog->setWindowFlags(Qt::Window);
+    dialog->loadFromOif();
+    return runModal(dialog);
+}
+
+bool openOhoviz(MainWindow *window, QNodeData *node)
+{
+    const bool accepted = runLcdEditor<OhovizDialog>(window, node);
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return accepted;
+}
+
+bool openOjemvot(MainWindow *window, QNodeData *node)
+{
+    if (!runLcdEditor<OjemvotDialog>(window, node))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -303,6 +331,9 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqaf01, &openWithIoAndEngine<ledform>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOyeb01, &openWithIo<irform>, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
+    // LCD push-buttons
+    {QBaseModuleDefs::TypeOhoviz01, &openOhoviz, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOjemvot02, &openOjemvot, false, EditDialogRow::ModuleIosBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.

@@ -37,7 +37,7 @@ void OifDbConsolidate::sortOkvo0xVariousImages(QList<QPair<unsigned int, QString
     const OifDbSystemImageCategories categories;
     QSqlQuery query(m_db);
     for (const auto &image : qAsConst(images)) {
-        const QPair<qint32, ImageCategoriesPK> place = categories.getImagePosition(image.second, CategoryVarious);
+        const QPair<qint32, ImageCategoriesPK> place = categories.positionInCategory(image.second, CategoryVarious);
         if (place.first == -1)
             continue;
         if (!OifDbImagesManager::sortOkvo0xImage(query, place.second, quint32(place.first), image.first))

@@ -230,17 +230,17 @@ void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
                 continue;
             manager.insertDeviceForThisImage(imageId, device.device);
             manager.insertCategoryForThisImage(imageId, CategorySystem);
-            const ImageCategoriesPK category = categories.getImageCategory(name);
+            const ImageCategoriesPK category = categories.categoryOfImage(name);
             manager.insertCategoryForThisImage(imageId, category);
             for (ImageFiltersPK filter : device.filters)
                 manager.insertFilterForThisImage(imageId, filter);
             if (device.device == DeviceOkvo0x) {
                 // An unlisted image gets -1 as an unsigned position: after
                 // every listed image of CategoryVarious.
-                const QPair<qint32, ImageCategoriesPK> place = categories.getImagePosition(name, category);
+                const QPair<qint32, ImageCategoriesPK> place = categories.positionInCategory(name, category);
                 manager.sortOkvo0xImage(place.second, quint32(place.first), imageId);
             } else {
-                for (ImageFiltersPK filter : OifDbSystemImageCategories::getImageFilters(file))
+                for (ImageFiltersPK filter : OifDbSystemImageCategories::filtersOfImage(file))
                     manager.insertFilterForThisImage(imageId, filter);
             }
             pool.start(new UpdateImageBlobTask(&queue, imageId, file), 0);

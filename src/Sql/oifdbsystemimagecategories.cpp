@@ -42,7 +42,8 @@ void OifDbSystemImageCategories::read(const QString &iniPath)
         const QStringList images = ini.value(QStringLiteral("images")).toString()
                                        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
         ini.endGroup();
-        m_imagesOfCategory.insert(category, images);
+        // two groups of one category make one list, in resource order
+        m_imagesOfCategory[category].append(images);
         for (const QString &image : images)
             m_categoryOfImage.insert(image, category);
     }
@@ -64,17 +65,17 @@ ImageCategoriesPK OifDbSystemImageCategories::convertCategoryType(const QString 
         if (entry.first == name)
             return entry.second;
     }
-    qDebug() << "Unknown image category" << name;
+    qDebug().noquote() << QStringLiteral("Can't add image category. Enum value not handled for param ") + name;
     return CategoryNone;
 }
 
-ImageCategoriesPK OifDbSystemImageCategories::getImageCategory(const QString &fileName) const
+ImageCategoriesPK OifDbSystemImageCategories::categoryOfImage(const QString &fileName) const
 {
     return m_categoryOfImage.value(fileName, CategoryVarious);
 }
 
 QPair<qint32, ImageCategoriesPK>
-OifDbSystemImageCategories::getImagePosition(const QString &fileName,
+OifDbSystemImageCategories::positionInCategory(const QString &fileName,
                                              const ImageCategoriesPK &category) const
 {
     if (!m_categoryOfImage.contains(fileName))
@@ -82,7 +83,7 @@ OifDbSystemImageCategories::getImagePosition(const QString &fileName,
     return qMakePair(qint32(m_imagesOfCategory.value(category).indexOf(fileName)), category);
 }
 
-QList<ImageFiltersPK> OifDbSystemImageCategories::getImageFilters(const QString &path)
+QList<ImageFiltersPK> OifDbSystemImageCategories::filtersOfImage(const QString &path)
 {
     static const QList<QPair<QString, QList<ImageFiltersPK>>> kFolders = {
         {QStringLiteral("/B1/"), {FilterB1}},

@@ -19,13 +19,13 @@ public:
 
     ImageCategoriesPK convertCategoryType(const QString &name) const;
     // CategoryVarious for a file name that no category lists.
-    ImageCategoriesPK getImageCategory(const QString &fileName) const;
+    ImageCategoriesPK categoryOfImage(const QString &fileName) const;
     // 0-based place of the name in the list of `category`, or -1; an
     // unlisted name gives (-1, CategoryVarious).
-    QPair<qint32, ImageCategoriesPK> getImagePosition(const QString &fileName,
+    QPair<qint32, ImageCategoriesPK> positionInCategory(const QString &fileName,
                                                        const ImageCategoriesPK &category) const;
     // The filters that the folder of a system image implies.
-    static QList<ImageFiltersPK> getImageFilters(const QString &path);
+    static QList<ImageFiltersPK> filtersOfImage(const QString &path);
 
 private:
     void read(const QString &iniPath);

@@ -34,6 +34,14 @@ public:
             return 0;
         return addFile(path, filters);
     }
+    // A flat picture of the B4 tile size: one black dot, transparent around.
+    static QImage flatDrawing()
+    {
+        QImage drawing(158, 118, QImage::Format_ARGB32);
+        drawing.fill(Qt::transparent);
+        drawing.setPixelColor(0, 0, Qt::black);
+        return drawing;
+    }
     OifDbImagesManager *manager() { return &m_manager; }
     QString path() const { return m_dir.path(); }
 

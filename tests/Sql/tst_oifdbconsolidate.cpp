@@ -81,9 +81,9 @@ void TestOifDbConsolidate::unchangedDatabaseIsLeftAlone()
 
 void TestOifDbConsolidate::variousImagesAreMovedOrPlaced()
 {
-    const qint32 moved = id("0010.png");      // second of the Various list
-    const qint32 placed = id("0012.png");     // fourth of the Various list
-    const qint32 outputs = id("0001.png");    // listed under Outputs only
+    const qint32 moved = id("0137.png");      // second of the Various list
+    const qint32 placed = id("0005.png");     // last of the Various list
+    const qint32 outputs = id("0007.png");    // listed under Outputs only
     const qint32 unlisted = id("0998.png");
     OifDbConnector::getInstance()->executeQuery(
         QStringLiteral("UPDATE okvo0xSorter SET position = 9 WHERE fk_imageId = %1").arg(moved));
@@ -94,13 +94,13 @@ void TestOifDbConsolidate::variousImagesAreMovedOrPlaced()
     LogCapture log;
     consolidate();
     QCOMPARE(places(moved), QStringLiteral("7:1"));
-    QCOMPARE(places(placed), QStringLiteral("7:3"));
+    QCOMPARE(places(placed), QStringLiteral("7:32"));
     QCOMPARE(places(outputs), QStringLiteral("2:5"));
     QCOMPARE(places(unlisted), QStringLiteral("7:4294967295"));
     QVERIFY(log.contains(QStringLiteral("Image index %1 is in the category 7  but at position QVariant(qlonglong, 9) "
                                         "while it should be at position 1").arg(moved)));
     QVERIFY(log.contains(QStringLiteral("Image index %1 is in the category 7 is now at position 1").arg(moved)));
-    QVERIFY(log.contains(QStringLiteral("Image index %1 with the category 7 added at position 3 in the okvo0xSorter")
+    QVERIFY(log.contains(QStringLiteral("Image index %1 with the category 7 added at position 32 in the okvo0xSorter")
                              .arg(placed)));
 }
 
@@ -110,7 +110,8 @@ void TestOifDbConsolidate::newSystemImageIsStoredAndPlaced()
     consolidate();
     const qint32 added = id("0050.png");
     QVERIFY(added > 0);
-    QCOMPARE(places(added), QStringLiteral("7:4294967295"));
+    // listed among the rooms and floors
+    QCOMPARE(places(added), QStringLiteral("4:47"));
     QCOMPARE(scalar(QStringLiteral("SELECT imageWidth || 'x' || imageHeight || ':' || length(imageBinary) "
                                    "FROM images WHERE pk_imageId = %1").arg(added)).toString().section(':', 0, 0),
              QStringLiteral("30x20"));

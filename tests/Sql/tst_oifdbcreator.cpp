@@ -174,8 +174,9 @@ void TestOifDbCreator::systemImagesGetDeviceCategoriesFiltersAndOrder_data()
     QTest::addColumn<QString>("filters");
     QTest::addColumn<QString>("order");  // category:position of the touch-screen order
 
-    QTest::newRow("listed Various") << "okvo0x" << "0010.png" << "1" << "1,7" << "" << "7:1";
-    QTest::newRow("listed Floors") << "okvo0x" << "0127.png" << "1" << "1,4" << "" << "4:0";
+    QTest::newRow("listed Various") << "okvo0x" << "0137.png" << "1" << "1,7" << "" << "7:1";
+    QTest::newRow("listed Floors") << "okvo0x" << "0127.png" << "1" << "1,4" << "" << "4:10";
+    QTest::newRow("listed twice, audio last") << "okvo0x" << "0012.png" << "1" << "1,6" << "" << "6:12";
     QTest::newRow("unlisted") << "okvo0x" << "0998.png" << "1" << "1,7" << "" << "7:4294967295";
     QTest::newRow("LCD B1") << "hoviz/B1" << "hoviz_b1_light.png" << "2" << "1,7" << "4" << "";
     QTest::newRow("LCD B2-B4") << "hoviz/B2-B4" << "hoviz_b24_scene.png" << "2" << "1,7" << "5,6" << "";
@@ -234,7 +235,7 @@ void TestOifDbCreator::systemImagesGetTheirBlobs()
         QCOMPARE(decoded.height(), query.value(4).toInt());
         QVERIFY(query.value(5).toInt() > 1 || query.value(0).toString().endsWith(QLatin1String(".bmp")));
     }
-    QCOMPARE(rows, 27);
+    QCOMPARE(rows, 29);
     QCOMPARE(scalar(QStringLiteral("SELECT imageWidth || 'x' || imageHeight FROM images "
                                    "WHERE imageName = 'hoviz_b1_light.png'")).toString(),
              QStringLiteral("318x238"));
@@ -288,7 +289,7 @@ void TestOifDbCreator::creationOnWorkerThread()
     // The worker closed its connection: no write-ahead log is left behind.
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
     OifDbConnector::getInstance()->connect(path);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images WHERE length(imageBinary) > 1")).toInt(), 27);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images WHERE length(imageBinary) > 1")).toInt(), 29);
 }
 
 QTEST_MAIN(TestOifDbCreator)

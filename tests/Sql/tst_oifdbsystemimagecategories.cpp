@@ -47,13 +47,19 @@ void TestOifDbSystemImageCategories::builtInResourceGivesCategoryAndPosition()
     LogCapture log;
     OifDbSystemImageCategories categories;
     QVERIFY(log.messages().isEmpty());
-    QCOMPARE(categories.getImageCategory("0010.png"), CategoryVarious);
-    QCOMPARE(categories.getImageCategory("0005.png"), CategoryFloorsRooms);
-    QCOMPARE(categories.getImagePosition("0005.png", CategoryFloorsRooms), qMakePair(1, CategoryFloorsRooms));
-    QCOMPARE(categories.getImagePosition("0005.png", CategoryVarious), qMakePair(-1, CategoryVarious));
-    QCOMPARE(categories.getImagePosition("0012.png", CategoryVarious), qMakePair(3, CategoryVarious));
-    QCOMPARE(categories.getImageCategory("0998.png"), CategoryVarious);
-    QCOMPARE(categories.getImagePosition("0998.png", CategoryAudio), qMakePair(-1, CategoryVarious));
+    // listed under outputs and audio: the last group wins, each list keeps its place
+    QCOMPARE(categories.categoryOfImage("0012.png"), CategoryAudio);
+    QCOMPARE(categories.positionInCategory("0012.png", CategoryOutputs), qMakePair(8, CategoryOutputs));
+    QCOMPARE(categories.positionInCategory("0012.png", CategoryAudio), qMakePair(12, CategoryAudio));
+    QCOMPARE(categories.categoryOfImage("0000.png"), CategoryOutputs);
+    QCOMPARE(categories.categoryOfImage("0005.png"), CategoryVarious);
+    QCOMPARE(categories.positionInCategory("0005.png", CategoryVarious), qMakePair(32, CategoryVarious));
+    QCOMPARE(categories.positionInCategory("0005.png", CategoryFloorsRooms), qMakePair(-1, CategoryFloorsRooms));
+    QCOMPARE(categories.categoryOfImage("0132.png"), CategoryFloorsRooms);
+    QCOMPARE(categories.categoryOfImage("0222.png"), CategoryTemperature);
+    QCOMPARE(categories.categoryOfImage("0135.png"), CategoryInputs);
+    QCOMPARE(categories.categoryOfImage("0998.png"), CategoryVarious);
+    QCOMPARE(categories.positionInCategory("0998.png", CategoryAudio), qMakePair(-1, CategoryVarious));
 }
 
 void TestOifDbSystemImageCategories::lastGroupWinsAndBadFilesLeaveMapsEmpty()
@@ -62,21 +68,26 @@ void TestOifDbSystemImageCategories::lastGroupWinsAndBadFilesLeaveMapsEmpty()
     const QString path = dir.path() + QStringLiteral("/c.ini");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\niniFileVersion=2\nImagecategory=\"A;B\"\n"
-               "[A]\nname=Audio\nimages=\"x.png;y.png\"\n[B]\nname=Inputs\nimages=\"y.png\"\n");
+    file.write("[General]\niniFileVersion=2\nImagecategory=\"A;B;C;D\"\n"
+               "[A]\nname=Audio\nimages=\"x.png;y.png\"\n[B]\nname=Inputs\nimages=\"y.png\"\n"
+               "[C]\nname=Audio\nimages=\"z.png;\"\n[D]\nname=audio\nimages=\"w.png\"\n");
     file.close();
     {
         LogCapture log;
         OifDbSystemImageCategories categories(path);
         QVERIFY(log.contains(QStringLiteral("ini version error 2")));
-        QCOMPARE(categories.getImageCategory("y.png"), CategoryInputs);
-        QCOMPARE(categories.getImageCategory("x.png"), CategoryAudio);
-        QCOMPARE(categories.getImagePosition("y.png", CategoryAudio), qMakePair(1, CategoryAudio));
+        QCOMPARE(categories.categoryOfImage("y.png"), CategoryInputs);
+        QCOMPARE(categories.categoryOfImage("x.png"), CategoryAudio);
+        QCOMPARE(categories.positionInCategory("y.png", CategoryAudio), qMakePair(1, CategoryAudio));
+        // a second group of the same category goes on with its list
+        QCOMPARE(categories.positionInCategory("z.png", CategoryAudio), qMakePair(2, CategoryAudio));
+        QCOMPARE(categories.categoryOfImage("w.png"), CategoryNone);
+        QVERIFY(log.contains(QStringLiteral("Can't add image category. Enum value not handled for param audio")));
     }
     LogCapture log;
     OifDbSystemImageCategories missing(dir.path() + QStringLiteral("/missing/none.ini"));
-    QCOMPARE(missing.getImageCategory("0010.png"), CategoryVarious);
-    QCOMPARE(missing.getImagePosition("0010.png", CategoryVarious).first, -1);
+    QCOMPARE(missing.categoryOfImage("0010.png"), CategoryVarious);
+    QCOMPARE(missing.positionInCategory("0010.png", CategoryVarious).first, -1);
 }
 
 void TestOifDbSystemImageCategories::filtersFromFolder_data()
@@ -92,6 +103,7 @@ void TestOifDbSystemImageCategories::filtersFromFolder_data()
     QTest::newRow("Screen") << "/i/hoviz/Screen/a.png" << L{FilterScreensaver};
     QTest::newRow("default on") << "/i/hoviz/0_hoviz_default_on.bmp" << L{FilterB1, FilterB2, FilterB4, FilterB6};
     QTest::newRow("default off") << "/i/hoviz/0_hoviz_default_off.bmp" << L{FilterB1, FilterB2, FilterB4, FilterB6};
+    QTest::newRow("default in Screen") << "/i/hoviz/Screen/0_hoviz_default_on.bmp" << L{FilterScreensaver};
     QTest::newRow("case matters") << "/i/hoviz/b1/a.png" << L{};
     QTest::newRow("no folder") << "/i/hoviz/a.png" << L{};
 }
@@ -101,7 +113,7 @@ void TestOifDbSystemImageCategories::filtersFromFolder()
     QFETCH(QString, path);
     QFETCH(QList<int>, filters);
     QList<int> actual;
-    for (ImageFiltersPK filter : OifDbSystemImageCategories::getImageFilters(path))
+    for (ImageFiltersPK filter : OifDbSystemImageCategories::filtersOfImage(path))
         actual << int(filter);
     QCOMPARE(actual, filters);
 }

@@ -108,9 +108,7 @@ void TestOjemvotThemes::recolourPixelRule()
 void TestOjemvotThemes::sourceRecoloursEachThemeOnce()
 {
     HovizImageDb db;
-    QImage drawing(158, 118, QImage::Format_ARGB32);
-    drawing.fill(Qt::transparent);
-    drawing.setPixelColor(0, 0, Qt::black);
+    const QImage drawing = HovizImageDb::flatDrawing();
     const quint32 lamp = db.addImage(QStringLiteral("lamp.png"), drawing, {FilterFlat});
     const quint32 bulb = db.addImage(QStringLiteral("bulb_on.png"), drawing, {FilterFlat});
     db.addImage(QStringLiteral("0_jemvot_default_on.png"), drawing, {FilterFlat});

@@ -367,14 +367,15 @@ void MyOifFileReader::readTileImageIds(QHovizOutIo *out, const QByteArray &tileR
         return;
     const MyGlobalData *global = m_installation->getGlobalData();
     const quint16 first = OvBytes::getLe16(tileRecord, kTilePictList);
+    // An entry the installation's list does not know leaves the key
+    // unresolved (-1): it is looked up by the picture's name once the file
+    // is read, in this PC's images database.
     const int id1 = global->getIdFromOv2Offset(MyGlobalData::TablePicture, first);
-    if (id1 >= 0)
-        out->setDbImageId1(quint32(id1));
+    out->setDbImageId1(quint32(id1));
     const QByteArray *element = first != 0 ? m_tables.getItemInOif(OvTablePictList, first) : nullptr;
     const quint16 second = element ? OvBytes::getLe16(*element, kListNext) : 0;
     const int id2 = second != 0 ? global->getIdFromOv2Offset(MyGlobalData::TablePicture, second) : -1;
-    if (id2 >= 0)
-        out->setDbImageId2(quint32(id2));
+    out->setDbImageId2(quint32(id2));
 }
 
 void MyOifFileReader::addHovizExtraParam(QBaseModule *base)

@@ -1,0 +1,123 @@
+#ifndef OHOVIZDIALOG_H
+#define OHOVIZDIALOG_H
+
+#include <QDialog>
+
+#include "ohovizdimensions.h"
+
+class ImageOnOffDialog;
+class MyHovizFontCheckerWidget;
+class MyOifManager;
+class MyTreatComPc;
+class OhovizTile;
+class QBaseIo;
+class QHovizModule;
+class QHovizOutIo;
+class QInputIo;
+
+namespace Ui {
+class OhovizDialog;
+}
+
+// Screen editor of a monochrome LCD push-button: layout, tiles, colours,
+// backlight, night mode, screensaver and the module's fonts. The grid and
+// the widgets hold every change; only OK writes the module.
+class OhovizDialog : public QDialog {
+    Q_OBJECT
+public:
+    OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *treatComPc, QWidget *parent = nullptr);
+    ~OhovizDialog() override;
+
+    virtual void loadFromOif();
+    virtual void updateImagePreviews(OhovizTile *tile);
+    virtual bool saveToOif();
+
+    // False when the module or the button could not be found: the dialog
+    // then closes itself and neither loads nor saves.
+    bool isUsable() const { return m_usable; }
+
+public slots:
+    void accept() override;
+    virtual void changeGridSize(int index);
+    virtual void displayImageOnOffDialog(OhovizTile *tile);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    int getInputTileIndex() const;
+    // The model into the tiles and widgets, in the order their couplings need.
+    void loadModel();
+    void loadTiles();
+    void loadModuleInfo();
+    void loadGridAndPushHandling();
+    void loadBacklight();
+    void loadScreensaver();
+    void loadColors();
+    void selectOpenedTile(bool warnWithoutInput);
+    static void setColorSwatch(QWidget *widget, const QColor &color);
+    static int majorVersion(const QHovizModule *module);
+    // Runs a filled picker; when accepted the tile takes its two pictures.
+    void runImagePicker(ImageOnOffDialog &picker, OhovizTile *tile);
+    OhovizDimensions::GridSize currentGridSize() const;
+    // Every menu tile that needs an output has one.
+    bool specialMenusComplete() const { return checkSpecialMenus() < 0; }
+
+    Ui::OhovizDialog *ui;
+    MyOifManager *m_pOif = nullptr;
+    QHovizModule *m_hovizModule = nullptr;
+    QInputIo *m_inputIo = nullptr;
+    QHovizOutIo *m_outputIo = nullptr;
+    MyTreatComPc *m_treatComPc = nullptr;
+    quint32 m_screensaverImageId = 0;
+
+private slots:
+    void changeBacklightingScreensaverSec(int seconds);
+    void changeBacklightingMode(int index);
+    void changeScreensaverType(int index);
+    void displayScreensaverSelectionDialog();
+    void modifyPartitionColor();
+    void modifyTextColor();
+    void modifyBgColor();
+    void loadTileSettings(OhovizTile *tile);
+    void changeImageType(int index);
+    void changeTileText(const QString &text);
+    void changeTileDisplayValue(int state);
+    void changeTileDisplayName(int state);
+    void changeTileTextAlignment(int index);
+    void changeTileTextSize(int index);
+    void changeTileLongPush(int state);
+    void changeTileTransparency(int state);
+    void displayImageOnOffContextMenu(const QPoint &position);
+    void changeTileOutput(int index);
+
+private:
+    bool failConstruction(const QString &warning, const QString &message);
+    bool findModuleAndButton(QBaseIo *io);
+    void fillComboBoxes();
+    void fillComboBoxImageTypes();
+    void fillComboBoxOutputs(OhovizTile *tile);
+    QList<QBaseIo *> outputCandidates(int kind) const;
+    bool isButtonFree(int button) const;
+    bool isLongPushForced(const OhovizTile *tile) const;
+    void showTileFlags(OhovizTile *tile);
+    void updateFunctionEnabled(OhovizTile *tile);
+    int checkSpecialMenus() const;
+    void saveModuleName();
+    void savePushHandling();
+    void saveBacklight();
+    void saveScreensaver();
+    void saveColors();
+    void saveTiles();
+    void updateScreensaverPreview();
+    enum class ColorRole { Partition, Text, Background };
+    void modifyColor(ColorRole role);
+    int findInputTileIndex() const;
+    QHovizOutIo *getOutputOfInput() const;
+    QInputIo *inputOfTile(const OhovizTile *tile) const;
+    void connectSignals();
+
+    MyHovizFontCheckerWidget *m_fontChecker = nullptr;
+    bool m_usable = false;
+};
+
+#endif // OHOVIZDIALOG_H
