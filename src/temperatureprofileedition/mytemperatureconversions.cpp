@@ -31,8 +31,10 @@ double minutesToHours(int minutes)
 
 int hoursToMinutes(double hours)
 {
+    // The fraction of two-decimal hours is not exact in binary (1.15 h is
+    // 1.1499...), so a hair is added before truncating to keep 69 minutes.
     const int whole = int(hours);
-    return whole * 60 + int((hours - whole) * 60);
+    return whole * 60 + int((hours - whole) * 60 + 1e-6);
 }
 
 double timeToHours(const QTime &time)

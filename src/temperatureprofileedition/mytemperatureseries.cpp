@@ -47,6 +47,9 @@ const QColor &MyTemperatureSeries::selectedColor()
 MyTemperatureSeries::MyTemperatureSeries(QChart *chart)
     : QAreaSeries(new QLineSeries, new QLineSeries), m_chart(chart), m_ownColor(nextPaletteColor())
 {
+    // The base makes the area a child of its upper line; the area owns both
+    // lines instead, so that it can live on its own or on a chart.
+    setParent(nullptr);
     upperSeries()->setParent(this);
     lowerSeries()->setParent(this);
     setColor(m_ownColor);
