@@ -16,6 +16,7 @@
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "mytemperaturechart.h"
+#include "mytemperatureprofilecopydialog.h"
 #include "mytemperatureprofilemodel.h"
 #include "mytemperatureprofilesaver.h"
 #include "mytemperaturesensorchartview.h"
@@ -286,8 +287,7 @@ void MyTemperatureSensorWindow::connectSignals()
                 &MyTemperatureSensorWindow::cb_action_triggered_erase_cooling);
         connect(menu->getEraseAllAction(), &QAction::triggered, this,
                 &MyTemperatureSensorWindow::cb_action_triggered_erase_all);
-        // Copying a day to other sensors needs the copy dialog, not in this build.
-        menu->getCopyAction()->setEnabled(false);
+        connect(menu->getCopyAction(), &QAction::triggered, this, &MyTemperatureSensorWindow::cb_action_triggered_copy);
     }
     // The slave sensor dialog and the profile window are not in this build.
     ui->btnSlaveSensorModify->setEnabled(false);
@@ -355,6 +355,58 @@ void MyTemperatureSensorWindow::cb_action_triggered_erase_all()
 {
     eraseAllProfiles();
     refreshProfileListView();
+}
+
+int MyTemperatureSensorWindow::runDialog(QDialog *dialog)
+{
+    dialog->setModal(true);
+    return m_runDialog ? m_runDialog(dialog) : dialog->exec();
+}
+
+void MyTemperatureSensorWindow::cb_action_triggered_copy()
+{
+    const MyTemperatureProfileModel *model = getCurrentProfileModel();
+    if (!model)
+        return;
+    MyTemperatureProfileCopyDialog dialog(m_oif, m_sensor, MyOvEnum::OneWeekOfProfile(ui->tabViewDays->currentIndex()),
+                                          model->getHeatingProfileId(), model->getCoolingProfileId(), this);
+    connect(&dialog, &MyTemperatureProfileCopyDialog::newHeatingProfileLoadedInCurrentSensor, this,
+            &MyTemperatureSensorWindow::cb_copy_dialog_new_heating_profile_loaded_in_current_sensor);
+    connect(&dialog, &MyTemperatureProfileCopyDialog::newCoolingProfileLoadedInCurrentSensor, this,
+            &MyTemperatureSensorWindow::cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor);
+    runDialog(&dialog);
+}
+
+void MyTemperatureSensorWindow::cb_copy_dialog_new_heating_profile_loaded_in_current_sensor(
+    const MyOvEnum::OneWeekOfProfile &day)
+{
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
+    if (day < 0 || day >= MyTemperatureWeekManager::kDays
+        || !m_oif->getGlobalData()->getTempProfileById(profile, m_sensor->getHeatingProfile(day))) {
+        qInfo() << "No heating profile to copy for day" << day;
+        // The day was emptied: the chart follows, or OK would write the old
+        // profile back.
+        if (day >= 0 && day < MyTemperatureWeekManager::kDays)
+            m_dayModels.at(size_t(day))->clearHeatingProfile();
+        return;
+    }
+    m_dayModels.at(size_t(day))->loadHeatingProfile(profile);
+}
+
+void MyTemperatureSensorWindow::cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(
+    const MyOvEnum::OneWeekOfProfile &day)
+{
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
+    if (day < 0 || day >= MyTemperatureWeekManager::kDays
+        || !m_oif->getGlobalData()->getTempProfileById(profile, m_sensor->getCoolingProfile(day))) {
+        qInfo() << "No cooling profile to copy for day" << day;
+        // The day was emptied: the chart follows, or OK would write the old
+        // profile back.
+        if (day >= 0 && day < MyTemperatureWeekManager::kDays)
+            m_dayModels.at(size_t(day))->clearCoolingProfile();
+        return;
+    }
+    m_dayModels.at(size_t(day))->loadCoolingProfile(profile);
 }
 
 void MyTemperatureSensorWindow::cb_action_triggered_add_profile()

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "Tools/myovenum.h"
 #include "mytemperaturesensorprofilemodel.h"
 #include "mytemperatureweekmanager.h"
 
@@ -47,6 +48,9 @@ public:
     // Display order of the regulation modes; -1 for a mode not shown.
     static int getRegulationModeOrder(int mode);
 
+    // Runs the window's own dialogs (copy, profile window); exec when empty.
+    void setDialogRunner(std::function<int(QDialog *)> runner) { m_runDialog = std::move(runner); }
+
     bool checkProfiles();
     void eraseAllProfiles();
     void reloadDayProfiles();
@@ -66,6 +70,9 @@ public slots:
     void cb_action_triggered_erase_heating();
     void cb_action_triggered_erase_cooling();
     void cb_action_triggered_erase_all();
+    void cb_action_triggered_copy();
+    void cb_copy_dialog_new_heating_profile_loaded_in_current_sensor(const MyOvEnum::OneWeekOfProfile &day);
+    void cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(const MyOvEnum::OneWeekOfProfile &day);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,6 +94,7 @@ private:
     void saveSensor();
     int checkedTemperatureModes() const;
     int checkedRegulationModes() const;
+    int runDialog(QDialog *dialog);
     QMessageBox::StandardButton askUser(const QString &title, const QString &text, bool warning);
 
     Ui::MyTemperatureSensorDialog *ui;
@@ -95,6 +103,7 @@ private:
     QBaseModule *m_module = nullptr;
     QTempIo *m_sensor = nullptr;
     UserPrompts *m_prompts = nullptr;
+    std::function<int(QDialog *)> m_runDialog;
     std::array<MyTemperatureSensorChartView *, MyTemperatureWeekManager::kDays> m_dayViews{};
     MyTemperatureWeekManager::Week m_dayModels{};
     MyTemperatureSensorProfileModel m_profileList;

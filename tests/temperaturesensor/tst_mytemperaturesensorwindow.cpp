@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -260,6 +261,40 @@ private slots:
         QTabBar *tabs = child<QTabWidget>(&window, "tabViewDays")->tabBar();
         QCOMPARE(tabs->tabToolTip(0), QStringLiteral("A heating profile is required !"));
         QCOMPARE(tabs->tabTextColor(0), QColor("red"));
+    }
+
+    // The copy dialog writes the other days at once; the window's charts
+    // follow, also a day emptied of its cooling profile, so OK keeps the copy.
+    void copyDialogReloadsTheCopiedDays()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        const int warm = f.addProfile("Warm", {{QTime(0, 0), 19}});
+        const int cool = f.addProfile("Cool", {{QTime(0, 0), 26}});
+        sensor->setCoolingProfile(cool, 0);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        QCOMPARE(window.getDayModel(0)->getCoolingProfileId(), cool);
+        child<QTabWidget>(&window, "tabViewDays")->setCurrentIndex(2);
+        auto profile = f.profile(warm);
+        window.getDayModel(2)->loadHeatingProfile(profile);
+        QStringList opened;
+        window.setDialogRunner([&](QDialog *dialog) {
+            opened << dialog->metaObject()->className();
+            for (QRadioButton *button : dialog->findChildren<QRadioButton *>())
+                if (button->text() == "Selected sensor only")
+                    button->setChecked(true);
+            dialog->findChild<QPushButton *>("pushButtonOk")->click();
+            return dialog->result();
+        });
+        window.cb_action_triggered_copy();
+        QCOMPARE(opened, QStringList{"MyTemperatureProfileCopyDialog"});
+        QCOMPARE(window.getDayModel(0)->getHeatingProfileId(), warm);
+        QCOMPARE(window.getDayModel(0)->getCoolingProfileId(), -1);
+        QCOMPARE(window.getDayModel(5)->getHeatingProfileId(), -1);
+        pressOk(window);
+        QCOMPARE(sensor->getCoolingProfile(0), -1);
+        QCOMPARE(sensor->getHeatingProfile(4), warm);
     }
 
     // A profile dropped on Monday's heating frame and accepted is in the
