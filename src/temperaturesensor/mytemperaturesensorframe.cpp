@@ -33,7 +33,12 @@ void MyTemperatureSensorFrame::dragEnterEvent(QDragEnterEvent *event)
 
 void MyTemperatureSensorFrame::dropEvent(QDropEvent *event)
 {
-    const auto *payload = qobject_cast<const MyTemperatureMimeData *>(event->mimeData());
+    dropData(event->mimeData());
+}
+
+void MyTemperatureSensorFrame::dropData(const QMimeData *data)
+{
+    const auto *payload = qobject_cast<const MyTemperatureMimeData *>(data);
     if (!payload || !payload->getProfileModel())
         return;
     QExplicitlySharedDataPointer<MyTempProfileItem> profile = payload->getProfile();

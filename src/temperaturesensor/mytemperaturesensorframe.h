@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class QMimeData;
+
 // A drop target of the sensor window: a profile dropped here becomes the
 // heating or the cooling profile of the day shown.
 class MyTemperatureSensorFrame : public QLabel
@@ -14,6 +16,9 @@ public:
     explicit MyTemperatureSensorFrame(QWidget *parent = nullptr);
     void setFrameType(const FrameType &type);
     int getFrameType() const { return m_frameType; }
+    // What a drop does with its payload: a profile of this list loads into
+    // its day; anything else is ignored.
+    void dropData(const QMimeData *data);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -54,6 +54,11 @@ void MyTemperatureSensorProfileView::mousePressEvent(QMouseEvent *event)
 
 void MyTemperatureSensorProfileView::runDrag(MyTemperatureMimeData *payload)
 {
+    if (m_dragRunner) {
+        m_dragRunner(payload);
+        delete payload;
+        return;
+    }
     auto *drag = new QDrag(this);
     drag->setMimeData(payload);
     drag->exec(Qt::MoveAction);

@@ -3,6 +3,7 @@
 
 #include <QListView>
 #include <QMenu>
+#include <functional>
 
 class MyOifManager;
 class MyTemperatureMimeData;
@@ -24,6 +25,9 @@ public:
     MyTemperatureSensorProfileModel *getProfileModel() const;
     // Throws NoSelectedProfile with an empty selection.
     int getSelectedProfileId() const;
+    // Runs the drag in place of QDrag::exec, whose nested loop a test cannot
+    // drive; the payload is deleted afterwards.
+    void setDragRunner(std::function<void(MyTemperatureMimeData *)> runner) { m_dragRunner = std::move(runner); }
 
 public slots:
     void cb_action_context_menu_requested(const QPoint &pos);
@@ -38,6 +42,7 @@ private:
     MyOifManager *m_oif = nullptr;
     QMenu m_menu;
     QAction *m_goTo = nullptr;
+    std::function<void(MyTemperatureMimeData *)> m_dragRunner;
 };
 
 #endif // MYTEMPERATURESENSORPROFILEVIEW_H

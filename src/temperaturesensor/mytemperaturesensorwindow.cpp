@@ -18,6 +18,7 @@
 #include "mytemperaturechart.h"
 #include "mytemperatureprofilecopydialog.h"
 #include "mytemperatureprofilemodel.h"
+#include "mytemperatureprofilewindow.h"
 #include "mytemperatureprofilesaver.h"
 #include "mytemperaturesensorchartview.h"
 #include "myvoiceassistantioconfig.h"
@@ -289,10 +290,10 @@ void MyTemperatureSensorWindow::connectSignals()
                 &MyTemperatureSensorWindow::cb_action_triggered_erase_all);
         connect(menu->getCopyAction(), &QAction::triggered, this, &MyTemperatureSensorWindow::cb_action_triggered_copy);
     }
-    // The slave sensor dialog and the profile window are not in this build.
+    connect(ui->listViewProfile->getGoToProfilesAction(), &QAction::triggered, this,
+            &MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window);
+    // The slave sensor dialog is not in this build.
     ui->btnSlaveSensorModify->setEnabled(false);
-    ui->actionAdd_Modify->setEnabled(false);
-    ui->listViewProfile->getGoToProfilesAction()->setEnabled(false);
 }
 
 MyTemperatureProfileModel *MyTemperatureSensorWindow::getCurrentProfileModel() const
@@ -411,9 +412,26 @@ void MyTemperatureSensorWindow::cb_copy_dialog_new_cooling_profile_loaded_in_cur
 
 void MyTemperatureSensorWindow::cb_action_triggered_add_profile()
 {
+    MyTemperatureProfileWindow window(m_oif, this, Qt::WindowFlags(), m_prompts);
+    window.openFirstProfile();
+    if (runDialog(&window) == QDialog::Accepted)
+        m_oif->setModified(true);
     reloadDayProfiles();
     checkProfiles();
     m_profileList.refreshProfileList();
+}
+
+void MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window()
+{
+    const int id = ui->listViewProfile->currentIndex().data(Qt::UserRole).toInt();
+    MyTemperatureProfileWindow window(m_oif, this, Qt::WindowFlags(), m_prompts);
+    window.openProfile(m_oif->getGlobalData()->getTempProfileIndexById(id));
+    runDialog(&window);
+    reloadDayProfiles();
+    m_profileList.refreshProfileList();
+    const QModelIndex shown = m_profileList.getIndexOfProfile(id);
+    if (shown.isValid())
+        ui->listViewProfile->setCurrentIndex(shown);
 }
 
 void MyTemperatureSensorWindow::reloadDayProfiles()

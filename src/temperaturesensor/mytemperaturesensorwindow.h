@@ -71,6 +71,7 @@ public slots:
     void cb_action_triggered_erase_cooling();
     void cb_action_triggered_erase_all();
     void cb_action_triggered_copy();
+    void cb_action_triggered_go_to_temperature_profile_window();
     void cb_copy_dialog_new_heating_profile_loaded_in_current_sensor(const MyOvEnum::OneWeekOfProfile &day);
     void cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(const MyOvEnum::OneWeekOfProfile &day);
 

@@ -16,11 +16,6 @@ class TestMyTemperatureWeekManager : public QObject
 {
     Q_OBJECT
 
-    // Drops reach a widget only through a running drag; the test calls the
-    // handler itself.
-    struct Frame : MyTemperatureSensorFrame {
-        using MyTemperatureSensorFrame::dropEvent;
-    };
 
     struct Day {
         MyTemperatureChartView view;
@@ -126,21 +121,19 @@ private slots:
         SensorFixture f;
         const int id = f.addProfile("P", {{QTime(6, 0), 20}});
         Day day;
-        Frame cooling;
+        MyTemperatureSensorFrame cooling;
         cooling.setFrameType(MyTemperatureSensorFrame::CoolingFrame);
         MyTemperatureMimeData payload(id, &day.model, &f.oif);
         QVERIFY(payload.hasFormat("text/plain"));
-        QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-        cooling.dropEvent(&drop);
+        cooling.dropData(&payload);
         QCOMPARE(day.model.getCoolingProfileId(), id);
         QCOMPARE(day.model.getHeatingProfileId(), -1);
 
         QMimeData other;
         other.setText("x");
-        Frame heating;
+        MyTemperatureSensorFrame heating;
         heating.setFrameType(MyTemperatureSensorFrame::HeatingFrame);
-        QDropEvent foreign(QPointF(1, 1), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
-        heating.dropEvent(&foreign);
+        heating.dropData(&other);
         QCOMPARE(day.model.getHeatingProfileId(), -1);
         MyTemperatureMimeData unknown(-1, &day.model, &f.oif);
         QVERIFY(!unknown.getProfile());
