@@ -21,6 +21,11 @@
 #include "filereader/myoiffilereader.h"
 #include "logcapture.h"
 #include "mytemperatureprofilemodel.h"
+#include "mytemperatureprofilewindow.h"
+#include "mytemperaturemimedata.h"
+#include "mytemperaturesensorframe.h"
+#include "mytemperaturesensorprofileview.h"
+#include "mytemperatureseries.h"
 #include "mytemperaturesensorwindow.h"
 #include "sensorfixture.h"
 #include "userprompts.h"
@@ -297,19 +302,42 @@ private slots:
         QCOMPARE(sensor->getHeatingProfile(4), warm);
     }
 
-    // A profile dropped on Monday's heating frame and accepted is in the
-    // saved installation with its id and reference on Monday.
-    void droppedProfileSurvivesTheFile()
+    // A profile drawn and saved in the profile window, dragged onto Monday's
+    // heating frame and accepted, is in the saved installation with its id
+    // and reference on Monday.
+    void drawnProfileSurvivesTheFile()
     {
         LogCapture log;
         SensorFixture f;
         QTempIo *sensor = f.addSensor(0x701);
-        const int id = f.addProfile("Office", {{QTime(0, 0), 16}, {QTime(7, 30), 21}});
+        f.oif.setModified(false);
         MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
-        MyTemperatureProfileModel *monday = window.getCurrentProfileModel();
-        QCOMPARE(monday, window.getDayModel(0));
-        auto profile = f.profile(id);
-        monday->loadHeatingProfile(profile);
+        window.setDialogRunner([](QDialog *dialog) {
+            auto *editor = qobject_cast<MyTemperatureProfileWindow *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            editor->findChild<QAction *>("actionNew")->trigger();
+            auto *range = new MyTemperatureSeries(editor->getModel()->getChart());
+            range->setRect(QRectF(7.5, 21, 10, -41), false, true);
+            editor->getModel()->addSeries(range, false);
+            editor->findChild<QAction *>("actionSave")->trigger();
+            editor->accept();
+            return editor->result();
+        });
+        window.findChild<QAction *>("actionAdd_Modify")->trigger();
+        QVERIFY(f.oif.isModified());
+        QCOMPARE(f.oif.getGlobalData()->getTempProfileList().size(), 1);
+        const int id = f.oif.getGlobalData()->getTempProfileList().first()->getId();
+
+        auto *list = child<MyTemperatureSensorProfileView>(&window, "listViewProfile");
+        QCOMPARE(list->model()->rowCount(), 1);
+        auto *heatingFrame = child<MyTemperatureSensorFrame>(&window, "imgHeating");
+        list->setDragRunner([heatingFrame](MyTemperatureMimeData *payload) { heatingFrame->dropData(payload); });
+        window.show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(window.getDayModel(0)->getHeatingProfileId(), id);
+        QCOMPARE(list->model()->index(0, 0).data(Qt::DecorationRole).value<QColor>(), QColor(255, 0, 0));
         pressOk(window);
 
         QBuffer buffer;
@@ -325,10 +353,9 @@ private slots:
             for (int i = 0; i < module->getIoCount() && !back; ++i)
                 back = dynamic_cast<QTempIo *>(module->getIo(i));
         QVERIFY(back);
-        const int storedId = back->getHeatingProfile(0);
         QExplicitlySharedDataPointer<MyTempProfileItem> stored;
-        QVERIFY(reread.getGlobalData()->getTempProfileById(stored, storedId));
-        QCOMPARE(stored->getName(), QStringLiteral("Office"));
+        QVERIFY(reread.getGlobalData()->getTempProfileById(stored, back->getHeatingProfile(0)));
+        QCOMPARE(stored->getName(), QStringLiteral("Profile 1"));
         bool found = false;
         QCOMPARE(back->getHeatingListProfile(0, &found), stored);
         QVERIFY(found);
