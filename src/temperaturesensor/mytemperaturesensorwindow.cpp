@@ -21,6 +21,7 @@
 #include "mytemperatureprofilewindow.h"
 #include "mytemperatureprofilesaver.h"
 #include "mytemperaturesensorchartview.h"
+#include "mytemperatureslavedialog.h"
 #include "myvoiceassistantioconfig.h"
 #include "myvoiceassistantioconfigform.h"
 #include "userprompts.h"
@@ -292,8 +293,8 @@ void MyTemperatureSensorWindow::connectSignals()
     }
     connect(ui->listViewProfile->getGoToProfilesAction(), &QAction::triggered, this,
             &MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window);
-    // The slave sensor dialog is not in this build.
-    ui->btnSlaveSensorModify->setEnabled(false);
+    connect(ui->btnSlaveSensorModify, &QPushButton::clicked, this,
+            &MyTemperatureSensorWindow::cb_btn_clicked_modify_slaves_list);
 }
 
 MyTemperatureProfileModel *MyTemperatureSensorWindow::getCurrentProfileModel() const
@@ -599,6 +600,15 @@ void MyTemperatureSensorWindow::cb_listview_slaves_display_context_menu(const QP
     QMenu menu;
     menu.addAction(tr("Delete all slave sensors"), this, &MyTemperatureSensorWindow::cb_action_triggered_remove_all_slaves);
     menu.exec(ui->listViewSlaveSensors->viewport()->mapToGlobal(pos));
+}
+
+void MyTemperatureSensorWindow::cb_btn_clicked_modify_slaves_list()
+{
+    MyTemperatureSlaveDialog dialog(m_oif, m_sensor, this);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    fillUiFieldsForSlaveSensors();
+    m_oif->setModified(true);
 }
 
 void MyTemperatureSensorWindow::cb_action_triggered_remove_all_slaves()

@@ -65,6 +65,7 @@ public slots:
     void cb_action_triggered_copy_all_settings();
     void cb_listview_slaves_display_context_menu(const QPoint &pos);
     void cb_action_triggered_remove_all_slaves();
+    void cb_btn_clicked_modify_slaves_list();
     void cb_tabview_days_current_changed(int index);
     void cb_model_profileChanged();
     void cb_action_triggered_erase_heating();
