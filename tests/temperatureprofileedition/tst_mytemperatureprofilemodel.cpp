@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QtCharts/QChart>
+
 #include "globalclass/mytempplageitem.h"
 #include "globalclass/mytempprofileitem.h"
 #include "mytemperaturechart.h"
@@ -64,6 +66,8 @@ struct ChartFixture {
 
 Q_DECLARE_METATYPE(Span)
 Q_DECLARE_METATYPE(QList<Span>)
+
+using QtCharts::QChart;
 
 class TestMyTemperatureProfileModel : public QObject
 {
@@ -183,6 +187,32 @@ private slots:
         menu->setClickedValue(QPointF(20, 10));
         menu->getRemoveAction()->trigger();
         QCOMPARE(f.model.getNumberOfSeries(), 2);
+    }
+
+    // Press, drag and release on the chart draw a range; a click draws
+    // nothing, and a right click's preview goes with the menu.
+    void drawingWithTheMouse()
+    {
+        ChartFixture f;
+        f.view.resize(900, 500);
+        f.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.model.loadProfile(profileOf({{QTime(0, 0), 18}}));
+        QChart *chart = f.view.chart();
+        const auto at = [&](double hours, double degrees) {
+            return f.view.mapFromScene(chart->mapToPosition(QPointF(hours, degrees)));
+        };
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(12, 21));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 18}}));
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(8, 21.4));
+        QTest::mouseMove(f.view.viewport(), at(10, 21.4));
+        QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(10, 21.4));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 8, 18}, {8, 10, 21}, {10, 24, 18}}));
+        f.model.startPreviewSeries(at(3, 20).x(), at(3, 20).y());
+        f.view.cb_context_menu_requested(at(3, 20));
+        f.view.getMenu()->hide();
+        f.model.endPreviewSeries(at(5, 20).x(), at(5, 20).y());
+        QCOMPARE(f.model.getNumberOfSeries(), 3);
     }
 
     // The sensor's day charts: heating slots in red, cooling slots from the
