@@ -204,21 +204,38 @@ void MyTemperatureProfileModel::clearCoolingProfile()
     clearSeriesOfKind<MyTemperatureCoolingSeries>();
 }
 
+// Heating slots run up from the bottom of the scale to their set point,
+// cooling slots from their set point up to 100. No rules apply: the
+// profile is drawn as stored.
+template <typename Kind>
+void MyTemperatureProfileModel::appendProfileSlots(const QExplicitlySharedDataPointer<MyTempProfileItem> &profile,
+                                                   const QColor &colour)
+{
+    const bool cooling = std::is_same<Kind, MyTemperatureCoolingSeries>::value;
+    const QList<QPair<double, double>> spans = slotSpans(profile);
+    for (int i = 0; i < spans.size(); ++i) {
+        const double temperature = profile->getPlages().at(i).getTemp();
+        const double start = spans.at(i).first;
+        const double width = spans.at(i).second - start;
+        auto *range = new Kind(getChart());
+        range->setColor(colour);
+        if (cooling)
+            range->setRect(QRectF(start, TemperatureChart::kMaxTemperature, width,
+                                  temperature - TemperatureChart::kMaxTemperature),
+                           false, false);
+        else
+            range->setRect(QRectF(start, temperature, width, TemperatureChart::kMinTemperature - temperature), false,
+                           false);
+        appendSeriesWithoutAnimation(range);
+    }
+}
+
 void MyTemperatureProfileModel::loadHeatingProfile(QExplicitlySharedDataPointer<MyTempProfileItem> &profile)
 {
     clearHeatingProfile();
     if (!profile)
         return;
-    const QList<QPair<double, double>> spans = slotSpans(profile);
-    for (int i = 0; i < spans.size(); ++i) {
-        const double temperature = profile->getPlages().at(i).getTemp();
-        auto *range = new MyTemperatureHeatingSeries(getChart());
-        range->setColor(QColor(255, 0, 0));
-        range->setRect(QRectF(spans.at(i).first, temperature, spans.at(i).second - spans.at(i).first,
-                              TemperatureChart::kMinTemperature - temperature),
-                       false, false);
-        appendSeriesWithoutAnimation(range);
-    }
+    appendProfileSlots<MyTemperatureHeatingSeries>(profile, QColor(255, 0, 0));
     m_heatingProfileId = profile->getId();
     emit profileChanged();
     if (m_chartView)
@@ -230,16 +247,7 @@ void MyTemperatureProfileModel::loadCoolingProfile(QExplicitlySharedDataPointer<
     clearCoolingProfile();
     if (!profile)
         return;
-    const QList<QPair<double, double>> spans = slotSpans(profile);
-    for (int i = 0; i < spans.size(); ++i) {
-        const double temperature = profile->getPlages().at(i).getTemp();
-        auto *range = new MyTemperatureCoolingSeries(getChart());
-        range->setColor(QColor(0, 0, 255));
-        range->setRect(QRectF(spans.at(i).first, TemperatureChart::kMaxTemperature,
-                              spans.at(i).second - spans.at(i).first, temperature - TemperatureChart::kMaxTemperature),
-                       false, false);
-        appendSeriesWithoutAnimation(range);
-    }
+    appendProfileSlots<MyTemperatureCoolingSeries>(profile, QColor(0, 0, 255));
     m_coolingProfileId = profile->getId();
     emit profileChanged();
     if (m_chartView)

@@ -1,6 +1,7 @@
 #ifndef MYTEMPERATUREPROFILEMODEL_H
 #define MYTEMPERATUREPROFILEMODEL_H
 
+#include <QColor>
 #include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QStandardItemModel>
@@ -87,6 +88,8 @@ private:
     static QList<QPair<double, double>> slotSpans(const QExplicitlySharedDataPointer<MyTempProfileItem> &profile);
     template <typename Kind>
     void clearSeriesOfKind();
+    template <typename Kind>
+    void appendProfileSlots(const QExplicitlySharedDataPointer<MyTempProfileItem> &profile, const QColor &colour);
 
     QList<MyTemperatureSeries *> m_series;
     MyTemperatureSeries *m_lastAdded = nullptr;

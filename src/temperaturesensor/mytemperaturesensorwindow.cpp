@@ -379,36 +379,39 @@ void MyTemperatureSensorWindow::cb_action_triggered_copy()
     runDialog(&dialog);
 }
 
+// The copy dialog has written the day into the sensor: its chart follows,
+// also when the day was emptied, or OK would write the old profile back.
+void MyTemperatureSensorWindow::reloadCopiedDay(int day, bool cooling)
+{
+    if (day < 0 || day >= MyTemperatureWeekManager::kDays)
+        return;
+    MyTemperatureProfileModel *model = m_dayModels.at(size_t(day));
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
+    const int id = cooling ? m_sensor->getCoolingProfile(day) : m_sensor->getHeatingProfile(day);
+    if (!m_oif->getGlobalData()->getTempProfileById(profile, id)) {
+        qInfo() << (cooling ? "No cooling profile to copy for day" : "No heating profile to copy for day") << day;
+        if (cooling)
+            model->clearCoolingProfile();
+        else
+            model->clearHeatingProfile();
+        return;
+    }
+    if (cooling)
+        model->loadCoolingProfile(profile);
+    else
+        model->loadHeatingProfile(profile);
+}
+
 void MyTemperatureSensorWindow::cb_copy_dialog_new_heating_profile_loaded_in_current_sensor(
     const MyOvEnum::OneWeekOfProfile &day)
 {
-    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
-    if (day < 0 || day >= MyTemperatureWeekManager::kDays
-        || !m_oif->getGlobalData()->getTempProfileById(profile, m_sensor->getHeatingProfile(day))) {
-        qInfo() << "No heating profile to copy for day" << day;
-        // The day was emptied: the chart follows, or OK would write the old
-        // profile back.
-        if (day >= 0 && day < MyTemperatureWeekManager::kDays)
-            m_dayModels.at(size_t(day))->clearHeatingProfile();
-        return;
-    }
-    m_dayModels.at(size_t(day))->loadHeatingProfile(profile);
+    reloadCopiedDay(day, false);
 }
 
 void MyTemperatureSensorWindow::cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(
     const MyOvEnum::OneWeekOfProfile &day)
 {
-    QExplicitlySharedDataPointer<MyTempProfileItem> profile;
-    if (day < 0 || day >= MyTemperatureWeekManager::kDays
-        || !m_oif->getGlobalData()->getTempProfileById(profile, m_sensor->getCoolingProfile(day))) {
-        qInfo() << "No cooling profile to copy for day" << day;
-        // The day was emptied: the chart follows, or OK would write the old
-        // profile back.
-        if (day >= 0 && day < MyTemperatureWeekManager::kDays)
-            m_dayModels.at(size_t(day))->clearCoolingProfile();
-        return;
-    }
-    m_dayModels.at(size_t(day))->loadCoolingProfile(profile);
+    reloadCopiedDay(day, true);
 }
 
 void MyTemperatureSensorWindow::cb_action_triggered_add_profile()

@@ -97,6 +97,7 @@ private:
     int checkedTemperatureModes() const;
     int checkedRegulationModes() const;
     int runDialog(QDialog *dialog);
+    void reloadCopiedDay(int day, bool cooling);
     QMessageBox::StandardButton askUser(const QString &title, const QString &text, bool warning);
 
     Ui::MyTemperatureSensorDialog *ui;

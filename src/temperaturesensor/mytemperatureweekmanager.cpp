@@ -17,16 +17,27 @@ bool overlapsAbove(const MyTemperatureHeatingSeries *h, const MyTemperatureCooli
     return (hs > cs && ce > he) || (cs >= hs && he >= ce) || (cs >= hs && he > cs) || (he >= ce && ce > hs);
 }
 
-template <typename Setter, typename Remover>
-void storeDay(const MyGlobalData *global, int day, int id, Setter setIdAndProfile, Remover removeProfile)
+// The id and the reference of one day and kind, written together.
+void storeDay(QTempIo *sensor, const MyGlobalData *global, int day, int id, bool cooling)
 {
     QExplicitlySharedDataPointer<MyTempProfileItem> profile;
-    if (id >= 0 && global && global->findTempProfileById(profile, id)) {
-        setIdAndProfile(id, profile);
-        return;
+    if (id < 0 || !global || !global->findTempProfileById(profile, id)) {
+        id = -1;
+        profile.reset();
     }
-    removeProfile();
-    Q_UNUSED(day)
+    if (cooling) {
+        sensor->setCoolingProfile(id, day);
+        if (profile)
+            sensor->setCoolingListProfile(day, profile);
+        else
+            sensor->removeCoolingListProfile(day);
+    } else {
+        sensor->setHeatingProfile(id, day);
+        if (profile)
+            sensor->setHeatingListProfile(day, profile);
+        else
+            sensor->removeHeatingListProfile(day);
+    }
 }
 
 } // namespace
@@ -74,28 +85,10 @@ void MyTemperatureWeekManager::checkWeek(const Week &models)
 
 void MyTemperatureWeekManager::setHeatingDay(QTempIo *sensor, const MyGlobalData *global, int day, int id)
 {
-    storeDay(
-        global, day, id,
-        [&](int found, const QExplicitlySharedDataPointer<MyTempProfileItem> &profile) {
-            sensor->setHeatingProfile(found, day);
-            sensor->setHeatingListProfile(day, profile);
-        },
-        [&] {
-            sensor->setHeatingProfile(-1, day);
-            sensor->removeHeatingListProfile(day);
-        });
+    storeDay(sensor, global, day, id, false);
 }
 
 void MyTemperatureWeekManager::setCoolingDay(QTempIo *sensor, const MyGlobalData *global, int day, int id)
 {
-    storeDay(
-        global, day, id,
-        [&](int found, const QExplicitlySharedDataPointer<MyTempProfileItem> &profile) {
-            sensor->setCoolingProfile(found, day);
-            sensor->setCoolingListProfile(day, profile);
-        },
-        [&] {
-            sensor->setCoolingProfile(-1, day);
-            sensor->removeCoolingListProfile(day);
-        });
+    storeDay(sensor, global, day, id, true);
 }
