@@ -1,8 +1,11 @@
 #include <QtTest>
 
+#include <QAction>
 #include <QImage>
 
 #include "mytemperaturechartview.h"
+#include "mytemperaturesensorchartview.h"
+#include "mytemperatureseries.h"
 #include "mytemperaturemimedata.h"
 #include "mytemperatureprofilemodel.h"
 #include "mytemperaturesensorframe.h"
@@ -58,6 +61,32 @@ private slots:
             thrown = e == ProfilesOverlap;
         }
         QCOMPARE(thrown, overlaps);
+    }
+
+    // The day chart only shows: mouse and keys change nothing; its menu has
+    // the cooling entry above the heating one.
+    void sensorChartIsReadOnly()
+    {
+        SensorFixture f;
+        auto profile = f.profile(f.addProfile("P", {{QTime(6, 0), 20}}));
+        MyTemperatureSensorChartView view;
+        MyTemperatureProfileModel model;
+        view.setModel(&model);
+        model.setChartView(&view);
+        model.loadHeatingProfile(profile);
+        view.resize(600, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 120));
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(model.getNumberOfSeries(), 1);
+        QCOMPARE(model.getSeries(0)->getStartTime(), 6.0);
+        QStringList entries;
+        for (QAction *action : view.getSensorChartMenu()->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(entries, (QStringList{"Erase cooling profile", "Erase heating profile", "-",
+                                       "Erase all profiles (week + comfort)", "-", "Copy profiles to other sensors"}));
     }
 
     void dayNames()
