@@ -106,8 +106,11 @@ private slots:
         QCOMPARE(plages.size(), 2);
         QCOMPARE(plages.at(1).getTime(), QTime(17, 0));
         QCOMPARE(plages.at(1).getTemp(), 21.0);
+        f.model.loadProfile(profileOf({{QTime(0, 0), 15}, {QTime(17, 0), 21}}));
         f.view.autoScale();
+        QCOMPARE(f.view.getChart()->getAxisY()->min(), 0.0);
         QCOMPARE(f.view.getChart()->getAxisY()->max(), 40.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->tickCount(), 5);
     }
 
     void addingARange_data()
