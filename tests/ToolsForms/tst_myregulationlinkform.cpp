@@ -268,6 +268,30 @@ private slots:
         QCOMPARE(link->getAction(), 9);
     }
 
+    // "Edit sensor" runs the sensor window; once accepted the installation
+    // is marked and the profile check runs again.
+    void editSensorRefreshesTheCheck()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        QScopedPointer<QRegulationLink> link(f.link(50, 0.5f, 1.0f, 300));
+        f.oif.setModified(false);
+        QStringList opened;
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, nullptr, [&](QDialog *dialog) {
+            opened << dialog->metaObject()->className();
+            f.completeWeeks(true, false);
+            return int(QDialog::Accepted);
+        });
+        auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+        QVERIFY(!heating->isEnabled());
+        child<QPushButton>(&form, "pushButtonEditSensor")->click();
+        QCOMPARE(opened, QStringList{"MyTemperatureSensorWindow"});
+        QVERIFY(heating->isEnabled());
+        QVERIFY(!heating->isChecked());
+        QVERIFY(f.oif.isModified());
+    }
+
     // A link whose output is gone is refused and the dialog closes itself
     // as soon as it runs.
     void linkWithoutOutputClosesRejected()
