@@ -13,7 +13,7 @@
 #include "mytemperatureweekmanager.h"
 #include "sensorfixture.h"
 
-// The week pieces of the sensor window: the heating-above-cooling check, the
+// The week helpers of the sensor window: the heating-above-cooling check, the
 // profile list and the drop frames.
 class TestMyTemperatureWeekManager : public QObject
 {
