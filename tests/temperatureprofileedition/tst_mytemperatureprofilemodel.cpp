@@ -218,6 +218,18 @@ private slots:
         QCOMPARE(f.model.getNumberOfSeries(), 3);
     }
 
+    // The tooltip reads the unsnapped value and shows only over the plot.
+    void tooltip()
+    {
+        ChartFixture f;
+        MyTemperatureChartTooltip *tip = f.view.getTooltip();
+        tip->setValueText(QPointF(7.37, 21.4));
+        QCOMPARE(tip->text(), QStringLiteral("7:22\n21.4 °C"));
+        QVERIFY(tip->isInsidePlot(QPointF(24.5, 31)));
+        QVERIFY(!tip->isInsidePlot(QPointF(25, 10)));
+        QVERIFY(!tip->isInsidePlot(QPointF(12, -2)));
+    }
+
     // The sensor's day charts: heating slots in red, cooling slots from the
     // set point up, each kind cleared on its own.
     void heatingAndCoolingProfiles()
