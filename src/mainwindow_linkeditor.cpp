@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
 
 #include "LinkObj/qbaselink.h"
 #include "globalclass/qnodedata.h"
@@ -43,6 +44,7 @@ private:
 void MainWindow::installLinkEditor()
 {
     treeEditors.linkEditor = [](MainWindow *window, QBaseLink *link) { return window->openLinkEditor(link); };
+    treeEditors.regulationLinkEditor = ObjectEditors::editRegulationLink;
     EditDialogRow row;
     row.nodeType = 17;
     row.after = EditDialogRow::LinkItem;

@@ -7,6 +7,8 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/qregulationlink.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "IoObj/qzoneobj.h"
@@ -15,6 +17,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "Tools/qsun.h"
 #include "ToolsForms/mycontactform.h"
+#include "ToolsForms/myregulationlinkform.h"
 #include "ambianceform.h"
 #include "globalclass/qnodedata.h"
 #include "horlogeform.h"
@@ -26,6 +29,7 @@
 #include "oifdbimagesmanager.h"
 #include "myperiodicform.h"
 #include "qvariableform.h"
+#include "temperaturesensor/mytemperaturesensorwindow.h"
 
 namespace ObjectEditors {
 
@@ -135,11 +139,37 @@ bool editVariable(MainWindow *window, QNodeData *node)
     return true;
 }
 
+bool editTemperatureSensor(MainWindow *window, QNodeData *node)
+{
+    auto *sensor = dynamic_cast<QTempIo *>(objectOf<QBaseIo>(node));
+    if (!sensor || !sensor->getParentModule())
+        return false;
+    MyTemperatureSensorWindow dialog(window->installation(), sensor, window);
+    return accepted(window, dialog);
+}
+
+bool editRegulationLinkNode(MainWindow *window, QNodeData *node)
+{
+    QRegulationLink *link = objectOf<QRegulationLink>(node);
+    return link && window->treeEditors.regulationLinkEditor && window->treeEditors.regulationLinkEditor(window, link);
+}
+
 } // namespace
+
+bool editRegulationLink(MainWindow *window, QRegulationLink *link)
+{
+    MyRegulationLinkForm dialog(window, link, window->installation(), window->dialogs(),
+                                [window](QDialog *child) { return run(window, child); });
+    return accepted(window, dialog);
+}
 
 std::function<bool(MainWindow *, QNodeData *)> editorFor(int nodeType)
 {
     switch (nodeType) {
+    case 11:
+        return editTemperatureSensor;
+    case 18:
+        return editRegulationLinkNode;
     case 5:
     case 6:
         return editMemo;

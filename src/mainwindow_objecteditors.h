@@ -9,6 +9,7 @@ class QBaseIo;
 class QDialog;
 class QMemoObj;
 class QNodeData;
+class QRegulationLink;
 
 // The editors of the objects that are not bus modules (groups, scenes,
 // scene groups, zones, clocks, periodic events, followers, phone contacts),
@@ -23,6 +24,9 @@ void setDialogRunner(std::function<int(QDialog *)> runner);
 
 // The editor of a node kind, empty for a kind without one here.
 std::function<bool(MainWindow *, QNodeData *)> editorFor(int nodeType);
+
+// The regulation-link dialog on `link`; true when accepted.
+bool editRegulationLink(MainWindow *window, QRegulationLink *link);
 
 // The follower dialog: the object that `output` (or `group`) is to follow,
 // in *chosen (null when none was picked); true when accepted.

@@ -206,7 +206,7 @@ int moduleTypeOf(const QNodeData *node)
 QList<EditDialogRow> defaultEditRows()
 {
     using A = EditDialogRow::After;
-    const QList<QPair<int, A>> kinds{{5, A::ObjectNodes},  {6, A::ObjectNodes}, {11, A::ObjectNodes},
+    const QList<QPair<int, A>> kinds{{5, A::ObjectNodes},  {6, A::ObjectNodes}, {11, A::AllBoth},
                                      {13, A::AllOutput},   {14, A::ObjectNodes}, {15, A::ObjectNodes},
                                      {16, A::AllInput},    {17, A::LinkItem},   {18, A::AllBoth},
                                      {21, A::AllInput},    {22, A::ObjectNodes}, {33, A::AllBoth}};

@@ -202,7 +202,7 @@ void TestZa10j02Form::typeAndTemperatureWindow()
         }
     });
     tool->click();
-    QCOMPARE(title, QStringLiteral("Settings of %1").arg(module->getReferenceName()));
+    QCOMPARE(title, QStringLiteral("Settings of %1").arg(module->getTempIo()->getName()));
     child<QRadioButton>(d, "radioButtonTypeAnalog")->click();
     QVERIFY(!tool->isVisible());
     child<QRadioButton>(d, "radioButtonTypeTemperature")->click();

@@ -667,6 +667,19 @@ bool MyGlobalData::getTempProfileById(QExplicitlySharedDataPointer<MyTempProfile
     return getTempProfileByIndex(profile, findPosition(TableTempProfile, KeyId, id));
 }
 
+bool MyGlobalData::findTempProfileById(QExplicitlySharedDataPointer<MyTempProfileItem> &profile, int id) const
+{
+    if (id < 0)
+        return false;
+    for (const QExplicitlySharedDataPointer<MyTempProfileItem> &candidate : m_tempProfiles) {
+        if (candidate && candidate->getId() == id) {
+            profile = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MyGlobalData::getTempProfileByOv2Offset(QExplicitlySharedDataPointer<MyTempProfileItem> &profile,
                                              int offset) const
 {

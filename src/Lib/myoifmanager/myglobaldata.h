@@ -105,6 +105,8 @@ public:
     int addTempProfileFromOv2(const QByteArray &record, int ov2Offset, const QTextCodec *codec);
     bool getTempProfileByIndex(QExplicitlySharedDataPointer<MyTempProfileItem> &profile, int position) const;
     bool getTempProfileById(QExplicitlySharedDataPointer<MyTempProfileItem> &profile, int id) const;
+    // The same by a walk of the list, first match in list order.
+    bool findTempProfileById(QExplicitlySharedDataPointer<MyTempProfileItem> &profile, int id) const;
     bool getTempProfileByOv2Offset(QExplicitlySharedDataPointer<MyTempProfileItem> &profile, int offset) const;
     QExplicitlySharedDataPointer<MyTempProfileItem> getTempProfile(int id) const;
     int getTempProfileIndexById(int id) const;

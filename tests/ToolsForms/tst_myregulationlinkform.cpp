@@ -1,0 +1,339 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "IoObj/qbaseiodefs.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "logcapture.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+#include "myregulationlinkform.h"
+#include "userprompts.h"
+
+namespace {
+
+// Records every box instead of showing it.
+struct RecordedPrompts : UserPrompts {
+    QStringList told;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        return QMessageBox::Cancel;
+    }
+    void tell(QWidget *, QMessageBox::Icon, const QString &title, const QString &text, const QString &) override
+    {
+        told << title + QLatin1Char('|') + text;
+    }
+};
+
+// An installation with one temperature sensor module and one relay module.
+struct LinkFixture {
+    MyOifManager oif;
+    QTempIo *sensor = nullptr;
+    QBaseIo *relay = nullptr;
+
+    static QBaseIo *firstIo(QBaseModule *module, int type)
+    {
+        for (int i = 0; module && i < module->getIoCount(); ++i)
+            if (module->getIo(i) && module->getIo(i)->getTypeIo() == type)
+                return module->getIo(i);
+        return nullptr;
+    }
+
+    bool build()
+    {
+        if (!oif.CreateModuleItem(QBaseModuleDefs::TypeOkaf01, 0x701, QVersionNumber(2, 0), 0))
+            return false;
+        sensor = dynamic_cast<QTempIo *>(firstIo(oif.getModuleList().last(), QBaseIoDefs::TypeTempIo));
+        if (!oif.CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0))
+            return false;
+        relay = firstIo(oif.getModuleList().last(), 1);
+        return sensor && relay;
+    }
+
+    // Gives the sensor a profile on all eight days of one week or both.
+    void completeWeeks(bool heating, bool cooling)
+    {
+        MyGlobalData *global = oif.getGlobalData();
+        const int id = global->addTempProfile(QStringLiteral("Day"), {}, 0);
+        QExplicitlySharedDataPointer<MyTempProfileItem> profile;
+        global->getTempProfileById(profile, id);
+        for (int day = 0; day <= QTempIo::kComfortKey; ++day) {
+            if (heating)
+                sensor->setHeatingListProfile(day, profile);
+            if (cooling)
+                sensor->setCoolingListProfile(day, profile);
+        }
+    }
+
+    QRegulationLink *link(int action, float positive, float negative, quint16 period)
+    {
+        auto *made = new QRegulationLink(&oif, sensor, relay);
+        made->setAction(action);
+        made->setPositiveDelta(positive);
+        made->setNegativeDelta(negative);
+        made->setPeriod(period);
+        return made;
+    }
+};
+
+template <typename T>
+T *child(QObject *form, const char *name)
+{
+    return form->findChild<T *>(QString::fromLatin1(name));
+}
+
+void pressOk(QDialog &form)
+{
+    child<QDialogButtonBox>(&form, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class TestMyRegulationLinkForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void presetIsRecognisedFromTheLink_data()
+    {
+        QTest::addColumn<float>("positive");
+        QTest::addColumn<float>("negative");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("boxesEnabled");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("fast") << 0.5f << 1.0f << 300 << "radioButtonFast" << false << 5;
+        QTest::newRow("medium") << 1.0f << 1.5f << 600 << "radioButtonMedium" << false << 10;
+        QTest::newRow("slow") << 1.5f << 2.0f << 1200 << "radioButtonSlow" << false << 20;
+        QTest::newRow("own values") << 2.0f << 3.0f << 900 << "radioButtonUser" << true << 15;
+        QTest::newRow("medium deltas, other period") << 1.0f << 1.5f << 660 << "radioButtonUser" << true << 11;
+    }
+
+    // Proportional links open on the preset all three values match, else
+    // on their own values; a preset locks the boxes.
+    void presetIsRecognisedFromTheLink()
+    {
+        QFETCH(float, positive);
+        QFETCH(float, negative);
+        QFETCH(int, period);
+        QFETCH(QString, checked);
+        QFETCH(bool, boxesEnabled);
+        QFETCH(int, minutes);
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QScopedPointer<QRegulationLink> link(f.link(50, positive, negative, quint16(period)));
+        RecordedPrompts prompts;
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, &prompts);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Regulation creation"));
+        QVERIFY(child<QRadioButton>(&form, "radioButtonProportional")->isChecked());
+        QVERIFY(child<QRadioButton>(&form, qPrintable(checked))->isChecked());
+        auto *period_ = child<QSpinBox>(&form, "spinBoxPeriod");
+        QCOMPARE(period_->isEnabled(), boxesEnabled);
+        QCOMPARE(period_->value(), minutes);
+        QCOMPARE(child<QDoubleSpinBox>(&form, "doubleSpinBoxPosValue")->value(), double(positive));
+        QCOMPARE(child<QDoubleSpinBox>(&form, "doubleSpinBoxNegValue")->value(), double(negative));
+    }
+
+    // A period that is no whole minute stays as it is unless the installer
+    // changed the minutes; a changed box is written in seconds.
+    void periodIsWrittenOnlyWhenChanged()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QScopedPointer<QRegulationLink> kept(f.link(86, 2.0f, 3.0f, 90));
+        {
+            MyRegulationLinkForm form(nullptr, kept.data(), &f.oif);
+            QCOMPARE(child<QSpinBox>(&form, "spinBoxPeriod")->value(), 1);
+            pressOk(form);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(kept->getPeriod(), quint16(90));
+        QCOMPARE(kept->getAction(), 86);
+
+        QScopedPointer<QRegulationLink> changed(f.link(86, 2.0f, 3.0f, 90));
+        MyRegulationLinkForm form(nullptr, changed.data(), &f.oif);
+        child<QSpinBox>(&form, "spinBoxPeriod")->setValue(7);
+        child<QDoubleSpinBox>(&form, "doubleSpinBoxNegValue")->setValue(4.5);
+        pressOk(form);
+        QCOMPARE(changed->getPeriod(), quint16(420));
+        QCOMPARE(changed->getNegativeDelta(), 4.5f);
+        QCOMPARE(changed->getPositiveDelta(), 2.0f);
+    }
+
+    // A fan coil shows only its own choice; OK keeps its deltas, period and
+    // offset and writes the inverted output.
+    void fanCoilKeepsItsOwnSettings()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        QScopedPointer<QRegulationLink> link(f.link(52, 2.5f, 3.5f, 450));
+        link->setRegulationOffset(1.5f);
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+        form.show();
+        QVERIFY(child<QRadioButton>(&form, "radioButtonFan")->isVisible());
+        for (const char *hidden : {"radioButtonOnOff", "radioButtonProportional", "checkBoxHeating", "checkBoxCooling",
+                                   "groupBoxRegulationData"})
+            QVERIFY2(!child<QWidget>(&form, hidden)->isVisible(), hidden);
+        child<QCheckBox>(&form, "checkBoxInvert")->setChecked(true);
+        child<QDoubleSpinBox>(&form, "doubleSpinBoxOffset")->setValue(-3.0);
+        pressOk(form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(link->getAction(), 52);
+        QCOMPARE(link->getPositiveDelta(), 2.5f);
+        QCOMPARE(link->getNegativeDelta(), 3.5f);
+        QCOMPARE(link->getPeriod(), quint16(450));
+        QCOMPARE(link->getRegulationOffset(), 1.5f);
+        QVERIFY(link->isInvertOutput());
+    }
+
+    // On/off keeps the stored deltas; switching to proportional shows the
+    // fast preset, and OK then writes it with the chosen kinds.
+    void onOffAndSwitchToProportional()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QScopedPointer<QRegulationLink> link(f.link(9, 3.0f, 4.0f, 1500));
+        {
+            MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+            QVERIFY(child<QRadioButton>(&form, "radioButtonOnOff")->isChecked());
+            QVERIFY(child<QCheckBox>(&form, "checkBoxCooling")->isChecked());
+            QVERIFY(!child<QCheckBox>(&form, "checkBoxHeating")->isChecked());
+            child<QCheckBox>(&form, "checkBoxHeating")->setChecked(true);
+            pressOk(form);
+        }
+        QCOMPARE(link->getAction(), 85);
+        QCOMPARE(link->getPositiveDelta(), 3.0f);
+        QCOMPARE(link->getPeriod(), quint16(1500));
+
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+        child<QRadioButton>(&form, "radioButtonProportional")->setChecked(true);
+        QCOMPARE(child<QDoubleSpinBox>(&form, "doubleSpinBoxPosValue")->value(), 0.5);
+        child<QCheckBox>(&form, "checkBoxCooling")->setChecked(false);
+        pressOk(form);
+        QCOMPARE(link->getAction(), 50);
+        QCOMPARE(link->getPositiveDelta(), 0.5f);
+        QCOMPARE(link->getNegativeDelta(), 1.0f);
+        QCOMPARE(link->getPeriod(), quint16(300));
+    }
+
+    // A sensor without a full heating week cannot regulate heating: the box
+    // is off and OK refuses until cooling is chosen; with neither week both
+    // boxes turn red.
+    void incompleteWeeksLimitTheChoice()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        QScopedPointer<QRegulationLink> link(f.link(8, 0.5f, 1.0f, 300));
+        RecordedPrompts prompts;
+        {
+            MyRegulationLinkForm form(nullptr, link.data(), &f.oif, &prompts);
+            auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+            QVERIFY(!heating->isEnabled());
+            QVERIFY(!heating->isChecked());
+            QCOMPARE(heating->toolTip(), QStringLiteral("There are some missing heating profiles"));
+            QCOMPARE(heating->styleSheet(), QStringLiteral("QCheckBox {color: red}"));
+            pressOk(form);
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QCOMPARE(prompts.told,
+                     QStringList{"Error with regulation link|Please select heating and/or cooling regulation"});
+        }
+        QCOMPARE(link->getAction(), 8);
+
+        f.completeWeeks(false, true);
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, &prompts);
+        QVERIFY(child<QCheckBox>(&form, "checkBoxCooling")->isEnabled());
+        QVERIFY(child<QCheckBox>(&form, "checkBoxHeating")->styleSheet().isEmpty());
+        child<QCheckBox>(&form, "checkBoxCooling")->setChecked(true);
+        pressOk(form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(link->getAction(), 9);
+    }
+
+    // "Edit sensor" runs the sensor window; once accepted the installation
+    // is marked and the profile check runs again.
+    void editSensorRefreshesTheCheck()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        QScopedPointer<QRegulationLink> link(f.link(50, 0.5f, 1.0f, 300));
+        f.oif.setModified(false);
+        QStringList opened;
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, nullptr, [&](QDialog *dialog) {
+            opened << dialog->metaObject()->className();
+            f.completeWeeks(true, false);
+            return int(QDialog::Accepted);
+        });
+        auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+        QVERIFY(!heating->isEnabled());
+        child<QPushButton>(&form, "pushButtonEditSensor")->click();
+        QCOMPARE(opened, QStringList{"MyTemperatureSensorWindow"});
+        QVERIFY(heating->isEnabled());
+        QVERIFY(!heating->isChecked());
+        QVERIFY(f.oif.isModified());
+    }
+
+    // A link whose output is gone is refused and the dialog closes itself
+    // as soon as it runs.
+    void linkWithoutOutputClosesRejected()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        QRegulationLink link(&f.oif, f.sensor, static_cast<QBaseIo *>(nullptr));
+        RecordedPrompts prompts;
+        MyRegulationLinkForm form(nullptr, &link, &f.oif, &prompts);
+        QCOMPARE(prompts.told, QStringList{"Error with regulation link|Please contact the support"});
+        QVERIFY(log.contains("Unable to extract BaseIo output from regulation link"));
+        QTimer::singleShot(10000, &form, &QDialog::accept); // a way out should the close not come
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+    }
+
+    // Conditions change only on OK: Delete empties the working list, Cancel
+    // drops that.
+    void conditionsChangeOnlyOnOk()
+    {
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QScopedPointer<QRegulationLink> link(f.link(50, 0.5f, 1.0f, 300));
+        link->setConditionList({MyCondition(), MyCondition()});
+        {
+            MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+            auto *table = child<QTableWidget>(&form, "tableCondition");
+            QCOMPARE(table->rowCount(), 2);
+            QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Setting"));
+            form.cb_deleteCondition();
+            QCOMPARE(table->rowCount(), 0);
+            child<QDialogButtonBox>(&form, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        }
+        QCOMPARE(link->getNumberOfCondition(), 2);
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+        form.cb_deleteCondition();
+        pressOk(form);
+        QCOMPARE(link->getNumberOfCondition(), 0);
+    }
+};
+
+QTEST_MAIN(TestMyRegulationLinkForm)
+#include "tst_myregulationlinkform.moc"

@@ -1,0 +1,262 @@
+#include <QtTest>
+
+#include <QtCharts/QChart>
+
+#include "globalclass/mytempplageitem.h"
+#include "globalclass/mytempprofileitem.h"
+#include "mytemperaturechart.h"
+#include "mytemperaturechartmenu.h"
+#include "mytemperaturechartview.h"
+#include "mytemperatureconversions.h"
+#include "mytemperatureprofilemodel.h"
+#include "mytemperatureseries.h"
+
+namespace {
+
+using Span = std::tuple<double, double, double>; // start, end, temperature
+
+QExplicitlySharedDataPointer<MyTempProfileItem> profileOf(const QList<QPair<QTime, double>> &entries)
+{
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile(new MyTempProfileItem);
+    QList<MyTempPlageItem> plages;
+    for (const auto &slot : entries) {
+        MyTempPlageItem plage;
+        plage.setTime(slot.first);
+        plage.setTemp(slot.second);
+        plages << plage;
+    }
+    profile->setPlages(plages);
+    return profile;
+}
+
+// A model on a real chart view, as the profile window builds it.
+struct ChartFixture {
+    MyTemperatureChartView view;
+    MyTemperatureProfileModel model;
+    ChartFixture()
+    {
+        MyTemperatureChart::setAnimationsEnabled(false);
+        view.setModel(&model);
+        model.setChartView(&view);
+    }
+    QList<Span> spans() const
+    {
+        QList<Span> result;
+        for (const MyTemperatureSeries *range : model.getSeriesList())
+            result << Span(range->getStartTime(), range->getEndTime(), range->getTemperature());
+        return result;
+    }
+    MyTemperatureSeries *range(double start, double end, double temperature)
+    {
+        auto *added = new MyTemperatureSeries(view.getChart());
+        added->setRect(QRectF(start, temperature, end - start, TemperatureChart::kMinTemperature - temperature), false,
+                       true);
+        return added;
+    }
+    QString row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 3; ++c)
+            cells << model.data(model.index(r, c)).toString();
+        return cells.join(QStringLiteral(" | "));
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Span)
+Q_DECLARE_METATYPE(QList<Span>)
+
+using QtCharts::QChart;
+
+class TestMyTemperatureProfileModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyModel()
+    {
+        ChartFixture f;
+        QVERIFY(f.model.isEmpty());
+        QCOMPARE(f.model.getMaximumTemperature(), -20.0);
+        QCOMPARE(f.model.getMinimumTemperature(), 100.0);
+        f.model.selectPreviousSeries();
+        f.view.autoScale();
+        QCOMPARE(f.view.getChart()->getAxisY()->min(), 0.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->max(), 20.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->tickCount(), 3);
+        QVERIFY(!MyTemperatureSeries(f.view.getChart()).isValid());
+    }
+
+    // Loading shows the day from midnight, with neighbours of equal
+    // temperature as one range; the table reads the ranges.
+    void loadingAProfile()
+    {
+        ChartFixture f;
+        QCOMPARE(f.model.loadProfile(profileOf({{QTime(6, 0), 20}})), 1);
+        QCOMPARE(f.spans(), (QList<Span>{{0, 6, 0}, {6, 24, 20}}));
+        QCOMPARE(f.row(0), QStringLiteral("1 | 0:00 | 0 °C"));
+        QCOMPARE(f.row(1), QStringLiteral("2 | 6:00 | 20 °C"));
+        QCOMPARE(f.model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Start time"));
+        QVERIFY(!f.model.headerData(0, Qt::Vertical).isValid());
+
+        f.model.loadProfile(profileOf({{QTime(0, 0), 18}, {QTime(8, 0), 18}, {QTime(17, 0), 21}}));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 17, 18}, {17, 24, 21}}));
+        const QList<MyTempPlageItem> plages = f.model.getPlageList();
+        QCOMPARE(plages.size(), 2);
+        QCOMPARE(plages.at(1).getTime(), QTime(17, 0));
+        QCOMPARE(plages.at(1).getTemp(), 21.0);
+        f.model.loadProfile(profileOf({{QTime(0, 0), 15}, {QTime(17, 0), 21}}));
+        f.view.autoScale();
+        QCOMPARE(f.view.getChart()->getAxisY()->min(), 0.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->max(), 40.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->tickCount(), 5);
+    }
+
+    void addingARange_data()
+    {
+        QTest::addColumn<QList<Span>>("before");
+        QTest::addColumn<Span>("added");
+        QTest::addColumn<QList<Span>>("after");
+        QTest::newRow("split") << QList<Span>{{0, 24, 18}} << Span(8, 10, 21)
+                               << QList<Span>{{0, 8, 18}, {8, 10, 21}, {10, 24, 18}};
+        QTest::newRow("trim start") << QList<Span>{{0, 24, 18}} << Span(0, 10, 21)
+                                    << QList<Span>{{0, 10, 21}, {10, 24, 18}};
+        QTest::newRow("cover and trim") << QList<Span>{{0, 6, 0}, {6, 22, 20}, {22, 24, 0}} << Span(5, 23, 20)
+                                        << QList<Span>{{0, 5, 0}, {5, 23, 20}, {23, 24, 0}};
+        QTest::newRow("fill an empty day") << QList<Span>{} << Span(8, 10, 21)
+                                           << QList<Span>{{0, 8, 0}, {8, 10, 21}, {10, 24, 0}};
+        QTest::newRow("merge equal neighbour") << QList<Span>{{0, 6, 0}, {6, 24, 20}} << Span(6, 12, 0)
+                                               << QList<Span>{{0, 12, 0}, {12, 24, 20}};
+    }
+
+    // The new range wins; the day stays without overlap, hole or equal
+    // neighbours.
+    void addingARange()
+    {
+        QFETCH(QList<Span>, before);
+        QFETCH(Span, added);
+        QFETCH(QList<Span>, after);
+        ChartFixture f;
+        for (const Span &span : before)
+            f.model.addSeries(f.range(std::get<0>(span), std::get<1>(span), std::get<2>(span)), true);
+        MyTemperatureSeries *range = f.range(std::get<0>(added), std::get<1>(added), std::get<2>(added));
+        f.model.addSeries(range, false);
+        QCOMPARE(f.spans(), after);
+        QCOMPARE(f.model.rowCount(), after.size());
+    }
+
+    void newRangeIsSelected()
+    {
+        ChartFixture f;
+        QSignalSpy selected(&f.model, &MyTemperatureProfileModel::selectedSeries);
+        f.model.addSeries(f.range(0, 24, 18), false);
+        MyTemperatureSeries *range = f.range(8, 10, 21);
+        f.model.addSeries(range, false);
+        QCOMPARE(selected.last().first().toInt(), f.model.getSeriesList().indexOf(range));
+        QCOMPARE(range->color(), MyTemperatureSeries::selectedColor());
+    }
+
+    // Removing a range gives it its predecessor's temperature (the first one
+    // drops to 0 °C) and merges it away.
+    void removingByMerging()
+    {
+        ChartFixture f;
+        f.model.addSeries(f.range(0, 6, 16), true);
+        f.model.addSeries(f.range(6, 24, 0), true);
+        f.model.mergeWithPreviousSeries(0);
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 0}}));
+        f.model.resetProfile();
+        f.model.addSeries(f.range(0, 6, 16), true);
+        f.model.addSeries(f.range(6, 24, 20), true);
+        f.model.mergeWithPreviousSeries(1);
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 16}}));
+    }
+
+    // "Add a range here" cuts the range under the click from the snapped
+    // time to its end.
+    void addARangeHere()
+    {
+        ChartFixture f;
+        f.model.loadProfile(profileOf({{QTime(0, 0), 0}, {QTime(8, 0), 18}}));
+        auto *menu = qobject_cast<MyTemperatureChartMenu *>(f.view.getMenu());
+        QVERIFY(menu);
+        menu->setClickedValue(QPointF(timeToHours(QTime(13, 41)), 22.6));
+        menu->getAddAction()->trigger();
+        QCOMPARE(f.model.getNumberOfSeries(), 3);
+        QCOMPARE(f.row(1), QStringLiteral("2 | 8:00 | 18 °C"));
+        QCOMPARE(f.row(2), QStringLiteral("3 | 13:40 | 22 °C"));
+        QCOMPARE(f.model.getSeries(2)->getEndTime(), 24.0);
+        menu->setClickedValue(QPointF(20, 10));
+        menu->getRemoveAction()->trigger();
+        QCOMPARE(f.model.getNumberOfSeries(), 2);
+    }
+
+    // Press, drag and release on the chart draw a range; a click draws
+    // nothing, and a right click's preview goes with the menu.
+    void drawingWithTheMouse()
+    {
+        ChartFixture f;
+        f.view.resize(900, 500);
+        f.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.model.loadProfile(profileOf({{QTime(0, 0), 18}}));
+        QChart *chart = f.view.chart();
+        const auto at = [&](double hours, double degrees) {
+            return f.view.mapFromScene(chart->mapToPosition(QPointF(hours, degrees)));
+        };
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(12, 21));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 18}}));
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(8, 21.4));
+        QTest::mouseMove(f.view.viewport(), at(10, 21.4));
+        QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at(10, 21.4));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 8, 18}, {8, 10, 21}, {10, 24, 18}}));
+        f.model.startPreviewSeries(at(3, 20).x(), at(3, 20).y());
+        f.view.cb_context_menu_requested(at(3, 20));
+        f.view.getMenu()->hide();
+        f.model.endPreviewSeries(at(5, 20).x(), at(5, 20).y());
+        QCOMPARE(f.model.getNumberOfSeries(), 3);
+    }
+
+    // The tooltip reads the unsnapped value and shows only over the plot.
+    void tooltip()
+    {
+        ChartFixture f;
+        MyTemperatureChartTooltip *tip = f.view.getTooltip();
+        tip->setValueText(QPointF(7.37, 21.4));
+        QCOMPARE(tip->text(), QStringLiteral("7:22\n21.4 °C"));
+        QVERIFY(tip->isInsidePlot(QPointF(24.5, 31)));
+        QVERIFY(!tip->isInsidePlot(QPointF(25, 10)));
+        QVERIFY(!tip->isInsidePlot(QPointF(12, -2)));
+    }
+
+    // The sensor's day charts: heating slots in red, cooling slots from the
+    // set point up, each kind cleared on its own.
+    void heatingAndCoolingProfiles()
+    {
+        ChartFixture f;
+        auto heating = profileOf({{QTime(6, 0), 20}, {QTime(22, 0), 16}});
+        heating->setId(4);
+        auto cooling = profileOf({{QTime(0, 0), 26}});
+        cooling->setId(5);
+        f.model.loadHeatingProfile(heating);
+        f.model.loadCoolingProfile(cooling);
+        QCOMPARE(f.model.getNumberOfSeries(), 3);
+        QCOMPARE(f.model.getHeatingProfileId(), 4);
+        QCOMPARE(f.model.getCoolingProfileId(), 5);
+        auto *cold = dynamic_cast<MyTemperatureCoolingSeries *>(f.model.getSeries(2));
+        QVERIFY(cold);
+        QCOMPARE(cold->getBottom(), 26.0);
+        QCOMPARE(cold->getTemperature(), 100.0);
+        QCOMPARE(f.model.getSeries(0)->color(), QColor(255, 0, 0));
+        QCOMPARE(f.view.getHighestHeatingSeries()->getTemperature(), 20.0);
+        QCOMPARE(f.view.getChart()->getAxisY()->max(), 30.0);
+        f.model.clearHeatingProfile();
+        QCOMPARE(f.model.getNumberOfSeries(), 1);
+        QCOMPARE(f.model.getHeatingProfileId(), -1);
+        QCOMPARE(f.model.getCoolingProfileId(), 5);
+    }
+};
+
+QTEST_MAIN(TestMyTemperatureProfileModel)
+#include "tst_mytemperatureprofilemodel.moc"

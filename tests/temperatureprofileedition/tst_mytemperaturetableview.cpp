@@ -1,0 +1,118 @@
+#include <QtTest>
+
+#include <QDoubleSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTimeEdit>
+
+#include "mytemperaturechart.h"
+#include "mytemperaturechartview.h"
+#include "mytemperatureprofilemodel.h"
+#include "mytemperatureseries.h"
+#include "mytemperaturetableview.h"
+
+namespace {
+
+using Span = std::tuple<double, double, double>;
+
+struct TableFixture {
+    MyTemperatureChartView chart;
+    MyTemperatureProfileModel model;
+    MyTemperatureTableView table;
+    TableFixture(const QList<Span> &spans)
+    {
+        MyTemperatureChart::setAnimationsEnabled(false);
+        chart.setModel(&model);
+        model.setChartView(&chart);
+        table.setModel(&model);
+        for (const Span &span : spans) {
+            auto *range = new MyTemperatureSeries(chart.getChart());
+            const double t = std::get<2>(span);
+            range->setRect(QRectF(std::get<0>(span), t, std::get<1>(span) - std::get<0>(span), -20 - t), false, false);
+            model.addSeries(range, true);
+        }
+    }
+    QList<Span> spans() const
+    {
+        QList<Span> result;
+        for (const MyTemperatureSeries *range : model.getSeriesList())
+            result << Span(range->getStartTime(), range->getEndTime(), range->getTemperature());
+        return result;
+    }
+    // Edits one cell as the table's delegate does.
+    template <typename Editor, typename Value>
+    Editor *edit(int row, int column, Value value, bool commit = true)
+    {
+        const QModelIndex index = model.index(row, column);
+        QWidget *widget = table.itemDelegate()->createEditor(&table, QStyleOptionViewItem(), index);
+        auto *editor = qobject_cast<Editor *>(widget);
+        table.itemDelegate()->setEditorData(widget, index);
+        if (editor && commit) {
+            if constexpr (std::is_same_v<Editor, QTimeEdit>)
+                editor->setTime(value);
+            else
+                editor->setValue(value);
+            table.itemDelegate()->setModelData(widget, &model, index);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Span)
+
+class TestMyTemperatureTableView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A start time moved earlier cuts the previous range; the editor keeps
+    // each neighbour at least a minute.
+    void editingAStartTime()
+    {
+        TableFixture f({{0, 8, 16}, {8, 22, 20}, {22, 24, 16}});
+        auto *editor = f.edit<QTimeEdit>(1, 1, QTime(6, 30), false);
+        QVERIFY(editor);
+        QCOMPARE(editor->minimumTime(), QTime(0, 1));
+        QCOMPARE(editor->maximumTime(), QTime(21, 59));
+        QCOMPARE(editor->time(), QTime(8, 0));
+        f.edit<QTimeEdit>(1, 1, QTime(6, 30));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 6.5, 16}, {6.5, 22, 20}, {22, 24, 16}}));
+    }
+
+    void editingTheFirstStartTime()
+    {
+        TableFixture f({{0, 8, 16}, {8, 24, 20}});
+        f.edit<QTimeEdit>(0, 1, QTime(1, 0));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 1, 0}, {1, 8, 16}, {8, 24, 20}}));
+    }
+
+    // A typed temperature keeps its decimal; equal neighbours merge.
+    void editingATemperature()
+    {
+        TableFixture f({{0, 8, 16}, {8, 22, 20}, {22, 24, 16}});
+        f.edit<QDoubleSpinBox>(1, 2, 21.5);
+        QCOMPARE(f.spans(), (QList<Span>{{0, 8, 16}, {8, 22, 21.5}, {22, 24, 16}}));
+        f.edit<QDoubleSpinBox>(1, 2, 16.0);
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 16}}));
+    }
+
+    void removeAndKeys()
+    {
+        TableFixture f({{0, 8, 16}, {8, 24, 20}});
+        QSignalSpy activated(&f.table, &QAbstractItemView::activated);
+        f.table.selectRow(0);
+        QTest::keyClick(&f.table, Qt::Key_Up);
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(f.table.currentIndex().row(), 0);
+        f.table.selectRow(1);
+        f.table.getMenu()->getRemoveAction()->trigger();
+        QCOMPARE(f.spans(), (QList<Span>{{0, 24, 16}}));
+        f.table.selectRow(0);
+        f.table.getMenu()->getRemoveAction()->trigger();
+        QVERIFY(f.model.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMyTemperatureTableView)
+#include "tst_mytemperaturetableview.moc"

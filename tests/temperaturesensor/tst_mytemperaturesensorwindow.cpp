@@ -1,0 +1,366 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "IoObj/mytempslaveitem.h"
+#include "LinkObj/qregulationlink.h"
+#include "ParamObj/myparamglobal.h"
+#include "ParamObj/qparamsensor.h"
+#include "filereader/myoiffilereader.h"
+#include "logcapture.h"
+#include "mytemperatureprofilemodel.h"
+#include "mytemperatureprofilewindow.h"
+#include "mytemperaturemimedata.h"
+#include "mytemperaturesensorframe.h"
+#include "mytemperaturesensorprofileview.h"
+#include "mytemperatureseries.h"
+#include "mytemperaturesensorwindow.h"
+#include "sensorfixture.h"
+#include "userprompts.h"
+
+namespace {
+
+// Answers every question with one button and counts them.
+struct AnswerPrompts : UserPrompts {
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QStringList asked;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        asked << text;
+        return answer;
+    }
+};
+
+template <typename T>
+T *child(QObject *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+void pressOk(QDialog &window)
+{
+    child<QDialogButtonBox>(&window, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+const QSet<MyOvEnum::ModeRegulation> kAllModes{MyOvEnum::ModeOff,     MyOvEnum::ModeHeat, MyOvEnum::ModeCool,
+                                               MyOvEnum::ModeMix,     MyOvEnum::ModeAutoHvac,
+                                               MyOvEnum::ModeDry,     MyOvEnum::ModeFan};
+
+} // namespace
+
+class TestMyTemperatureSensorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The regulation modes the sensor offers get one box each, two to a row
+    // with Off last; the masks store a set bit for each unchecked mode.
+    void modeBoxesAndMasks()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        QVERIFY(sensor);
+        sensor->getParamSensor()->setRegulationModes(kAllModes);
+        sensor->getParamSensor()->setTemperatureModeMask(4); // absence hidden
+        sensor->getParamSensor()->setRegulationModeMask(0);
+        AnswerPrompts prompts;
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        QVERIFY(!child<QCheckBox>(&window, "cbAbsence")->isChecked());
+        QVERIFY(child<QCheckBox>(&window, "cbFrost")->isChecked());
+        auto *grid = child<QGridLayout>(&window, "gridLayoutRegulMode");
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget()->objectName(), QStringLiteral("dynCbHeating"));
+        QCOMPARE(grid->itemAtPosition(1, 1)->widget()->objectName(), QStringLiteral("dynCbAutoHVAC"));
+        QCOMPARE(grid->itemAtPosition(3, 0)->widget()->objectName(), QStringLiteral("dynCbOff"));
+        child<QCheckBox>(&window, "cbAbsence")->setChecked(true);
+        child<QCheckBox>(&window, "dynCbDry")->setChecked(false);
+        pressOk(window);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(sensor->getParamSensor()->getTemperatureModeMask(), 0);
+        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), ~(1 | 2 | 4 | 8 | 16 | 64));
+    }
+
+    void noRegulationModesStoreAllHidden()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        sensor->getParamSensor()->setRegulationModes({});
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        pressOk(window);
+        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), -1);
+    }
+
+    // The copy actions write every sensor at once and mark the installation,
+    // so a later New or Open asks before dropping them.
+    void copyActionsWriteEverySensor()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *edited = f.addSensor(0x701);
+        QTempIo *other = f.addSensor(0x702);
+        QVERIFY(edited && other);
+        f.oif.setModified(false);
+        MyTemperatureSensorWindow window(&f.oif, edited, nullptr);
+        for (const char *box : {"cbAutomatic", "cbAbsence", "cbComfort", "cbFrost"})
+            child<QCheckBox>(&window, box)->setChecked(true);
+        child<QDoubleSpinBox>(&window, "sbHeatingMax")->setValue(27);
+        child<QDoubleSpinBox>(&window, "sbSetpoint")->setValue(0.5);
+        window.findChild<QAction *>("actionCopy_all_parameters")->trigger();
+        for (QTempIo *sensor : {edited, other}) {
+            QCOMPARE(sensor->getParamSensor()->getTemperatureModeMask(), -16);
+            QCOMPARE(sensor->getParamSensor()->getMaxHeatSetPoint(), 27.0);
+            QCOMPARE(sensor->getSetPointIncrement(), 0.5);
+        }
+        QVERIFY(f.oif.isModified());
+        child<QDialogButtonBox>(&window, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(other->getParamSensor()->getMaxHeatSetPoint(), 27.0);
+    }
+
+    // A sensor without an increment shows the installation's; OK stores it
+    // in both.
+    void incrementFromTheInstallation()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        sensor->setSetPointIncrement(0);
+        f.oif.getParamGlobal()->setSetPointIncrement(0.5);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        QCOMPARE(child<QDoubleSpinBox>(&window, "sbSetpoint")->value(), 0.5);
+        QVERIFY(log.containsPart("setpoint increment take from global param"));
+        child<QDoubleSpinBox>(&window, "sbSetpoint")->setValue(0.3);
+        pressOk(window);
+        QCOMPARE(sensor->getSetPointIncrement(), 0.3);
+        QCOMPARE(f.oif.getParamGlobal()->getSetPointIncrement(), 0.3);
+    }
+
+    // The week is written with ids and references together: a day whose id
+    // names no profile keeps neither, a dropped profile both.
+    void weekIdsAndReferencesAgree()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        const int id = f.addProfile("Work", {{QTime(6, 0), 20}});
+        sensor->setHeatingProfile(99, 0);
+        sensor->setCoolingProfile(99, 3);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        auto profile = f.profile(id);
+        window.getDayModel(2)->loadHeatingProfile(profile);
+        pressOk(window);
+        bool found = true;
+        QCOMPARE(sensor->getHeatingProfile(0), -1);
+        sensor->getHeatingListProfile(0, &found);
+        QVERIFY(!found);
+        QCOMPARE(sensor->getCoolingProfile(3), -1);
+        QCOMPARE(sensor->getHeatingProfile(2), id);
+        QCOMPARE(sensor->getHeatingListProfile(2, &found), profile);
+        QVERIFY(found);
+    }
+
+    void overlapQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << int(QDialog::Accepted) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << int(QDialog::Accepted) << false;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << int(QDialog::Rejected) << false;
+    }
+
+    // Heating above an overlapping cooling slot is asked about on OK.
+    void overlapQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(bool, saved);
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        auto heating = f.profile(f.addProfile("Warm", {{QTime(0, 0), 22}}));
+        auto cooling = f.profile(f.addProfile("Cool", {{QTime(0, 0), 20}}));
+        AnswerPrompts prompts;
+        prompts.answer = QMessageBox::StandardButton(answer);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        window.getDayModel(4)->loadHeatingProfile(heating);
+        window.getDayModel(4)->loadCoolingProfile(cooling);
+        child<QLineEdit>(&window, "editSensorSettingsIoName")->setText("Hall");
+        pressOk(window);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(window.result(), result);
+        QCOMPARE(sensor->getName() == "Hall", saved);
+        QCOMPARE(sensor->getHeatingProfile(4) == heating->getId(), saved);
+    }
+
+    // The close button asks; Yes saves and marks the installation, though the
+    // result stays Rejected.
+    void closeAnsweredYesSaves()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        f.oif.setModified(false);
+        AnswerPrompts prompts;
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        window.show();
+        child<QLineEdit>(&window, "editSensorSettingsIoName")->setText("Hall");
+        window.close();
+        QCOMPARE(prompts.asked, QStringList{"Do you want to save sensor modifications ?"});
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(sensor->getName(), QStringLiteral("Hall"));
+        QVERIFY(f.oif.isModified());
+    }
+
+    void slaveSensors()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *master = f.addSensor(0x701);
+        QTempIo *slave = f.addSensor(0x702);
+        {
+            MyTemperatureSensorWindow window(&f.oif, master, nullptr);
+            QCOMPARE(child<QStackedWidget>(&window, "stackedSlaveSensor")->currentIndex(), 0);
+        }
+        master->addSlave(MyTempSlaveItem(slave, true, false, false));
+        f.oif.setModified(false);
+        MyTemperatureSensorWindow window(&f.oif, master, nullptr);
+        auto *list = child<QListWidget>(&window, "listViewSlaveSensors");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), slave->getIoText(false, false, false));
+        window.cb_action_triggered_remove_all_slaves();
+        QCOMPARE(master->getNumberOfSlave(), 0);
+        QCOMPARE(child<QStackedWidget>(&window, "stackedSlaveSensor")->currentIndex(), 0);
+        QVERIFY(f.oif.isModified());
+    }
+
+    // With a mixed regulation link, a day without profiles is marked; without
+    // links nothing is.
+    void requiredProfilesAreMarked()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        {
+            MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+            QVERIFY(window.checkProfiles());
+        }
+        auto *link = new QRegulationLink(&f.oif, sensor, static_cast<QBaseIo *>(nullptr));
+        link->setAction(85);
+        sensor->addRegulationLink(link);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        QVERIFY(!window.checkProfiles());
+        QTabBar *tabs = child<QTabWidget>(&window, "tabViewDays")->tabBar();
+        QCOMPARE(tabs->tabToolTip(0), QStringLiteral("A heating profile is required !"));
+        QCOMPARE(tabs->tabTextColor(0), QColor("red"));
+    }
+
+    // The copy dialog writes the other days at once; the window's charts
+    // follow, also a day emptied of its cooling profile, so OK keeps the copy.
+    void copyDialogReloadsTheCopiedDays()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        const int warm = f.addProfile("Warm", {{QTime(0, 0), 19}});
+        const int cool = f.addProfile("Cool", {{QTime(0, 0), 26}});
+        sensor->setCoolingProfile(cool, 0);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        QCOMPARE(window.getDayModel(0)->getCoolingProfileId(), cool);
+        child<QTabWidget>(&window, "tabViewDays")->setCurrentIndex(2);
+        auto profile = f.profile(warm);
+        window.getDayModel(2)->loadHeatingProfile(profile);
+        QStringList opened;
+        window.setDialogRunner([&](QDialog *dialog) {
+            opened << dialog->metaObject()->className();
+            for (QRadioButton *button : dialog->findChildren<QRadioButton *>())
+                if (button->text() == "Selected sensor only")
+                    button->setChecked(true);
+            dialog->findChild<QPushButton *>("pushButtonOk")->click();
+            return dialog->result();
+        });
+        window.cb_action_triggered_copy();
+        QCOMPARE(opened, QStringList{"MyTemperatureProfileCopyDialog"});
+        QCOMPARE(window.getDayModel(0)->getHeatingProfileId(), warm);
+        QCOMPARE(window.getDayModel(0)->getCoolingProfileId(), -1);
+        QCOMPARE(window.getDayModel(5)->getHeatingProfileId(), -1);
+        pressOk(window);
+        QCOMPARE(sensor->getCoolingProfile(0), -1);
+        QCOMPARE(sensor->getHeatingProfile(4), warm);
+    }
+
+    // A profile drawn and saved in the profile window, dragged onto Monday's
+    // heating frame and accepted, is in the saved installation with its id
+    // and reference on Monday.
+    void drawnProfileSurvivesTheFile()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        f.oif.setModified(false);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        window.setDialogRunner([](QDialog *dialog) {
+            auto *editor = qobject_cast<MyTemperatureProfileWindow *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            editor->findChild<QAction *>("actionNew")->trigger();
+            auto *range = new MyTemperatureSeries(editor->getModel()->getChart());
+            range->setRect(QRectF(7.5, 21, 10, -41), false, true);
+            editor->getModel()->addSeries(range, false);
+            editor->findChild<QAction *>("actionSave")->trigger();
+            editor->accept();
+            return editor->result();
+        });
+        window.findChild<QAction *>("actionAdd_Modify")->trigger();
+        QVERIFY(f.oif.isModified());
+        QCOMPARE(f.oif.getGlobalData()->getTempProfileList().size(), 1);
+        const int id = f.oif.getGlobalData()->getTempProfileList().first()->getId();
+
+        auto *list = child<MyTemperatureSensorProfileView>(&window, "listViewProfile");
+        QCOMPARE(list->model()->rowCount(), 1);
+        auto *heatingFrame = child<MyTemperatureSensorFrame>(&window, "imgHeating");
+        list->setDragRunner([heatingFrame](MyTemperatureMimeData *payload) { heatingFrame->dropData(payload); });
+        window.show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(window.getDayModel(0)->getHeatingProfileId(), id);
+        QCOMPARE(list->model()->index(0, 0).data(Qt::DecorationRole).value<QColor>(), QColor(255, 0, 0));
+        pressOk(window);
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(MyOifFileReader(&f.oif).saveOifToDisk(buffer, "site.oif", false, true, false));
+        MyOifManager reread;
+        QBuffer input;
+        input.setData(buffer.data());
+        input.open(QIODevice::ReadOnly | QIODevice::Text);
+        QVERIFY(MyOifFileReader(&reread).openOif(input, "site.oif", false));
+        QTempIo *back = nullptr;
+        for (QBaseModule *module : reread.getModuleList())
+            for (int i = 0; i < module->getIoCount() && !back; ++i)
+                back = dynamic_cast<QTempIo *>(module->getIo(i));
+        QVERIFY(back);
+        QExplicitlySharedDataPointer<MyTempProfileItem> stored;
+        QVERIFY(reread.getGlobalData()->getTempProfileById(stored, back->getHeatingProfile(0)));
+        QCOMPARE(stored->getName(), QStringLiteral("Profile 1"));
+        bool found = false;
+        QCOMPARE(back->getHeatingListProfile(0, &found), stored);
+        QVERIFY(found);
+    }
+};
+
+QTEST_MAIN(TestMyTemperatureSensorWindow)
+#include "tst_mytemperaturesensorwindow.moc"
