@@ -457,28 +457,45 @@ private slots:
         QVERIFY(!opened.isModified());
     }
 
-    // The door locks of the door-station modules share the input's kind and
-    // index, so the file cannot name them: their parameters are not written
-    // rather than given to the input, and do not come back yet.
-    void doorLockParametersDoNotReachTheInput()
+    // The door locks of the video door stations are inputs the module does
+    // not give back among its inputs: the file names them past the inputs,
+    // so each keeps its own parameters and the inputs keep theirs.
+    void doorLocksKeepTheirOwnParameters_data()
     {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("doorLocks");
+        QTest::newRow("one door lock") << 58 << QList<int>{1};
+        QTest::newRow("two door locks") << 62 << QList<int>{2, 6};
+    }
+    void doorLocksKeepTheirOwnParameters()
+    {
+        QFETCH(int, code);
+        QFETCH(QList<int>, doorLocks);
         MyOifManager made;
         made.createSystemClocks(true);
-        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(62), 5, QVersionNumber(3, 0, 0)));
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 5, QVersionNumber(3, 0, 0)));
         QBaseModule *module = made.getModuleList().last();
-        QBaseIo *input = module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
-        QBaseIo *doorLock = module->getIo(2);
-        QVERIFY(input && doorLock && doorLock != input);
-        QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
-        input->setImgOkvo05(QStringLiteral("input.png"), 1);
-        doorLock->setImgOkvo05(QStringLiteral("lock.png"), 1);
+        const int inputs = module->getIoCountOfKind(QBaseIoDefs::TypeInputIo);
+        for (int k = 0; k < inputs; ++k)
+            module->getIoOfKind(QBaseIoDefs::TypeInputIo, k)->setImgOkvo05(QStringLiteral("input-%1.png").arg(k), 1);
+        for (int position : doorLocks) {
+            QBaseIo *doorLock = module->getIo(position);
+            QVERIFY(doorLock);
+            QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
+            doorLock->setImgOkvo05(QStringLiteral("lock-%1.png").arg(position), 1);
+        }
+        const QByteArray first = saveBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, saveBytes(made)));
+        QVERIFY(openBytes(opened, first));
         const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
         QVERIFY(back);
-        QCOMPARE(back->getIoOfKind(QBaseIoDefs::TypeInputIo, 0)->getImgOkvo05(1), QStringLiteral("input.png"));
-        QEXPECT_FAIL("", "a door lock's parameters have no record the reader can find", Continue);
-        QCOMPARE(back->getIo(2)->getImgOkvo05(1), QStringLiteral("lock.png"));
+        QCOMPARE(back->getIoCountOfKind(QBaseIoDefs::TypeInputIo), inputs);
+        for (int k = 0; k < inputs; ++k)
+            QCOMPARE(back->getIoOfKind(QBaseIoDefs::TypeInputIo, k)->getImgOkvo05(1),
+                     QStringLiteral("input-%1.png").arg(k));
+        for (int position : doorLocks)
+            QCOMPARE(back->getIo(position)->getImgOkvo05(1), QStringLiteral("lock-%1.png").arg(position));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
     }
 
     // A door station comes back as the station it was, with its device's

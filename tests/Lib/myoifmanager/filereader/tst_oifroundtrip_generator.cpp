@@ -68,18 +68,6 @@ void OifRoundTripGenerator::addRooms()
     }
 }
 
-namespace {
-bool namedByItsKind(const QBaseModule &module, const QBaseIo &io)
-{
-    const quint32 kind = quint32(io.getTypeIo());
-    for (int k = 0; k < module.getIoCountOfKind(kind); ++k) {
-        if (module.getIoOfKind(kind, k) == &io)
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void OifRoundTripGenerator::addModules()
 {
     QList<int> codes;
@@ -109,10 +97,8 @@ void OifRoundTripGenerator::addModules()
             m_iosByType[int(io->getTypeIo())] << io;
             if (m_rng.bounded(3u) == 0)
                 io->setRoom(pick(m_rooms));
-            // the touch screens' picture, one of the IO's versioned
-            // parameters, on the IOs the file can name by their kind (the
-            // door locks of the door-station modules cannot be named yet)
-            if (m_rng.bounded(2u) == 0 && namedByItsKind(*module, *io))
+            // the touch screens' picture, one of the IO's versioned parameters
+            if (m_rng.bounded(2u) == 0)
                 io->setImgOkvo05(QStringLiteral("io-%1.png").arg(m_rng.bounded(1000u)), 1);
         }
     }
