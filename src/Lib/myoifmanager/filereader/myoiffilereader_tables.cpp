@@ -159,9 +159,10 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
         return true;
     }
     QOv2TableRecord param(QByteArray(size, '\0'));
-    const bool filled = table == 41
-                            ? io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)
-                            : io->ov2_getParamTable(char(table), qintptr(&param), codec);
+    // Table 41 holds the LCD tiles' records and those of the pulse
+    // counters, which write theirs like any other table.
+    const bool filled = (table == 41 && io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)) ||
+                        io->ov2_getParamTable(char(table), qintptr(&param), codec);
     if (!filled) {
         OvBytes::putU8(record, kIoParamTable, 0);
         OvBytes::putLe16(record, kIoParam, 0);

@@ -21,6 +21,7 @@ private slots:
     void combinationReadsItsInputs();
     void validatingSetters();
     void paramStream();
+    void timeUnitSurvivesTheStream();
 };
 
 void TestQPulseIo::description_data()
@@ -179,6 +180,44 @@ void TestQPulseIo::paramStream()
     QDataStream empty(QByteArray{});
     io.deSerializeParam(empty);
     QVERIFY(log.containsPart(QStringLiteral("Unable to extract version of QPulseIo")));
+}
+
+// The time unit picked in the dialog is in no record of the file: the
+// parameter stream carries it, and a stream written without it still reads.
+void TestQPulseIo::timeUnitSurvivesTheStream()
+{
+    QPulseIo written(nullptr, 0);
+    QVERIFY(written.setTimeUnit(MyOvEnum::PulseHour));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        written.serializeParam(out);
+    }
+    QPulseIo read(nullptr, 0);
+    QDataStream in(bytes);
+    read.deSerializeParam(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.getTimeUnit(), int(MyOvEnum::PulseHour));
+
+    QPulseCombinationIo combination(nullptr, 3);
+    QVERIFY(combination.setTimeUnit(MyOvEnum::PulseGlobalOptimized));
+    QByteArray combined;
+    {
+        QDataStream out(&combined, QIODevice::WriteOnly);
+        combination.serializeParam(out);
+    }
+    QPulseCombinationIo combinationRead(nullptr, 3);
+    QDataStream combinedIn(combined);
+    combinationRead.deSerializeParam(combinedIn);
+    QCOMPARE(combinationRead.getTimeUnit(), int(MyOvEnum::PulseGlobalOptimized));
+
+    // the stream as it was before the time unit followed it
+    QPulseIo older(nullptr, 0);
+    QVERIFY(older.setTimeUnit(MyOvEnum::PulseDay));
+    QDataStream olderIn(bytes.left(bytes.size() - 4));
+    older.deSerializeParam(olderIn);
+    QCOMPARE(olderIn.status(), QDataStream::Ok);
+    QCOMPARE(older.getTimeUnit(), int(MyOvEnum::PulseDay));
 }
 
 QTEST_GUILESS_MAIN(TestQPulseIo)

@@ -17,6 +17,8 @@
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qpulsecombinationio.h"
+#include "IoObj/qpulseio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/mybaseanaloglink.h"
@@ -28,6 +30,7 @@
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mysceneitemdata.h"
@@ -495,6 +498,58 @@ private slots:
                      QStringLiteral("input-%1.png").arg(k));
         for (int position : doorLocks)
             QCOMPARE(back->getIo(position)->getImgOkvo05(1), QStringLiteral("lock-%1.png").arg(position));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // The pulse counters' record shares its table with the LCD tiles'; it
+    // is written as theirs is, and the time base picked in the dialog
+    // follows the parameter stream.
+    void pulseCountersKeepTheirSettings()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        // the add-module menu does not offer the pulse counter: it comes from a bus scan
+        const auto type = QBaseModuleDefs::ModuleType(61);
+        QBaseModule *module = QModuleClassTable::createModule(type, (quint32(type) << 24) | 3, QVersionNumber(3, 0, 0));
+        QVERIFY(module);
+        made.addModule(module);
+        auto *water = dynamic_cast<QPulseIo *>(module->getIo(0));
+        auto *gas = dynamic_cast<QPulseIo *>(module->getIo(2));
+        auto *combined = dynamic_cast<QPulseCombinationIo *>(module->getIo(3));
+        QVERIFY(water && gas && combined);
+        water->setPulseType(MyOvEnum::PulseWater);
+        water->setPulses(1000);
+        water->setAmount(1);
+        water->setUnit(QStringLiteral("m3"));
+        water->setCombinationSign(1);
+        water->setTimeUnit(MyOvEnum::PulseHour);
+        gas->setPulseType(MyOvEnum::PulseGas);
+        gas->setPulses(100);
+        gas->setAmount(3);
+        gas->setUnit(QStringLiteral("kWh"));
+        gas->setCombinationSign(2);
+        combined->setPulseType(MyOvEnum::PulseInputCombination);
+        combined->setTimeUnit(MyOvEnum::PulseDay);
+        const QByteArray first = saveBytes(made);
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
+        QVERIFY(back);
+        auto *waterBack = dynamic_cast<QPulseIo *>(back->getIo(0));
+        auto *gasBack = dynamic_cast<QPulseIo *>(back->getIo(2));
+        auto *combinedBack = dynamic_cast<QPulseCombinationIo *>(back->getIo(3));
+        QVERIFY(waterBack && gasBack && combinedBack);
+        QCOMPARE(waterBack->getPulseType(), int(MyOvEnum::PulseWater));
+        QCOMPARE(waterBack->getPulses(), quint16(1000));
+        QCOMPARE(waterBack->getAmount(), quint16(1));
+        QCOMPARE(waterBack->getUnit(), QStringLiteral("m3"));
+        QCOMPARE(waterBack->getTimeUnit(), int(MyOvEnum::PulseHour));
+        QCOMPARE(gasBack->getUnit(), QStringLiteral("kWh"));
+        QCOMPARE(gasBack->getCombinationSign(), 2);
+        QCOMPARE(combinedBack->getPulseType(), int(MyOvEnum::PulseInputCombination));
+        QCOMPARE(combinedBack->getTimeUnit(), int(MyOvEnum::PulseDay));
+        QCOMPARE(combinedBack->getMemberCount(), 2);
         QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
     }
 
