@@ -37,6 +37,7 @@
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
+#include "logcapture.h"
 
 namespace {
 
@@ -499,6 +500,34 @@ private slots:
         for (int position : doorLocks)
             QCOMPARE(back->getIo(position)->getImgOkvo05(1), QStringLiteral("lock-%1.png").arg(position));
         QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // Every module and IO with a parameter record has it written, whatever
+    // the record's layout: one the writer cannot fill takes the object's
+    // settings away from the file and from the master.
+    void everyParameterRecordIsWritten()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        quint32 number = 10;
+        for (int code = 1; code < 250; ++code) {
+            const auto type = QBaseModuleDefs::ModuleType(code);
+            if (!QModuleClassTable::hasModuleClass(type) ||
+                made.CreateModuleItem(type, ++number, QVersionNumber(3, 0, 0)))
+                continue;
+            // the models the add-module menu does not offer come from a bus scan
+            if (QBaseModule *scanned =
+                    QModuleClassTable::createModule(type, (quint32(code) << 24) | number, QVersionNumber(3, 0, 0)))
+                made.addModule(scanned);
+        }
+        LogCapture log;
+        QVERIFY(!saveBytes(made).isEmpty());
+        QStringList unwritten;
+        for (const QString &line : log.messages())
+            if (line.startsWith(QLatin1String("No parameter record written")))
+                unwritten << line;
+        unwritten.removeDuplicates();
+        QVERIFY2(unwritten.isEmpty(), qPrintable(unwritten.join(QLatin1Char('\n'))));
     }
 
     // The pulse counters' record shares its table with the LCD tiles'; it
