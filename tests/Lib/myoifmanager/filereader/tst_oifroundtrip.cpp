@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <QRandomGenerator>
 
 #include "tst_oifroundtrip_dump.h"
 #include "tst_oifroundtrip_generator.h"
@@ -17,6 +18,7 @@
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qpulsecombinationio.h"
 #include "IoObj/qpulseio.h"
 #include "IoObj/qvarobj.h"
@@ -30,9 +32,11 @@
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/qov2_tablemanager.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
@@ -502,6 +506,93 @@ private slots:
         QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
     }
 
+    // One module of every class of the table, those the add-module menu does
+    // not offer as a bus scan brings them.
+    static void addEveryModuleClass(MyOifManager &oif)
+    {
+        quint32 number = 10;
+        for (int code = 1; code < 250; ++code) {
+            const auto type = QBaseModuleDefs::ModuleType(code);
+            if (!QModuleClassTable::hasModuleClass(type) || oif.CreateModuleItem(type, ++number, QVersionNumber(3, 0, 0)))
+                continue;
+            if (QBaseModule *scanned =
+                    QModuleClassTable::createModule(type, (quint32(code) << 24) | number, QVersionNumber(3, 0, 0)))
+                oif.addModule(scanned);
+        }
+    }
+
+    // Whatever a parameter record of a module or an IO holds, once read it
+    // writes back as it reads: the records of a file are filled with seeded
+    // bytes through the reader's own entry points, then saved, opened and
+    // saved again.
+    void parameterRecordsReadBackAsWritten_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 11u, 4242u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void parameterRecordsReadBackAsWritten()
+    {
+        QFETCH(quint32, seed);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        addEveryModuleClass(made);
+        const QByteArray plain = saveBytes(made);
+        MyOifManager filled;
+        QBuffer buffer;
+        buffer.setData(plain);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        MyOifFileReader reader(&filled);
+        QVERIFY(reader.openOif(buffer, QStringLiteral("house.oif"), false));
+        const qOV2_TableManager &tables = reader.getTables();
+        QRandomGenerator rng(seed);
+        auto randomRecord = [&rng](int table) {
+            QByteArray bytes(qOV2_TableManager::GetStructSize(quint8(table)), '\0');
+            for (char &b : bytes)
+                b = char(rng.bounded(256u));
+            bytes[0] = 1;
+            return QOv2TableRecord(bytes);
+        };
+        for (QBaseModule *module : filled.getModuleList()) {
+            const int table = module->getParamTypeOv2();
+            if (table > 0 && table < 255 && qOV2_TableManager::GetStructSize(quint8(table)) > 0) {
+                QOv2TableRecord record = randomRecord(table);
+                // an LCD push button's screen record: byte 39 is the module's
+                // collection, and byte 50 says whether the screen block wrote
+                // it; a record of this program leaves it clear
+                if (table == 41)
+                    record.bytes()[50] = 0;
+                module->setParamFromStruct(char(table), qintptr(&record), tables.getTableVersion(quint8(table)),
+                                           tables.getCodec());
+            }
+            for (int k = 0; k < module->getIoCount(); ++k) {
+                QBaseIo *io = module->getIo(k);
+                const int ioTable = io ? io->getParamTableOv2() : 0;
+                if (ioTable <= 0 || ioTable >= 255 || qOV2_TableManager::GetStructSize(quint8(ioTable)) <= 0)
+                    continue;
+                QOv2TableRecord record = randomRecord(ioTable);
+                // a sensor's set-point step of at least 0.1, as its dialog
+                // sets it: opening gives a smaller one the installation's step
+                if (ioTable == 28 && dynamic_cast<QTempIo *>(io)) {
+                    record.bytes()[85] = 0;
+                    record.bytes()[86] = 0;
+                    record.bytes()[87] = 5;
+                }
+                io->ov2_setParamFromStruct(char(ioTable), qintptr(&record), tables.getCodec());
+            }
+        }
+        // as opening ends: the LCD push buttons rebuild their pages from their tiles
+        for (QBaseModule *module : filled.getModuleList())
+            if (auto *lcd = dynamic_cast<QHovizModule *>(module))
+                lcd->rebuildScreenLayout();
+        const QByteArray first = saveBytes(filled);
+        QVERIFY(!first.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        const QString differs = firstDifferingLine(first, saveBytes(opened));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
     // Every module and IO with a parameter record has it written, whatever
     // the record's layout: one the writer cannot fill takes the object's
     // settings away from the file and from the master.
@@ -509,17 +600,7 @@ private slots:
     {
         MyOifManager made;
         made.createSystemClocks(true);
-        quint32 number = 10;
-        for (int code = 1; code < 250; ++code) {
-            const auto type = QBaseModuleDefs::ModuleType(code);
-            if (!QModuleClassTable::hasModuleClass(type) ||
-                made.CreateModuleItem(type, ++number, QVersionNumber(3, 0, 0)))
-                continue;
-            // the models the add-module menu does not offer come from a bus scan
-            if (QBaseModule *scanned =
-                    QModuleClassTable::createModule(type, (quint32(code) << 24) | number, QVersionNumber(3, 0, 0)))
-                made.addModule(scanned);
-        }
+        addEveryModuleClass(made);
         LogCapture log;
         QVERIFY(!saveBytes(made).isEmpty());
         QStringList unwritten;
