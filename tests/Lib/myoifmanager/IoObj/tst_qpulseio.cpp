@@ -182,41 +182,44 @@ void TestQPulseIo::paramStream()
     QVERIFY(log.containsPart(QStringLiteral("Unable to extract version of QPulseIo")));
 }
 
+namespace {
+QByteArray paramStreamOf(QBaseIo &io)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    io.serializeParam(out);
+    return bytes;
+}
+
+QDataStream::Status readParamStream(QBaseIo &io, const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    io.deSerializeParam(in);
+    return in.status();
+}
+} // namespace
+
 // The time unit picked in the dialog is in no record of the file: the
 // parameter stream carries it, and a stream written without it still reads.
 void TestQPulseIo::timeUnitSurvivesTheStream()
 {
     QPulseIo written(nullptr, 0);
     QVERIFY(written.setTimeUnit(MyOvEnum::PulseHour));
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        written.serializeParam(out);
-    }
+    const QByteArray bytes = paramStreamOf(written);
     QPulseIo read(nullptr, 0);
-    QDataStream in(bytes);
-    read.deSerializeParam(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readParamStream(read, bytes), QDataStream::Ok);
     QCOMPARE(read.getTimeUnit(), int(MyOvEnum::PulseHour));
 
     QPulseCombinationIo combination(nullptr, 3);
     QVERIFY(combination.setTimeUnit(MyOvEnum::PulseGlobalOptimized));
-    QByteArray combined;
-    {
-        QDataStream out(&combined, QIODevice::WriteOnly);
-        combination.serializeParam(out);
-    }
     QPulseCombinationIo combinationRead(nullptr, 3);
-    QDataStream combinedIn(combined);
-    combinationRead.deSerializeParam(combinedIn);
+    QCOMPARE(readParamStream(combinationRead, paramStreamOf(combination)), QDataStream::Ok);
     QCOMPARE(combinationRead.getTimeUnit(), int(MyOvEnum::PulseGlobalOptimized));
 
     // the stream as it was before the time unit followed it
     QPulseIo older(nullptr, 0);
     QVERIFY(older.setTimeUnit(MyOvEnum::PulseDay));
-    QDataStream olderIn(bytes.left(bytes.size() - 4));
-    older.deSerializeParam(olderIn);
-    QCOMPARE(olderIn.status(), QDataStream::Ok);
+    QCOMPARE(readParamStream(older, bytes.left(bytes.size() - 4)), QDataStream::Ok);
     QCOMPARE(older.getTimeUnit(), int(MyOvEnum::PulseDay));
 }
 
