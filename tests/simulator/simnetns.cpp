@@ -1,5 +1,6 @@
 #include "simnetns.h"
 
+#include <QDebug>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>

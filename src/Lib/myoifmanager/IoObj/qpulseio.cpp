@@ -130,17 +130,28 @@ MyCondition::ConditionResult MyPulseSettingsIo::isStatusMatches(MyCondition::Enu
     return MyCondition::CondUnknown;
 }
 
+// The time unit chosen in the dialog has no place in the table 41 record:
+// it follows the base stream, where a reader of the plain stream stops
+// before it and a stream written without it simply ends.
 QDataStream &MyPulseSettingsIo::serializeParam(QDataStream &s)
 {
     MyIoParamStream::writeVersion(s);
-    return QBaseIo::serializeParam(s);
+    QBaseIo::serializeParam(s);
+    return s << qint32(m_settings.timeUnit);
 }
 
 QDataStream &MyPulseSettingsIo::deSerializeParam(QDataStream &s)
 {
     if (!MyIoParamStream::readVersion(s, m_className, getNameAndStatus(false)))
         return s;
-    return QBaseIo::deSerializeParam(s);
+    QBaseIo::deSerializeParam(s);
+    if (s.status() != QDataStream::Ok || s.atEnd())
+        return s;
+    qint32 unit = 0;
+    s >> unit;
+    if (s.status() == QDataStream::Ok)
+        m_settings.timeUnit = unit;
+    return s;
 }
 
 QPulseIo::QPulseIo(QBaseModule *module, quint8 index)

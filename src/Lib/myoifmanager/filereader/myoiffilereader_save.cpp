@@ -23,6 +23,7 @@
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
+#include "filereader/myoifionumbers.h"
 #include "filereader/myoifqtdatarecords.h"
 #include "filereader/myoifroomnumbers.h"
 #include "globalclass/mycardaccessitem.h"
@@ -67,24 +68,6 @@ MyParamNgForOif paramRecord(quint32 serial, int ioType, int ioOffset, const QByt
     r.setIoOffset(ioOffset);
     r.setData(data);
     return r;
-}
-
-// The index by which the reader finds the IO again among its module's IOs of
-// its kind. Some modules answer -1 for an IO they hold; their IO is then
-// named by its place in the module's list of that kind. -1 when the module
-// cannot give the IO back at all.
-int indexAmongItsKind(const QBaseModule &module, const QBaseIo &io)
-{
-    const quint32 kind = quint32(io.getTypeIo());
-    const int index = module.getIoTypeIndex(&io);
-    if (index >= 0 && module.getIoOfKind(kind, index) == &io)
-        return index;
-    const int count = module.getIoCountOfKind(kind);
-    for (int k = 0; k < count; ++k) {
-        if (module.getIoOfKind(kind, k) == &io)
-            return k;
-    }
-    return -1;
 }
 
 // The record that carries a touch screen's parameters.
@@ -208,7 +191,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
             if (io->getTypeIo() == 11)
                 continue;
-            const int index = indexAmongItsKind(*module, *io);
+            const int index = MyOifIoNumbers::numberOf(*module, *io);
             if (index < 0) {
                 qWarning() << "saveOifToDisk" << "The parameters of an IO its module cannot find are not written"
                            << io->getName();

@@ -127,6 +127,7 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
     if (!filled) {
         // Index 0 of the table may be another object's record: the module is
         // written without a parameter record rather than pointing at it.
+        qWarning().noquote() << "No parameter record written for" << module->getName() << "in table" << table;
         OvBytes::putU8(record, kModuleParamTable, 0);
         OvBytes::putLe16(record, kModuleParam, 0);
         return true;
@@ -159,10 +160,12 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
         return true;
     }
     QOv2TableRecord param(QByteArray(size, '\0'));
-    const bool filled = table == 41
-                            ? io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)
-                            : io->ov2_getParamTable(char(table), qintptr(&param), codec);
+    // Table 41 holds the LCD tiles' records and those of the pulse
+    // counters, which write theirs like any other table.
+    const bool filled = (table == 41 && io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)) ||
+                        io->ov2_getParamTable(char(table), qintptr(&param), codec);
     if (!filled) {
+        qWarning().noquote() << "No parameter record written for" << io->getName() << "in table" << table;
         OvBytes::putU8(record, kIoParamTable, 0);
         OvBytes::putLe16(record, kIoParam, 0);
         return true;

@@ -1,6 +1,7 @@
 // Read direction: the model readers that build modules, IOs, virtual objects,
 // links and layouts from the OV2 tables, called by buildModel.
 #include "filereader/myoiffilereader.h"
+#include "filereader/myoifionumbers.h"
 #include "filereader/myoifroomnumbers.h"
 #include "filereader/ovtable.h"
 
@@ -269,11 +270,7 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         }
         if (!ios)
             continue;
-        QBaseIo *io = module->getIoOfKind(quint32(record.getIoType()), record.getIoOffset());
-        // Older saves named the IO of some modules by -1; when the module has
-        // one IO of that kind, it is that one.
-        if (!io && record.getIoOffset() == -1 && module->getIoCountOfKind(quint32(record.getIoType())) == 1)
-            io = module->getIoOfKind(quint32(record.getIoType()), 0);
+        QBaseIo *io = MyOifIoNumbers::ioOf(*module, quint32(record.getIoType()), record.getIoOffset());
         if (!io) {
             qWarning().noquote() << "IO not found with type" << record.getIoType() << "at offset"
                                  << record.getIoOffset() << "from module" << module->getModuleDescription(true, false);

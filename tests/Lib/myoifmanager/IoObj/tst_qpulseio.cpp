@@ -21,6 +21,7 @@ private slots:
     void combinationReadsItsInputs();
     void validatingSetters();
     void paramStream();
+    void timeUnitSurvivesTheStream();
 };
 
 void TestQPulseIo::description_data()
@@ -179,6 +180,47 @@ void TestQPulseIo::paramStream()
     QDataStream empty(QByteArray{});
     io.deSerializeParam(empty);
     QVERIFY(log.containsPart(QStringLiteral("Unable to extract version of QPulseIo")));
+}
+
+namespace {
+QByteArray paramStreamOf(QBaseIo &io)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    io.serializeParam(out);
+    return bytes;
+}
+
+QDataStream::Status readParamStream(QBaseIo &io, const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    io.deSerializeParam(in);
+    return in.status();
+}
+} // namespace
+
+// The time unit picked in the dialog is in no record of the file: the
+// parameter stream carries it, and a stream written without it still reads.
+void TestQPulseIo::timeUnitSurvivesTheStream()
+{
+    QPulseIo written(nullptr, 0);
+    QVERIFY(written.setTimeUnit(MyOvEnum::PulseHour));
+    const QByteArray bytes = paramStreamOf(written);
+    QPulseIo read(nullptr, 0);
+    QCOMPARE(readParamStream(read, bytes), QDataStream::Ok);
+    QCOMPARE(read.getTimeUnit(), int(MyOvEnum::PulseHour));
+
+    QPulseCombinationIo combination(nullptr, 3);
+    QVERIFY(combination.setTimeUnit(MyOvEnum::PulseGlobalOptimized));
+    QPulseCombinationIo combinationRead(nullptr, 3);
+    QCOMPARE(readParamStream(combinationRead, paramStreamOf(combination)), QDataStream::Ok);
+    QCOMPARE(combinationRead.getTimeUnit(), int(MyOvEnum::PulseGlobalOptimized));
+
+    // the stream as it was before the time unit followed it
+    QPulseIo older(nullptr, 0);
+    QVERIFY(older.setTimeUnit(MyOvEnum::PulseDay));
+    QCOMPARE(readParamStream(older, bytes.left(bytes.size() - 4)), QDataStream::Ok);
+    QCOMPARE(older.getTimeUnit(), int(MyOvEnum::PulseDay));
 }
 
 QTEST_GUILESS_MAIN(TestQPulseIo)

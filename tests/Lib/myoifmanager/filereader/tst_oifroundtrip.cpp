@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <QRandomGenerator>
 
 #include "tst_oifroundtrip_dump.h"
 #include "tst_oifroundtrip_generator.h"
@@ -17,6 +18,9 @@
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qpulsecombinationio.h"
+#include "IoObj/qpulseio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/mybaseanaloglink.h"
@@ -28,12 +32,16 @@
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/qov2_tablemanager.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
+#include "logcapture.h"
 
 namespace {
 
@@ -457,28 +465,202 @@ private slots:
         QVERIFY(!opened.isModified());
     }
 
-    // The door locks of the door-station modules share the input's kind and
-    // index, so the file cannot name them: their parameters are not written
-    // rather than given to the input, and do not come back yet.
-    void doorLockParametersDoNotReachTheInput()
+    // The door locks of the video door stations are inputs the module does
+    // not give back among its inputs: the file names them past the inputs,
+    // so each keeps its own parameters and the inputs keep theirs.
+    void doorLocksKeepTheirOwnParameters_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("doorLocks");
+        QTest::newRow("one door lock") << 58 << QList<int>{1};
+        QTest::newRow("two door locks") << 62 << QList<int>{2, 6};
+    }
+    void doorLocksKeepTheirOwnParameters()
+    {
+        QFETCH(int, code);
+        QFETCH(QList<int>, doorLocks);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 5, QVersionNumber(3, 0, 0)));
+        QBaseModule *module = made.getModuleList().last();
+        const int inputs = module->getIoCountOfKind(QBaseIoDefs::TypeInputIo);
+        for (int k = 0; k < inputs; ++k)
+            module->getIoOfKind(QBaseIoDefs::TypeInputIo, k)->setImgOkvo05(QStringLiteral("input-%1.png").arg(k), 1);
+        for (int position : doorLocks) {
+            QBaseIo *doorLock = module->getIo(position);
+            QVERIFY(doorLock);
+            QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
+            doorLock->setImgOkvo05(QStringLiteral("lock-%1.png").arg(position), 1);
+        }
+        const QByteArray first = saveBytes(made);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
+        QVERIFY(back);
+        QCOMPARE(back->getIoCountOfKind(QBaseIoDefs::TypeInputIo), inputs);
+        for (int k = 0; k < inputs; ++k)
+            QCOMPARE(back->getIoOfKind(QBaseIoDefs::TypeInputIo, k)->getImgOkvo05(1),
+                     QStringLiteral("input-%1.png").arg(k));
+        for (int position : doorLocks)
+            QCOMPARE(back->getIo(position)->getImgOkvo05(1), QStringLiteral("lock-%1.png").arg(position));
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+    }
+
+    // One module of every class of the table, those the add-module menu does
+    // not offer as a bus scan brings them.
+    static void addEveryModuleClass(MyOifManager &oif)
+    {
+        quint32 number = 10;
+        for (int code = 1; code < 250; ++code) {
+            const auto type = QBaseModuleDefs::ModuleType(code);
+            if (!QModuleClassTable::hasModuleClass(type) || oif.CreateModuleItem(type, ++number, QVersionNumber(3, 0, 0)))
+                continue;
+            if (QBaseModule *scanned =
+                    QModuleClassTable::createModule(type, (quint32(code) << 24) | number, QVersionNumber(3, 0, 0)))
+                oif.addModule(scanned);
+        }
+    }
+
+    // Whatever a parameter record of a module or an IO holds, once read it
+    // writes back as it reads: the records of a file are filled with seeded
+    // bytes through the reader's own entry points, then saved, opened and
+    // saved again.
+    void parameterRecordsReadBackAsWritten_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 11u, 4242u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void parameterRecordsReadBackAsWritten()
+    {
+        QFETCH(quint32, seed);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        addEveryModuleClass(made);
+        const QByteArray plain = saveBytes(made);
+        MyOifManager filled;
+        QBuffer buffer;
+        buffer.setData(plain);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        MyOifFileReader reader(&filled);
+        QVERIFY(reader.openOif(buffer, QStringLiteral("house.oif"), false));
+        const qOV2_TableManager &tables = reader.getTables();
+        QRandomGenerator rng(seed);
+        auto randomRecord = [&rng](int table) {
+            QByteArray bytes(qOV2_TableManager::GetStructSize(quint8(table)), '\0');
+            for (char &b : bytes)
+                b = char(rng.bounded(256u));
+            bytes[0] = 1;
+            return QOv2TableRecord(bytes);
+        };
+        for (QBaseModule *module : filled.getModuleList()) {
+            const int table = module->getParamTypeOv2();
+            if (table > 0 && table < 255 && qOV2_TableManager::GetStructSize(quint8(table)) > 0) {
+                QOv2TableRecord record = randomRecord(table);
+                // an LCD push button's screen record: byte 39 is the module's
+                // collection, and byte 50 says whether the screen block wrote
+                // it; a record of this program leaves it clear
+                if (table == 41)
+                    record.bytes()[50] = 0;
+                module->setParamFromStruct(char(table), qintptr(&record), tables.getTableVersion(quint8(table)),
+                                           tables.getCodec());
+            }
+            for (int k = 0; k < module->getIoCount(); ++k) {
+                QBaseIo *io = module->getIo(k);
+                const int ioTable = io ? io->getParamTableOv2() : 0;
+                if (ioTable <= 0 || ioTable >= 255 || qOV2_TableManager::GetStructSize(quint8(ioTable)) <= 0)
+                    continue;
+                QOv2TableRecord record = randomRecord(ioTable);
+                // a sensor's set-point step of at least 0.1, as its dialog
+                // sets it: opening gives a smaller one the installation's step
+                if (ioTable == 28 && dynamic_cast<QTempIo *>(io)) {
+                    record.bytes()[85] = 0;
+                    record.bytes()[86] = 0;
+                    record.bytes()[87] = 5;
+                }
+                io->ov2_setParamFromStruct(char(ioTable), qintptr(&record), tables.getCodec());
+            }
+        }
+        // as opening ends: the LCD push buttons rebuild their pages from their tiles
+        for (QBaseModule *module : filled.getModuleList())
+            if (auto *lcd = dynamic_cast<QHovizModule *>(module))
+                lcd->rebuildScreenLayout();
+        const QByteArray first = saveBytes(filled);
+        QVERIFY(!first.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, first));
+        const QString differs = firstDifferingLine(first, saveBytes(opened));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // Every module and IO with a parameter record has it written, whatever
+    // the record's layout: one the writer cannot fill takes the object's
+    // settings away from the file and from the master.
+    void everyParameterRecordIsWritten()
     {
         MyOifManager made;
         made.createSystemClocks(true);
-        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(62), 5, QVersionNumber(3, 0, 0)));
-        QBaseModule *module = made.getModuleList().last();
-        QBaseIo *input = module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
-        QBaseIo *doorLock = module->getIo(2);
-        QVERIFY(input && doorLock && doorLock != input);
-        QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
-        input->setImgOkvo05(QStringLiteral("input.png"), 1);
-        doorLock->setImgOkvo05(QStringLiteral("lock.png"), 1);
+        addEveryModuleClass(made);
+        LogCapture log;
+        QVERIFY(!saveBytes(made).isEmpty());
+        QStringList unwritten;
+        for (const QString &line : log.messages())
+            if (line.startsWith(QLatin1String("No parameter record written")))
+                unwritten << line;
+        unwritten.removeDuplicates();
+        QVERIFY2(unwritten.isEmpty(), qPrintable(unwritten.join(QLatin1Char('\n'))));
+    }
+
+    // The pulse counters' record shares its table with the LCD tiles'; it
+    // is written as theirs is, and the time base picked in the dialog
+    // follows the parameter stream.
+    void pulseCountersKeepTheirSettings()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        // the add-module menu does not offer the pulse counter: it comes from a bus scan
+        const auto type = QBaseModuleDefs::ModuleType(61);
+        QBaseModule *module = QModuleClassTable::createModule(type, (quint32(type) << 24) | 3, QVersionNumber(3, 0, 0));
+        QVERIFY(module);
+        made.addModule(module);
+        auto *water = dynamic_cast<QPulseIo *>(module->getIo(0));
+        auto *gas = dynamic_cast<QPulseIo *>(module->getIo(2));
+        auto *combined = dynamic_cast<QPulseCombinationIo *>(module->getIo(3));
+        QVERIFY(water && gas && combined);
+        water->setPulseType(MyOvEnum::PulseWater);
+        water->setPulses(1000);
+        water->setAmount(1);
+        water->setUnit(QStringLiteral("m3"));
+        water->setCombinationSign(1);
+        water->setTimeUnit(MyOvEnum::PulseHour);
+        gas->setPulseType(MyOvEnum::PulseGas);
+        gas->setPulses(100);
+        gas->setAmount(3);
+        gas->setUnit(QStringLiteral("kWh"));
+        gas->setCombinationSign(2);
+        combined->setPulseType(MyOvEnum::PulseInputCombination);
+        combined->setTimeUnit(MyOvEnum::PulseDay);
+        const QByteArray first = saveBytes(made);
+
         MyOifManager opened;
-        QVERIFY(openBytes(opened, saveBytes(made)));
+        QVERIFY(openBytes(opened, first));
         const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
         QVERIFY(back);
-        QCOMPARE(back->getIoOfKind(QBaseIoDefs::TypeInputIo, 0)->getImgOkvo05(1), QStringLiteral("input.png"));
-        QEXPECT_FAIL("", "a door lock's parameters have no record the reader can find", Continue);
-        QCOMPARE(back->getIo(2)->getImgOkvo05(1), QStringLiteral("lock.png"));
+        auto *waterBack = dynamic_cast<QPulseIo *>(back->getIo(0));
+        auto *gasBack = dynamic_cast<QPulseIo *>(back->getIo(2));
+        auto *combinedBack = dynamic_cast<QPulseCombinationIo *>(back->getIo(3));
+        QVERIFY(waterBack && gasBack && combinedBack);
+        QCOMPARE(waterBack->getPulseType(), int(MyOvEnum::PulseWater));
+        QCOMPARE(waterBack->getPulses(), quint16(1000));
+        QCOMPARE(waterBack->getAmount(), quint16(1));
+        QCOMPARE(waterBack->getUnit(), QStringLiteral("m3"));
+        QCOMPARE(waterBack->getTimeUnit(), int(MyOvEnum::PulseHour));
+        QCOMPARE(gasBack->getUnit(), QStringLiteral("kWh"));
+        QCOMPARE(gasBack->getCombinationSign(), 2);
+        QCOMPARE(combinedBack->getPulseType(), int(MyOvEnum::PulseInputCombination));
+        QCOMPARE(combinedBack->getTimeUnit(), int(MyOvEnum::PulseDay));
+        QCOMPARE(combinedBack->getMemberCount(), 2);
+        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
     }
 
     // A door station comes back as the station it was, with its device's

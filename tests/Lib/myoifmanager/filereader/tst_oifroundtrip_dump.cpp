@@ -14,6 +14,7 @@
 #include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qpulseio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
@@ -217,6 +218,15 @@ private:
                 codes << (code ? code->getName() : QStringLiteral("(none)"));
             m_lines << QStringLiteral("    ir codes ") + codes.join(QLatin1Char('|'));
         }
+        if (auto *pulse = dynamic_cast<MyPulseSettingsIo *>(i))
+            m_lines << QStringLiteral("    pulses type %1 sign %2 %3 per %4 %5 time unit %6 option %7")
+                           .arg(pulse->getPulseType())
+                           .arg(pulse->getCombinationSign())
+                           .arg(pulse->getPulses())
+                           .arg(pulse->getAmount())
+                           .arg(pulse->getUnit())
+                           .arg(pulse->getTimeUnit())
+                           .arg(pulse->getOptionByte());
         links(i->getLinkList());
         if (auto *sensor = dynamic_cast<QTempIo *>(i)) {
             for (const QRegulationLink *r : sensor->getRegulationLinkList()) {

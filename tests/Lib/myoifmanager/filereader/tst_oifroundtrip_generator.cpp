@@ -12,6 +12,7 @@
 #include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qpulseio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
@@ -22,6 +23,7 @@
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "globalclass/mycodeirclass.h"
 #include "globalclass/myfunctionclass.h"
@@ -68,24 +70,11 @@ void OifRoundTripGenerator::addRooms()
     }
 }
 
-namespace {
-bool namedByItsKind(const QBaseModule &module, const QBaseIo &io)
-{
-    const quint32 kind = quint32(io.getTypeIo());
-    for (int k = 0; k < module.getIoCountOfKind(kind); ++k) {
-        if (module.getIoOfKind(kind, k) == &io)
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void OifRoundTripGenerator::addModules()
 {
     QList<int> codes;
     for (int code = 1; code < 250; ++code) {
-        MyOifManager scratch;
-        if (scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0)))
+        if (QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
             codes << code;
     }
     // every code once, in a seeded order, a few twice
@@ -96,8 +85,22 @@ void OifRoundTripGenerator::addModules()
         codes << codes.at(int(m_rng.bounded(quint32(distinct))));
     quint32 number = 100;
     for (int code : codes) {
-        if (!m_oif.CreateModuleItem(QBaseModuleDefs::ModuleType(code), ++number, QVersionNumber(3, 0, 0)))
-            continue;
+        const auto type = QBaseModuleDefs::ModuleType(code);
+        if (!m_oif.CreateModuleItem(type, ++number, QVersionNumber(3, 0, 0))) {
+            // a model the add-module menu does not offer comes from a bus scan
+            QBaseModule *scanned = QModuleClassTable::createModule(type, (quint32(code) << 24) | number,
+                                                                   QVersionNumber(3, 0, 0));
+            if (!scanned)
+                continue;
+            m_oif.addModule(scanned);
+            // found on the bus of the installation's first master
+            for (QBaseModule *master : m_oif.getModuleList()) {
+                if (master != scanned && m_oif.getMasterModuleHash().contains(master->getSerial())) {
+                    scanned->setParentModule(master);
+                    break;
+                }
+            }
+        }
         QBaseModule *module = m_oif.getModuleList().last();
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIo(k);
@@ -109,11 +112,18 @@ void OifRoundTripGenerator::addModules()
             m_iosByType[int(io->getTypeIo())] << io;
             if (m_rng.bounded(3u) == 0)
                 io->setRoom(pick(m_rooms));
-            // the touch screens' picture, one of the IO's versioned
-            // parameters, on the IOs the file can name by their kind (the
-            // door locks of the door-station modules cannot be named yet)
-            if (m_rng.bounded(2u) == 0 && namedByItsKind(*module, *io))
+            // the touch screens' picture, one of the IO's versioned parameters
+            if (m_rng.bounded(2u) == 0)
                 io->setImgOkvo05(QStringLiteral("io-%1.png").arg(m_rng.bounded(1000u)), 1);
+            // what the pulse counters' dialog sets: the metered quantity, its
+            // scale and unit, and the time base
+            if (auto *pulse = dynamic_cast<MyPulseSettingsIo *>(io)) {
+                pulse->setPulseType(int(m_rng.bounded(2u, 7u)));
+                pulse->setPulses(quint16(m_rng.bounded(1u, 5000u)));
+                pulse->setAmount(quint16(m_rng.bounded(1u, 100u)));
+                pulse->setUnit(QStringLiteral("u%1").arg(m_rng.bounded(100u)));
+                pulse->setTimeUnit(int(m_rng.bounded(1u, 4u)));
+            }
         }
     }
 }
