@@ -3,6 +3,7 @@
 
 #include "myframeconstants.h"
 #include "myframedecenum.h"
+#include "myframelogmask.h"
 #include "ohuv02steps.h"
 
 using namespace Ohuv02Steps;
@@ -57,6 +58,8 @@ private slots:
     void accountsAreReadInTurn();
     void accountAnswersThatBreakTheRead();
     void answerValues();
+    void accountFramesAreMaskedInTheLog_data();
+    void accountFramesAreMaskedInTheLog();
 };
 
 void TestOhuv02Steps::requests_data()
@@ -343,6 +346,38 @@ void TestOhuv02Steps::answerValues()
     QCOMPARE(pilota.text, QStringLiteral("Enabled"));
     QCOMPARE(program.text, QStringLiteral("Disabled"));
     QCOMPARE(program.icon, QStringLiteral(":/Icons/NoXRed"));
+}
+
+void TestOhuv02Steps::accountFramesAreMaskedInTheLog_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("clear");
+    QTest::newRow("add or edit") << 33 << 1;
+    QTest::newRow("remove") << 36 << 1;
+    QTest::newRow("list answer") << 15 << 3;
+}
+
+void TestOhuv02Steps::accountFramesAreMaskedInTheLog()
+{
+    QFETCH(int, step);
+    QFETCH(int, clear);
+    QByteArray data;
+    if (step == 15) {
+        data = accountAnswer(3, 1, compressedAccount(account(QStringLiteral("alice"), 3)));
+    } else {
+        RequestContext c;
+        c.account = account(QStringLiteral("alice"), 3);
+        Request r;
+        QVERIFY(request(step, c, r));
+        data = r.data;
+    }
+    MyFrameDec frame;
+    frame.buildFrame(1, 0, 0x18, 0x40, MyFrameDecEnum::TXRX_ADDRESSED, MyFrameDecEnum::TXRX_ADDRESSED, 0x52000005, 0,
+                     MyFrameDecEnum::COETH, data);
+    QVERIFY(MyFrameLogMask::isSecret(frame));
+    const QByteArray masked = MyFrameLogMask::masked(frame).getData();
+    QCOMPARE(masked.left(clear), data.left(clear));
+    QCOMPARE(masked.mid(clear), QByteArray(data.size() - clear, '*'));
 }
 
 QTEST_GUILESS_MAIN(TestOhuv02Steps)
