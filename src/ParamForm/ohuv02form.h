@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <functional>
 
 #include "ParamObj/myparamojyw.h"
 #include "containers/myaceitem.h"
@@ -46,6 +47,9 @@ class ohuv02form : public QDialog
 {
     Q_OBJECT
 public:
+    // The editor of one account, built in code; tests reach it through this hook.
+    static void setAccountEditorHook(const std::function<void(QDialog *)> &hook);
+
     ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc *com, MyOifManager *oif, QBaseIo *io);
     ~ohuv02form() override;
 
@@ -79,6 +83,9 @@ private slots:
     void on_buttonBoxCloud_helpRequested();
     void on_pbClearCardLog_clicked();
     void on_pbOvGwUpgrade_clicked();
+    void on_pbAddAccount_clicked();
+    void on_pbEditAccount_clicked();
+    void on_pbRemoveAccount_clicked();
 
 private:
     // construction (ohuv02form.cpp)
@@ -109,6 +116,14 @@ private:
     bool treatRecordAnswer(const MyFrameDec &frame);
     bool treatWriteAnswer(const MyFrameDec &frame);
     void fillAccountsTable();
+
+    // accounts (ohuv02form_accounts.cpp)
+    bool editAccount(QString &user, QString &password, qint32 &flags, bool lockProgramAccess);
+    int adminCount() const;
+    void queueAccountRequest(int entry, const MyAceItem &record);
+    bool takeAccountRequest();
+    bool isLinkEncrypted() const;
+    bool mayAccountsTravel();
     bool isVersionAtLeast(const QVersionNumber &threshold) const;
 
     Ui::ohuv02form *ui;
@@ -136,6 +151,10 @@ private:
     int m_accountCount = 0;
     int m_accountIndex = 0;
     MyAceItem m_accountRecord;
+    // one record per confirmed add, edit or remove, sent in order
+    QList<QPair<int, MyAceItem>> m_accountRequests;
+    // over a link that is not encrypted accounts travel only once agreed: 0 not asked, 1 yes, -1 no
+    int m_plainLinkAgreed = 0;
     quint16 m_appServicePort = 0;
     quint16 m_programServicePort = 0;
     QPointer<QMessageBox> m_infoBox;

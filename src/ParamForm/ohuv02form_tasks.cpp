@@ -126,7 +126,8 @@ int ohuv02form::getNextTaskIndex(const int &step) const
     c.version = m_module->getVersion();
     c.accountsEmpty = m_accounts.isEmpty();
     // while the page is disabled the master would not answer anyway
-    c.passwordsPageUsable = ui->tabWidget->indexOf(ui->tabPasswords) != -1 && ui->tabPasswords->isEnabled();
+    c.passwordsPageUsable = ui->tabWidget->indexOf(ui->tabPasswords) != -1 && ui->tabPasswords->isEnabled()
+        && (isLinkEncrypted() || m_plainLinkAgreed == 1);
     c.cardLogEmpty = m_cardLog.isEmpty();
     c.accessIoCount = m_module->getIoCountOfKind(40);
     return nextStep(step, c);
@@ -178,6 +179,16 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         if (m_taskStep == StatusRead) {
             m_accountCount = 0;
             m_accountIndex = 0;
+            // the account list crosses the link as the master keeps it
+            if (m_accounts.isEmpty() && ui->tabPasswords->isEnabled() && !isLinkEncrypted())
+                mayAccountsTravel();
+        } else if (m_taskStep == WriteAccount || m_taskStep == RemoveAccount) {
+            const int kind = m_accountRequests.isEmpty() ? m_taskStep : m_accountRequests.first().first;
+            if (!takeAccountRequest()) {
+                invokeEnd(MyTreatComPc::TaskAborted);
+                return;
+            }
+            m_taskStep = kind;
         }
         connectEngine();
         m_taskStep = getNextTaskIndex(m_taskStep);
@@ -250,6 +261,9 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
         cb_closeDialog(m_param.getEthCfg());
         return;
     }
+    // the next account change waits behind the read its answer queued
+    if (!m_accountRequests.isEmpty())
+        addPendingStep(m_accountRequests.first().first);
     if (!m_pendingSteps.isEmpty())
         QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }

@@ -13,6 +13,7 @@
 #include "myipstatuswidget.h"
 #include "ohuv02form.h"
 #include "paramformfixture.h"
+#include "simcertificates.h"
 #include "tst_ohuv02form_device.h"
 
 namespace {
@@ -59,10 +60,12 @@ public:
         f.oif().getParamGlobal()->getNtpInfo().setEnabled(false);
         f.oif().setModified(false);
     }
+    enum Link { Offline, Udp, Wss };
     // Opens the dialog and waits for its first status read to end.
-    bool open(bool connected = true)
+    bool open(Link link = Wss)
     {
-        if (!module || (connected && !f.connect()))
+        const bool connected = link != Offline;
+        if (!module || (link == Udp && !f.connect()) || (link == Wss && !connectWss()))
             return false;
         dialog.reset(new ohuv02form(nullptr, module, f.engine(), &f.oif(), nullptr));
         if (!connected)
@@ -71,6 +74,21 @@ public:
             && QTest::qWaitFor([this] { return dialog->taskStep() == 0; }, 15000);
     }
     ohuv02form &d() { return *dialog; }
+    bool connectWss()
+    {
+        f.master().setLoginMode(MasterSimulator::LoginNone);
+        if (!f.master().startWebSocket(true, certificates().serverCertificate(), certificates().serverKey()))
+            return false;
+        if (!f.engine()->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(f.master().webSocketPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+    static SimCertificates &certificates()
+    {
+        static SimCertificates certs;
+        return certs;
+    }
 
     ParamFormFixture f;
     MyBaseHuvNgModule *module = nullptr;
@@ -111,6 +129,8 @@ private slots:
 void TestOhuv02Form::initTestCase()
 {
     qputenv("TZ", "Etc/UTC");
+    QVERIFY2(Master::certificates().generate(), qPrintable(Master::certificates().errorString()));
+    MyOvFtdi::setCaCertificates({Master::certificates().caCertificate()});
 }
 
 void TestOhuv02Form::openingOffline()
@@ -120,7 +140,7 @@ void TestOhuv02Form::openingOffline()
     MyParamOjyw param = m.module->getParam();
     param.setEthCfg(fixedCfg("10.1.2.3", "0.0.0.0", "0.0.0.0", "0.0.0.0"));
     m.module->setParam(param);
-    QVERIFY(m.open(false));
+    QVERIFY(m.open(Master::Offline));
     ohuv02form &d = m.d();
     QCOMPARE(d.windowTitle(), m.module->getName());
     QCOMPARE(child<QLineEdit>(d, "lineEditNetmask")->text(), QStringLiteral("255.0.0.0"));
@@ -167,7 +187,7 @@ void TestOhuv02Form::versionRules()
     MyParamOjyw param = m.module->getParam();
     param.setServiceOptions(0x3C);
     m.module->setParam(param);
-    QVERIFY(m.open(false));
+    QVERIFY(m.open(Master::Offline));
     ohuv02form &d = m.d();
     QCOMPARE(!child<QGroupBox>(d, "gbOvGw")->isHidden(), gateway);
     QCOMPARE(child<QPushButton>(d, "pbReset")->isHidden(), gateway);
@@ -307,7 +327,7 @@ void TestOhuv02Form::refusedOkWritesNothing()
 {
     RecordingPrompts prompts;
     Master m;
-    QVERIFY(m.open(false));
+    QVERIFY(m.open(Master::Offline));
     ohuv02form &d = m.d();
     child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Renamed"));
     child<QCheckBox>(d, "cbManualDns")->setChecked(false);
@@ -342,7 +362,7 @@ void TestOhuv02Form::webServicesNeedGatewayAndDns()
     param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0"));
     m.module->setParam(param);
     m.f.oif().getParamGlobal()->getNtpInfo().setEnabled(true);
-    QVERIFY(m.open(false));
+    QVERIFY(m.open(Master::Offline));
     ohuv02form &d = m.d();
     // time from NTP needs a route out: both manual boxes come on
     QVERIFY(child<QCheckBox>(d, "cbManualGw")->isChecked());
@@ -353,7 +373,7 @@ void TestOhuv02Form::okWritesTheEdits()
 {
     RecordingPrompts prompts;
     Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
-    QVERIFY(m.open(false));
+    QVERIFY(m.open(Master::Offline));
     ohuv02form &d = m.d();
     child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Main master"));
     child<QCheckBox>(d, "cbQol02Wss")->setChecked(false);

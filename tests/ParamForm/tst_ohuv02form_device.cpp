@@ -157,7 +157,21 @@ void SimOhuv02Master::handleEth(const MyFrameDec &request, QList<MyFrameDec> &an
         return;
     }
     case 0x1E:
-    case 0x1F:
+    case 0x1F: {
+        MyAceItem item;
+        const QByteArray plain = Ohuv02Steps::uncompressBlock(d.mid(6));
+        if (d.mid(1, 5) != MyFrameConstants::guardWord() || !Ohuv02Steps::readAccount(plain, item))
+            return;
+        for (int i = accounts.size() - 1; i >= 0; --i) {
+            if (accounts.at(i).getUser() == item.getUser())
+                accounts.removeAt(i);
+        }
+        if (sub == 0x1E)
+            accounts.append(item);
+        accountRecords.append(item);
+        ack();
+        return;
+    }
     case 0x03:
     case 0x10:
     case 0x0A:

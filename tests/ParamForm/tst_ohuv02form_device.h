@@ -50,6 +50,7 @@ public:
     QList<quint8> ethRequests;
     QList<QByteArray> writes;
     QList<MyEthCfg> writtenConfigs;
+    QList<MyAceItem> accountRecords;  // as added, edited or removed
     int restarts = 0;
 
     bool acknowledgesItself() const override { return true; }
