@@ -11,6 +11,8 @@
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "myipstatuswidget.h"
+#include "myframeconstants.h"
+#include "myovftdi.h"
 #include "ohuv02form.h"
 #include "paramformfixture.h"
 #include "simcertificates.h"
@@ -124,6 +126,13 @@ private slots:
     void webServicesNeedGatewayAndDns();
     void okWritesTheEdits();
     void refusesWithoutModule();
+    void accountsAddedEditedRemoved();
+    void editorRefusals_data();
+    void editorRefusals();
+    void twoChangesSendTwoRecords();
+    void plainLinkAsksBeforeAccounts_data();
+    void plainLinkAsksBeforeAccounts();
+    void clearCardLogAndDhcpServer();
 };
 
 void TestOhuv02Form::initTestCase()
@@ -395,6 +404,237 @@ void TestOhuv02Form::refusesWithoutModule()
     ohuv02form d(nullptr, nullptr, f.engine(), &f.oif(), nullptr);
     settle();
     QCOMPARE(d.result(), int(QDialog::Rejected));
+}
+
+namespace {
+
+// Plays the account editor: fills it and presses OK (or Cancel).
+struct EditorInput {
+    QString user;
+    QString password;
+    int pilota = -1;  // -1 leaves the box as preset
+    int program = -1;
+    bool cancel = false;
+};
+
+// `seen` gets the echo mode of the password field of each editor shown.
+void playEditor(QList<EditorInput> inputs, QList<int> *seen = nullptr)
+{
+    auto queue = std::make_shared<QList<EditorInput>>(std::move(inputs));
+    ohuv02form::setAccountEditorHook([queue, seen](QDialog *editor) {
+        if (seen)
+            seen->append(int(editor->findChild<QLineEdit *>(QStringLiteral("accountPassword"))->echoMode()));
+        if (queue->isEmpty()) {
+            editor->reject();
+            return;
+        }
+        const EditorInput in = queue->takeFirst();
+        if (!in.user.isNull())
+            editor->findChild<QLineEdit *>(QStringLiteral("accountUser"))->setText(in.user);
+        editor->findChild<QLineEdit *>(QStringLiteral("accountPassword"))->setText(in.password);
+        auto *pilota = editor->findChild<QCheckBox *>(QStringLiteral("accountPilota"));
+        auto *program = editor->findChild<QCheckBox *>(QStringLiteral("accountProgram"));
+        if (in.pilota >= 0)
+            pilota->setChecked(in.pilota);
+        if (in.program >= 0 && program->isEnabled())
+            program->setChecked(in.program);
+        if (in.cancel)
+            editor->reject();
+        else
+            editor->accept();
+    });
+}
+
+bool selectAccount(ohuv02form &d, const QString &user)
+{
+    auto *view = child<QTableView>(d, "tvPasswords");
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == user) {
+            view->setCurrentIndex(model->index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList shownUsers(const ohuv02form &d)
+{
+    QStringList users;
+    const QAbstractItemModel *model = child<QTableView>(d, "tvPasswords")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        users << model->index(row, 0).data().toString();
+    return users;
+}
+
+} // namespace
+
+void TestOhuv02Form::accountsAddedEditedRemoved()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(child<QWidget>(d, "tabPasswords")->isEnabled());
+    QVERIFY(shownUsers(d).isEmpty());
+
+    // the first account is an admin whatever the box said
+    QList<int> editors;
+    playEditor({{QStringLiteral("alice"), QStringLiteral("Secret-1"), 0, 0}}, &editors);
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x01);
+    QCOMPARE(m.sim->accountRecords.last().getPassword(), QByteArray("Secret-1"));
+    QCOMPARE(editors.size(), 1);
+
+    // a second account gets the Pilota right only, and may become an admin
+    playEditor({{QStringLiteral("bob"), QStringLiteral("Secret-2")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList({QStringLiteral("alice"), QStringLiteral("bob")}), 15000);
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x02);
+
+    // editing the only admin keeps its right
+    QVERIFY(selectAccount(d, QStringLiteral("alice")));
+    playEditor({{QString(), QStringLiteral("Secret-3"), 1, 0}});
+    child<QPushButton>(d, "pbEditAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 3, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("alice"));
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x03);
+    QTRY_COMPARE(d.taskStep(), 0);
+
+    // the only admin cannot go while another account exists
+    QTRY_VERIFY(selectAccount(d, QStringLiteral("alice")));
+    prompts.shown.clear();
+    child<QPushButton>(d, "pbRemoveAccount")->click();
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("You can not remove the only admin account !")});
+    QTest::qWait(50);
+    QCOMPARE(m.sim->accountRecords.size(), 3);
+
+    // removing bob sends his name and nothing of a password
+    QVERIFY(selectAccount(d, QStringLiteral("bob")));
+    child<QPushButton>(d, "pbRemoveAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("bob"));
+    QVERIFY(m.sim->accountRecords.last().getPassword().isEmpty());
+    ohuv02form::setAccountEditorHook(nullptr);
+
+    // no frame-log line holds a password
+    const QByteArray log = m.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.isEmpty());
+    for (const char *password : {"Secret-1", "Secret-2", "Secret-3"})
+        QVERIFY2(!log.contains(password), password);
+}
+
+void TestOhuv02Form::editorRefusals_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("pilota");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name") << "" << "pw" << 1 << "You must specify a username !";
+    QTest::newRow("right without password") << "carol" << "" << 1
+                                            << "An account with access rights needs a password !";
+    QTest::newRow("outside Latin-1") << "carol" << QStringLiteral("pass\u20AC") << 1
+                                     << "The username and the password may only hold Western European (Latin-1) "
+                                        "characters.";
+}
+
+void TestOhuv02Form::editorRefusals()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, pilota);
+    QFETCH(QString, message);
+    password.replace(QStringLiteral("\\u20AC"), QString(QChar(0x20AC)));
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QList<int> editors;
+    // refused, then cancelled: nothing is sent
+    playEditor({{user, password, pilota, 0}, {QString(), QString(), -1, -1, true}}, &editors);
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QCOMPARE(editors.size(), 2);
+    QCOMPARE(prompts.shown, QStringList{message});
+    QCOMPARE(editors.first(), int(QLineEdit::Password));
+    settle();
+    QCOMPARE(d.pendingSteps(), QList<int>());
+    QVERIFY(m.sim->accountRecords.isEmpty());
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::twoChangesSendTwoRecords()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    playEditor({{QStringLiteral("bob"), QStringLiteral("b-pass")}, {QStringLiteral("carol"), QStringLiteral("c-pass")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 2, 15000);
+    QCOMPARE(m.sim->accountRecords.at(0).getUser(), QStringLiteral("bob"));
+    QCOMPARE(m.sim->accountRecords.at(1).getUser(), QStringLiteral("carol"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d).size(), 3, 15000);
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::plainLinkAsksBeforeAccounts_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("installer agrees") << true;
+    QTest::newRow("installer declines") << false;
+}
+
+void TestOhuv02Form::plainLinkAsksBeforeAccounts()
+{
+    QFETCH(bool, agreed);
+    RecordingPrompts prompts;
+    prompts.answer = agreed ? QMessageBox::Yes : QMessageBox::No;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open(Master::Udp));
+    ohuv02form &d = m.d();
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("The link to the master is not encrypted")));
+    QCOMPARE(m.sim->ethRequests.contains(0x1C), agreed);
+    QCOMPARE(shownUsers(d), agreed ? QStringList{QStringLiteral("alice")} : QStringList());
+
+    playEditor({{QStringLiteral("bob"), QStringLiteral("b-pass")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    if (agreed) {
+        QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 1, 15000);
+    } else {
+        QTRY_COMPARE(d.taskStep(), 0);
+        settle();
+        QTRY_COMPARE(d.taskStep(), 0);
+        QVERIFY(m.sim->accountRecords.isEmpty());
+    }
+    // asked once for the whole dialog
+    QCOMPARE(prompts.shown.size(), 1);
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::clearCardLogAndDhcpServer()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    m.sim->writes.clear();
+    d.cb_pbDhcpServer_clicked();
+    // the switch, the reboot hint, then a status read
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 1, 15000);
+    QCOMPARE(m.sim->writes.first().toHex(), (QByteArray::fromHex("23") + MyFrameConstants::guardWord() + QByteArray::fromHex("01")).toHex());
+    QTRY_VERIFY(prompts.shown.join(QLatin1Char('\n')).contains(QStringLiteral("Please reboot (power-off) the")));
+    const int reads = m.sim->ethRequests.count(0x0B);
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x0B) > reads && d.taskStep() == 0, 15000);
+
+    child<QPushButton>(d, "pbClearCardLog")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 2, 15000);
+    QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
 }
 
 QTEST_MAIN(TestOhuv02Form)
