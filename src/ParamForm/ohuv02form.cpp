@@ -28,6 +28,7 @@
 #include "mywyziolistwidget.h"
 #include "networkfields.h"
 #include "paramformprompts.h"
+#include "statusage.h"
 #include "voiceassistant/myvoiceassistantioconfigform.h"
 
 namespace {
@@ -430,11 +431,7 @@ void ohuv02form::cb_module_newUpdateStatus(QString status)
         return;
     }
     const qint64 age = qMax<qint64>(0, m_module->getUpdateStatusTime().secsTo(QDateTime::currentDateTime()));
-    const qint64 hours = age / 3600;
-    const QString minutes = QStringLiteral("%1:%2")
-                                .arg((age / 60) % 60, hours ? 2 : 1, 10, QLatin1Char('0'))
-                                .arg(age % 60, 2, 10, QLatin1Char('0'));
-    const QString ageText = hours ? QStringLiteral("%1:%2").arg(hours).arg(minutes) : minutes;
+    const QString ageText = statusAgeText(age);
     // the status comes from the master: shown as plain text
     ui->lbStatus->setText(QStringLiteral("%1%2%3").arg(QStringLiteral("<font color=blue>"),
                                                        tr("%1 (%2 ago)").arg(status.toHtmlEscaped(), ageText),

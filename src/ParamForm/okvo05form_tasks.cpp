@@ -15,6 +15,7 @@
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformresources.h"
+#include "statusage.h"
 
 using E = MyFrameDecEnum;
 
@@ -58,12 +59,7 @@ QByteArray bytes(std::initializer_list<quint8> values)
 
 QString okvo05form::elapsedText(qint64 seconds)
 {
-    if (seconds < 0)
-        seconds = 0;
-    const qint64 hours = seconds / 3600;
-    const QString minutesAndSeconds = QStringLiteral("%1:%2").arg((seconds / 60) % 60, hours ? 2 : 1, 10, QLatin1Char('0'))
-                                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return hours ? QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds) : minutesAndSeconds;
+    return statusAgeText(seconds);
 }
 
 bool okvo05form::isVersionAtLeast(const QVersionNumber &threshold) const

@@ -133,6 +133,9 @@ private slots:
     void plainLinkAsksBeforeAccounts_data();
     void plainLinkAsksBeforeAccounts();
     void clearCardLogAndDhcpServer();
+    void refusedAnswerSkipsTheStep();
+    void disabledPasswordsPageSkipsAccounts();
+    void updateStatusIsPlainText();
 };
 
 void TestOhuv02Form::initTestCase()
@@ -635,6 +638,53 @@ void TestOhuv02Form::clearCardLogAndDhcpServer()
     child<QPushButton>(d, "pbClearCardLog")->click();
     QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 2, 15000);
     QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
+}
+
+void TestOhuv02Form::refusedAnswerSkipsTheStep()
+{
+    RecordingPrompts prompts;
+    Master m;
+    // five MAC bytes: the engine takes the answer, the dialog cannot use it
+    m.sim->mac = QByteArray::fromHex("001a2b3c4d");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(d.ipStatusWidget()->getMacAddress().isEmpty());
+    // the read went on past it and ended
+    QVERIFY(m.sim->ethRequests.contains(0x16));
+    QCOMPARE(d.taskStep(), 0);
+    // and the next refresh runs again
+    const int reads = m.sim->ethRequests.count(0x02);
+    d.cb_refreshStatusTimer_timeout();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->ethRequests.count(0x02), reads + 1, 15000);
+}
+
+void TestOhuv02Form::disabledPasswordsPageSkipsAccounts()
+{
+    RecordingPrompts prompts;
+    // up to 2.0.0 the page is off: the accounts are not asked, so no time-out ends the read
+    Master m(QBaseModuleDefs::TypeOhuv03, QVersionNumber(2, 0));
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(!child<QWidget>(d, "tabPasswords")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    QVERIFY(!m.sim->ethRequests.contains(0x1C));
+    QVERIFY(m.sim->ethRequests.contains(0x06));
+}
+
+void TestOhuv02Form::updateStatusIsPlainText()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    m.module->setUpdateStatus(QStringLiteral("<a href=x>done</a>"));
+    m.module->setUpdateStatusTime(QDateTime::currentDateTime().addSecs(-3675));
+    d.cb_module_newUpdateStatus(m.module->getUpdateStatus());
+    const QString text = child<QLabel>(d, "lbStatus")->text();
+    QVERIFY2(text.contains(QStringLiteral("&lt;a href=x&gt;done&lt;/a&gt;")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(1:01:15 ago)")) || text.contains(QStringLiteral("(1:01:16 ago)")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestOhuv02Form)
