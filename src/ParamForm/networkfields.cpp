@@ -126,6 +126,18 @@ void NetworkFields::copyLive(const MyIpStatusWidget &status)
     }
 }
 
+bool NetworkFields::matchesLive(const MyIpStatusWidget &status) const
+{
+    const int live = status.getDhcpState();
+    if (live != (m_w.useDhcp->isChecked() ? 1 : 0))
+        return false;
+    if (live == 1)
+        return true;
+    return m_w.ip->text() == status.getIpAddress().toString()
+        && m_w.netmask->text() == status.getNetmask().toString()
+        && m_w.gateway->text() == status.getGateway().toString() && m_w.dns->text() == status.getDns().toString();
+}
+
 bool NetworkFields::isGatewayValid() const
 {
     if (m_w.useDhcp->isChecked() || !m_w.manualGateway->isChecked())

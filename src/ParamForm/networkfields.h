@@ -48,6 +48,9 @@ public:
     void fill();
     // Copies the live values a module reported into the fields, as if typed.
     void copyLive(const MyIpStatusWidget &status);
+    // True when the fields say what the module reports: the same DHCP state
+    // (unknown never matches) and, without DHCP, the same four addresses.
+    bool matchesLive(const MyIpStatusWidget &status) const;
 
     // With DHCP or without manual gateway always true; otherwise the typed
     // address, netmask and gateway must make a gateway inside the subnet.

@@ -18,6 +18,7 @@
 #include "myipstatuswidget.h"
 #include "myoifmanager.h"
 #include "myovftdi.h"
+#include "networkfields.h"
 #include "paramformprompts.h"
 #include "status/mycloudstatus.h"
 
@@ -702,15 +703,7 @@ bool ohuv02form::treatWriteAnswer(const MyFrameDec &frame)
 
 bool ohuv02form::isIpStatusSameAsConfig() const
 {
-    const int live = m_ipStatusWidget->getDhcpState();
-    if (live != (ui->cbUseDHCP->isChecked() ? 1 : 0))
-        return false;
-    if (live == 1)
-        return true;
-    return ui->lineEditIP->text() == m_ipStatusWidget->getIpAddress().toString()
-        && ui->lineEditNetmask->text() == m_ipStatusWidget->getNetmask().toString()
-        && ui->lineEditGateway->text() == m_ipStatusWidget->getGateway().toString()
-        && ui->lineEditDns->text() == m_ipStatusWidget->getDns().toString();
+    return m_networkFields->matchesLive(*m_ipStatusWidget);
 }
 
 void ohuv02form::fillAccountsTable()

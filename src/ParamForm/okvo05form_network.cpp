@@ -24,17 +24,7 @@ constexpr qint8 kEthWriteConfig = 0x27;
 
 bool okvo05form::isLiveConfigMatching() const
 {
-    if (!m_ipStatusWidget)
-        return true;
-    const int live = m_ipStatusWidget->getDhcpState();
-    if (live != (ui->cbUseDHCP->isChecked() ? 1 : 0))
-        return false;
-    if (live == 1)
-        return true;
-    return ui->lineEditIP->text() == m_ipStatusWidget->getIpAddress().toString()
-        && ui->lineEditNetmask->text() == m_ipStatusWidget->getNetmask().toString()
-        && ui->lineEditGateway->text() == m_ipStatusWidget->getGateway().toString()
-        && ui->lineEditDns->text() == m_ipStatusWidget->getDns().toString();
+    return !m_ipStatusWidget || m_networkFields->matchesLive(*m_ipStatusWidget);
 }
 
 void okvo05form::on_pbApplyIp_clicked()

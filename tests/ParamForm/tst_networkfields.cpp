@@ -222,14 +222,18 @@ void TestNetworkFields::liveValuesAreTakenAsTyped()
     status.setGateway(QHostAddress(QStringLiteral("10.0.0.1")));
     status.setDns(QHostAddress(QStringLiteral("10.0.0.2")));
     f.cbManualDns->setChecked(true);
+    QVERIFY(!f.fields.matchesLive(status));
     f.fields.copyLive(status);
+    QVERIFY(f.fields.matchesLive(status));
     QVERIFY(!f.cbUseDHCP->isChecked());
     QCOMPARE(f.cfg, fixedCfg("10.0.0.5", "255.255.0.0", "10.0.0.1", "10.0.0.2"));
     QVERIFY(!f.fields.hasMarkedField());
 
-    // a state not reported yet counts as DHCP on
-    f.fields.copyLive(MyIpStatusWidget());
+    // a state not reported yet counts as DHCP on, yet never matches
+    const MyIpStatusWidget unknown;
+    f.fields.copyLive(unknown);
     QVERIFY(f.cbUseDHCP->isChecked());
+    QVERIFY(!f.fields.matchesLive(unknown));
 }
 
 QTEST_MAIN(TestNetworkFields)
