@@ -5,6 +5,8 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMetaEnum>
 #include <QMessageBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@
 #include "mywyziolistwidget.h"
 #include "networkfields.h"
 #include "paramformprompts.h"
+#include "status/mystatusdata.h"
 #include "statusage.h"
 #include "voiceassistant/myvoiceassistantioconfigform.h"
 
@@ -91,15 +94,7 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     }
     ui->tableCardLog->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->tableCardMgmt->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (m_oif) {
-        m_cardAccessHash = m_oif->getCardAccessHash();
-        QList<QByteArray> keys = m_cardAccessHash.keys();
-        std::sort(keys.begin(), keys.end());
-        for (const QByteArray &key : keys) {
-            if (!key.isEmpty() && m_cardAccessHash.value(key))
-                addCardMgmtRow(key, m_cardAccessHash.value(key));
-        }
-    }
+    fillCardMgmtTable();
 
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
     connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &ohuv02form::cb_module_newUpdateStatus);
@@ -346,19 +341,111 @@ void ohuv02form::applyVersionRules()
     on_cbCloud_clicked();
 }
 
+void ohuv02form::fillCardMgmtTable()
+{
+    ui->tableCardMgmt->clearContents();
+    ui->tableCardMgmt->setRowCount(0);
+    if (!m_oif)
+        return;
+    m_cardAccessHash = m_oif->getCardAccessHash();
+    QList<QByteArray> keys = m_cardAccessHash.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const QByteArray &key : keys) {
+        if (!key.isEmpty() && m_cardAccessHash.value(key))
+            addCardMgmtRow(key, m_cardAccessHash.value(key));
+    }
+}
+
 void ohuv02form::addCardMgmtRow(const QByteArray &key, const QSharedPointer<MyCardAccessItem> &item)
 {
+    if (!item)
+        return;
     const bool sorting = ui->tableCardMgmt->isSortingEnabled();
     ui->tableCardMgmt->setSortingEnabled(false);
     const int row = ui->tableCardMgmt->rowCount();
     ui->tableCardMgmt->insertRow(row);
-    auto *used = new QTableWidgetItem;
-    used->setData(Qt::UserRole, key);
-    ui->tableCardMgmt->setItem(row, 0, used);
+    QBaseIo *access = m_module->getIoOfKind(Access, 0);
+    const bool used = access && m_oif && m_oif->isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr)));
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(cell);
+    icon->setObjectName(QStringLiteral("cardUsed"));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(QPixmap(Ohuv02Steps::stateIcon(used)));
+    icon->setProperty("used", used);
+    layout->addWidget(icon);
+    ui->tableCardMgmt->setCellWidget(row, 0, cell);
     ui->tableCardMgmt->setItem(row, 1, new QTableWidgetItem(item->getName()));
-    ui->tableCardMgmt->setItem(row, 2, new QTableWidgetItem(QString::number(int(item->getBusSource()))));
-    ui->tableCardMgmt->setItem(row, 3, new QTableWidgetItem(Ohuv02Steps::cardIdText(item->getUuid())));
+    ui->tableCardMgmt->setItem(
+        row, 2,
+        new QTableWidgetItem(QString::fromLatin1(
+            QMetaEnum::fromType<MyCardAccessItem::BusSource>().valueToKey(int(item->getBusSource())))));
+    auto *id = new QTableWidgetItem(Ohuv02Steps::cardIdText(item->getUuid()));
+    id->setData(Qt::UserRole, key);
+    ui->tableCardMgmt->setItem(row, 3, id);
     ui->tableCardMgmt->setSortingEnabled(sorting);
+    // a card the installation holds already leaves it as it is
+    if (m_oif && !m_oif->getCardAccessHash().contains(key))
+        m_oif->addCardAccessItem(key, item);
+}
+
+void ohuv02form::addCardLogRow(const QPair<MyCardAccessItem, QDateTime> &entry)
+{
+    const int row = ui->tableCardLog->rowCount();
+    ui->tableCardLog->insertRow(row);
+    ui->tableCardLog->setItem(row, 0, new QTableWidgetItem(entry.second.toString(Qt::TextDate)));
+    ui->tableCardLog->setItem(row, 1, new QTableWidgetItem(Ohuv02Steps::cardIdText(entry.first.getUuid())));
+    ui->tableCardLog->setItem(row, 2, new QTableWidgetItem(entry.first.getName()));
+}
+
+QByteArray ohuv02form::currentCardKey() const
+{
+    const QModelIndex current = ui->tableCardMgmt->currentIndex();
+    if (!current.isValid())
+        return QByteArray();
+    const QTableWidgetItem *id = ui->tableCardMgmt->item(current.row(), 3);
+    return id ? id->data(Qt::UserRole).toByteArray() : QByteArray();
+}
+
+void ohuv02form::on_tableCardMgmt_itemSelectionChanged()
+{
+    const bool selected = !ui->tableCardMgmt->selectedItems().isEmpty();
+    ui->pbAssignToken->setEnabled(selected);
+    ui->pbReleaseToken->setEnabled(selected);
+}
+
+void ohuv02form::on_pbAssignToken_clicked()
+{
+    const QByteArray key = currentCardKey();
+    const QSharedPointer<MyCardAccessItem> card = m_cardAccessHash.value(key);
+    if (key.isEmpty() || !card)
+        return;
+    bool ok = false;
+    const QString alias =
+        ParamFormPrompts::current().getText(this, tr("Set an alias"), tr("Alias"), card->getName(), &ok);
+    if (!ok || alias.isEmpty())
+        return;
+    card->setName(alias);
+    ui->tableCardMgmt->item(ui->tableCardMgmt->currentRow(), 1)->setText(alias);
+    // the card is shared with the installation: its new name is a change of it
+    if (m_oif) {
+        m_oif->addCardAccessItem(key, card);
+        m_oif->setModified(true);
+    }
+}
+
+void ohuv02form::on_pbReleaseToken_clicked()
+{
+    const QByteArray key = currentCardKey();
+    if (key.isEmpty() || !m_cardAccessHash.contains(key) || !m_oif)
+        return;
+    m_oif->removeCardAccessItem(key);
+    if (!m_oif->getCardAccessHash().contains(key))
+        m_oif->setModified(true);
+    fillCardMgmtTable();
+    ui->pbAssignToken->setEnabled(false);
+    ui->pbReleaseToken->setEnabled(false);
 }
 
 bool ohuv02form::isGatewayValid() const
@@ -385,8 +472,21 @@ void ohuv02form::on_pbApplyIp_clicked()
 
 void ohuv02form::on_cbCloud_clicked()
 {
-    // the note matters only while the cloud is not chosen
-    ui->lbCloudInfo->setVisible(ui->cbCloud->checkState() != Qt::Checked);
+    switch (ui->cbCloud->checkState()) {
+    case Qt::Checked:
+        ui->lbCloud->setText(tr("The use of the Orvanta cloud is enabled"));
+        ui->cbCloud->setStyleSheet(QString());
+        break;
+    case Qt::PartiallyChecked:
+        ui->lbCloud->setText(QStringLiteral("<font color=red>") + tr("The use of the Orvanta cloud is not configured")
+                             + QStringLiteral("</font>"));
+        ui->cbCloud->setStyleSheet(QStringLiteral("QCheckBox { color: red }"));
+        break;
+    default:
+        ui->lbCloud->setText(tr("The use of the Orvanta cloud is disabled"));
+        ui->cbCloud->setStyleSheet(QString());
+        break;
+    }
 }
 
 void ohuv02form::on_buttonBoxCloud_helpRequested()
@@ -442,7 +542,26 @@ void ohuv02form::cb_module_newUpdateStatus(QString status)
 
 void ohuv02form::cb_module_newStatus(QSharedPointer<MyStatusData> status)
 {
-    Q_UNUSED(status)
+    if (!status || status->getAddress() != m_module->getSerial() || status->getStatusType() != Access)
+        return;
+    for (const MyStatusData::Entry &entry : status->getValueList()) {
+        if (entry.first != 0)
+            continue;
+        if (!entry.second.canConvert<MyCardAccessItem>()) {
+            qWarning() << "Unhandled data type for QBaseIoDefs::TypeAccessControlIo :" << entry.second.typeName();
+            continue;
+        }
+        const QPair<MyCardAccessItem, QDateTime> event{entry.second.value<MyCardAccessItem>(),
+                                                       QDateTime::currentDateTime()};
+        addCardLogRow(event);
+        m_cardLog.append(event);
+        const QByteArray key = event.first.getFullUuid();
+        if (!m_cardAccessHash.contains(key)) {
+            const auto card = QSharedPointer<MyCardAccessItem>::create(event.first);
+            m_cardAccessHash.insert(key, card);
+            addCardMgmtRow(key, card);
+        }
+    }
 }
 
 // --- OK -------------------------------------------------------------------

@@ -83,6 +83,9 @@ private slots:
     void on_buttonBoxCloud_helpRequested();
     void on_pbClearCardLog_clicked();
     void on_pbOvGwUpgrade_clicked();
+    void on_pbAssignToken_clicked();
+    void on_pbReleaseToken_clicked();
+    void on_tableCardMgmt_itemSelectionChanged();
     void on_pbAddAccount_clicked();
     void on_pbEditAccount_clicked();
     void on_pbRemoveAccount_clicked();
@@ -95,6 +98,9 @@ private:
     void setupDebugTab();
     void applyVersionRules();
     void addCardMgmtRow(const QByteArray &key, const QSharedPointer<MyCardAccessItem> &item);
+    void addCardLogRow(const QPair<MyCardAccessItem, QDateTime> &entry);
+    void fillCardMgmtTable();
+    QByteArray currentCardKey() const;
     bool checkAndWrite();
     bool confirmNtp();
     bool confirmCloud(qint8 &mode);

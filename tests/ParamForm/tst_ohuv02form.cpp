@@ -15,6 +15,8 @@
 #include "myovftdi.h"
 #include "ohuv02form.h"
 #include "paramformfixture.h"
+#include "status/mystatusdata.h"
+#include <QTableWidget>
 #include "simcertificates.h"
 #include "tst_ohuv02form_device.h"
 
@@ -136,6 +138,7 @@ private slots:
     void refusedAnswerSkipsTheStep();
     void disabledPasswordsPageSkipsAccounts();
     void updateStatusIsPlainText();
+    void accessEventsAndCards();
 };
 
 void TestOhuv02Form::initTestCase()
@@ -685,6 +688,55 @@ void TestOhuv02Form::updateStatusIsPlainText()
     QVERIFY2(text.contains(QStringLiteral("&lt;a href=x&gt;done&lt;/a&gt;")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("(1:01:15 ago)")) || text.contains(QStringLiteral("(1:01:16 ago)")),
              qPrintable(text));
+}
+
+void TestOhuv02Form::accessEventsAndCards()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv04, QVersionNumber(27, 2));
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    MyCardAccessItem card;
+    card.setUuid("0A1B");
+    card.setName(QStringLiteral("Front door"));
+    auto event = QSharedPointer<MyStatusData>::create();
+    event->setAddress(m.module->getSerial());
+    event->setStatusType(40);
+    event->setValueList({{0, QVariant::fromValue(card)}, {0, QVariant(3)}, {1, QVariant::fromValue(card)}});
+    emit m.f.oif().moduleStatusChanged(event);
+    emit m.f.oif().moduleStatusChanged(event);
+    auto *log = child<QTableWidget>(d, "tableCardLog");
+    auto *cards = child<QTableWidget>(d, "tableCardMgmt");
+    // two events of one new card: two log rows, one card
+    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->item(0, 1)->text(), QStringLiteral("2587 (0x0A1B)"));
+    QCOMPARE(cards->rowCount(), 1);
+    QVERIFY(m.f.oif().getCardAccessHash().contains(card.getFullUuid()));
+    QVERIFY(m.f.oif().isModified());
+
+    // an alias is a change of the installation
+    m.f.oif().setModified(false);
+    cards->setCurrentCell(0, 1);
+    QVERIFY(child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    prompts.texts = QStringList{QStringLiteral("Garage tag")};
+    child<QPushButton>(d, "pbAssignToken")->click();
+    QCOMPARE(cards->item(0, 1)->text(), QStringLiteral("Garage tag"));
+    QCOMPARE(m.f.oif().getCardAccessHash().value(card.getFullUuid())->getName(), QStringLiteral("Garage tag"));
+    QVERIFY(m.f.oif().isModified());
+
+    // so is the removal of a card no link uses
+    m.f.oif().setModified(false);
+    cards->setCurrentCell(0, 1);
+    child<QPushButton>(d, "pbReleaseToken")->click();
+    QCOMPARE(cards->rowCount(), 0);
+    QVERIFY(m.f.oif().getCardAccessHash().isEmpty());
+    QVERIFY(m.f.oif().isModified());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+
+    // events of other modules are not this master's
+    event->setAddress(m.module->getSerial() + 1);
+    emit m.f.oif().moduleStatusChanged(event);
+    QCOMPARE(log->rowCount(), 2);
 }
 
 QTEST_MAIN(TestOhuv02Form)
