@@ -248,9 +248,9 @@ void TestOhuv02Form::fullStatusRead()
     // the accounts are read once: the next read skips them
     const int accountAsks = m.sim->ethRequests.count(0x1C);
     QCOMPARE(accountAsks, 3);
+    const int reads = m.sim->ethRequests.count(0x16);
     d.cb_refreshStatusTimer_timeout();
-    QTRY_VERIFY(d.taskStep() != 0);
-    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x16) > reads && d.taskStep() == 0, 15000);
     QCOMPARE(m.sim->ethRequests.count(0x1C), accountAsks);
     QVERIFY(!m.f.oif().isModified());
 
