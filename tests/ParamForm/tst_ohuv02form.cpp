@@ -17,6 +17,7 @@
 #include "paramformfixture.h"
 #include "status/mystatusdata.h"
 #include <QTableWidget>
+#include <QSpinBox>
 #include "simcertificates.h"
 #include "tst_ohuv02form_device.h"
 
@@ -139,6 +140,7 @@ private slots:
     void disabledPasswordsPageSkipsAccounts();
     void updateStatusIsPlainText();
     void accessEventsAndCards();
+    void formAsBuilt();
 };
 
 void TestOhuv02Form::initTestCase()
@@ -737,6 +739,34 @@ void TestOhuv02Form::accessEventsAndCards()
     event->setAddress(m.module->getSerial() + 1);
     emit m.f.oif().moduleStatusChanged(event);
     QCOMPARE(log->rowCount(), 2);
+}
+
+void TestOhuv02Form::formAsBuilt()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.f.oif().getParamGlobal()->setDebugMenuOn(true);
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentIndex(), 0);
+    QCOMPARE(child<QTabWidget>(d, "tabWidget_2")->currentIndex(), 1);
+    QVERIFY(tabNames(d).contains(QStringLiteral("tabDebug")));
+    QVERIFY(!child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+    QVERIFY(child<QCheckBox>(d, "cbCloud")->isTristate());
+    struct Range {
+        const char *name;
+        int min, max, value;
+    };
+    for (const Range &r : {Range{"spinMinDimVal1", 1, 100, 10}, Range{"spinMaxDimVal2", 50, 100, 100}}) {
+        auto *spin = child<QSpinBox>(d, r.name);
+        QCOMPARE(spin->minimum(), r.min);
+        QCOMPARE(spin->maximum(), r.max);
+        QCOMPARE(spin->value(), r.value);
+    }
+    QCOMPARE(child<QLineEdit>(d, "lineEditOut10V2")->maxLength(), 32);
+    QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->maxLength(), 64);
+    QCOMPARE(child<QLabel>(d, "lbStatCfgQol2Wss")->text(), QStringLiteral("WSS"));
 }
 
 QTEST_MAIN(TestOhuv02Form)
