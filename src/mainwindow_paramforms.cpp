@@ -4,6 +4,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
+#include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "b1form.h"
@@ -47,6 +48,7 @@
 #include "wyzjoform.h"
 #include "kusaveno01form.h"
 #include "ModuleObj/myokvo05module.h"
+#include "ohuv02form.h"
 #include "okvo05form.h"
 #include "mainwindow.h"
 #include "ModuleObj/mybasemodbusmodule.h"
@@ -122,6 +124,16 @@ bool openOkvo05(MainWindow *window, QNodeData *node)
     if (!io)
         node->getData(&module);
     return runModal(new okvo05form(window, dynamic_cast<MyOkvo05Module *>(module), window->engine(),
+                                   window->installation(), io));
+}
+
+bool openOhuv02(MainWindow *window, QNodeData *node)
+{
+    QBaseIo *io = ioOf(node);
+    QBaseModule *module = io ? io->getParentModule() : nullptr;
+    if (!io)
+        node->getData(&module);
+    return runModal(new ohuv02form(window, dynamic_cast<MyBaseHuvNgModule *>(module), window->engine(),
                                    window->installation(), io));
 }
 
@@ -334,6 +346,10 @@ const ModuleDialog kModuleDialogs[] = {
     // LCD push-buttons
     {QBaseModuleDefs::TypeOhoviz01, &openOhoviz, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOjemvot02, &openOjemvot, false, EditDialogRow::ModuleIosBoth},
+    // Ethernet masters
+    {QBaseModuleDefs::TypeOhuv02, &openOhuv02, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOhuv03, &openOhuv02, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOhuv04, &openOhuv02, true, EditDialogRow::AllBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.

@@ -11,9 +11,11 @@
 #include "ModuleObj/myokvo05module.h"
 #include "myframeconstants.h"
 #include "myipstatuswidget.h"
+#include "networkfields.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformresources.h"
+#include "statusage.h"
 
 using E = MyFrameDecEnum;
 
@@ -57,12 +59,7 @@ QByteArray bytes(std::initializer_list<quint8> values)
 
 QString okvo05form::elapsedText(qint64 seconds)
 {
-    if (seconds < 0)
-        seconds = 0;
-    const qint64 hours = seconds / 3600;
-    const QString minutesAndSeconds = QStringLiteral("%1:%2").arg((seconds / 60) % 60, hours ? 2 : 1, 10, QLatin1Char('0'))
-                                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return hours ? QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds) : minutesAndSeconds;
+    return statusAgeText(seconds);
 }
 
 bool okvo05form::isVersionAtLeast(const QVersionNumber &threshold) const
@@ -479,7 +476,7 @@ void okvo05form::showCloudStatus()
 
 void okvo05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
-    updateApplyButton();
+    m_networkFields->updateApplyButton();
     disconnectEngine();
     const bool ended = value == MyTreatComPc::TaskOk || value == MyTreatComPc::TaskWip;
     // The network check also ends here when the device never answered its

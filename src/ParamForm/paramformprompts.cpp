@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 ParamFormPrompts *g_installed = nullptr;
@@ -11,6 +12,12 @@ QString ParamFormPrompts::getOpenFileName(QWidget *parent, const QString &captio
                                           const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString ParamFormPrompts::getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                                  bool *ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
 }
 
 int ParamFormPrompts::getInt(QWidget *parent, const QString &title, const QString &label, int value, int min,

@@ -32,6 +32,9 @@ public:
     }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter);
+    // A line of text typed by the user; `ok` false when the user cancelled.
+    virtual QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                            bool *ok);
     // A whole number typed by the user; `ok` false when the user cancelled.
     virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                        int step, bool *ok);

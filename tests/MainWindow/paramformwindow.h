@@ -24,6 +24,14 @@ public:
     // file choices are answered in order, then cancelled
     QStringList files;
     void information(QWidget *, const QString &, const QString &text) override { shown << text; }
+    // questions get `answer`, so no real box waits for a click
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << text;
+        return answer;
+    }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return files.isEmpty() ? QString() : files.takeFirst();

@@ -161,6 +161,10 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     for (auto type : {QBaseModuleDefs::TypeOqol02, QBaseModuleDefs::TypeOqol03})
         QTest::addRow("ethernet module %d", int(type)) << int(type) << -1 << "ethform" << "lineEditModuleName";
     QTest::newRow("gsm module") << int(QBaseModuleDefs::TypeOhyx01) << -1 << "gsmform" << "lEModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOhuv02, QBaseModuleDefs::TypeOhuv03, QBaseModuleDefs::TypeOhuv04})
+        QTest::addRow("ethernet master %d", int(type)) << int(type) << -1 << "ohuv02form" << "lineEditModuleName";
+    QTest::newRow("ethernet master, input") << int(QBaseModuleDefs::TypeOhuv02) << int(QBaseIoDefs::TypeInputIo)
+                                            << "ohuv02form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
 }
@@ -176,6 +180,9 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs()
     QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x21, QVersionNumber(6, 0), 0));
     QBaseModule *module = oif->getModuleList().last();
     module->setName(QStringLiteral("before"));
+    // a master asks about a cloud left undecided on OK
+    if (dialogClass == QLatin1String("ohuv02form"))
+        oif->getParamGlobal()->setCloudMode(0);
     QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
     const QByteArray saved = fileBytes(m_dialogs.savePath);
     QVERIFY(!saved.isEmpty());

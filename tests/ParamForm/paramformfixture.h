@@ -42,6 +42,13 @@ public:
     {
         return files.isEmpty() ? QString() : files.takeFirst();
     }
+    // texts typed in order, then cancelled
+    QStringList texts;
+    QString getText(QWidget *, const QString &, const QString &, const QString &, bool *ok) override
+    {
+        *ok = !texts.isEmpty();
+        return texts.isEmpty() ? QString() : texts.takeFirst();
+    }
 };
 
 // An installation and an engine with their own settings and home; connect()

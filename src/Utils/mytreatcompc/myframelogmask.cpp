@@ -5,6 +5,12 @@ namespace MyFrameLogMask {
 namespace {
 using E = MyFrameDecEnum;
 constexpr int kEthPasswordReply = 0x0C;
+// Account records of an Ethernet master carry the password: the list answer
+// keeps its count and index readable, the add/edit and remove requests only
+// their sub-command.
+constexpr int kEthAccountReply = 0x1D;
+constexpr int kEthAccountWrite = 0x1E;
+constexpr int kEthAccountRemove = 0x1F;
 
 const SecretFrame *secretOf(const MyFrameDec &frame)
 {
@@ -25,6 +31,9 @@ const QList<SecretFrame> &secretFrames()
     static const QList<SecretFrame> table{
         {E::COPINPUK, -1, 0},                   // the PUK typed for a SIM card
         {E::COETH, kEthPasswordReply, 1},       // an Ethernet module's session password
+        {E::COETH, kEthAccountReply, 3},        // an account of a master's list
+        {E::COETH, kEthAccountWrite, 1},        // an account added or edited
+        {E::COETH, kEthAccountRemove, 1},       // an account removed
     };
     return table;
 }

@@ -1,0 +1,773 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "ModuleObj/mybasehuvngmodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "myipstatuswidget.h"
+#include "myframeconstants.h"
+#include "myovftdi.h"
+#include "ohuv02form.h"
+#include "paramformfixture.h"
+#include "status/mystatusdata.h"
+#include <QTableWidget>
+#include <QSpinBox>
+#include "simcertificates.h"
+#include "tst_ohuv02form_device.h"
+
+namespace {
+
+constexpr quint32 kNumber = 0x000105;
+
+MyEthCfg fixedCfg(const char *ip, const char *mask, const char *gateway, const char *dns)
+{
+    MyEthCfg cfg;
+    cfg.setDhcp(false);
+    cfg.getAddressEntry().setIp(QHostAddress(QString::fromLatin1(ip)));
+    cfg.getAddressEntry().setNetmask(QHostAddress(QString::fromLatin1(mask)));
+    cfg.setGateway(QHostAddress(QString::fromLatin1(gateway)));
+    cfg.setDns(QHostAddress(QString::fromLatin1(dns)));
+    return cfg;
+}
+
+MyAceItem account(const QString &user, qint32 rights)
+{
+    MyAceItem item;
+    item.setUser(user);
+    item.setPassword(QByteArrayLiteral("pw-of-") + user.toLatin1(), QByteArray());
+    item.setService(rights);
+    return item;
+}
+
+// A master in the installation with its device behind the simulated master.
+class Master
+{
+public:
+    explicit Master(QBaseModuleDefs::ModuleType type = QBaseModuleDefs::TypeOhuv02,
+                    const QVersionNumber &version = QVersionNumber(27, 2))
+    {
+        module = f.addModule<MyBaseHuvNgModule>(type, kNumber, version);
+        if (module) {
+            MyParamOjyw param = module->getParam();
+            param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
+            param.setServiceOptions(0x14);
+            module->setParam(param);
+            sim = new SimOhuv02Master(module->getSerial(), version);
+            f.master().addModule(sim);
+        }
+        // no web service: the manual boxes follow the stored addresses
+        f.oif().getParamGlobal()->getNtpInfo().setEnabled(false);
+        f.oif().setModified(false);
+    }
+    enum Link { Offline, Udp, Wss };
+    // Opens the dialog and waits for its first status read to end.
+    bool open(Link link = Wss)
+    {
+        const bool connected = link != Offline;
+        if (!module || (link == Udp && !f.connect()) || (link == Wss && !connectWss()))
+            return false;
+        dialog.reset(new ohuv02form(nullptr, module, f.engine(), &f.oif(), nullptr));
+        if (!connected)
+            return true;
+        return QTest::qWaitFor([this] { return sim->ethRequests.contains(0x0B); }, 15000)
+            && QTest::qWaitFor([this] { return dialog->taskStep() == 0; }, 15000);
+    }
+    ohuv02form &d() { return *dialog; }
+    bool connectWss()
+    {
+        f.master().setLoginMode(MasterSimulator::LoginNone);
+        if (!f.master().startWebSocket(true, certificates().serverCertificate(), certificates().serverKey()))
+            return false;
+        if (!f.engine()->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(f.master().webSocketPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+    static SimCertificates &certificates()
+    {
+        static SimCertificates certs;
+        return certs;
+    }
+
+    ParamFormFixture f;
+    MyBaseHuvNgModule *module = nullptr;
+    SimOhuv02Master *sim = nullptr;
+    QScopedPointer<ohuv02form> dialog;
+};
+
+QStringList tabNames(const ohuv02form &d)
+{
+    QStringList names;
+    auto *tabs = child<QTabWidget>(d, "tabWidget");
+    for (int i = 0; i < tabs->count(); ++i)
+        names << tabs->widget(i)->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestOhuv02Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void openingOffline();
+    void versionRules_data();
+    void versionRules();
+    void fullStatusRead();
+    void applyNowSendsTheFields();
+    void okWithMismatchWritesAndRestarts();
+    void okWithEqualConfigurationCloses();
+    void malformedConfigurationIsNoAnswer();
+    void refusedOkWritesNothing();
+    void webServicesNeedGatewayAndDns();
+    void okWritesTheEdits();
+    void refusesWithoutModule();
+    void accountsAddedEditedRemoved();
+    void editorRefusals_data();
+    void editorRefusals();
+    void twoChangesSendTwoRecords();
+    void plainLinkAsksBeforeAccounts_data();
+    void plainLinkAsksBeforeAccounts();
+    void clearCardLogAndDhcpServer();
+    void refusedAnswerSkipsTheStep();
+    void disabledPasswordsPageSkipsAccounts();
+    void updateStatusIsPlainText();
+    void accessEventsAndCards();
+    void formAsBuilt();
+};
+
+void TestOhuv02Form::initTestCase()
+{
+    qputenv("TZ", "Etc/UTC");
+    QVERIFY2(Master::certificates().generate(), qPrintable(Master::certificates().errorString()));
+    MyOvFtdi::setCaCertificates({Master::certificates().caCertificate()});
+}
+
+void TestOhuv02Form::openingOffline()
+{
+    RecordingPrompts prompts;
+    Master m;
+    MyParamOjyw param = m.module->getParam();
+    param.setEthCfg(fixedCfg("10.1.2.3", "0.0.0.0", "0.0.0.0", "0.0.0.0"));
+    m.module->setParam(param);
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    QCOMPARE(d.windowTitle(), m.module->getName());
+    QCOMPARE(child<QLineEdit>(d, "lineEditNetmask")->text(), QStringLiteral("255.0.0.0"));
+    QVERIFY(!child<QCheckBox>(d, "cbManualGw")->isChecked());
+    // the MAC follows from the type and serial without asking the master
+    QVERIFY(!d.ipStatusWidget()->getMacAddress().isEmpty());
+    QVERIFY(!d.ipStatusWidget()->getIpv6LinkLocalAddress().isNull());
+    QCOMPARE(d.taskStep(), 0);
+    QVERIFY(m.sim->ethRequests.isEmpty());
+    // not connected: the accounts cannot be read
+    QVERIFY(!child<QWidget>(d, "tabPasswords")->isEnabled());
+    QCOMPARE(tabNames(d).mid(0, 2), QStringList({QStringLiteral("tabStatus"), QStringLiteral("tabIP")}));
+    QVERIFY(!tabNames(d).contains(QStringLiteral("tabDebug")));
+    QVERIFY(child<QCheckBox>(d, "cbQol03Wss")->isChecked() && !child<QCheckBox>(d, "cbQol03Wss")->isEnabled());
+    QVERIFY(child<QCheckBox>(d, "cbQol02Wss")->isChecked());
+    QCOMPARE(child<QCheckBox>(d, "cbCloud")->checkState(), Qt::PartiallyChecked);
+}
+
+void TestOhuv02Form::versionRules_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("gateway");
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<bool>("upnp");
+    QTest::newRow("OHUV04 11.9") << 84 << "11.9" << false << false << true;
+    QTest::newRow("OHUV04 12.0") << 84 << "12.0" << true << false << true;
+    QTest::newRow("OHUV02 12.5") << 82 << "12.5" << false << false << true;
+    QTest::newRow("OHUV02 13.0") << 82 << "13.0" << true << false << true;
+    QTest::newRow("OHUV03 27.2") << 83 << "27.2" << false << true << true;
+    QTest::newRow("OHUV02 26.0.9") << 82 << "26.0.9" << true << false << true;
+    QTest::newRow("OHUV02 1.9.9") << 82 << "1.9.9" << false << false << false;
+}
+
+void TestOhuv02Form::versionRules()
+{
+    QFETCH(int, type);
+    QFETCH(QString, version);
+    QFETCH(bool, gateway);
+    QFETCH(bool, cloud);
+    QFETCH(bool, upnp);
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::ModuleType(type), QVersionNumber::fromString(version));
+    MyParamOjyw param = m.module->getParam();
+    param.setServiceOptions(0x3C);
+    m.module->setParam(param);
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    QCOMPARE(!child<QGroupBox>(d, "gbOvGw")->isHidden(), gateway);
+    QCOMPARE(child<QPushButton>(d, "pbReset")->isHidden(), gateway);
+    QCOMPARE(!child<QGroupBox>(d, "gbCloudState")->isHidden(), cloud);
+    QCOMPARE(child<QCheckBox>(d, "cbQol03WssUpnp")->isChecked(), upnp);
+    QCOMPARE(child<QCheckBox>(d, "cbQol03WssUpnp")->isEnabled(), upnp);
+    QCOMPARE(child<QLabel>(d, "labelVersionValue")->text(), QVersionNumber::fromString(version).toString());
+}
+
+void TestOhuv02Form::fullStatusRead()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("carol"), 0x01), account(QStringLiteral("alice"), 0x02)};
+    m.sim->sessions = {{QStringLiteral("<b>phone</b>"), 0xC0A80120}, {QString(), 0xC0A80121}};
+    m.sim->cloud.setAllowed(1);
+    m.sim->cloud.setRegistered(true);
+    m.sim->cloud.setError(7, QByteArrayLiteral("<i>down</i>"));
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QCOMPARE(d.ipStatusWidget()->getMacAddress(), m.sim->mac);
+    QCOMPARE(d.ipStatusWidget()->getIpAddress(), QHostAddress(QStringLiteral("192.168.1.10")));
+    QCOMPARE(d.ipStatusWidget()->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(d.ipStatusWidget()->getDhcpState(), 0);
+    QVERIFY(d.isIpStatusSameAsConfig());
+    QCOMPARE(child<QLabel>(d, "lbStatCfgQol2WssPort_State")->text(), QStringLiteral("  (port 443)"));
+    QCOMPARE(child<QLabel>(d, "lbOvGwUptodate")->text(),
+             QStringLiteral("<font color=red>Upgrade from version 7 to version 9</font>"));
+    QCOMPARE(child<QLabel>(d, "lbUpnpWanIpData")->text(), QStringLiteral("93.184.216.34"));
+    QCOMPARE(child<QLabel>(d, "lbStatSessions")->text(), QStringLiteral("2/4 sessions used"));
+    QCOMPARE(child<QLabel>(d, "lbStatSessions")->toolTip(),
+             QStringLiteral("&lt;b&gt;phone&lt;/b&gt; at 192.168.1.32\nAnonymous at 192.168.1.33"));
+    QCOMPARE(child<QLabel>(d, "lbStatCfgCloudInfo_State")->text(),
+             QStringLiteral("&lt;i&gt;down&lt;/i&gt; (Error code : 7)"));
+
+    const auto *model = qobject_cast<QStandardItemModel *>(child<QTableView>(d, "tvPasswords")->model());
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("alice"));
+    QCOMPARE(model->item(0, 1)->text(), QStringLiteral("Enabled"));
+    QCOMPARE(model->item(0, 2)->text(), QStringLiteral("Disabled"));
+    QCOMPARE(model->item(1, 0)->text(), QStringLiteral("carol"));
+
+    // the accounts are read once: the next read skips them
+    const int accountAsks = m.sim->ethRequests.count(0x1C);
+    QCOMPARE(accountAsks, 3);
+    const int reads = m.sim->ethRequests.count(0x16);
+    d.cb_refreshStatusTimer_timeout();
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x16) > reads && d.taskStep() == 0, 15000);
+    QCOMPARE(m.sim->ethRequests.count(0x1C), accountAsks);
+    QVERIFY(!m.f.oif().isModified());
+
+    // no frame-log line of these runs holds a password
+    const QByteArray log = m.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.isEmpty());
+    QVERIFY(!log.contains("pw-of-"));
+}
+
+void TestOhuv02Form::applyNowSendsTheFields()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    auto *gateway = child<QLineEdit>(d, "lineEditGateway");
+    gateway->setText(QStringLiteral("192.168.1.254"));
+    emit gateway->editingFinished();
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    auto *apply = child<QPushButton>(d, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    // the master takes its new address and the session ends
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 5, 15000);
+    QCOMPARE(m.sim->writes.at(0).toHex(), QByteArray("0300c0a8010affffff00"));
+    QCOMPARE(m.sim->writes.at(1).toHex(), QByteArray("100c00c0a801fe"));
+    QCOMPARE(m.sim->writes.at(2).toHex(), QByteArray("10010000000000"));
+    QCOMPARE(m.sim->writes.at(3).toHex(), QByteArray("0a00"));
+    QVERIFY(m.sim->writes.at(4).startsWith("\x20"));
+    QTRY_VERIFY(!m.f.engine()->isConnected());
+    QTRY_COMPARE(d.taskStep(), 0);
+    QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::okWithMismatchWritesAndRestarts()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->stored = fixedCfg("192.168.1.50", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Unchecked);
+    prompts.answer = QMessageBox::Yes;
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->restarts, 1, 15000);
+    QCOMPARE(m.sim->writtenConfigs.size(), 1);
+    QCOMPARE(m.sim->writtenConfigs.first(), m.module->getParam().getEthCfg());
+    QTRY_COMPARE(d.result(), int(QDialog::Accepted));
+    // the link closes only after the restart was acknowledged
+    QTRY_VERIFY(!m.f.engine()->isConnected());
+    QVERIFY(prompts.shown.size() >= 2);
+    QVERIFY(prompts.shown.at(prompts.shown.size() - 2).contains(QStringLiteral("doesn't match")));
+    QVERIFY(prompts.shown.last().contains(QStringLiteral("Restart now")));
+}
+
+void TestOhuv02Form::okWithEqualConfigurationCloses()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Checked);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QVERIFY(m.sim->writtenConfigs.isEmpty());
+    QCOMPARE(m.sim->restarts, 0);
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(m.f.oif().getParamGlobal()->getCloudMode(), qint8(1));
+}
+
+void TestOhuv02Form::malformedConfigurationIsNoAnswer()
+{
+    RecordingPrompts prompts;
+    Master m;
+    // a cut stream would read as DHCP on without address: a false mismatch
+    m.sim->configAnswerOverride = QByteArray::fromHex("2800");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Unchecked);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QVERIFY(m.sim->writtenConfigs.isEmpty());
+    QCOMPARE(m.sim->restarts, 0);
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("Unable to reach module.")));
+}
+
+void TestOhuv02Form::refusedOkWritesNothing()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Renamed"));
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::PartiallyChecked);
+    prompts.answer = QMessageBox::No;
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("You do not explicitly setup Orvanta cloud !")));
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+    // nothing of the edits reached the model, and the status refresh goes on
+    QCOMPARE(m.module->getName(), d.windowTitle());
+    QCOMPARE(m.module->getParam().getEthCfg(),
+             fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
+    QVERIFY(!m.f.oif().isModified());
+
+    // a field left invalid keeps OK on the Network tab
+    prompts.shown.clear();
+    child<QTabWidget>(d, "tabWidget")->setCurrentIndex(0);
+    child<QLineEdit>(d, "lineEditIP")->setText(QStringLiteral("192.168.1."));
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+    QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::webServicesNeedGatewayAndDns()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    MyParamOjyw param = m.module->getParam();
+    param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0"));
+    m.module->setParam(param);
+    m.f.oif().getParamGlobal()->getNtpInfo().setEnabled(true);
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    // time from NTP needs a route out: both manual boxes come on
+    QVERIFY(child<QCheckBox>(d, "cbManualGw")->isChecked());
+    QVERIFY(child<QCheckBox>(d, "cbManualDns")->isChecked());
+}
+
+void TestOhuv02Form::okWritesTheEdits()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Main master"));
+    child<QCheckBox>(d, "cbQol02Wss")->setChecked(false);
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Checked);
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(m.module->getName(), QStringLiteral("Main master"));
+    QCOMPARE(m.module->getParam().getServiceOptions(), qint32(0x10));
+    QCOMPARE(m.module->getParam().getEthCfg(), fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
+    QCOMPARE(m.f.oif().getParamGlobal()->getCloudMode(), qint8(1));
+    QVERIFY(m.f.oif().isModified());
+}
+
+void TestOhuv02Form::refusesWithoutModule()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    ohuv02form d(nullptr, nullptr, f.engine(), &f.oif(), nullptr);
+    settle();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+}
+
+namespace {
+
+// Plays the account editor: fills it and presses OK (or Cancel).
+struct EditorInput {
+    QString user;
+    QString password;
+    int pilota = -1;  // -1 leaves the box as preset
+    int program = -1;
+    bool cancel = false;
+};
+
+// `seen` gets the echo mode of the password field of each editor shown.
+void playEditor(QList<EditorInput> inputs, QList<int> *seen = nullptr)
+{
+    auto queue = std::make_shared<QList<EditorInput>>(std::move(inputs));
+    ohuv02form::setAccountEditorHook([queue, seen](QDialog *editor) {
+        if (seen)
+            seen->append(int(editor->findChild<QLineEdit *>(QStringLiteral("accountPassword"))->echoMode()));
+        if (queue->isEmpty()) {
+            editor->reject();
+            return;
+        }
+        const EditorInput in = queue->takeFirst();
+        if (!in.user.isNull())
+            editor->findChild<QLineEdit *>(QStringLiteral("accountUser"))->setText(in.user);
+        editor->findChild<QLineEdit *>(QStringLiteral("accountPassword"))->setText(in.password);
+        auto *pilota = editor->findChild<QCheckBox *>(QStringLiteral("accountPilota"));
+        auto *program = editor->findChild<QCheckBox *>(QStringLiteral("accountProgram"));
+        if (in.pilota >= 0)
+            pilota->setChecked(in.pilota);
+        if (in.program >= 0 && program->isEnabled())
+            program->setChecked(in.program);
+        if (in.cancel)
+            editor->reject();
+        else
+            editor->accept();
+    });
+}
+
+bool selectAccount(ohuv02form &d, const QString &user)
+{
+    auto *view = child<QTableView>(d, "tvPasswords");
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == user) {
+            view->setCurrentIndex(model->index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList shownUsers(const ohuv02form &d)
+{
+    QStringList users;
+    const QAbstractItemModel *model = child<QTableView>(d, "tvPasswords")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        users << model->index(row, 0).data().toString();
+    return users;
+}
+
+} // namespace
+
+void TestOhuv02Form::accountsAddedEditedRemoved()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(child<QWidget>(d, "tabPasswords")->isEnabled());
+    QVERIFY(shownUsers(d).isEmpty());
+
+    // the first account is an admin whatever the box said
+    QList<int> editors;
+    playEditor({{QStringLiteral("alice"), QStringLiteral("Secret-1"), 0, 0}}, &editors);
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x01);
+    QCOMPARE(m.sim->accountRecords.last().getPassword(), QByteArray("Secret-1"));
+    QCOMPARE(editors.size(), 1);
+
+    // a second account gets the Pilota right only, and may become an admin
+    playEditor({{QStringLiteral("bob"), QStringLiteral("Secret-2")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList({QStringLiteral("alice"), QStringLiteral("bob")}), 15000);
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x02);
+
+    // editing the only admin keeps its right
+    QVERIFY(selectAccount(d, QStringLiteral("alice")));
+    playEditor({{QString(), QStringLiteral("Secret-3"), 1, 0}});
+    child<QPushButton>(d, "pbEditAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 3, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("alice"));
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0x03);
+    QTRY_COMPARE(d.taskStep(), 0);
+
+    // the only admin cannot go while another account exists
+    QTRY_VERIFY(selectAccount(d, QStringLiteral("alice")));
+    prompts.shown.clear();
+    child<QPushButton>(d, "pbRemoveAccount")->click();
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("You can not remove the only admin account !")});
+    QTest::qWait(50);
+    QCOMPARE(m.sim->accountRecords.size(), 3);
+
+    // removing bob sends his name and nothing of a password
+    QVERIFY(selectAccount(d, QStringLiteral("bob")));
+    child<QPushButton>(d, "pbRemoveAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("bob"));
+    QVERIFY(m.sim->accountRecords.last().getPassword().isEmpty());
+    ohuv02form::setAccountEditorHook(nullptr);
+
+    // no frame-log line holds a password
+    const QByteArray log = m.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.isEmpty());
+    for (const char *password : {"Secret-1", "Secret-2", "Secret-3"})
+        QVERIFY2(!log.contains(password), password);
+}
+
+void TestOhuv02Form::editorRefusals_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("pilota");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name") << "" << "pw" << 1 << "You must specify a username !";
+    QTest::newRow("right without password") << "carol" << "" << 1
+                                            << "An account with access rights needs a password !";
+    QTest::newRow("outside Latin-1") << "carol" << QStringLiteral("pass\u20AC") << 1
+                                     << "The username and the password may only hold Western European (Latin-1) "
+                                        "characters.";
+}
+
+void TestOhuv02Form::editorRefusals()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, pilota);
+    QFETCH(QString, message);
+    password.replace(QStringLiteral("\\u20AC"), QString(QChar(0x20AC)));
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QList<int> editors;
+    // refused, then cancelled: nothing is sent
+    playEditor({{user, password, pilota, 0}, {QString(), QString(), -1, -1, true}}, &editors);
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QCOMPARE(editors.size(), 2);
+    QCOMPARE(prompts.shown, QStringList{message});
+    QCOMPARE(editors.first(), int(QLineEdit::Password));
+    settle();
+    QCOMPARE(d.pendingSteps(), QList<int>());
+    QVERIFY(m.sim->accountRecords.isEmpty());
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::twoChangesSendTwoRecords()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    playEditor({{QStringLiteral("bob"), QStringLiteral("b-pass")}, {QStringLiteral("carol"), QStringLiteral("c-pass")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 2, 15000);
+    QCOMPARE(m.sim->accountRecords.at(0).getUser(), QStringLiteral("bob"));
+    QCOMPARE(m.sim->accountRecords.at(1).getUser(), QStringLiteral("carol"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d).size(), 3, 15000);
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::plainLinkAsksBeforeAccounts_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("installer agrees") << true;
+    QTest::newRow("installer declines") << false;
+}
+
+void TestOhuv02Form::plainLinkAsksBeforeAccounts()
+{
+    QFETCH(bool, agreed);
+    RecordingPrompts prompts;
+    prompts.answer = agreed ? QMessageBox::Yes : QMessageBox::No;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open(Master::Udp));
+    ohuv02form &d = m.d();
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("The link to the master is not encrypted")));
+    QCOMPARE(m.sim->ethRequests.contains(0x1C), agreed);
+    QCOMPARE(shownUsers(d), agreed ? QStringList{QStringLiteral("alice")} : QStringList());
+
+    playEditor({{QStringLiteral("bob"), QStringLiteral("b-pass")}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    if (agreed) {
+        QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 1, 15000);
+    } else {
+        QTRY_COMPARE(d.taskStep(), 0);
+        settle();
+        QTRY_COMPARE(d.taskStep(), 0);
+        QVERIFY(m.sim->accountRecords.isEmpty());
+    }
+    // asked once for the whole dialog
+    QCOMPARE(prompts.shown.size(), 1);
+    ohuv02form::setAccountEditorHook(nullptr);
+}
+
+void TestOhuv02Form::clearCardLogAndDhcpServer()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    m.sim->writes.clear();
+    d.cb_pbDhcpServer_clicked();
+    // the switch, the reboot hint, then a status read
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 1, 15000);
+    QCOMPARE(m.sim->writes.first().toHex(), (QByteArray::fromHex("23") + MyFrameConstants::guardWord() + QByteArray::fromHex("01")).toHex());
+    QTRY_VERIFY(prompts.shown.join(QLatin1Char('\n')).contains(QStringLiteral("Please reboot (power-off) the")));
+    const int reads = m.sim->ethRequests.count(0x0B);
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x0B) > reads && d.taskStep() == 0, 15000);
+
+    child<QPushButton>(d, "pbClearCardLog")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 2, 15000);
+    QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
+}
+
+void TestOhuv02Form::refusedAnswerSkipsTheStep()
+{
+    RecordingPrompts prompts;
+    Master m;
+    // five MAC bytes: the engine takes the answer, the dialog cannot use it
+    m.sim->mac = QByteArray::fromHex("001a2b3c4d");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(d.ipStatusWidget()->getMacAddress().isEmpty());
+    // the read went on past it and ended
+    QVERIFY(m.sim->ethRequests.contains(0x16));
+    QCOMPARE(d.taskStep(), 0);
+    // and the next refresh runs again
+    const int reads = m.sim->ethRequests.count(0x02);
+    d.cb_refreshStatusTimer_timeout();
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->ethRequests.count(0x02), reads + 1, 15000);
+}
+
+void TestOhuv02Form::disabledPasswordsPageSkipsAccounts()
+{
+    RecordingPrompts prompts;
+    // up to 2.0.0 the page is off: the accounts are not asked, so no time-out ends the read
+    Master m(QBaseModuleDefs::TypeOhuv03, QVersionNumber(2, 0));
+    m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(!child<QWidget>(d, "tabPasswords")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    QVERIFY(!m.sim->ethRequests.contains(0x1C));
+    QVERIFY(m.sim->ethRequests.contains(0x06));
+}
+
+void TestOhuv02Form::updateStatusIsPlainText()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    m.module->setUpdateStatus(QStringLiteral("<a href=x>done</a>"));
+    m.module->setUpdateStatusTime(QDateTime::currentDateTime().addSecs(-3675));
+    d.cb_module_newUpdateStatus(m.module->getUpdateStatus());
+    const QString text = child<QLabel>(d, "lbStatus")->text();
+    QVERIFY2(text.contains(QStringLiteral("&lt;a href=x&gt;done&lt;/a&gt;")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(1:01:15 ago)")) || text.contains(QStringLiteral("(1:01:16 ago)")),
+             qPrintable(text));
+}
+
+void TestOhuv02Form::accessEventsAndCards()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv04, QVersionNumber(27, 2));
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    MyCardAccessItem card;
+    card.setUuid("0A1B");
+    card.setName(QStringLiteral("Front door"));
+    auto event = QSharedPointer<MyStatusData>::create();
+    event->setAddress(m.module->getSerial());
+    event->setStatusType(40);
+    event->setValueList({{0, QVariant::fromValue(card)}, {0, QVariant(3)}, {1, QVariant::fromValue(card)}});
+    emit m.f.oif().moduleStatusChanged(event);
+    emit m.f.oif().moduleStatusChanged(event);
+    auto *log = child<QTableWidget>(d, "tableCardLog");
+    auto *cards = child<QTableWidget>(d, "tableCardMgmt");
+    // two events of one new card: two log rows, one card
+    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->item(0, 1)->text(), QStringLiteral("2587 (0x0A1B)"));
+    QCOMPARE(cards->rowCount(), 1);
+    QVERIFY(m.f.oif().getCardAccessHash().contains(card.getFullUuid()));
+    QVERIFY(m.f.oif().isModified());
+
+    // an alias is a change of the installation
+    m.f.oif().setModified(false);
+    cards->setCurrentCell(0, 1);
+    QVERIFY(child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    prompts.texts = QStringList{QStringLiteral("Garage tag")};
+    child<QPushButton>(d, "pbAssignToken")->click();
+    QCOMPARE(cards->item(0, 1)->text(), QStringLiteral("Garage tag"));
+    QCOMPARE(m.f.oif().getCardAccessHash().value(card.getFullUuid())->getName(), QStringLiteral("Garage tag"));
+    QVERIFY(m.f.oif().isModified());
+
+    // so is the removal of a card no link uses
+    m.f.oif().setModified(false);
+    cards->setCurrentCell(0, 1);
+    child<QPushButton>(d, "pbReleaseToken")->click();
+    QCOMPARE(cards->rowCount(), 0);
+    QVERIFY(m.f.oif().getCardAccessHash().isEmpty());
+    QVERIFY(m.f.oif().isModified());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+
+    // events of other modules are not this master's
+    event->setAddress(m.module->getSerial() + 1);
+    emit m.f.oif().moduleStatusChanged(event);
+    QCOMPARE(log->rowCount(), 2);
+}
+
+void TestOhuv02Form::formAsBuilt()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.f.oif().getParamGlobal()->setDebugMenuOn(true);
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentIndex(), 0);
+    QCOMPARE(child<QTabWidget>(d, "tabWidget_2")->currentIndex(), 1);
+    QVERIFY(tabNames(d).contains(QStringLiteral("tabDebug")));
+    QVERIFY(!child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+    QVERIFY(child<QCheckBox>(d, "cbCloud")->isTristate());
+    struct Range {
+        const char *name;
+        int min, max, value;
+    };
+    for (const Range &r : {Range{"spinMinDimVal1", 1, 100, 10}, Range{"spinMaxDimVal2", 50, 100, 100}}) {
+        auto *spin = child<QSpinBox>(d, r.name);
+        QCOMPARE(spin->minimum(), r.min);
+        QCOMPARE(spin->maximum(), r.max);
+        QCOMPARE(spin->value(), r.value);
+    }
+    QCOMPARE(child<QLineEdit>(d, "lineEditOut10V2")->maxLength(), 32);
+    QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->maxLength(), 64);
+    QCOMPARE(child<QLabel>(d, "lbStatCfgQol2Wss")->text(), QStringLiteral("WSS"));
+}
+
+QTEST_MAIN(TestOhuv02Form)
+#include "tst_ohuv02form.moc"
