@@ -14,6 +14,8 @@
 #include "IoObj/qdaliio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
+#include "dmxdialog.h"
+#include "IoObj/qdmxio.h"
 #include "folkaz01form.h"
 #include "IoObj/qiremitio.h"
 #include "kew04form.h"
@@ -240,6 +242,13 @@ bool openKrot01(MainWindow *window, QNodeData *node)
     return runModal(new krot01form(window, dynamic_cast<QPulseModule *>(module), window->engine()));
 }
 
+// The channel dialog of a DMX output of the first DMX model.
+bool openDmx(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QDmxIo *>(ioOf(node));
+    return output && runDmxSlaveDialog(window, output);
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -303,6 +312,8 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqaf01, &openWithIoAndEngine<ledform>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOyeb01, &openWithIo<irform>, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
+    // DMX outputs and the amplifier
+    {QBaseModuleDefs::TypeOkyb01, &openDmx, false, EditDialogRow::ModuleIosBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.
@@ -317,6 +328,11 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
 };
 
 } // namespace
+
+bool runDmxSlaveDialog(MainWindow *window, QDmxIo *output)
+{
+    return runModal(new DmxDialog(window->installation(), output, window));
+}
 
 QList<EditDialogRow> paramFormEditRows()
 {
