@@ -15,6 +15,8 @@
 #include "IoObj/qelecio.h"
 #include "daliform.h"
 #include "dmxdialog.h"
+#include "myamplidialog.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qdmxio.h"
 #include "folkaz01form.h"
 #include "IoObj/qiremitio.h"
@@ -249,6 +251,13 @@ bool openDmx(MainWindow *window, QNodeData *node)
     return output && runDmxSlaveDialog(window, output);
 }
 
+// The amplifier dialog edits the whole module from any of its outputs.
+bool openAmpli(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QSoundIo *>(ioOf(node));
+    return output && runModal(new MyAmpliDialog(output, window->installation(), window));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -314,6 +323,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
     // DMX outputs and the amplifier
     {QBaseModuleDefs::TypeOkyb01, &openDmx, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOvorux01, &openAmpli, false, EditDialogRow::ModuleIosBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.

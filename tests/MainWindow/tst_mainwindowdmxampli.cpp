@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "IoObj/qdmxio.h"
+#include "IoObj/qsoundio.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
@@ -17,9 +18,9 @@
 #include "silentdialogs.h"
 #include "windowtesthome.h"
 
-// The DMX channel dialog from the window: the output node's edit row and the
-// "Add a DMX slave" step of the output tree.
-class TestMainWindowDmx : public QObject
+// The DMX channel dialog from the window (the output node's edit row and the
+// "Add a DMX slave" step of the output tree) and the amplifier dialog.
+class TestMainWindowDmxAmpli : public QObject
 {
     Q_OBJECT
 private slots:
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
     void outputNodeOpensTheChannelDialog();
     void newSlaveKeptOnlyWhenAccepted();
+    void amplifierOutputOpensTheAmplifierDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -35,7 +37,7 @@ private:
     QDmxModule *m_module = nullptr;
 };
 
-void TestMainWindowDmx::init()
+void TestMainWindowDmxAmpli::init()
 {
     m_home.reset(new QTemporaryDir);
     useWindowTestHome(m_home->path());
@@ -45,13 +47,13 @@ void TestMainWindowDmx::init()
     m_window->installation()->setModified(false);
 }
 
-void TestMainWindowDmx::cleanup()
+void TestMainWindowDmxAmpli::cleanup()
 {
     delete m_window;
     m_window = nullptr;
 }
 
-void TestMainWindowDmx::outputNodeOpensTheChannelDialog()
+void TestMainWindowDmxAmpli::outputNodeOpensTheChannelDialog()
 {
     SilentParamPrompts prompts;
     auto *output = new QDmxIo(m_module, 0);
@@ -77,7 +79,7 @@ void TestMainWindowDmx::outputNodeOpensTheChannelDialog()
     QVERIFY(m_window->installation()->isModified());
 }
 
-void TestMainWindowDmx::newSlaveKeptOnlyWhenAccepted()
+void TestMainWindowDmxAmpli::newSlaveKeptOnlyWhenAccepted()
 {
     SilentParamPrompts prompts;
     m_window->treeEditors.dmxSlaveEditor = &runDmxSlaveDialog;
@@ -112,5 +114,28 @@ void TestMainWindowDmx::newSlaveKeptOnlyWhenAccepted()
     QCOMPARE(m_module->getIoCount(), 1);
 }
 
-QTEST_MAIN(TestMainWindowDmx)
-#include "tst_mainwindowdmx.moc"
+void TestMainWindowDmxAmpli::amplifierOutputOpensTheAmplifierDialog()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvorux01, 0x22, QVersionNumber(1), 0));
+    QBaseModule *ampli = oif->getModuleBySerial(quint32(QBaseModuleDefs::TypeOvorux01) << 24 | 0x22);
+    QVERIFY(ampli);
+    oif->setModified(false);
+    QNodeData node(4, ampli->getIo(1), 0);
+    QString opened;
+    QVERIFY(!edit(*m_window, &node, &opened, [](QDialog *d) {
+        d->findChild<QLineEdit *>("editNameHp2")->setText(QStringLiteral("Kitchen"));
+        press(d, QDialogButtonBox::Cancel);
+    }));
+    QCOMPARE(opened, QStringLiteral("MyAmpliDialog"));
+    QVERIFY(!oif->isModified());
+    QVERIFY(edit(*m_window, &node, &opened, [](QDialog *d) {
+        d->findChild<QLineEdit *>("editNameHp2")->setText(QStringLiteral("Kitchen"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(ampli->getIo(1)->getName(), QStringLiteral("Kitchen"));
+    QVERIFY(oif->isModified());
+}
+
+QTEST_MAIN(TestMainWindowDmxAmpli)
+#include "tst_mainwindowdmxampli.moc"
