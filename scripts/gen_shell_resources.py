@@ -16,6 +16,7 @@ import zlib
 
 OUT = os.path.join("resources", "shell")
 ICONS = [
+    ":/Icons/AmpliIcoOff",
     ":/Icons/AmpliIcoOn",
     ":/Icons/B1IcoOff",
     ":/Icons/B2IcoOff",
@@ -85,6 +86,7 @@ ICONS = [
     ":/Icons/Ziq2Off",
     ":/Icons/Ziq4Off",
     ":/Icons/YesVGreen",
+    ":/Icons/diicon",
     ":/PrgIcons/AddIco",
     ":/PrgIcons/AddressBook",
     ":/PrgIcons/BookmarkAddIco",
