@@ -67,32 +67,36 @@ void DmxDialog::changeNumberOfUsedDmxIoChannels(int amount)
     openChannelEditors();
 }
 
-void DmxDialog::openChannelEditors()
+// Every cell of the shown rows, row by row; the first invalid index is the
+// first row past the enabled channels.
+void DmxDialog::forEachChannelCell(const std::function<void(const QModelIndex &)> &visit)
 {
     for (int row = 0; row < DmxChannelsModel::kChannels; ++row) {
         for (int column = 0; column < DmxChannelsModel::kColumns; ++column) {
             const QModelIndex index = m_model->index(row, column);
             if (!index.isValid())
                 return;
-            if (!ui->viewChannels->isPersistentEditorOpen(index))
-                ui->viewChannels->openPersistentEditor(index);
+            visit(index);
         }
     }
 }
 
+void DmxDialog::openChannelEditors()
+{
+    forEachChannelCell([this](const QModelIndex &index) {
+        if (!ui->viewChannels->isPersistentEditorOpen(index))
+            ui->viewChannels->openPersistentEditor(index);
+    });
+}
+
 void DmxDialog::closeChannelEditors()
 {
-    for (int row = 0; row < DmxChannelsModel::kChannels; ++row) {
-        for (int column = 0; column < DmxChannelsModel::kColumns; ++column) {
-            const QModelIndex index = m_model->index(row, column);
-            if (!index.isValid())
-                return;
-            // an edit not committed yet (OK by shortcut) is not lost
-            if (QWidget *editor = ui->viewChannels->indexWidget(index))
-                m_delegate->setModelData(editor, m_model, index);
-            ui->viewChannels->closePersistentEditor(index);
-        }
-    }
+    forEachChannelCell([this](const QModelIndex &index) {
+        // an edit not committed yet (OK by shortcut) is not lost
+        if (QWidget *editor = ui->viewChannels->indexWidget(index))
+            m_delegate->setModelData(editor, m_model, index);
+        ui->viewChannels->closePersistentEditor(index);
+    });
 }
 
 QDmxIo *DmxDialog::overlappingOutput(int base, int amount) const

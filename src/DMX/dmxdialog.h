@@ -3,11 +3,13 @@
 
 #include <QDialog>
 #include <QScopedPointer>
+#include <functional>
 
 class DmxChannelsModel;
 class DmxChannelsModelDelegate;
 class MyOifManager;
 class QDmxIo;
+class QModelIndex;
 
 namespace Ui {
 class DmxDialog;
@@ -29,6 +31,7 @@ public slots:
     void changeNumberOfUsedDmxIoChannels(int amount);
 
 private:
+    void forEachChannelCell(const std::function<void(const QModelIndex &)> &visit);
     void openChannelEditors();
     void closeChannelEditors();
     // The first other output of the module that shares an address with
