@@ -67,6 +67,8 @@ ICONS = [
     ":/Icons/RuzIcoOff",
     ":/Icons/SensorTitleIco",
     ":/Icons/ShutterMid",
+    ":/Icons/GroupStationIco",
+    ":/Icons/StationIco",
     ":/Icons/T1Ico",
     ":/Icons/T2Ico",
     ":/Icons/TempSensorTitleIco",

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mainwindow_paramforms.h"
+#include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "paramformwindow.h"
 #include "silentdialogs.h"
@@ -29,6 +32,7 @@ private slots:
     void outputNodeOpensTheChannelDialog();
     void newSlaveKeptOnlyWhenAccepted();
     void amplifierOutputOpensTheAmplifierDialog();
+    void stationGroupActionOpensItsDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -135,6 +139,26 @@ void TestMainWindowDmxAmpli::amplifierOutputOpensTheAmplifierDialog()
     }));
     QCOMPARE(ampli->getIo(1)->getName(), QStringLiteral("Kitchen"));
     QVERIFY(oif->isModified());
+}
+
+void TestMainWindowDmxAmpli::stationGroupActionOpensItsDialog()
+{
+    auto *action = m_window->findChild<QAction *>(QStringLiteral("actionStation_group"));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        opened = QString::fromLatin1(d->metaObject()->className());
+        d->findChild<QPushButton *>(QStringLiteral("btnNewGroup"))->click();
+        press(d, QDialogButtonBox::Ok);
+    });
+    action->trigger();
+    QCOMPARE(opened, QStringLiteral("MyStationGroupDialog"));
+    QCOMPARE(m_window->installation()->getGlobalData()->getNumberOfItem(MyGlobalData::TableStationGroup), 1);
+    QVERIFY(m_window->installation()->isModified());
 }
 
 QTEST_MAIN(TestMainWindowDmxAmpli)
