@@ -16,6 +16,7 @@ import zlib
 
 OUT = os.path.join("resources", "shell")
 ICONS = [
+    ":/Icons/AmpliIcoOff",
     ":/Icons/AmpliIcoOn",
     ":/Icons/B1IcoOff",
     ":/Icons/B2IcoOff",
@@ -76,6 +77,8 @@ ICONS = [
     ":/Icons/RuzIcoOff",
     ":/Icons/SensorTitleIco",
     ":/Icons/ShutterMid",
+    ":/Icons/GroupStationIco",
+    ":/Icons/StationIco",
     ":/Icons/T1Ico",
     ":/Icons/T2Ico",
     ":/Icons/TempSensorTitleIco",
@@ -95,6 +98,7 @@ ICONS = [
     ":/Icons/Ziq2Off",
     ":/Icons/Ziq4Off",
     ":/Icons/YesVGreen",
+    ":/Icons/diicon",
     ":/PrgIcons/AddIco",
     ":/PrgIcons/AddressBook",
     ":/PrgIcons/BookmarkAddIco",

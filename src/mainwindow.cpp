@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "mainwindow_paramforms.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -205,8 +206,10 @@ void MainWindow::setupTrees()
     connectTreeEdits();
     // a deletion refused because the object is in use shows where it is used
     treeEditors.openSearchTab = [](MainWindow *window, QNodeData *node, bool module) { window->searchNode(node, module); };
-    if (m_dialogs == &m_realDialogs)
+    if (m_dialogs == &m_realDialogs) {
         installLinkEditor();
+        treeEditors.dmxSlaveEditor = &runDmxSlaveDialog;
+    }
 }
 
 void MainWindow::setShortcuts()

@@ -3,6 +3,7 @@
 // this build does not have yet, and its action stays disabled with a tool tip
 // that says so. Giving a command its dialog is filling in its row.
 #include "mainwindow.h"
+#include "mystationgroupdialog.h"
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
@@ -45,6 +46,13 @@ void openVoiceAssistant(MainWindow &window)
     auto *form = new MyVoiceAssistantIoConfigForm(nullptr, window.installation(), Qt::Dialog);
     ObjectEditors::run(&window, form);
     form->deleteLater();
+}
+
+// The station groups; the dialog marks the installation modified on OK.
+void openStationGroup(MainWindow &window)
+{
+    MyStationGroupDialog dialog(window.installation(), &window);
+    dialog.exec();
 }
 
 struct ToolAction {
@@ -109,7 +117,7 @@ const ToolAction kToolActions[] = {
     {"actionRestoreSimulation", nullptr},
     {"actionIcon_selection", nullptr},
     {"actionStation_management", nullptr},
-    {"actionStation_group", nullptr},
+    {"actionStation_group", openStationGroup},
     {"actionContacts", ObjectEditors::openContacts},
     {"actionWebradio", nullptr},
     {"actionIp_Camera_Management", nullptr},

@@ -15,6 +15,10 @@
 #include "IoObj/qdaliio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
+#include "dmxdialog.h"
+#include "myamplidialog.h"
+#include "IoObj/qsoundio.h"
+#include "IoObj/qdmxio.h"
 #include "folkaz01form.h"
 #include "IoObj/qiremitio.h"
 #include "kew04form.h"
@@ -280,6 +284,20 @@ bool openOjemvot(MainWindow *window, QNodeData *node)
     return true;
 }
 
+// The channel dialog of a DMX output of the first DMX model.
+bool openDmx(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QDmxIo *>(ioOf(node));
+    return output && runDmxSlaveDialog(window, output);
+}
+
+// The amplifier dialog edits the whole module from any of its outputs.
+bool openAmpli(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QSoundIo *>(ioOf(node));
+    return output && runModal(new MyAmpliDialog(output, window->installation(), window));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -350,6 +368,9 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOhuv02, &openOhuv02, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOhuv03, &openOhuv02, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOhuv04, &openOhuv02, true, EditDialogRow::AllBoth},
+    // DMX outputs and the amplifier
+    {QBaseModuleDefs::TypeOkyb01, &openDmx, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOvorux01, &openAmpli, false, EditDialogRow::ModuleIosBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.
@@ -364,6 +385,11 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
 };
 
 } // namespace
+
+bool runDmxSlaveDialog(MainWindow *window, QDmxIo *output)
+{
+    return runModal(new DmxDialog(window->installation(), output, window));
+}
 
 QList<EditDialogRow> paramFormEditRows()
 {

@@ -9,4 +9,9 @@
 // modules, keyed by node kind and module type.
 QList<EditDialogRow> paramFormEditRows();
 
+class MainWindow;
+class QDmxIo;
+// The channel dialog on a DMX output, modal; true when accepted.
+bool runDmxSlaveDialog(MainWindow *window, QDmxIo *output);
+
 #endif // MAINWINDOW_PARAMFORMS_H

@@ -75,9 +75,8 @@ folkaz01form::~folkaz01form()
     unsubscribe(m_writeEnd);
     unsubscribe(m_testFrames);
     unsubscribe(m_testTimeouts);
-    while (ui->treeWidgetCodeIr->topLevelItemCount() > 0)
-        MyOfolkazBaseItem::deleteItem(ui->treeWidgetCodeIr->takeTopLevelItem(0));
-    ui->treeWidgetCodeIr->clear();
+    if (m_treeManager)
+        m_treeManager->clearTree();
     delete m_treeManager;
     delete ui;
 }
@@ -134,8 +133,8 @@ void folkaz01form::on_treeWidgetCodeIr_itemPressed(QTreeWidgetItem *item, int)
     } else if (auto *code = dynamic_cast<MyOfolkazItemCodeIr *>(m_currentRecord)) {
         m_addMode = false;
         m_currentItem = item;
-        ui->lineEditNameIr->setText(code->getCode().getName());
-        ui->comboBoxTypeIr->setCurrentIndex(ui->comboBoxTypeIr->findData(int(code->getCode().getButtonKind())));
+        ui->lineEditNameIr->setText(code->getCodeIr().getName());
+        ui->comboBoxTypeIr->setCurrentIndex(ui->comboBoxTypeIr->findData(int(code->getCodeIr().getButtonKind())));
         ui->pushButtonAddModify->setText(tr("Edit"));
     }
     markOutputs();
@@ -148,7 +147,7 @@ void folkaz01form::on_pushButtonAddModify_clicked()
             qDebug() << "No IR code selected";
         } else if (auto *code = dynamic_cast<MyOfolkazItemCodeIr *>(m_currentRecord)) {
             code->setName(ui->lineEditNameIr->text());
-            code->setButtonType(ui->comboBoxTypeIr->currentData().toInt());
+            code->setButtonKind(quint16(ui->comboBoxTypeIr->currentData().toInt()));
             if (m_currentItem)
                 m_currentItem->setText(0, ui->lineEditNameIr->text());
         } else {
@@ -265,7 +264,7 @@ bool folkaz01form::saveCode()
             auto *record = dynamic_cast<MyOfolkazItemCodeIr *>(MyOfolkazBaseItem::of(output->child(c)));
             if (!record)
                 continue;
-            MyCodeIrClass code = record->getCode();
+            MyCodeIrClass code = record->getCodeIr();
             int id = code.getId();
             if (id != 0)
                 global->updateIrCode(code, id);

@@ -141,7 +141,7 @@ void folkaz01form::on_pushButtonTestCode_clicked()
     if (!record || !output || !output->getIo())
         return;
     const quint8 outputIndex = output->getIo()->getIoIndex();
-    const MyCodeIrClass code = record->getCode();
+    const MyCodeIrClass code = record->getCodeIr();
     QByteArray table;
     if (m_codesChanged) {
         if (!m_testConfirmed) {

@@ -225,7 +225,7 @@ void TestFolkaz01Form::fillsEditsAndSaves()
 
         QTreeWidget *t = tree(d);
         QCOMPARE(t->topLevelItemCount(), 3);
-        QCOMPARE(t->topLevelItem(1)->text(0), QStringLiteral("tv"));
+        QCOMPARE(t->topLevelItem(1)->text(0), module->getIo(1)->getIoText(false, false, false));
         QCOMPARE(t->topLevelItem(0)->childCount(), 2);
         QCOMPARE(t->topLevelItem(0)->child(1)->text(0), QStringLiteral("stop"));
         QCOMPARE(t->topLevelItem(2)->child(0)->text(0), QStringLiteral("mute"));

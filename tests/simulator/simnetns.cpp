@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "simnetns.h"
 
 #include <QDebug>

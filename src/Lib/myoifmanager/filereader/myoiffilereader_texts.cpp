@@ -1,6 +1,7 @@
 // The shared texts of the serial and Ethernet interfaces' text IOs: one
 // "Textes" record per distinct text, one "TextesIO" record per pair of a
 // text IO and a text it holds.
+#include <QTextCodec>
 #include "filereader/myoiffilereader.h"
 
 #include <QSet>

@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "dnssdapi.h"
 
 #include <QDebug>
