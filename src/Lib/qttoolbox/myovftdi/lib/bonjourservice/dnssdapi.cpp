@@ -3,6 +3,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtDebug>
 
 namespace {
 
