@@ -356,6 +356,11 @@ bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool r
     // it was. The new file keeps the old one's permissions, or gets those of
     // the umask.
     QBuffer content;
+    // An installation saved over its file comes out about as long: room for
+    // that, and an eighth more, spares the buffer its chain of doublings.
+    const qint64 previous = QFileInfo(path).size();
+    if (previous > 0 && previous < (qint64(1) << 28))
+        content.buffer().reserve(int(previous + previous / 8));
     content.open(QIODevice::WriteOnly);
     if (!saveOifToDisk(content, QFileInfo(path).baseName(), updateDate, rebuild, setName))
         return false;
