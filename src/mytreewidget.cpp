@@ -149,12 +149,19 @@ QTreeWidgetItem *MyTreeWidget::addTopLevelNode(QNodeData *data, const QString &t
 QTreeWidgetItem *MyTreeWidget::addChildNode(QTreeWidgetItem *parent, QNodeData *data, const QString &text,
                                             bool pcActive, bool serialHexa, bool localeAddress)
 {
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    // The item gets its texts and icons before it joins the tree: a tree of
+    // thousands of nodes then tells its view once per node, not once per
+    // text and icon as well.
+    auto *item = new QTreeWidgetItem();
     item->setData(0, Qt::DisplayRole, text);
     item->setData(0, kNodeRole, QVariant::fromValue(data));
     if (data)
         indexItem(item, data);
     refreshNode(item, pcActive, serialHexa, localeAddress);
+    if (parent)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
     return item;
 }
 
@@ -190,13 +197,14 @@ void MyTreeWidget::removeNode(QTreeWidgetItem *item)
 
 void MyTreeWidget::clearTree()
 {
+    // every entry goes: emptied at once, the index is not searched per item
+    m_itemIndex.clear();
+    m_itemKeys.clear();
     while (topLevelItemCount() > 0) {
         QTreeWidgetItem *item = takeTopLevelItem(0);
         releaseItem(item);
         delete item;
     }
-    m_itemIndex.clear();
-    m_itemKeys.clear();
     m_lastHoveredItem = nullptr;
     clear();
 }

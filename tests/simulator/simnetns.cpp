@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtDebug>
 
 #include <fcntl.h>
 #include <sched.h>

@@ -116,6 +116,7 @@ void MyOifManager::clear()
     // taking each module out does not scan them for its entries.
     m_moduleHash.clear();
     m_moduleOv2Hash.clear();
+    m_registeredModules.clear();
     while (!m_modules.isEmpty())
         delete takeModule(m_modules.first());
     while (!m_memos.isEmpty())

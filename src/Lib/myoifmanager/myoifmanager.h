@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QVersionNumber>
 
 #include <memory>
@@ -434,10 +435,11 @@ private:
     // directly, and every hit is checked against the live object, so a stale
     // entry costs a rebuild, never a wrong or dangling answer.
     struct IoPosition {
-        QBaseModule *module;
-        int ioIndex;
+        QBaseModule *module = nullptr;
+        int ioIndex = 0;
     };
-    mutable QHash<quint16, IoPosition> m_ioIndex;
+    // by OV2 offset, up to the highest one an IO holds
+    mutable QVector<IoPosition> m_ioIndex;
     mutable bool m_ioIndexValid = false;
     mutable QHash<int, int> m_memoIndex;
     mutable bool m_memoIndexValid = false;

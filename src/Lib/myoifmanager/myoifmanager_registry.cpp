@@ -288,9 +288,11 @@ void MyOifManager::rebuildIoIndex() const
             // among the "Inputs" records.
             if (io->getTypeIo() == QBaseIoDefs::TypeGsmInput || io->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
                 continue;
-            const quint16 key = quint16(io->getOv2Offset());
-            if (!m_ioIndex.contains(key))   // the first IO in module order wins
-                m_ioIndex.insert(key, IoPosition{m, i});
+            const int key = io->getOv2Offset();
+            if (key >= m_ioIndex.size())
+                m_ioIndex.resize(key + 1);
+            if (!m_ioIndex.at(key).module)   // the first IO in module order wins
+                m_ioIndex[key] = IoPosition{m, i};
         }
     }
     m_ioIndexValid = true;
@@ -298,10 +300,12 @@ void MyOifManager::rebuildIoIndex() const
 
 QBaseIo *MyOifManager::ioFromIndexEntry(quint16 offset) const
 {
-    const auto it = m_ioIndex.constFind(offset);
-    if (it == m_ioIndex.constEnd() || !m_registeredModules.contains(it->module))
+    if (offset >= m_ioIndex.size())
         return nullptr;
-    QBaseIo *io = it->module->getIo(it->ioIndex);
+    const IoPosition &entry = m_ioIndex.at(offset);
+    if (!entry.module || !m_registeredModules.contains(entry.module))
+        return nullptr;
+    QBaseIo *io = entry.module->getIo(entry.ioIndex);
     return (io && io->getOv2Offset() == int(offset)) ? io : nullptr;
 }
 

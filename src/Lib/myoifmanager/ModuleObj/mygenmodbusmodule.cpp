@@ -36,14 +36,7 @@ QBaseIo *MyGenModbusModule::createDynamicIo(const quint32 &kind, const quint16 &
     return isFreeIoIndex(index) ? createModbusIo(kind, index) : nullptr;
 }
 
-QBaseIo *MyGenModbusModule::getIo(int index) const
-{
-    for (QBaseIo *io : getDynamicIos()) {
-        if (int(io->getIoIndex()) == index)
-            return io;
-    }
-    return nullptr;
-}
+QBaseIo *MyGenModbusModule::getIo(int index) const { return dynamicIoWithIndex(index); }
 
 // The key is an IO index, found by the lookup: it is not compared with the
 // number of IOs.

@@ -153,6 +153,8 @@ QBaseModule::~QBaseModule()
             delete io;
     }
     m_dynamicIos.clear();
+    m_dynamicIoList.clear();
+    m_dynamicIoByIndex.clear();
     m_children.clear();
 }
 
@@ -441,6 +443,7 @@ void QBaseModule::addDynamicIo(QBaseIo *io)
         return;
     }
     m_dynamicIos[int(io->getTypeIo())].append(io);
+    m_dynamicIoViewsValid = false;
     io->setDynamicIo(true);
 }
 
@@ -463,6 +466,7 @@ QBaseIo *QBaseModule::takeDynamicIo(QBaseIo *io)
         qWarning() << "IO is not a dynamic IO of this module";
         return nullptr;
     }
+    m_dynamicIoViewsValid = false;
     io->setDynamicIo(false);
     return io;
 }
@@ -488,20 +492,47 @@ void QBaseModule::deleteDynamicIos(const QList<QBaseIo *> &ios)
         deleteDynamicIo(io);
 }
 
+void QBaseModule::updateDynamicIoViews() const
+{
+    if (m_dynamicIoViewsValid)
+        return;
+    m_dynamicIoList.clear();
+    m_dynamicIoByIndex.clear();
+    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
+        m_dynamicIoList.append(it.value());
+    for (QBaseIo *io : qAsConst(m_dynamicIoList)) {
+        const int index = int(io->getIoIndex());
+        if (index >= m_dynamicIoByIndex.size())
+            m_dynamicIoByIndex.resize(index + 1);
+        if (!m_dynamicIoByIndex.at(index))
+            m_dynamicIoByIndex[index] = io;
+    }
+    m_dynamicIoViewsValid = true;
+}
+
 QList<QBaseIo *> QBaseModule::getDynamicIos() const
 {
-    QList<QBaseIo *> all;
-    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
-        all.append(it.value());
-    return all;
+    updateDynamicIoViews();
+    return m_dynamicIoList;
 }
 
 int QBaseModule::getDynamicIoCount() const
 {
-    int count = 0;
-    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
-        count += it.value().size();
-    return count;
+    updateDynamicIoViews();
+    return m_dynamicIoList.size();
+}
+
+QBaseIo *QBaseModule::dynamicIoWithIndex(int ioIndex) const
+{
+    updateDynamicIoViews();
+    QBaseIo *io = m_dynamicIoByIndex.value(ioIndex, nullptr);
+    if (io && int(io->getIoIndex()) != ioIndex) {
+        // renumbered since the table was made: a fresh one answers
+        m_dynamicIoViewsValid = false;
+        updateDynamicIoViews();
+        io = m_dynamicIoByIndex.value(ioIndex, nullptr);
+    }
+    return io;
 }
 
 int QBaseModule::getDynamicIoCount(int kind) const { return m_dynamicIos.value(kind).size(); }

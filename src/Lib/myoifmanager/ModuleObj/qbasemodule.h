@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QVersionNumber>
 
 #include "ModuleObj/qbasemoduledefs.h"
@@ -205,6 +206,9 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
+    // The first dynamic IO, in the order of getDynamicIos, whose IO index is
+    // ioIndex; null when none has it.
+    QBaseIo *dynamicIoWithIndex(int ioIndex) const;
     // The IOs of typed lists, one list after the other: the order modules
     // that keep their IOs by kind answer by index.
     template <typename... Lists>
@@ -243,6 +247,13 @@ private:
     QBaseModuleDefs::ModuleType m_type = QBaseModuleDefs::TypeUnknown;
     quint32 m_serial = 0;
     QMap<int, QList<QBaseIo *>> m_dynamicIos;
+    // All dynamic IOs in kind order and the first of each IO index, made on
+    // first use after a change: IO walks of modules with dynamic IOs index
+    // them instead of joining the lists of every kind per call.
+    void updateDynamicIoViews() const;
+    mutable QList<QBaseIo *> m_dynamicIoList;
+    mutable QVector<QBaseIo *> m_dynamicIoByIndex;
+    mutable bool m_dynamicIoViewsValid = false;
     ParentPair m_parent{0, nullptr};
     ChildHash m_children;
     quint16 m_ov2Offset = 0xFFFF;

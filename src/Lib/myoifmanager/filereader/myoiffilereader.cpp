@@ -17,38 +17,59 @@ MyOifFileReader::MyOifFileReader(MyOifManager *installation) : m_installation(in
 
 MyOifFileReader::~MyOifFileReader() = default;
 
-int MyOifFileReader::parseTableLine(const QString &line, quint8 &table, quint8 &version)
+namespace {
+
+// A line as text or as the file's Latin-1 bytes, classified alike.
+bool lineStartsWith(const QString &line, const char *prefix) { return line.startsWith(QLatin1String(prefix)); }
+bool lineStartsWith(const QByteArray &line, const char *prefix) { return line.startsWith(prefix); }
+QString versionField(const QString &line) { return line.mid(2, 2); }
+QString versionField(const QByteArray &line) { return QString::fromLatin1(line.mid(2, 2)); }
+
+template <typename Line>
+int classifyTableLine(const Line &line, quint8 &table, quint8 &version)
 {
     if (version == OvTableNone) {
-        if (line.startsWith(QLatin1String("*["))) {
+        if (lineStartsWith(line, "*[")) {
             bool ok = false;
-            const int v = line.mid(2, 2).trimmed().toInt(&ok, 16);
+            const int v = versionField(line).trimmed().toInt(&ok, 16);
             version = ok ? quint8(v) : 0;
-            return LineVersion;
+            return MyOifFileReader::LineVersion;
         }
-        if (line.startsWith(QLatin1String("**"))) {
+        if (lineStartsWith(line, "**")) {
             version = 0;
-            return LineVersion;
+            return MyOifFileReader::LineVersion;
         }
     }
     const int section = OvTables::sectionNumber(line);
     if (section >= 0) {
         table = quint8(section);
         version = OvTableNone;
-        return LineSectionName;
+        return MyOifFileReader::LineSectionName;
     }
-    if (line.startsWith(QLatin1Char('*')))
-        return LineIgnored;
+    if (lineStartsWith(line, "*"))
+        return MyOifFileReader::LineIgnored;
     if (version == OvTableNone)
-        return LineIgnored;
-    if (line.startsWith(QLatin1Char(' ')))
-        return LineData;
+        return MyOifFileReader::LineIgnored;
+    if (lineStartsWith(line, " "))
+        return MyOifFileReader::LineData;
     if (table == OvTableQtData || table == OvTableSoftVersion)
-        return LineData;
+        return MyOifFileReader::LineData;
     // A line without the leading space ends an ordinary table section.
     table = OvTableNone;
     version = OvTableNone;
-    return LineIgnored;
+    return MyOifFileReader::LineIgnored;
+}
+
+} // namespace
+
+int MyOifFileReader::parseTableLine(const QString &line, quint8 &table, quint8 &version)
+{
+    return classifyTableLine(line, table, version);
+}
+
+int MyOifFileReader::parseTableLine(const QByteArray &line, quint8 &table, quint8 &version)
+{
+    return classifyTableLine(line, table, version);
 }
 
 namespace {
@@ -90,6 +111,12 @@ QByteArray versionLine(int version)
 QByteArray MyOifFileReader::recordLine(quint8 table, const QByteArray &record)
 {
     QByteArray out;
+    appendRecordLine(out, table, record);
+    return out;
+}
+
+void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByteArray &record)
+{
     // A line must start with a space for the reader to stay in the section:
     // a used record whose first byte is 0x10 or more is written as used (1).
     const auto first = [&record]() -> quint8 {
@@ -108,18 +135,36 @@ QByteArray MyOifFileReader::recordLine(quint8 table, const QByteArray &record)
         out += '|';
         out += lineSafe(textUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
         out += '|';
-        return out;
+        return;
     }
     const OvTableInfo *t = OvTables::info(table);
     if (!t)
-        return out;
+        return;
     const int hex = qMin(t->textOffset, record.size());
-    out.reserve(2 * hex + t->textLength);
-    for (int i = 0; i < hex; ++i)
-        appendCell(out, i == 0 ? first() : quint8(record.at(i)));
-    if (t->textOffset < t->recordSize)
-        out += lineSafe(textUpToNul(record, t->textOffset, t->textLength), false);
-    return out;
+    // the text up to its first NUL, as far as the record and the field go
+    int textLength = 0;
+    if (t->textOffset < t->recordSize && t->textOffset < record.size() && t->textLength > 0) {
+        const char *text = record.constData() + t->textOffset;
+        const int room = qMin(t->textLength, record.size() - t->textOffset);
+        while (textLength < room && text[textLength] != '\0')
+            ++textLength;
+    }
+    // written in place: a save of thousands of records makes no piece of a
+    // line on its own
+    const int start = out.size();
+    out.resize(start + 2 * hex + textLength);
+    char *cell = out.data() + start;
+    static const char digits[] = "0123456789abcdef";
+    for (int i = 0; i < hex; ++i) {
+        const quint8 byte = i == 0 ? first() : quint8(record.at(i));
+        *cell++ = byte < 0x10 ? ' ' : digits[byte >> 4];
+        *cell++ = digits[byte & 0x0F];
+    }
+    for (int i = 0; i < textLength; ++i) {
+        const char c = record.at(t->textOffset + i);
+        // a line end inside a text would cut the record for the reader
+        *cell++ = (c == '\r' || c == '\n') ? ' ' : c;
+    }
 }
 
 bool MyOifFileReader::writeBytes(QIODevice &device, const QByteArray &bytes)
@@ -153,7 +198,10 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
         const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
         if (!record)
             continue;
-        if (!writeBytes(device, recordLine(table, *record) + "\r\n")) {
+        m_saveLine.resize(0);   // keeps its room from one line to the next
+        appendRecordLine(m_saveLine, table, *record);
+        m_saveLine += "\r\n";
+        if (!writeBytes(device, m_saveLine)) {
             if (contact)
                 qWarning().noquote() << "Failed to write contact info"
                                      << QString::fromUtf8(textUpToNul(*record, 1, 24));

@@ -60,6 +60,8 @@ public:
     // Classifies one line of the file and updates the caller's current table
     // and version (255: none / a version line is awaited).
     static int parseTableLine(const QString &line, quint8 &table, quint8 &version);
+    // The same for a line as the file's Latin-1 bytes, as the reader walks them.
+    static int parseTableLine(const QByteArray &line, quint8 &table, quint8 &version);
     static int classifyLine(const QString &line, quint8 &table, quint8 &version)
     {
         return parseTableLine(line, table, version);
@@ -69,6 +71,8 @@ public:
     bool writeTableToFile(QIODevice &device, OvTable table);
     // One record line of a table (without its CR LF), as the writer puts it.
     static QByteArray recordLine(quint8 table, const QByteArray &record);
+    // The same line appended to `out`.
+    static void appendRecordLine(QByteArray &out, quint8 table, const QByteArray &record);
 
     // --- opening ------------------------------------------------------------
     bool read(const QString &path, bool removeUnknown);
@@ -299,7 +303,7 @@ private:
     void createScreenExtraParam(QBaseModule *module);
     QByteArray *ovoruxParamRecord(QBaseModule *module, class QAmpliModule *&amplifier);
     bool readHeaderLine(const QString &line);
-    bool readQtDataLine(const QString &line);
+    bool readQtDataLine(const QByteArray &line);
     bool buildModuleIos(int moduleRecord, QBaseModule *module);
     bool readIoParam(QBaseIo *io, const QByteArray &record);
     bool writeQtDataSection(QIODevice &device);
@@ -318,6 +322,10 @@ private:
     bool m_converted = false;
     bool m_modified = false;
     QByteArray m_md5;
+    // Buffers a save reuses for each line and each QtData record, reserved
+    // once, so that it does not allocate and touch fresh memory per record.
+    QByteArray m_saveLine;
+    QByteArray m_saveRecord;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read

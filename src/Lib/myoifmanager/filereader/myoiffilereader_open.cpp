@@ -160,9 +160,9 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
     return true;
 }
 
-bool MyOifFileReader::readQtDataLine(const QString &line)
+bool MyOifFileReader::readQtDataLine(const QByteArray &line)
 {
-    const QByteArray bytes = QByteArray::fromHex(line.toLatin1().trimmed());
+    const QByteArray bytes = QByteArray::fromHex(line.trimmed());
     QDataStream s(bytes);
     s.setByteOrder(QDataStream::BigEndian);
     QVariant value;
@@ -214,20 +214,21 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     quint8 table = OvTableNone;
     quint8 version = OvTableNone;
     bool headerSeen = false;
+    // Lines are classified as the file's bytes: only those read as text
+    // are made text.
     for (const QByteArray &raw : lines) {
-        const QString line = QString::fromLatin1(raw);
-        if (parseTableLine(line, table, version) != LineData)
+        if (parseTableLine(raw, table, version) != LineData)
             continue;
         if (table == OvTableFileHeader) {
             if (headerSeen)
                 continue;
             headerSeen = true;
-            if (!readHeaderLine(line))
+            if (!readHeaderLine(QString::fromLatin1(raw)))
                 return false;
         } else if (table == OvTableParamGlobal) {
             m_tables.readParamGlobal(raw, version);
         } else if (table == OvTableQtData) {
-            readQtDataLine(line);
+            readQtDataLine(raw);
         }
     }
     if (!headerSeen) {
@@ -256,8 +257,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     table = OvTableNone;
     version = OvTableNone;
     for (const QByteArray &raw : lines) {
-        const QString line = QString::fromLatin1(raw);
-        const int kind = parseTableLine(line, table, version);
+        const int kind = parseTableLine(raw, table, version);
         if (kind == LineVersion) {
             if (table == OvTableIrData || table == OvTableQtData || table == OvTableFileHeader ||
                 table == OvTableSkipped)

@@ -104,13 +104,27 @@ bool doorStationRecord(const QBaseModule &module, QVariant &record)
 
 bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << value;
-    if (s.status() != QDataStream::Ok)
-        return false;
-    return writeBytes(device, bytes.toHex() + "\r\n");
+    m_saveRecord.resize(0);   // keeps its room from one record to the next
+    {
+        QDataStream s(&m_saveRecord, QIODevice::WriteOnly);
+        s.setByteOrder(QDataStream::BigEndian);
+        s << value;
+        if (s.status() != QDataStream::Ok)
+            return false;
+    }
+    static const char digits[] = "0123456789abcdef";
+    const int size = m_saveRecord.size();
+    m_saveLine.resize(2 * size + 2);
+    const char *in = m_saveRecord.constData();
+    char *out = m_saveLine.data();
+    for (int i = 0; i < size; ++i) {
+        const quint8 byte = quint8(in[i]);
+        *out++ = digits[byte >> 4];
+        *out++ = digits[byte & 0x0F];
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return writeBytes(device, m_saveLine);
 }
 
 bool MyOifFileReader::writeQtDataSection(QIODevice &device)
@@ -242,6 +256,9 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
 {
     MyOifQtDataRecords::registerMetaTypes();
     const BinaryWrite binary(device);
+    // room for the longest usual line; a longer one grows it once
+    m_saveLine.reserve(16 * 1024);
+    m_saveRecord.reserve(8 * 1024);
     m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
     const QTextCodec *codec = m_tables.getCodec();
 
@@ -322,6 +339,11 @@ bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool r
     // it was. The new file keeps the old one's permissions, or gets those of
     // the umask.
     QBuffer content;
+    // An installation saved over its file comes out about as long: room for
+    // that, and an eighth more, spares the buffer its chain of doublings.
+    const qint64 previous = QFileInfo(path).size();
+    if (previous > 0 && previous < (qint64(1) << 28))
+        content.buffer().reserve(int(previous + previous / 8));
     content.open(QIODevice::WriteOnly);
     if (!saveOifToDisk(content, QFileInfo(path).baseName(), updateDate, rebuild, setName))
         return false;

@@ -69,6 +69,8 @@ const OvTableInfo kTables[] = {
 struct Index {
     const OvTableInfo *byNumber[256] = {};
     QHash<QString, int> byName;
+    // the same names as the file's bytes, for the reader's line walk
+    QHash<QByteArray, int> byNameBytes;
     Index()
     {
         for (const OvTableInfo &t : kTables) {
@@ -82,6 +84,8 @@ struct Index {
         // sections of an older layout, no longer read
         for (const char *old : {"Screen", "ScreenDetail", "Param global TKVO", "Pict Lib", "Just List"})
             byName.insert(QString::fromLatin1(old), OvTableSkipped);
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+            byNameBytes.insert(it.key().toLatin1(), it.value());
     }
 };
 
@@ -142,6 +146,11 @@ const QList<quint8> &blankFirstOrder()
 int sectionNumber(const QString &line)
 {
     return index().byName.value(line, -1);
+}
+
+int sectionNumber(const QByteArray &line)
+{
+    return index().byNameBytes.value(line, -1);
 }
 
 } // namespace OvTables

@@ -134,6 +134,8 @@ const QList<quint8> &blankFirstOrder();
 // The number of a section name line, or -1 when the line names no section.
 // Compared on the whole line, case-sensitively.
 int sectionNumber(const QString &line);
+// The same for a line as the file's Latin-1 bytes.
+int sectionNumber(const QByteArray &line);
 
 } // namespace OvTables
 

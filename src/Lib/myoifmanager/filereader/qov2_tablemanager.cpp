@@ -1,6 +1,7 @@
 #include "filereader/qov2_tablemanager.h"
 
 #include <QTextCodec>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
@@ -16,6 +17,18 @@ const OvTableInfo *sized(quint8 table)
 {
     const OvTableInfo *t = OvTables::info(table);
     return (t && t->recordSize > 0) ? t : nullptr;
+}
+
+// The value of a hexadecimal digit, -1 for any other character.
+int hexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
 }
 
 QByteArray textUpToNul(const QByteArray &bytes, int max)
@@ -234,13 +247,34 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
     const int h = t->textOffset;
     // Only the cells and the tail the record can hold are looked at, so an
     // overlong line is cut, never trusted.
-    QByteArray cells = line.left(2 * h);
-    cells.replace(' ', '0');
-    const QByteArray bytes = QByteArray::fromHex(cells).left(h);
-    std::copy(bytes.constBegin(), bytes.constEnd(), record.begin());
-    if (h < t->recordSize) {
-        const QByteArray tail = line.mid(2 * h, t->recordSize - h);
-        std::copy(tail.constBegin(), tail.constEnd(), record.begin() + h);
+    const int cellChars = qMin(line.size(), 2 * h);
+    if (cellChars > 0) {
+        // The cells decode as a hexadecimal text does: a blank is a 0 digit,
+        // any other character that is no digit is passed over, and the
+        // digits pair from the end of the cells, so that an odd count leaves
+        // the first digit alone as the low half of the first byte. Straight
+        // into the record: a file's lines cost no copy of their cells.
+        QVarLengthArray<uchar, 512> bytes(h);
+        int first = h;
+        bool low = true;
+        for (int i = cellChars - 1; i >= 0; --i) {
+            const char ch = line.at(i);
+            const int digit = ch == ' ' ? 0 : hexDigit(ch);
+            if (digit < 0)
+                continue;
+            if (low) {
+                bytes[--first] = uchar(digit);
+                low = false;
+            } else {
+                bytes[first] = uchar(bytes[first] | (digit << 4));
+                low = true;
+            }
+        }
+        std::copy(bytes.constBegin() + first, bytes.constEnd(), record.begin());
+    }
+    if (h < t->recordSize && 2 * h < line.size()) {
+        const int tail = qMin(line.size() - 2 * h, t->recordSize - h);
+        std::copy(line.constBegin() + 2 * h, line.constBegin() + 2 * h + tail, record.begin() + h);
     }
     if (int(version) > t->version)
         return false;

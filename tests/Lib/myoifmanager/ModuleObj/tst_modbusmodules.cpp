@@ -31,6 +31,7 @@ private slots:
     void createDynamicIoRefusesClashingIndex_data();
     void createDynamicIoRefusesClashingIndex();
     void genLookupsByIndex();
+    void ioWalksFollowDynamicIoChanges();
     void genStatus();
     void genStatusData();
     void deviceStream();
@@ -172,6 +173,42 @@ void TestModbusModules::genLookupsByIndex()
     QVERIFY(!m.getIo(2));
     QCOMPARE(m.getIoOfKind(0, 5), m.getIo(5));
     QCOMPARE(MyGenModbusModule::getSupportedIoTypes(), (QList<int>{1, 8, 56, 57, 13, 54, 24, 55}));
+}
+
+// A walk over a device's IOs answers what the module holds now: an IO taken
+// out, deleted or added since the last walk.
+void TestModbusModules::ioWalksFollowDynamicIoChanges()
+{
+    auto walk = [](const QBaseModule &m, int upTo) {
+        QList<QBaseIo *> ios;
+        for (int i = 0; i < upTo; ++i)
+            ios << m.getIo(i);
+        return ios;
+    };
+    MyGenModbusModule gen(kGen, QVersionNumber(1));
+    QBaseIo *relay = gen.createDynamicIo(1, 0);
+    QBaseIo *sensor = gen.createDynamicIo(8, 1);
+    QBaseIo *status = gen.createDynamicIo(55, 2);
+    QVERIFY(relay && sensor && status);
+    QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, sensor, status}));
+    gen.deleteDynamicIo(sensor);
+    QCOMPARE(gen.getIoCount(), 2);
+    QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, nullptr, status}));
+    QBaseIo *fan = gen.createDynamicIo(13, 1);
+    QVERIFY(fan);
+    QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, fan, status}));
+    QCOMPARE(gen.getIoCount(), 3);
+    QScopedPointer<QBaseIo> taken(gen.takeDynamicIo(relay));
+    QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{nullptr, fan, status}));
+
+    // the air conditioner's IOs are its list in kind order, by position
+    MyAircoModbusModule airco(kAirco, QVersionNumber(1));
+    QBaseIo *fanSpeed = airco.getIo(1);
+    QBaseIo *vanes = airco.getIo(2);
+    QBaseIo *state = airco.getIo(3);
+    airco.deleteDynamicIo(airco.getIo(0));
+    QCOMPARE(airco.getIoCount(), 3);
+    QCOMPARE(walk(airco, 4), (QList<QBaseIo *>{fanSpeed, vanes, state, nullptr}));
 }
 
 void TestModbusModules::genStatus()

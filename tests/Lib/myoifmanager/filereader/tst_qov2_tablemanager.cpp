@@ -59,6 +59,34 @@ private slots:
         QCOMPARE(*t.getItemInOif(OvTableMemoList, 0), record);
     }
 
+    // Damaged cells read as a hexadecimal text decodes: blanks are zeros,
+    // other characters that are no digits are passed over, and an odd count
+    // of digits pairs from the end. The record is what decoding the cells
+    // alone gives, zero-padded, so a hand-edited file reads as it always has.
+    void damagedCellsDecodeAsHexText_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("whole") << QByteArray(" 1 0 0a0b1c2dff");
+        QTest::newRow("upper case") << QByteArray(" 1 0 0A0B1C2DFF");
+        QTest::newRow("short line") << QByteArray(" 1 2");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("odd digits") << QByteArray(" 1 2 3");
+        QTest::newRow("stray characters") << QByteArray(" 1zz 2-3\xe9\t4g5");
+        QTest::newRow("blanks only") << QByteArray("                ");
+        QTest::newRow("longer than the cells") << QByteArray(" 1 2 3 4 5 6 7 89abcdef");
+    }
+    void damagedCellsDecodeAsHexText()
+    {
+        QFETCH(QByteArray, line);
+        QByteArray cells = line.left(16);
+        cells.replace(' ', '0');
+        QByteArray expected = QByteArray::fromHex(cells).left(8);
+        expected.append(QByteArray(8 - expected.size(), '\0'));
+        qOV2_TableManager t;
+        QVERIFY(t.readTable(OvTableMemoList, 2, line));
+        QCOMPARE(*t.getItemInOif(OvTableMemoList, 0), expected);
+    }
+
     // Hex cells, then the text tail; the reader pads with zeros, cuts what
     // the record cannot hold, and refuses a version newer than the table's.
     void recordLinesWithTextTails()

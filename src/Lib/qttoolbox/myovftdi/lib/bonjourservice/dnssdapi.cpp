@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtDebug>
 
 namespace {
 
