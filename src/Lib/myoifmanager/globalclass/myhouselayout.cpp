@@ -80,15 +80,33 @@ void MyHouseLayout::copyFrom(const MyHouseLayout &other)
 
 MyRoomObject *MyHouseLayout::addnewFloor(QString name)
 {
+    return addnewFloor(name, 0);
+}
+
+MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId)
+{
+    return addnewRoom(name, floorId, 0);
+}
+
+int MyHouseLayout::takeId(int wanted)
+{
+    if (wanted <= 0 || getRoomById(wanted))
+        return m_nextId++;
+    m_nextId = qMax(m_nextId, wanted + 1);
+    return wanted;
+}
+
+MyRoomObject *MyHouseLayout::addnewFloor(QString name, int id)
+{
     auto *floor = new MyRoomObject;
     floor->setName(name);
-    floor->setId(m_nextId++);
+    floor->setId(takeId(id));
     floor->setType(kFloorType);
     m_floors.append(sFloor{floor, {}});
     return floor;
 }
 
-MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId)
+MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId, int id)
 {
     const int index = getFloorIndex(floorId);
     if (index < 0) {
@@ -97,7 +115,7 @@ MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId)
     }
     auto *room = new MyRoomObject;
     room->setName(name);
-    room->setId(m_nextId++);
+    room->setId(takeId(id));
     room->setType(kRoomType);
     room->setParentId(floorId);
     m_rooms.insert(room->getId(), room);
