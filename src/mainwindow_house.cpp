@@ -14,6 +14,7 @@ void MainWindow::cb_editRoomStage()
     form->setModal(true);
     if (ObjectEditors::run(this, form) == QDialog::Accepted) {
         m_oif->setModified(true);
+        drawRoomTree();
         drawTrees();
     }
     form->deleteLater();

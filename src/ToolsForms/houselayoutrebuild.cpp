@@ -93,19 +93,28 @@ void HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &f
         old.insert(room->getId(), *room);
     const RoomReferences refs = collectReferences(oif);
 
-    layout.clear();
+    // The new house is made apart, with the installation's id counter, then
+    // copied in: a kept floor or room takes its id back, which the copy keys
+    // it by.
+    MyHouseLayout rebuilt(layout);
+    rebuilt.clear();
     for (int i = 0; i < floors.size(); ++i) {
         const HouseRoomEntry &floorEntry = floors.at(i);
-        MyRoomObject *floor = layout.addnewFloor(floorEntry.name, old.contains(floorEntry.id) ? floorEntry.id : 0);
+        MyRoomObject *floor = rebuilt.addnewFloor(floorEntry.name);
+        if (old.contains(floorEntry.id))
+            floor->setId(floorEntry.id);
         fill(floor, floorEntry, i, old);
         for (int j = 0; j < floorEntry.rooms.size(); ++j) {
             const HouseRoomEntry &roomEntry = floorEntry.rooms.at(j);
-            MyRoomObject *room =
-                layout.addnewRoom(roomEntry.name, floor->getId(), old.contains(roomEntry.id) ? roomEntry.id : 0);
-            if (room)
-                fill(room, roomEntry, j, old);
+            MyRoomObject *room = rebuilt.addnewRoom(roomEntry.name, floor->getId());
+            if (!room)
+                continue;
+            if (old.contains(roomEntry.id))
+                room->setId(roomEntry.id);
+            fill(room, roomEntry, j, old);
         }
     }
+    layout = rebuilt;
 
     // A kept id names the same floor or room as before; any other id is gone.
     reattach(refs.ios, layout);

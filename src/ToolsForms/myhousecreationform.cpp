@@ -54,6 +54,24 @@ const DefaultName kRoomNames[] = {
     {QT_TRANSLATE_NOOP("MyHouseCreationForm", "Office"), 130, 15},
 };
 
+// An item carrying a floor or room node. The node has no model object, so the
+// tree has nothing to index or redraw: the item is made here and only handed
+// the node, which the tree deletes with the item.
+QTreeWidgetItem *newNameItem(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text, int id, int picId,
+                             int picDbIdx)
+{
+    auto *node = new QNodeData(kHouseNodeType, QNodeData::ExtraTranslateRoomId);
+    QNodeData::structTranslateRoomId data;
+    data.a = id;
+    data.b = picId;
+    data.c = picDbIdx;
+    node->setExtraData(data);
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setText(0, text);
+    item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(node));
+    return item;
+}
+
 bool roomIdOf(const QTreeWidgetItem *item, QNodeData::structTranslateRoomId *out)
 {
     const QNodeData *node = item ? MyTreeWidget::nodeData(item) : nullptr;
@@ -126,14 +144,8 @@ MyHouseCreationForm::~MyHouseCreationForm()
 
 QTreeWidgetItem *MyHouseCreationForm::addEntry(QTreeWidgetItem *parent, const HouseRoomEntry &entry)
 {
-    auto *node = new QNodeData(kHouseNodeType, QNodeData::ExtraTranslateRoomId);
-    QNodeData::structTranslateRoomId data;
-    data.a = entry.id;
-    data.b = entry.picId;
-    data.c = entry.picDbIdx;
-    node->setExtraData(data);
-    QTreeWidgetItem *item = parent ? ui->houseTree->addChildNode(parent, node, entry.name, false, false, false)
-                                   : ui->houseTree->addTopLevelNode(node, entry.name, false, false, false);
+    QTreeWidgetItem *item =
+        newNameItem(ui->houseTree, parent, entry.name, entry.id, entry.picId, entry.picDbIdx);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     return item;
 }
@@ -147,15 +159,8 @@ void MyHouseCreationForm::fillDefaultNames()
     if (global)
         Utils::loadLanguage(QLocale(QLocale::Language(global->getLanguage()), QLocale::AnyCountry));
     const auto fill = [](MyTreeWidget *tree, const DefaultName *names, int count) {
-        for (int i = 0; i < count; ++i) {
-            auto *node = new QNodeData(kHouseNodeType, QNodeData::ExtraTranslateRoomId);
-            QNodeData::structTranslateRoomId data;
-            data.a = 0;
-            data.b = names[i].picId;
-            data.c = names[i].picDbIdx;
-            node->setExtraData(data);
-            tree->addTopLevelNode(node, tr(names[i].name), false, false, false);
-        }
+        for (int i = 0; i < count; ++i)
+            newNameItem(tree, nullptr, tr(names[i].name), 0, names[i].picId, names[i].picDbIdx);
     };
     fill(ui->stageTree, kFloorNames, int(std::size(kFloorNames)));
     fill(ui->roomTree, kRoomNames, int(std::size(kRoomNames)));

@@ -68,6 +68,7 @@ private slots:
         MyRoomObject *garden = layout.getFloor(1);
         QCOMPARE(garden->getName(), QStringLiteral("Garden"));
         QVERIFY(w.ui->roomTree->findItemByNodeType(25, garden));
+        QCOMPARE(w.ui->roomTree->topLevelItem(0)->text(0), QStringLiteral("Villa"));
     }
 };
 

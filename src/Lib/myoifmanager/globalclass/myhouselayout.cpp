@@ -47,15 +47,23 @@ MyHouseLayout::~MyHouseLayout()
 
 void MyHouseLayout::copyFrom(const MyHouseLayout &other)
 {
+    // Rooms are keyed by their own id: a layout whose rooms were given back
+    // the ids they had before (the house editor's rebuild) copies into one
+    // that finds them by those ids.
     for (auto it = other.m_rooms.constBegin(); it != other.m_rooms.constEnd(); ++it) {
         auto *room = new MyRoomObject;
         *room = *it.value();
-        m_rooms.insert(it.key(), room);
+        m_rooms.insert(room->getId(), room);
     }
     for (const sFloor &f : other.m_floors) {
         auto *floor = new MyRoomObject;
         *floor = *f.floor;
-        m_floors.append(sFloor{floor, f.roomIds});
+        QList<int> roomIds;
+        for (int key : f.roomIds) {
+            if (const MyRoomObject *room = other.m_rooms.value(key))
+                roomIds.append(room->getId());
+        }
+        m_floors.append(sFloor{floor, roomIds});
     }
     for (const sLayoutObject &entry : other.m_objects) {
         MyAbstractObject *object = nullptr;
@@ -80,33 +88,15 @@ void MyHouseLayout::copyFrom(const MyHouseLayout &other)
 
 MyRoomObject *MyHouseLayout::addnewFloor(QString name)
 {
-    return addnewFloor(name, 0);
-}
-
-MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId)
-{
-    return addnewRoom(name, floorId, 0);
-}
-
-int MyHouseLayout::takeId(int wanted)
-{
-    if (wanted <= 0 || getRoomById(wanted))
-        return m_nextId++;
-    m_nextId = qMax(m_nextId, wanted + 1);
-    return wanted;
-}
-
-MyRoomObject *MyHouseLayout::addnewFloor(QString name, int id)
-{
     auto *floor = new MyRoomObject;
     floor->setName(name);
-    floor->setId(takeId(id));
+    floor->setId(m_nextId++);
     floor->setType(kFloorType);
     m_floors.append(sFloor{floor, {}});
     return floor;
 }
 
-MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId, int id)
+MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId)
 {
     const int index = getFloorIndex(floorId);
     if (index < 0) {
@@ -115,7 +105,7 @@ MyRoomObject *MyHouseLayout::addnewRoom(QString name, int floorId, int id)
     }
     auto *room = new MyRoomObject;
     room->setName(name);
-    room->setId(takeId(id));
+    room->setId(m_nextId++);
     room->setType(kRoomType);
     room->setParentId(floorId);
     m_rooms.insert(room->getId(), room);

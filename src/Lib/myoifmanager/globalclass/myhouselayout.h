@@ -44,10 +44,6 @@ public:
     // Floors and rooms
     MyRoomObject *addnewFloor(QString name);
     MyRoomObject *addnewRoom(QString name, int floorId);
-    // The same, keeping `id` when it is positive and names no floor or room
-    // yet; otherwise a new id. The counter never goes back.
-    MyRoomObject *addnewFloor(QString name, int id);
-    MyRoomObject *addnewRoom(QString name, int floorId, int id);
     int getNumberOfFloor() const { return m_floors.size(); }
     MyRoomObject *getFloor(int index) const;
     int getFloorIndex(int id) const;
@@ -109,7 +105,6 @@ public:
 
 private:
     MyRoomObject *floorById(int id) const;
-    int takeId(int wanted);
     bool appendObject(MyAbstractObject *object, int roomId);
     template <typename Match>
     void removeObjectsIf(Match match);
