@@ -350,6 +350,9 @@ public slots:
     void cb_roomTreeEnterDrag(QDragEnterEvent *event);
     void cb_roomTreeMoveDrag(QTreeWidgetItem *inputItem, QDragMoveEvent *event);
 
+    // House and touch-screen layouts (mainwindow_house.cpp).
+    void cb_editRoomStage();
+
     // Trees (mainwindow_tree*.cpp).
     void on_outputTree_itemExpanded(QTreeWidgetItem *item);
     void on_outputTree_itemCollapsed(QTreeWidgetItem *item);

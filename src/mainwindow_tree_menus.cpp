@@ -3,6 +3,7 @@
 // call the window's slots, which do the work. An entry whose slot this build
 // does not have is shown greyed out with a tool tip saying so.
 #include "mainwindow.h"
+#include "treedisplayutils.h"
 #include "qvariableform.h"
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
@@ -146,18 +147,13 @@ int groupTypeOfIoType(int ioType)
     }
 }
 
-// Whether the installation has an output that a group of `memoType` takes.
+// Whether the installation has a module that a group of `memoType` takes;
+// the mixed group takes any output.
 bool canCreateMemo(int memoType, const MyOifManager *oif)
 {
     if (memoType == 0)
         return true;
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            if (const QBaseIo *io = module->getIo(i); io && groupTypeOfIoType(int(io->getTypeIo())) == memoType)
-                return true;
-        }
-    }
-    return false;
+    return TreeDisplayUtils::canCreateMemo(QMemoObj::EnumMemoType(memoType), oif->getModuleHash());
 }
 
 QAction *addGroupTypeEntry(MainWindow *w, QMenu *menu, const QString &format, int memoType, const char *slot)

@@ -90,13 +90,14 @@ private slots:
         QTest::newRow("following group") << "out" << "following"
                                          << QStringList{"Search", "Delete", "Convert to Mixed group"} << none;
         QTest::newRow("system variable") << "out" << "varsys" << QStringList{"Search"} << none;
+        // group entries follow the module types present, not the IOs
         QTest::newRow("groups title, no DMX slave")
             << "out" << "groups"
             << QStringList{"Add: Mixed group", "Add: Group of shutters", "Add: Group of dimmers",
                            "Add: Group of audio outputs", "Add: Group of OWEJ01's", "Add: Group of DMX slaves",
                            "Add: Group of video outputs", "Add: Group of color LEDs", "Add: Group of fan outputs",
                            "Add: Group of DALI slaves", "Add: Group of OXW drivers", "Add: Group of RGBW outputs"}
-            << QStringList{"Add: Group of DMX slaves"};
+            << QStringList{"Add: Group of DALI slaves", "Add: Group of OXW drivers"};
         QTest::newRow("inputs title") << "in" << "title22" << QStringList{"(no menu)"} << none;
         QTest::newRow("room tree, empty space") << "room" << "empty" << QStringList{"Add a floor/room"} << none;
         QTest::newRow("house") << "room" << "house" << QStringList{"Rename", "Add a floor/room"} << none;

@@ -47,15 +47,23 @@ MyHouseLayout::~MyHouseLayout()
 
 void MyHouseLayout::copyFrom(const MyHouseLayout &other)
 {
+    // Rooms are keyed by their own id: a layout whose rooms were given back
+    // the ids they had before (the house editor's rebuild) copies into one
+    // that finds them by those ids.
     for (auto it = other.m_rooms.constBegin(); it != other.m_rooms.constEnd(); ++it) {
         auto *room = new MyRoomObject;
         *room = *it.value();
-        m_rooms.insert(it.key(), room);
+        m_rooms.insert(room->getId(), room);
     }
     for (const sFloor &f : other.m_floors) {
         auto *floor = new MyRoomObject;
         *floor = *f.floor;
-        m_floors.append(sFloor{floor, f.roomIds});
+        QList<int> roomIds;
+        for (int key : f.roomIds) {
+            if (const MyRoomObject *room = other.m_rooms.value(key))
+                roomIds.append(room->getId());
+        }
+        m_floors.append(sFloor{floor, roomIds});
     }
     for (const sLayoutObject &entry : other.m_objects) {
         MyAbstractObject *object = nullptr;

@@ -22,6 +22,7 @@ private slots:
     void removeAllEntriesOfAnObject();
     void copyIsDeep();
     void copyDropsEntriesOfLostRooms();
+    void copyFindsRoomsByTheirOwnIds();
 };
 
 void TestMyHouseLayout::idsComeFromOneCounter()
@@ -207,6 +208,22 @@ void TestMyHouseLayout::copyIsDeep()
     const MyHouseLayout &self = copy;
     copy = self;
     QCOMPARE(copy.getNumberOfObjects(), 3);
+}
+
+// A room given back an earlier id is found by that id in a copy, in its
+// floor's place.
+void TestMyHouseLayout::copyFindsRoomsByTheirOwnIds()
+{
+    MyHouseLayout layout;
+    MyRoomObject *floor = layout.addnewFloor("F");
+    MyRoomObject *first = layout.addnewRoom("a", floor->getId());
+    layout.addnewRoom("b", floor->getId());
+    first->setId(100);
+    const MyHouseLayout copy(layout);
+    QVERIFY(copy.getRoomById(100));
+    QCOMPARE(copy.getRoomById(100)->getName(), QStringLiteral("a"));
+    QCOMPARE(copy.getRoomByOffset(floor->getId(), 0)->getId(), 100);
+    QCOMPARE(copy.getRoomByOffset(floor->getId(), 1)->getName(), QStringLiteral("b"));
 }
 
 void TestMyHouseLayout::copyDropsEntriesOfLostRooms()

@@ -1,0 +1,367 @@
+// The floors and rooms editor: its name lists, the drops, keys and removal
+// on the house tree, and the rebuild of the installation's house on OK.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ToolsForms/houselayoutrebuild.h"
+#include "ToolsForms/myhousecreationform.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "globalclass/qnodedata.h"
+#include "myoifmanager.h"
+#include "mytreewidget.h"
+
+namespace {
+
+// Floors "A" (rooms "a1", "a2") and "B" (room "b1"), "C" empty; a relay
+// output in a1, a group in b1, a zone on floor B and a clock in a2.
+struct House {
+    MyOifManager oif;
+    MyRoomObject *a = nullptr, *b = nullptr, *c = nullptr;
+    MyRoomObject *a1 = nullptr, *a2 = nullptr, *b1 = nullptr;
+    QBaseIo *relay = nullptr;
+    QMemoObj *memo = nullptr;
+    QZoneObj *zone = nullptr;
+    QHorlObj *clock = nullptr;
+
+    House()
+    {
+        MyHouseLayout &layout = oif.getHouseLayout();
+        a = layout.addnewFloor("A");
+        b = layout.addnewFloor("B");
+        c = layout.addnewFloor("C");
+        a1 = layout.addnewRoom("a1", a->getId());
+        a2 = layout.addnewRoom("a2", a->getId());
+        b1 = layout.addnewRoom("b1", b->getId());
+        int place = 0;
+        for (MyRoomObject *floor : {a, b, c})
+            floor->setLayoutPlace(place++);
+        a1->setLayoutPlace(0);
+        a2->setLayoutPlace(1);
+        b1->setLayoutPlace(0);
+        oif.CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0);
+        if (QBaseModule *module = oif.getModuleList().value(0))
+            relay = module->getOutputIo(0);
+        if (relay)
+            relay->setRoom(a1);
+        memo = oif.addMemo(QMemoObj::MemoMixed);
+        memo->setRoom(b1);
+        zone = oif.addZone();
+        zone->setRoom(b);
+        clock = new QHorlObj(0);
+        clock->setRoomId(quint16(a2->getId()));
+        oif.appendClock(clock);
+    }
+    MyHouseLayout &layout() { return oif.getHouseLayout(); }
+};
+
+MyTreeWidget *tree(MyHouseCreationForm &form, const char *name)
+{
+    return form.findChild<MyTreeWidget *>(QString::fromLatin1(name));
+}
+
+// "A[a1,a2] B[b1]": the house tree's floors with their rooms.
+QString outline(MyHouseCreationForm &form)
+{
+    QStringList floors;
+    MyTreeWidget *house = tree(form, "houseTree");
+    for (int i = 0; i < house->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *floor = house->topLevelItem(i);
+        QStringList rooms;
+        for (int j = 0; j < floor->childCount(); ++j)
+            rooms << floor->child(j)->text(0);
+        floors << floor->text(0) + "[" + rooms.join(",") + "]";
+    }
+    return floors.join(" ");
+}
+
+// The same of the installation's house layout, in layout order.
+QString outline(MyHouseLayout &layout)
+{
+    QStringList floors;
+    for (int i = 0; i < layout.getNumberOfFloor(); ++i) {
+        MyRoomObject *floor = layout.getFloor(i);
+        QStringList rooms;
+        for (int j = 0; j < layout.getNumberOfRoom(floor->getId()); ++j)
+            rooms << layout.getRoomByOffset(floor->getId(), j)->getName();
+        floors << floor->getName() + "[" + rooms.join(",") + "]";
+    }
+    return floors.join(" ");
+}
+
+QTreeWidgetItem *find(MyTreeWidget *t, const QString &text)
+{
+    const QList<QTreeWidgetItem *> found = t->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
+}
+
+QNodeData::structTranslateRoomId roomData(QTreeWidgetItem *item)
+{
+    QNodeData::structTranslateRoomId data;
+    if (item && MyTreeWidget::nodeData(item))
+        MyTreeWidget::nodeData(item)->getExtraData(&data);
+    return data;
+}
+
+// A drop of `names` from the tree `from` onto `target` (empty: empty space)
+// as the house tree reports it: the source tree's current item and its
+// selection.
+void drop(MyHouseCreationForm &form, const char *from, const QStringList &names, const QString &target)
+{
+    MyTreeWidget *source = tree(form, from);
+    MyTreeWidget *house = tree(form, "houseTree");
+    source->clearSelection();
+    for (const QString &name : names)
+        find(source, name)->setSelected(true);
+    source->setCurrentItem(find(source, names.first()), 0, QItemSelectionModel::NoUpdate);
+    QMimeData mime;
+    QDropEvent event(QPointF(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    emit house->dragDropSignal(&event, find(source, names.first()),
+                               target.isEmpty() ? nullptr : find(house, target));
+}
+
+void press(MyHouseCreationForm &form, int key, QKeyEvent *out = nullptr)
+{
+    MyTreeWidget *house = tree(form, "houseTree");
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    event.accept();
+    emit house->keyPressSignal(&event, house->currentItem());
+    if (out)
+        *out = event;
+}
+
+void clickOk(MyHouseCreationForm &form)
+{
+    form.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class TestMyHouseCreationForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithHouseAndNameLists()
+    {
+        House h;
+        h.oif.setHouseName("Home");
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        QCOMPARE(form.objectName(), QStringLiteral("myHouseCreationForm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Control of rooms"));
+        QCOMPARE(form.findChild<QLineEdit *>("editHouseName")->text(), QStringLiteral("Home"));
+        QCOMPARE(tree(form, "houseTree")->headerItem()->text(0), QStringLiteral("Layout"));
+        QCOMPARE(tree(form, "stageTree")->headerItem()->text(0), QStringLiteral("Floors"));
+        QCOMPARE(tree(form, "roomTree")->headerItem()->text(0), QStringLiteral("Rooms"));
+        QCOMPARE(tree(form, "stageTree")->topLevelItemCount(), 7);
+        QCOMPARE(tree(form, "roomTree")->topLevelItemCount(), 12);
+        QCOMPARE(outline(form), QStringLiteral("A[a1,a2] B[b1] C[]"));
+        QTreeWidgetItem *a2 = find(tree(form, "houseTree"), "a2");
+        QCOMPARE(roomData(a2).a, h.a2->getId());
+        QVERIFY(a2->flags() & Qt::ItemIsEditable);
+        QVERIFY(a2->parent()->isExpanded());
+        QVERIFY(!(find(tree(form, "roomTree"), "Office")->flags() & Qt::ItemIsEditable));
+    }
+
+    // Floors and rooms that share a place are all shown.
+    void sharedPlacesAllShown()
+    {
+        House h;
+        h.a->setLayoutPlace(5);
+        h.b->setLayoutPlace(0);
+        h.c->setLayoutPlace(0);
+        h.a2->setLayoutPlace(0);
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        QCOMPARE(outline(form), QStringLiteral("B[b1] C[] A[a1,a2]"));
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        const QString same = "A[a1,a2] B[b1] C[]";
+        QTest::newRow("floor names on a room") << "stageTree" << QStringList{"Garden", "Attic"} << "b1"
+                                               << "A[a1,a2] B[b1] C[] Garden[] Attic[]";
+        QTest::newRow("floor names on empty space") << "stageTree" << QStringList{"Cellar"} << ""
+                                                    << "A[a1,a2] B[b1] C[] Cellar[]";
+        QTest::newRow("room names on empty space") << "roomTree" << QStringList{"Hall"} << "" << same;
+        QTest::newRow("room names on a room") << "roomTree" << QStringList{"WC", "Hall"} << "a1"
+                                              << "A[a1,a2,Hall,WC] B[b1] C[]";
+        QTest::newRow("room names on a floor") << "roomTree" << QStringList{"Office"} << "C"
+                                               << "A[a1,a2] B[b1] C[Office]";
+        QTest::newRow("floor two places down") << "houseTree" << QStringList{"A"} << "C" << "B[b1] C[] A[a1,a2]";
+        QTest::newRow("floor one place up") << "houseTree" << QStringList{"C"} << "B" << "A[a1,a2] C[] B[b1]";
+        QTest::newRow("floor on a room") << "houseTree" << QStringList{"C"} << "a1" << same;
+        QTest::newRow("floor on empty space") << "houseTree" << QStringList{"A"} << "" << same;
+        QTest::newRow("floor on itself") << "houseTree" << QStringList{"A"} << "A" << same;
+        QTest::newRow("room on a room of another floor") << "houseTree" << QStringList{"a2"} << "b1"
+                                                         << "A[a1] B[a2,b1] C[]";
+        QTest::newRow("room on a floor") << "houseTree" << QStringList{"a1"} << "C" << "A[a2] B[b1] C[a1]";
+        QTest::newRow("room on empty space") << "houseTree" << QStringList{"a1"} << "" << same;
+    }
+    void drops()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, names);
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        House h;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        drop(form, from.toLatin1().constData(), names, target);
+        QCOMPARE(outline(form), expected);
+    }
+
+    void newEntriesCarryPicturesAndNoId()
+    {
+        House h;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        drop(form, "stageTree", {"Garden", "Attic"}, "A");
+        drop(form, "roomTree", {"Hall"}, "Garden");
+        MyTreeWidget *house = tree(form, "houseTree");
+        const auto garden = roomData(house->topLevelItem(3));
+        const auto attic = roomData(house->topLevelItem(4));
+        QCOMPARE(QList<int>({garden.a, garden.b, garden.c}), QList<int>({0, 10, 93}));
+        QCOMPARE(QList<int>({attic.a, attic.b, attic.c}), QList<int>({0, 120, 86}));
+        const auto hall = roomData(house->topLevelItem(3)->child(0));
+        QCOMPARE(QList<int>({hall.a, hall.b, hall.c}), QList<int>({0, 127, 81}));
+        QVERIFY(house->topLevelItem(3)->flags() & Qt::ItemIsEditable);
+        // the names stay in their list
+        QCOMPARE(tree(form, "stageTree")->topLevelItemCount(), 7);
+    }
+
+    void expandedFloorStaysExpandedWhenMoved()
+    {
+        House h;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        drop(form, "houseTree", {"A"}, "C");
+        QVERIFY(find(tree(form, "houseTree"), "A")->isExpanded());
+    }
+
+    void keysAndRemoval()
+    {
+        House h;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        MyTreeWidget *house = tree(form, "houseTree");
+        QKeyEvent seen(QEvent::KeyPress, 0, Qt::NoModifier);
+        house->setCurrentItem(nullptr);
+        house->clearSelection();
+        press(form, Qt::Key_F2, &seen);
+        QVERIFY(!seen.isAccepted());
+        press(form, Qt::Key_Delete);
+        QCOMPARE(outline(form), QStringLiteral("A[a1,a2] B[b1] C[]"));
+
+        // a selected floor goes with its rooms; selected rooms of other floors go
+        find(house, "A")->setSelected(true);
+        find(house, "a1")->setSelected(true);
+        find(house, "b1")->setSelected(true);
+        press(form, Qt::Key_Delete);
+        QCOMPARE(outline(form), QStringLiteral("B[] C[]"));
+    }
+
+    // OK without a change keeps every id and stored field: repeated OKs
+    // never move ids toward the clocks' 16-bit limit.
+    void okKeepsIdsAndStoredFields()
+    {
+        House h;
+        h.a1->setHidden(true);
+        h.b->setImgOkvo05("floor.png");
+        h.a1->setPicId(7);
+        const QList<int> ids{h.a->getId(), h.b->getId(), h.c->getId(), h.a1->getId(), h.a2->getId(),
+                             h.b1->getId()};
+        for (int round = 0; round < 3; ++round) {
+            MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+            clickOk(form);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        MyHouseLayout &layout = h.layout();
+        QCOMPARE(outline(layout), QStringLiteral("A[a1,a2] B[b1] C[]"));
+        QList<int> after;
+        for (int i = 0; i < layout.getNumberOfFloor(); ++i)
+            after << layout.getFloor(i)->getId();
+        for (MyRoomObject *room : layout.getAllRooms().mid(3))
+            after << room->getId();
+        QCOMPARE(after, ids);
+        MyRoomObject *a1 = layout.getRoomById(ids.at(3));
+        QVERIFY(a1->isHidden());
+        QCOMPARE(a1->getPicId(), 7);
+        QCOMPARE(layout.getRoomById(ids.at(1))->getImgOkvo05(), QStringLiteral("floor.png"));
+        QCOMPARE(h.relay->getRoom(), a1);
+        QCOMPARE(h.memo->getRoom(), layout.getRoomById(ids.at(5)));
+        QCOMPARE(h.zone->getRoom(), layout.getRoomById(ids.at(1)));
+        QCOMPARE(int(h.clock->getRoomId()), ids.at(4));
+    }
+
+    // A room moved to another floor keeps its objects; those of a removed
+    // floor or room go to no room; new floors take unused ids.
+    void okMovesAndRemoves()
+    {
+        House h;
+        const int a1Id = h.a1->getId();
+        const int highest = h.b1->getId();
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        MyTreeWidget *house = tree(form, "houseTree");
+        drop(form, "houseTree", {"a1"}, "C");
+        house->clearSelection();
+        find(house, "A")->setSelected(true);
+        find(house, "b1")->setSelected(true);
+        press(form, Qt::Key_Delete);
+        drop(form, "stageTree", {"Garden"}, "");
+        find(house, "C")->setText(0, "");
+        form.findChild<QLineEdit *>("editHouseName")->setText("New home");
+        clickOk(form);
+
+        MyHouseLayout &layout = h.layout();
+        QCOMPARE(outline(layout), QStringLiteral("B[] [a1] Garden[]"));
+        QCOMPARE(h.oif.getHouseName(), QStringLiteral("New home"));
+        QCOMPARE(h.relay->getRoom(), layout.getRoomById(a1Id));
+        QVERIFY(h.relay->getRoom());
+        QCOMPARE(h.memo->getRoom(), nullptr);
+        QCOMPARE(int(h.clock->getRoomId()), 0);
+        QVERIFY(h.zone->getRoom());
+        MyRoomObject *garden = layout.getFloor(2);
+        QVERIFY(garden->getId() > highest);
+        QCOMPARE(garden->getPicId(), 10);
+        QCOMPARE(garden->getPicDbIdx(), 93);
+        QCOMPARE(garden->getLayoutPlace(), 2);
+    }
+
+    void emptyHouseLeavesEveryObjectInNoRoom()
+    {
+        House h;
+        HouseLayoutRebuild::apply(&h.oif, {});
+        QCOMPARE(h.layout().getNumberOfFloor(), 0);
+        QCOMPARE(h.relay->getRoom(), nullptr);
+        QCOMPARE(h.memo->getRoom(), nullptr);
+        QCOMPARE(h.zone->getRoom(), nullptr);
+        QCOMPARE(int(h.clock->getRoomId()), 0);
+    }
+
+    void cancelWritesNothing()
+    {
+        House h;
+        h.oif.setHouseName("Home");
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        MyRoomObject *a = h.a;
+        drop(form, "stageTree", {"Garden"}, "");
+        form.findChild<QLineEdit *>("editHouseName")->setText("Other");
+        form.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(h.oif.getHouseName(), QStringLiteral("Home"));
+        QCOMPARE(outline(h.layout()), QStringLiteral("A[a1,a2] B[b1] C[]"));
+        QCOMPARE(h.layout().getFloor(0), a);
+    }
+};
+
+QTEST_MAIN(TestMyHouseCreationForm)
+#include "tst_myhousecreationform.moc"
