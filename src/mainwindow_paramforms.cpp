@@ -19,6 +19,7 @@
 #include "kew04form.h"
 #include "kruvasip01form.h"
 #include "kew08form.h"
+#include "movform.h"
 #include "kew20form.h"
 #include "okvo02form.h"
 #include "hozform.h"
@@ -205,6 +206,11 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+bool openMov(MainWindow *window, QNodeData *node)
+{
+    return runModal(new movform(window, window->engine(), ioOf(node)));
+}
+
 bool openKruvasip01(MainWindow *window, QNodeData *node)
 {
     return runModal(new kruvasip01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
@@ -289,6 +295,9 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqol03, &openEth, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23201, &openModuleRedraw<zw01form, QZw232_01Module>, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23202, &openModuleRedraw<zw02form, QZw232_02Module>, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOpyv01, &openMov, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOpyv06, &openMov, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOpyv07, &openMov, false, EditDialogRow::ModuleIosBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

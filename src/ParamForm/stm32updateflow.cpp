@@ -10,13 +10,14 @@
 
 #include "ModuleObj/qbasemodule.h"
 #include "mystm32firmware.h"
+#include "paramformprompts.h"
 #include "qinisettings.h"
 
 Stm32UpdateFlow::Stm32UpdateFlow(QWidget *dialog, MyTreatComPc *com) : QObject(dialog), m_dialog(dialog), m_com(com)
 {
 }
 
-void Stm32UpdateFlow::createStatusBar(QBoxLayout *layout)
+void Stm32UpdateFlow::createStatusBar(QBoxLayout *layout, IdleBar idle)
 {
     m_statusBar = new QStatusBar(m_dialog);
     m_statusLabel = new QLabel(m_statusBar);
@@ -28,12 +29,13 @@ void Stm32UpdateFlow::createStatusBar(QBoxLayout *layout)
     connect(m_stopButton, &QPushButton::clicked, this, &Stm32UpdateFlow::stop);
     layout->addWidget(m_statusBar, 0);
     m_statusBar->addWidget(m_statusLabel, 1);
-    m_statusBar->hide();
+    m_statusBar->setVisible(idle == ShownEmpty);
 }
 
 void Stm32UpdateFlow::checkVersion(QBaseModule *module, QLabel *label, QPushButton *button)
 {
     m_module = module;
+    m_updateButton = button;
     const MyStm32Firmware firmware(QIniSettings::getFirmwarePath());
     const QVersionNumber available = firmware.getFirmwareVersion(module);
     m_filePath = firmware.getFirmwareFilePath(module);
@@ -76,6 +78,8 @@ void Stm32UpdateFlow::start()
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Error: couldn't open: " << m_filePath;
+        // nothing started: the dialog is free to close or save again
+        m_step = Idle;
         return;
     }
     const QByteArray image = file.readAll();
@@ -88,7 +92,13 @@ void Stm32UpdateFlow::start()
     m_statusBar->show();
     m_statusLabel->setText(tr("Upgrading O.S."));
     connectEngine(true);
-    m_com->subTask_sendArmOSFile(m_module, image);
+    if (m_updateButton)
+        m_updateButton->setEnabled(false);
+    const MyTreatComPc::ComError started = m_com->subTask_sendArmOSFile(m_module, image);
+    // a refusal (module away, image too short) emits no end of its own; a
+    // first frame that could not be sent has already ended the upload
+    if (started != MyTreatComPc::NoError && m_step == Uploading)
+        emit subTaskEnded(MyTreatComPc::TaskError);
 }
 
 void Stm32UpdateFlow::end(MyTreatComPc::returnOfTaskStatus status)
@@ -101,6 +111,8 @@ void Stm32UpdateFlow::end(MyTreatComPc::returnOfTaskStatus status)
     m_statusLabel->setText(status == MyTreatComPc::TaskOk ? tr("Version upgraded successfully.")
                                                           : tr("Error while upgrading version."));
     connectEngine(false);
+    if (m_updateButton)
+        m_updateButton->setEnabled(true);
     m_step = Idle;
 }
 
@@ -108,4 +120,18 @@ void Stm32UpdateFlow::stop()
 {
     if (m_com)
         m_com->abortSubTask();
+}
+
+bool Stm32UpdateFlow::confirmClose()
+{
+    if (m_step == Idle)
+        return true;
+    const auto answer = ParamFormPrompts::current().ask(
+        m_dialog, QStringLiteral("brisalto"),
+        tr("Do you really wish to stop upgrade ? Module will remain on loader mode."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    stop();
+    return true;
 }

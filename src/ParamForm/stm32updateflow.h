@@ -28,10 +28,14 @@ public:
 
     Stm32UpdateFlow(QWidget *dialog, MyTreatComPc *com);
 
-    // The status bar goes into `layout`; it stays hidden until an upload.
-    void createStatusBar(QBoxLayout *layout);
+    // How the status bar looks before the first upload.
+    enum IdleBar { HiddenUntilUpload, ShownEmpty };
+
+    // The status bar goes into `layout`.
+    void createStatusBar(QBoxLayout *layout, IdleBar idle = HiddenUntilUpload);
     // Takes the module's newest firmware file, shows the version state in
     // `label` and offers the update on `button` when the module is older.
+    // The button is disabled while an upload runs.
     void checkVersion(QBaseModule *module, QLabel *label, QPushButton *button);
 
     int step() const { return m_step; }
@@ -40,12 +44,16 @@ public:
     QStatusBar *statusBar() const { return m_statusBar; }
 
     // Step 0: reads the file and starts the engine's upload; a file that
-    // cannot be read leaves the step at 0 and the screen as it was.
+    // cannot be read leaves the screen as it was. An upload the engine
+    // refuses to start ends as failed at once.
     void start();
     // The end of the upload with the engine's status: success only for TaskOk.
     void end(MyTreatComPc::returnOfTaskStatus status);
     // Asks the engine to stop the upload.
     void stop();
+    // Whether the dialog may close: at once when no upload runs, otherwise
+    // after the user agreed to stop it, which stops it.
+    bool confirmClose();
 
 signals:
     // The engine's end of the upload, while one runs.
@@ -63,6 +71,7 @@ private:
     QLabel *m_statusLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QPushButton *m_stopButton = nullptr;
+    QPushButton *m_updateButton = nullptr;
     QList<QMetaObject::Connection> m_connections;
 };
 

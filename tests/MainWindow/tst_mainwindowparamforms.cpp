@@ -163,6 +163,9 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     QTest::newRow("gsm module") << int(QBaseModuleDefs::TypeOhyx01) << -1 << "gsmform" << "lEModuleName";
     QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOpyv01, QBaseModuleDefs::TypeOpyv06, QBaseModuleDefs::TypeOpyv07})
+        QTest::addRow("motion detector %d", int(type))
+            << int(type) << int(QBaseIoDefs::TypeRuzIo) << "movform" << "lEModuleName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
