@@ -20,6 +20,8 @@
 #include "kruvasip01form.h"
 #include "kew08form.h"
 #include "movform.h"
+#include "okyz01form.h"
+#include "okyz02form.h"
 #include "kew20form.h"
 #include "okvo02form.h"
 #include "hozform.h"
@@ -298,6 +300,9 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOpyv01, &openMov, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOpyv06, &openMov, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOpyv07, &openMov, false, EditDialogRow::ModuleIosBoth},
+    // DALI interface, light bus, environment, wind and DMX modules
+    {QBaseModuleDefs::TypeOkyz01, &openWithIoAndEngine<okyz01form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkyz02, &openWithIoAndEngine<Okyz02Form>, false, EditDialogRow::AllBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

@@ -70,15 +70,17 @@ void Stm32UpdateFlow::connectEngine(bool on)
 
 void Stm32UpdateFlow::start()
 {
-    m_step = StartRequested;
     if (!m_com) {
         qDebug() << "No Com open";
         return;
     }
+    m_step = StartRequested;
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Error: couldn't open: " << m_filePath;
         // nothing started: the dialog is free to close or save again
+        if (m_openFailureShown)
+            end(MyTreatComPc::TaskError);
         m_step = Idle;
         return;
     }
@@ -110,6 +112,7 @@ void Stm32UpdateFlow::end(MyTreatComPc::returnOfTaskStatus status)
     m_progressBar->setValue(0);
     m_statusLabel->setText(status == MyTreatComPc::TaskOk ? tr("Version upgraded successfully.")
                                                           : tr("Error while upgrading version."));
+    m_statusBar->show();
     connectEngine(false);
     if (m_updateButton)
         m_updateButton->setEnabled(true);

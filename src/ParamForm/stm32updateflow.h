@@ -33,6 +33,9 @@ public:
 
     // The status bar goes into `layout`.
     void createStatusBar(QBoxLayout *layout, IdleBar idle = HiddenUntilUpload);
+    // A firmware file that cannot be read ends the update as failed, with
+    // its text, instead of leaving the screen as it was.
+    void setOpenFailureShown(bool shown) { m_openFailureShown = shown; }
     // Takes the module's newest firmware file, shows the version state in
     // `label` and offers the update on `button` when the module is older.
     // The button is disabled while an upload runs.
@@ -66,6 +69,7 @@ private:
     MyTreatComPc *m_com;
     QBaseModule *m_module = nullptr;
     int m_step = Idle;
+    bool m_openFailureShown = false;
     QString m_filePath;
     QStatusBar *m_statusBar = nullptr;
     QLabel *m_statusLabel = nullptr;

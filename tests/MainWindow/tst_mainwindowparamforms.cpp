@@ -166,6 +166,10 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     for (auto type : {QBaseModuleDefs::TypeOpyv01, QBaseModuleDefs::TypeOpyv06, QBaseModuleDefs::TypeOpyv07})
         QTest::addRow("motion detector %d", int(type))
             << int(type) << int(QBaseIoDefs::TypeRuzIo) << "movform" << "lEModuleName";
+    QTest::newRow("environment sensor 1") << int(QBaseModuleDefs::TypeOkyz01) << int(QBaseIoDefs::TypeHumidityIo)
+                                          << "okyz01form" << "le_ModuleName";
+    QTest::newRow("environment sensor 2") << int(QBaseModuleDefs::TypeOkyz02) << int(QBaseIoDefs::TypeCo2Io)
+                                          << "Okyz02Form" << "le_Name";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
