@@ -20,6 +20,7 @@
 #include "kruvasip01form.h"
 #include "kew08form.h"
 #include "movform.h"
+#include "obryx01form.h"
 #include "okyz01form.h"
 #include "okyz02form.h"
 #include "kew20form.h"
@@ -303,6 +304,7 @@ const ModuleDialog kModuleDialogs[] = {
     // DALI interface, light bus, environment, wind and DMX modules
     {QBaseModuleDefs::TypeOkyz01, &openWithIoAndEngine<okyz01form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkyz02, &openWithIoAndEngine<Okyz02Form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeObryx01, &openWithIoAndEngine<Obryx01Form>, false, EditDialogRow::AllBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

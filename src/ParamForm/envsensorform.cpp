@@ -26,24 +26,32 @@ void EnvSensorForm::refuse(const QString &text)
     QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
 }
 
-void EnvSensorForm::setUp(QBaseIo *io, bool (*isModule)(const QBaseModule *), const ModuleWidgets &widgets,
+bool EnvSensorForm::setUp(QBaseIo *io, bool (*isModule)(const QBaseModule *), const ModuleWidgets &widgets,
                           const QList<SensorRow> &rows, UnknownKind unknown)
 {
     m_rows = rows;
     m_unknown = unknown;
     m_moduleName = widgets.name;
     m_update->createStatusBar(widgets.statusBar);
-    if (!io)
-        return refuse(tr("Invalid Io."));
-    if (!m_com)
-        return refuse(tr("Please open a communication port."));
+    if (!io) {
+        refuse(tr("Invalid Io."));
+        return false;
+    }
+    if (!m_com) {
+        refuse(tr("Please open a communication port."));
+        return false;
+    }
     m_oif = m_com->getOif();
-    if (!m_oif)
-        return refuse(tr("No OIF file opened."));
+    if (!m_oif) {
+        refuse(tr("No OIF file opened."));
+        return false;
+    }
     connect(m_oif, &MyOifManager::moduleStatusChanged, this, &EnvSensorForm::cb_oif_moduleStatusChanged);
     QBaseModule *module = io->getParentModule();
-    if (!module || !isModule(module))
-        return refuse(tr("Invalid module."));
+    if (!module || !isModule(module)) {
+        refuse(tr("Invalid module."));
+        return false;
+    }
     m_module = module;
     m_update->checkVersion(m_module, widgets.versionState, widgets.update);
     widgets.name->setText(m_module->getName());
@@ -56,10 +64,11 @@ void EnvSensorForm::setUp(QBaseIo *io, bool (*isModule)(const QBaseModule *), co
         if (!row)
             continue;
         row->name->setText(sensor->getName());
-        if (sensor == io)
+        if (sensor == io && widgets.markOpened)
             row->name->setStyleSheet(QStringLiteral("color: red;"));
     }
     cb_oif_moduleStatusChanged(QSharedPointer<MyStatusData>::create(m_module->getStatusData(0)));
+    return true;
 }
 
 const EnvSensorForm::SensorRow *EnvSensorForm::rowFor(const QBaseIo *io) const
@@ -109,8 +118,10 @@ void EnvSensorForm::save()
     m_module->setName(m_moduleName->text());
     for (int i = 0; i < m_module->getIoCount(); ++i) {
         QBaseIo *sensor = m_module->getIo(i);
-        if (const SensorRow *row = rowFor(sensor))
+        if (const SensorRow *row = rowFor(sensor)) {
             sensor->setName(row->name->text());
+            writeSensor(sensor);
+        }
     }
     accept();
 }

@@ -17,9 +17,10 @@ class QLineEdit;
 class QPushButton;
 class Stm32UpdateFlow;
 
-// What the environment sensor dialogs share: the module's identity with the
-// update of its O.S., one row per sensor IO with its name and its live value
-// kept current from the installation's reports, and the names written on OK.
+// What the environment and wind sensor dialogs share: the module's identity
+// with the update of its O.S., one row per sensor IO with its name and its
+// live value kept current from the installation's reports, and the names
+// written on OK.
 class EnvSensorForm : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ protected:
         QLabel *versionState;
         QPushButton *update;
         QBoxLayout *statusBar;
+        // the name of the IO the dialog was opened for shows in red
+        bool markOpened = true;
     };
     // One sensor IO kind of the module and the widgets of its row.
     struct SensorRow {
@@ -54,15 +57,21 @@ protected:
     enum UnknownKind { IgnoreUnknown, WarnUnknown };
 
     EnvSensorForm(QWidget *parent, MyTreatComPc *com);
-    // `isModule` tells the module class this dialog edits.
-    void setUp(QBaseIo *io, bool (*isModule)(const QBaseModule *), const ModuleWidgets &widgets,
+    // `isModule` tells the module class this dialog edits. False, after the
+    // box, when the dialog cannot work and closes itself.
+    bool setUp(QBaseIo *io, bool (*isModule)(const QBaseModule *), const ModuleWidgets &widgets,
                const QList<SensorRow> &rows, UnknownKind unknown);
 
     void save();
     void startUpdate();
+    // Shows the error and closes the dialog once its loop runs.
+    void refuse(const QString &text);
+    // Writes what the dialog edits of a sensor beyond its name.
+    virtual void writeSensor(QBaseIo *) {}
+
+    QBaseModule *module() const { return m_module; }
 
 private:
-    void refuse(const QString &text);
     const SensorRow *rowFor(const QBaseIo *io) const;
 
     MyTreatComPc *m_com;

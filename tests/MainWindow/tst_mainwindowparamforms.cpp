@@ -170,6 +170,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                           << "okyz01form" << "le_ModuleName";
     QTest::newRow("environment sensor 2") << int(QBaseModuleDefs::TypeOkyz02) << int(QBaseIoDefs::TypeCo2Io)
                                           << "Okyz02Form" << "le_Name";
+    QTest::newRow("wind sensor") << int(QBaseModuleDefs::TypeObryx01) << int(QBaseIoDefs::TypeWindIo)
+                                 << "Obryx01Form" << "le_name";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
