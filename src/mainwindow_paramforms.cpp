@@ -68,6 +68,7 @@
 #include "ziq01form.h"
 #include "ziq02form.h"
 #include "ziq04form.h"
+#include "ziq06form.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkyz01, &openWithIoAndEngine<okyz01form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkyz02, &openWithIoAndEngine<Okyz02Form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeObryx01, &openWithIoAndEngine<Obryx01Form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOyok06, &openWithIo<ziq06form>, false, EditDialogRow::ModuleIosBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

@@ -172,6 +172,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                           << "Okyz02Form" << "le_Name";
     QTest::newRow("wind sensor") << int(QBaseModuleDefs::TypeObryx01) << int(QBaseIoDefs::TypeWindIo)
                                  << "Obryx01Form" << "le_name";
+    QTest::newRow("six push buttons") << int(QBaseModuleDefs::TypeOyok06) << int(QBaseIoDefs::TypeInputIo)
+                                      << "ziq06form" << "lineEditName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
