@@ -12,6 +12,7 @@
 #include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
 #include "folkaz01form.h"
@@ -20,6 +21,7 @@
 #include "kruvasip01form.h"
 #include "kew08form.h"
 #include "movform.h"
+#include "mykyb02form.h"
 #include "obryx01form.h"
 #include "okyz01form.h"
 #include "okyz02form.h"
@@ -36,6 +38,7 @@
 #include "ModuleObj/myethmodule.h"
 #include "myoifmanager.h"
 #include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/mykyb02module.h"
 #include "dimform.h"
 #include "foyform.h"
 #include "foykform.h"
@@ -215,6 +218,14 @@ bool openMov(MainWindow *window, QNodeData *node)
     return runModal(new movform(window, window->engine(), ioOf(node)));
 }
 
+// An OKYB02 output from its node; its module's new outputs come from the tree menu.
+bool openKyb02(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QDmxIo *>(ioOf(node));
+    auto *module = output ? dynamic_cast<MyKyb02Module *>(output->getParentModule()) : nullptr;
+    return runModal(new MyKyb02Form(window, module, output, window->installation()));
+}
+
 bool openKruvasip01(MainWindow *window, QNodeData *node)
 {
     return runModal(new kruvasip01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
@@ -307,6 +318,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkyz02, &openWithIoAndEngine<Okyz02Form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeObryx01, &openWithIoAndEngine<Obryx01Form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOyok06, &openWithIo<ziq06form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkyb02, &openKyb02, false, EditDialogRow::AllBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

@@ -80,6 +80,7 @@ private slots:
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
     void pushButtonEditRedrawsItsKeys();
+    void secondDmxModelAddsItsSlaveOnOk();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -382,6 +383,41 @@ void TestMainWindowParamForms::pushButtonEditRedrawsItsKeys()
     QVERIFY(oif->isModified());
     QTRY_VERIFY_WITH_TIMEOUT(treeShows(*m_window, QStringLiteral("Hall key")), 10000);
     QVERIFY(treeShows(*m_window, QStringLiteral("Hall LED")));
+}
+
+// The tree menu's new slave of an OKYB02 is made by its dialog's OK only.
+void TestMainWindowParamForms::secondDmxModelAddsItsSlaveOnOk()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x31, QVersionNumber(2, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    oif->setModified(false);
+    for (const bool ok : {false, true}) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        m_window->addDmxSlave(module);
+        QCOMPARE(opened, QStringLiteral("MyKyb02Form"));
+        QCOMPARE(module->getIoCount(), ok ? 1 : 0);
+        QCOMPARE(oif->isModified(), ok);
+    }
+    QVERIFY(treeShows(*m_window, QStringLiteral("DMX output 1")));
+
+    // the output's own node opens the same dialog on it
+    QNodeData node(4, module->getIo(0), 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("editOutputName"))->setText(QStringLiteral("stage"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("MyKyb02Form"));
+    QCOMPARE(module->getIo(0)->getName(), QStringLiteral("stage"));
 }
 
 QTEST_MAIN(TestMainWindowParamForms)
