@@ -1,6 +1,8 @@
 #include "mainwindow_paramforms.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QScopedPointer>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
@@ -22,6 +24,7 @@
 #include "kew08form.h"
 #include "movform.h"
 #include "mykyb02form.h"
+#include "mykyb02testdialog.h"
 #include "obryx01form.h"
 #include "okyz01form.h"
 #include "okyz02form.h"
@@ -360,4 +363,14 @@ QList<EditDialogRow> paramFormEditRows()
     for (const ModuleNodeDialog &dialog : kModuleNodeDialogs)
         rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, dialog.after});
     return rows;
+}
+
+void MainWindow::cb_displayKyb2TestModeDialog()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    QBaseIo *io = nullptr;
+    auto *output = node && node->getData(&io) ? dynamic_cast<QDmxIo *>(io) : nullptr;
+    QScopedPointer<MyKyb02TestDialog> dialog(new MyKyb02TestDialog(output, engine(), this));
+    dialog->exec();
 }

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QMenu>
+
+#include "ModuleObj/mykyb02module.h"
 
 #include <ctime>
 
@@ -81,6 +84,7 @@ private slots:
     void daliOutputNodeOpensItsDialog();
     void pushButtonEditRedrawsItsKeys();
     void secondDmxModelAddsItsSlaveOnOk();
+    void secondDmxModelTestEntryOpensItsConsole();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -418,6 +422,28 @@ void TestMainWindowParamForms::secondDmxModelAddsItsSlaveOnOk()
     }));
     QCOMPARE(opened, QStringLiteral("MyKyb02Form"));
     QCOMPARE(module->getIo(0)->getName(), QStringLiteral("stage"));
+}
+
+// The test entry of an OKYB02 output runs the module's own console on it.
+void TestMainWindowParamForms::secondDmxModelTestEntryOpensItsConsole()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x32, QVersionNumber(2, 0), 0));
+    auto *module = dynamic_cast<MyKyb02Module *>(oif->getModuleList().last());
+    QVERIFY(module && module->addItem(MyOvEnum::DMX_IO_RGB, 1));
+    QNodeData node(4, module->getIo(0), 0);
+    QMenu menu;
+    QAction *entry = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &node);
+    connect(entry, SIGNAL(triggered()), m_window, SLOT(cb_displayKyb2TestModeDialog()));
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    entry->trigger();
+    QCOMPARE(opened, QStringLiteral("MyKyb02TestDialog"));
 }
 
 QTEST_MAIN(TestMainWindowParamForms)
