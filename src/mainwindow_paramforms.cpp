@@ -75,6 +75,7 @@
 #include "ziq02form.h"
 #include "ziq04form.h"
 #include "ziq06form.h"
+#include "xw01form.h"
 
 namespace {
 
@@ -322,6 +323,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeObryx01, &openWithIoAndEngine<Obryx01Form>, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOyok06, &openWithIo<ziq06form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOkyb02, &openKyb02, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOxwn500, &openWithIoAndEngine<xw01_form>, false, EditDialogRow::AllBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

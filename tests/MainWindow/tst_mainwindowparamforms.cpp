@@ -177,6 +177,8 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                           << "Okyz02Form" << "le_Name";
     QTest::newRow("wind sensor") << int(QBaseModuleDefs::TypeObryx01) << int(QBaseIoDefs::TypeWindIo)
                                  << "Obryx01Form" << "le_name";
+    QTest::newRow("light-bus module") << int(QBaseModuleDefs::TypeOxwn500) << int(QBaseIoDefs::TypeDimIo)
+                                      << "xw01_form" << "lineEditName";
     QTest::newRow("six push buttons") << int(QBaseModuleDefs::TypeOyok06) << int(QBaseIoDefs::TypeInputIo)
                                       << "ziq06form" << "lineEditName";
 }
