@@ -76,6 +76,7 @@
 #include "ziq04form.h"
 #include "ziq06form.h"
 #include "xw01form.h"
+#include "xwioform.h"
 
 namespace {
 
@@ -324,6 +325,7 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOyok06, &openWithIo<ziq06form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOkyb02, &openKyb02, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOxwn500, &openWithIoAndEngine<xw01_form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOjoqew01, &openWithIoAndEngine<XwIoForm>, false, EditDialogRow::ModuleIosBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},

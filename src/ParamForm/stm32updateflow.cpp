@@ -35,14 +35,19 @@ void Stm32UpdateFlow::createStatusBar(QBoxLayout *layout, IdleBar idle)
 void Stm32UpdateFlow::checkVersion(QBaseModule *module, QLabel *label, QPushButton *button)
 {
     m_module = module;
-    m_updateButton = button;
     const MyStm32Firmware firmware(QIniSettings::getFirmwarePath());
-    const QVersionNumber available = firmware.getFirmwareVersion(module);
-    m_filePath = firmware.getFirmwareFilePath(module);
+    checkVersion(module->getVersion(), firmware.getFirmwareVersion(module), firmware.getFirmwareFilePath(module), label,
+                 button);
+}
+
+void Stm32UpdateFlow::checkVersion(const QVersionNumber &version, const QVersionNumber &available,
+                                   const QString &filePath, QLabel *label, QPushButton *button)
+{
+    m_updateButton = button;
+    m_filePath = filePath;
     label->setVisible(true);
     button->setVisible(true);
     button->setText(tr("Upgrade to version: %1").arg(available.toString()));
-    const QVersionNumber version = module->getVersion();
     const auto coloured = [](const char *colour, const QString &text) {
         return QStringLiteral("<font color = '%1'>").arg(QLatin1String(colour)) + text + QStringLiteral("</font>");
     };
@@ -96,7 +101,7 @@ void Stm32UpdateFlow::start()
     connectEngine(true);
     if (m_updateButton)
         m_updateButton->setEnabled(false);
-    const MyTreatComPc::ComError started = m_com->subTask_sendArmOSFile(m_module, image);
+    const MyTreatComPc::ComError started = m_starter ? m_starter(image) : m_com->subTask_sendArmOSFile(m_module, image);
     // a refusal (module away, image too short) emits no end of its own; a
     // first frame that could not be sent has already ended the upload
     if (started != MyTreatComPc::NoError && m_step == Uploading)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVersionNumber>
+#include <functional>
 
 #include "mytreatcompc.h"
 
@@ -40,6 +42,15 @@ public:
     // `label` and offers the update on `button` when the module is older.
     // The button is disabled while an upload runs.
     void checkVersion(QBaseModule *module, QLabel *label, QPushButton *button);
+    // The same for what the engine updates through a module, such as a
+    // light-bus device behind its driver: its version, the newest file's
+    // version and that file.
+    void checkVersion(const QVersionNumber &current, const QVersionNumber &available, const QString &filePath,
+                      QLabel *label, QPushButton *button);
+    // The engine call that starts the upload of the image read; by default
+    // the STM32 upload of the module checked.
+    using Starter = std::function<MyTreatComPc::ComError(const QByteArray &image)>;
+    void setStarter(Starter starter) { m_starter = std::move(starter); }
 
     int step() const { return m_step; }
     QString filePath() const { return m_filePath; }
@@ -76,6 +87,7 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QPushButton *m_stopButton = nullptr;
     QPushButton *m_updateButton = nullptr;
+    Starter m_starter;
     QList<QMetaObject::Connection> m_connections;
 };
 

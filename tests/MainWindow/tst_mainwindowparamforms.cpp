@@ -16,6 +16,8 @@
 #include <QMenu>
 
 #include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "IoObj/myxwio.h"
 
 #include <ctime>
 
@@ -85,6 +87,7 @@ private slots:
     void pushButtonEditRedrawsItsKeys();
     void secondDmxModelAddsItsSlaveOnOk();
     void secondDmxModelTestEntryOpensItsConsole();
+    void lightBusDeviceOpensItsOwnDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -446,6 +449,31 @@ void TestMainWindowParamForms::secondDmxModelTestEntryOpensItsConsole()
     });
     entry->trigger();
     QCOMPARE(opened, QStringLiteral("MyKyb02TestDialog"));
+}
+
+// A device found on a light-bus driver's bus is edited by its own dialog;
+// Ok keeps its new name.
+void TestMainWindowParamForms::lightBusDeviceOpensItsOwnDialog()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOjoqew01, 0x21, QVersionNumber(3, 0), 0));
+    auto *module = dynamic_cast<MyJoqew01Module *>(oif->getModuleList().last());
+    QVERIFY(module);
+    auto *device = new MyXwIo(module, 0);
+    device->setSerial(0x51000042);
+    QVERIFY(module->addIo(device));
+    oif->setModified(false);
+    QNodeData node(3, device, 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("le_name"))->setText(QStringLiteral("corridor"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("XwIoForm"));
+    QCOMPARE(device->getName(), QStringLiteral("corridor"));
+    QVERIFY(oif->isModified());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowParamForms)
