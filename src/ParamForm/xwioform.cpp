@@ -100,6 +100,8 @@ XwIoForm::XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
 
 XwIoForm::~XwIoForm()
 {
+    if (m_com && m_operation != NoOperation)
+        m_com->releaseAwaitedFrame(m_sent);
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     if (m_voiceForm)
@@ -222,6 +224,7 @@ void XwIoForm::sendStep()
     default:
         break;
     }
+    m_sent = sent;
     if (error != MyTreatComPc::NoError)
         formEndOfTask(MyTreatComPc::TaskError, QString());
 }
@@ -342,8 +345,7 @@ void XwIoForm::treatDuration(const MyFrameDec &frame)
 void XwIoForm::treatDeviceHello(const MyFrameDec &frame)
 {
     if (frame.getTxAbsAddress() != m_device->getSerial()) {
-        qWarning() << "Error Hello received from wrong device";
-        formEndOfTask(MyTreatComPc::TaskError, tr("Error: reply received from the wrong device"));
+        qWarning() << "Hello received from another device, ignored";
         return;
     }
     const QByteArray data = frame.getData();
@@ -371,6 +373,11 @@ void XwIoForm::formEndOfTask(MyTreatComPc::returnOfTaskStatus, const QString &me
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    // the relayed hello travels without an acknowledgement request, so the
+    // engine cannot take the device's answer as its own: the frame is
+    // released here, or the engine would resend it after the procedure
+    if (m_com)
+        m_com->releaseAwaitedFrame(m_sent);
     m_operation = NoOperation;
     m_step = StepEnd;
     if (!message.isEmpty())

@@ -66,6 +66,7 @@ private:
     Stm32UpdateFlow *m_update = nullptr;
     int m_operation = NoOperation;
     int m_step = StepEnd;
+    MyFrameDec m_sent; // the last request, released when the procedure ends
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -88,6 +88,7 @@ class TestXwIoForm : public QObject
     Q_OBJECT
 private slots:
     void versionAskedThroughTheDriver();
+    void strayHelloIgnored();
     void notConnectedOffersNothing();
     void durationProcedures_data();
     void durationProcedures();
@@ -111,7 +112,29 @@ void TestXwIoForm::versionAskedThroughTheDriver()
     QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("7"));
     QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 1);
     QCOMPARE(b.driver->framesOf(E::COFRAMECOPY), 1);
+    // the relayed request is not sent again once answered
+    QTest::qWait(3000);
     QCOMPARE(b.simDevice->framesOf(E::COREADABSOLADR), 1);
+}
+
+// Only the device's own hello gives its version.
+void TestXwIoForm::strayHelloIgnored()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(7));
+    b.simDevice->failAt(E::COREADABSOLADR, 1, SimBusModule::Failure::NoAnswer);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QTRY_COMPARE_WITH_TIMEOUT(b.simDevice->framesOf(E::COREADABSOLADR), 1, 5000);
+    MyFrameDec stray;
+    stray.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_ADDRESSED, 0x51000999, 0, E::COHELLO,
+                     QByteArray::fromHex("00000009"));
+    emit b.f.engine()->transfertFrame(stray);
+    QCOMPARE(d.operation(), int(XwIoForm::AskVersion));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(7));
+    QCOMPARE(b.simDevice->framesOf(E::COREADABSOLADR), 2);
 }
 
 void TestXwIoForm::notConnectedOffersNothing()
