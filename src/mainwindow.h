@@ -370,6 +370,8 @@ public slots:
     void cb_createFollower();
     void cb_deleteFollower();
     void cb_removeNode();
+    // The OKYB02 test console on the DMX output of the triggering entry.
+    void cb_displayKyb2TestModeDialog();
     void cb_displayModbusTestModeDialog();
     void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
     void cb_qaction_editNodeIo_requested();

@@ -1,6 +1,8 @@
 #include "mainwindow_paramforms.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QScopedPointer>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
@@ -13,6 +15,7 @@
 #include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
 #include "dmxdialog.h"
@@ -24,6 +27,12 @@
 #include "kew04form.h"
 #include "kruvasip01form.h"
 #include "kew08form.h"
+#include "movform.h"
+#include "mykyb02form.h"
+#include "mykyb02testdialog.h"
+#include "obryx01form.h"
+#include "okyz01form.h"
+#include "okyz02form.h"
 #include "kew20form.h"
 #include "okvo02form.h"
 #include "hozform.h"
@@ -37,6 +46,7 @@
 #include "ModuleObj/myethmodule.h"
 #include "myoifmanager.h"
 #include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/mykyb02module.h"
 #include "dimform.h"
 #include "foyform.h"
 #include "foykform.h"
@@ -72,6 +82,9 @@
 #include "ziq04form.h"
 #include "ohovizdialog.h"
 #include "ojemvotdialog.h"
+#include "ziq06form.h"
+#include "xw01form.h"
+#include "xwioform.h"
 
 namespace {
 
@@ -223,6 +236,19 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
 }
 
+bool openMov(MainWindow *window, QNodeData *node)
+{
+    return runModal(new movform(window, window->engine(), ioOf(node)));
+}
+
+// An OKYB02 output from its node; its module's new outputs come from the tree menu.
+bool openKyb02(MainWindow *window, QNodeData *node)
+{
+    auto *output = dynamic_cast<QDmxIo *>(ioOf(node));
+    auto *module = output ? dynamic_cast<MyKyb02Module *>(output->getParentModule()) : nullptr;
+    return runModal(new MyKyb02Form(window, module, output, window->installation()));
+}
+
 bool openKruvasip01(MainWindow *window, QNodeData *node)
 {
     return runModal(new kruvasip01form(window, dynamic_cast<QElecIo *>(ioOf(node)), window->engine()));
@@ -347,6 +373,17 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqol03, &openEth, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23201, &openModuleRedraw<zw01form, QZw232_01Module>, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzw23202, &openModuleRedraw<zw02form, QZw232_02Module>, true, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOpyv01, &openMov, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOpyv06, &openMov, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOpyv07, &openMov, false, EditDialogRow::ModuleIosBoth},
+    // DALI interface, light bus, environment, wind and DMX modules
+    {QBaseModuleDefs::TypeOkyz01, &openWithIoAndEngine<okyz01form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOkyz02, &openWithIoAndEngine<Okyz02Form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeObryx01, &openWithIoAndEngine<Obryx01Form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOyok06, &openWithIo<ziq06form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkyb02, &openKyb02, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOxwn500, &openWithIoAndEngine<xw01_form>, false, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOjoqew01, &openWithIoAndEngine<XwIoForm>, false, EditDialogRow::ModuleIosBoth},
     // output modules
     {QBaseModuleDefs::TypeOkuj01, &openWithIoAndEngine<kuj_form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOfoy01, &openWithIoAndEngine<foyform>, false, EditDialogRow::ModuleIosBoth},
@@ -403,4 +440,14 @@ QList<EditDialogRow> paramFormEditRows()
     for (const ModuleNodeDialog &dialog : kModuleNodeDialogs)
         rows.append(EditDialogRow{2, int(dialog.moduleType), dialog.open, dialog.after});
     return rows;
+}
+
+void MainWindow::cb_displayKyb2TestModeDialog()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    QBaseIo *io = nullptr;
+    auto *output = node && node->getData(&io) ? dynamic_cast<QDmxIo *>(io) : nullptr;
+    QScopedPointer<MyKyb02TestDialog> dialog(new MyKyb02TestDialog(output, engine(), this));
+    dialog->exec();
 }

@@ -22,6 +22,7 @@
 #include "IoObj/qzoneobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
@@ -29,6 +30,7 @@
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
 #include "memoform.h"
+#include "mykyb02form.h"
 #include "ambianceform.h"
 #include "utils.h"
 
@@ -305,10 +307,6 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             if (module->getIoCount() >= module->getOutputCount()) {
                 addSlave->setEnabled(false);
                 addSlave->setToolTip(tr("This module already has its %1 DMX slaves.").arg(module->getOutputCount()));
-            } else if (type == 74) {
-                // The second model's slave dialog is not in this build.
-                addSlave->setEnabled(false);
-                addSlave->setToolTip(notAvailableText());
             }
             dmxModule = module;
             break;
@@ -333,8 +331,10 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
         QBaseIo *io = nullptr;
         if (node->getData(&io) && (io->getTypeModuleOfParent() == 52 || io->getTypeModuleOfParent() == 74)) {
             addEntry(this, m, tr("Remove"), ":/Icons/NoXRed", "cb_removeNode", node);
-            QAction *test = addEntry(this, m, tr("Test mode"), ":/PrgIcons/StethoIco", "cb_displayDmxTestModeDialog",
-                                     node);
+            // the second model has a console of its own
+            const char *testSlot = io->getTypeModuleOfParent() == 74 ? "cb_displayKyb2TestModeDialog"
+                                                                      : "cb_displayDmxTestModeDialog";
+            QAction *test = addEntry(this, m, tr("Test mode"), ":/PrgIcons/StethoIco", testSlot, node);
             if (!engineConnected(this))
                 test->setEnabled(false);
         }
@@ -402,14 +402,22 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
         addDmxSlave(dmxModule);
 }
 
-// A new DMX slave for a DMX module of the first model; the second model's
-// dialog makes its slaves itself.
+// A new DMX slave: the first model's is made here, then edited; the second
+// model's dialog makes it on its OK.
 void MainWindow::addDmxSlave(QBaseModule *module)
 {
     module->setTreeExpanded(true);
+    if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module)) {
+        // the second model's dialog creates the slave on its OK
+        QScopedPointer<MyKyb02Form> dialog(new MyKyb02Form(this, kyb02, nullptr, m_oif));
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        m_oif->setModified(true);
+        drawTrees(0, 0);
+        return;
+    }
     auto *dmx = dynamic_cast<QDmxModule *>(module);
     if (!dmx) {
-        // The second model's slave dialog is not in this build.
         qDebug() << "DMX slave dialog not available for module type" << int(module->getModuleType());
         return;
     }

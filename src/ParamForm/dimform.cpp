@@ -443,22 +443,9 @@ void dim_form::cb_formTreatFrame(MyFrameDec frame)
 
 void dim_form::readVersionAnswer(const QByteArray &data)
 {
-    if (data.endsWith("LDR")) {
-        mModule->setVersion(QVersionNumber(0));
-        return;
-    }
-    if (data.size() < 4) {
-        qWarning() << "Hello answer too short for a version:" << data.size() << "bytes";
-        return;
-    }
-    const int newMajor = quint8(data.at(3));
-    const QVersionNumber stored = mModule->getVersion();
-    if (newMajor == majorOf(stored))
-        return;
-    ui->labelVersionValue->setText(tr("%1Version changed:%2 %3 to %4")
-                                       .arg(QStringLiteral("<font color = 'red'>"), QStringLiteral("</font>"),
-                                            stored.toString(), QString::number(newMajor)));
-    mModule->setVersion(QVersionNumber(newMajor));
+    const QString changed = OutputModuleFrame::applyHelloVersion("dim_form", mModule, data);
+    if (!changed.isEmpty())
+        ui->labelVersionValue->setText(changed);
 }
 
 void dim_form::readOperatingTimes(const QByteArray &data)

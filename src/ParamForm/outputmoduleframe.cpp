@@ -1,5 +1,7 @@
 #include "outputmoduleframe.h"
 
+#include <QVersionNumber>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
@@ -83,6 +85,26 @@ QList<quint32> decodeOperatingTimes(const QByteArray &data, int outputs, bool *c
                        | quint32(quint8(data.at(at + 2))) << 16);
     }
     return minutes;
+}
+
+QString applyHelloVersion(const char *context, QBaseModule *module, const QByteArray &data)
+{
+    if (data.endsWith("LDR")) {
+        module->setVersion(QVersionNumber(0));
+        return QString();
+    }
+    if (data.size() < 4) {
+        qWarning() << "Hello answer too short for a version:" << data.size() << "bytes";
+        return QString();
+    }
+    const int newMajor = quint8(data.at(3));
+    const QVersionNumber stored = module->getVersion();
+    if (newMajor == (stored.segmentCount() ? stored.majorVersion() : 0))
+        return QString();
+    module->setVersion(QVersionNumber(newMajor));
+    return QCoreApplication::translate(context, "%1Version changed:%2 %3 to %4")
+        .arg(QStringLiteral("<font color = 'red'>"), QStringLiteral("</font>"), stored.toString(),
+             QString::number(newMajor));
 }
 
 QString operatingTimeText(const char *context, quint32 minutes)

@@ -55,6 +55,12 @@ QList<quint32> decodeOperatingTimes(const QByteArray &data, int outputs, bool *c
 // "%n days hh:mm:ss", translated in the dialog's context.
 QString operatingTimeText(const char *context, quint32 minutes);
 
+// Applies a hello answer to the module's version: "LDR" at its end is the
+// loader (version 0), byte 3 otherwise; an answer without byte 3 changes
+// nothing. Returns the "Version changed" text, translated in the dialog's
+// context, when the version number changed, else an empty text.
+QString applyHelloVersion(const char *context, QBaseModule *module, const QByteArray &data);
+
 // True for a frame that carries operating times; a refusal is logged and dropped.
 bool isOperatingTimeAnswer(const MyFrameDec &frame);
 

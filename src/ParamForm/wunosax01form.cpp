@@ -311,14 +311,7 @@ void wunosax01form::on_buttonBoxOKCancel_rejected()
 
 void wunosax01form::reject()
 {
-    if (m_update->step() != Stm32UpdateFlow::Idle) {
-        const auto answer = ParamFormPrompts::current().ask(
-            this, QStringLiteral("brisalto"),
-            tr("Do you really wish to stop upgrade ? Module will remain on loader mode."),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-        m_com->abortSubTask();
-    }
+    if (!m_update->confirmClose())
+        return;
     QDialog::reject();
 }

@@ -134,7 +134,16 @@ void ZiqFormBase::setUp(QBaseIo *io)
     m_modes = QParamBacklight::getNightIntensityModeMap();
     auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
     mode->clear();
-    MapCombo::fillAndSelectKnown(mode, m_modes, m_param->getNightIntensityMode(), "night mode");
+    if (m_family.keepUnknownMode) {
+        MapCombo::fill(mode, m_modes);
+        const QString stored = m_modes.key(m_param->getNightIntensityMode());
+        if (stored.isEmpty())
+            mode->setCurrentIndex(-1);
+        else
+            mode->setCurrentText(stored);
+    } else {
+        MapCombo::fillAndSelectKnown(mode, m_modes, m_param->getNightIntensityMode(), "night mode");
+    }
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->setValue(m_param->getDayOnIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->setValue(m_param->getNightOnIntensity());
     findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->setTime(m_param->getNightEndTime());
@@ -192,8 +201,9 @@ void ZiqFormBase::on_buttonBox_accepted()
     m_param->setNightOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->value()));
     m_param->setNightEndTime(findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time());
     m_param->setNightBeginTime(findChild<QTimeEdit *>(QStringLiteral("timeEditBegin"))->time());
-    m_param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
-        MapCombo::value(findChild<QComboBox *>(QStringLiteral("comboBoxMode")), m_modes)));
+    const auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
+    if (mode->currentIndex() >= 0)
+        m_param->setNightIntensityMode(QParamBacklight::NightIntensityMode(MapCombo::value(mode, m_modes)));
     m_module->setName(findChild<QLineEdit *>(QStringLiteral("lineEditName"))->text());
     accept();
 }

@@ -34,6 +34,9 @@ protected:
         const char *yokaClass;
         std::function<bool(QBaseModule *)> isZiq;
         std::function<bool(QBaseModule *)> isYoka;
+        // a stored night mode no item carries: shown as no item and kept
+        // unless the user picks one, instead of shown and saved as off
+        bool keepUnknownMode = false;
     };
     ZiqFormBase(QWidget *parent, Family family);
     void setUp(QBaseIo *io);

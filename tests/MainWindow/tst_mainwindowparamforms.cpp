@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QMenu>
+
+#include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "IoObj/myxwio.h"
 
 #include <ctime>
 
@@ -80,6 +85,9 @@ private slots:
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
     void pushButtonEditRedrawsItsKeys();
+    void secondDmxModelAddsItsSlaveOnOk();
+    void secondDmxModelTestEntryOpensItsConsole();
+    void lightBusDeviceOpensItsOwnDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -167,6 +175,19 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                             << "ohuv02form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
+    for (auto type : {QBaseModuleDefs::TypeOpyv01, QBaseModuleDefs::TypeOpyv06, QBaseModuleDefs::TypeOpyv07})
+        QTest::addRow("motion detector %d", int(type))
+            << int(type) << int(QBaseIoDefs::TypeRuzIo) << "movform" << "lEModuleName";
+    QTest::newRow("environment sensor 1") << int(QBaseModuleDefs::TypeOkyz01) << int(QBaseIoDefs::TypeHumidityIo)
+                                          << "okyz01form" << "le_ModuleName";
+    QTest::newRow("environment sensor 2") << int(QBaseModuleDefs::TypeOkyz02) << int(QBaseIoDefs::TypeCo2Io)
+                                          << "Okyz02Form" << "le_Name";
+    QTest::newRow("wind sensor") << int(QBaseModuleDefs::TypeObryx01) << int(QBaseIoDefs::TypeWindIo)
+                                 << "Obryx01Form" << "le_name";
+    QTest::newRow("light-bus module") << int(QBaseModuleDefs::TypeOxwn500) << int(QBaseIoDefs::TypeDimIo)
+                                      << "xw01_form" << "lineEditName";
+    QTest::newRow("six push buttons") << int(QBaseModuleDefs::TypeOyok06) << int(QBaseIoDefs::TypeInputIo)
+                                      << "ziq06form" << "lineEditName";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()
@@ -378,6 +399,88 @@ void TestMainWindowParamForms::pushButtonEditRedrawsItsKeys()
     QVERIFY(oif->isModified());
     QTRY_VERIFY_WITH_TIMEOUT(treeShows(*m_window, QStringLiteral("Hall key")), 10000);
     QVERIFY(treeShows(*m_window, QStringLiteral("Hall LED")));
+}
+
+// The tree menu's new slave of an OKYB02 is made by its dialog's OK only.
+void TestMainWindowParamForms::secondDmxModelAddsItsSlaveOnOk()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x31, QVersionNumber(2, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    oif->setModified(false);
+    for (const bool ok : {false, true}) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        m_window->addDmxSlave(module);
+        QCOMPARE(opened, QStringLiteral("MyKyb02Form"));
+        QCOMPARE(module->getIoCount(), ok ? 1 : 0);
+        QCOMPARE(oif->isModified(), ok);
+    }
+    QVERIFY(treeShows(*m_window, QStringLiteral("DMX output 1")));
+
+    // the output's own node opens the same dialog on it
+    QNodeData node(4, module->getIo(0), 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("editOutputName"))->setText(QStringLiteral("stage"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("MyKyb02Form"));
+    QCOMPARE(module->getIo(0)->getName(), QStringLiteral("stage"));
+}
+
+// The test entry of an OKYB02 output runs the module's own console on it.
+void TestMainWindowParamForms::secondDmxModelTestEntryOpensItsConsole()
+{
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x32, QVersionNumber(2, 0), 0));
+    auto *module = dynamic_cast<MyKyb02Module *>(oif->getModuleList().last());
+    QVERIFY(module && module->addItem(MyOvEnum::DMX_IO_RGB, 1));
+    QNodeData node(4, module->getIo(0), 0);
+    QMenu menu;
+    QAction *entry = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &node);
+    connect(entry, SIGNAL(triggered()), m_window, SLOT(cb_displayKyb2TestModeDialog()));
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    entry->trigger();
+    QCOMPARE(opened, QStringLiteral("MyKyb02TestDialog"));
+}
+
+// A device found on a light-bus driver's bus is edited by its own dialog;
+// Ok keeps its new name.
+void TestMainWindowParamForms::lightBusDeviceOpensItsOwnDialog()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOjoqew01, 0x21, QVersionNumber(3, 0), 0));
+    auto *module = dynamic_cast<MyJoqew01Module *>(oif->getModuleList().last());
+    QVERIFY(module);
+    auto *device = new MyXwIo(module, 0);
+    device->setSerial(0x51000042);
+    QVERIFY(module->addIo(device));
+    oif->setModified(false);
+    QNodeData node(3, device, 0);
+    QString opened;
+    QVERIFY(edit(*m_window, &node, &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("le_name"))->setText(QStringLiteral("corridor"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("XwIoForm"));
+    QCOMPARE(device->getName(), QStringLiteral("corridor"));
+    QVERIFY(oif->isModified());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowParamForms)

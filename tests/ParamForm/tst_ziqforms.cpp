@@ -4,6 +4,7 @@
 #include "ziq01form.h"
 #include "ziq02form.h"
 #include "ziq04form.h"
+#include "ziq06form.h"
 
 #include "IoObj/qinputio.h"
 #include "IoObj/qoutputc8io.h"
@@ -30,6 +31,8 @@ QDialog *openFor(int rows, QBaseIo *io)
         return new ziq01form(nullptr, io);
     case 2:
         return new ziq02form(nullptr, io);
+    case 6:
+        return new ziq06form(nullptr, io);
     default:
         return new ziq04form(nullptr, io);
     }
@@ -77,6 +80,7 @@ private slots:
     void okWritesEverythingCancelNothing();
     void nightModeRules_data();
     void nightModeRules();
+    void sixKeysKeepAnUnknownNightMode();
     void linkThatForcesLongPushLocksTheBox();
     void refusals_data();
     void refusals();
@@ -96,7 +100,7 @@ void TestZiqForms::okWritesEverythingCancelNothing_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("inputsTitle");
     QTest::addColumn<bool>("ok");
-    const QList<QPair<int, int>> models{{65, 1}, {76, 1}, {66, 2}, {77, 2}, {67, 4}, {78, 4}};
+    const QList<QPair<int, int>> models{{65, 1}, {76, 1}, {66, 2}, {77, 2}, {67, 4}, {78, 4}, {79, 6}};
     for (const auto &m : models) {
         const QString title = m.second == 1 ? "Input settings" : "Inputs settings";
         QTest::addRow("type %d, OK", m.first) << m.first << m.second << title << true;
@@ -180,6 +184,31 @@ void TestZiqForms::nightModeRules()
     QCOMPARE(int(paramOf(module)->getNightIntensityMode()), stored > 2 ? 0 : stored);
 }
 
+// The six-key dialog shows a stored mode no item carries as no item and
+// keeps it, where the smaller ones show and save it as off.
+void TestZiqForms::sixKeysKeepAnUnknownNightMode()
+{
+    ParamFormFixture f;
+    QBaseModule *module = newModule(f, QBaseModuleDefs::TypeOyok06);
+    QVERIFY(module);
+    paramOf(module)->setNightIntensityMode(QParamBacklight::NightIntensityMode(3));
+    {
+        ziq06form d(nullptr, module->getIo(0));
+        auto *mode = child<QComboBox>(d, "comboBoxMode");
+        QCOMPARE(mode->currentIndex(), -1);
+        QVERIFY(!child<QTimeEdit>(d, "timeEditBegin")->isEnabled());
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(int(paramOf(module)->getNightIntensityMode()), 3);
+    ziq06form d(nullptr, module->getIo(0));
+    child<QComboBox>(d, "comboBoxMode")->setCurrentText(QStringLiteral("User"));
+    QVERIFY(child<QTimeEdit>(d, "timeEditBegin")->isEnabled());
+    QVERIFY(child<QSpinBox>(d, "spinBoxNightOn")->isEnabled());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(paramOf(module)->getNightIntensityMode(), QParamBacklight::UserNight);
+}
+
 void TestZiqForms::linkThatForcesLongPushLocksTheBox()
 {
     ParamFormFixture f;
@@ -202,6 +231,7 @@ void TestZiqForms::refusals_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("four-key module in the two-key dialog") << 2 << 67 << "Bad module type";
     QTest::newRow("another family") << 1 << int(QBaseModuleDefs::TypeOkew04) << "Bad module type";
+    QTest::newRow("four-key module in the six-key dialog") << 6 << 78 << "Bad module type";
 }
 
 // A module the dialog does not serve closes it without a write.

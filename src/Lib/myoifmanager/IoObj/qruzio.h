@@ -25,6 +25,9 @@ public:
 
     void setSmartDetectorEnabled(bool on) { m_smartDetectorEnabled = on; }
     bool isSmartDetectorEnabled() const { return m_smartDetectorEnabled; }
+    // The detector's LED lights while it sees a movement.
+    void setLedOn(bool on) { m_ledOn = on; }
+    bool getLedOn() const { return m_ledOn; }
     void setSmartRuz(bool on) { m_smartRuz = on; }
     bool isSmartRuz() const { return m_smartRuz; }
 
@@ -37,6 +40,7 @@ public:
 private:
     bool m_smartDetectorEnabled = false;
     bool m_smartRuz = false;
+    bool m_ledOn = false;
 };
 
 #endif // QRUZIO_H

@@ -1,0 +1,73 @@
+#ifndef XWIOFORM_H
+#define XWIOFORM_H
+
+#include <QDialog>
+
+#include "myframedec.h"
+#include "mytreatcompc.h"
+
+class MyJoqew01Module;
+class MyVoiceAssistantIoConfigForm;
+class MyXwIo;
+class QBaseIo;
+class Stm32UpdateFlow;
+
+namespace Ui {
+class XwIoForm;
+}
+
+// One light-bus device behind its dimmer driver: name, dimming range,
+// memorised level and lamp current (confirmed twice when changed), its
+// light-on duration read and reset through the driver, its version asked
+// through the driver's relay, and the update of its firmware.
+class XwIoForm : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Operation { ReadDuration = 0, ResetDuration = 1, AskVersion = 2, NoOperation = 3 };
+    enum Step { StepDriverHello = 0, StepDuration = 1, StepReset = 2, StepDeviceHello = 3, StepEnd = 4 };
+
+    XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com);
+    ~XwIoForm() override;
+
+    int operation() const { return m_operation; }
+    Stm32UpdateFlow *updateFlow() const { return m_update; }
+
+public slots:
+    void accept() override;
+    void reject() override;
+    void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void cb_formTreatFrame(MyFrameDec frame);
+    void cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void cb_stopSendOsButton(bool checked);
+
+private slots:
+    void on_pb_update_clicked();
+    void on_pb_updateTime_clicked() { startProcedure(ReadDuration); }
+    void on_pb_reset_clicked() { startProcedure(ResetDuration); }
+    void on_cbMaxCurrent_currentIndexChanged(int index);
+
+private:
+    void refuse(const QString &text);
+    void updateVersionLabels();
+    void startProcedure(Operation operation);
+    void formEndOfTask(MyTreatComPc::returnOfTaskStatus status, const QString &message);
+    void sendStep();
+    quint8 chosenMaxCurrent() const;
+    void treatDriverHello(const MyFrameDec &frame);
+    void treatDuration(const MyFrameDec &frame);
+    void treatDeviceHello(const MyFrameDec &frame);
+
+    Ui::XwIoForm *ui;
+    MyXwIo *m_device = nullptr;
+    MyJoqew01Module *m_module = nullptr;
+    MyTreatComPc *m_com = nullptr;
+    MyVoiceAssistantIoConfigForm *m_voiceForm = nullptr;
+    Stm32UpdateFlow *m_update = nullptr;
+    int m_operation = NoOperation;
+    int m_step = StepEnd;
+    MyFrameDec m_sent; // the last request, released when the procedure ends
+    QList<QMetaObject::Connection> m_connections;
+};
+
+#endif // XWIOFORM_H

@@ -1,0 +1,173 @@
+#include <QtTest>
+
+#include "kyb02testframes.h"
+#include "mykyb02testdialog.h"
+#include "../../ParamForm/paramformfixture.h"
+#include "simdmxmodule.h"
+
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/mykyb02module.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace F = Kyb02TestFrames;
+
+namespace {
+
+// An OKYB02 with outputs in the installation and behind the simulated master.
+struct ConsoleBench {
+    ParamFormFixture f;
+    MyKyb02Module *module = nullptr;
+    SimDmxModule *sim = nullptr;
+
+    bool open(const QList<MyOvEnum::EnumDmxIoType> &layouts)
+    {
+        module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0601, QVersionNumber(2, 0));
+        if (!module)
+            return false;
+        int base = 1;
+        for (MyOvEnum::EnumDmxIoType layout : layouts) {
+            QDmxIo *io = module->addItem(layout, quint16(base));
+            if (!io)
+                return false;
+            io->setName(QStringLiteral("out %1").arg(base));
+            base += 8;
+        }
+        sim = new SimDmxModule(module->getSerial(), 2);
+        f.master().addModule(sim);
+        return f.connect();
+    }
+    QDmxIo *output(int i) const { return dynamic_cast<QDmxIo *>(module->getIo(i)); }
+};
+
+void setSpin(QDialog &d, const char *name, int value)
+{
+    child<QSpinBox>(d, name)->setValue(value);
+}
+
+} // namespace
+
+class TestMyKyb02TestDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void functionFrames_data();
+    void functionFrames();
+    void fastConfigRecords();
+    void buttonsSendToTheModuleAndShowItsFrames();
+    void fastConfigurationNamesAnOutputWithoutRecord();
+};
+
+void TestMyKyb02TestDialog::functionFrames_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("colour") << F::colour(0, 2, 255, 128, 0, 10) << QByteArray::fromHex("210002ff8000000a");
+    QTest::newRow("masked colour, four channels")
+        << F::maskedColour(5, 1, 9, 10, 4, 1, 2, 3, 4) << QByteArray::fromHex("24050109000a01020304");
+    QTest::newRow("masked colour, one channel") << F::maskedColour(5, 1, 1, 300, 1, 7, 2, 3, 4)
+                                                << QByteArray::fromHex("240501010" "12c07");
+    QTest::newRow("masked colour, five channels") << F::maskedColour(5, 1, 9, 10, 5, 1, 2, 3, 4) << QByteArray();
+    QTest::newRow("dim up") << F::startDim(3, 2, F::DimUp) << QByteArray::fromHex("22030203");
+    QTest::newRow("dim stop") << F::stopDim(4, 2) << QByteArray::fromHex("230402");
+    QTest::newRow("channel value") << F::channelValue(300, 7) << QByteArray::fromHex("30012c07");
+    QTest::newRow("synchro of three") << F::synchro(9, 3) << QByteArray::fromHex("2609000102");
+    QTest::newRow("colour cycle") << F::colourCycle(1, 4, 258) << QByteArray::fromHex("3201040102");
+    QTest::newRow("stop cycle") << F::stopCycle(4) << QByteArray::fromHex("0a04");
+}
+
+void TestMyKyb02TestDialog::functionFrames()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(data.toHex(), expected.toHex());
+}
+
+void TestMyKyb02TestDialog::fastConfigRecords()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0602, QVersionNumber(2, 0));
+    QVERIFY(module);
+    QDmxIo *rgbw = module->addItem(MyOvEnum::DMX_IO_RGBW, 10);
+    QVERIFY(rgbw);
+    rgbw->setChannelMin(0, 5);
+    rgbw->setChannelMax(0, 250);
+    rgbw->setChannelMin(3, 0);
+    rgbw->setChannelMax(3, 255);
+    QCOMPARE(F::fastConfigRecord(7, 3, 2, *rgbw).toHex(), QByteArray("100700030200 0a0305fa00ff01").replace(' ', ""));
+    QDmxIo *rgbi = module->addItem(MyOvEnum::DMX_IO_RGBI, 300);
+    QVERIFY(rgbi);
+    rgbi->setChannelMin(3, 20);
+    rgbi->setChannelMax(3, 200);
+    QCOMPARE(F::fastConfigRecord(1, 3, 1, *rgbi).toHex(), QByteArray("10010003010" "12c0214c800ff01"));
+    QDmxIo *rgbwi = module->addItem(MyOvEnum::DMX_IO_RGBWI, 40);
+    QVERIFY(rgbwi);
+    QVERIFY(F::fastConfigRecord(1, 3, 3, *rgbwi).isEmpty());
+}
+
+void TestMyKyb02TestDialog::buttonsSendToTheModuleAndShowItsFrames()
+{
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGBW, MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_CHANNEL}));
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    d.show();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Dialog"));
+    setSpin(d, "spAddr", 2);
+    setSpin(d, "spRed", 255);
+    setSpin(d, "spGreen", 128);
+    setSpin(d, "spRiseTime", 10);
+    child<QPushButton>(d, "pushButton_2")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 1, 10000);
+    QCOMPARE(b.sim->dmxFrames.at(0).toHex(), QByteArray("210002ff8000000a"));
+
+    setSpin(d, "spChannelNumber", 300);
+    setSpin(d, "spChannelValue", 7);
+    child<QPushButton>(d, "pushButton_3")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 2, 10000);
+    QCOMPARE(b.sim->dmxFrames.at(1).toHex(), QByteArray("30012c07"));
+
+    // the next numbered frame carries 1; the module's answer is shown
+    child<QPushButton>(d, "pbReadStatus")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 3, 10000);
+    QCOMPARE(b.sim->dmxFrames.at(2).toHex(), QByteArray("170102"));
+    auto *shown = child<QTextEdit>(d, "textEdit");
+    QTRY_VERIFY_WITH_TIMEOUT(shown->toPlainText().contains(QStringLiteral(" - 17010200")), 10000);
+
+    child<QPushButton>(d, "pbSynchro")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 4, 10000);
+    QCOMPARE(b.sim->dmxFrames.at(3).toHex(), QByteArray("2602000102"));
+
+    // another module's frame is not shown
+    const QString before = shown->toPlainText();
+    MyFrameDec stray;
+    stray.buildFrame(1, 0, 0x18, 0x40, MyFrameDecEnum::TXRX_ADDRESSED, MyFrameDecEnum::TXRX_ADDRESSED,
+                     b.module->getSerial() + 1, 0, MyFrameDecEnum::CODMX, QByteArray::fromHex("1700"));
+    d.dmxTestFrameReceived(stray);
+    QCOMPARE(shown->toPlainText(), before);
+}
+
+// A layout the record cannot describe would make the configuration send
+// nothing in silence: the console names the output instead.
+void TestMyKyb02TestDialog::fastConfigurationNamesAnOutputWithoutRecord()
+{
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBWI}));
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QVERIFY(child<QTextEdit>(d, "textEdit")->toPlainText().contains(QStringLiteral("output 2 'out 9'")));
+    QTest::qWait(200);
+    QVERIFY(b.sim->dmxFrames.isEmpty());
+
+    b.output(1)->setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 2, 10000);
+    QCOMPARE(quint8(b.sim->dmxFrames.at(0).at(4)), quint8(1));
+    QCOMPARE(quint8(b.sim->dmxFrames.at(1).at(4)), quint8(2));
+}
+
+QTEST_MAIN(TestMyKyb02TestDialog)
+#include "tst_mykyb02testdialog.moc"

@@ -1,0 +1,245 @@
+#include <QtTest>
+
+#include "logcapture.h"
+#include "mykyb02form.h"
+#include "paramformfixture.h"
+
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/mykyb02module.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+struct DmxBench {
+    ParamFormFixture f;
+    MyKyb02Module *module = nullptr;
+
+    bool add()
+    {
+        module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0501, QVersionNumber(2, 0));
+        return module != nullptr;
+    }
+    QDmxIo *output(MyOvEnum::EnumDmxIoType layout, int base, const QString &name, int disabledChannel = -1)
+    {
+        QDmxIo *io = module->addItem(layout, quint16(base));
+        if (io) {
+            io->setName(name);
+            if (disabledChannel >= 0)
+                io->setChannelEnabled(disabledChannel, false);
+        }
+        return io;
+    }
+};
+
+void choose(QDialog &d, MyOvEnum::EnumDmxIoType layout, int base)
+{
+    auto *type = child<QComboBox>(d, "comboRgbType");
+    type->setCurrentIndex(type->findData(int(layout)));
+    child<QSpinBox>(d, "sbDmxAddress")->setValue(base);
+}
+
+} // namespace
+
+class TestMyKyb02Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newOutputWithinTheAddressRange_data();
+    void newOutputWithinTheAddressRange();
+    void overlapWithOtherOutputs_data();
+    void overlapWithOtherOutputs();
+    void newOutputProposalAndCancel();
+    void channelListKeptUnlessTheLayoutChanges();
+    void usedOutputKeepsItsType();
+    void fullModuleSaysSo();
+    void noModuleRejects();
+};
+
+void TestMyKyb02Form::newOutputWithinTheAddressRange_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("RGBWI ends at 511") << int(MyOvEnum::DMX_IO_RGBWI) << 507 << "";
+    QTest::newRow("RGBWI ends at 512")
+        << int(MyOvEnum::DMX_IO_RGBWI) << 508
+        << "You can't use the base address.The resulting end address (512) is higher than the maximum authorized "
+           "value (511).";
+    QTest::newRow("one channel at 511") << int(MyOvEnum::DMX_IO_CHANNEL) << 511 << "";
+    QTest::newRow("RGB ends at 512")
+        << int(MyOvEnum::DMX_IO_RGB) << 510
+        << "You can't use the base address.The resulting end address (512) is higher than the maximum authorized "
+           "value (511).";
+}
+
+void TestMyKyb02Form::newOutputWithinTheAddressRange()
+{
+    QFETCH(int, layout);
+    QFETCH(int, base);
+    QFETCH(QString, refusal);
+    RecordingPrompts prompts;
+    DmxBench b;
+    QVERIFY(b.add());
+    MyKyb02Form d(nullptr, b.module, nullptr, &b.f.oif());
+    choose(d, MyOvEnum::EnumDmxIoType(layout), base);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    if (refusal.isEmpty()) {
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(b.module->getIoCount(), 1);
+        QCOMPARE(int(d.output()->getDmxLayout()), layout);
+        QCOMPARE(int(d.output()->getBaseAddress()), base);
+        QVERIFY(prompts.shown.isEmpty());
+    } else {
+        QCOMPARE(prompts.shown, QStringList{refusal});
+        QCOMPARE(b.module->getIoCount(), 0);
+        QVERIFY(!d.output());
+        QCOMPARE(d.result(), 0);
+    }
+}
+
+void TestMyKyb02Form::overlapWithOtherOutputs_data()
+{
+    QTest::addColumn<int>("editedIndex");  // -1: a new output
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("conflict");  // the output named, empty: none
+    // outputs: "wash" RGBW 12-15, "dark" one channel at 11 disabled, "spot" RGB 20-22, "beam" RGB 21-23
+    QTest::newRow("RGB 10-12 meets the RGBW at 12") << -1 << int(MyOvEnum::DMX_IO_RGB) << 10 << "wash";
+    QTest::newRow("a disabled channel takes no address") << -1 << int(MyOvEnum::DMX_IO_CHANNEL) << 11 << "";
+    QTest::newRow("the first in index order is named") << -1 << int(MyOvEnum::DMX_IO_CHANNEL) << 21 << "spot";
+    QTest::newRow("an output's own span does not count") << 0 << int(MyOvEnum::DMX_IO_RGBW) << 13 << "";
+    QTest::newRow("moved onto another") << 0 << int(MyOvEnum::DMX_IO_RGBW) << 18 << "spot";
+}
+
+void TestMyKyb02Form::overlapWithOtherOutputs()
+{
+    QFETCH(int, editedIndex);
+    QFETCH(int, layout);
+    QFETCH(int, base);
+    QFETCH(QString, conflict);
+    RecordingPrompts prompts;
+    DmxBench b;
+    QVERIFY(b.add());
+    QVERIFY(b.output(MyOvEnum::DMX_IO_RGBW, 12, "wash"));
+    QVERIFY(b.output(MyOvEnum::DMX_IO_CHANNEL, 11, "dark", 0));
+    QVERIFY(b.output(MyOvEnum::DMX_IO_RGB, 20, "spot"));
+    QVERIFY(b.output(MyOvEnum::DMX_IO_RGB, 21, "beam"));
+    auto *edited = editedIndex < 0 ? nullptr : dynamic_cast<QDmxIo *>(b.module->getIo(editedIndex));
+    const quint16 editedBase = edited ? edited->getBaseAddress() : 0;
+    MyKyb02Form d(nullptr, b.module, edited, &b.f.oif());
+    choose(d, MyOvEnum::EnumDmxIoType(layout), base);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    if (conflict.isEmpty()) {
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(int(d.output()->getBaseAddress()), base);
+        return;
+    }
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("You can't use these addresses because there is an address "
+                                                       "conflict with the output named '%1'.")
+                                            .arg(conflict)});
+    QCOMPARE(b.module->getIoCount(), 4);
+    if (edited)
+        QCOMPARE(edited->getBaseAddress(), editedBase);
+}
+
+void TestMyKyb02Form::newOutputProposalAndCancel()
+{
+    RecordingPrompts prompts;
+    DmxBench b;
+    QVERIFY(b.add());
+    QVERIFY(b.output(MyOvEnum::DMX_IO_RGB, 1, "one"));
+    QVERIFY(b.output(MyOvEnum::DMX_IO_RGB, 100, "two"));
+    MyKyb02Form d(nullptr, b.module, nullptr, &b.f.oif());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(child<QLineEdit>(d, "editOutputName")->text(), QStringLiteral("DMX output 3"));
+    QCOMPARE(child<QComboBox>(d, "comboRgbType")->currentText(), QStringLiteral("RGBI"));
+    QCOMPARE(child<QSpinBox>(d, "sbDmxAddress")->value(), 1);
+    // refused on its overlap, then cancelled: the module is as it was
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(b.module->getIoCount(), 2);
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(b.module->getIoCount(), 2);
+}
+
+// OK keeps what the installer set on the channels unless the layout changes.
+void TestMyKyb02Form::channelListKeptUnlessTheLayoutChanges()
+{
+    DmxBench b;
+    QVERIFY(b.add());
+    QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGBW, 30, "wall", 3);
+    QVERIFY(io);
+    io->getChannelList()[0].name = QStringLiteral("red wall");
+    {
+        MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+        child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("east wall"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(io->getName(), QStringLiteral("east wall"));
+    QCOMPARE(io->getChannelList().at(0).name, QStringLiteral("red wall"));
+    QCOMPARE(io->getNumberOfActiveChannel(), 3);
+
+    MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+    choose(d, MyOvEnum::DMX_IO_RGB, 30);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
+    QCOMPARE(io->getNumberOfActiveChannel(), 3);
+    QVERIFY(io->getChannelList().at(0).name != QStringLiteral("red wall"));
+}
+
+void TestMyKyb02Form::usedOutputKeepsItsType()
+{
+    DmxBench b;
+    QVERIFY(b.add());
+    QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGB, 40, "used");
+    QVERIFY(io);
+    QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+    QVERIFY(keys);
+    QBaseLink *link = b.f.oif().CreateNewLinkItem(keys->getIo(0), io);
+    QVERIFY(link);
+    if (!io->getLinkList().contains(link))
+        io->addLink(link, false);
+    QVERIFY(b.f.oif().isIoUsed(io));
+    MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+    auto *type = child<QComboBox>(d, "comboRgbType");
+    QVERIFY(!type->isEnabled());
+    QVERIFY(type->toolTip().startsWith(QStringLiteral("This slave is used in application")));
+    child<QSpinBox>(d, "sbDmxAddress")->setValue(50);
+    child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("moved"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(int(io->getBaseAddress()), 50);
+    QCOMPARE(io->getName(), QStringLiteral("moved"));
+    QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
+}
+
+void TestMyKyb02Form::fullModuleSaysSo()
+{
+    RecordingPrompts prompts;
+    DmxBench b;
+    QVERIFY(b.add());
+    for (int i = 0; i < MyKyb02Module::kMaxOutputs; ++i)
+        QVERIFY(b.module->addItem(MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)));
+    MyKyb02Form d(nullptr, b.module, nullptr, &b.f.oif());
+    choose(d, MyOvEnum::DMX_IO_RGB, 200);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("This module already has its 64 DMX slaves.")});
+    QCOMPARE(b.module->getIoCount(), MyKyb02Module::kMaxOutputs);
+    QCOMPARE(d.result(), 0);
+}
+
+void TestMyKyb02Form::noModuleRejects()
+{
+    LogCapture log;
+    MyKyb02Form d(nullptr, nullptr, nullptr, nullptr);
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QVERIFY(log.contains(QStringLiteral("No module provided, abort opening")));
+}
+
+QTEST_MAIN(TestMyKyb02Form)
+#include "tst_mykyb02form.moc"

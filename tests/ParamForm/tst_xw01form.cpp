@@ -1,0 +1,192 @@
+#include <QtTest>
+
+#include "paramformfixture.h"
+#include "simoutputmodule.h"
+#include "stm32updateflow.h"
+#include "xw01form.h"
+
+#include "IoObj/qbaseio.h"
+#include "ParamObj/qparamdimmer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+// An OXW01 in the installation, optionally behind the simulated master.
+struct LightBusBench {
+    ParamFormFixture f;
+    QBaseModule *module = nullptr;
+    SimOutputModule *sim = nullptr;
+
+    bool add(int stored, int answered = -1)
+    {
+        module = f.addModule(QBaseModuleDefs::TypeOxwn500, 0x0701, QVersionNumber(stored));
+        if (!module || answered < 0)
+            return module != nullptr;
+        sim = new SimOutputModule(module->getSerial(), quint8(answered));
+        f.master().addModule(sim);
+        return f.connect();
+    }
+    QBaseIo *output() const { return module->getIo(0); }
+    QParamDimmer *param() const { return dynamic_cast<QParamDimmer *>(output()->getParam()); }
+};
+
+QString text(const QDialog &d, const char *label)
+{
+    return child<QLabel>(d, label)->text();
+}
+
+} // namespace
+
+class TestXw01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readAtOpening_data();
+    void readAtOpening();
+    void notConnectedSendsNothing();
+    void silentModuleEndsTheRead();
+    void settingsWrittenOnlyOnOk();
+    void upgradeReadsTheModuleAgain();
+};
+
+void TestXw01Form::readAtOpening_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<quint32>("minutes");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("same version") << 5 << 5 << 1441u << "5" << "1 days 00:01:00";
+    QTest::newRow("version changed") << 4 << 5 << 0u
+                                     << "<font color = 'red'>Version changed:</font> 4 to 5" << "0 days 00:00:00";
+}
+
+void TestXw01Form::readAtOpening()
+{
+    QFETCH(int, stored);
+    QFETCH(int, answered);
+    QFETCH(quint32, minutes);
+    LightBusBench b;
+    QVERIFY(b.add(stored, answered));
+    b.sim->setOperatingMinutes({minutes, 99});
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of %1").arg(b.module->getReferenceName()));
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
+    QTEST(text(d, "labelVersionValue"), "version");
+    QTEST(text(d, "labelDuree_1"), "time");
+    QCOMPARE(b.module->getVersion(), QVersionNumber(answered));
+    QCOMPARE(b.sim->requestsOf(E::COTIMEOUTPUT).size(), 1);
+}
+
+void TestXw01Form::notConnectedSendsNothing()
+{
+    LightBusBench b;
+    QVERIFY(b.add(5));
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    auto *update = child<QPushButton>(d, "pushButtonUpdate");
+    QVERIFY(!update->isEnabled());
+    QCOMPARE(update->text(), QStringLiteral("Update"));
+    QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("No master connected"));
+    QCOMPARE(d.readStep(), int(xw01_form::ReadIdle));
+}
+
+// A module that never answers: the engine's send error ends the read, so a
+// later upload's end does not drive it.
+void TestXw01Form::silentModuleEndsTheRead()
+{
+    LightBusBench b;
+    QVERIFY(b.add(5, 5));
+    b.sim->setSilent(E::COREADLOCALADR);
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QCOMPARE(d.readStep(), int(xw01_form::ReadHello));
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 30000);
+    QCOMPARE(text(d, "labelDuree_1"), QStringLiteral("-"));
+    QVERIFY(b.sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
+}
+
+void TestXw01Form::settingsWrittenOnlyOnOk()
+{
+    LightBusBench b;
+    QVERIFY(b.add(5));
+    QVERIFY(b.param());
+    b.param()->setValMin(10);
+    b.output()->setConso(60);
+    const QString name = b.output()->getName();
+    const auto edit = [](QDialog &d) {
+        child<QLineEdit>(d, "lineEditName")->setText(QStringLiteral("hall bus"));
+        auto *outputName = child<QLineEdit>(d, "lineEditName_1");
+        outputName->setText(QStringLiteral("hall"));
+        emit outputName->editingFinished();
+        child<QSpinBox>(d, "spinBoxMinimalValue1")->setValue(25);
+        child<QCheckBox>(d, "checkBoxValeurMemo_1")->setChecked(true);
+        child<QSpinBox>(d, "spinBoxConsumption1")->setValue(120);
+    };
+    {
+        xw01_form d(nullptr, b.output(), b.f.engine());
+        QVERIFY(child<QLineEdit>(d, "lineEditName_1")->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(child<QSpinBox>(d, "spinBoxMinimalValue1")->value(), 10);
+        edit(d);
+        QCOMPARE(text(d, "labelNamebis_1"), QStringLiteral("hall"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    }
+    QCOMPARE(b.output()->getName(), name);
+    QCOMPARE(int(b.param()->getValMin()), 10);
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    edit(d);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(b.module->getName(), QStringLiteral("hall bus"));
+    QCOMPARE(b.output()->getName(), QStringLiteral("hall"));
+    QCOMPARE(int(b.param()->getValMin()), 25);
+    QCOMPARE(int(b.param()->getValMemo()), 1);
+    QCOMPARE(int(b.output()->getConso()), 120);
+}
+
+void TestXw01Form::upgradeReadsTheModuleAgain()
+{
+    LightBusBench b;
+    QVERIFY(b.add(5, 5));
+    b.sim->setVersionAfterProgram(6);
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    {
+        QFile file(QIniSettings::getFirmwarePath()
+                   + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44'));
+    }
+    RecordingPrompts prompts;
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    d.show();
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
+    QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("<font color = 'red'>Old version</font>"));
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    prompts.answer = QMessageBox::No;
+    d.reject();
+    QVERIFY(d.isVisible());
+    QCOMPARE(prompts.shown, (QStringList{QStringLiteral("Upgrading O.S. Please wait..."),
+                                         QStringLiteral("Do you really wish to stop upgrade ? Module will remain on "
+                                                        "loader mode.")}));
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(d.updateFlow()->statusLabel()->text(), QStringLiteral("Version upgraded successfully."));
+    // read again: the new version is learned and compared with the file
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->requestsOf(E::COTIMEOUTPUT).size(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
+    QCOMPARE(b.module->getVersion(), QVersionNumber(6));
+    QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestXw01Form)
+#include "tst_xw01form.moc"

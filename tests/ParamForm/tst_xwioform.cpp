@@ -1,0 +1,293 @@
+#include <QtTest>
+
+#include "paramformfixture.h"
+#include "stm32updateflow.h"
+#include "simlightbusdriver.h"
+#include "xwioform.h"
+
+#include "IoObj/myxwio.h"
+#include "ModuleObj/myjoqew01module.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kDeviceSerial = 0x51000123;
+
+// A light-bus driver with one device on its bus, optionally both simulated.
+struct LightBusDeviceBench {
+    ParamFormFixture f;
+    MyJoqew01Module *module = nullptr;
+    MyXwIo *device = nullptr;
+    SimLightBusDriver *driver = nullptr;
+    SimBusModule *simDevice = nullptr;
+
+    bool add(int deviceVersion = -1)
+    {
+        module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+        if (!module)
+            return false;
+        device = new MyXwIo(module, 0);
+        device->setSerial(kDeviceSerial);
+        device->setVersion(QVersionNumber(5));
+        if (!module->addIo(device))
+            return false;
+        if (deviceVersion < 0)
+            return true;
+        driver = new SimLightBusDriver(module->getSerial(), 3);
+        simDevice = new SimBusModule(kDeviceSerial, quint8(deviceVersion), driver);
+        driver->addRelayed(simDevice);
+        f.master().addModule(driver);
+        return f.connect();
+    }
+};
+
+// Answers every question with its accepting button (Yes or Ok), or with No.
+struct AcceptingPrompts : RecordingPrompts {
+    explicit AcceptingPrompts(bool accepting) : accepting(accepting) {}
+    bool accepting;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
+    {
+        shown << text;
+        if (!accepting)
+            return QMessageBox::No;
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+};
+
+QString text(const QDialog &d, const char *label)
+{
+    return child<QLabel>(d, label)->text();
+}
+
+// Runs the version ask the dialog queues at its opening, up to its first frame.
+void startQueuedVersionAsk(XwIoForm &d)
+{
+    QCoreApplication::sendPostedEvents(&d, QEvent::MetaCall);
+    QCOMPARE(d.operation(), int(XwIoForm::AskVersion));
+}
+
+bool waitIdle(const XwIoForm &d)
+{
+    return QTest::qWaitFor([&] { return d.operation() == XwIoForm::NoOperation; }, 20000);
+}
+
+} // namespace
+
+class TestXwIoForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void versionAskedThroughTheDriver();
+    void strayHelloIgnored();
+    void notConnectedOffersNothing();
+    void durationProcedures_data();
+    void durationProcedures();
+    void secondProcedureRefused();
+    void silentDriverEndsTheProcedure();
+    void upgradeThroughTheDriverAsksTheVersionAgain();
+    void currentChangeConfirmedTwice_data();
+    void currentChangeConfirmedTwice();
+};
+
+// The device's version comes from its own hello, relayed raw by the driver.
+void TestXwIoForm::versionAskedThroughTheDriver()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(7));
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    QCOMPARE(d.operation(), int(XwIoForm::NoOperation));
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(7));
+    QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("7"));
+    QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 1);
+    QCOMPARE(b.driver->framesOf(E::COFRAMECOPY), 1);
+    // the relayed request is not sent again once answered
+    QTest::qWait(3000);
+    QCOMPARE(b.simDevice->framesOf(E::COREADABSOLADR), 1);
+}
+
+// Only the device's own hello gives its version.
+void TestXwIoForm::strayHelloIgnored()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(7));
+    b.simDevice->failAt(E::COREADABSOLADR, 1, SimBusModule::Failure::NoAnswer);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QTRY_COMPARE_WITH_TIMEOUT(b.simDevice->framesOf(E::COREADABSOLADR), 1, 5000);
+    MyFrameDec stray;
+    stray.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_ADDRESSED, 0x51000999, 0, E::COHELLO,
+                     QByteArray::fromHex("00000009"));
+    emit b.f.engine()->transfertFrame(stray);
+    QCOMPARE(d.operation(), int(XwIoForm::AskVersion));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(7));
+    QCOMPARE(b.simDevice->framesOf(E::COREADABSOLADR), 2);
+}
+
+void TestXwIoForm::notConnectedOffersNothing()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add());
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    QCoreApplication::processEvents();
+    QCOMPARE(d.operation(), int(XwIoForm::NoOperation));
+    for (const char *name : {"pb_updateTime", "pb_reset", "pb_update"})
+        QVERIFY2(!child<QPushButton>(d, name)->isEnabled(), name);
+    QCOMPARE(text(d, "lb_addressVal"), QString::number(kDeviceSerial & 0xFFFFFF));
+}
+
+// Read and reset of the light-on duration; answers from another device or
+// too short to hold the seconds are not shown.
+void TestXwIoForm::durationProcedures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("override");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("resets");
+    QByteArray otherDevice = QByteArray::fromHex("5a04" "51000999" "00000010");
+    QTest::newRow("read") << "pb_updateTime" << QByteArray() << "1 days 01:00:05" << QStringList() << 0;
+    QTest::newRow("reset then read") << "pb_reset" << QByteArray() << "0 days 00:00:00" << QStringList() << 1;
+    QTest::newRow("other device") << "pb_updateTime" << otherDevice << "-"
+                                  << QStringList{QStringLiteral("Error: reply received from the wrong device")} << 0;
+    QTest::newRow("short answer") << "pb_updateTime" << QByteArray::fromHex("5a04" "51000123") << "-"
+                                  << QStringList() << 0;
+}
+
+void TestXwIoForm::durationProcedures()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, override);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.driver->setLightOnSeconds(kDeviceSerial, 86400 + 3605);
+    b.driver->durationOverride = override;
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    child<QPushButton>(d, button.toLatin1().constData())->click();
+    QVERIFY(d.operation() != XwIoForm::NoOperation);
+    QVERIFY(waitIdle(d));
+    QTEST(text(d, "lb_lightOnValue"), "shown");
+    QTEST(prompts.shown, "messages");
+    QTEST(b.driver->resets, "resets");
+    QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 2);
+}
+
+void TestXwIoForm::secondProcedureRefused()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    child<QPushButton>(d, "pb_reset")->click();
+    QCOMPARE(d.operation(), int(XwIoForm::AskVersion));
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.driver->resets, 0);
+    QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 1);
+}
+
+// A driver that never answers: the engine's send error ends the procedure,
+// so the next one can start.
+void TestXwIoForm::silentDriverEndsTheProcedure()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.driver->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 50);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(QTest::qWaitFor([&] { return d.operation() == XwIoForm::NoOperation; }, 40000));
+    QCOMPARE(b.driver->framesOf(E::COFRAMECOPY), 0);
+    child<QPushButton>(d, "pb_updateTime")->click();
+    QCOMPARE(d.operation(), int(XwIoForm::ReadDuration));
+}
+
+// The new firmware goes to the device wrapped for its driver; the dialog
+// cannot be closed meanwhile, and the version is asked again at the end.
+void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.simDevice->setVersionAfterProgram(6);
+    const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    {
+        QFile file(QIniSettings::getFirmwarePath()
+                   + QStringLiteral("/%1-OS-STM32-v6-x.bin")
+                         .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    QCOMPARE(text(d, "lb_upto"), QStringLiteral("<font color = 'red'>Old version</font>"));
+    auto *update = child<QPushButton>(d, "pb_update");
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    update->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QVERIFY(!child<QDialogButtonBox>(d, "buttonBox")->isEnabled());
+    QVERIFY(!update->isEnabled());
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(b.simDevice->memory().left(image.size()), image);
+    QTRY_COMPARE_WITH_TIMEOUT(b.simDevice->framesOf(E::COREADABSOLADR), 2, 15000);
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.device->getVersion(), QVersionNumber(6));
+    QCOMPARE(text(d, "lb_upto"), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
+    QVERIFY(child<QDialogButtonBox>(d, "buttonBox")->isEnabled());
+    QCOMPARE(prompts.shown, QStringList());
+}
+
+// A new lamp current asks twice before it is kept; a No at either keeps
+// the dialog open and the device unchanged.
+void TestXwIoForm::currentChangeConfirmedTwice_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("current");
+    QTest::newRow("refused") << int(QMessageBox::No) << 0;
+    QTest::newRow("confirmed") << int(QMessageBox::Ok) << 2;
+}
+
+void TestXwIoForm::currentChangeConfirmedTwice()
+{
+    QFETCH(int, answer);
+    LightBusDeviceBench b;
+    QVERIFY(b.add());
+    b.device->setMaxCurrent(0);
+    AcceptingPrompts prompts(answer == QMessageBox::Ok);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    auto *warn = child<QLabel>(d, "lbWarn");
+    QVERIFY(warn->isHidden());
+    child<QComboBox>(d, "cbMaxCurrent")->setCurrentIndex(2);
+    QVERIFY(!warn->isHidden());
+    child<QSpinBox>(d, "sb_minVal")->setValue(12);
+    d.accept();
+    QTEST(int(b.device->getMaxCurrent()), "current");
+    if (answer == QMessageBox::Ok) {
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.shown.size(), 2);
+        QVERIFY(prompts.shown.at(1).startsWith(QStringLiteral("The maximum current will be updated to 500mA")));
+        QCOMPARE(int(b.device->getMinValue()), 12);
+    } else {
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(int(b.device->getMinValue()) != 12);
+    }
+}
+
+QTEST_MAIN(TestXwIoForm)
+#include "tst_xwioform.moc"
