@@ -2,6 +2,7 @@
 #include "ui_mydoorstationscanform.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <QKeyEvent>
 
 #include "ModuleObj/mydoorbirdmodule.h"
@@ -296,9 +297,16 @@ void MyDoorStationScanForm::cb_myDoorStationScanner_scanDoorStationInfo(
 
 int MyDoorStationScanForm::editModule(MyDoorStationModule *module)
 {
+    // A module made here is not in the installation yet: its voice-assistant
+    // settings reach the installation with accept, which marks it then.
+    const bool isNew = std::find(m_newModules.cbegin(), m_newModules.cend(), module) != m_newModules.cend();
+    const bool wasModified = m_oifManager->isModified();
     MyDoorStationForm dialog(this, module, m_oifManager);
     dialog.setModal(true);
-    return m_prompts->run(&dialog);
+    const int result = m_prompts->run(&dialog);
+    if (isNew && m_oifManager->isModified() != wasModified)
+        m_oifManager->setModified(wasModified);
+    return result;
 }
 
 void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_editItem(MyDoorStationModule *module)

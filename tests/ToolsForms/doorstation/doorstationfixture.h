@@ -43,6 +43,7 @@ public:
             return false;
         peer = new SimDoorStationGateway(gateway->getSerial(), QVersionNumber(16, 1));
         master().addModule(peer);
+        oif().setModified(false);
         return connect();
     }
 };

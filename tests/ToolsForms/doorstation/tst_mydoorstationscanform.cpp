@@ -5,9 +5,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "IoObj/myabstractobject.h"
 #include "ModuleObj/mydoorbirdmodule.h"
+#include "ModuleObj/qokvo02module.h"
 #include "doorstationfixture.h"
-#include "doorstationprompts.h"
+#include "../../ParamForm/doorstation/doorstationprompts.h"
 #include "filereader/myoiffilereader.h"
 #include "logcapture.h"
 #include "mydoorstationmanageritemform.h"
@@ -69,7 +71,7 @@ struct Panel {
 };
 
 // Removes deferred rows, so that findChildren sees what the panel shows.
-void settle()
+void dropDeletedRows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -119,7 +121,7 @@ void TestMyDoorStationScanForm::addedStationIsSavedWithItsUsers()
     QCOMPARE(p.f.peer->logins.size(), 1);
     QCOMPARE(p.f.peer->logins.first().first()->getUsers(), (MyDoorStationItem::UserList{{kUser, kPassword}}));
     QCOMPARE(p.status(), QStringLiteral("Login sent. Click once again on 'add' button."));
-    settle();
+    dropDeletedRows();
     QCOMPARE(p.scanRows().size(), 0);
     QCOMPARE(p.moduleRows().size(), 1);
     QVERIFY(!p.f.oif().getModuleBySerial(freeSerial)); // not before accept
@@ -183,7 +185,7 @@ void TestMyDoorStationScanForm::refusedSettingsDropTheNewModule()
     const int modules = p.f.oif().getModuleList().size();
     p.clickAdd();
     QTRY_COMPARE_WITH_TIMEOUT(p.prompts.dialogsRun.size(), 2, kWait);
-    settle();
+    dropDeletedRows();
     QCOMPARE(p.scanRows().size(), 1);
     QCOMPARE(p.moduleRows().size(), 0);
     p.form->accept();
@@ -198,6 +200,11 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QVERIFY(p.f.setUp());
         MyDoorBirdModule *installed = p.install("AABBCC000001");
         const quint32 installedSerial = installed->getSerial();
+        // a touch screen shows the station's first IO
+        auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        p.f.oif().addModule(screen);
+        screen->setSensorLayout({new MyAbstractObject(installed->getIo(0))});
+        p.f.oif().setModified(false);
         p.f.peer->stations << doorBird("AABBCC000002", "new");
         p.open();
         QVERIFY(p.scan());
@@ -205,7 +212,7 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         p.prompts.drive = ScriptedDoorStationPrompts::loginAs("u", "p");
         p.clickAdd();
         QTRY_COMPARE_WITH_TIMEOUT(p.moduleRows().size(), 2, kWait);
-        settle();
+        dropDeletedRows();
         // the new one goes at once and becomes a scan row again
         MyDoorStationManagerItemForm *newRow = nullptr;
         MyDoorStationManagerItemForm *installedRow = nullptr;
@@ -213,12 +220,12 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
             (row->getModule() == installed ? installedRow : newRow) = row;
         QVERIFY(newRow && installedRow);
         p.clickOn(newRow, "pushButtonRemove");
-        settle();
+        dropDeletedRows();
         QCOMPARE(p.moduleRows().size(), 1);
         QCOMPARE(p.scanRows().size(), 1);
         // the installed one is only marked
         p.clickOn(installedRow, "pushButtonRemove");
-        settle();
+        dropDeletedRows();
         QCOMPARE(p.moduleRows().size(), 0);
         QCOMPARE(p.scanRows().size(), 2);
         QVERIFY(p.f.oif().getModuleBySerial(installedSerial));
@@ -229,7 +236,9 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QCOMPARE(p.f.oif().getModuleBySerial(installedSerial) == nullptr, accept);
         QCOMPARE(p.f.gateway->getChildList().contains(installedSerial), !accept);
         QCOMPARE(p.f.oif().isModified(), accept);
-        QCOMPARE(p.f.oif().getModuleList().size(), accept ? 1 : 2); // the gateway (and the kept station)
+        QCOMPARE(p.f.oif().getModuleList().size(), accept ? 2 : 3); // gateway, screen (and the kept station)
+        // the screen keeps no pointer into a deleted module
+        QCOMPARE(screen->getSensorLayout().isEmpty(), accept);
     }
 }
 
@@ -243,7 +252,7 @@ void TestMyDoorStationScanForm::removedStationAddedAgainStays()
     const quint32 serial = installed->getSerial();
     p.open();
     p.clickOn(p.moduleRows().first(), "pushButtonRemove");
-    settle();
+    dropDeletedRows();
     QCOMPARE(p.scanRows().size(), 1);
     p.prompts.drive = ScriptedDoorStationPrompts::loginAs("u", "p");
     p.clickAdd();
@@ -261,6 +270,8 @@ void TestMyDoorStationScanForm::editsOfInstalledModulesMarkTheInstallation()
     QVERIFY(p.f.setUp());
     p.install("AABBCC000001");
     p.open();
+    // accepted as the dialog returns it, without its own writes
+    p.prompts.drive = [](QDialog *) { return int(QDialog::Accepted); };
     p.clickOn(p.moduleRows().first(), "pushButtonEdit");
     QCOMPARE(p.prompts.dialogsRun, QStringList{"MyDoorStationForm"});
     QVERIFY(p.f.oif().isModified());
@@ -283,7 +294,7 @@ void TestMyDoorStationScanForm::macChangeFilesTheModuleUnderItsNewMac()
     QVERIFY(p.f.oif().isModified());
     p.f.oif().setModified(false);
     p.clickOn(row, "pushButtonRemove");
-    settle();
+    dropDeletedRows();
     QCOMPARE(p.scanRows().size(), 1);
     p.form->accept();
     QVERIFY(!p.f.oif().getModuleBySerial(serial));
