@@ -64,6 +64,8 @@
 #include "ziq01form.h"
 #include "ziq02form.h"
 #include "ziq04form.h"
+#include "ModuleObj/mydoorstationmodule.h"
+#include "mydoorstationform.h"
 
 namespace {
 
@@ -240,6 +242,15 @@ bool openKrot01(MainWindow *window, QNodeData *node)
     return runModal(new krot01form(window, dynamic_cast<QPulseModule *>(module), window->engine()));
 }
 
+// A door station from its module node or any of its IOs.
+bool openDoorStation(MainWindow *window, QNodeData *node)
+{
+    auto *module = dynamic_cast<MyDoorStationModule *>(moduleOf(node));
+    if (!module)
+        return false;
+    return runModal(new MyDoorStationForm(window, module, window->installation()));
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -303,6 +314,8 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOqaf01, &openWithIoAndEngine<ledform>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOyeb01, &openWithIo<irform>, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOkep10y02, &openWithIoAndEngine<out10vform>, false, EditDialogRow::ModuleIosBoth},
+    // door stations
+    {QBaseModuleDefs::TypeDoorStation, &openDoorStation, true, EditDialogRow::AllBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.
