@@ -44,6 +44,14 @@ ICONS = [("/Icons", "InterroAway", "question", (230, 140, 20)),
          ("/PrgIcons", "StethoIco", "ring", (40, 140, 140)),
          ("/PrgIcons", "Db9Ico", "ring", (120, 120, 40)),
          ("/PrgIcons", "Rj45BasicIco", "ring", (40, 120, 40)),
-         ("/Icons", "HandSelected", "hand", (200, 60, 60))]
+         ("/Icons", "HandSelected", "hand", (200, 60, 60)),
+         # tabs of the Ethernet master dialog
+         ("/Icons", "Ohuv02KewOff", "ring", (90, 90, 160)),
+         ("/Icons", "Ohuv02KujOff", "ring", (160, 90, 40)),
+         ("/Icons", "Ohuv02WyzUp", "ring", (40, 90, 160)),
+         ("/Icons", "Ohuv02Out10v000", "ring", (160, 160, 40)),
+         ("/Icons", "Ohuv02AccessOff", "ring", (40, 160, 90)),
+         ("/Icons", "Ohuv02AccessOffBlack", "ring", (20, 20, 20)),
+         ("/PrgIcons", "VoiceIco", "ring", (160, 40, 160))]
 
 write_icon_set(ROOT, "paramform.qrc", ICONS, image)

@@ -17,18 +17,13 @@
 #include "myfilemanagerclient.h"
 #include "myipstatuswidget.h"
 #include "myoifmanager.h"
+#include "networkfields.h"
 #include "paramformprompts.h"
 #include "paramformresources.h"
 
 namespace {
 
 const char kRedLabel[] = "color: red;";
-
-QString dottedIpv4Pattern()
-{
-    const QString octet = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-    return QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet);
-}
 
 // The temperature IOs of the installation, module by module in IO order.
 QList<QBaseIo *> temperatureIos(const MyOifManager *oif)
@@ -87,9 +82,6 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
     connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &okvo05form::cb_module_newUpdateStatus);
 
-    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns})
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(dottedIpv4Pattern()), edit));
-
     ui->lineEditModuleName->setMaxLength(64);
     ui->lineEditModuleName->setText(m_module->getName());
     setWindowTitle(m_module->getName());
@@ -97,7 +89,10 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     ui->labelTypeValue->setText(m_module->getReferenceName());
 
     m_param = m_module->getParam();
-    fillNetworkWidgets();
+    m_networkFields = new NetworkFields(
+        NetworkFields::of(ui), [this] { return m_param.getEthCfg(); },
+        [this](const MyEthCfg &cfg) { m_param.setEthCfg(cfg); }, this);
+    m_networkFields->fill();
 
     // Backlight tab
     const MyParamBacklightOkvoNg backlight = m_param.getBacklight();

@@ -15,6 +15,7 @@
 #include "mytreatcompc.h"
 
 class MyFileManagerClient;
+class NetworkFields;
 class MyIpStatusWidget;
 class MyOifManager;
 class MyOkvo05Module;
@@ -58,17 +59,6 @@ public slots:
     void accept() override;
 
 private slots:
-    void on_cbUseDHCP_toggled(bool checked);
-    void on_cbManualGw_toggled(bool checked);
-    void on_cbManualDns_toggled(bool checked);
-    void on_lineEditDns_textChanged(const QString &text);
-    void on_lineEditDns_editingFinished();
-    void on_lineEditGateway_textChanged(const QString &text);
-    void on_lineEditGateway_editingFinished();
-    void on_lineEditIP_textChanged(const QString &text);
-    void on_lineEditIP_editingFinished();
-    void on_lineEditNetmask_textChanged(const QString &text);
-    void on_lineEditNetmask_editingFinished();
     void on_radioButtonConstant_toggled(bool checked);
     void on_radioButtonNightAndDay_toggled(bool checked);
     void on_radioButtonAuto_toggled(bool checked);
@@ -127,13 +117,8 @@ private:
     bool isVersionAtLeast(const QVersionNumber &threshold) const;
 
     // network tab (okvo05form_network.cpp)
-    void fillNetworkWidgets();
-    bool isGatewayConsistent() const;
-    void updateApplyButton();
     bool isLiveConfigMatching() const;
-    bool isNetworkEntryMarked() const;
     bool completeNetworkConfig();
-    bool markEditing(QLineEdit *edit);
     QByteArray setConfigurationData() const;
     void showUnreachable();
 
@@ -148,6 +133,7 @@ private:
     MyTreatComPc *m_treatComPc = nullptr;
     MyOifManager *m_oifManager = nullptr;
     MyParamOkvoNg m_param;
+    NetworkFields *m_networkFields = nullptr;
     QTimer m_refreshTimer;
     MyFileManagerClient *m_fileManager = nullptr;
     QString m_wallpaperPath;

@@ -7,265 +7,20 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 #include "ModuleObj/myokvo05module.h"
-#include "Tools/qoiftools.h"
+#include "fieldstyles.h"
 #include "myframeconstants.h"
 #include "myipstatuswidget.h"
 #include "myovftdi.h"
+#include "networkfields.h"
 #include "paramformprompts.h"
-#include "utils.h"
 
 namespace {
 
-const char kEditing[] = "QLineEdit {background-color:#FFEFD5;}";
-const char kInvalid[] = "QLineEdit {background-color:#FFA07A;}";
 constexpr qint8 kEthWriteConfig = 0x27;
 
-bool isDottedIpv4(const QString &text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])(?:\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])){3}$"));
-    return pattern.match(text).hasMatch();
-}
-
-bool isValidIp(const QString &text)
-{
-    return isDottedIpv4(text) && QOifTools::isValidIpAddress(QHostAddress(text));
-}
-
-void markInvalid(QLineEdit *edit)
-{
-    edit->setStyleSheet(QString::fromLatin1(kInvalid));
-}
-
-bool isZero(const QHostAddress &address)
-{
-    return address.isNull() || address.toIPv4Address() == 0;
-}
-
 } // namespace
-
-void okvo05form::fillNetworkWidgets()
-{
-    MyEthCfg cfg = m_param.getEthCfg();
-    {
-        const QSignalBlocker blocker(ui->cbUseDHCP);
-        ui->cbUseDHCP->setChecked(cfg.getDhcp());
-    }
-    if (!cfg.getDhcp()) {
-        const QHostAddress ip = cfg.getAddressEntry().ip();
-        ui->lineEditIP->setText(isZero(ip) ? QString() : ip.toString());
-        if (isZero(cfg.getAddressEntry().netmask())) {
-            const QHostAddress mask = Utils::getDefaultNetmask(ip);
-            if (!mask.isNull())
-                cfg.getAddressEntry().setNetmask(mask);
-            m_param.setEthCfg(cfg);
-        }
-        const QHostAddress mask = cfg.getAddressEntry().netmask();
-        ui->lineEditNetmask->setText(isZero(mask) ? QString() : mask.toString());
-    }
-    emit ui->cbUseDHCP->toggled(ui->cbUseDHCP->isChecked());
-
-    struct Optional {
-        QLineEdit *edit;
-        QCheckBox *manual;
-        QHostAddress address;
-    };
-    const Optional optionals[] = {{ui->lineEditGateway, ui->cbManualGw, cfg.getGateway()},
-                                  {ui->lineEditDns, ui->cbManualDns, cfg.getDns()}};
-    for (const Optional &o : optionals) {
-        const bool set = !isZero(o.address);
-        if (set)
-            o.edit->setText(o.address.toString());
-        {
-            const QSignalBlocker blocker(o.manual);
-            o.manual->setChecked(set);
-        }
-        o.edit->setStyleSheet(QString());
-        emit o.manual->toggled(set);
-    }
-}
-
-// A disabled edit holds no state; false when it is disabled.
-bool okvo05form::markEditing(QLineEdit *edit)
-{
-    if (!edit->isEnabled()) {
-        edit->setStyleSheet(QString());
-        return false;
-    }
-    ui->pbApplyIp->setEnabled(false);
-    if (edit->hasFocus())
-        edit->setStyleSheet(QString::fromLatin1(kEditing));
-    return true;
-}
-
-void okvo05form::on_cbUseDHCP_toggled(bool checked)
-{
-    ui->lineEditIP->setEnabled(!checked);
-    ui->lineEditNetmask->setEnabled(!checked);
-    if (!checked)
-        ui->pbApplyIp->setEnabled(false);
-    on_lineEditIP_textChanged(ui->lineEditIP->text());
-    on_lineEditNetmask_textChanged(ui->lineEditNetmask->text());
-    MyEthCfg cfg = m_param.getEthCfg();
-    cfg.setDhcp(checked);
-    m_param.setEthCfg(cfg);
-    ui->cbManualGw->setChecked(!checked);
-    ui->cbManualDns->setChecked(!checked);
-    updateApplyButton();
-}
-
-void okvo05form::on_cbManualGw_toggled(bool checked)
-{
-    ui->lineEditGateway->setEnabled(checked);
-    on_lineEditGateway_textChanged(ui->lineEditGateway->text());
-    updateApplyButton();
-}
-
-void okvo05form::on_cbManualDns_toggled(bool checked)
-{
-    ui->lineEditDns->setEnabled(checked);
-    on_lineEditDns_textChanged(ui->lineEditDns->text());
-    updateApplyButton();
-}
-
-void okvo05form::on_lineEditIP_textChanged(const QString &text)
-{
-    if (!markEditing(ui->lineEditIP))
-        return;
-    if (!isValidIp(text))
-        markInvalid(ui->lineEditIP);
-    ui->lineEditGateway->setStyleSheet(isGatewayConsistent() ? QString() : QString::fromLatin1(kInvalid));
-}
-
-void okvo05form::on_lineEditNetmask_textChanged(const QString &text)
-{
-    if (!markEditing(ui->lineEditNetmask))
-        return;
-    // the entry keeps no netmask of another protocol than its address's
-    QNetworkAddressEntry entry = m_param.getEthCfg().getAddressEntry();
-    entry.setNetmask(QHostAddress(text));
-    if (!isDottedIpv4(text) || entry.netmask().isNull() || !QOifTools::isValidNetmask(QHostAddress(text)))
-        markInvalid(ui->lineEditNetmask);
-    ui->lineEditGateway->setStyleSheet(isGatewayConsistent() ? QString() : QString::fromLatin1(kInvalid));
-}
-
-void okvo05form::on_lineEditGateway_textChanged(const QString &text)
-{
-    if (!markEditing(ui->lineEditGateway))
-        return;
-    if (!isDottedIpv4(text) || !isGatewayConsistent())
-        markInvalid(ui->lineEditGateway);
-}
-
-void okvo05form::on_lineEditDns_textChanged(const QString &text)
-{
-    if (!markEditing(ui->lineEditDns))
-        return;
-    if (!isValidIp(text))
-        markInvalid(ui->lineEditDns);
-}
-
-void okvo05form::on_lineEditIP_editingFinished()
-{
-    if (!qobject_cast<QLineEdit *>(sender())) {
-        qDebug() << "Sender is not a QLineEdit";
-        return;
-    }
-    on_lineEditGateway_editingFinished();
-    const QString text = ui->lineEditIP->text();
-    if (!isValidIp(text))
-        return;
-    const QHostAddress ip(text);
-    MyEthCfg cfg = m_param.getEthCfg();
-    cfg.getAddressEntry().setIp(ip);
-    m_param.setEthCfg(cfg);
-    if (ui->lineEditNetmask->text().isEmpty()) {
-        const QHostAddress mask = Utils::getDefaultNetmask(ip);
-        if (!mask.isNull()) {
-            ui->lineEditNetmask->setText(mask.toString());
-            on_lineEditNetmask_editingFinished();
-        }
-    }
-    ui->lineEditIP->setStyleSheet(QString());
-    updateApplyButton();
-}
-
-void okvo05form::on_lineEditNetmask_editingFinished()
-{
-    on_lineEditGateway_editingFinished();
-    const QHostAddress mask(ui->lineEditNetmask->text());
-    if (!isDottedIpv4(ui->lineEditNetmask->text()) || !QOifTools::isValidNetmask(mask))
-        return;
-    MyEthCfg cfg = m_param.getEthCfg();
-    cfg.getAddressEntry().setNetmask(mask);
-    m_param.setEthCfg(cfg);
-    if (!cfg.getAddressEntry().netmask().toString().isEmpty()) {
-        ui->lineEditNetmask->setStyleSheet(QString());
-        updateApplyButton();
-    }
-}
-
-void okvo05form::on_lineEditGateway_editingFinished()
-{
-    if (!isGatewayConsistent()) {
-        markInvalid(ui->lineEditGateway);
-        return;
-    }
-    MyEthCfg cfg = m_param.getEthCfg();
-    cfg.setGateway(QHostAddress(ui->lineEditGateway->text()));
-    m_param.setEthCfg(cfg);
-    ui->lineEditGateway->setStyleSheet(QString());
-    updateApplyButton();
-}
-
-void okvo05form::on_lineEditDns_editingFinished()
-{
-    if (!qobject_cast<QLineEdit *>(sender())) {
-        qDebug() << "Sender is not a QLineEdit";
-        return;
-    }
-    const QString text = ui->lineEditDns->text();
-    if (!isValidIp(text))
-        return;
-    MyEthCfg cfg = m_param.getEthCfg();
-    cfg.setDns(QHostAddress(text));
-    m_param.setEthCfg(cfg);
-    ui->lineEditDns->setStyleSheet(QString());
-    updateApplyButton();
-}
-
-bool okvo05form::isGatewayConsistent() const
-{
-    if (ui->cbUseDHCP->isChecked() || !ui->cbManualGw->isChecked())
-        return true;
-    const QString ipText = ui->lineEditIP->text();
-    const QString gatewayText = ui->lineEditGateway->text();
-    const QString maskText = ui->lineEditNetmask->text();
-    if (!isValidIp(ipText) || !isValidIp(gatewayText) || !isDottedIpv4(maskText)
-        || !QOifTools::isValidNetmask(QHostAddress(maskText)))
-        return false;
-    const quint32 ip = QHostAddress(ipText).toIPv4Address();
-    const quint32 gateway = QHostAddress(gatewayText).toIPv4Address();
-    const quint32 mask = QHostAddress(maskText).toIPv4Address();
-    return gateway != ip && gateway != 0 && (ip & mask) == (gateway & mask);
-}
-
-bool okvo05form::isNetworkEntryMarked() const
-{
-    auto marked = [](const QLineEdit *edit) { return edit->isEnabled() && !edit->styleSheet().isEmpty(); };
-    return marked(ui->lineEditIP) || marked(ui->lineEditNetmask)
-        || (ui->cbManualGw->isChecked() && !ui->lineEditGateway->styleSheet().isEmpty())
-        || (ui->cbManualDns->isChecked() && !ui->lineEditDns->styleSheet().isEmpty());
-}
-
-void okvo05form::updateApplyButton()
-{
-    if (!isNetworkEntryMarked() && isGatewayConsistent())
-        ui->pbApplyIp->setEnabled(true);
-}
 
 bool okvo05form::isLiveConfigMatching() const
 {
@@ -290,17 +45,8 @@ void okvo05form::on_pbApplyIp_clicked()
 
 void okvo05form::cb_pbSetAsConfig_clicked()
 {
-    if (!m_ipStatusWidget)
-        return;
-    ui->cbUseDHCP->setChecked(m_ipStatusWidget->getDhcpState() != 0);
-    const QPair<QLineEdit *, QHostAddress> live[] = {{ui->lineEditIP, m_ipStatusWidget->getIpAddress()},
-                                                    {ui->lineEditDns, m_ipStatusWidget->getDns()},
-                                                    {ui->lineEditGateway, m_ipStatusWidget->getGateway()},
-                                                    {ui->lineEditNetmask, m_ipStatusWidget->getNetmask()}};
-    for (const auto &entry : live) {
-        entry.first->setText(entry.second.toString());
-        emit entry.first->editingFinished();
-    }
+    if (m_ipStatusWidget)
+        m_networkFields->copyLive(*m_ipStatusWidget);
 }
 
 bool okvo05form::completeNetworkConfig()
@@ -308,10 +54,10 @@ bool okvo05form::completeNetworkConfig()
     MyEthCfg cfg = m_param.getEthCfg();
     if (ui->cbUseDHCP->isChecked())
         cfg.setAddressEntry(QNetworkAddressEntry());
-    if (ui->cbManualGw->isChecked() && !isGatewayConsistent()) {
+    if (ui->cbManualGw->isChecked() && !m_networkFields->isGatewayValid()) {
         ui->tabWidget->setCurrentWidget(ui->tabIP);
         ui->lineEditGateway->setFocus();
-        markInvalid(ui->lineEditGateway);
+        ui->lineEditGateway->setStyleSheet(FieldStyle::invalid());
         return false;
     }
     const QHostAddress gateway(ui->lineEditGateway->text());

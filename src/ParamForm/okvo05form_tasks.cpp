@@ -11,6 +11,7 @@
 #include "ModuleObj/myokvo05module.h"
 #include "myframeconstants.h"
 #include "myipstatuswidget.h"
+#include "networkfields.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformresources.h"
@@ -479,7 +480,7 @@ void okvo05form::showCloudStatus()
 
 void okvo05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
-    updateApplyButton();
+    m_networkFields->updateApplyButton();
     disconnectEngine();
     const bool ended = value == MyTreatComPc::TaskOk || value == MyTreatComPc::TaskWip;
     // The network check also ends here when the device never answered its

@@ -14,6 +14,12 @@ constexpr int kGatewayHeaderBytes = 2; // module type, sub-command
 // Data byte 0 of that exchange: the gateway's module type.
 constexpr int kGatewayOjyw01 = 72;
 constexpr int kGatewayOjyw02 = 93;
+// Account records of an Ethernet master carry the password: the list answer
+// keeps its count and index readable, the add/edit and remove requests only
+// their sub-command.
+constexpr int kEthAccountReply = 0x1D;
+constexpr int kEthAccountWrite = 0x1E;
+constexpr int kEthAccountRemove = 0x1F;
 
 const SecretFrame *secretOf(const MyFrameDec &frame)
 {
@@ -42,6 +48,9 @@ const QList<SecretFrame> &secretFrames()
         {E::COASKDATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationLogins},
         {E::CODATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationList},
         {E::CODATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationInfo},
+        {E::COETH, kEthAccountReply, 3},        // an account of a master's list
+        {E::COETH, kEthAccountWrite, 1},        // an account added or edited
+        {E::COETH, kEthAccountRemove, 1},       // an account removed
     };
     return table;
 }

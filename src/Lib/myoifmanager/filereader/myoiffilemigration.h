@@ -21,6 +21,9 @@ public:
     // `fileVersion` up to date and collects the warnings of what changed or
     // must be checked; true when it changed the installation.
     static bool migrate(MyOifManager *oif, const quint32 &fileVersion);
+    // True when the installation reaches a web service: dynamic DNS, time
+    // from NTP or the cloud; its masters then need a gateway and a DNS.
+    static bool usesWebServices(const MyOifManager *oif);
 
     // Change steps: true (and the installation marked modified) when they
     // changed something.

@@ -476,3 +476,11 @@ void MyOifFileMigration::assignParentModules(MyOifManager *oif, bool *changed)
     if ((changed && *changed) || own)
         oif->setModified(true);
 }
+
+bool MyOifFileMigration::usesWebServices(const MyOifManager *oif)
+{
+    const MyParamGlobal *global = oif ? oif->getParamGlobal() : nullptr;
+    if (!global)
+        return false;
+    return global->getDynDns().isEnabled() || global->getNtpInfo().isEnabled() || global->getCloudMode() == 1;
+}

@@ -1,0 +1,318 @@
+#include "networkfields.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include "Tools/qoiftools.h"
+#include "fieldstyles.h"
+#include "myipstatuswidget.h"
+#include "utils.h"
+
+namespace {
+
+const QString &octet()
+{
+    static const QString text = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
+    return text;
+}
+
+// Four octets joined by dots, the whole text and nothing else.
+const QRegularExpression &dottedPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet()));
+    return pattern;
+}
+
+bool isZero(const QHostAddress &address)
+{
+    return address.isNull() || address.toIPv4Address() == 0;
+}
+
+void markInvalid(QLineEdit *edit)
+{
+    edit->setStyleSheet(FieldStyle::invalid());
+}
+
+} // namespace
+
+NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent)
+    : QObject(parent)
+    , m_w(widgets)
+    , m_read(std::move(read))
+    , m_write(std::move(write))
+{
+    // typing that cannot become an address is refused, partial input is let through
+    for (QLineEdit *edit : {m_w.ip, m_w.netmask, m_w.gateway, m_w.dns})
+        edit->setValidator(new QRegularExpressionValidator(dottedPattern(), edit));
+    connect(m_w.useDhcp, &QCheckBox::toggled, this, &NetworkFields::onUseDhcpToggled);
+    connect(m_w.manualGateway, &QCheckBox::toggled, this, &NetworkFields::onManualGatewayToggled);
+    connect(m_w.manualDns, &QCheckBox::toggled, this, &NetworkFields::onManualDnsToggled);
+    connect(m_w.ip, &QLineEdit::textChanged, this, &NetworkFields::onIpChanged);
+    connect(m_w.netmask, &QLineEdit::textChanged, this, &NetworkFields::onNetmaskChanged);
+    connect(m_w.gateway, &QLineEdit::textChanged, this, &NetworkFields::onGatewayChanged);
+    connect(m_w.dns, &QLineEdit::textChanged, this, &NetworkFields::onDnsChanged);
+    connect(m_w.ip, &QLineEdit::editingFinished, this, &NetworkFields::onIpFinished);
+    connect(m_w.netmask, &QLineEdit::editingFinished, this, &NetworkFields::onNetmaskFinished);
+    connect(m_w.gateway, &QLineEdit::editingFinished, this, &NetworkFields::onGatewayFinished);
+    connect(m_w.dns, &QLineEdit::editingFinished, this, &NetworkFields::onDnsFinished);
+}
+
+bool NetworkFields::isDottedIpv4(const QString &text)
+{
+    return dottedPattern().match(text).hasMatch();
+}
+
+bool NetworkFields::isHostAddress(const QString &text)
+{
+    return isDottedIpv4(text) && QOifTools::isValidIpAddress(QHostAddress(text));
+}
+
+void NetworkFields::fill()
+{
+    MyEthCfg cfg = m_read();
+    {
+        const QSignalBlocker blocker(m_w.useDhcp);
+        m_w.useDhcp->setChecked(cfg.getDhcp());
+    }
+    if (!cfg.getDhcp()) {
+        const QHostAddress ip = cfg.getAddressEntry().ip();
+        m_w.ip->setText(isZero(ip) ? QString() : ip.toString());
+        if (isZero(cfg.getAddressEntry().netmask())) {
+            const QHostAddress mask = Utils::getDefaultNetmask(ip);
+            if (!mask.isNull())
+                cfg.getAddressEntry().setNetmask(mask);
+            m_write(cfg);
+        }
+        const QHostAddress mask = cfg.getAddressEntry().netmask();
+        m_w.netmask->setText(isZero(mask) ? QString() : mask.toString());
+    }
+    emit m_w.useDhcp->toggled(m_w.useDhcp->isChecked());
+
+    struct Optional {
+        QLineEdit *edit;
+        QCheckBox *manual;
+        QHostAddress address;
+    };
+    const Optional optionals[] = {{m_w.gateway, m_w.manualGateway, cfg.getGateway()},
+                                  {m_w.dns, m_w.manualDns, cfg.getDns()}};
+    for (const Optional &o : optionals) {
+        const bool set = !isZero(o.address);
+        if (set)
+            o.edit->setText(o.address.toString());
+        {
+            const QSignalBlocker blocker(o.manual);
+            o.manual->setChecked(set);
+        }
+        o.edit->setStyleSheet(QString());
+        emit o.manual->toggled(set);
+    }
+}
+
+void NetworkFields::copyLive(const MyIpStatusWidget &status)
+{
+    // a state not reported yet (-1) counts as DHCP on
+    m_w.useDhcp->setChecked(status.getDhcpState() != 0);
+    const QPair<QLineEdit *, QHostAddress> live[] = {{m_w.ip, status.getIpAddress()},
+                                                    {m_w.dns, status.getDns()},
+                                                    {m_w.gateway, status.getGateway()},
+                                                    {m_w.netmask, status.getNetmask()}};
+    for (const auto &entry : live) {
+        entry.first->setText(entry.second.toString());
+        emit entry.first->editingFinished();
+    }
+}
+
+bool NetworkFields::isGatewayValid() const
+{
+    if (m_w.useDhcp->isChecked() || !m_w.manualGateway->isChecked())
+        return true;
+    const QString ipText = m_w.ip->text();
+    const QString gatewayText = m_w.gateway->text();
+    const QString maskText = m_w.netmask->text();
+    if (!isHostAddress(ipText) || !isHostAddress(gatewayText) || !isDottedIpv4(maskText)
+        || !QOifTools::isValidNetmask(QHostAddress(maskText)))
+        return false;
+    const quint32 ip = QHostAddress(ipText).toIPv4Address();
+    const quint32 gateway = QHostAddress(gatewayText).toIPv4Address();
+    const quint32 mask = QHostAddress(maskText).toIPv4Address();
+    return gateway != ip && gateway != 0 && (ip & mask) == (gateway & mask);
+}
+
+bool NetworkFields::hasMarkedField() const
+{
+    auto marked = [](const QLineEdit *edit) { return edit->isEnabled() && !edit->styleSheet().isEmpty(); };
+    return marked(m_w.ip) || marked(m_w.netmask)
+        || (m_w.manualGateway->isChecked() && !m_w.gateway->styleSheet().isEmpty())
+        || (m_w.manualDns->isChecked() && !m_w.dns->styleSheet().isEmpty());
+}
+
+bool NetworkFields::updateApplyButton()
+{
+    const bool ready = !hasMarkedField() && isGatewayValid();
+    if (ready)
+        m_w.apply->setEnabled(true);
+    return ready;
+}
+
+// A disabled edit holds no state; false when it is disabled.
+bool NetworkFields::startJudging(QLineEdit *edit)
+{
+    if (!edit->isEnabled()) {
+        edit->setStyleSheet(QString());
+        return false;
+    }
+    m_w.apply->setEnabled(false);
+    if (edit->hasFocus())
+        edit->setStyleSheet(FieldStyle::editing());
+    return true;
+}
+
+void NetworkFields::judgeGateway()
+{
+    m_w.gateway->setStyleSheet(isGatewayValid() ? QString() : FieldStyle::invalid());
+}
+
+bool NetworkFields::isNetmaskAcceptable(const QString &text) const
+{
+    // the entry keeps no netmask of another protocol than its address's
+    QNetworkAddressEntry entry = m_read().getAddressEntry();
+    entry.setNetmask(QHostAddress(text));
+    return isDottedIpv4(text) && !entry.netmask().isNull() && QOifTools::isValidNetmask(QHostAddress(text));
+}
+
+void NetworkFields::onUseDhcpToggled(bool checked)
+{
+    m_w.ip->setEnabled(!checked);
+    m_w.netmask->setEnabled(!checked);
+    if (!checked)
+        m_w.apply->setEnabled(false);
+    onIpChanged(m_w.ip->text());
+    onNetmaskChanged(m_w.netmask->text());
+    MyEthCfg cfg = m_read();
+    cfg.setDhcp(checked);
+    m_write(cfg);
+    m_w.manualGateway->setChecked(!checked);
+    m_w.manualDns->setChecked(!checked);
+    updateApplyButton();
+}
+
+void NetworkFields::onManualGatewayToggled(bool checked)
+{
+    m_w.gateway->setEnabled(checked);
+    onGatewayChanged(m_w.gateway->text());
+    updateApplyButton();
+}
+
+void NetworkFields::onManualDnsToggled(bool checked)
+{
+    m_w.dns->setEnabled(checked);
+    onDnsChanged(m_w.dns->text());
+    updateApplyButton();
+}
+
+void NetworkFields::onIpChanged(const QString &text)
+{
+    if (!startJudging(m_w.ip))
+        return;
+    if (!isHostAddress(text))
+        markInvalid(m_w.ip);
+    judgeGateway();
+}
+
+void NetworkFields::onNetmaskChanged(const QString &text)
+{
+    if (!startJudging(m_w.netmask))
+        return;
+    if (!isNetmaskAcceptable(text))
+        markInvalid(m_w.netmask);
+    judgeGateway();
+}
+
+void NetworkFields::onGatewayChanged(const QString &text)
+{
+    if (!startJudging(m_w.gateway))
+        return;
+    if (!isDottedIpv4(text) || !isGatewayValid())
+        markInvalid(m_w.gateway);
+}
+
+void NetworkFields::onDnsChanged(const QString &text)
+{
+    if (!startJudging(m_w.dns))
+        return;
+    if (!isHostAddress(text))
+        markInvalid(m_w.dns);
+}
+
+void NetworkFields::onIpFinished()
+{
+    if (!qobject_cast<QLineEdit *>(sender())) {
+        qDebug() << "Sender is not a QLineEdit";
+        return;
+    }
+    onGatewayFinished();
+    const QString text = m_w.ip->text();
+    if (!isHostAddress(text))
+        return;
+    const QHostAddress ip(text);
+    MyEthCfg cfg = m_read();
+    cfg.getAddressEntry().setIp(ip);
+    m_write(cfg);
+    if (m_w.netmask->text().isEmpty()) {
+        const QHostAddress mask = Utils::getDefaultNetmask(ip);
+        if (!mask.isNull()) {
+            m_w.netmask->setText(mask.toString());
+            onNetmaskFinished();
+        }
+    }
+    m_w.ip->setStyleSheet(QString());
+    updateApplyButton();
+}
+
+void NetworkFields::onNetmaskFinished()
+{
+    onGatewayFinished();
+    const QString text = m_w.netmask->text();
+    if (!isDottedIpv4(text) || !QOifTools::isValidNetmask(QHostAddress(text)))
+        return;
+    MyEthCfg cfg = m_read();
+    cfg.getAddressEntry().setNetmask(QHostAddress(text));
+    m_write(cfg);
+    if (!cfg.getAddressEntry().netmask().isNull()) {
+        m_w.netmask->setStyleSheet(QString());
+        updateApplyButton();
+    }
+}
+
+void NetworkFields::onGatewayFinished()
+{
+    if (!isGatewayValid()) {
+        markInvalid(m_w.gateway);
+        return;
+    }
+    MyEthCfg cfg = m_read();
+    cfg.setGateway(QHostAddress(m_w.gateway->text()));
+    m_write(cfg);
+    m_w.gateway->setStyleSheet(QString());
+    updateApplyButton();
+}
+
+void NetworkFields::onDnsFinished()
+{
+    if (!qobject_cast<QLineEdit *>(sender())) {
+        qDebug() << "Sender is not a QLineEdit";
+        return;
+    }
+    const QString text = m_w.dns->text();
+    if (!isHostAddress(text))
+        return;
+    MyEthCfg cfg = m_read();
+    cfg.setDns(QHostAddress(text));
+    m_write(cfg);
+    m_w.dns->setStyleSheet(QString());
+    updateApplyButton();
+}

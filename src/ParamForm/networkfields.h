@@ -1,0 +1,88 @@
+#ifndef NETWORKFIELDS_H
+#define NETWORKFIELDS_H
+
+#include <QObject>
+#include <functional>
+
+#include "containers/myethcfg.h"
+
+class MyIpStatusWidget;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The IPv4 settings of an IP module's dialog: DHCP, address, netmask, manual
+// gateway and manual DNS, judged while typed and stored into the dialog's
+// working Ethernet configuration when a field is left valid. A field shows
+// its state by its style sheet alone (empty: valid), which OK reads back.
+// "Apply now" is disabled by typing and enabled again only here; what it
+// sends stays the dialog's business.
+class NetworkFields : public QObject
+{
+    Q_OBJECT
+public:
+    struct Widgets {
+        QCheckBox *useDhcp;
+        QCheckBox *manualGateway;
+        QCheckBox *manualDns;
+        QLineEdit *ip;
+        QLineEdit *netmask;
+        QLineEdit *gateway;
+        QLineEdit *dns;
+        QPushButton *apply;
+    };
+    // Every dialog with these fields names them alike.
+    template <class Form> static Widgets of(Form *ui)
+    {
+        return {ui->cbUseDHCP,  ui->cbManualGw,      ui->cbManualDns, ui->lineEditIP,
+                ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns, ui->pbApplyIp};
+    }
+
+    using ConfigReader = std::function<MyEthCfg()>;
+    using ConfigWriter = std::function<void(const MyEthCfg &)>;
+
+    NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent = nullptr);
+
+    // Shows the stored configuration; a fixed address stored without netmask
+    // gets the netmask of its class, in the fields and in the configuration.
+    void fill();
+    // Copies the live values a module reported into the fields, as if typed.
+    void copyLive(const MyIpStatusWidget &status);
+
+    // With DHCP or without manual gateway always true; otherwise the typed
+    // address, netmask and gateway must make a gateway inside the subnet.
+    bool isGatewayValid() const;
+    // True when an enabled field is being edited or refused.
+    bool hasMarkedField() const;
+    // Enables "Apply now" when every field in use is valid; never disables it.
+    bool updateApplyButton();
+
+    // A complete dotted IPv4 address (four numbers 0 to 255).
+    static bool isDottedIpv4(const QString &text);
+    // A dotted address a host may take (no 0 or 255 at either end).
+    static bool isHostAddress(const QString &text);
+
+private slots:
+    void onUseDhcpToggled(bool checked);
+    void onManualGatewayToggled(bool checked);
+    void onManualDnsToggled(bool checked);
+    void onIpChanged(const QString &text);
+    void onNetmaskChanged(const QString &text);
+    void onGatewayChanged(const QString &text);
+    void onDnsChanged(const QString &text);
+    void onIpFinished();
+    void onNetmaskFinished();
+    void onGatewayFinished();
+    void onDnsFinished();
+
+private:
+    bool startJudging(QLineEdit *edit);
+    void judgeGateway();
+    bool isNetmaskAcceptable(const QString &text) const;
+
+    Widgets m_w;
+    ConfigReader m_read;
+    ConfigWriter m_write;
+};
+
+#endif // NETWORKFIELDS_H

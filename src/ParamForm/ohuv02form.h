@@ -1,0 +1,148 @@
+#ifndef OHUV02FORM_H
+#define OHUV02FORM_H
+
+#include <QDateTime>
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+
+#include "ParamObj/myparamojyw.h"
+#include "containers/myaceitem.h"
+#include "containers/myethcfg.h"
+#include "globalclass/mycardaccessitem.h"
+#include "myframedec.h"
+#include "mytreatcompc.h"
+#include "ohuv02steps.h"
+
+class MyBaseHuvNgModule;
+class MyInputIoListWidget;
+class MyIpStatusWidget;
+class MyOifManager;
+class MyPeriodicResetWidget;
+class MyStatusData;
+class MyTorIoListWidget;
+class MyVoiceAssistantIoConfigForm;
+class MyWyzIoListWidget;
+class NetworkFields;
+class QBaseIo;
+class QMessageBox;
+class QStandardItemModel;
+
+namespace Ui {
+class ohuv02form;
+}
+
+// The Ethernet masters OHUV02, OHUV03 and OHUV04: name and IO names, the
+// network settings with live checks and "Apply now", the connection services
+// and the cloud, and while open a status read of the master every 10 s. Bus
+// work runs one task at a time through a machine of numbered steps; further
+// tasks wait in a queue. Edits reach the model only on OK, which first has
+// the device's network configuration compared with the installation's.
+class ohuv02form : public QDialog
+{
+    Q_OBJECT
+public:
+    ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc *com, MyOifManager *oif, QBaseIo *io);
+    ~ohuv02form() override;
+
+    int taskStep() const { return m_taskStep; }
+    const QList<int> &pendingSteps() const { return m_pendingSteps; }
+    MyIpStatusWidget *ipStatusWidget() const { return m_ipStatusWidget; }
+    void addPendingStep(int step);
+    bool isGatewayValid() const;
+    void updateApplyIpButton();
+    bool isIpStatusSameAsConfig() const;
+    int getNextTaskIndex(const int &step) const;
+
+public slots:
+    void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
+    void cb_formTreatFrame(MyFrameDec frame);
+    void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status);
+    void cb_checkPendingTask();
+    void cb_closeDialog(MyEthCfg devCfg);
+    void cb_askDeviceNetworkCfg();
+    void cb_refreshStatusTimer_timeout();
+    void cb_module_newUpdateStatus(QString status);
+    void cb_module_newStatus(QSharedPointer<MyStatusData> status);
+    void cb_buttonBoxOkCancel_ok_clicked();
+    void cb_pbDhcpServer_clicked();
+    void cb_pbSetAsConfig_clicked();
+
+private slots:
+    void on_pbApplyIp_clicked();
+    void on_cbCloud_clicked();
+    void on_buttonBoxCloud_helpRequested();
+    void on_pbClearCardLog_clicked();
+    void on_pbOvGwUpgrade_clicked();
+
+private:
+    // construction (ohuv02form.cpp)
+    void fillServices();
+    void fillIos(QBaseIo *focus);
+    void removeEmptyTabs();
+    void setupDebugTab();
+    void applyVersionRules();
+    void addCardMgmtRow(const QByteArray &key, const QSharedPointer<MyCardAccessItem> &item);
+    bool checkAndWrite();
+    bool confirmNtp();
+    bool confirmCloud(qint8 &mode);
+    void writeIos();
+    void showInfoBox(QMessageBox *box);
+    void closeInfoBox();
+
+    // task machine and answers (ohuv02form_tasks.cpp)
+    void connectEngine();
+    void disconnectEngine();
+    void invokeTask(MyTreatComPc::returnOfTaskStatus status);
+    void invokeEnd(MyTreatComPc::returnOfTaskStatus status);
+    void advance();
+    void finish();
+    void endTask();
+    Ohuv02Steps::RequestContext requestContext() const;
+    bool treatStatusAnswer(const MyFrameDec &frame);
+    bool treatNetworkAnswer(const MyFrameDec &frame);
+    bool treatRecordAnswer(const MyFrameDec &frame);
+    bool treatWriteAnswer(const MyFrameDec &frame);
+    void fillAccountsTable();
+    bool isVersionAtLeast(const QVersionNumber &threshold) const;
+
+    Ui::ohuv02form *ui;
+    MyBaseHuvNgModule *m_module = nullptr;
+    MyTreatComPc *m_com = nullptr;
+    MyOifManager *m_oif = nullptr;
+    MyParamOjyw m_param;
+    NetworkFields *m_networkFields = nullptr;
+    MyIpStatusWidget *m_ipStatusWidget = nullptr;
+    MyInputIoListWidget *m_inputListWidget = nullptr;
+    MyTorIoListWidget *m_relayListWidget = nullptr;
+    MyWyzIoListWidget *m_shutterListWidget = nullptr;
+    MyVoiceAssistantIoConfigForm *m_voiceAssistantForm = nullptr;
+    MyPeriodicResetWidget *m_periodicResetWidget = nullptr;
+    QStandardItemModel *m_accountModel = nullptr;
+    int m_taskStep = 0;
+    // the entry step of the running task
+    int m_runningEntry = 0;
+    QList<int> m_pendingSteps;
+    QTimer m_refreshStatusTimer;
+    QHash<QByteArray, QSharedPointer<MyCardAccessItem>> m_cardAccessHash;
+    QList<QPair<MyCardAccessItem, QDateTime>> m_cardLog;
+    QHash<QString, MyAceItem> m_accounts;
+    QHash<QString, MyAceItem> m_accountsShown;
+    int m_accountCount = 0;
+    int m_accountIndex = 0;
+    MyAceItem m_accountRecord;
+    quint16 m_appServicePort = 0;
+    quint16 m_programServicePort = 0;
+    QPointer<QMessageBox> m_infoBox;
+    bool m_networkCfgApplied = false;
+    bool m_engineConnected = false;
+    // the restart is acknowledged (or timed out) before the link is closed
+    bool m_closeAfterTask = false;
+};
+
+#endif // OHUV02FORM_H
