@@ -6,6 +6,7 @@
 #include "containers/myethcfg.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
+#include "ohuv02steps.h"
 
 namespace Ojyw01Exchange {
 namespace {
@@ -214,12 +215,10 @@ StepRequest applyIpRequest(int step, const IpSettings &ip)
     }
 }
 
+// The Ethernet master's accounts travel in the same block.
 QByteArray accountBlock(const MyAceItem &account)
 {
-    QByteArray record;
-    QDataStream out(&record, QIODevice::WriteOnly);
-    out << account;
-    return qCompress(record);
+    return Ohuv02Steps::compressedAccount(account);
 }
 
 StepRequest accountRequest(int step, const MyAceItem &account)
@@ -261,22 +260,12 @@ AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progres
     if (!inOrder)
         return AccountAnswer::Done;
     progress.index = index;
-    const QByteArray block = data.mid(3);
-    if (index != 0 && block.size() >= 4) {
-        const quint32 length = (quint32(quint8(block.at(0))) << 24) | (quint32(quint8(block.at(1))) << 16)
-                               | (quint32(quint8(block.at(2))) << 8) | quint32(quint8(block.at(3)));
-        const QByteArray record = length <= quint32(kMaxAccountBlock) ? qUncompress(block) : QByteArray();
-        if (!record.isEmpty()) {
-            QDataStream in(record);
-            MyAceItem read;
-            in >> read;
-            if (in.status() == QDataStream::Ok) {
-                MyAceItem kept;
-                kept.setUser(read.getUser());
-                kept.setService(read.getService());
-                accounts.insert(kept.getUser(), kept);
-            }
-        }
+    MyAceItem read;
+    if (index != 0 && Ohuv02Steps::readAccount(Ohuv02Steps::uncompressBlock(data.mid(3)), read)) {
+        MyAceItem kept;
+        kept.setUser(read.getUser());
+        kept.setService(read.getService());
+        accounts.insert(kept.getUser(), kept);
     }
     return count != 0 && count > index ? AccountAnswer::AskNext : AccountAnswer::Done;
 }

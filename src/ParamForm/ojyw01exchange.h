@@ -81,10 +81,8 @@ enum class AccountAnswer {
     AskNext, // ask for the next account
     Done,    // every account read (or the device's count is not followed)
 };
-// The largest account block taken: the block's own length is not trusted.
-constexpr int kMaxAccountBlock = 64 * 1024;
 // Stores the account of the answer in `accounts` under its user name, with
-// its services only: the password and salt the device sends are dropped.
+// its services only (a block is taken up to 64 KiB, whatever it announces): the password and salt the device sends are dropped.
 AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progress,
                                 QMap<QString, MyAceItem> &accounts);
 
