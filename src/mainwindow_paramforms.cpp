@@ -66,6 +66,7 @@
 #include "ziq04form.h"
 #include "ModuleObj/mydoorstationmodule.h"
 #include "mydoorstationform.h"
+#include "ojyw01form.h"
 
 namespace {
 
@@ -251,6 +252,15 @@ bool openDoorStation(MainWindow *window, QNodeData *node)
     return runModal(new MyDoorStationForm(window, module, window->installation()));
 }
 
+// The network gateway from its module node; its door stations change the trees.
+bool openOjyw02(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new ojyw01form(window, moduleOf(node), window->engine(), window->installation())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
 struct ModuleDialog {
     QBaseModuleDefs::ModuleType moduleType;
     bool (*open)(MainWindow *, QNodeData *);
@@ -327,6 +337,8 @@ struct ModuleNodeDialog {
 
 const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
+    // network gateway
+    {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
 };
 
 } // namespace

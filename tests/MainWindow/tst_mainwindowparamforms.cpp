@@ -161,6 +161,7 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
     for (auto type : {QBaseModuleDefs::TypeOqol02, QBaseModuleDefs::TypeOqol03})
         QTest::addRow("ethernet module %d", int(type)) << int(type) << -1 << "ethform" << "lineEditModuleName";
     QTest::newRow("gsm module") << int(QBaseModuleDefs::TypeOhyx01) << -1 << "gsmform" << "lEModuleName";
+    QTest::newRow("network gateway") << int(QBaseModuleDefs::TypeOjyw02) << -1 << "ojyw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
 }
