@@ -87,7 +87,11 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     ui->tvPasswords->setItemDelegateForColumn(1, new MyCheckBoxDelegate(this));
     ui->tvPasswords->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    if (!m_treatComPc->isConnected() && m_ipStatusWidget) {
+    cb_module_newUpdateStatus(m_module->getUpdateStatus());
+    connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &ojyw01form::cb_module_newUpdateStatus);
+    if (m_treatComPc->isConnected()) {
+        cb_refreshStatusTimer_timeout();
+    } else if (m_ipStatusWidget) {
         const QByteArray mac = MyOvEnum::getMacAddress(MyBaseIpModule::getMacTypeByte(m_module->getModuleType()),
                                                        quint16(m_module->getSerial() & 0xFFFF));
         m_ipStatusWidget->setMacAddress(mac);
@@ -95,6 +99,7 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     }
     m_refreshStatusTimer.setInterval(kRefreshMs);
     m_refreshStatusTimer.start();
+    connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
     auto *doorLayout = new QVBoxLayout(ui->tabDoorstation);
@@ -114,6 +119,7 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
 ojyw01form::~ojyw01form()
 {
     m_refreshStatusTimer.stop();
+    disconnectEngine();
     if (m_ipStatusWidget)
         m_ipStatusWidget->deleteLater();
     m_ipStatusWidget = nullptr;

@@ -5,12 +5,15 @@
 #include <QTimer>
 
 #include "ParamObj/myparamojyw.h"
+#include "containers/myaceitem.h"
+#include "myframedec.h"
+#include "mytreatcompc.h"
+#include "ojyw01exchange.h"
 
 class MyDoorStationScanForm;
 class MyIpStatusWidget;
 class MyJyw02Module;
 class MyOifManager;
-class MyTreatComPc;
 class NetworkFields;
 class QBaseIo;
 class QBaseModule;
@@ -45,6 +48,10 @@ public:
 
     MyDoorStationScanForm *doorStationScanForm() const { return m_doorStationScanForm; }
     bool isRefreshRunning() const { return m_refreshStatusTimer.isActive(); }
+    int taskIndex() const { return m_taskIndex; }
+    const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
+    // Queues a task code unless it is waiting already.
+    void addPendingTask(int code);
 
 public slots:
     void accept() override;
@@ -52,7 +59,15 @@ public slots:
 
 private slots:
     void on_tabWidget_currentChanged(int index);
+    void on_pbApplyIp_clicked();
     void cb_buttonBoxOkCancel_ok_clicked();
+    void cb_refreshStatusTimer_timeout();
+    void cb_module_newUpdateStatus(QString text);
+    void cb_checkPendingTask();
+    void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status);
+    void cb_formTreatFrame(MyFrameDec frame);
+    void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
 
 private:
     void fillServices();
@@ -60,6 +75,15 @@ private:
     void updateVersionDependentWidgets();
     bool checkFields();
     void showIpPage(QWidget *focus);
+    void startNextPendingTask();
+    void queueTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
+    void runStep();
+    bool stepRequest(Ojyw01Exchange::StepRequest &request) const;
+    void connectEngine();
+    void disconnectEngine();
+    void advance();
+    bool isAwaitedAnswer(const MyFrameDec &frame) const;
 
     Ui::ojyw01form *ui;
     MyIpStatusWidget *m_ipStatusWidget = nullptr;
@@ -71,6 +95,19 @@ private:
     NetworkFields *m_networkFields = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
+
+    // The exchange with the gateway: one task at a time.
+    int m_taskIndex = 0;
+    Ojyw01Exchange::TaskQueue m_pendingTasks;
+    Ojyw01Exchange::StepRequest m_awaited;
+    MyAceItem m_aceItem;
+    QMap<QString, MyAceItem> m_deviceAccounts;
+    Ojyw01Exchange::AccountProgress m_accounts;
+    QList<QMetaObject::Connection> m_engineConnections;
+    // Over a link that is not encrypted the accounts travel only once the
+    // installer agreed: -1 not asked yet, 0 declined, 1 agreed.
+    int m_accountsOverPlainLink = -1;
+    bool accountsMayTravel();
 };
 
 #endif // OJYW01FORM_H

@@ -4,13 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "ModuleObj/mybasejywmodule.h"
 #include "ParamObj/myparamglobal.h"
+#include "myframeconstants.h"
 #include "mydoorstationscanform.h"
 #include "ojyw01form.h"
+#include "ovclock.h"
 #include "paramformfixture.h"
+#include "simnetworkgateway.h"
 
 namespace {
 constexpr quint32 kSerial = (93u << 24) | 5;
@@ -22,9 +26,14 @@ struct Gateway {
     MyJyw02Module *module;
     QScopedPointer<ojyw01form> dialog;
 
+    SimNetworkGateway *peer = nullptr;
+    RecordingPrompts prompts;
+
     explicit Gateway(const QVersionNumber &version, qint32 options = 0, bool connect = false)
         : module(new MyJyw02Module(kSerial, version))
     {
+        peer = new SimNetworkGateway(kSerial, version);
+        f.master().addModule(peer);
         f.oif().addModule(module);
         module->setName(QStringLiteral("Gateway"));
         MyParamOjyw param = *module->getParam();
@@ -66,6 +75,10 @@ private slots:
     void okWritesNameIpAndServices();
     void refusedOkWritesNothing();
     void cancelForwardsToTheDoorStations();
+    void applyNowSendsTheTypedSettingsOnce();
+    void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
+    void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
+    void statusLineEscapesTheModulesText();
 };
 
 void TestOjyw01Form::opensWithItsPages()
@@ -76,7 +89,10 @@ void TestOjyw01Form::opensWithItsPages()
     QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->maxLength(), 64);
     QCOMPARE(g.dialog->windowTitle(), QStringLiteral("Gateway"));
     QCOMPARE(g.child<QLineEdit>("lineEditIP")->text(), QStringLiteral("192.168.1.10"));
-    QVERIFY(g.child<QLabel>("lbConnectError")->isHidden());
+    // not connected: the red line, and no status text to show
+    QVERIFY(!g.child<QLabel>("lbConnectError")->isHidden());
+    QVERIFY(g.child<QLabel>("lbConnectError")->text().contains("Brisalto is not connected to your installation."));
+    QVERIFY(g.child<QLabel>("lbStatus")->isHidden());
     // the door-station panel is a part of the page, without its own buttons
     MyDoorStationScanForm *panel = g.dialog->doorStationScanForm();
     QVERIFY(panel);
@@ -173,6 +189,98 @@ void TestOjyw01Form::cancelForwardsToTheDoorStations()
     g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(g.dialog->result(), int(QDialog::Rejected));
     QCOMPARE(panelRejected.count(), 1);
+}
+
+// "Apply now" pressed twice queues its task once; the module gets the
+// address, gateway, DNS, DHCP flag and the order to take them, in order.
+void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
+{
+    Gateway g(QVersionNumber(4, 3), 0, true);
+    // the refresh of the opening is over
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
+    g.peer->ethFrames.clear();
+    g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
+    QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QCOMPARE(g.dialog->pendingTasks(), QList<int>{Ojyw01Exchange::TaskApplyIp});
+    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g.dialog->taskIndex(), 0, 10000);
+    QCOMPARE(g.peer->ethFrames.at(0).toHex(), QByteArray("0300c0a80114ffffff00"));
+    QCOMPARE(g.peer->ethFrames.at(1).toHex(), QByteArray("100c00c0a80101"));
+    QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
+    QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
+    QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("ops"); // data byte 0 of each COETH
+    QTest::newRow("4.3") << QVersionNumber(4, 3) << int(QMessageBox::Yes) << QByteArray::fromHex("02040b16191b");
+    QTest::newRow("16.1, accounts agreed")
+        << QVersionNumber(16, 1) << int(QMessageBox::Yes) << QByteArray::fromHex("02040404041111" "0b161c1c191b06");
+    QTest::newRow("16.1, accounts declined")
+        << QVersionNumber(16, 1) << int(QMessageBox::No) << QByteArray::fromHex("02040404041111" "0b16191b06");
+}
+
+// Over UDP the accounts are read only once the installer agreed; the table
+// then lists them, without any password kept.
+void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, ops);
+    QScopedPointer<Gateway> g;
+    {
+        // the peer holds two accounts before the dialog opens
+        g.reset(new Gateway(version, 0, false));
+        MyAceItem first, second;
+        first.setUser("anna");
+        first.setPassword("Hid3n5", "salt");
+        first.setService(2);
+        second.setUser("ben");
+        g->peer->accounts << first << second;
+        QVERIFY(g->f.connect());
+        g->prompts.answer = QMessageBox::StandardButton(answer);
+        g->dialog.reset(new ojyw01form(nullptr, g->module, g->f.engine(), &g->f.oif()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!g->peer->ethFrames.isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g->dialog->taskIndex(), 0, 20000);
+    QByteArray sent;
+    for (const QByteArray &frame : g->peer->ethFrames)
+        sent.append(frame.at(0));
+    QCOMPARE(sent.toHex(), ops.toHex());
+    auto *model = g->child<QTableView>("tvPasswords")->model();
+    const bool read = version >= QVersionNumber(5) && answer == QMessageBox::Yes;
+    QCOMPARE(model->rowCount(), read ? 2 : 0);
+    if (read) {
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("anna"));
+        QCOMPARE(model->index(0, 1).data(Qt::UserRole).toBool(), true);
+        QCOMPARE(model->index(1, 1).data(Qt::UserRole).toBool(), false);
+    }
+    QCOMPARE(g->prompts.shown.size(), version >= QVersionNumber(5) ? 1 : 0);
+}
+
+void TestOjyw01Form::statusLineEscapesTheModulesText()
+{
+    Gateway g(QVersionNumber(16, 1));
+    const QDateTime received(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    OvClock::setFixed(received);
+    g.module->setUpdateStatus(QStringLiteral("<b>update</b> done"));
+    OvClock::setFixed(received.addSecs(3725));
+    QMetaObject::invokeMethod(g.dialog.data(), "cb_module_newUpdateStatus", Q_ARG(QString, g.module->getUpdateStatus()));
+    OvClock::reset();
+    QLabel *status = g.child<QLabel>("lbStatus");
+    QVERIFY(!status->isHidden());
+    QVERIFY(status->text().contains("&lt;b&gt;update&lt;/b&gt; done"));
+    QVERIFY2(status->text().contains("(1:02:05 ago)"), qPrintable(status->text()));
+    g.module->setUpdateStatus(QString());
+    QVERIFY(status->isHidden());
+    QVERIFY(!g.child<QLabel>("lbConnectError")->isHidden());
 }
 
 QTEST_MAIN(TestOjyw01Form)

@@ -8,7 +8,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "mydoorstationscanner.h"
-#include "simdoorstationgateway.h"
+#include "simnetworkgateway.h"
 
 // A DoorBird station as a gateway reports it.
 inline QSharedPointer<MyDoorStationItem> doorBird(const QString &mac, const QString &host,
@@ -34,14 +34,14 @@ class DoorStationFixture : public ParamFormFixture {
 public:
     static constexpr quint32 kGatewayNumber = 7;
     QBaseModule *gateway = nullptr;
-    SimDoorStationGateway *peer = nullptr;
+    SimNetworkGateway *peer = nullptr;
 
     bool setUp()
     {
         gateway = addModule(QBaseModuleDefs::TypeOjyw02, kGatewayNumber, QVersionNumber(16, 1));
         if (!gateway)
             return false;
-        peer = new SimDoorStationGateway(gateway->getSerial(), QVersionNumber(16, 1));
+        peer = new SimNetworkGateway(gateway->getSerial(), QVersionNumber(16, 1));
         master().addModule(peer);
         oif().setModified(false);
         return connect();

@@ -159,11 +159,11 @@ void TestMyDoorstationScanner::framesOfAnotherModuleAreNotTheGateways()
     QTRY_COMPARE_WITH_TIMEOUT(f.peer->requests.size(), 1, 10000);
     const quint32 stranger = f.gateway->getSerial() + 1;
     f.master().sendFrame(frameFrom(stranger, E::CODATA,
-                                   SimDoorStationGateway::answerData(kGatewayType, 0x0D, {doorBird("AABBCC0000FF", "x")})));
+                                   SimNetworkGateway::answerData(kGatewayType, 0x0D, {doorBird("AABBCC0000FF", "x")})));
     f.master().sendFrame(frameFrom(stranger, E::CONACK, QByteArray(1, char(E::ERRPASSWORD))));
     // the gateway's own list, sent after them, is read
     f.master().sendFrame(frameFrom(f.gateway->getSerial(), E::CODATA,
-                                   SimDoorStationGateway::answerData(kGatewayType, 0x0D, {doorBird("AABBCC000001", "y")})));
+                                   SimNetworkGateway::answerData(kGatewayType, 0x0D, {doorBird("AABBCC000001", "y")})));
     QTRY_COMPARE_WITH_TIMEOUT(trace.events, (QStringList{"started", "ended", "found"}), 10000);
     QCOMPARE(trace.found.first()->getMac(), QStringLiteral("AABBCC000001"));
 }
@@ -206,7 +206,7 @@ void TestMyDoorstationScanner::entriesOfUnknownTypeOrCutShort()
     scanner.cb_myDoorStationScanForm_startDoorStationScan();
     QTRY_COMPARE_WITH_TIMEOUT(f.peer->requests.size(), 1, 10000);
     // count 3: a DoorBird, an entry of type 5, then nothing
-    QByteArray data = SimDoorStationGateway::answerData(kGatewayType, 0x0D,
+    QByteArray data = SimNetworkGateway::answerData(kGatewayType, 0x0D,
                                                         {doorBird("AABBCC000001", "a"), doorBird("AABBCC000002", "b")});
     QDataStream patch(&data, QIODevice::ReadWrite);
     patch.device()->seek(2);

@@ -1,0 +1,306 @@
+// The network gateway dialog's exchange: one task of steps at a time, each
+// step one request, its answer moving the task on.
+#include "ojyw01form.h"
+#include "ui_ojyw01form.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QStandardItemModel>
+
+#include "ModuleObj/mybasejywmodule.h"
+#include "myframedecenum.h"
+#include "myovftdi.h"
+#include "ovclock.h"
+#include "networkfields.h"
+#include "paramformprompts.h"
+
+using namespace Ojyw01Exchange;
+
+namespace {
+constexpr qint32 kServicePilota = 0x02;
+}
+
+void ojyw01form::addPendingTask(int code)
+{
+    m_pendingTasks.add(code);
+}
+
+// The module's texts are shown as plain text inside the coloured line.
+void ojyw01form::cb_module_newUpdateStatus(QString text)
+{
+    if (m_treatComPc->isConnected()) {
+        ui->lbConnectError->hide();
+    } else {
+        ui->lbConnectError->setText(QStringLiteral("%1%2%3").arg(
+            QStringLiteral("<font color=red>"), tr("Brisalto is not connected to your installation."),
+            QStringLiteral("</font>")));
+        ui->lbConnectError->show();
+    }
+    if (text.isEmpty()) {
+        ui->lbStatus->hide();
+        return;
+    }
+    const qint64 age = m_module->getUpdateStatusTime().secsTo(OvClock::now());
+    ui->lbStatus->setText(QStringLiteral("%1%2%3").arg(QStringLiteral("<font color=blue>"),
+                                                       tr("%1 (%2 ago)").arg(text.toHtmlEscaped(),
+                                                                             statusAgeText(age)),
+                                                       QStringLiteral("</font>")));
+    ui->lbStatus->adjustSize();
+    ui->lbStatus->show();
+}
+
+void ojyw01form::cb_refreshStatusTimer_timeout()
+{
+    cb_module_newUpdateStatus(m_module->getUpdateStatus());
+    if (m_taskIndex != 0) {
+        qInfo() << "Not idle task, ignore timer" << m_taskIndex;
+        return;
+    }
+    addPendingTask(TaskStatus);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
+
+void ojyw01form::on_pbApplyIp_clicked()
+{
+    addPendingTask(TaskApplyIp);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
+
+void ojyw01form::cb_checkPendingTask()
+{
+    if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
+        startNextPendingTask();
+}
+
+void ojyw01form::startNextPendingTask()
+{
+    m_taskIndex = m_pendingTasks.takeFirst();
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+void ojyw01form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, [this, status] { cb_formTaskManager(status); }, Qt::QueuedConnection);
+}
+
+void ojyw01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, [this, status] { cb_formEndOfTask(status); }, Qt::QueuedConnection);
+}
+
+void ojyw01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (!m_treatComPc->isConnected()) {
+        queueEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    if (status == MyTreatComPc::TaskTimeout) {
+        qWarning() << "Communication error. No reply from Module.";
+        queueEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
+        queueEndOfTask(status);
+        return;
+    }
+    if (m_taskIndex > kLastStep) {
+        m_taskIndex = 0;
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    if (isEndMark(m_taskIndex)) {
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    runStep();
+}
+
+bool ojyw01form::stepRequest(StepRequest &request) const
+{
+    const quint8 type = quint8(m_module->getModuleType());
+    if (m_taskIndex >= 2 && m_taskIndex <= 19) {
+        request = statusRequest(m_taskIndex, type, m_accounts);
+    } else if (m_taskIndex >= 22 && m_taskIndex <= 26) {
+        IpSettings ip;
+        ip.dhcp = ui->cbUseDHCP->isChecked();
+        ip.address = QHostAddress(ui->lineEditIP->text());
+        ip.netmask = QHostAddress(ui->lineEditNetmask->text());
+        if (ui->cbManualGw->isChecked())
+            ip.gateway = QHostAddress(ui->lineEditGateway->text());
+        if (ui->cbManualDns->isChecked())
+            ip.dns = QHostAddress(ui->lineEditDns->text());
+        request = applyIpRequest(m_taskIndex, ip);
+    } else if (m_taskIndex == 29 || m_taskIndex == 32) {
+        request = accountRequest(m_taskIndex, m_aceItem);
+    } else if (m_taskIndex == TaskReadConfig) {
+        request = readConfigRequest();
+    } else if (m_taskIndex == TaskWriteConfig) {
+        request = writeConfigRequest(m_param.getEthCfg());
+    } else if (m_taskIndex == TaskRestart) {
+        request = restartRequest();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ojyw01form::runStep()
+{
+    switch (m_taskIndex) {
+    case TaskStatus:
+        m_accounts.index = 0;
+        m_accounts.count = 0;
+        Q_FALLTHROUGH();
+    case TaskApplyIp:
+    case TaskWriteAccount:
+    case TaskRemoveAccount:
+        connectEngine();
+        ++m_taskIndex;
+        break;
+    case TaskReadConfig:
+    case TaskWriteConfig:
+    case TaskRestart:
+        connectEngine();
+        break;
+    default:
+        break;
+    }
+    AccountProgress progress = m_accounts;
+    progress.accountsRead = !m_deviceAccounts.isEmpty();
+    const bool accountStep = m_taskIndex == 13 || m_taskIndex == 29 || m_taskIndex == 32;
+    if (isStepSkipped(m_taskIndex, m_module->getVersion(), progress) || (accountStep && !accountsMayTravel())) {
+        advance();
+        return;
+    }
+    StepRequest request;
+    if (!stepRequest(request)) {
+        m_taskIndex = 0;
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    MyTreatComPc::retryParams params = m_treatComPc->getRetryDefault();
+    if (request.timeUnit != 0) {
+        params.timeUnit = request.timeUnit;
+        params.maxRetries = request.retries;
+    }
+    params = params.expecting(request.answerCommand, request.answerFirstByte, request.answerSubCommand);
+    m_awaited = request;
+    MyFrameDec sent;
+    const MyTreatComPc::ComError result =
+        m_treatComPc->sendFrameToModule(request.command, m_module, request.data, params, sent, 4);
+    if (result != MyTreatComPc::NoError) {
+        // A refused frame ends the task, the writes of the configuration and
+        // the restart included.
+        qDebug() << m_treatComPc->getComErrorText(result);
+        queueTaskManager(MyTreatComPc::TaskError);
+    }
+}
+
+bool ojyw01form::accountsMayTravel()
+{
+    const bool encrypted =
+        m_treatComPc->getOhuvPort()->getComDevice().getUrl(false).scheme() == QLatin1String("wss");
+    if (encrypted)
+        return true;
+    if (m_accountsOverPlainLink < 0) {
+        const bool agreed =
+            ParamFormPrompts::current().ask(
+                this, tr("Unencrypted link"),
+                tr("The link to the installation is not encrypted: the accounts of the module and their passwords "
+                   "would cross the network readable.%1Read and write the accounts anyway?")
+                    .arg(QStringLiteral("<br>")),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+        m_accountsOverPlainLink = agreed ? 1 : 0;
+    }
+    return m_accountsOverPlainLink == 1;
+}
+
+void ojyw01form::connectEngine()
+{
+    disconnectEngine();
+    m_engineConnections << connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this,
+                                   &ojyw01form::cb_formTreatFrame)
+                        << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
+                                   &ojyw01form::cb_formErrorSendFrame);
+}
+
+void ojyw01form::disconnectEngine()
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
+        disconnect(c);
+    m_engineConnections.clear();
+}
+
+void ojyw01form::advance()
+{
+    m_taskIndex = getNextTaskIndex(m_taskIndex, m_module->getVersion());
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+bool ojyw01form::isAwaitedAnswer(const MyFrameDec &frame) const
+{
+    if (frame.getCommand() != m_awaited.answerCommand)
+        return false;
+    if (frame.getCommand() == MyFrameDecEnum::COETH)
+        return !frame.getData().isEmpty() && quint8(frame.getData().at(0)) == m_awaited.answerSubCommand;
+    return true;
+}
+
+// An answer that does not fit its step is passed over as a refusal is: the
+// task goes on instead of waiting without an end.
+void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
+{
+    if (m_taskIndex == 0)
+        return;
+    if (frame.getCommand() == MyFrameDecEnum::CONACK || !isAwaitedAnswer(frame)) {
+        advance();
+        return;
+    }
+    switch (m_taskIndex) {
+    case 13: {
+        const AccountAnswer answer = readAccountAnswer(frame.getData(), m_accounts, m_deviceAccounts);
+        if (answer == AccountAnswer::AskNext) {
+            queueTaskManager(MyTreatComPc::TaskWip);
+            return;
+        }
+        if (answer == AccountAnswer::Done) {
+            m_accountModel->removeRows(0, m_accountModel->rowCount());
+            for (const MyAceItem &account : qAsConst(m_deviceAccounts)) {
+                const bool pilota = account.getService() & kServicePilota;
+                auto *right = new QStandardItem(QIcon(pilota ? QStringLiteral(":/Icons/YesVGreen")
+                                                             : QStringLiteral(":/Icons/NoXRed")),
+                                                pilota ? tr("Enabled") : tr("Disabled"));
+                right->setData(pilota, Qt::UserRole);
+                m_accountModel->appendRow({new QStandardItem(account.getUser()), right});
+            }
+        }
+        break;
+    }
+    case 29:
+    case 32:
+        m_deviceAccounts.clear();
+        m_accountModel->removeRows(0, m_accountModel->rowCount());
+        addPendingTask(TaskStatus);
+        break;
+    default:
+        break;
+    }
+    advance();
+}
+
+void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+{
+    cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
+                                                                : MyTreatComPc::TaskError);
+    m_taskIndex = 20;
+}
+
+void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus)
+{
+    disconnectEngine();
+    m_networkFields->updateApplyButton();
+    m_taskIndex = 0;
+    if (!m_pendingTasks.isEmpty())
+        QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
