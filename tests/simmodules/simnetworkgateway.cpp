@@ -70,6 +70,8 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
     answers.clear();
     commands.append(request.getCommand());
     const QByteArray &d = request.getData();
+    if (request.getCommand() == E::COASKDATA)
+        requests.append(d);
     if (silent)
         return;
     switch (request.getCommand()) {
@@ -102,7 +104,6 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         SimModule::handleFrame(request, answers);
         return;
     }
-    requests.append(d);
     if (d.size() < 2)
         return;
     const quint8 type = quint8(d.at(0));
