@@ -225,15 +225,7 @@ void ojyw01form::cb_buttonBoxOkCancel_ok_clicked()
     if (!m_module || !checkFields())
         return;
     m_module->setName(ui->lineEditModuleName->text());
-    MyEthCfg cfg = m_param.getEthCfg();
-    if (ui->cbUseDHCP->isChecked())
-        cfg.setAddressEntry(QNetworkAddressEntry());
-    const QHostAddress any(QHostAddress::AnyIPv4);
-    if (!ui->cbManualGw->isChecked() || QHostAddress(ui->lineEditGateway->text()).isNull())
-        cfg.setGateway(any);
-    if (!ui->cbManualDns->isChecked() || QHostAddress(ui->lineEditDns->text()).isNull())
-        cfg.setDns(any);
-    m_param.setEthCfg(cfg);
+    m_param.setEthCfg(m_networkFields->configToStore(m_param.getEthCfg()));
     m_param.setServiceOptions(readServices());
     m_module->setParam(m_param);
     accept();
