@@ -50,6 +50,7 @@ public:
     bool isRefreshRunning() const { return m_refreshStatusTimer.isActive(); }
     int taskIndex() const { return m_taskIndex; }
     const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
+    const MyAceItem &accountToSend() const { return m_aceItem; }
     // Queues a task code unless it is waiting already.
     void addPendingTask(int code);
 
@@ -60,6 +61,9 @@ public slots:
 private slots:
     void on_tabWidget_currentChanged(int index);
     void on_pbApplyIp_clicked();
+    void on_pbAddAccount_clicked();
+    void on_pbEditAccount_clicked();
+    void on_pbRemoveAccount_clicked();
     void cb_buttonBoxOkCancel_ok_clicked();
     void cb_refreshStatusTimer_timeout();
     void cb_module_newUpdateStatus(QString text);
@@ -108,6 +112,10 @@ private:
     // installer agreed: -1 not asked yet, 0 declined, 1 agreed.
     int m_accountsOverPlainLink = -1;
     bool accountsMayTravel();
+    // Runs the account editor until the installer confirms a sound account
+    // (true, `m_aceItem` holds it) or cancels.
+    bool editAccount(QString &user, QString &password, int &service);
+    bool currentAccount(QString &user, int *service) const;
 };
 
 #endif // OJYW01FORM_H

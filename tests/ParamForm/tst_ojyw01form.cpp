@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 #include "ModuleObj/mybasejywmodule.h"
@@ -79,7 +81,41 @@ private slots:
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
     void statusLineEscapesTheModulesText();
+    void accountEditor_data();
+    void accountEditor();
+    void accountWriteAsksOverAPlainLink_data();
+    void accountWriteAsksOverAPlainLink();
 };
+
+namespace {
+// Plays the installer in the account editor each time it opens: one
+// (user, password, control) per opening; an empty entry cancels.
+struct EditorScript {
+    QList<QStringList> openings;
+    int opened = 0;
+    QTimer timer;
+    EditorScript()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!editor || !editor->findChild<QLineEdit *>("lineEditUser"))
+                return;
+            const QStringList step = opened < openings.size() ? openings.at(opened) : QStringList();
+            ++opened;
+            if (step.isEmpty()) {
+                editor->reject();
+                return;
+            }
+            editor->findChild<QLineEdit *>("lineEditUser")->setText(step.at(0));
+            editor->findChild<QLineEdit *>("lineEditPassword")->setText(step.at(1));
+            editor->findChild<QCheckBox *>("checkBoxControl")->setChecked(step.at(2) == "yes");
+            editor->accept();
+        });
+        timer.start();
+    }
+};
+} // namespace
 
 void TestOjyw01Form::opensWithItsPages()
 {
@@ -281,6 +317,98 @@ void TestOjyw01Form::statusLineEscapesTheModulesText()
     g.module->setUpdateStatus(QString());
     QVERIFY(status->isHidden());
     QVERIFY(!g.child<QLabel>("lbConnectError")->isHidden());
+}
+
+void TestOjyw01Form::accountEditor_data()
+{
+    QTest::addColumn<QList<QStringList>>("openings");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("queued");
+    QTest::addColumn<int>("service");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("user, password, control") << QList<QStringList>{{"anna", "pw", "yes"}} << int(QMessageBox::Yes)
+                                             << true << 2 << QStringList();
+    QTest::newRow("no service, confirmed") << QList<QStringList>{{"anna", "pw", "no"}} << int(QMessageBox::Yes)
+                                           << true << 0
+                                           << QStringList{"No services are selected. The user will be disabled. "
+                                                          "Do you want to continue ?"};
+    QTest::newRow("no password, disabled user")
+        << QList<QStringList>{{"anna", "", "no"}} << int(QMessageBox::Yes) << true << 0
+        << QStringList{"Are you sure you do not want to set a password for this user ?"};
+    QTest::newRow("control without password is refused")
+        << QList<QStringList>{{"anna", "", "yes"}, {}} << int(QMessageBox::Yes) << false << 0
+        << QStringList{"A user allowed to control the installation needs a password."};
+    QTest::newRow("password outside Latin-1 is refused")
+        << QList<QStringList>{{"anna", QString::fromUtf8("p\u20acss"), "yes"}, {}} << int(QMessageBox::Yes) << false
+        << 0 << QStringList{"The password may only hold characters of the Latin-1 set (Western European)."};
+    QTest::newRow("empty user, then corrected")
+        << QList<QStringList>{{"", "pw", "yes"}, {"ben", "pw", "yes"}} << int(QMessageBox::Yes) << true << 2
+        << QStringList{"You must specify a username !"};
+    QTest::newRow("cancelled") << QList<QStringList>{{}} << int(QMessageBox::Yes) << false << 0 << QStringList();
+}
+
+void TestOjyw01Form::accountEditor()
+{
+    QFETCH(QList<QStringList>, openings);
+    QFETCH(int, answer);
+    QFETCH(bool, queued);
+    QFETCH(int, service);
+    QFETCH(QStringList, shown);
+    Gateway g(QVersionNumber(16, 1));
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    EditorScript script;
+    script.openings = openings;
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QCOMPARE(g.prompts.shown, shown);
+    QCOMPARE(g.dialog->pendingTasks().contains(Ojyw01Exchange::TaskWriteAccount), queued);
+    if (queued) {
+        QCOMPARE(g.dialog->accountToSend().getService(), service);
+        QVERIFY(g.dialog->accountToSend().getSalt().isEmpty());
+    }
+}
+
+void TestOjyw01Form::accountWriteAsksOverAPlainLink_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("installer agrees") << int(QMessageBox::Yes);
+    QTest::newRow("installer declines") << int(QMessageBox::No);
+}
+
+// Over UDP the account travels only once the installer agreed; after the
+// module took it the accounts are read again.
+void TestOjyw01Form::accountWriteAsksOverAPlainLink()
+{
+    QFETCH(int, answer);
+    const bool agreed = answer == QMessageBox::Yes;
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    g.peer->ethFrames.clear();
+    EditorScript script;
+    script.openings = {{"anna", "Hid3n5", "yes"}};
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    QByteArray write;
+    for (const QByteArray &frame : g.peer->ethFrames)
+        if (frame.startsWith(char(30)))
+            write = frame;
+    QCOMPARE(!write.isEmpty(), agreed);
+    QCOMPARE(g.prompts.shown.size(), 1); // asked once for the dialog
+    if (agreed) {
+        QCOMPARE(write.mid(1, 5), MyFrameConstants::guardWord());
+        QDataStream in(qUncompress(write.mid(6)));
+        MyAceItem sent;
+        in >> sent;
+        QCOMPARE(sent.getUser(), QStringLiteral("anna"));
+        QCOMPARE(sent.getService(), 2);
+    }
+    g.dialog.reset();
+    const QByteArray log = g.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.contains("Hid3n5"));
+    QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
 }
 
 QTEST_MAIN(TestOjyw01Form)
