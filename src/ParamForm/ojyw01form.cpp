@@ -120,6 +120,7 @@ ojyw01form::~ojyw01form()
 {
     m_refreshStatusTimer.stop();
     disconnectEngine();
+    delete m_msgBox;
     if (m_ipStatusWidget)
         m_ipStatusWidget->deleteLater();
     m_ipStatusWidget = nullptr;
@@ -228,7 +229,12 @@ void ojyw01form::cb_buttonBoxOkCancel_ok_clicked()
     m_param.setEthCfg(m_networkFields->configToStore(m_param.getEthCfg()));
     m_param.setServiceOptions(readServices());
     m_module->setParam(m_param);
-    accept();
+    // Firmware 9.0.0 and later tell their network configuration, compared
+    // as the segments stand.
+    if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && m_treatComPc->isConnected())
+        cb_askDeviceNetworkCfg();
+    else
+        cb_closeDialog(m_param.getEthCfg());
 }
 
 void ojyw01form::accept()

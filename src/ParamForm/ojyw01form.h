@@ -2,10 +2,12 @@
 #define OJYW01FORM_H
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "ParamObj/myparamojyw.h"
 #include "containers/myaceitem.h"
+#include "containers/myethcfg.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "ojyw01exchange.h"
@@ -72,6 +74,8 @@ private slots:
     void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void cb_formTreatFrame(MyFrameDec frame);
     void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
+    void cb_askDeviceNetworkCfg();
+    void cb_closeDialog(MyEthCfg devCfg);
 
 private:
     void fillServices();
@@ -111,7 +115,13 @@ private:
     // Over a link that is not encrypted the accounts travel only once the
     // installer agreed: -1 not asked yet, 0 declined, 1 agreed.
     int m_accountsOverPlainLink = -1;
+    // The wait box of the configuration read; it blocks nothing.
+    QMessageBox *m_msgBox = nullptr;
+    bool m_networkCfgSent = false;
     bool accountsMayTravel();
+    void closeMessageBox();
+    void deviceUnreachable();
+    void finishRestart();
     // Runs the account editor until the installer confirms a sound account
     // (true, `m_aceItem` holds it) or cancels.
     bool editAccount(QString &user, QString &password, int &service);

@@ -3,6 +3,7 @@
 #include "ojyw01form.h"
 #include "ui_ojyw01form.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
 #include <QStandardItemModel>
@@ -193,6 +194,16 @@ void ojyw01form::runStep()
         // the restart included.
         qDebug() << m_treatComPc->getComErrorText(result);
         queueTaskManager(MyTreatComPc::TaskError);
+        return;
+    }
+    if (m_taskIndex == TaskReadConfig) {
+        closeMessageBox();
+        m_msgBox = new QMessageBox(QMessageBox::Information, tr("Check device configuration"),
+                                   tr("Checking device network configuration.%1Please wait...")
+                                       .arg(QStringLiteral("<br>")),
+                                   QMessageBox::NoButton, this);
+        m_msgBox->setStandardButtons(QMessageBox::NoButton);
+        m_msgBox->open();
     }
 }
 
@@ -253,7 +264,39 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
 {
     if (m_taskIndex == 0)
         return;
-    if (frame.getCommand() == MyFrameDecEnum::CONACK || !isAwaitedAnswer(frame)) {
+    const bool refused = frame.getCommand() == MyFrameDecEnum::CONACK || !isAwaitedAnswer(frame);
+    if (m_taskIndex == TaskReadConfig) {
+        MyEthCfg device;
+        bool read = false;
+        if (!refused) {
+            QDataStream in(frame.getData().mid(1));
+            in >> device;
+            read = in.status() == QDataStream::Ok;
+        }
+        m_taskIndex = 35;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        // A refusal or an unreadable configuration closes the wait box too.
+        if (!read) {
+            deviceUnreachable();
+            return;
+        }
+        closeMessageBox();
+        QMetaObject::invokeMethod(this, [this, device] { cb_closeDialog(device); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_taskIndex == TaskWriteConfig) {
+        m_taskIndex = 37;
+        cb_formEndOfTask(refused ? MyTreatComPc::TaskError : MyTreatComPc::TaskOk);
+        if (!refused)
+            cb_closeDialog(m_param.getEthCfg());
+        return;
+    }
+    if (m_taskIndex == TaskRestart) {
+        m_taskIndex = 39;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    if (refused) {
         advance();
         return;
     }
@@ -291,16 +334,106 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
 
 void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
+    if (m_taskIndex == TaskReadConfig)
+        closeMessageBox();
+    if (m_taskIndex == TaskRestart) {
+        // given up: the module restarts or is gone; the link goes either way
+        m_taskIndex = 39;
+        cb_formEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    }
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
     m_taskIndex = 20;
 }
 
-void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus)
+void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     disconnectEngine();
     m_networkFields->updateApplyButton();
+    const int ended = m_taskIndex;
     m_taskIndex = 0;
+    if (ended == 38 || ended == 39) {
+        finishRestart();
+        return;
+    }
+    if (ended >= 34 && ended <= 37 && status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
+        deviceUnreachable();
+        return;
+    }
     if (!m_pendingTasks.isEmpty())
         QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
+
+void ojyw01form::cb_askDeviceNetworkCfg()
+{
+    addPendingTask(TaskReadConfig);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
+
+void ojyw01form::closeMessageBox()
+{
+    if (!m_msgBox)
+        return;
+    m_msgBox->close();
+    m_msgBox->deleteLater();
+    m_msgBox = nullptr;
+}
+
+// The device did not answer the configuration read or write: the dialog
+// closes with the installation's configuration.
+void ojyw01form::deviceUnreachable()
+{
+    closeMessageBox();
+    ParamFormPrompts::current().information(this, tr("Check device configuration"),
+                                            tr("Unable to reach module.%1New network parameters will not be set.")
+                                                .arg(QStringLiteral("<br>")));
+    cb_closeDialog(m_param.getEthCfg());
+}
+
+void ojyw01form::cb_closeDialog(MyEthCfg devCfg)
+{
+    closeMessageBox();
+    ParamFormPrompts &prompts = ParamFormPrompts::current();
+    if (devCfg != m_param.getEthCfg()
+        && prompts.ask(this, tr("Missmatch configuration"),
+                       tr("The network configuration of your module in OIF file doesn't match the device "
+                          "configuration.%1This operation will disconnect you from the %2.%1You should apply changes "
+                          "now or installation may not work properly.%1Do you want to apply changes ?")
+                           .arg(QStringLiteral("<br>"), m_module->getReferenceName()),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes) {
+        m_networkCfgSent = true;
+        addPendingTask(TaskWriteConfig);
+        if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
+            startNextPendingTask();
+        return;
+    }
+    if (m_networkCfgSent) {
+        const QNetworkAddressEntry &entry = devCfg.getAddressEntry();
+        const QString text =
+            tr("The network configuration of your module has been updated.%1DCHP : %2%1IP : %3%1Netmask : %4%1Gateway "
+               ": %5%1DNS : %6%1The module must be restarted to apply changes !%1Restart now ?")
+                .arg(QStringLiteral("<br>"), devCfg.getDhcp() ? tr("Enabled") : tr("Disabled"),
+                     entry.ip().toString(), entry.netmask().toString(), devCfg.getGateway().toString(),
+                     devCfg.getDns().toString());
+        if (prompts.ask(this, tr("Network configuration updated"), text, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::Yes)
+            == QMessageBox::Yes) {
+            // The link is closed once the restart is acknowledged or given
+            // up, not before: the request could be lost with the link.
+            m_taskIndex = TaskRestart;
+            cb_formTaskManager(MyTreatComPc::TaskWip);
+            return;
+        }
+    }
+    accept();
+}
+
+void ojyw01form::finishRestart()
+{
+    MyOvFtdi *link = m_treatComPc->getOhuvPort();
+    if (link && link->getComDevice().getSerial() == m_module->getSerial())
+        link->disconnectPort(QString());
+    accept();
 }

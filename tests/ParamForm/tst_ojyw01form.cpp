@@ -12,6 +12,8 @@
 #include "ModuleObj/mybasejywmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "myframeconstants.h"
+#include "myframedecenum.h"
+#include "myovftdi.h"
 #include "mydoorstationscanform.h"
 #include "ojyw01form.h"
 #include "ovclock.h"
@@ -85,6 +87,8 @@ private slots:
     void accountEditor();
     void accountWriteAsksOverAPlainLink_data();
     void accountWriteAsksOverAPlainLink();
+    void okChecksTheDeviceConfiguration_data();
+    void okChecksTheDeviceConfiguration();
 };
 
 namespace {
@@ -409,6 +413,70 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
     const QByteArray log = g.f.closeEngineAndReadFrameLog();
     QVERIFY(!log.contains("Hid3n5"));
     QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
+}
+
+void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
+{
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("ops"); // what OK sends: COETH sub-commands, -37 the restart
+    QTest::newRow("same configuration") << false << int(QMessageBox::Yes) << QList<int>{38};
+    QTest::newRow("mismatch, sent and restarted") << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch, kept") << true << int(QMessageBox::No) << QList<int>{38};
+    // sent once and resent three times before the engine gives it up
+    QTest::newRow("restart never acknowledged") << true << int(QMessageBox::Yes)
+                                                << QList<int>{38, 39, -37, -37, -37, -37};
+}
+
+// OK reads the device's configuration; a mismatch answered Yes sends the
+// installation's, then restarts the module, and the link to a master of
+// the module's serial is closed once the restart was acknowledged.
+void TestOjyw01Form::okChecksTheDeviceConfiguration()
+{
+    QFETCH(bool, differs);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, ops);
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    // as OK stores it: no DNS set by hand is 0.0.0.0
+    MyEthCfg device = g.module->getParam()->getEthCfg();
+    device.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    if (differs)
+        device.setGateway(QHostAddress(QStringLiteral("192.168.1.254")));
+    QDataStream out(&g.peer->configAnswer, QIODevice::WriteOnly);
+    out << device;
+    // the program is linked through the gateway itself
+    g.f.master().setMasterSerial(kSerial);
+    QVERIFY(g.f.master().startUdp());
+    QVERIFY(g.f.engine()->connectPort(
+        QStringLiteral("udp://127.0.0.1:%1?serial=0x%2").arg(g.f.master().udpPort()).arg(kSerial, 8, 16, QLatin1Char('0'))));
+    QTRY_COMPARE_WITH_TIMEOUT(g.f.engine()->getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpened, 5000);
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    g.peer->ethFrames.clear();
+    g.peer->commands.clear();
+    g.peer->silentRestart = QByteArray(QTest::currentDataTag()).startsWith("restart never");
+    g.pressOk();
+    if (g.peer->silentRestart) {
+        // the link stays while the restart waits for its answer
+        QTRY_VERIFY_WITH_TIMEOUT(g.peer->commands.contains(MyFrameDecEnum::CORESETSOFT), 20000);
+        QVERIFY(g.f.engine()->isConnected());
+        QCOMPARE(g.dialog->result(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(g.dialog->result(), int(QDialog::Accepted), 30000);
+    QList<int> sent;
+    int eth = 0;
+    for (int command : g.peer->commands) {
+        if (command == MyFrameDecEnum::COETH)
+            sent << quint8(g.peer->ethFrames.at(eth++).at(0));
+        else if (command == MyFrameDecEnum::CORESETSOFT)
+            sent << -37;
+    }
+    QCOMPARE(sent, ops);
+    const bool restarted = ops.contains(-37);
+    QCOMPARE(g.f.engine()->isConnected(), !restarted);
+    // the accounts question of the first refresh, then the check's own
+    QCOMPARE(g.prompts.shown.size(), 1 + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
 }
 
 QTEST_MAIN(TestOjyw01Form)

@@ -82,7 +82,8 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         answers.append(answerTo(request, E::COETHSTAT, QByteArray(1, '\1')));
         return;
     case E::CORESETSOFT:
-        answers.append(answerTo(request, E::COACKN, QByteArray()));
+        if (!silentRestart)
+            answers.append(answerTo(request, E::COACKN, QByteArray()));
         return;
     case E::COETH: {
         ethFrames.append(d);
@@ -92,6 +93,8 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         const int op = d.isEmpty() ? -1 : quint8(d.at(0));
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
+        else if (op == 38 && !configAnswer.isEmpty())
+            answers.append(answerTo(request, E::COETH, QByteArray(1, char(40)) + configAnswer));
         else if (reads.contains(op))
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(reads.value(op))) + d.mid(1)));
         else

@@ -32,6 +32,8 @@ public:
     QList<MyAceItem> accounts;  // what the account read answers
     QList<QByteArray> ethFrames; // the data of each COETH
     QList<int> commands;         // the command of every frame, in order
+    bool silentRestart = false;  // the restart gets no acknowledgement
+    QByteArray configAnswer;     // the stream of its network configuration (COETH 38 gets 40 and it)
 
     bool acknowledgesItself() const override { return true; }
     void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;
