@@ -270,6 +270,50 @@ AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progres
     return count != 0 && count > index ? AccountAnswer::AskNext : AccountAnswer::Done;
 }
 
+std::optional<quint16> serviceStatesAnswer(const QByteArray &data)
+{
+    if (data.size() <= 2 || quint8(data.at(0)) != 23)
+        return std::nullopt;
+    return quint16(quint8(data.at(1)) << 8 | quint8(data.at(2)));
+}
+
+std::optional<QString> upnpAddressAnswer(const QByteArray &data, quint8 subCommand)
+{
+    if (data.size() <= 2 || quint8(data.at(0)) != subCommand)
+        return std::nullopt;
+    if (quint8(data.at(1)) & 0x01)
+        return QString();
+    if (data.size() < 6)
+        return std::nullopt;
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(quint8(data.at(2)))
+        .arg(quint8(data.at(3)))
+        .arg(quint8(data.at(4)))
+        .arg(quint8(data.at(5)));
+}
+
+std::optional<quint16> servicePortAnswer(const QByteArray &data)
+{
+    if (data.size() <= 3 || quint8(data.at(0)) != 5 || quint8(data.at(1)) != 15)
+        return std::nullopt;
+    return quint16(quint8(data.at(2)) * 256 + quint8(data.at(3)));
+}
+
+std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol)
+{
+    if (data.size() <= 17 || quint8(data.at(0)) != moduleType || quint8(data.at(1)) != kServiceDataAnswer)
+        return std::nullopt;
+    QDataStream in(data.mid(2));
+    in.setByteOrder(QDataStream::BigEndian);
+    qint32 service = 0;
+    qint32 answered = 0;
+    SessionCount count;
+    in >> service >> answered >> count.limit >> count.used;
+    if (in.status() != QDataStream::Ok || service != 1 || answered != protocol)
+        return std::nullopt;
+    return count;
+}
+
 QString statusAgeText(qint64 seconds)
 {
     const qint64 s = qMax<qint64>(0, seconds);

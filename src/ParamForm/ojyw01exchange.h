@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include <optional>
+
 class MyAceItem;
 class MyEthCfg;
 
@@ -85,6 +87,22 @@ enum class AccountAnswer {
 // its services only (a block is taken up to 64 KiB, whatever it announces): the password and salt the device sends are dropped.
 AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progress,
                                 QMap<QString, MyAceItem> &accounts);
+
+// Answers of the status refresh that fill the Status page. Each gives
+// nothing (std::nullopt) for an answer that does not fit its step.
+// The six service states (step 12), bit 0 first as the service options.
+std::optional<quint16> serviceStatesAnswer(const QByteArray &data);
+// UPnP WAN address (step 14, sub-command 24) or gateway device (step 15,
+// sub-command 26): an empty text when the module reports none.
+std::optional<QString> upnpAddressAnswer(const QByteArray &data, quint8 subCommand);
+// The port of the module's services (step 16); 0 when it reports none.
+std::optional<quint16> servicePortAnswer(const QByteArray &data);
+// Sessions of one protocol (17 UDP at step 17, 6 TCP at step 18).
+struct SessionCount {
+    quint32 limit = 0;
+    quint32 used = 0;
+};
+std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol);
 
 // The age of the module's last status text: "m:ss", "h:mm:ss" past an hour.
 QString statusAgeText(qint64 seconds);

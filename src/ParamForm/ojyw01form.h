@@ -19,6 +19,7 @@ class MyOifManager;
 class NetworkFields;
 class QBaseIo;
 class QBaseModule;
+class QLabel;
 class QStandardItemModel;
 
 namespace Ui {
@@ -91,6 +92,9 @@ private:
     void connectEngine();
     void disconnectEngine();
     void advance();
+    void showServiceStates(const QByteArray &data);
+    void showStatusAnswer(const QByteArray &data);
+    static void setStateIcon(QLabel *label, bool on);
     bool isAwaitedAnswer(const MyFrameDec &frame) const;
 
     Ui::ojyw01form *ui;
@@ -110,6 +114,7 @@ private:
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;
     QMap<QString, MyAceItem> m_deviceAccounts;
+    quint16 m_servicePort = 0;
     Ojyw01Exchange::AccountProgress m_accounts;
     QList<QMetaObject::Connection> m_engineConnections;
     // Over a link that is not encrypted the accounts travel only once the

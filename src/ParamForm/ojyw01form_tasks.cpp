@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
+#include <QIcon>
+#include <QLabel>
 #include <QStandardItemModel>
 
 #include "ModuleObj/mybasejywmodule.h"
@@ -320,6 +322,16 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
         }
         break;
     }
+    case 12:
+        showServiceStates(frame.getData());
+        break;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+        showStatusAnswer(frame.getData());
+        break;
     case 29:
     case 32:
         m_deviceAccounts.clear();
@@ -330,6 +342,62 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
         break;
     }
     advance();
+}
+
+void ojyw01form::showServiceStates(const QByteArray &data)
+{
+    const std::optional<quint16> states = serviceStatesAnswer(data);
+    if (!states)
+        return;
+    const QList<QLabel *> icons{ui->lbStatCfgQol2Udp_State, ui->lbStatCfgQol2UdpUpnp_State,
+                                ui->lbStatCfgQol2Wss_State, ui->lbStatCfgQol2WssUpnp_State,
+                                ui->lbStatCfgQol3Wss_State, ui->lbStatCfgQol3WssUpnp_State};
+    for (int bit = 0; bit < icons.size(); ++bit)
+        setStateIcon(icons.at(bit), *states & (1 << bit));
+}
+
+void ojyw01form::setStateIcon(QLabel *label, bool on)
+{
+    const QString icon = on ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed");
+    label->setPixmap(QIcon(icon).pixmap(16, 16));
+}
+
+// An answer that does not fit is passed over: the labels keep what an
+// earlier refresh put there.
+void ojyw01form::showStatusAnswer(const QByteArray &data)
+{
+    switch (m_taskIndex) {
+    case 14:
+        if (const std::optional<QString> wan = upnpAddressAnswer(data, 24))
+            ui->lbUpnpWanIpData->setText(*wan);
+        break;
+    case 15:
+        if (const std::optional<QString> igd = upnpAddressAnswer(data, 26)) {
+            ui->lbUpnpIgdIpData->setText(*igd);
+            if (!igd->isEmpty())
+                setStateIcon(ui->lbUpnpServerState, *igd != QLatin1String("0.0.0.0"));
+        }
+        break;
+    case 16:
+        if (const std::optional<quint16> port = servicePortAnswer(data)) {
+            m_servicePort = *port;
+            for (QLabel *label : {ui->lbStatCfgQol2UdpPort_State, ui->lbStatCfgQol2WssPort_State}) {
+                label->setText(tr("  (port %1)").arg(*port));
+                label->setVisible(*port != 0);
+            }
+        }
+        break;
+    case 17:
+    case 18: {
+        const qint32 protocol = m_taskIndex == 17 ? 17 : 6;
+        if (const std::optional<SessionCount> count = sessionCountAnswer(data, m_module->getModuleType(), protocol))
+            (m_taskIndex == 17 ? ui->lbStatSessionsUdp : ui->lbStatSessionsWss)
+                ->setText(tr("%1/%2 sessions used").arg(count->used).arg(count->limit));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)

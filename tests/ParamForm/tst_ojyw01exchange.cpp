@@ -58,6 +58,8 @@ private slots:
     void queueHoldsEachCodeOnce();
     void accountAnswers();
     void accountAnswersThatCannotBeTrusted();
+    void statusAnswers_data();
+    void statusAnswers();
     void statusAge_data();
     void statusAge();
 };
@@ -245,6 +247,82 @@ void TestOjyw01Exchange::accountAnswersThatCannotBeTrusted()
     huge[3] = char(0x7F); // length 0x7Fxxxxxx
     QCOMPARE(readAccountAnswer(huge, progress, accounts), AccountAnswer::Done);
     QVERIFY(accounts.isEmpty());
+}
+
+namespace {
+QByteArray sessionAnswer(quint8 type, qint32 service, qint32 protocol, quint32 limit, quint32 used)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << type << quint8(7) << service << protocol << limit << used;
+    return data;
+}
+
+// Each decoder's result as one text: "-" when the answer does not fit.
+template <typename T, typename F>
+QString shown(const std::optional<T> &value, F text)
+{
+    return value ? text(*value) : QStringLiteral("-");
+}
+} // namespace
+
+void TestOjyw01Exchange::statusAnswers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *kind, const QByteArray &data, const char *expected) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << data << QString::fromLatin1(expected);
+    };
+    row("services", "services", QByteArray::fromHex("170025"), "37");
+    row("services, high byte", "services", QByteArray::fromHex("170100"), "256");
+    row("services, short", "services", QByteArray::fromHex("1700"), "-");
+    row("services, other read", "services", QByteArray::fromHex("180025"), "-");
+    row("WAN address", "wan", QByteArray::fromHex("1800c0a800fe"), "192.168.0.254");
+    row("WAN address and netmask", "wan", QByteArray::fromHex("1800c0a800feffffff00"), "192.168.0.254");
+    row("WAN address none", "wan", QByteArray::fromHex("180100"), "");
+    row("WAN address cut", "wan", QByteArray::fromHex("1800c0a800"), "-");
+    row("WAN read of the gateway device", "wan", QByteArray::fromHex("1a00c0a800fe"), "-");
+    row("gateway device 0.0.0.0", "igd", QByteArray::fromHex("1a0000000000"), "0.0.0.0");
+    row("port 443", "port", QByteArray::fromHex("050f01bb"), "443");
+    row("port 65535", "port", QByteArray::fromHex("050fffff"), "65535");
+    row("port 0", "port", QByteArray::fromHex("050f0000"), "0");
+    row("port, other port type", "port", QByteArray::fromHex("050e01bb"), "-");
+    row("port, other read", "port", QByteArray::fromHex("060f01bb"), "-");
+    row("port, short", "port", QByteArray::fromHex("050f01"), "-");
+    row("UDP sessions", "udp", sessionAnswer(0x8a, 1, 17, 8, 3), "3/8");
+    row("UDP sessions, unsigned", "udp", sessionAnswer(0x8a, 1, 17, 0xffffffffu, 0x80000000u),
+        "2147483648/4294967295");
+    row("TCP sessions", "tcp", sessionAnswer(0x8a, 1, 6, 4, 0), "0/4");
+    row("TCP asked, UDP answered", "tcp", sessionAnswer(0x8a, 1, 17, 4, 0), "-");
+    row("other service", "udp", sessionAnswer(0x8a, 2, 17, 8, 3), "-");
+    row("other module type", "udp", sessionAnswer(0x8b, 1, 17, 8, 3), "-");
+    row("sessions, short", "udp", sessionAnswer(0x8a, 1, 17, 8, 3).left(17), "-");
+    QByteArray otherSub = sessionAnswer(0x8a, 1, 17, 8, 3);
+    otherSub[1] = 21;
+    row("sessions, cloud answer", "udp", otherSub, "-");
+}
+
+void TestOjyw01Exchange::statusAnswers()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, expected);
+    const auto number = [](auto v) { return QString::number(v); };
+    const auto text = [](const QString &v) { return v; };
+    const auto sessions = [](const SessionCount &c) { return QStringLiteral("%1/%2").arg(c.used).arg(c.limit); };
+    QString result;
+    if (kind == "services")
+        result = shown(serviceStatesAnswer(data), number);
+    else if (kind == "wan")
+        result = shown(upnpAddressAnswer(data, 24), text);
+    else if (kind == "igd")
+        result = shown(upnpAddressAnswer(data, 26), text);
+    else if (kind == "port")
+        result = shown(servicePortAnswer(data), number);
+    else
+        result = shown(sessionCountAnswer(data, 0x8a, kind == "udp" ? 17 : 6), sessions);
+    QCOMPARE(result, expected);
 }
 
 void TestOjyw01Exchange::statusAge_data()

@@ -80,6 +80,7 @@ private slots:
     void refusedOkWritesNothing();
     void cancelForwardsToTheDoorStations();
     void applyNowSendsTheTypedSettingsOnce();
+    void statusPageShowsWhatTheRefreshRead();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
     void statusLineEscapesTheModulesText();
@@ -253,6 +254,49 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
     QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
     QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+namespace {
+bool showsIcon(QLabel *label, const char *icon)
+{
+    const QImage expected = QIcon(QString::fromLatin1(icon)).pixmap(16, 16).toImage();
+    return !expected.isNull() && label->pixmap() && label->pixmap()->toImage() == expected;
+}
+} // namespace
+
+// The service states, UPnP addresses, service port and session counts of a
+// refresh reach the Status page; unsigned values stay unsigned.
+void TestOjyw01Form::statusPageShowsWhatTheRefreshRead()
+{
+    QScopedPointer<Gateway> g(new Gateway(QVersionNumber(16, 1), 0, false));
+    g->peer->ethReplies.insert(22, QByteArray::fromHex("170015")); // bits 0, 2 and 4: the three services, none of their UPnP
+    g->peer->ethReplies.insert(25, QByteArray::fromHex("180050607080"));
+    g->peer->ethReplies.insert(27, QByteArray::fromHex("1a0000000000"));
+    g->peer->ethReplies.insert(6, QByteArray::fromHex("050f01bb"));
+    g->peer->sessions.insert(17, {8, 3});
+    g->peer->sessions.insert(6, {0xffffffffu, 0});
+    QVERIFY(g->f.connect());
+    g->prompts.answer = QMessageBox::No;
+    g->dialog.reset(new ojyw01form(nullptr, g->module, g->f.engine(), &g->f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g->peer->ethFrames.isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g->dialog->taskIndex(), 0, 20000);
+    const QList<QPair<const char *, bool>> services{
+        {"lbStatCfgQol2Udp_State", true},  {"lbStatCfgQol2UdpUpnp_State", false},
+        {"lbStatCfgQol2Wss_State", true},  {"lbStatCfgQol2WssUpnp_State", false},
+        {"lbStatCfgQol3Wss_State", true},  {"lbStatCfgQol3WssUpnp_State", false},
+    };
+    for (const auto &service : services)
+        QVERIFY2(showsIcon(g->child<QLabel>(service.first), service.second ? ":/Icons/YesVGreen" : ":/Icons/NoXRed"),
+                 service.first);
+    QCOMPARE(g->child<QLabel>("lbUpnpWanIpData")->text(), QStringLiteral("80.96.112.128"));
+    QCOMPARE(g->child<QLabel>("lbUpnpIgdIpData")->text(), QStringLiteral("0.0.0.0"));
+    QVERIFY(showsIcon(g->child<QLabel>("lbUpnpServerState"), ":/Icons/NoXRed"));
+    for (const char *port : {"lbStatCfgQol2UdpPort_State", "lbStatCfgQol2WssPort_State"}) {
+        QCOMPARE(g->child<QLabel>(port)->text(), QStringLiteral("  (port 443)"));
+        QVERIFY(!g->child<QLabel>(port)->isHidden());
+    }
+    QCOMPARE(g->child<QLabel>("lbStatSessionsUdp")->text(), QStringLiteral("3/8 sessions used"));
+    QCOMPARE(g->child<QLabel>("lbStatSessionsWss")->text(), QStringLiteral("0/4294967295 sessions used"));
 }
 
 void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts_data()

@@ -93,6 +93,8 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         const int op = d.isEmpty() ? -1 : quint8(d.at(0));
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
+        else if (ethReplies.contains(op))
+            answers.append(answerTo(request, E::COETH, ethReplies.value(op)));
         else if (op == 38 && !configAnswer.isEmpty())
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(40)) + configAnswer));
         else if (reads.contains(op))
@@ -111,7 +113,15 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         return;
     const quint8 type = quint8(d.at(0));
     if (quint8(d.at(1)) == 6) { // session data
-        answers.append(answerTo(request, E::CODATA, QByteArray(1, char(type)) + char(7) + d.mid(2)));
+        QByteArray data = QByteArray(1, char(type)) + char(7) + d.mid(2);
+        QDataStream in(d.mid(2));
+        qint32 service = 0, protocol = 0;
+        in >> service >> protocol;
+        if (sessions.contains(protocol)) {
+            QDataStream out(&data, QIODevice::Append);
+            out << sessions.value(protocol).first << sessions.value(protocol).second;
+        }
+        answers.append(answerTo(request, E::CODATA, data));
         return;
     }
     if (quint8(d.at(1)) == 19) { // cloud state

@@ -2,7 +2,9 @@
 #define SIMNETWORKGATEWAY_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
 
 #include "containers/myaceitem.h"
@@ -33,6 +35,8 @@ public:
     QList<QByteArray> ethFrames; // the data of each COETH
     QList<int> commands;         // the command of every frame, in order
     bool silentRestart = false;  // the restart gets no acknowledgement
+    QHash<int, QByteArray> ethReplies; // a COETH read's answer data by its request byte 0, instead of the echo
+    QHash<qint32, QPair<quint32, quint32>> sessions; // limit and sessions used by protocol
     QByteArray configAnswer;     // the stream of its network configuration (COETH 38 gets 40 and it)
 
     bool acknowledgesItself() const override { return true; }
