@@ -85,6 +85,9 @@
 #include "ziq06form.h"
 #include "xw01form.h"
 #include "xwioform.h"
+#include "ModuleObj/mydoorstationmodule.h"
+#include "mydoorstationform.h"
+#include "ojyw01form.h"
 
 namespace {
 
@@ -310,6 +313,24 @@ bool openOjemvot(MainWindow *window, QNodeData *node)
     return true;
 }
 
+// A door station from its module node or any of its IOs.
+bool openDoorStation(MainWindow *window, QNodeData *node)
+{
+    auto *module = dynamic_cast<MyDoorStationModule *>(moduleOf(node));
+    if (!module)
+        return false;
+    return runModal(new MyDoorStationForm(window, module, window->installation()));
+}
+
+// The network gateway from its module node; its door stations change the trees.
+bool openOjyw02(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new ojyw01form(window, moduleOf(node), window->engine(), window->installation())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
 // The channel dialog of a DMX output of the first DMX model.
 bool openDmx(MainWindow *window, QNodeData *node)
 {
@@ -408,6 +429,8 @@ const ModuleDialog kModuleDialogs[] = {
     // DMX outputs and the amplifier
     {QBaseModuleDefs::TypeOkyb01, &openDmx, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOvorux01, &openAmpli, false, EditDialogRow::ModuleIosBoth},
+    // door stations
+    {QBaseModuleDefs::TypeDoorStation, &openDoorStation, true, EditDialogRow::AllBoth},
 };
 
 // Dialogs opened from the module's own node only; its IOs open others.
@@ -419,6 +442,8 @@ struct ModuleNodeDialog {
 
 const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
+    // network gateway
+    {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
 };
 
 } // namespace

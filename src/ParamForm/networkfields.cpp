@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QLineEdit>
+#include <QNetworkAddressEntry>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -327,4 +328,16 @@ void NetworkFields::onDnsFinished()
     m_write(cfg);
     m_w.dns->setStyleSheet(QString());
     updateApplyButton();
+}
+
+MyEthCfg NetworkFields::configToStore(MyEthCfg cfg) const
+{
+    if (m_w.useDhcp->isChecked())
+        cfg.setAddressEntry(QNetworkAddressEntry());
+    const QHostAddress any(QHostAddress::AnyIPv4);
+    if (!m_w.manualGateway->isChecked() || QHostAddress(m_w.gateway->text()).isNull())
+        cfg.setGateway(any);
+    if (!m_w.manualDns->isChecked() || QHostAddress(m_w.dns->text()).isNull())
+        cfg.setDns(any);
+    return cfg;
 }

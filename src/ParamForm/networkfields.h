@@ -55,6 +55,9 @@ public:
     // With DHCP or without manual gateway always true; otherwise the typed
     // address, netmask and gateway must make a gateway inside the subnet.
     bool isGatewayValid() const;
+    // `cfg` as OK stores it: no address under DHCP, and 0.0.0.0 for a gateway
+    // or DNS server not set by hand or not an address.
+    MyEthCfg configToStore(MyEthCfg cfg) const;
     // True when an enabled field is being edited or refused.
     bool hasMarkedField() const;
     // Enables "Apply now" when every field in use is valid; never disables it.

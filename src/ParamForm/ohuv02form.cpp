@@ -648,15 +648,7 @@ bool ohuv02form::checkAndWrite()
         return false;
 
     m_module->setName(ui->lineEditModuleName->text());
-    MyEthCfg cfg = m_param.getEthCfg();
-    if (ui->cbUseDHCP->isChecked())
-        cfg.setAddressEntry(QNetworkAddressEntry());
-    const QHostAddress any(QHostAddress::AnyIPv4);
-    if (!ui->cbManualGw->isChecked() || QHostAddress(ui->lineEditGateway->text()).isNull())
-        cfg.setGateway(any);
-    if (!ui->cbManualDns->isChecked() || QHostAddress(ui->lineEditDns->text()).isNull())
-        cfg.setDns(any);
-    m_param.setEthCfg(cfg);
+    m_param.setEthCfg(m_networkFields->configToStore(m_param.getEthCfg()));
     qint32 options = 0;
     if (ui->cbQol02Wss->isChecked())
         options |= 0x04 | (ui->cbQol02WssUpnp->isChecked() ? 0x08 : 0);

@@ -69,6 +69,8 @@ public:
     // "00a1b2c3d4e5" -> "00-A1-B2-C3-D4-E5"; anything else a null string.
     static QString formatMacAddress(const QString &mac);
     static QString normalizeMacAddress(const QString &mac);
+    // Every "-" and ":" removed, upper-cased: the form a door station keeps.
+    static QString cleanMacAddress(const QString &mac) { return normalizeMacAddress(mac); }
 
     static QString luaLocalDeclarations(const QMap<QString, int> &constants);
     static int toRegItemAccess(int access);

@@ -173,6 +173,7 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
         QTest::addRow("ethernet master %d", int(type)) << int(type) << -1 << "ohuv02form" << "lineEditModuleName";
     QTest::newRow("ethernet master, input") << int(QBaseModuleDefs::TypeOhuv02) << int(QBaseIoDefs::TypeInputIo)
                                             << "ohuv02form" << "lineEditModuleName";
+    QTest::newRow("network gateway") << int(QBaseModuleDefs::TypeOjyw02) << -1 << "ojyw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 1") << int(QBaseModuleDefs::TypeOzw23201) << -1 << "zw01form" << "lineEditModuleName";
     QTest::newRow("rs232 interface 2") << int(QBaseModuleDefs::TypeOzw23202) << -1 << "zw02form" << "lineEditModuleName";
     for (auto type : {QBaseModuleDefs::TypeOpyv01, QBaseModuleDefs::TypeOpyv06, QBaseModuleDefs::TypeOpyv07})

@@ -5,6 +5,15 @@ namespace MyFrameLogMask {
 namespace {
 using E = MyFrameDecEnum;
 constexpr int kEthPasswordReply = 0x0C;
+// A network gateway's door-station exchange: the logins sent to it, and its
+// list and info answers, carry every button's user name and password.
+constexpr int kDoorStationLogins = 0x0D;
+constexpr int kDoorStationList = 0x0D;
+constexpr int kDoorStationInfo = 0x0F;
+constexpr int kGatewayHeaderBytes = 2; // module type, sub-command
+// Data byte 0 of that exchange: the gateway's module type.
+constexpr int kGatewayOjyw01 = 72;
+constexpr int kGatewayOjyw02 = 93;
 // Account records of an Ethernet master carry the password: the list answer
 // keeps its count and index readable, the add/edit and remove requests only
 // their sub-command.
@@ -20,6 +29,8 @@ const SecretFrame *secretOf(const MyFrameDec &frame)
             continue;
         if (s.firstByte >= 0 && (data.isEmpty() || quint8(data.at(0)) != s.firstByte))
             continue;
+        if (s.secondByte >= 0 && (data.size() < 2 || quint8(data.at(1)) != s.secondByte))
+            continue;
         return &s;
     }
     return nullptr;
@@ -31,6 +42,12 @@ const QList<SecretFrame> &secretFrames()
     static const QList<SecretFrame> table{
         {E::COPINPUK, -1, 0},                   // the PUK typed for a SIM card
         {E::COETH, kEthPasswordReply, 1},       // an Ethernet module's session password
+        {E::COASKDATA, kGatewayOjyw02, kGatewayHeaderBytes, kDoorStationLogins},
+        {E::CODATA, kGatewayOjyw02, kGatewayHeaderBytes, kDoorStationList},
+        {E::CODATA, kGatewayOjyw02, kGatewayHeaderBytes, kDoorStationInfo},
+        {E::COASKDATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationLogins},
+        {E::CODATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationList},
+        {E::CODATA, kGatewayOjyw01, kGatewayHeaderBytes, kDoorStationInfo},
         {E::COETH, kEthAccountReply, 3},        // an account of a master's list
         {E::COETH, kEthAccountWrite, 1},        // an account added or edited
         {E::COETH, kEthAccountRemove, 1},       // an account removed

@@ -7,7 +7,7 @@
 #include "myframedec.h"
 
 // The frames whose data carry a secret (a SIM card's PUK, an Ethernet
-// module's session password). The frame log and the debug lines get them
+// module's session password, door-station logins). The frame log and the debug lines get them
 // with those bytes masked; the bus gets them as they are.
 namespace MyFrameLogMask {
 
@@ -15,6 +15,7 @@ struct SecretFrame {
     int command;
     int firstByte;  // the data byte 0 that marks the secret reply; -1: any
     int clearBytes; // data bytes before the secret, kept readable
+    int secondByte = -1; // the data byte 1 that marks it; -1: any
 };
 
 const QList<SecretFrame> &secretFrames();

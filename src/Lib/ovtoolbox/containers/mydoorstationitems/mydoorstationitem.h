@@ -62,6 +62,8 @@ public:
     ButtonHash getButtons() const { return m_buttons; }
     void setButtons(const ButtonHash &buttons) { m_buttons = buttons; }
     int getButtonCount() const { return m_buttons.size(); }
+    // The entries of the buttons map, not the model's number of buttons.
+    int getButtonsCount() const { return getButtonCount(); }
     UserList getUsers() const { return m_users; }
     void setUsers(const UserList &users) { m_users = users; }
     // Empty texts when there is no entry at `index`.

@@ -1,0 +1,334 @@
+#include "ojyw01exchange.h"
+
+#include <QDataStream>
+
+#include "containers/myaceitem.h"
+#include "containers/myethcfg.h"
+#include "myframeconstants.h"
+#include "myframedecenum.h"
+#include "ohuv02steps.h"
+
+namespace Ojyw01Exchange {
+namespace {
+using E = MyFrameDecEnum;
+
+// Retry timings of the steps that do not use the engine's default.
+constexpr int kSlowUnit = 40;
+constexpr int kVerySlowUnit = 100;
+constexpr quint8 kConfigByte = 39;
+constexpr quint8 kAskServiceData = 6;
+constexpr quint8 kServiceDataAnswer = 7;
+constexpr quint8 kAskCloud = 19;
+constexpr quint8 kCloudAnswer = 21;
+
+// The version gates of the steps compare the segments as they stand (5.0 is
+// below 5.0.0); the step order compares normalised versions.
+bool below(const QVersionNumber &version, const QVersionNumber &gate)
+{
+    return QVersionNumber::compare(version, gate) < 0;
+}
+
+bool atLeastNormalised(const QVersionNumber &version, const QVersionNumber &gate)
+{
+    return QVersionNumber::compare(version.normalized(), gate.normalized()) >= 0;
+}
+
+quint32 ipv4(const QHostAddress &address)
+{
+    return address.isNull() ? 0 : address.toIPv4Address();
+}
+
+StepRequest request(int command, const QByteArray &data, int answer, quint8 firstByte = 0, quint8 sub = 0,
+                    int unit = 0, quint8 retries = 0)
+{
+    StepRequest r;
+    r.command = command;
+    r.data = data;
+    r.answerCommand = answer;
+    r.answerFirstByte = firstByte;
+    r.answerSubCommand = sub;
+    r.timeUnit = unit;
+    r.retries = retries;
+    return r;
+}
+
+StepRequest eth(const QByteArray &data, quint8 answerSub, int unit = 0, quint8 retries = 0)
+{
+    return request(E::COETH, data, E::COETH, 0, answerSub, unit, retries);
+}
+
+StepRequest ethAcknowledged(const QByteArray &data, int unit, quint8 retries)
+{
+    return request(E::COETH, data, E::COACKN, 0, 0, unit, retries);
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray data;
+    for (int v : values)
+        data.append(char(v));
+    return data;
+}
+
+QByteArray withAddress(QByteArray data, const QHostAddress &address)
+{
+    QDataStream out(&data, QIODevice::Append);
+    out << ipv4(address);
+    return data;
+}
+
+QByteArray askData(quint8 moduleType, quint8 sub, std::initializer_list<qint32> values)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << moduleType << sub;
+    for (qint32 v : values)
+        out << v;
+    return data;
+}
+} // namespace
+
+bool isEndMark(int step)
+{
+    switch (step) {
+    case 0:
+    case 20:
+    case 27:
+    case 30:
+    case 33:
+    case 35:
+    case 37:
+    case 39:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int getNextTaskIndex(int step, const QVersionNumber &version)
+{
+    const bool hasGateway = atLeastNormalised(version, QVersionNumber(8));
+    const bool hasIpv6 = atLeastNormalised(version, QVersionNumber(16, 1));
+    switch (step) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return step + 1;
+    case 5:
+    case 6:
+    case 7:
+        return hasIpv6 ? step + 1 : (hasGateway ? 9 : 11);
+    case 8:
+        return hasGateway ? 9 : 11;
+    case 9:
+        return hasGateway ? 10 : 11;
+    case 10:
+        return 11;
+    default:
+        break;
+    }
+    if ((step >= 11 && step <= 18) || (step >= 21 && step <= 26))
+        return step + 1;
+    switch (step) {
+    case 28:
+    case 29:
+    case 31:
+    case 32:
+    case 34:
+    case 36:
+    case 38:
+        return step + 1;
+    default:
+        return 0;
+    }
+}
+
+bool isStepSkipped(int step, const QVersionNumber &version, const AccountProgress &accounts)
+{
+    switch (step) {
+    case 13:
+        return below(version, QVersionNumber(5, 0, 0)) || (accounts.accountsRead && accounts.index >= accounts.count);
+    case 16:
+        return below(version, QVersionNumber(4, 4, 0));
+    case 17:
+    case 18:
+        return below(version, QVersionNumber(5, 0, 0));
+    case 19:
+        return !atLeastNormalised(version, QVersionNumber(15, 1));
+    default:
+        return false;
+    }
+}
+
+StepRequest statusRequest(int step, quint8 moduleType, const AccountProgress &accounts)
+{
+    switch (step) {
+    case 2: return request(E::COASKVERSION, QByteArray(), E::COVERSION);
+    case 3: return eth(bytes({2}), 1);
+    case 4: return request(E::COETHSTAT, QByteArray(), E::COETHSTAT);
+    case 5: return eth(bytes({4, 1}), 3);
+    case 6: return eth(bytes({4, 2}), 3);
+    case 7: return eth(bytes({4, 4}), 3);
+    case 8: return eth(bytes({4, 8}), 3);
+    case 9: return eth(bytes({17, 12}), 16);
+    case 10: return eth(bytes({17, 1}), 16);
+    case 11: return eth(bytes({11}), 10);
+    case 12: return eth(bytes({22}), 23);
+    case 13: {
+        QByteArray data = bytes({28});
+        if (accounts.count != 0)
+            data.append(char(accounts.index + 1));
+        return eth(data, 29);
+    }
+    case 14: return eth(bytes({25}), 24);
+    case 15: return eth(bytes({27}), 26);
+    case 16: return eth(bytes({6, 15}), 5, kSlowUnit, 3);
+    case 17:
+        return request(E::COASKDATA, askData(moduleType, kAskServiceData, {1, 17}), E::CODATA, moduleType,
+                       kServiceDataAnswer, kSlowUnit, 2);
+    case 18:
+        return request(E::COASKDATA, askData(moduleType, kAskServiceData, {1, 6}), E::CODATA, moduleType,
+                       kServiceDataAnswer, kSlowUnit, 2);
+    case 19:
+        return request(E::COASKDATA, askData(moduleType, kAskCloud, {}), E::CODATA, moduleType, kCloudAnswer,
+                       kSlowUnit, 2);
+    default:
+        return StepRequest();
+    }
+}
+
+StepRequest applyIpRequest(int step, const IpSettings &ip)
+{
+    switch (step) {
+    case 22: {
+        const QByteArray data = bytes({3, 0});
+        return ethAcknowledged(withAddress(withAddress(data, ip.dhcp ? QHostAddress() : ip.address),
+                                           ip.dhcp ? QHostAddress() : ip.netmask),
+                               kSlowUnit, 3);
+    }
+    case 23: return ethAcknowledged(withAddress(bytes({16, 12, 0}), ip.gateway), kSlowUnit, 3);
+    case 24: return ethAcknowledged(withAddress(bytes({16, 1, 0}), ip.dns), kSlowUnit, 3);
+    case 25: return ethAcknowledged(bytes({10, ip.dhcp ? 1 : 0}), kVerySlowUnit, 3);
+    case 26: return ethAcknowledged(bytes({32}) + MyFrameConstants::guardWord(), kVerySlowUnit, 3);
+    default: return StepRequest();
+    }
+}
+
+// The Ethernet master's accounts travel in the same block.
+QByteArray accountBlock(const MyAceItem &account)
+{
+    return Ohuv02Steps::compressedAccount(account);
+}
+
+StepRequest accountRequest(int step, const MyAceItem &account)
+{
+    const int op = step == 29 ? 30 : 31;
+    return ethAcknowledged(bytes({op}) + MyFrameConstants::guardWord() + accountBlock(account), kVerySlowUnit, 2);
+}
+
+StepRequest readConfigRequest()
+{
+    return eth(bytes({38}), 40);
+}
+
+StepRequest writeConfigRequest(const MyEthCfg &config)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << kConfigByte << QString::fromLatin1(MyFrameConstants::guardWord()) << quint8(1) << config;
+    return request(E::COETH, data, E::COACKN);
+}
+
+StepRequest restartRequest()
+{
+    return request(E::CORESETSOFT, MyFrameConstants::guardWordResetAll(), E::COACKN);
+}
+
+AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progress,
+                                QMap<QString, MyAceItem> &accounts)
+{
+    constexpr quint8 kAccountAnswer = 29;
+    if (data.size() < 2 || quint8(data.at(0)) != kAccountAnswer)
+        return AccountAnswer::Refused;
+    const int count = qint8(data.at(1));
+    const int index = data.size() > 2 ? qint8(data.at(2)) : 0;
+    // A device that repeats or jumps an index would be asked for ever.
+    const bool inOrder = index == 0 || (index == progress.index + 1 && index <= count);
+    progress.count = count;
+    progress.accountsRead = true;
+    if (!inOrder)
+        return AccountAnswer::Done;
+    progress.index = index;
+    MyAceItem read;
+    if (index != 0 && Ohuv02Steps::readAccount(Ohuv02Steps::uncompressBlock(data.mid(3)), read)) {
+        MyAceItem kept;
+        kept.setUser(read.getUser());
+        kept.setService(read.getService());
+        accounts.insert(kept.getUser(), kept);
+    }
+    return count != 0 && count > index ? AccountAnswer::AskNext : AccountAnswer::Done;
+}
+
+std::optional<quint16> serviceStatesAnswer(const QByteArray &data)
+{
+    if (data.size() <= 2 || quint8(data.at(0)) != 23)
+        return std::nullopt;
+    return quint16(quint8(data.at(1)) << 8 | quint8(data.at(2)));
+}
+
+std::optional<QString> upnpAddressAnswer(const QByteArray &data, quint8 subCommand)
+{
+    if (data.size() <= 2 || quint8(data.at(0)) != subCommand)
+        return std::nullopt;
+    if (quint8(data.at(1)) & 0x01)
+        return QString();
+    if (data.size() < 6)
+        return std::nullopt;
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(quint8(data.at(2)))
+        .arg(quint8(data.at(3)))
+        .arg(quint8(data.at(4)))
+        .arg(quint8(data.at(5)));
+}
+
+std::optional<quint16> servicePortAnswer(const QByteArray &data)
+{
+    if (data.size() <= 3 || quint8(data.at(0)) != 5 || quint8(data.at(1)) != 15)
+        return std::nullopt;
+    return quint16(quint8(data.at(2)) * 256 + quint8(data.at(3)));
+}
+
+std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol)
+{
+    if (data.size() <= 17 || quint8(data.at(0)) != moduleType || quint8(data.at(1)) != kServiceDataAnswer)
+        return std::nullopt;
+    QDataStream in(data.mid(2));
+    in.setByteOrder(QDataStream::BigEndian);
+    qint32 service = 0;
+    qint32 answered = 0;
+    SessionCount count;
+    in >> service >> answered >> count.limit >> count.used;
+    if (in.status() != QDataStream::Ok || service != 1 || answered != protocol)
+        return std::nullopt;
+    return count;
+}
+
+QString statusAgeText(qint64 seconds)
+{
+    const qint64 s = qMax<qint64>(0, seconds);
+    const QString secs = QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0'));
+    if (s < 3600)
+        return QStringLiteral("%1:%2").arg(s / 60).arg(secs);
+    return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s / 60) % 60, 2, 10, QLatin1Char('0')).arg(secs);
+}
+
+bool TaskQueue::add(int code)
+{
+    if (m_codes.contains(code))
+        return false;
+    m_codes.append(code);
+    return true;
+}
+
+} // namespace Ojyw01Exchange

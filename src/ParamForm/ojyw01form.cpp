@@ -1,0 +1,252 @@
+#include "ojyw01form.h"
+#include "ui_ojyw01form.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "ModuleObj/mybasejywmodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "Tools/myovenum.h"
+#include "Widgets/mycheckboxdelegate.h"
+#include "mydoorstationscanform.h"
+#include "myipstatuswidget.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+#include "networkfields.h"
+
+namespace {
+// Versions compared as the installer reads them (5.0 is 5.0.0).
+bool atLeast(const QVersionNumber &version, const QVersionNumber &gate)
+{
+    return QVersionNumber::compare(version.normalized(), gate.normalized()) >= 0;
+}
+} // namespace
+
+ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treatComPc, MyOifManager *oifManager,
+                       QBaseIo *)
+    : QDialog(parent), ui(new Ui::ojyw01form), m_module(dynamic_cast<MyJyw02Module *>(module)),
+      m_treatComPc(treatComPc), m_oifManager(oifManager)
+{
+    const int widthBefore = width();
+    ui->setupUi(this);
+    ui->lbConnectError->hide();
+    ui->lbStatus->hide();
+    if (auto *layout = qobject_cast<QVBoxLayout *>(ui->scrollAreaWidgetContents->layout())) {
+        m_ipStatusWidget = new MyIpStatusWidget(this);
+        layout->insertWidget(2, m_ipStatusWidget);
+    }
+    for (QCheckBox *box : {ui->cbQol02Udp, ui->cbQol02UdpUpnp, ui->cbQol02Wss, ui->cbQol02WssUpnp, ui->cbQol03Wss,
+                           ui->cbQol03WssUpnp})
+        ui->gridServices->setAlignment(box, Qt::AlignHCenter);
+    const QList<QPair<QCheckBox *, QCheckBox *>> upnpOf{{ui->cbQol02Wss, ui->cbQol02WssUpnp},
+                                                       {ui->cbQol02Udp, ui->cbQol02UdpUpnp},
+                                                       {ui->cbQol03Wss, ui->cbQol03WssUpnp}};
+    for (const auto &pair : upnpOf) {
+        connect(pair.first, &QCheckBox::toggled, pair.second, &QWidget::setEnabled);
+        pair.second->setEnabled(pair.first->isChecked());
+        pair.second->setToolTip(ui->lbUpnp->toolTip());
+        pair.first->setToolTip(ui->lbEnable->toolTip());
+    }
+
+    // An OJYW01 is not a network gateway of this kind: the dialog closes.
+    const char *missing = !m_module        ? "No module provided, abort opening"
+                          : !m_treatComPc  ? "No MyTreatComPc provided, abort opening"
+                          : !m_oifManager  ? "No MyOifManager provided, abort opening"
+                                           : nullptr;
+    if (missing) {
+        qWarning() << missing;
+        m_module = nullptr;
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+
+    ui->lineEditModuleName->setMaxLength(64);
+    ui->lineEditModuleName->setText(m_module->getName());
+    setWindowTitle(m_module->getName());
+    ui->LabelAdressValue->setText(m_module->getAddressInString(false));
+    ui->labelTypeValue->setText(m_module->getReferenceName());
+
+    m_param = *m_module->getParam();
+    m_networkFields = new NetworkFields(
+        NetworkFields::of(ui), [this] { return m_param.getEthCfg(); },
+        [this](const MyEthCfg &cfg) { m_param.setEthCfg(cfg); }, this);
+    m_networkFields->fill();
+    fillServices();
+
+    connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
+            &ojyw01form::reject);
+    connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
+            &ojyw01form::cb_buttonBoxOkCancel_ok_clicked);
+
+    m_accountModel = new QStandardItemModel(0, 2, this);
+    m_accountModel->setHorizontalHeaderLabels({tr("Username"), QStringLiteral("Orvanta Pilota")});
+    ui->tvPasswords->setModel(m_accountModel);
+    ui->tvPasswords->setItemDelegateForColumn(1, new MyCheckBoxDelegate(this));
+    ui->tvPasswords->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    cb_module_newUpdateStatus(m_module->getUpdateStatus());
+    connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &ojyw01form::cb_module_newUpdateStatus);
+    if (m_treatComPc->isConnected()) {
+        cb_refreshStatusTimer_timeout();
+    } else if (m_ipStatusWidget) {
+        const QByteArray mac = MyOvEnum::getMacAddress(MyBaseIpModule::getMacTypeByte(m_module->getModuleType()),
+                                                       quint16(m_module->getSerial() & 0xFFFF));
+        m_ipStatusWidget->setMacAddress(mac);
+        m_ipStatusWidget->setIpv6LinkLocalAddress(QHostAddress(MyOvEnum::getIpv6LinkLocalAddress(mac)));
+    }
+    m_refreshStatusTimer.setInterval(kRefreshMs);
+    m_refreshStatusTimer.start();
+    connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
+
+    ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
+    auto *doorLayout = new QVBoxLayout(ui->tabDoorstation);
+    m_doorStationScanForm = new MyDoorStationScanForm(this, m_oifManager, m_treatComPc, m_module, Qt::WindowFlags());
+    doorLayout->addWidget(m_doorStationScanForm);
+    m_doorStationScanForm->show();
+
+    updateVersionDependentWidgets();
+    if (m_oifManager->getParamGlobal()->getCloudMode() == 1 && !ui->cbUseDHCP->isChecked()) {
+        ui->cbManualGw->setChecked(true);
+        ui->cbManualDns->setChecked(true);
+    }
+    ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabModbus));
+    setMinimumWidth(qMax(m_doorStationScanForm->width(), widthBefore));
+}
+
+ojyw01form::~ojyw01form()
+{
+    m_refreshStatusTimer.stop();
+    disconnectEngine();
+    delete m_msgBox;
+    if (m_ipStatusWidget)
+        m_ipStatusWidget->deleteLater();
+    m_ipStatusWidget = nullptr;
+    delete ui;
+}
+
+void ojyw01form::fillServices()
+{
+    const qint32 options = m_param.getServiceOptions();
+    ui->cbQol02Udp->setChecked(options & ServiceUdp);
+    ui->cbQol02UdpUpnp->setChecked(options & ServiceUdpUpnp);
+    ui->cbQol02Wss->setChecked(options & ServiceWss);
+    ui->cbQol02WssUpnp->setChecked(options & ServiceWssUpnp);
+    ui->cbQol03Wss->setChecked(false);
+    ui->cbQol03WssUpnp->setChecked(false);
+    ui->cbQol03Wss->setEnabled(false);
+    // The configuration program's service and the UPnP column are not offered.
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(ui->lbCfgBrisalto), static_cast<QWidget *>(ui->cbQol03Wss),
+          static_cast<QWidget *>(ui->cbQol03WssUpnp), static_cast<QWidget *>(ui->lbUpnp),
+          static_cast<QWidget *>(ui->cbQol02UdpUpnp), static_cast<QWidget *>(ui->cbQol02WssUpnp),
+          static_cast<QWidget *>(ui->labelOqol03Cfg), static_cast<QWidget *>(ui->lbStatCfgQol3Wss_State),
+          static_cast<QWidget *>(ui->lbStatCfgQol3Wss), static_cast<QWidget *>(ui->lbStatCfgQol3WssUpnp_State),
+          static_cast<QWidget *>(ui->lbStatCfgQol3WssUpnp), static_cast<QWidget *>(ui->lbStatCfgQol3WssPort_State),
+          static_cast<QWidget *>(ui->lbStatCfgQol2WssUpnp_State), static_cast<QWidget *>(ui->lbStatCfgQol2WssUpnp),
+          static_cast<QWidget *>(ui->lbStatCfgQol2UdpUpnp_State), static_cast<QWidget *>(ui->lbStatCfgQol2UdpUpnp),
+          static_cast<QWidget *>(ui->groupBox_3)})
+        hidden->hide();
+}
+
+// A UPnP bit only with its service.
+qint32 ojyw01form::readServices() const
+{
+    qint32 options = 0;
+    if (ui->cbQol02Udp->isChecked())
+        options |= ServiceUdp | (ui->cbQol02UdpUpnp->isChecked() ? ServiceUdpUpnp : 0);
+    if (ui->cbQol02Wss->isChecked())
+        options |= ServiceWss | (ui->cbQol02WssUpnp->isChecked() ? ServiceWssUpnp : 0);
+    if (ui->cbQol03Wss->isChecked())
+        options |= ServiceConfigWss | (ui->cbQol03WssUpnp->isChecked() ? ServiceConfigWssUpnp : 0);
+    return options;
+}
+
+void ojyw01form::updateVersionDependentWidgets()
+{
+    const QVersionNumber version = m_module->getVersion();
+    ui->labelVersionValue->setText(version.toString());
+    if (!atLeast(version, QVersionNumber(5, 0, 1)) || !m_treatComPc->isConnected()) {
+        ui->tabPasswords->setEnabled(false);
+        ui->tabPasswords->setToolTip(tr("Not connected"));
+    }
+    const bool upnp = atLeast(version, QVersionNumber(4, 3, 0));
+    for (QCheckBox *box : {ui->cbQol02UdpUpnp, ui->cbQol02WssUpnp, ui->cbQol03WssUpnp}) {
+        if (!upnp)
+            box->setChecked(false);
+        box->setEnabled(upnp);
+        box->setToolTip(upnp ? QString() : tr("Not currently available !"));
+    }
+    ui->gbCloudState->setVisible(atLeast(version, QVersionNumber(15, 1)));
+    ui->lbStatCfgCloudIid->hide();
+    ui->lbStatCfgCloudIid_State->hide();
+}
+
+void ojyw01form::on_tabWidget_currentChanged(int index)
+{
+    if (index == ui->tabWidget->indexOf(ui->tab))
+        m_refreshStatusTimer.start();
+    else
+        m_refreshStatusTimer.stop();
+}
+
+void ojyw01form::showIpPage(QWidget *focus)
+{
+    ui->tabWidget->setCurrentWidget(ui->tabIpCfg);
+    focus->setFocus();
+}
+
+// Every check before any write: a refused OK leaves the module as it was.
+bool ojyw01form::checkFields()
+{
+    if (m_oifManager->getParamGlobal()->getCloudMode() == 1 && !ui->cbUseDHCP->isChecked()) {
+        ui->cbManualGw->setChecked(true);
+        ui->cbManualDns->setChecked(true);
+    }
+    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
+        if (!edit->styleSheet().isEmpty()) {
+            showIpPage(edit);
+            edit->selectAll();
+            return false;
+        }
+    }
+    if (ui->cbManualGw->isChecked() && !m_networkFields->isGatewayValid()) {
+        ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        showIpPage(ui->lineEditGateway);
+        return false;
+    }
+    return true;
+}
+
+void ojyw01form::cb_buttonBoxOkCancel_ok_clicked()
+{
+    m_refreshStatusTimer.stop();
+    if (!m_module || !checkFields())
+        return;
+    m_module->setName(ui->lineEditModuleName->text());
+    m_param.setEthCfg(m_networkFields->configToStore(m_param.getEthCfg()));
+    m_param.setServiceOptions(readServices());
+    m_module->setParam(m_param);
+    // Firmware 9.0.0 and later tell their network configuration, compared
+    // as the segments stand.
+    if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && m_treatComPc->isConnected())
+        cb_askDeviceNetworkCfg();
+    else
+        cb_closeDialog(m_param.getEthCfg());
+}
+
+void ojyw01form::accept()
+{
+    if (m_doorStationScanForm)
+        m_doorStationScanForm->accept();
+    QDialog::accept();
+}
+
+void ojyw01form::reject()
+{
+    if (m_doorStationScanForm)
+        m_doorStationScanForm->reject();
+    QDialog::reject();
+}

@@ -1,0 +1,527 @@
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "ModuleObj/mybasejywmodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "myframeconstants.h"
+#include "myframedecenum.h"
+#include "myovftdi.h"
+#include "mydoorstationscanform.h"
+#include "ojyw01form.h"
+#include "ovclock.h"
+#include "paramformfixture.h"
+#include "simnetworkgateway.h"
+
+namespace {
+constexpr quint32 kSerial = (93u << 24) | 5;
+
+// A network gateway of the installation at a firmware version, and its
+// dialog (the engine is not connected unless the test connects it).
+struct Gateway {
+    ParamFormFixture f;
+    MyJyw02Module *module;
+    QScopedPointer<ojyw01form> dialog;
+
+    SimNetworkGateway *peer = nullptr;
+    RecordingPrompts prompts;
+
+    explicit Gateway(const QVersionNumber &version, qint32 options = 0, bool connect = false)
+        : module(new MyJyw02Module(kSerial, version))
+    {
+        peer = new SimNetworkGateway(kSerial, version);
+        f.master().addModule(peer);
+        f.oif().addModule(module);
+        module->setName(QStringLiteral("Gateway"));
+        MyParamOjyw param = *module->getParam();
+        MyEthCfg cfg;
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+        cfg.setDhcp(false);
+        cfg.setAddressEntry(entry);
+        cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+        param.setEthCfg(cfg);
+        param.setServiceOptions(options);
+        module->setParam(param);
+        if (connect)
+            QVERIFY_CONNECT(f.connect());
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+    }
+    static void QVERIFY_CONNECT(bool ok) { QVERIFY(ok); }
+    template <typename T> T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
+    void pressOk() { child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok)->click(); }
+    QStringList tabs() const
+    {
+        QStringList names;
+        auto *tabs = child<QTabWidget>("tabWidget");
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->widget(i)->objectName();
+        return names;
+    }
+};
+} // namespace
+
+class TestOjyw01Form : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsPages();
+    void notAGatewayClosesItself();
+    void versionDependentWidgets_data();
+    void versionDependentWidgets();
+    void okWritesNameIpAndServices();
+    void refusedOkWritesNothing();
+    void cancelForwardsToTheDoorStations();
+    void applyNowSendsTheTypedSettingsOnce();
+    void statusPageShowsWhatTheRefreshRead();
+    void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
+    void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
+    void statusLineEscapesTheModulesText();
+    void accountEditor_data();
+    void accountEditor();
+    void accountWriteAsksOverAPlainLink_data();
+    void accountWriteAsksOverAPlainLink();
+    void okChecksTheDeviceConfiguration_data();
+    void okChecksTheDeviceConfiguration();
+};
+
+namespace {
+// Plays the installer in the account editor each time it opens: one
+// (user, password, control) per opening; an empty entry cancels.
+struct EditorScript {
+    QList<QStringList> openings;
+    int opened = 0;
+    QTimer timer;
+    EditorScript()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!editor || !editor->findChild<QLineEdit *>("lineEditUser"))
+                return;
+            const QStringList step = opened < openings.size() ? openings.at(opened) : QStringList();
+            ++opened;
+            if (step.isEmpty()) {
+                editor->reject();
+                return;
+            }
+            editor->findChild<QLineEdit *>("lineEditUser")->setText(step.at(0));
+            editor->findChild<QLineEdit *>("lineEditPassword")->setText(step.at(1));
+            editor->findChild<QCheckBox *>("checkBoxControl")->setChecked(step.at(2) == "yes");
+            editor->accept();
+        });
+        timer.start();
+    }
+};
+} // namespace
+
+void TestOjyw01Form::opensWithItsPages()
+{
+    Gateway g(QVersionNumber(16, 1));
+    QCOMPARE(g.tabs(), (QStringList{"tab", "tabIpCfg", "tabPasswords", "tabDoorstation"}));
+    QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->text(), QStringLiteral("Gateway"));
+    QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->maxLength(), 64);
+    QCOMPARE(g.dialog->windowTitle(), QStringLiteral("Gateway"));
+    QCOMPARE(g.child<QLineEdit>("lineEditIP")->text(), QStringLiteral("192.168.1.10"));
+    // not connected: the red line, and no status text to show
+    QVERIFY(!g.child<QLabel>("lbConnectError")->isHidden());
+    QVERIFY(g.child<QLabel>("lbConnectError")->text().contains("Brisalto is not connected to your installation."));
+    QVERIFY(g.child<QLabel>("lbStatus")->isHidden());
+    // the door-station panel is a part of the page, without its own buttons
+    MyDoorStationScanForm *panel = g.dialog->doorStationScanForm();
+    QVERIFY(panel);
+    QVERIFY(!panel->isWindow());
+    QVERIFY(panel->findChild<QDialogButtonBox *>("buttonBox")->isHidden());
+    QVERIFY(g.dialog->isRefreshRunning());
+    g.child<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    QVERIFY(!g.dialog->isRefreshRunning());
+    g.child<QTabWidget>("tabWidget")->setCurrentIndex(0);
+    QVERIFY(g.dialog->isRefreshRunning());
+}
+
+void TestOjyw01Form::notAGatewayClosesItself()
+{
+    ParamFormFixture f;
+    QBaseModule *older = f.addModule(QBaseModuleDefs::TypeOjyw01, 2, QVersionNumber(4, 0));
+    QVERIFY(older);
+    ojyw01form dialog(nullptr, older, f.engine(), &f.oif());
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, 5000);
+}
+
+void TestOjyw01Form::versionDependentWidgets_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("passwords");
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<int>("optionsAfterOk"); // stored 0x0F
+    QTest::newRow("4.2.9 clears the UPnP bits") << QVersionNumber(4, 2, 9) << false << false << false << 0x05;
+    QTest::newRow("4.3.0 keeps them") << QVersionNumber(4, 3, 0) << false << false << false << 0x0F;
+    QTest::newRow("5.0.0 connected: no passwords") << QVersionNumber(5, 0, 0) << true << false << false << 0x0F;
+    QTest::newRow("5.0.1 connected") << QVersionNumber(5, 0, 1) << true << true << false << 0x0F;
+    QTest::newRow("15.0 without cloud") << QVersionNumber(15, 0) << false << false << false << 0x0F;
+    QTest::newRow("15.1 with cloud") << QVersionNumber(15, 1) << false << false << true << 0x0F;
+}
+
+void TestOjyw01Form::versionDependentWidgets()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, connected);
+    QFETCH(bool, passwords);
+    QFETCH(bool, cloud);
+    QFETCH(int, optionsAfterOk);
+    Gateway g(version, 0x0F | 0x30, connected);
+    QCOMPARE(g.child<QWidget>("tabPasswords")->isEnabled(), passwords);
+    if (!passwords)
+        QCOMPARE(g.child<QWidget>("tabPasswords")->toolTip(), QStringLiteral("Not connected"));
+    QCOMPARE(!g.child<QWidget>("gbCloudState")->isHidden(), cloud);
+    QCOMPARE(g.child<QLabel>("labelVersionValue")->text(), version.toString());
+    g.pressOk();
+    QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+    // the configuration program's row is never ticked
+    QCOMPARE(g.module->getParam()->getServiceOptions(), optionsAfterOk);
+}
+
+void TestOjyw01Form::okWritesNameIpAndServices()
+{
+    Gateway g(QVersionNumber(16, 1), 0x04);
+    g.child<QLineEdit>("lineEditModuleName")->setText(QStringLiteral("Hall gateway"));
+    g.child<QCheckBox>("cbQol02Udp")->setChecked(true);
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    g.pressOk();
+    QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(g.module->getName(), QStringLiteral("Hall gateway"));
+    QCOMPARE(g.module->getParam()->getServiceOptions(), 0x05);
+    QCOMPARE(g.module->getParam()->getEthCfg().getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(g.module->getParam()->getEthCfg().getDns(), QHostAddress(QHostAddress::AnyIPv4));
+}
+
+// A gateway outside the subnet refuses OK before anything is written, so a
+// Cancel afterwards leaves the module as it was.
+void TestOjyw01Form::refusedOkWritesNothing()
+{
+    Gateway g(QVersionNumber(16, 1));
+    g.child<QLineEdit>("lineEditModuleName")->setText(QStringLiteral("Renamed"));
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    QLineEdit *gateway = g.child<QLineEdit>("lineEditGateway");
+    gateway->setText(QStringLiteral("192.168.2.1"));
+    QMetaObject::invokeMethod(gateway, "editingFinished");
+    g.pressOk();
+    QCOMPARE(g.dialog->result(), 0);
+    QVERIFY(!gateway->styleSheet().isEmpty());
+    QCOMPARE(g.child<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIpCfg"));
+    g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(g.module->getName(), QStringLiteral("Gateway"));
+    QCOMPARE(g.module->getParam()->getEthCfg().getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+}
+
+void TestOjyw01Form::cancelForwardsToTheDoorStations()
+{
+    Gateway g(QVersionNumber(16, 1));
+    QSignalSpy panelRejected(g.dialog->doorStationScanForm(), &QDialog::rejected);
+    g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(g.dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(panelRejected.count(), 1);
+}
+
+// "Apply now" pressed twice queues its task once; the module gets the
+// address, gateway, DNS, DHCP flag and the order to take them, in order.
+void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
+{
+    Gateway g(QVersionNumber(4, 3), 0, true);
+    // the refresh of the opening is over
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
+    g.peer->ethFrames.clear();
+    g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
+    QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QCOMPARE(g.dialog->pendingTasks(), QList<int>{Ojyw01Exchange::TaskApplyIp});
+    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g.dialog->taskIndex(), 0, 10000);
+    QCOMPARE(g.peer->ethFrames.at(0).toHex(), QByteArray("0300c0a80114ffffff00"));
+    QCOMPARE(g.peer->ethFrames.at(1).toHex(), QByteArray("100c00c0a80101"));
+    QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
+    QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
+    QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+namespace {
+bool showsIcon(QLabel *label, const char *icon)
+{
+    const QImage expected = QIcon(QString::fromLatin1(icon)).pixmap(16, 16).toImage();
+    return !expected.isNull() && label->pixmap() && label->pixmap()->toImage() == expected;
+}
+} // namespace
+
+// The service states, UPnP addresses, service port and session counts of a
+// refresh reach the Status page; unsigned values stay unsigned.
+void TestOjyw01Form::statusPageShowsWhatTheRefreshRead()
+{
+    QScopedPointer<Gateway> g(new Gateway(QVersionNumber(16, 1), 0, false));
+    g->peer->ethReplies.insert(22, QByteArray::fromHex("170015")); // bits 0, 2 and 4: the three services, none of their UPnP
+    g->peer->ethReplies.insert(25, QByteArray::fromHex("180050607080"));
+    g->peer->ethReplies.insert(27, QByteArray::fromHex("1a0000000000"));
+    g->peer->ethReplies.insert(6, QByteArray::fromHex("050f01bb"));
+    g->peer->sessions.insert(17, {8, 3});
+    g->peer->sessions.insert(6, {0xffffffffu, 0});
+    QVERIFY(g->f.connect());
+    g->prompts.answer = QMessageBox::No;
+    g->dialog.reset(new ojyw01form(nullptr, g->module, g->f.engine(), &g->f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g->peer->ethFrames.isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g->dialog->taskIndex(), 0, 20000);
+    const QList<QPair<const char *, bool>> services{
+        {"lbStatCfgQol2Udp_State", true},  {"lbStatCfgQol2UdpUpnp_State", false},
+        {"lbStatCfgQol2Wss_State", true},  {"lbStatCfgQol2WssUpnp_State", false},
+        {"lbStatCfgQol3Wss_State", true},  {"lbStatCfgQol3WssUpnp_State", false},
+    };
+    for (const auto &service : services)
+        QVERIFY2(showsIcon(g->child<QLabel>(service.first), service.second ? ":/Icons/YesVGreen" : ":/Icons/NoXRed"),
+                 service.first);
+    QCOMPARE(g->child<QLabel>("lbUpnpWanIpData")->text(), QStringLiteral("80.96.112.128"));
+    QCOMPARE(g->child<QLabel>("lbUpnpIgdIpData")->text(), QStringLiteral("0.0.0.0"));
+    QVERIFY(showsIcon(g->child<QLabel>("lbUpnpServerState"), ":/Icons/NoXRed"));
+    for (const char *port : {"lbStatCfgQol2UdpPort_State", "lbStatCfgQol2WssPort_State"}) {
+        QCOMPARE(g->child<QLabel>(port)->text(), QStringLiteral("  (port 443)"));
+        QVERIFY(!g->child<QLabel>(port)->isHidden());
+    }
+    QCOMPARE(g->child<QLabel>("lbStatSessionsUdp")->text(), QStringLiteral("3/8 sessions used"));
+    QCOMPARE(g->child<QLabel>("lbStatSessionsWss")->text(), QStringLiteral("0/4294967295 sessions used"));
+}
+
+void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("ops"); // data byte 0 of each COETH
+    QTest::newRow("4.3") << QVersionNumber(4, 3) << int(QMessageBox::Yes) << QByteArray::fromHex("02040b16191b");
+    QTest::newRow("16.1, accounts agreed")
+        << QVersionNumber(16, 1) << int(QMessageBox::Yes) << QByteArray::fromHex("02040404041111" "0b161c1c191b06");
+    QTest::newRow("16.1, accounts declined")
+        << QVersionNumber(16, 1) << int(QMessageBox::No) << QByteArray::fromHex("02040404041111" "0b16191b06");
+}
+
+// Over UDP the accounts are read only once the installer agreed; the table
+// then lists them, without any password kept.
+void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, ops);
+    QScopedPointer<Gateway> g;
+    {
+        // the peer holds two accounts before the dialog opens
+        g.reset(new Gateway(version, 0, false));
+        MyAceItem first, second;
+        first.setUser("anna");
+        first.setPassword("Hid3n5", "salt");
+        first.setService(2);
+        second.setUser("ben");
+        g->peer->accounts << first << second;
+        QVERIFY(g->f.connect());
+        g->prompts.answer = QMessageBox::StandardButton(answer);
+        g->dialog.reset(new ojyw01form(nullptr, g->module, g->f.engine(), &g->f.oif()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!g->peer->ethFrames.isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(g->dialog->taskIndex(), 0, 20000);
+    QByteArray sent;
+    for (const QByteArray &frame : g->peer->ethFrames)
+        sent.append(frame.at(0));
+    QCOMPARE(sent.toHex(), ops.toHex());
+    auto *model = g->child<QTableView>("tvPasswords")->model();
+    const bool read = version >= QVersionNumber(5) && answer == QMessageBox::Yes;
+    QCOMPARE(model->rowCount(), read ? 2 : 0);
+    if (read) {
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("anna"));
+        QCOMPARE(model->index(0, 1).data(Qt::UserRole).toBool(), true);
+        QCOMPARE(model->index(1, 1).data(Qt::UserRole).toBool(), false);
+    }
+    QCOMPARE(g->prompts.shown.size(), version >= QVersionNumber(5) ? 1 : 0);
+}
+
+void TestOjyw01Form::statusLineEscapesTheModulesText()
+{
+    Gateway g(QVersionNumber(16, 1));
+    const QDateTime received(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    OvClock::setFixed(received);
+    g.module->setUpdateStatus(QStringLiteral("<b>update</b> done"));
+    OvClock::setFixed(received.addSecs(3725));
+    QMetaObject::invokeMethod(g.dialog.data(), "cb_module_newUpdateStatus", Q_ARG(QString, g.module->getUpdateStatus()));
+    OvClock::reset();
+    QLabel *status = g.child<QLabel>("lbStatus");
+    QVERIFY(!status->isHidden());
+    QVERIFY(status->text().contains("&lt;b&gt;update&lt;/b&gt; done"));
+    QVERIFY2(status->text().contains("(1:02:05 ago)"), qPrintable(status->text()));
+    g.module->setUpdateStatus(QString());
+    QVERIFY(status->isHidden());
+    QVERIFY(!g.child<QLabel>("lbConnectError")->isHidden());
+}
+
+void TestOjyw01Form::accountEditor_data()
+{
+    QTest::addColumn<QList<QStringList>>("openings");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("queued");
+    QTest::addColumn<int>("service");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("user, password, control") << QList<QStringList>{{"anna", "pw", "yes"}} << int(QMessageBox::Yes)
+                                             << true << 2 << QStringList();
+    QTest::newRow("no service, confirmed") << QList<QStringList>{{"anna", "pw", "no"}} << int(QMessageBox::Yes)
+                                           << true << 0
+                                           << QStringList{"No services are selected. The user will be disabled. "
+                                                          "Do you want to continue ?"};
+    QTest::newRow("no password, disabled user")
+        << QList<QStringList>{{"anna", "", "no"}} << int(QMessageBox::Yes) << true << 0
+        << QStringList{"Are you sure you do not want to set a password for this user ?"};
+    QTest::newRow("control without password is refused")
+        << QList<QStringList>{{"anna", "", "yes"}, {}} << int(QMessageBox::Yes) << false << 0
+        << QStringList{"A user allowed to control the installation needs a password."};
+    QTest::newRow("password outside Latin-1 is refused")
+        << QList<QStringList>{{"anna", QString::fromUtf8("p\u20acss"), "yes"}, {}} << int(QMessageBox::Yes) << false
+        << 0 << QStringList{"The password may only hold characters of the Latin-1 set (Western European)."};
+    QTest::newRow("empty user, then corrected")
+        << QList<QStringList>{{"", "pw", "yes"}, {"ben", "pw", "yes"}} << int(QMessageBox::Yes) << true << 2
+        << QStringList{"You must specify a username !"};
+    QTest::newRow("cancelled") << QList<QStringList>{{}} << int(QMessageBox::Yes) << false << 0 << QStringList();
+}
+
+void TestOjyw01Form::accountEditor()
+{
+    QFETCH(QList<QStringList>, openings);
+    QFETCH(int, answer);
+    QFETCH(bool, queued);
+    QFETCH(int, service);
+    QFETCH(QStringList, shown);
+    Gateway g(QVersionNumber(16, 1));
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    EditorScript script;
+    script.openings = openings;
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QCOMPARE(g.prompts.shown, shown);
+    QCOMPARE(g.dialog->pendingTasks().contains(Ojyw01Exchange::TaskWriteAccount), queued);
+    if (queued) {
+        QCOMPARE(g.dialog->accountToSend().getService(), service);
+        QVERIFY(g.dialog->accountToSend().getSalt().isEmpty());
+    }
+}
+
+void TestOjyw01Form::accountWriteAsksOverAPlainLink_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("installer agrees") << int(QMessageBox::Yes);
+    QTest::newRow("installer declines") << int(QMessageBox::No);
+}
+
+// Over UDP the account travels only once the installer agreed; after the
+// module took it the accounts are read again.
+void TestOjyw01Form::accountWriteAsksOverAPlainLink()
+{
+    QFETCH(int, answer);
+    const bool agreed = answer == QMessageBox::Yes;
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    g.peer->ethFrames.clear();
+    EditorScript script;
+    script.openings = {{"anna", "Hid3n5", "yes"}};
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    QByteArray write;
+    for (const QByteArray &frame : g.peer->ethFrames)
+        if (frame.startsWith(char(30)))
+            write = frame;
+    QCOMPARE(!write.isEmpty(), agreed);
+    QCOMPARE(g.prompts.shown.size(), 1); // asked once for the dialog
+    if (agreed) {
+        QCOMPARE(write.mid(1, 5), MyFrameConstants::guardWord());
+        QDataStream in(qUncompress(write.mid(6)));
+        MyAceItem sent;
+        in >> sent;
+        QCOMPARE(sent.getUser(), QStringLiteral("anna"));
+        QCOMPARE(sent.getService(), 2);
+    }
+    g.dialog.reset();
+    const QByteArray log = g.f.closeEngineAndReadFrameLog();
+    QVERIFY(!log.contains("Hid3n5"));
+    QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
+}
+
+void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
+{
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("ops"); // what OK sends: COETH sub-commands, -37 the restart
+    QTest::newRow("same configuration") << false << int(QMessageBox::Yes) << QList<int>{38};
+    QTest::newRow("mismatch, sent and restarted") << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch, kept") << true << int(QMessageBox::No) << QList<int>{38};
+    // sent once and resent three times before the engine gives it up
+    QTest::newRow("restart never acknowledged") << true << int(QMessageBox::Yes)
+                                                << QList<int>{38, 39, -37, -37, -37, -37};
+}
+
+// OK reads the device's configuration; a mismatch answered Yes sends the
+// installation's, then restarts the module, and the link to a master of
+// the module's serial is closed once the restart was acknowledged.
+void TestOjyw01Form::okChecksTheDeviceConfiguration()
+{
+    QFETCH(bool, differs);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, ops);
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    // as OK stores it: no DNS set by hand is 0.0.0.0
+    MyEthCfg device = g.module->getParam()->getEthCfg();
+    device.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    if (differs)
+        device.setGateway(QHostAddress(QStringLiteral("192.168.1.254")));
+    QDataStream out(&g.peer->configAnswer, QIODevice::WriteOnly);
+    out << device;
+    // the program is linked through the gateway itself
+    g.f.master().setMasterSerial(kSerial);
+    QVERIFY(g.f.master().startUdp());
+    QVERIFY(g.f.engine()->connectPort(
+        QStringLiteral("udp://127.0.0.1:%1?serial=0x%2").arg(g.f.master().udpPort()).arg(kSerial, 8, 16, QLatin1Char('0'))));
+    QTRY_COMPARE_WITH_TIMEOUT(g.f.engine()->getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpened, 5000);
+    g.prompts.answer = QMessageBox::StandardButton(answer);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    g.peer->ethFrames.clear();
+    g.peer->commands.clear();
+    g.peer->silentRestart = QByteArray(QTest::currentDataTag()).startsWith("restart never");
+    g.pressOk();
+    if (g.peer->silentRestart) {
+        // the link stays while the restart waits for its answer
+        QTRY_VERIFY_WITH_TIMEOUT(g.peer->commands.contains(MyFrameDecEnum::CORESETSOFT), 20000);
+        QVERIFY(g.f.engine()->isConnected());
+        QCOMPARE(g.dialog->result(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(g.dialog->result(), int(QDialog::Accepted), 30000);
+    QList<int> sent;
+    int eth = 0;
+    for (int command : g.peer->commands) {
+        if (command == MyFrameDecEnum::COETH)
+            sent << quint8(g.peer->ethFrames.at(eth++).at(0));
+        else if (command == MyFrameDecEnum::CORESETSOFT)
+            sent << -37;
+    }
+    QCOMPARE(sent, ops);
+    const bool restarted = ops.contains(-37);
+    QCOMPARE(g.f.engine()->isConnected(), !restarted);
+    // the accounts question of the first refresh, then the check's own
+    QCOMPARE(g.prompts.shown.size(), 1 + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
+}
+
+QTEST_MAIN(TestOjyw01Form)
+#include "tst_ojyw01form.moc"
