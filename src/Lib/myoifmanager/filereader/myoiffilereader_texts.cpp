@@ -4,6 +4,7 @@
 #include "filereader/myoiffilereader.h"
 
 #include <QSet>
+#include <QTextCodec>
 #include <QtDebug>
 
 #include "IoObj/qbaseio.h"
