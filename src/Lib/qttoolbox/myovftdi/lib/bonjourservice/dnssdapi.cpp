@@ -1,5 +1,6 @@
 #include "dnssdapi.h"
 
+#include <QDebug>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
