@@ -13,7 +13,7 @@ packages=(
   tzdata xvfb xauth x11-apps
   openssl libavahi-compat-libdnssd1 iproute2
   zlib1g-dev python3 python3-pyftpdlib
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libmodbus-dev
   fonts-roboto-unhinted
 )

@@ -2,7 +2,7 @@
 #include "containers/mycontainerstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kAceItemStreamVersion = 2;
 }
 
 MyAceItem::MyAceItem()
@@ -50,7 +50,7 @@ bool MyAceItem::operator==(const MyAceItem &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyAceItem &item)
 {
-    s << kStreamVersion << item.m_user << item.m_password << item.m_salt << item.m_service;
+    s << kAceItemStreamVersion << item.m_user << item.m_password << item.m_salt << item.m_service;
     return s;
 }
 

@@ -6,7 +6,7 @@
 #include "ovstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kEthCfgStreamVersion = 1;
 }
 
 MyEthCfg::MyEthCfg() = default;
@@ -39,7 +39,7 @@ QByteArray MyEthCfg::toByteArray() const
 
 QDataStream &operator<<(QDataStream &s, const MyEthCfg &cfg)
 {
-    s << kStreamVersion << cfg.m_dhcp << cfg.m_addressEntry.ip() << cfg.m_addressEntry.netmask()
+    s << kEthCfgStreamVersion << cfg.m_dhcp << cfg.m_addressEntry.ip() << cfg.m_addressEntry.netmask()
       << cfg.m_gateway << cfg.m_dns;
     return s;
 }
@@ -54,7 +54,7 @@ QDataStream &operator>>(QDataStream &s, MyEthCfg &cfg)
     s >> version >> dhcp >> ip >> netmask >> gateway >> dns;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kEthCfgStreamVersion) {
         qDebug() << "!! version of MyEthCfg not handled" << quint32(version);
         return s;
     }

@@ -6,7 +6,7 @@
 #include "ovclock.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kNtpInfoStreamVersion = 2;
 }
 
 const char *const MyNtpInfo::kDefaultServer = "pool.ntp.org";
@@ -71,7 +71,7 @@ bool MyNtpInfo::operator==(const MyNtpInfo &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyNtpInfo &info)
 {
-    s << kStreamVersion << info.m_enabled << info.m_timeZone << info.m_synchronised
+    s << kNtpInfoStreamVersion << info.m_enabled << info.m_timeZone << info.m_synchronised
       << info.m_servers << info.m_dateTime;
     return s;
 }

@@ -4,7 +4,7 @@
 #include "ovstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kReplacedCardStreamVersion = 1;
 
 QString cardText(quint32 card)
 {
@@ -80,7 +80,7 @@ bool MyReplacedCardInfo::operator==(const MyReplacedCardInfo &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyReplacedCardInfo &info)
 {
-    s << kStreamVersion;
+    s << kReplacedCardStreamVersion;
     OvStream::writeUtf8(s, info.m_name);
     s << qint32(info.m_card) << qint32(info.m_newCard) << qint16(info.m_local);
     writeVersion(s, info.m_version);
@@ -95,7 +95,7 @@ QDataStream &operator>>(QDataStream &s, MyReplacedCardInfo &info)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kReplacedCardStreamVersion) {
         qDebug() << "!! version of MyReplacedCardInfo not handled" << quint32(version);
         // The fields of an unknown version stay unread: what follows on the
         // stream cannot be read reliably.

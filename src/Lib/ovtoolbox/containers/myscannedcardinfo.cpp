@@ -4,9 +4,9 @@
 #include "containers/myreplacedcardinfo.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 4;
+constexpr qint32 kScannedCardStreamVersion = 4;
 
-QString cardText(quint32 card)
+QString scannedCardText(quint32 card)
 {
     return QStringLiteral("0x%1").arg(card, 8, 16, QLatin1Char('0'));
 }
@@ -64,7 +64,7 @@ bool MyScannedCardInfo::operator==(const MyScannedCardInfo &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyScannedCardInfo &info)
 {
-    s << kStreamVersion << qint32(info.m_card) << qint16(info.m_local) << info.m_version
+    s << kScannedCardStreamVersion << qint32(info.m_card) << qint16(info.m_local) << info.m_version
       << qint8(info.m_loader) << qint8(info.m_away) << info.m_data;
     return s;
 }
@@ -123,7 +123,7 @@ QDebug operator<<(QDebug debug, const MyScannedCardInfo &info)
 {
     QDebugStateSaver saver(debug);
     debug.nospace().noquote();
-    debug << "(Card:" << cardText(info.m_card) << ", Local:" << info.m_local
+    debug << "(Card:" << scannedCardText(info.m_card) << ", Local:" << info.m_local
           << ", loader:" << info.m_loader << ", version:" << info.m_version
           << ", Away:" << info.m_away << ")";
     return debug;

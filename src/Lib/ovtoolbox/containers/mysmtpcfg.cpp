@@ -6,7 +6,7 @@
 #include "ovstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kSmtpCfgStreamVersion = 1;
 }
 
 MySmtpCfg::MySmtpCfg() = default;
@@ -40,7 +40,7 @@ QByteArray MySmtpCfg::toByteArray() const
 
 QDataStream &operator<<(QDataStream &s, const MySmtpCfg &cfg)
 {
-    s << kStreamVersion << cfg.m_server << cfg.m_port << cfg.m_sender << cfg.m_recipient
+    s << kSmtpCfgStreamVersion << cfg.m_server << cfg.m_port << cfg.m_sender << cfg.m_recipient
       << cfg.m_encrypted;
     return s;
 }
@@ -55,7 +55,7 @@ QDataStream &operator>>(QDataStream &s, MySmtpCfg &cfg)
     s >> version >> server >> port >> sender >> recipient >> encrypted;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kSmtpCfgStreamVersion) {
         qDebug() << "!! version of MySmtpCfg not handled" << quint32(version);
         return s;
     }

@@ -5,7 +5,7 @@
 #include "containers/mycontainerstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kDoorStationStreamVersion = 2;
 
 QString listText(const QStringList &items)
 {
@@ -98,7 +98,7 @@ bool MyDoorStationItem::operator==(const MyDoorStationItem &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyDoorStationItem &item)
 {
-    s << kStreamVersion << qint8(item.m_type) << item.m_model << item.m_host << item.m_ip
+    s << kDoorStationStreamVersion << qint8(item.m_type) << item.m_model << item.m_host << item.m_ip
       << qint16(item.m_port) << item.m_mac << item.m_firmwareVersion << item.m_relays
       << item.m_maxButtonCount;
     MyContainerStream::writeStringInt16Hash(s, item.m_buttons);
