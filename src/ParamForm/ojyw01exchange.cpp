@@ -314,15 +314,6 @@ std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 mo
     return count;
 }
 
-QString statusAgeText(qint64 seconds)
-{
-    const qint64 s = qMax<qint64>(0, seconds);
-    const QString secs = QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0'));
-    if (s < 3600)
-        return QStringLiteral("%1:%2").arg(s / 60).arg(secs);
-    return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s / 60) % 60, 2, 10, QLatin1Char('0')).arg(secs);
-}
-
 bool TaskQueue::add(int code)
 {
     if (m_codes.contains(code))

@@ -104,9 +104,6 @@ struct SessionCount {
 };
 std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol);
 
-// The age of the module's last status text: "m:ss", "h:mm:ss" past an hour.
-QString statusAgeText(qint64 seconds);
-
 // The task codes waiting, first in first out, each at most once.
 class TaskQueue {
 public:

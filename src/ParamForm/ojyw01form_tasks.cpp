@@ -16,6 +16,7 @@
 #include "ovclock.h"
 #include "networkfields.h"
 #include "paramformprompts.h"
+#include "statusage.h"
 
 using namespace Ojyw01Exchange;
 

@@ -6,6 +6,7 @@
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "ojyw01exchange.h"
+#include "statusage.h"
 
 Q_DECLARE_METATYPE(Ojyw01Exchange::StepRequest)
 
