@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "mainwindow_paramforms.h"
+#include "mainwindow_regionalsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -206,6 +207,7 @@ void MainWindow::setupTrees()
     connectTreeEdits();
     // a deletion refused because the object is in use shows where it is used
     treeEditors.openSearchTab = [](MainWindow *window, QNodeData *node, bool module) { window->searchNode(node, module); };
+    treeEditors.regionalSettings = &runRegionalSettingsDialog;
     if (m_dialogs == &m_realDialogs) {
         installLinkEditor();
         treeEditors.dmxSlaveEditor = &runDmxSlaveDialog;

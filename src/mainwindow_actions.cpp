@@ -90,6 +90,11 @@ void openGetLogFile(MainWindow &window)
     dialog.exec();
 }
 
+void openRegionalSettings(MainWindow &window)
+{
+    window.on_actionRegionalPref_triggered();
+}
+
 void openBusScan(MainWindow &window)
 {
     window.on_actionOrvanta_Scan_triggered();
@@ -111,7 +116,7 @@ void openModulesManagement(MainWindow &window)
 }
 
 const ToolAction kToolActions[] = {
-    {"actionRegionalPref", nullptr},
+    {"actionRegionalPref", openRegionalSettings},
     {"actionTransform_modules", nullptr},
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", nullptr},

@@ -186,12 +186,12 @@ void MainWindow::refreshRegionalPrefButton()
     if (!button || !m_oif)
         return;
     MyParamGlobal *global = m_oif->getParamGlobal();
-    const int mode = global->getCloudMode();
-    if (mode == 255) {
+    // The cloud mode is signed: -1 until the installer decides.
+    if (global->getCloudMode() == -1) {
         button->setStyleSheet(QStringLiteral("QToolButton { background: 'Light Salmon'; }"));
         button->setToolTip(m_regionalPrefBaseToolTip + QStringLiteral("\n\n/!\\ ")
                            + tr("You do not explicitly setup Orvanta cloud !") + QStringLiteral(" /!\\"));
-    } else if (mode == 1 && global->getOifUid() != global->getOriginalOifUid()) {
+    } else if (global->getCloudMode() == 1 && global->getOifUid() != global->getOriginalOifUid()) {
         button->setStyleSheet(QStringLiteral("QToolButton { background: 'Gold'; }"));
         button->setToolTip(m_regionalPrefBaseToolTip + QStringLiteral("\n\n/!\\ ")
                            + QStringLiteral("OIF UID has been altered ! DO NOT USE THIS OIF anymore on ORIGINAL "
