@@ -277,14 +277,23 @@ void MyRegionalSettingsForm::fillCityList(bool blockSignals)
     combo->blockSignals(false);
 }
 
-void MyRegionalSettingsForm::on_comboBoxContinent_currentIndexChanged(int index)
+// The untranslated place name of the item at `index` into `chosen`; false
+// when there is no item or it is the place already chosen.
+static bool takeRegionalPlace(const QComboBox *combo, int index, QString &chosen)
 {
     if (index < 0)
+        return false;
+    const QString name = combo->itemData(index).value<RegionalNamePair>().first;
+    if (name == chosen)
+        return false;
+    chosen = name;
+    return true;
+}
+
+void MyRegionalSettingsForm::on_comboBoxContinent_currentIndexChanged(int index)
+{
+    if (!takeRegionalPlace(ui->comboBoxContinent, index, m_continent))
         return;
-    const QString name = ui->comboBoxContinent->itemData(index).value<RegionalNamePair>().first;
-    if (name == m_continent)
-        return;
-    m_continent = name;
     m_country.clear();
     m_city.clear();
     fillCountryList(false);
@@ -293,12 +302,8 @@ void MyRegionalSettingsForm::on_comboBoxContinent_currentIndexChanged(int index)
 
 void MyRegionalSettingsForm::on_comboBoxCountry_currentIndexChanged(int index)
 {
-    if (index < 0)
+    if (!takeRegionalPlace(ui->comboBoxCountry, index, m_country))
         return;
-    const QString name = ui->comboBoxCountry->itemData(index).value<RegionalNamePair>().first;
-    if (name == m_country)
-        return;
-    m_country = name;
     m_city.clear();
     fillCityList(false);
 }
@@ -311,10 +316,17 @@ void MyRegionalSettingsForm::on_comboBoxCity_currentIndexChanged(const QString &
     ui->labelSun->setText(getSunRiseLabel());
 }
 
+QTimeZone MyRegionalSettingsForm::selectedZone() const
+{
+    // An empty identifier would give the machine's own zone.
+    const QByteArray id = ui->comboBoxContinentTZ->currentData().toByteArray();
+    return id.isEmpty() ? QTimeZone() : QTimeZone(id);
+}
+
 void MyRegionalSettingsForm::on_comboBoxContinentTZ_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const QTimeZone zone(ui->comboBoxContinentTZ->currentData().toByteArray());
+    const QTimeZone zone = selectedZone();
     if (zone.isValid() && zone.isDaylightTime(OvClock::now())) {
         ui->labelDst->setText(tr("Daylight-saving is in effect (active) at this time."));
         ui->labelDstState->setPixmap(QPixmap(QStringLiteral(":/Icons/YesVGreen")));
@@ -332,7 +344,7 @@ QString MyRegionalSettingsForm::getSunRiseLabel()
         qDebug() << "bad city" << m_city;
         return tr("No city");
     }
-    const QTimeZone zone(ui->comboBoxContinentTZ->currentData().toByteArray());
+    const QTimeZone zone = selectedZone();
     QTime sunrise;
     QTime sunset;
     // Near the poles the sun may not rise or set at all on the day.

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScopedPointer>
 #include <QString>
+#include <QTimeZone>
 
 #include "Tools/qsun.h"
 
@@ -61,6 +62,7 @@ private:
     void fillCountryList(bool blockSignals);
     void fillCityList(bool blockSignals);
     QString getSunRiseLabel();
+    QTimeZone selectedZone() const;
     void fillCodePages();
     void fillDynDns();
     void setCloudTabColour(const QColor &colour);

@@ -20,6 +20,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
 #include "mastertimezones.h"
+#include "mydocshelper.h"
 #include "myoifmanager.h"
 #include "myregionalsettingsform.h"
 #include "ovclock.h"
@@ -639,6 +640,29 @@ private slots:
         clickOk(form);
         QVERIFY(m_prompts.asked.isEmpty());
         QCOMPARE(int(global().getCloudMode()), 1);
+    }
+
+    void helpOpensTheCloudDocument()
+    {
+        const QString docs = m_home->path() + "/docs";
+        QDir().mkpath(docs);
+        QFile list(docs + "/doclist.ini");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("cloudnotif=notif.pdf\ncloud=cloud.pdf\n");
+        list.close();
+        for (const char *name : {"/cloud.pdf", "/notif.pdf"}) {
+            QFile doc(docs + name);
+            QVERIFY(doc.open(QIODevice::WriteOnly));
+        }
+        QStringList opened;
+        MyDocsHelper::setDocsPathOverride(docs);
+        MyDocsHelper::setFileOpener([&](const QString &path) { opened << path; });
+        MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+        regionalChild<QDialogButtonBox>(&form, "buttonBoxCloud")->button(QDialogButtonBox::Help)->click();
+        MyDocsHelper::setDocsPathOverride(QString());
+        MyDocsHelper::setFileOpener(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().endsWith("/cloud.pdf"));
     }
 
     void cancelWritesNothing()
