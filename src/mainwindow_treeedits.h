@@ -35,7 +35,7 @@ struct TreeEditors {
     // The follower dialog: the object that the dragged output (or group)
     // is to follow, in *chosen; true when accepted. Empty: MyFollowerForm.
     std::function<bool(MainWindow *, QBaseIo *output, QMemoObj *group, QBaseIo **chosen)> followerChooser;
-    // The regional settings dialog; empty: not in this build (nothing runs).
+    // The regional settings dialog; true when accepted. Empty: nothing runs.
     std::function<bool(MainWindow *)> regionalSettings;
     // The source of a drag whose events do not name one: events made by a
     // test have no drag behind them.
