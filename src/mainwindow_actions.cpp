@@ -7,6 +7,7 @@
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -23,10 +24,12 @@
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
 #include "mydldlogfileform.h"
+#include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myscanform.h"
 #include "myupdaterwindow.h"
+#include "myversionsummaryform.h"
 #include "myvoiceassistantioconfigform.h"
 
 namespace {
@@ -90,6 +93,23 @@ void openGetLogFile(MainWindow &window)
     dialog.exec();
 }
 
+void openVersionSummary(MainWindow &window)
+{
+    MyVersionSummaryForm dialog(&window, window.dialogs());
+    dialog.exec();
+}
+
+// Only while a port is chosen: the answer is for the master behind it.
+void openLoginPswGenerator(MainWindow &window)
+{
+    const auto *ports = window.findChild<QComboBox *>(QStringLiteral("tbPortList"));
+    if (!ports || ports->currentIndex() < 0)
+        return;
+    MyLoginPswGeneratorForm dialog(&window);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
 void openBusScan(MainWindow &window)
 {
     window.on_actionOrvanta_Scan_triggered();
@@ -124,10 +144,10 @@ const ToolAction kToolActions[] = {
     {"actionVoice_assistant", openVoiceAssistant},
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", openModulesManagement},
-    {"actionTableOfVersions", nullptr},
+    {"actionTableOfVersions", openVersionSummary},
     {"actionAssignSerial", nullptr},
     {"actionGet_log_file", openGetLogFile},
-    {"actionLOGINPSW_generator", nullptr},
+    {"actionLOGINPSW_generator", openLoginPswGenerator},
     {"actionAbout", openAbout},
     {"actionRead_Application", openReadApplication},
     {"actionTransfer_Application", openTransferApplication},
