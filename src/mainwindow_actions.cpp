@@ -23,6 +23,7 @@
 #include "myglobaldata.h"
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
+#include "mycustomporteditor.h"
 #include "mydldlogfileform.h"
 #include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
@@ -356,6 +357,14 @@ void MainWindow::handleUserImagesSynchronizerAction(QString error)
         emit onUserImagesSynchronizerActionDone(QMessageBox::RejectRole);
 }
 
+// Every New, Duplicate, Save and Remove of the editor is kept, however it
+// was closed; only the unsaved edits of the selected port are dropped.
 void MainWindow::cb_actionCustomUrl()
 {
+    auto *editor = new MyCustomPortEditor(this, m_settings.getCustomComPortList(), m_dialogs);
+    editor->setModal(true);
+    editor->exec();
+    m_settings.setCustomComPortList(editor->getPortList());
+    editor->deleteLater();
+    updateComboPort();
 }

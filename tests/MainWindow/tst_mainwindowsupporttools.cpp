@@ -2,10 +2,14 @@
 // versions always, the login answer calculator only while a port is chosen.
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "mainwindow.h"
+#include "mycustomporteditor.h"
+#include "qinisettings.h"
 #include "myloginpswgeneratorform.h"
 #include "myversionsummaryform.h"
 #include "silentdialogs.h"
@@ -65,6 +69,34 @@ private slots:
         });
         action(window, "actionLOGINPSW_generator")->trigger();
         QVERIFY(shown);
+    }
+
+    // What the editor holds when it closes is stored and offered again.
+    void customPortsComeBackStored()
+    {
+        SilentDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        QToolButton *button = nullptr;
+        for (QToolButton *candidate : window.findChildren<QToolButton *>())
+            if (candidate->toolTip() == QLatin1String("Add a custom port"))
+                button = candidate;
+        QVERIFY(button);
+        whenShown<MyCustomPortEditor>(&window, [](MyCustomPortEditor *editor) {
+            editor->findChild<QPushButton *>(QStringLiteral("pbNew"))->click();
+            editor->close();
+        });
+        button->click();
+        const QList<MyOvComDevice> stored = window.settings().getCustomComPortList();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().getAlias(), QStringLiteral("custom"));
+        auto *ports = window.findChild<QComboBox *>(QStringLiteral("tbPortList"));
+        QVERIFY(ports->findText(stored.first().getDescription()) >= 0);
+
+        whenShown<MyCustomPortEditor>(&window, [](MyCustomPortEditor *editor) {
+            QCOMPARE(editor->getPortList().size(), 1);
+            editor->close();
+        });
+        button->click();
     }
 };
 
