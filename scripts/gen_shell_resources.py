@@ -99,6 +99,10 @@ ICONS = [
     ":/Icons/Ziq4Off",
     ":/Icons/YesVGreen",
     ":/Icons/diicon",
+    # the table of versions' column headers
+    ":/Icons/Ohuv02",
+    ":/Icons/DefaultIco",
+    ":/PrgIcons/OifFileIco",
     ":/PrgIcons/AddIco",
     ":/PrgIcons/AddressBook",
     ":/PrgIcons/BookmarkAddIco",

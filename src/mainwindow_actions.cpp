@@ -7,6 +7,7 @@
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -22,11 +23,14 @@
 #include "myglobaldata.h"
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
+#include "mycustomporteditor.h"
 #include "mydldlogfileform.h"
+#include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myscanform.h"
 #include "myupdaterwindow.h"
+#include "myversionsummaryform.h"
 #include "myvoiceassistantioconfigform.h"
 
 namespace {
@@ -95,6 +99,23 @@ void openRegionalSettings(MainWindow &window)
     window.on_actionRegionalPref_triggered();
 }
 
+void openVersionSummary(MainWindow &window)
+{
+    MyVersionSummaryForm dialog(&window, window.dialogs());
+    dialog.exec();
+}
+
+// Only while a port is chosen: the answer is for the master behind it.
+void openLoginPswGenerator(MainWindow &window)
+{
+    const auto *ports = window.findChild<QComboBox *>(QStringLiteral("tbPortList"));
+    if (!ports || ports->currentIndex() < 0)
+        return;
+    MyLoginPswGeneratorForm dialog(&window);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
 void openBusScan(MainWindow &window)
 {
     window.on_actionOrvanta_Scan_triggered();
@@ -129,10 +150,10 @@ const ToolAction kToolActions[] = {
     {"actionVoice_assistant", openVoiceAssistant},
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", openModulesManagement},
-    {"actionTableOfVersions", nullptr},
+    {"actionTableOfVersions", openVersionSummary},
     {"actionAssignSerial", nullptr},
     {"actionGet_log_file", openGetLogFile},
-    {"actionLOGINPSW_generator", nullptr},
+    {"actionLOGINPSW_generator", openLoginPswGenerator},
     {"actionAbout", openAbout},
     {"actionRead_Application", openReadApplication},
     {"actionTransfer_Application", openTransferApplication},
@@ -341,6 +362,14 @@ void MainWindow::handleUserImagesSynchronizerAction(QString error)
         emit onUserImagesSynchronizerActionDone(QMessageBox::RejectRole);
 }
 
+// Every New, Duplicate, Save and Remove of the editor is kept, however it
+// was closed; only the unsaved edits of the selected port are dropped.
 void MainWindow::cb_actionCustomUrl()
 {
+    auto *editor = new MyCustomPortEditor(this, m_settings.getCustomComPortList(), m_dialogs);
+    editor->setModal(true);
+    editor->exec();
+    m_settings.setCustomComPortList(editor->getPortList());
+    editor->deleteLater();
+    updateComboPort();
 }

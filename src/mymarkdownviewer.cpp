@@ -1,50 +1,91 @@
 #include "mymarkdownviewer.h"
 
-#include <QDialogButtonBox>
+#include <QDebug>
 #include <QFile>
-#include <QLabel>
-#include <QTextBrowser>
-#include <QVBoxLayout>
+#include <QTextDocument>
 
 #include <md4c-html.h>
 
+#include "ui_mymarkdownviewer.h"
+
 namespace {
-void appendOutput(const MD_CHAR *text, MD_SIZE size, void *userdata)
+void appendMarkdownOutput(const MD_CHAR *text, MD_SIZE size, void *userdata)
 {
     static_cast<QByteArray *>(userdata)->append(text, int(size));
 }
 } // namespace
 
-QString MyMarkdownViewer::toHtml(const QByteArray &markdown)
+QString MyMarkdownViewer::toHtml(const QByteArray &markdown, bool *ok)
 {
     QByteArray html;
-    md_html(markdown.constData(), MD_SIZE(markdown.size()), appendOutput, &html,
-            MD_DIALECT_GITHUB | MD_FLAG_NOHTML, 0);
+    // Tables and bare web addresses as the release notes use them; raw HTML
+    // is text.
+    const int failed = md_html(markdown.constData(), MD_SIZE(markdown.size()), appendMarkdownOutput, &html,
+                               MD_DIALECT_GITHUB | MD_FLAG_NOHTML, 0);
+    if (ok)
+        *ok = failed == 0;
     return QString::fromUtf8(html);
 }
 
 MyMarkdownViewer::MyMarkdownViewer(QWidget *parent, const QString &title, const QString &info, const QString &path)
-    : QDialog(parent)
-    , m_browser(new QTextBrowser(this))
+    : QDialog(parent), ui(new Ui::MyMarkdownViewer), m_path(path)
 {
+    setUp(title, info);
+}
+
+MyMarkdownViewer::MyMarkdownViewer(QWidget *parent, const QString &title, const QString &info,
+                                   const QByteArray &content)
+    : QDialog(parent), ui(new Ui::MyMarkdownViewer), m_mdContent(content)
+{
+    setUp(title, info);
+}
+
+MyMarkdownViewer::~MyMarkdownViewer()
+{
+    delete ui;
+}
+
+void MyMarkdownViewer::setUp(const QString &title, const QString &info)
+{
+    ui->setupUi(this);
     setWindowTitle(title);
-    resize(640, 480);
-    auto *layout = new QVBoxLayout(this);
-    if (!info.isEmpty())
-        layout->addWidget(new QLabel(info, this));
-    // Links are shown, never followed from inside the viewer.
-    m_browser->setOpenLinks(false);
-    m_browser->setOpenExternalLinks(false);
-    layout->addWidget(m_browser);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        m_browser->setHtml(toHtml(file.read(4 * 1024 * 1024)));
+    ui->lbInformation->setText(info);
+    if (!renderMarkDown()) {
+        qWarning() << "Unable to render MarkDown";
+        // The viewer closes itself once it runs, so nobody sees it empty.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+bool MyMarkdownViewer::renderMarkDown()
+{
+    if (!m_path.isEmpty()) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning() << "Unable to open" << file.fileName();
+            return false;
+        }
+        m_mdContent = file.read(kMaxDocumentBytes);
+    }
+    if (m_mdContent.isEmpty()) {
+        qWarning() << "m_mdContent is empty !";
+        return false;
+    }
+    bool rendered = false;
+    const QString html = toHtml(m_mdContent.left(int(kMaxDocumentBytes)), &rendered);
+    if (!rendered)
+        return false;
+    auto *document = new QTextDocument(ui->textEdit);
+    document->setUndoRedoEnabled(false);
+    document->setHtml(html);
+    ui->textEdit->setDocument(document);
+    ui->textEdit->adjustSize();
+    ui->textEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                          | Qt::LinksAccessibleByKeyboard);
+    return true;
 }
 
 QString MyMarkdownViewer::html() const
 {
-    return m_browser->toHtml();
+    return ui->textEdit->toHtml();
 }

@@ -15,6 +15,7 @@
 #include "myoifmanager.h"
 #include "myscanform.h"
 #include "silentdialogs.h"
+#include "whenshown.h"
 #include "windowtesthome.h"
 
 namespace {
@@ -35,23 +36,6 @@ public:
     }
     bool runSystemStatus(QWidget *, MyTreatComPc *) override { return false; }
 };
-
-// Runs `answer` on the first dialog of type T that the window opens, once
-// it is shown by its own event loop.
-template<typename T>
-void whenShown(QWidget *window, std::function<void(T *)> answer)
-{
-    auto *poll = new QTimer(window);
-    QObject::connect(poll, &QTimer::timeout, window, [window, poll, answer] {
-        T *dialog = window->findChild<T *>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(dialog);
-    });
-    poll->start(10);
-}
 
 } // namespace
 

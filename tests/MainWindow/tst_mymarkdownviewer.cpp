@@ -1,0 +1,81 @@
+// The release-notes viewer: what it renders (tables, links, raw HTML as
+// text) and how it closes itself with the reason logged when a document
+// cannot be shown.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "mymarkdownviewer.h"
+
+class TestMyMarkdownViewer : public QObject {
+    Q_OBJECT
+
+    static QTextEdit *view(QDialog &viewer) { return viewer.findChild<QTextEdit *>("textEdit"); }
+
+private slots:
+    void rendersTablesLinksAndRawHtmlAsText()
+    {
+        const QByteArray markdown = "# Notes\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n"
+                                    "See https://example.org/notes\n\n<b>bold</b> <script>x()</script>\n";
+        MyMarkdownViewer viewer(nullptr, QStringLiteral("Changelog"), QStringLiteral("Read me"), markdown);
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("Changelog"));
+        QCOMPARE(viewer.findChild<QLabel *>("lbInformation")->text(), QStringLiteral("Read me"));
+        QTextEdit *text = view(viewer);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->isUndoRedoEnabled());
+        QVERIFY(text->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+        const QString html = viewer.html();
+        QVERIFY(html.contains(QLatin1String("<table")));
+        QVERIFY(html.contains(QLatin1String("href=\"https://example.org/notes\"")));
+        // The tags stand in the text rather than acting.
+        QVERIFY(text->toPlainText().contains(QLatin1String("<b>bold</b>")));
+        QVERIFY(text->toPlainText().contains(QLatin1String("<script>")));
+
+        QSignalSpy closed(&viewer, &QDialog::finished);
+        viewer.show();
+        QTest::qWait(20);
+        QVERIFY(closed.isEmpty()); // a shown document stays open
+    }
+
+    void emptyInformationLeavesTheLabelEmpty()
+    {
+        MyMarkdownViewer viewer(nullptr, QString(), QString(), QByteArray("text"));
+        QCOMPARE(viewer.findChild<QLabel *>("lbInformation")->text(), QString());
+    }
+
+    void documentThatCannotBeShownClosesTheViewer_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << true << QByteArray() << QStringLiteral("^Unable to open \".*readme.md\"$");
+        QTest::newRow("empty file") << true << QByteArray("") << QStringLiteral("^m_mdContent is empty !$");
+        QTest::newRow("empty content") << false << QByteArray() << QStringLiteral("^m_mdContent is empty !$");
+    }
+    void documentThatCannotBeShownClosesTheViewer()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("readme.md"));
+        if (fromFile && !content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(reason));
+        QTest::ignoreMessage(QtWarningMsg, "Unable to render MarkDown");
+        auto viewer = fromFile ? std::make_unique<MyMarkdownViewer>(nullptr, QString(), QString(), path)
+                               : std::make_unique<MyMarkdownViewer>(nullptr, QString(), QString(), content);
+        QSignalSpy closed(viewer.get(), &QDialog::finished);
+        QTimer::singleShot(5000, viewer.get(), &QDialog::accept); // a way out if it never closes
+        const int result = viewer->exec();
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(closed.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMyMarkdownViewer)
+#include "tst_mymarkdownviewer.moc"
