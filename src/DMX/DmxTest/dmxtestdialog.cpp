@@ -504,29 +504,47 @@ void DmxTestDialog::finishTask(MyTreatComPc::returnOfTaskStatus status)
         setStatus(tr("Ready"));
 }
 
-// The module has answered the connection check when its hello comes back.
-static bool dmxTestIsHello(const MyFrameDec &frame)
+bool DmxTestDialog::taskMayGoOn(MyTreatComPc::returnOfTaskStatus status)
 {
-    return frame.isValid() && frame.getCommand() == E::COHELLO;
+    if (!engineReady()) {
+        endTask(MyTreatComPc::TaskAborted);
+        return false;
+    }
+    if (handleMyTreatComPcError(status)) {
+        endTask(MyTreatComPc::TaskError);
+        return false;
+    }
+    return true;
+}
+
+void DmxTestDialog::beginTask(Task task, int stepAfterCheck)
+{
+    connectTask(task);
+    if (checkModuleConnection())
+        m_step = stepAfterCheck;
+    else
+        endTask(MyTreatComPc::TaskError);
+}
+
+// The module has answered the connection check when its hello comes back.
+bool DmxTestDialog::helloAnswered(const MyFrameDec &frame)
+{
+    if (!frame.isValid() || frame.getCommand() != E::COHELLO) {
+        setStatus(tr("Can't discover the module"));
+        endTask(MyTreatComPc::TaskError);
+        return false;
+    }
+    setStatus(tr("Module connected"));
+    return true;
 }
 
 void DmxTestDialog::dmxTestTaskManagerSynchronizeColors(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!engineReady()) {
-        endTaskSynchronizeColors(MyTreatComPc::TaskAborted);
+    if (!taskMayGoOn(status))
         return;
-    }
-    if (handleMyTreatComPcError(status)) {
-        endTaskSynchronizeColors(MyTreatComPc::TaskError);
-        return;
-    }
     switch (m_step) {
     case 0:
-        connectTask(SynchronizeTask);
-        if (checkModuleConnection())
-            m_step = 1;
-        else
-            endTaskSynchronizeColors(MyTreatComPc::TaskError);
+        beginTask(SynchronizeTask, 1);
         break;
     case 1:
         if (readModuleValues())
@@ -552,13 +570,8 @@ void DmxTestDialog::dmxTestTreatFrameSynchronizeColors(MyFrameDec frame)
 {
     switch (m_step) {
     case 1:
-        if (!dmxTestIsHello(frame)) {
-            setStatus(tr("Can't discover the module"));
-            endTaskSynchronizeColors(MyTreatComPc::TaskError);
-            return;
-        }
-        setStatus(tr("Module connected"));
-        dmxTestTaskManagerSynchronizeColors(MyTreatComPc::TaskWip);
+        if (helloAnswered(frame))
+            dmxTestTaskManagerSynchronizeColors(MyTreatComPc::TaskWip);
         break;
     case 2: {
         if (!frame.isValid()) {
@@ -643,21 +656,11 @@ void DmxTestDialog::pendingDmxTestTaskManager()
 
 void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!engineReady()) {
-        endTaskSendColors(MyTreatComPc::TaskAborted);
+    if (!taskMayGoOn(status))
         return;
-    }
-    if (handleMyTreatComPcError(status)) {
-        endTaskSendColors(MyTreatComPc::TaskError);
-        return;
-    }
     switch (m_step) {
     case 0:
-        connectTask(SendTask);
-        if (checkModuleConnection())
-            m_step = 4;
-        else
-            endTaskSendColors(MyTreatComPc::TaskError);
+        beginTask(SendTask, 4);
         break;
     case 4:
         if (sendChannelValues())
@@ -677,13 +680,8 @@ void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec frame)
 {
     switch (m_step) {
     case 4:
-        if (!dmxTestIsHello(frame)) {
-            setStatus(tr("Can't discover the module"));
-            endTaskSendColors(MyTreatComPc::TaskError);
-            return;
-        }
-        setStatus(tr("Module connected"));
-        dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
+        if (helloAnswered(frame))
+            dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
         break;
     case 5:
         if (frame.getCommand() != E::COACKN) {
@@ -702,21 +700,11 @@ void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec frame)
 
 void DmxTestDialog::dmxTestTaskManagerGetColors(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!engineReady()) {
-        endTaskGetColors(MyTreatComPc::TaskAborted);
+    if (!taskMayGoOn(status))
         return;
-    }
-    if (handleMyTreatComPcError(status)) {
-        endTaskGetColors(MyTreatComPc::TaskError);
-        return;
-    }
     switch (m_step) {
     case 0:
-        connectTask(GetTask);
-        if (checkModuleConnection())
-            m_step = 3;
-        else
-            endTaskGetColors(MyTreatComPc::TaskError);
+        beginTask(GetTask, 3);
         break;
     case 3:
         if (retrieveChannelValues())
@@ -736,13 +724,8 @@ void DmxTestDialog::dmxTestTreatFrameGetColors(MyFrameDec frame)
 {
     switch (m_step) {
     case 3:
-        if (!dmxTestIsHello(frame)) {
-            setStatus(tr("Can't discover the module"));
-            endTaskGetColors(MyTreatComPc::TaskError);
-            return;
-        }
-        setStatus(tr("Module connected"));
-        dmxTestTaskManagerGetColors(MyTreatComPc::TaskWip);
+        if (helloAnswered(frame))
+            dmxTestTaskManagerGetColors(MyTreatComPc::TaskWip);
         break;
     case 5:
         if (!frame.isValid()) {

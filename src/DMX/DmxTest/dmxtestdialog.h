@@ -67,6 +67,10 @@ private:
     // The running task's signals, joined at its step 0 and cut at its end.
     void connectTask(Task task);
     void disconnectTask();
+    // The checks each manager makes first; false when they ended the task.
+    bool taskMayGoOn(MyTreatComPc::returnOfTaskStatus status);
+    void beginTask(Task task, int stepAfterCheck);
+    bool helloAnswered(const MyFrameDec &frame);
     bool handleMyTreatComPcError(const MyTreatComPc::returnOfTaskStatus &status);
     bool engineReady() const;
     void taskNotAnswered();

@@ -263,7 +263,11 @@ void TestDmxTestDialog::matchingModuleIsReadThenReady()
     QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Ready"), 15000);
     QCOMPARE(hexOf(b.sim->dmxFrames, 0), QByteArray("0200"));
     QCOMPARE(hexOf(b.sim->dmxFrames, 1), QByteArray("0700"));
-    QCOMPARE(b.sim->framesOf(E::COREADLOCALADR), 1);
+    QList<int> sent; // each frame after the answer to the one before
+    for (const MyFrameDec &frame : b.f.master().receivedFrames())
+        if (frame.getCommand() == E::COREADLOCALADR || frame.getCommand() == E::CODMX)
+            sent << frame.getCommand();
+    QCOMPARE(sent, (QList<int>{E::COREADLOCALADR, E::CODMX, E::CODMX}));
     QVERIFY(child<QGroupBox>(d, "gbColor")->isVisible());
     QCOMPARE(child<QSlider>(d, "sliderGreen")->value(), 20);
     QCOMPARE(child<QLabel>(d, "lblGreenValue")->text(), QStringLiteral("20"));
