@@ -302,6 +302,17 @@ void TestDmxTestDialog::unansweredStepsEndWithNoAnswer()
         QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("The module did not answer."), 30000);
         QCOMPARE(b.receiversOfEngine(), b.engineReceivers);
     }
+    {
+        DmxTestBench b;
+        QVERIFY(b.open(QBaseModuleDefs::TypeOkyb01, MyOvEnum::DMX_IO_RGB, 12));
+        DmxTestDialog d(b.io, b.f.engine(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Ready"), 15000);
+        b.sim->silent = true;
+        child<QSlider>(d, "sliderRed")->setValue(40);
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Sending channel values to module..."), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("The module did not answer."), 20000);
+        QCOMPARE(b.receiversOfEngine(), b.engineReceivers);
+    }
 }
 
 void TestDmxTestDialog::differingConfigurationIsCopiedOnOk()
