@@ -324,10 +324,11 @@ void TestMyStationManagementDialog::playTunesAndSetsTheVolume()
     StationBench b;
     QVERIFY(b.open());
     b.sim->outputs[0].mhz = 98;
+    b.sim->outputs[0].volume = qint8(-128); // 0x80: a signed byte, silent
     MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
     QVERIFY(child<QGroupBox>(d, "gbScanFrequencies")->isEnabled());
     child<QPushButton>(d, "btnHp1")->click();
-    // the output is believed silent: its state is asked
+    // the output is believed silent: its state is asked, and stays silent
     QTRY_COMPARE_WITH_TIMEOUT(b.sound(), QStringList{"1104"}, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(child<QDoubleSpinBox>(d, "sbAutoFrequency")->value(), 98.0, 10000);
     QVERIFY(!child<QPushButton>(d, "btnPlay")->isChecked());
