@@ -2,7 +2,7 @@
 """Writes the placeholder images of the main window and its start-up: the
 program icons under ":/PrgIcons/", the module icons of the add-module menu
 under ":/Icons/", the program icon ":/Icons/ovicon" and the splash picture
-":/Images/splashLogoWhite", with the resource file resources/shell.qrc.
+":/Images/splashLogoWhite" and the colour wheel ":/Images/colorWheel", with the resource file resources/shell.qrc.
 
 The real artwork is not part of this tree. Each icon is a 32 x 32 flat colour
 taken from its name, with a frame; an "On" image is lighter than its "Off"
@@ -10,6 +10,8 @@ twin, so checked actions look different. Only the standard library is used.
 Run from the repository root; the outputs are committed:
     python3 scripts/gen_shell_resources.py
 """
+import colorsys
+import math
 import os
 import struct
 import zlib
@@ -125,11 +127,14 @@ ICONS = [
     ":/PrgIcons/ModuleMgmt",
     ":/PrgIcons/MonitoringIco",
     ":/PrgIcons/NewTangoIco",
+    ":/PrgIcons/NextPng",
     ":/PrgIcons/OhuvReadIco",
     ":/PrgIcons/OhuvWriteIco",
     ":/PrgIcons/OpenTangoIco",
     ":/PrgIcons/PcActiveOffIco",
     ":/PrgIcons/PcActiveOnIco",
+    ":/PrgIcons/PlayPng",
+    ":/PrgIcons/PreviousPng",
     ":/PrgIcons/PropTangoIco",
     ":/PrgIcons/RadioIco",
     ":/PrgIcons/RefreshIco",
@@ -139,6 +144,7 @@ ICONS = [
     ":/PrgIcons/SdCard",
     ":/PrgIcons/Simul2Ico",
     ":/PrgIcons/SimulLogIco",
+    ":/PrgIcons/StopPng",
     ":/PrgIcons/TempLogIco",
     ":/PrgIcons/ThermometerCold",
     ":/PrgIcons/ThermometerHot",
@@ -181,6 +187,25 @@ def splash(path):
     png(path, 480, 270, lambda x, y: (30, 80, 160) if 40 <= y < 70 else (255, 255, 255))
 
 
+def colour_wheel(path, size=192):
+    # An HSV wheel: hue by angle (0, pure red, to the right of the centre,
+    # rising anticlockwise), saturation by radius, full value; black outside.
+    # The outer band is fully saturated, so pure colours can be picked.
+    c = size // 2
+    radius = c - 2
+
+    def pixel(x, y):
+        dx, dy = x - c, c - y
+        d = math.hypot(dx, dy)
+        if d > radius:
+            return (0, 0, 0)
+        hue = (math.degrees(math.atan2(dy, dx)) % 360.0) / 360.0
+        sat = min(1.0, d / (radius * 0.85))
+        return tuple(int(round(v * 255)) for v in colorsys.hsv_to_rgb(hue, sat, 1.0))
+
+    png(path, size, size, pixel)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     lines = ['<RCC>']
@@ -199,6 +224,8 @@ def main():
     splash(os.path.join(OUT, "splashlogowhite.png"))
     lines.append('    <qresource prefix="/Images">')
     lines.append('        <file alias="splashLogoWhite">shell/splashlogowhite.png</file>')
+    colour_wheel(os.path.join(OUT, "colorwheel.png"))
+    lines.append('        <file alias="colorWheel">shell/colorwheel.png</file>')
     lines.append('    </qresource>')
     lines.append('</RCC>')
     with open(os.path.join("resources", "shell.qrc"), "w") as f:

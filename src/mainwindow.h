@@ -372,6 +372,8 @@ public slots:
     void cb_removeNode();
     // The OKYB02 test console on the DMX output of the triggering entry.
     void cb_displayKyb2TestModeDialog();
+    // The live test of the DMX output of the triggering entry.
+    void cb_displayDmxTestModeDialog();
     void cb_displayModbusTestModeDialog();
     void cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item);
     void cb_qaction_editNodeIo_requested();

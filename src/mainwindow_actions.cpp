@@ -4,6 +4,7 @@
 // that says so. Giving a command its dialog is filling in its row.
 #include "mainwindow.h"
 #include "mystationgroupdialog.h"
+#include "mystationmanagementdialog.h"
 #include "mainwindow_objecteditors.h"
 #include "ui_mainwindow.h"
 
@@ -57,6 +58,14 @@ void openStationGroup(MainWindow &window)
 {
     MyStationGroupDialog dialog(window.installation(), &window);
     dialog.exec();
+}
+
+// The radio stations and the live control of an amplifier.
+void openStationManagement(MainWindow &window)
+{
+    MyStationManagementDialog dialog(window.installation(), window.engine(), &window);
+    if (dialog.exec() == QDialog::Accepted)
+        window.installation()->setModified(true);
 }
 
 struct ToolAction {
@@ -142,7 +151,7 @@ const ToolAction kToolActions[] = {
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", nullptr},
     {"actionIcon_selection", nullptr},
-    {"actionStation_management", nullptr},
+    {"actionStation_management", openStationManagement},
     {"actionStation_group", openStationGroup},
     {"actionContacts", ObjectEditors::openContacts},
     {"actionWebradio", nullptr},

@@ -30,6 +30,7 @@
 #include "movform.h"
 #include "mykyb02form.h"
 #include "mykyb02testdialog.h"
+#include "dmxtestdialog.h"
 #include "obryx01form.h"
 #include "okyz01form.h"
 #include "okyz02form.h"
@@ -475,4 +476,15 @@ void MainWindow::cb_displayKyb2TestModeDialog()
     auto *output = node && node->getData(&io) ? dynamic_cast<QDmxIo *>(io) : nullptr;
     QScopedPointer<MyKyb02TestDialog> dialog(new MyKyb02TestDialog(output, engine(), this));
     dialog->exec();
+}
+
+void MainWindow::cb_displayDmxTestModeDialog()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
+    QBaseIo *io = nullptr;
+    auto *output = node && node->getData(&io) ? dynamic_cast<QDmxIo *>(io) : nullptr;
+    // the test changes nothing in the installation: its result is not used
+    DmxTestDialog dialog(output, engine(), this);
+    dialog.exec();
 }

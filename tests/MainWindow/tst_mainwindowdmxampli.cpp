@@ -2,6 +2,8 @@
 #include <QDialogButtonBox>
 #include <QAction>
 #include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -33,6 +35,8 @@ private slots:
     void newSlaveKeptOnlyWhenAccepted();
     void amplifierOutputOpensTheAmplifierDialog();
     void stationGroupActionOpensItsDialog();
+    void testModeOpensTheTestDialog();
+    void stationManagementActionOpensItsDialog();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -159,6 +163,56 @@ void TestMainWindowDmxAmpli::stationGroupActionOpensItsDialog()
     QCOMPARE(opened, QStringLiteral("MyStationGroupDialog"));
     QCOMPARE(m_window->installation()->getGlobalData()->getNumberOfItem(MyGlobalData::TableStationGroup), 1);
     QVERIFY(m_window->installation()->isModified());
+}
+
+void TestMainWindowDmxAmpli::testModeOpensTheTestDialog()
+{
+    auto *output = new QDmxIo(m_module, 0);
+    m_module->addDmxIo(output);
+    QNodeData node(4, output, 0);
+    QMenu menu;
+    QAction *test = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &node);
+    QVERIFY(m_window->metaObject()->indexOfSlot("cb_displayDmxTestModeDialog()") >= 0);
+    QObject::connect(test, SIGNAL(triggered()), m_window, SLOT(cb_displayDmxTestModeDialog()));
+    QString opened, name;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        opened = QString::fromLatin1(d->metaObject()->className());
+        name = d->findChild<QLineEdit *>(QStringLiteral("editName"))->text();
+        press(d, QDialogButtonBox::Ok);
+    });
+    output->setName(QStringLiteral("Spot"));
+    test->trigger();
+    QCOMPARE(opened, QStringLiteral("DmxTestDialog"));
+    QCOMPARE(name, QStringLiteral("Spot"));
+    QVERIFY(!m_window->installation()->isModified());
+}
+
+void TestMainWindowDmxAmpli::stationManagementActionOpensItsDialog()
+{
+    auto *action = m_window->findChild<QAction *>(QStringLiteral("actionStation_management"));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvorux01, 0x23, QVersionNumber(1), 0));
+    oif->setModified(false);
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        opened = QString::fromLatin1(d->metaObject()->className());
+        d->findChild<QLineEdit *>(QStringLiteral("editManualName"))->setText(QStringLiteral("Classic"));
+        d->findChild<QDoubleSpinBox *>(QStringLiteral("sbManualFrequency"))->setValue(101.5);
+        d->findChild<QPushButton *>(QStringLiteral("btnManualAdd"))->click();
+        press(d, QDialogButtonBox::Ok);
+    });
+    action->trigger();
+    QCOMPARE(opened, QStringLiteral("MyStationManagementDialog"));
+    QCOMPARE(oif->getGlobalData()->getNumberOfItem(MyGlobalData::TableStation), 1);
+    QVERIFY(oif->isModified());
 }
 
 QTEST_MAIN(TestMainWindowDmxAmpli)
