@@ -25,6 +25,7 @@
 #include "mydldlogfileform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
+#include "myrestoreform.h"
 #include "myscanform.h"
 #include "myupdaterwindow.h"
 #include "myvoiceassistantioconfigform.h"
@@ -110,11 +111,21 @@ void openModulesManagement(MainWindow &window)
     }
 }
 
+// Which outputs restore their state after a power failure and which take
+// part in the simulation; the dialog writes the IOs on OK.
+void openRestoreSimulation(MainWindow &window)
+{
+    MyRestoreForm dialog(&window, window.installation(), window.dialogs());
+    dialog.setModal(true);
+    if (ObjectEditors::run(&window, &dialog) == QDialog::Accepted)
+        window.installation()->setModified(true);
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", nullptr},
     {"actionTransform_modules", nullptr},
     {"actionSet_clock", nullptr},
-    {"actionRestoreSimulation", nullptr},
+    {"actionRestoreSimulation", openRestoreSimulation},
     {"actionIcon_selection", nullptr},
     {"actionStation_management", nullptr},
     {"actionStation_group", openStationGroup},
