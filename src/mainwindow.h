@@ -17,6 +17,7 @@
 #include "mainwindow_treeedits.h"
 #include "mainwindowdialogs.h"
 #include "mastertooldialogs.h"
+#include "mydocshelper.h"
 #include "myframedec.h"
 #include "myovcomdevice.h"
 #include "myovftdi.h"
@@ -220,6 +221,8 @@ public:
     bool isModified() const { return m_modified; }
     bool isPcActive() const { return m_pcActive; }
     Ui::MainWindow *form() const { return ui; }
+    // Receives the "Help" entries of the window's menus.
+    MyDocsHelper *docsHelper() { return &m_docsHelper; }
 
     // The tool tip of actions whose dialog this build does not have.
     static QString notAvailableText();
@@ -448,6 +451,7 @@ private:
     Ui::MainWindow *ui = nullptr;
     MainWindowDialogs *m_dialogs = nullptr;
     MessageBoxDialogs m_realDialogs;
+    MyDocsHelper m_docsHelper;
     MyOifManager *m_oif = nullptr;
     MyTreatComPc *m_com = nullptr;
     MyNetworkPortSearcher *m_portSearcher = nullptr;
@@ -507,6 +511,7 @@ private:
     bool reorderByDrop(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void dropOnFollowers(QNodeData *source);
     QAction *execTreeMenu(QMenu *menu, QWidget *origin, const QPoint &pos);
+    QAction *addHelpEntry(QMenu *menu, MyDocsHelper::DocType topic);
 };
 
 #endif // MAINWINDOW_H

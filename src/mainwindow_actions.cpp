@@ -29,6 +29,7 @@
 #include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
+#include "myrestoreform.h"
 #include "myscanform.h"
 #include "myupdaterwindow.h"
 #include "myversionsummaryform.h"
@@ -145,11 +146,21 @@ void openModulesManagement(MainWindow &window)
     }
 }
 
+// Which outputs restore their state after a power failure and which take
+// part in the simulation; the dialog writes the IOs on OK.
+void openRestoreSimulation(MainWindow &window)
+{
+    MyRestoreForm dialog(&window, window.installation(), window.dialogs());
+    dialog.setModal(true);
+    if (ObjectEditors::run(&window, &dialog) == QDialog::Accepted)
+        window.installation()->setModified(true);
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
     {"actionTransform_modules", nullptr},
     {"actionSet_clock", nullptr},
-    {"actionRestoreSimulation", nullptr},
+    {"actionRestoreSimulation", openRestoreSimulation},
     {"actionIcon_selection", nullptr},
     {"actionStation_management", openStationManagement},
     {"actionStation_group", openStationGroup},

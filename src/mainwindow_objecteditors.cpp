@@ -4,6 +4,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
@@ -18,6 +19,7 @@
 #include "Tools/qsun.h"
 #include "ToolsForms/mycontactform.h"
 #include "ToolsForms/myregulationlinkform.h"
+#include "ToolsForms/notificationform.h"
 #include "ambianceform.h"
 #include "globalclass/qnodedata.h"
 #include "horlogeform.h"
@@ -139,6 +141,15 @@ bool editVariable(MainWindow *window, QNodeData *node)
     return true;
 }
 
+bool editNotification(MainWindow *window, QNodeData *node)
+{
+    MyCloudNotificationObj *notification = objectOf<MyCloudNotificationObj>(node);
+    if (!notification)
+        return false;
+    NotificationForm dialog(window, window->installation(), notification);
+    return accepted(window, dialog);
+}
+
 bool editTemperatureSensor(MainWindow *window, QNodeData *node)
 {
     auto *sensor = dynamic_cast<QTempIo *>(objectOf<QBaseIo>(node));
@@ -185,6 +196,8 @@ std::function<bool(MainWindow *, QNodeData *)> editorFor(int nodeType)
         return editPeriodic;
     case 22:
         return editZone;
+    case 33:
+        return editNotification;
     default:
         return {};
     }

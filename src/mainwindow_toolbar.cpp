@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -80,6 +81,11 @@ void MainWindow::buildToolBar()
     toggleFor(bar, ui->actionPC_Active, QStringLiteral("tbPcActive"));
     QToolButton *hold = toggleFor(bar, ui->actionTag_triggered_inputs, QStringLiteral("tbHoldLastAction"));
     hold->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(hold, &QToolButton::customContextMenuRequested, this, [this, hold](const QPoint &pos) {
+        QMenu menu;
+        addHelpEntry(&menu, MyDocsHelper::DocTagInput);
+        execTreeMenu(&menu, hold, pos);
+    });
     bar->addSeparator();
     QToolButton *scan = buttonFor(bar, ui->actionOrvanta_Scan, QStringLiteral("tbScan"));
     scan->setEnabled(masterOn);

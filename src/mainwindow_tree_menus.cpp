@@ -30,6 +30,7 @@
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
 #include "memoform.h"
+#include "notificationform.h"
 #include "mykyb02form.h"
 #include "ambianceform.h"
 #include "utils.h"
@@ -67,6 +68,20 @@ QAction *addEntry(MainWindow *window, QMenu *menu, const QString &text, const ch
     }
     return action;
 }
+
+} // namespace
+
+// A "Help" entry opening the document of `topic` through the window's
+// documents helper.
+QAction *MainWindow::addHelpEntry(QMenu *menu, MyDocsHelper::DocType topic)
+{
+    QAction *help = addEntry(this, menu, tr("Help"), ":/PrgIcons/QuestionIco", nullptr, nullptr);
+    help->setData(uint(topic));
+    connect(help, &QAction::triggered, &m_docsHelper, &MyDocsHelper::cb_requestDoc_actionTriggered);
+    return help;
+}
+
+namespace {
 
 enum Std { Rename, Edit, Search, SearchModule, Delete, EditModule, ScreenLayout, Contacts };
 
@@ -277,10 +292,7 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
             break;
         case 44: {
             addEntry(this, m, tr("Add a notification"), ":/Icons/NotifIco", "cb_AddNotificationItem", nullptr);
-            QAction *help = addEntry(this, m, tr("Help"), ":/PrgIcons/QuestionIco", nullptr, nullptr);
-            help->setData(6u);
-            help->setEnabled(false);
-            help->setToolTip(notAvailableText());
+            addHelpEntry(m, MyDocsHelper::DocCloudNotif);
             break;
         }
         default:
@@ -736,11 +748,14 @@ void MainWindow::cb_AddZoneItem()
     drawTrees(0, 0);
 }
 
+// The editor creates the notification on OK only.
 void MainWindow::cb_AddNotificationItem()
 {
-    addObject(this, 0, [](MyOifManager *oif, MyRoomObject *) {
-        const int number = oif->getCloudNotificationList().size() + 1;
-        MyCloudNotificationObj *notification = oif->addCloudNotification();
-        notification->setName(tr("Notification") + QStringLiteral("#%1").arg(number));
-    });
+    if (!m_oif)
+        return;
+    NotificationForm dialog(this, m_oif, nullptr);
+    if (ObjectEditors::run(this, &dialog) != QDialog::Accepted)
+        return;
+    m_oif->setModified(true);
+    drawTrees(0, 0);
 }

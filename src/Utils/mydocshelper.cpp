@@ -35,6 +35,16 @@ QString docKey(quint32 topic)
     return QLatin1String(kDocKeys[topic]);
 }
 
+// The list is a plain file beside the program, not part of it: a value that
+// climbs out of the documents directory, or names an absolute path, would
+// hand the desktop any file of the machine, so it counts as no document.
+bool staysInDocs(const QString &value) // a cleaned path
+{
+    if (value.isEmpty() || value == QLatin1String(".") || QDir::isAbsolutePath(value))
+        return false;
+    return value != QLatin1String("..") && !value.startsWith(QLatin1String("../"));
+}
+
 QString docFilePath(quint32 topic)
 {
     const QString key = docKey(topic);
@@ -44,7 +54,10 @@ QString docFilePath(quint32 topic)
     const QSettings list(docs + QDir::separator() + QStringLiteral("doclist.ini"), QSettings::IniFormat);
     if (!list.contains(key))
         return QString();
-    return docs + QDir::separator() + list.value(key).toString();
+    const QString value = QDir::cleanPath(QDir::fromNativeSeparators(list.value(key).toString()));
+    if (!staysInDocs(value))
+        return QString();
+    return docs + QDir::separator() + QDir::toNativeSeparators(value);
 }
 
 } // namespace

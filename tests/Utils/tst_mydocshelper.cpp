@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include "mydocshelper.h"
@@ -30,6 +32,13 @@ private slots:
     void openDoc();
     void helpActionOpensListedPath();
     void noListOpensNothing();
+    void pathOutsideDocsIsNoDocument_data();
+    void pathOutsideDocsIsNoDocument();
+    void everyTopicHasAnInstalledDocument();
+
+public slots:
+    // What the desktop is asked to open.
+    void openUrl(const QUrl &url) { m_opened << url.toLocalFile(); }
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -42,13 +51,13 @@ void TestMyDocsHelper::init()
     QVERIFY(m_dir->isValid());
     m_opened.clear();
     MyDocsHelper::setDocsPathOverride(m_dir->path());
-    MyDocsHelper::setFileOpener([this](const QString &path) { m_opened << path; });
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
 }
 
 void TestMyDocsHelper::cleanup()
 {
     MyDocsHelper::setDocsPathOverride(QString());
-    MyDocsHelper::setFileOpener(nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestMyDocsHelper::docsPathBesideProgram()
@@ -138,6 +147,52 @@ void TestMyDocsHelper::noListOpensNothing()
         MyDocsHelper::openDoc(MyDocsHelper::DocType(topic));
     }
     QVERIFY(m_opened.isEmpty());
+}
+
+void TestMyDocsHelper::pathOutsideDocsIsNoDocument_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("parent") << QByteArray("../secret.pdf");
+    QTest::newRow("down then out") << QByteArray("modbus/../../secret.pdf");
+    QTest::newRow("absolute") << QByteArray("/etc/passwd");
+    QTest::newRow("empty") << QByteArray("");
+}
+
+// The list beside the program must not send the desktop to a file outside
+// the documents directory, through either route.
+void TestMyDocsHelper::pathOutsideDocsIsNoDocument()
+{
+    QFETCH(QByteArray, value);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString docs = root.path() + QStringLiteral("/docs");
+    MyDocsHelper::setDocsPathOverride(docs);
+    writeFile(docs + QStringLiteral("/doclist.ini"), "cloud=" + value + "\ncloudnotif=modbus/../notif.pdf\n");
+    writeFile(root.path() + QStringLiteral("/secret.pdf"), "pdf");
+    writeFile(docs + QStringLiteral("/notif.pdf"), "pdf");
+    QVERIFY(MyDocsHelper::getDocFilePath(MyDocsHelper::DocCloud).isEmpty());
+    MyDocsHelper::openDoc(MyDocsHelper::DocCloud);
+    MyDocsHelper helper;
+    QAction action;
+    action.setData(uint(MyDocsHelper::DocCloud));
+    connect(&action, &QAction::triggered, &helper, &MyDocsHelper::cb_requestDoc_actionTriggered);
+    action.trigger();
+    QVERIFY(m_opened.isEmpty());
+    // a detour that stays inside is still a document
+    MyDocsHelper::openDoc(MyDocsHelper::DocCloudNotif);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened, QStringList{docs + QStringLiteral("/notif.pdf")});
+}
+
+void TestMyDocsHelper::everyTopicHasAnInstalledDocument()
+{
+    MyDocsHelper::setDocsPathOverride(QStringLiteral(BRISALTO_BUILT_DOCS));
+    for (int topic = 1; topic <= 13; ++topic)
+        MyDocsHelper::openDoc(MyDocsHelper::DocType(topic));
+    QCOMPARE(m_opened.size(), 13);
+    QCOMPARE(QSet<QString>(m_opened.begin(), m_opened.end()).size(), 13);
+    for (const QString &path : qAsConst(m_opened))
+        QVERIFY2(path.startsWith(QStringLiteral(BRISALTO_BUILT_DOCS "/")), qPrintable(path));
 }
 
 QTEST_MAIN(TestMyDocsHelper)
