@@ -271,7 +271,7 @@ void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
-    for (const char *name : {"actionStation_management", "actionWebradio", "actionSet_clock", "actionRegionalPref",
+    for (const char *name : {"actionStation_management", "actionIcon_selection", "actionSet_clock", "actionRegionalPref",
                              "actionTableOfVersions"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
