@@ -88,14 +88,14 @@ QByteArray scribbleSvg()
 {
     QByteArray path = "M 0 0";
     quint32 seed = 12345;
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < 300; ++i) {
         seed = seed * 1103515245u + 12345u;
-        const int x = int((seed >> 8) % 1000);
+        const int x = int((seed >> 8) % 600);
         seed = seed * 1103515245u + 12345u;
-        const int y = int((seed >> 8) % 1000);
+        const int y = int((seed >> 8) % 600);
         path += " L " + QByteArray::number(x) + ' ' + QByteArray::number(y);
     }
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">"
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\">"
            "<path d=\"" + path + "\" stroke=\"#204080\" stroke-width=\"1.3\" fill=\"none\"/></svg>";
 }
 
