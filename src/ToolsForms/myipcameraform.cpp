@@ -38,6 +38,26 @@ bool ipCameraHostIsIpv4(const QString &host)
     return QHostAddress(host).toIPv4Address() != 0 && validator.validate(text, position) == QValidator::Acceptable;
 }
 
+// The camera a row of the list stands for; null, with the reason logged,
+// when the row has none.
+QCameraObj *ipCameraOfNode(const QNodeData *node, const char *noNode, const char *noCamera)
+{
+    if (!node) {
+        qDebug() << noNode;
+        return nullptr;
+    }
+    if (node->getDataType() != QNodeData::DataCamera) {
+        qDebug() << "Error: node data is not a camera";
+        return nullptr;
+    }
+    QCameraObj *camera = nullptr;
+    if (!node->getData(&camera)) {
+        qDebug() << noCamera;
+        return nullptr;
+    }
+    return camera;
+}
+
 } // namespace
 
 MyIpCameraForm::MyIpCameraForm(QWidget *parent, MyOifManager *installation, MainWindowDialogs *dialogs)
@@ -55,7 +75,7 @@ MyIpCameraForm::MyIpCameraForm(QWidget *parent, MyOifManager *installation, Main
     const QString address = QLatin1String(kIpCameraDirectoryAddress);
     ui->labelWebLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                   .arg(address, tr("Find the stream address of your camera model")));
-    ui->labelWebLink->setToolTip(QStringLiteral("\"%1\"").arg(address));
+    ui->labelWebLink->setToolTip(address);
     ui->labelWebLink->setOpenExternalLinks(true);
     refreshCameraTree();
 }
@@ -105,16 +125,10 @@ void MyIpCameraForm::on_treeWidget_itemSelectionChanged()
         return;
     ui->checkBoxModif->setEnabled(true);
     ui->checkBoxModif->setChecked(false);
-    const QNodeData *node = MyTreeWidget::nodeData(item);
-    if (!node) {
-        qDebug() << "Error: treewidget data not found";
+    QCameraObj *camera =
+        ipCameraOfNode(MyTreeWidget::nodeData(item), "Error: treewidget data not found", "Error: camera not found");
+    if (!camera)
         return;
-    }
-    QCameraObj *camera = nullptr;
-    if (!node->getData(&camera)) {
-        qDebug() << "Error: camera not found";
-        return;
-    }
     m_currentCamera = camera;
     const QUrl url = camera->getUrl();
     // the password is shown masked in its own field, never inside the URL
@@ -228,19 +242,7 @@ void MyIpCameraForm::on_treeWidget_customContextMenuRequested(const QPoint &pos)
         return;
     }
     QNodeData *node = MyTreeWidget::nodeData(item);
-    if (!node) {
-        qDebug() << "Node data is null";
-        return;
-    }
-    if (node->getDataType() != QNodeData::DataCamera) {
-        qDebug() << "Error: node data is not a camera";
-        return;
-    }
-    QCameraObj *camera = nullptr;
-    if (!node->getData(&camera)) {
-        qDebug() << "Error: camera not found";
-        return;
-    }
+    QCameraObj *camera = ipCameraOfNode(node, "Node data is null", "Error: camera not found");
     if (!isInstallationCamera(camera))
         return;
     QMenu menu(this);
@@ -258,19 +260,9 @@ void MyIpCameraForm::cb_deleteCamera()
 {
     auto *action = qobject_cast<QAction *>(sender());
     const QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
-    if (!node) {
-        qDebug() << "Error: node not found";
+    QCameraObj *camera = ipCameraOfNode(node, "Error: node not found", "Error: camera obj not found");
+    if (!camera)
         return;
-    }
-    if (node->getDataType() != QNodeData::DataCamera) {
-        qDebug() << "Error: node data is not a camera";
-        return;
-    }
-    QCameraObj *camera = nullptr;
-    if (!node->getData(&camera)) {
-        qDebug() << "Error: camera obj not found";
-        return;
-    }
     if (m_oifManager->isCameraUsed(camera)) {
         m_dialogs->critical(this, tr("Error"), tr("This camera can not be removed as it is currently used in a link !"));
         return;

@@ -18,7 +18,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "ToolsForms/myipcameraform.h"
 #include "logcapture.h"
-#include "mydocshelper.h"
+#include "recordeddocs.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "silentdialogs.h"
@@ -357,22 +357,12 @@ void TestMyIpCameraForm::deletedCameraLeavesOnOkOnly()
 
 void TestMyIpCameraForm::helpOpensCameraDocument()
 {
-    QTemporaryDir docs;
-    QSettings(docs.filePath(QStringLiteral("doclist.ini")), QSettings::IniFormat)
-        .setValue(QStringLiteral("cameraip"), QStringLiteral("cameras.pdf"));
-    QFile file(docs.filePath(QStringLiteral("cameras.pdf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QStringList opened;
-    MyDocsHelper::setDocsPathOverride(docs.path());
-    MyDocsHelper::setFileOpener([&opened](const QString &path) { opened << path; });
+    RecordedDocs docs(QStringLiteral("cameraip"), QStringLiteral("cameras.pdf"));
     CameraSite site;
     MyIpCameraForm form(nullptr, &site.oif, &site.dialogs);
     press(&form, QDialogButtonBox::Help);
-    MyDocsHelper::setDocsPathOverride(QString());
-    MyDocsHelper::setFileOpener(nullptr);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("cameras.pdf"));
+    QCOMPARE(docs.opened.size(), 1);
+    QCOMPARE(QFileInfo(docs.opened.first()).fileName(), QStringLiteral("cameras.pdf"));
 }
 
 QTEST_MAIN(TestMyIpCameraForm)

@@ -15,7 +15,7 @@
 #include "ToolsForms/mywebradioeditorform.h"
 #include "globalclass/mywebradioitem.h"
 #include "mainwindowdialogs.h"
-#include "mydocshelper.h"
+#include "recordeddocs.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 
@@ -486,21 +486,11 @@ void TestMyWebradioEditorForm::removeAndDeleteKey()
 
 void TestMyWebradioEditorForm::helpOpensWebradioDocument()
 {
-    QTemporaryDir docs;
-    QSettings(docs.filePath(QStringLiteral("doclist.ini")), QSettings::IniFormat)
-        .setValue(QStringLiteral("webradio"), QStringLiteral("radios.pdf"));
-    QFile file(docs.filePath(QStringLiteral("radios.pdf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QStringList opened;
-    MyDocsHelper::setDocsPathOverride(docs.path());
-    MyDocsHelper::setFileOpener([&opened](const QString &path) { opened << path; });
+    RecordedDocs docs(QStringLiteral("webradio"), QStringLiteral("radios.pdf"));
     RadioDesk desk;
     desk.form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Help)->click();
-    MyDocsHelper::setDocsPathOverride(QString());
-    MyDocsHelper::setFileOpener(nullptr);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("radios.pdf"));
+    QCOMPARE(docs.opened.size(), 1);
+    QCOMPARE(QFileInfo(docs.opened.first()).fileName(), QStringLiteral("radios.pdf"));
 }
 
 QTEST_MAIN(TestMyWebradioEditorForm)
