@@ -106,12 +106,18 @@ bool MyWebradioEditorForm::isUrlFieldValid() const
     return !text.isEmpty() && QUrl(text, QUrl::TolerantMode).isValid();
 }
 
+// A field marked invalid shows it is being mended while typed in.
+void MyWebradioEditorForm::noteTyping(QLineEdit *field)
+{
+    m_modified = true;
+    if (!field->styleSheet().isEmpty())
+        field->setStyleSheet(QLatin1String(kWebradioEditingStyle));
+}
+
 void MyWebradioEditorForm::on_leName_textChanged(const QString &text)
 {
     Q_UNUSED(text)
-    m_modified = true;
-    if (!ui->leName->styleSheet().isEmpty())
-        ui->leName->setStyleSheet(QLatin1String(kWebradioEditingStyle));
+    noteTyping(ui->leName);
 }
 
 void MyWebradioEditorForm::on_leName_editingFinished()
@@ -122,9 +128,7 @@ void MyWebradioEditorForm::on_leName_editingFinished()
 void MyWebradioEditorForm::on_leUrl_textChanged(const QString &text)
 {
     Q_UNUSED(text)
-    m_modified = true;
-    if (!ui->leUrl->styleSheet().isEmpty())
-        ui->leUrl->setStyleSheet(QLatin1String(kWebradioEditingStyle));
+    noteTyping(ui->leUrl);
 }
 
 void MyWebradioEditorForm::on_leUrl_editingFinished()

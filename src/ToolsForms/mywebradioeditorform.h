@@ -11,6 +11,7 @@
 
 class MainWindowDialogs;
 class MyOifManager;
+class QLineEdit;
 
 namespace Ui {
 class MyWebradioEditorForm;
@@ -52,6 +53,7 @@ private:
     void showCover();
     void clearCover();
     bool isUrlFieldValid() const;
+    void noteTyping(QLineEdit *field);
 
     Ui::MyWebradioEditorForm *ui;
     MyOifManager *m_oifManager;
