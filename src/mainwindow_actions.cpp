@@ -25,6 +25,8 @@
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
 #include "mycustomporteditor.h"
+#include "myipcameraform.h"
+#include "mywebradioeditorform.h"
 #include "mydldlogfileform.h"
 #include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
@@ -156,6 +158,25 @@ void openRestoreSimulation(MainWindow &window)
         window.installation()->setModified(true);
 }
 
+// The installation's IP cameras; Apply writes at once and marks the
+// installation itself, OK hands over the edited list. Station cameras
+// renamed here are IOs of the trees.
+void openIpCameras(MainWindow &window)
+{
+    MyIpCameraForm dialog(&window, window.installation(), window.dialogs());
+    if (dialog.exec() == QDialog::Accepted)
+        window.installation()->setModified(true);
+    window.drawTrees();
+}
+
+// The web radios; Save and Remove write at once and mark the installation.
+void openWebradios(MainWindow &window)
+{
+    auto *dialog = new MyWebradioEditorForm(nullptr, window.installation(), window.dialogs());
+    dialog->exec();
+    dialog->deleteLater();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
     {"actionTransform_modules", nullptr},
@@ -165,8 +186,8 @@ const ToolAction kToolActions[] = {
     {"actionStation_management", openStationManagement},
     {"actionStation_group", openStationGroup},
     {"actionContacts", ObjectEditors::openContacts},
-    {"actionWebradio", nullptr},
-    {"actionIp_Camera_Management", nullptr},
+    {"actionWebradio", openWebradios},
+    {"actionIp_Camera_Management", openIpCameras},
     {"actionVoice_assistant", openVoiceAssistant},
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", openModulesManagement},

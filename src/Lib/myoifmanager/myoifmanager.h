@@ -149,6 +149,9 @@ public:
     // The camera IOs of every module, in module and IO order; built anew on
     // every call, owns nothing.
     QList<QCamIo *> getCamIoList() const;
+    // Takes over the given cameras; the installation's own cameras of the
+    // old list that are not in the new one are deleted.
+    void setCameraList(const QList<QCameraObj *> &cameras);
     const QList<QPeriodicObj *> &getPeriodicList() const { return m_periodics; }
     MyCloudNotificationObj *addCloudNotification();
     MyCloudNotificationObj *createCloudNotification() { return addCloudNotification(); }

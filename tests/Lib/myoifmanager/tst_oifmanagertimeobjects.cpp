@@ -71,6 +71,7 @@ private slots:
     void clockLookupsAndStatus();
     void notifications();
     void clearDeletesOwnedObjects();
+    void cameraListReplaced();
     void linkFactory();
     void linkFactoryMissingEnds();
 };
@@ -238,6 +239,39 @@ void TestOifManagerTimeObjects::clearDeletesOwnedObjects()
     QVERIFY(oif.getCameraList().isEmpty());
     QVERIFY(oif.getCloudNotificationList().isEmpty());
     QCOMPARE(camIo.getCameraObj()->getCamIo(), &camIo);
+}
+
+namespace {
+class CountedCamera : public QCameraObj {
+public:
+    explicit CountedCamera(int *released) : m_released(released) {}
+    ~CountedCamera() override { ++*m_released; }
+
+private:
+    int *m_released;
+};
+} // namespace
+
+// The new list is taken in its order; an own camera left out is deleted,
+// one of a camera IO only leaves the list.
+void TestOifManagerTimeObjects::cameraListReplaced()
+{
+    int released = 0;
+    QCamIo camIo(nullptr, 0, QCameraObj());
+    {
+        MyOifManager oif;
+        auto *kept = new CountedCamera(&released);
+        auto *dropped = new CountedCamera(&released);
+        oif.appendCamera(kept);
+        oif.appendCamera(dropped);
+        oif.appendCamera(camIo.getCameraObj());
+        auto *added = new CountedCamera(&released);
+        oif.setCameraList({added, kept, added, nullptr});
+        QCOMPARE(released, 1);
+        QCOMPARE(oif.getCameraList(), (QList<QCameraObj *>{added, kept}));
+        QCOMPARE(camIo.getCameraObj()->getCamIo(), &camIo);
+    }
+    QCOMPARE(released, 3);
 }
 
 void TestOifManagerTimeObjects::linkFactory()

@@ -30,7 +30,10 @@ void MyWebradioItem::setImage(const QByteArray &image, bool alreadyCompressed)
 
 QByteArray MyWebradioItem::getImage(bool compressed) const
 {
-    return compressed ? m_image : qUncompress(m_image);
+    // no cover is no compressed stream either
+    if (compressed || m_image.isEmpty())
+        return m_image;
+    return qUncompress(m_image);
 }
 
 QString MyWebradioItem::getTypeName()

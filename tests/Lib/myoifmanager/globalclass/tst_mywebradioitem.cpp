@@ -9,6 +9,7 @@ class TestMyWebradioItem : public QObject
 private slots:
     void imageKeptCompressed();
     void alreadyCompressedStoredAsIs();
+    void noCoverReadsEmptyWithoutComplaint();
     void streamRoundTrip();
     void emptySecondUrlIsNullArray();
     void unknownVersionLeavesItem();
@@ -33,6 +34,16 @@ void TestMyWebradioItem::alreadyCompressedStoredAsIs()
     item.setImage("not zlib", true);
     QCOMPARE(item.getImage(true), QByteArray("not zlib"));
     QVERIFY(item.getImage(false).isEmpty());
+}
+
+void TestMyWebradioItem::noCoverReadsEmptyWithoutComplaint()
+{
+    LogCapture log;
+    MyWebradioItem item;
+    QVERIFY(item.getImage(false).isEmpty());
+    item.setImage(QByteArray(), false);
+    QVERIFY(item.getImage(false).isEmpty());
+    QCOMPARE(log.messages(), QStringList());
 }
 
 void TestMyWebradioItem::streamRoundTrip()

@@ -1,0 +1,497 @@
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ToolsForms/mywebradioeditorform.h"
+#include "globalclass/mywebradioitem.h"
+#include "mainwindowdialogs.h"
+#include "recordeddocs.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+
+namespace {
+
+using Radio = QExplicitlySharedDataPointer<MyWebradioItem>;
+
+// Answers the questions in order (none left: Cancel), hands out one file
+// name, and records every text shown or asked.
+class WebradioDialogs : public MainWindowDialogs {
+public:
+    QStringList shown;
+    QStringList asked;
+    QList<QMessageBox::StandardButton> answers;
+    QString file;
+    QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        asked << text;
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    void information(QWidget *, const QString &, const QString &x) override { shown << x; }
+    void critical(QWidget *, const QString &, const QString &x) override { shown << x; }
+    void warning(QWidget *, const QString &, const QString &x) override { shown << x; }
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
+    int choose(QWidget *, const QString &, const QString &, const QStringList &) override { return -1; }
+    QString getExistingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+    int getInt(QWidget *, const QString &, const QString &, int, int, int, bool *ok) override
+    {
+        *ok = false;
+        return 0;
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+QByteArray imageBytes(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray smallPng()
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return imageBytes(image, "PNG");
+}
+
+// A PNG of exactly `size` bytes: data after the end chunk is no picture and
+// is ignored by readers, but counts for the size.
+QByteArray pngOfSize(int size)
+{
+    QByteArray bytes = smallPng();
+    bytes.append(size - bytes.size(), '\0');
+    return bytes;
+}
+
+QByteArray smallSvg()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+           "<rect x=\"8\" y=\"8\" width=\"48\" height=\"48\" fill=\"#c03030\"/></svg>";
+}
+
+// A small SVG whose PNG rendering is far over the limit: a scribble of
+// pseudo-random strokes over a large canvas.
+QByteArray scribbleSvg()
+{
+    QByteArray path = "M 0 0";
+    quint32 seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int x = int((seed >> 8) % 600);
+        seed = seed * 1103515245u + 12345u;
+        const int y = int((seed >> 8) % 600);
+        path += " L " + QByteArray::number(x) + ' ' + QByteArray::number(y);
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\">"
+           "<path d=\"" + path + "\" stroke=\"#204080\" stroke-width=\"1.3\" fill=\"none\"/></svg>";
+}
+
+quint32 gzipCrc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The gzip form of an SVG: the zlib stream of qCompress without its length
+// prefix, zlib header and checksum, inside a gzip header and trailer.
+QByteArray svgz(const QByteArray &svg)
+{
+    const QByteArray zlib = qCompress(svg, 9);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    auto putLe32 = [&out](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out += char((v >> (8 * i)) & 0xFF);
+    };
+    putLe32(gzipCrc32(svg));
+    putLe32(quint32(svg.size()));
+    return out;
+}
+
+// An installation with two web radios, "Alpha" with a PNG cover and "Beta"
+// without, and the editor open on it.
+struct RadioDesk {
+    QTemporaryDir dir;
+    MyOifManager oif;
+    WebradioDialogs dialogs;
+    Radio alpha{new MyWebradioItem};
+    Radio beta{new MyWebradioItem};
+    QScopedPointer<MyWebradioEditorForm> form;
+
+    RadioDesk()
+    {
+        alpha->setName(QStringLiteral("Alpha"));
+        alpha->setUrl(QUrl(QStringLiteral("http://radio.example/alpha.mp3")));
+        alpha->setImage(smallPng(), false);
+        beta->setName(QStringLiteral("Beta"));
+        beta->setUrl(QUrl(QStringLiteral("http://radio.example/beta.aac")));
+        oif.getGlobalData()->addWebradio(alpha);
+        oif.getGlobalData()->addWebradio(beta);
+        oif.setModified(false);
+        form.reset(new MyWebradioEditorForm(nullptr, &oif, &dialogs));
+    }
+    QListWidget *list() const { return form->findChild<QListWidget *>(QStringLiteral("lvWebradio")); }
+    QLineEdit *name() const { return form->findChild<QLineEdit *>(QStringLiteral("leName")); }
+    QLineEdit *url() const { return form->findChild<QLineEdit *>(QStringLiteral("leUrl")); }
+    QLabel *preview() const { return form->findChild<QLabel *>(QStringLiteral("lbImgCover")); }
+    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QLatin1String(name)); }
+    void click(const char *name) const { button(name)->click(); }
+    QList<Radio> radios() const { return oif.getGlobalData()->getWebradioList(); }
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+    bool previewShown() const { return !preview()->pixmap(Qt::ReturnByValue).isNull(); }
+    QString writeFile(const QString &fileName, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(fileName);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    void chooseCover(const QString &fileName, const QByteArray &bytes)
+    {
+        dialogs.file = writeFile(fileName, bytes);
+        click("pbSetCover");
+    }
+    void fill(const QString &n, const QString &u)
+    {
+        name()->setText(n);
+        url()->setText(u);
+    }
+};
+
+} // namespace
+
+class TestMyWebradioEditorForm : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAndSelection();
+    void coverFile_data();
+    void coverFile();
+    void existingWebradioStoresFileBytes_data();
+    void existingWebradioStoresFileBytes();
+    void newWebradioCover_data();
+    void newWebradioCover();
+    void saveChecksFields_data();
+    void saveChecksFields();
+    void selectionQuestion();
+    void yesWithBadFieldsKeepsTheRow();
+    void afterSaveNoRowIsCurrent();
+    void removeAndDeleteKey();
+    void helpOpensWebradioDocument();
+};
+
+void TestMyWebradioEditorForm::rowsAndSelection()
+{
+    RadioDesk desk;
+    QCOMPARE(desk.form->windowTitle(), QStringLiteral("Webradio editor"));
+    QCOMPARE(desk.rowTexts(), (QStringList{"Add new Webradio", "Alpha", "Beta"}));
+    QVERIFY(!desk.list()->item(1)->icon().isNull());
+    QVERIFY(desk.list()->item(2)->icon().isNull());
+    QVERIFY(!desk.button("pbRemove")->isEnabled());
+
+    desk.list()->setCurrentRow(1);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Alpha"));
+    QCOMPARE(desk.url()->text(), QStringLiteral("http://radio.example/alpha.mp3"));
+    QVERIFY(desk.button("pbRemove")->isEnabled());
+    QVERIFY(desk.previewShown());
+    QCOMPARE(desk.preview()->pixmap(Qt::ReturnByValue).size(), QSize(48, 32));
+
+    // filling the fields is no typing: no question on the next selection
+    desk.list()->setCurrentRow(2);
+    QCOMPARE(desk.dialogs.asked, QStringList());
+    QCOMPARE(desk.name()->text(), QStringLiteral("Beta"));
+    QVERIFY(!desk.previewShown());
+
+    desk.list()->setCurrentRow(0);
+    QCOMPARE(desk.name()->text(), QString());
+    QCOMPARE(desk.url()->text(), QString());
+    QVERIFY(!desk.button("pbRemove")->isEnabled());
+    QVERIFY(!desk.oif.isModified());
+}
+
+void TestMyWebradioEditorForm::coverFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("preview");
+    const QString tooBig = QStringLiteral("The selected file is toog big ! It should be < 20 kB");
+    QTest::newRow("PNG of 20480 bytes") << "limit.png" << pngOfSize(20480) << QString() << true;
+    QTest::newRow("PNG of 20481 bytes") << "over.png" << pngOfSize(20481) << tooBig << false;
+    // a device has no size on disk and no end: only the bytes read count
+    QTest::newRow("endless device") << "/dev/zero" << QByteArray() << tooBig << false;
+    QTest::newRow("SVG") << "cover.svg" << smallSvg() << QString() << true;
+    QTest::newRow("SVGZ") << "cover.svgz" << svgz(smallSvg()) << QString() << true;
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::yellow);
+    QTest::newRow("JPEG named .png") << "photo.png" << imageBytes(photo, "JPG")
+                                     << QStringLiteral("The selected file can not be loaded !") << false;
+}
+
+// A cover choice on the new row: what the box says, whether a preview is
+// shown, and that every read choice counts as a modification.
+void TestMyWebradioEditorForm::coverFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(bool, preview);
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    if (QFileInfo(fileName).isAbsolute()) {
+        desk.dialogs.file = fileName;
+        desk.click("pbSetCover");
+    } else {
+        desk.chooseCover(fileName, bytes);
+    }
+    QCOMPARE(desk.dialogs.shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(desk.previewShown(), preview);
+
+    desk.dialogs.answers = {QMessageBox::No};
+    desk.list()->setCurrentRow(2);
+    const bool tooBig = message.contains(QLatin1String("toog big"));
+    QCOMPARE(desk.dialogs.asked.size(), tooBig ? 0 : 1);
+    QCOMPARE(desk.list()->currentRow(), 2);
+}
+
+void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("PNG") << "cover.png" << pngOfSize(20480);
+    QTest::newRow("SVG") << "cover.svg" << smallSvg();
+    QTest::newRow("SVGZ") << "cover.svgz" << svgz(smallSvg());
+}
+
+// An existing web radio keeps the chosen file's bytes as they are, after
+// the second question.
+void TestMyWebradioEditorForm::existingWebradioStoresFileBytes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    RadioDesk desk;
+    desk.list()->setCurrentRow(2);
+    desk.chooseCover(fileName, bytes);
+    desk.dialogs.answers = {QMessageBox::Yes};
+    desk.click("pbSave");
+    QCOMPARE(desk.dialogs.asked,
+             QStringList{QStringLiteral("Do you really want to save modifications ? This can not be undone !")});
+    QCOMPARE(desk.beta->getImage(false), bytes);
+    QCOMPARE(desk.beta->getImage(true), qCompress(bytes));
+    QVERIFY(desk.oif.isModified());
+    QCOMPARE(desk.radios().size(), 2);
+}
+
+void TestMyWebradioEditorForm::newWebradioCover_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("stored"); // "file", "png", "none" or "refused"
+    QTest::newRow("PNG kept as it is") << "cover.png" << pngOfSize(20480) << "file";
+    QTest::newRow("SVG rendered") << "cover.svg" << smallSvg() << "png";
+    QTest::newRow("rendering too big") << "scribble.svg" << scribbleSvg() << "refused";
+    QTest::newRow("no cover") << QString() << QByteArray() << "none";
+}
+
+// Saving on the new row creates a web radio; its cover is the PNG file as
+// it is, a PNG rendering of a drawing when that fits, or none.
+void TestMyWebradioEditorForm::newWebradioCover()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, stored);
+    QVERIFY(bytes.size() <= MyWebradioEditorForm::kMaxCoverBytes);
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    desk.fill(QStringLiteral("Gamma"), QStringLiteral("http://radio.example/gamma"));
+    if (!fileName.isEmpty())
+        desk.chooseCover(fileName, bytes);
+    QCOMPARE(desk.dialogs.shown, QStringList());
+    desk.click("pbSave");
+    QCOMPARE(desk.dialogs.asked, QStringList());
+    if (stored == QLatin1String("refused")) {
+        QCOMPARE(desk.dialogs.shown,
+                 QStringList{QStringLiteral("The selected file is toog big ! It should be < 20 kB")});
+        QCOMPARE(desk.radios().size(), 2);
+        QVERIFY(!desk.oif.isModified());
+        return;
+    }
+    QCOMPARE(desk.radios().size(), 3);
+    QVERIFY(desk.oif.isModified());
+    const Radio gamma = desk.radios().last();
+    QCOMPARE(gamma->getName(), QStringLiteral("Gamma"));
+    QCOMPARE(gamma->getUrl(), QUrl(QStringLiteral("http://radio.example/gamma")));
+    const QByteArray cover = gamma->getImage(false);
+    if (stored == QLatin1String("file")) {
+        QCOMPARE(cover, bytes);
+    } else if (stored == QLatin1String("png")) {
+        QVERIFY(cover.startsWith("\x89PNG"));
+        QCOMPARE(QImage::fromData(cover).size(), QSize(64, 64));
+    } else {
+        QVERIFY(cover.isEmpty());
+        QVERIFY(desk.list()->item(3)->icon().isNull());
+    }
+}
+
+void TestMyWebradioEditorForm::saveChecksFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("invalid"); // object name of the field refused
+    QTest::newRow("empty name") << "" << "http://radio.example/x" << "leName";
+    QTest::newRow("empty URL") << "Delta" << "" << "leUrl";
+    QTest::newRow("URL that does not parse") << "Delta" << "http://[radio" << "leUrl";
+}
+
+void TestMyWebradioEditorForm::saveChecksFields()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(QString, invalid);
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    desk.fill(name, url);
+    desk.click("pbSave");
+    QCOMPARE(desk.radios().size(), 2);
+    QVERIFY(!desk.oif.isModified());
+    auto *field = desk.form->findChild<QLineEdit *>(invalid);
+    QCOMPARE(field->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+    // typing in a marked field turns it to the editing colour, a valid
+    // value clears it when editing ends
+    field->setText(invalid == QLatin1String("leName") ? QStringLiteral("Delta")
+                                                       : QStringLiteral("http://radio.example/x"));
+    QCOMPARE(field->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFEFD5;}"));
+    emit field->editingFinished();
+    QCOMPARE(field->styleSheet(), QString());
+    field->clear();
+    emit field->editingFinished();
+    QCOMPARE(field->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+}
+
+// Typed values and another row picked: Cancel keeps the row and the text,
+// No drops the text, Yes saves and goes on to the row picked.
+void TestMyWebradioEditorForm::selectionQuestion()
+{
+    RadioDesk desk;
+    desk.list()->setCurrentRow(1);
+    desk.name()->setText(QStringLiteral("Alpha FM"));
+    desk.dialogs.answers = {QMessageBox::Cancel};
+    desk.list()->setCurrentRow(2);
+    QCOMPARE(desk.dialogs.asked, QStringList{QStringLiteral("Do you want to save modifications ?")});
+    QCOMPARE(desk.list()->currentRow(), 1);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Alpha FM"));
+
+    desk.dialogs.answers = {QMessageBox::No};
+    desk.list()->setCurrentRow(2);
+    QCOMPARE(desk.list()->currentRow(), 2);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Beta"));
+    QCOMPARE(desk.alpha->getName(), QStringLiteral("Alpha"));
+
+    desk.url()->setText(QStringLiteral("http://radio.example/beta2.aac"));
+    desk.dialogs.asked.clear();
+    desk.dialogs.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    desk.list()->setCurrentRow(1);
+    QCOMPARE(desk.dialogs.asked.size(), 2);
+    QCOMPARE(desk.beta->getUrl(), QUrl(QStringLiteral("http://radio.example/beta2.aac")));
+    QVERIFY(desk.oif.isModified());
+    QCOMPARE(desk.list()->currentRow(), 1);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Alpha"));
+}
+
+// Yes with an empty name refuses the save; what was typed stays on its
+// own row instead of being dropped.
+void TestMyWebradioEditorForm::yesWithBadFieldsKeepsTheRow()
+{
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    desk.url()->setText(QStringLiteral("http://radio.example/new"));
+    desk.dialogs.answers = {QMessageBox::Yes};
+    desk.list()->setCurrentRow(1);
+    QCOMPARE(desk.list()->currentRow(), 0);
+    QCOMPARE(desk.url()->text(), QStringLiteral("http://radio.example/new"));
+    QCOMPARE(desk.name()->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+    QCOMPARE(desk.radios().size(), 2);
+
+    // still modified: the next move asks again
+    desk.dialogs.answers = {QMessageBox::No};
+    desk.list()->setCurrentRow(1);
+    QCOMPARE(desk.dialogs.asked.size(), 2);
+    QCOMPARE(desk.list()->currentRow(), 1);
+}
+
+// After a save no row is current: Remove does nothing, and a second Save
+// with the same fields makes a second web radio.
+void TestMyWebradioEditorForm::afterSaveNoRowIsCurrent()
+{
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    desk.fill(QStringLiteral("Gamma"), QStringLiteral("http://radio.example/gamma"));
+    desk.click("pbSave");
+    QCOMPARE(desk.list()->currentItem(), nullptr);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Gamma"));
+    QCOMPARE(desk.rowTexts().last(), QStringLiteral("Gamma"));
+    desk.click("pbRemove");
+    QCOMPARE(desk.radios().size(), 3);
+    desk.click("pbSave");
+    QCOMPARE(desk.radios().size(), 4);
+    QCOMPARE(desk.rowTexts(), (QStringList{"Add new Webradio", "Alpha", "Beta", "Gamma", "Gamma"}));
+}
+
+void TestMyWebradioEditorForm::removeAndDeleteKey()
+{
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    QTest::keyClick(desk.list(), Qt::Key_Delete);
+    QCOMPARE(desk.radios().size(), 2);
+    QVERIFY(!desk.oif.isModified());
+
+    desk.list()->setCurrentRow(1);
+    QTest::keyClick(desk.list(), Qt::Key_Delete);
+    QCOMPARE(desk.radios(), QList<Radio>{desk.beta});
+    QVERIFY(desk.oif.isModified());
+    QCOMPARE(desk.list()->currentRow(), 0);
+    QCOMPARE(desk.name()->text(), QString());
+    QVERIFY(!desk.button("pbRemove")->isEnabled());
+
+    desk.list()->setCurrentRow(1);
+    desk.click("pbRemove");
+    QCOMPARE(desk.radios(), QList<Radio>());
+    QCOMPARE(desk.rowTexts(), QStringList{"Add new Webradio"});
+    QCOMPARE(desk.dialogs.asked, QStringList());
+}
+
+void TestMyWebradioEditorForm::helpOpensWebradioDocument()
+{
+    RecordedDocs docs(QStringLiteral("webradio"), QStringLiteral("radios.pdf"));
+    RadioDesk desk;
+    desk.form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Help)->click();
+    QCOMPARE(docs.opened.size(), 1);
+    QCOMPARE(QFileInfo(docs.opened.first()).fileName(), QStringLiteral("radios.pdf"));
+}
+
+QTEST_MAIN(TestMyWebradioEditorForm)
+#include "tst_mywebradioeditorform.moc"
