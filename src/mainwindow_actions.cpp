@@ -22,6 +22,9 @@
 #include "myglobaldata.h"
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
+#include "mydbutils.h"
+#include "myiconeselectionform.h"
+#include "oifdbimagesmanager.h"
 #include "mydldlogfileform.h"
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
@@ -110,12 +113,29 @@ void openModulesManagement(MainWindow &window)
     }
 }
 
+// The pictures touch screens show, from the images database: the objects
+// take database images for their picture numbers first, and give the chosen
+// ones back as numbers after; closing the dialog counts as OK.
+void openIconSelection(MainWindow &window)
+{
+    MyOifManager *oif = window.installation();
+    OifDbImagesManager images;
+    myDbUtils(oif, &images).convertOv2ImagetoDbImage();
+    auto *form = new MyIconeSelectionForm(&window, oif);
+    form->setModal(true);
+    if (ObjectEditors::run(&window, form) == QDialog::Accepted) {
+        myDbUtils(oif, &images).setImgNumInOif();
+        oif->setModified(true);
+    }
+    form->deleteLater();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", nullptr},
     {"actionTransform_modules", nullptr},
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", nullptr},
-    {"actionIcon_selection", nullptr},
+    {"actionIcon_selection", openIconSelection},
     {"actionStation_management", nullptr},
     {"actionStation_group", openStationGroup},
     {"actionContacts", ObjectEditors::openContacts},
