@@ -88,16 +88,10 @@ bool flipRowHidden(const QNodeData *node, bool *hidden)
     switch (node->getDataType()) {
     case QNodeData::DataIo:
     case QNodeData::DataVarSys:
-        if (!node->getData(&io)) {
-            qDebug() << "Error QBaseIo not found)";
-            return false;
-        }
-        io->setHiddenInHouseLayout(!io->isHiddenInHouseLayout());
-        *hidden = io->isHiddenInHouseLayout();
-        return true;
     case QNodeData::DataVariable:
         if (!node->getData(&io)) {
-            qDebug() << "Error Var not found";
+            qDebug() << (node->getDataType() == QNodeData::DataVariable ? "Error Var not found"
+                                                                         : "Error QBaseIo not found)");
             return false;
         }
         io->setHiddenInHouseLayout(!io->isHiddenInHouseLayout());

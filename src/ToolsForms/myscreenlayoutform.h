@@ -155,6 +155,8 @@ private:
     void insertRoomItem(QTreeWidgetItem *parent, int index, bool floor, const QString &name);
     void dropOnListLayout(QTreeWidget *layout, QTreeWidgetItem *source, QTreeWidgetItem *target);
     void refuseLayoutMenu();
+    void showListLayoutMenu(QTreeWidget *layout, const QPoint &pos, const char *deleteSlot, const char *deleteAllSlot);
+    void runLayoutMenu(QMenu *menu);
     bool removeTaken(QTreeWidgetItem *item, QTreeWidget *tree, QTreeWidgetItem **next);
     MyRoomObject *newRoomCopy(int type, const QString &name);
 

@@ -440,10 +440,7 @@ void MyScreenLayoutForm::on_treeHouseLayout_customContextMenuRequested(const QPo
         addLayoutMenuEntry(menu.data(), tr("Delete all"), ":/Icons/PieceIco", this, SLOT(deleteAllInTreeWidget()),
                            nullptr);
     }
-    if (execMenu)
-        execMenu(menu.data());
-    else
-        menu->exec(QCursor::pos());
+    runLayoutMenu(menu.data());
 }
 
 void MyScreenLayoutForm::deleteInHouseLayout()
@@ -697,38 +694,39 @@ void MyScreenLayoutForm::on_treeSensorList_keyPressSignal(QKeyEvent *e, QTreeWid
 void MyScreenLayoutForm::on_treeSensorLayoutZoneList_keyPressSignal(QKeyEvent *e, QTreeWidgetItem *c) { componentKey(e, c, ui->treeSensorLayout); }
 void MyScreenLayoutForm::on_treeClockList_keyPressSignal(QKeyEvent *e, QTreeWidgetItem *c) { componentKey(e, c, ui->treeClockLayout); }
 
-void MyScreenLayoutForm::on_treeSensorLayout_customContextMenuRequested(const QPoint &pos)
+// "Delete" for the entry under the cursor and "Delete all", on the sensor
+// or the clock page.
+void MyScreenLayoutForm::showListLayoutMenu(QTreeWidget *layout, const QPoint &pos, const char *deleteSlot,
+                                            const char *deleteAllSlot)
 {
     if (ui->checkBoxUseDefault->isChecked()) {
         refuseLayoutMenu();
         return;
     }
     QScopedPointer<QMenu> menu(new QMenu);
-    if (QTreeWidgetItem *item = ui->treeSensorLayout->itemAt(pos))
-        addLayoutMenuEntry(menu.data(), tr("Delete"), ":/PrgIcons/CutPng", this, SLOT(deleteInSensorLayout()),
+    if (QTreeWidgetItem *item = layout->itemAt(pos))
+        addLayoutMenuEntry(menu.data(), tr("Delete"), ":/PrgIcons/CutPng", this, deleteSlot,
                            MyTreeWidget::nodeData(item));
-    addLayoutMenuEntry(menu.data(), tr("Delete all"), ":/Icons/PieceIco", this, SLOT(deleteAllInTreeSensor()), nullptr);
+    addLayoutMenuEntry(menu.data(), tr("Delete all"), ":/Icons/PieceIco", this, deleteAllSlot, nullptr);
+    runLayoutMenu(menu.data());
+}
+
+void MyScreenLayoutForm::runLayoutMenu(QMenu *menu)
+{
     if (execMenu)
-        execMenu(menu.data());
+        execMenu(menu);
     else
         menu->exec(QCursor::pos());
 }
 
+void MyScreenLayoutForm::on_treeSensorLayout_customContextMenuRequested(const QPoint &pos)
+{
+    showListLayoutMenu(ui->treeSensorLayout, pos, SLOT(deleteInSensorLayout()), SLOT(deleteAllInTreeSensor()));
+}
+
 void MyScreenLayoutForm::on_treeClockLayout_customContextMenuRequested(const QPoint &pos)
 {
-    if (ui->checkBoxUseDefault->isChecked()) {
-        refuseLayoutMenu();
-        return;
-    }
-    QScopedPointer<QMenu> menu(new QMenu);
-    if (QTreeWidgetItem *item = ui->treeClockLayout->itemAt(pos))
-        addLayoutMenuEntry(menu.data(), tr("Delete"), ":/PrgIcons/CutPng", this, SLOT(deleteInClockLayout()),
-                           MyTreeWidget::nodeData(item));
-    addLayoutMenuEntry(menu.data(), tr("Delete all"), ":/Icons/PieceIco", this, SLOT(deleteAllInTreeClock()), nullptr);
-    if (execMenu)
-        execMenu(menu.data());
-    else
-        menu->exec(QCursor::pos());
+    showListLayoutMenu(ui->treeClockLayout, pos, SLOT(deleteInClockLayout()), SLOT(deleteAllInTreeClock()));
 }
 
 void MyScreenLayoutForm::deleteInSensorLayout()
