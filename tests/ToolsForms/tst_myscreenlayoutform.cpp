@@ -433,6 +433,46 @@ private slots:
         QVERIFY(own->findObject(varSys));
     }
 
+    // Alt+Up and Alt+Down move top-level entries only, and not past either
+    // end; with the default configuration the edit keys and menus explain
+    // why they do nothing, while Insert still fills the layout.
+    void keysAndDefaultMode()
+    {
+        ScreenHouse h;
+        h.okvo02->setUseDefaultLayout(false);
+        h.ownHouse(h.okvo02);
+        LayoutPrompts prompts;
+        MyScreenLayoutForm form(nullptr, h.okvo02->getIo(0), &h.oif, &prompts);
+        MyTreeWidget *layout = treeOf(form, "treeHouseLayout");
+        QTreeWidgetItem *ground = itemNamed(layout, "Ground");
+        QTreeWidgetItem *first = itemNamed(layout, "First");
+        key(layout, ground, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(layout->indexOfTopLevelItem(ground), 0);
+        key(layout, itemNamed(layout, "Hall"), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(ground->child(0)->text(0), QStringLiteral("Hall"));
+        key(layout, ground, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(layout->indexOfTopLevelItem(first), 0);
+        QCOMPARE(layout->currentItem(), ground);
+        key(layout, ground, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(layout->indexOfTopLevelItem(ground), 1);
+
+        form.findChild<QCheckBox *>(QStringLiteral("checkBoxUseDefault"))->setChecked(true);
+        key(layout, ground, Qt::Key_Delete);
+        key(layout, ground, Qt::Key_Right, Qt::AltModifier);
+        openMenuOn(form, treeOf(form, "treeClockLayout"), nullptr);
+        QCOMPARE(prompts.told, QStringList({"Default configuration|Unselect 'Use default configuration' to change "
+                                            "the layout.",
+                                            "Default configuration|Unselect 'Use default configuration' to change "
+                                            "the layout.",
+                                            "Default configuration|Unselect default configuration to change the "
+                                            "layout"}));
+        QVERIFY(itemNamed(layout, "Ground"));
+        MyTreeWidget *clocks = treeOf(form, "treeClockList");
+        select({clocks->topLevelItem(0)});
+        key(clocks, clocks->topLevelItem(0), Qt::Key_Insert);
+        QCOMPARE(treeOf(form, "treeClockLayout")->topLevelItemCount(), 1);
+    }
+
     // Floors and rooms inserted from the menu, named by the user and given
     // the floor picture of the images database; a Cancel makes nothing.
     void insertFloorAndRoom()
