@@ -45,12 +45,12 @@ constexpr int kIconRowRoom = 20;
 constexpr int kIconRowGroup = 5;
 constexpr int kIconRowClock = 16;
 
-bool isLedOutputType(int typeIo)
+bool isIconRowLedType(int typeIo)
 {
     return typeIo == 10 || typeIo == 15 || typeIo == 20;
 }
 
-QString visibilityIcon(bool hidden)
+QString iconRowVisibilityIcon(bool hidden)
 {
     return hidden ? QStringLiteral(":/Icons/NoXRed") : QStringLiteral(":/Icons/YesVGreen");
 }
@@ -569,7 +569,7 @@ void MyIconeSelectionForm::on_treeWidgetItemsList_itemClicked(QTreeWidgetItem *i
         bool hidden = false;
         if (!flipRowHidden(node, &hidden))
             return;
-        item->setIcon(1, QIcon(visibilityIcon(hidden)));
+        item->setIcon(1, QIcon(iconRowVisibilityIcon(hidden)));
     }
     updateImages(item);
 }
@@ -581,7 +581,7 @@ void MyIconeSelectionForm::addRow(QNodeData *node, const QString &text, bool hid
     if (node->getNodeType() != kIconRowRoom)
         MyTreeWidget::refreshNode(item, false, false, false);
     item->setText(0, text);
-    item->setIcon(1, QIcon(visibilityIcon(hidden)));
+    item->setIcon(1, QIcon(iconRowVisibilityIcon(hidden)));
     ui->treeWidgetItemsList->addTopLevelItem(item);
 }
 
@@ -624,7 +624,7 @@ void MyIconeSelectionForm::updateTreeWidget(EnumTableType type)
     case TableOutputs:
     case TableLeds:
         for (QBaseIo *io : type == TableInputs ? m_inputs : m_outputs) {
-            if (isLedOutputType(int(io->getTypeIo())) == (type == TableLeds))
+            if (isIconRowLedType(int(io->getTypeIo())) == (type == TableLeds))
                 addIo(io);
         }
         updateImages(tree->topLevelItem(0));
