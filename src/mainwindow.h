@@ -355,6 +355,7 @@ public slots:
 
     // House and touch-screen layouts (mainwindow_house.cpp).
     void cb_editRoomStage();
+    void cb_screenLayout();
 
     // Trees (mainwindow_tree*.cpp).
     void on_outputTree_itemExpanded(QTreeWidgetItem *item);

@@ -27,6 +27,9 @@
 #include "mycustomporteditor.h"
 #include "myipcameraform.h"
 #include "mywebradioeditorform.h"
+#include "mydbutils.h"
+#include "myiconeselectionform.h"
+#include "oifdbimagesmanager.h"
 #include "mydldlogfileform.h"
 #include "myloginpswgeneratorform.h"
 #include "mymarkdownviewer.h"
@@ -177,12 +180,29 @@ void openWebradios(MainWindow &window)
     dialog->deleteLater();
 }
 
+// The pictures touch screens show, from the images database: the objects
+// take database images for their picture numbers first, and give the chosen
+// ones back as numbers after; closing the dialog counts as OK.
+void openIconSelection(MainWindow &window)
+{
+    MyOifManager *oif = window.installation();
+    OifDbImagesManager images;
+    myDbUtils(oif, &images).convertOv2ImagetoDbImage();
+    auto *form = new MyIconeSelectionForm(&window, oif);
+    form->setModal(true);
+    if (ObjectEditors::run(&window, form) == QDialog::Accepted) {
+        myDbUtils(oif, &images).setImgNumInOif();
+        oif->setModified(true);
+    }
+    form->deleteLater();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
     {"actionTransform_modules", nullptr},
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", openRestoreSimulation},
-    {"actionIcon_selection", nullptr},
+    {"actionIcon_selection", openIconSelection},
     {"actionStation_management", openStationManagement},
     {"actionStation_group", openStationGroup},
     {"actionContacts", ObjectEditors::openContacts},

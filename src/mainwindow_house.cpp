@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "ToolsForms/myhousecreationform.h"
+#include "ToolsForms/myscreenlayoutform.h"
+#include "globalclass/qnodedata.h"
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
 
@@ -18,4 +20,19 @@ void MainWindow::cb_editRoomStage()
         drawTrees();
     }
     form->deleteLater();
+}
+
+// What a touch screen shows; the installation counts as changed whenever the
+// dialog is accepted, whatever was edited.
+void MainWindow::cb_screenLayout()
+{
+    QNodeData *node = nodeOfAction(sender());
+    QBaseIo *io = nullptr;
+    if (!m_oif || !node || !node->getData(&io))
+        return;
+    auto *form = new MyScreenLayoutForm(this, io, m_oif, m_dialogs);
+    form->setModal(true);
+    if (ObjectEditors::run(this, form) == QDialog::Accepted)
+        m_oif->setModified(true);
+    delete form;
 }

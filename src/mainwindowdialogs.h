@@ -49,8 +49,8 @@ public:
         information(parent, title, text);
     }
     // A one-line text, starting from `text`; *ok false when cancelled.
-    virtual QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
-                            bool *ok)
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                    bool *ok) override
     {
         Q_UNUSED(parent)
         Q_UNUSED(title)

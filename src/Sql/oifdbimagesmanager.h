@@ -58,7 +58,8 @@ public:
                                 const quint32 &position, const quint32 &imageId);
     void sortOkvo0xImage(const ImageCategoriesPK &category, const quint32 &position,
                          const quint32 &imageId);
-    int getIdImageFromName(const QString &fileName);
+    // Key of the image `name`, else of "0005.png", else 0; changes nothing.
+    int getImageIdByName(const QString &name);
 
     // Writing. The inserts return the new key or 0; the other writes return
     // whether their statement ran.

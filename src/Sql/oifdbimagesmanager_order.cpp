@@ -109,9 +109,9 @@ void OifDbImagesManager::sortOkvo0xImage(const ImageCategoriesPK &category, cons
     sortOkvo0xImage(query, category, position, imageId);
 }
 
-int OifDbImagesManager::getIdImageFromName(const QString &fileName)
+int OifDbImagesManager::getImageIdByName(const QString &name)
 {
-    QSqlQuery query = selectImage(fileName);
+    QSqlQuery query = selectImage(name);
     if (query.first())
         return query.value(ColumnId).toInt();
     query = selectImage(QStringLiteral("0005.png"));

@@ -1,6 +1,7 @@
 #ifndef USERPROMPTS_H
 #define USERPROMPTS_H
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -20,6 +21,12 @@ public:
         QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
         box.setDetailedText(details);
         box.exec();
+    }
+    // A one-line text, starting from `text`; *ok false when cancelled.
+    virtual QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                            bool *ok)
+    {
+        return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
     }
 };
 

@@ -2,9 +2,18 @@
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTemporaryDir>
+
+#include "../Sql/oifdbtestdb.h"
+#include "IoObj/qmemoobj.h"
+#include "ModuleObj/qokvo02module.h"
+#include "ToolsForms/myiconeselectionform.h"
+#include "mycustomlabel.h"
+#include "oifdbimagesmanager.h"
 
 #include "ToolsForms/myhousecreationform.h"
 #include "globalclass/myhouselayout.h"
@@ -24,6 +33,19 @@ void addGarden(QDialog *dialog)
     QMimeData mime;
     QDropEvent event(QPointF(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     emit house->dragDropSignal(&event, garden, nullptr);
+}
+
+// The item of a window tree that shows `io` with a touch-screen menu.
+QTreeWidgetItem *screenIoItem(Ui::MainWindow *ui, QBaseIo *io)
+{
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            if (node && node->object() == io && QList<int>{3, 11, 12}.contains(node->getNodeType()))
+                return *it;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -69,6 +91,69 @@ private slots:
         QCOMPARE(garden->getName(), QStringLiteral("Garden"));
         QVERIFY(w.ui->roomTree->findItemByNodeType(25, garden));
         QCOMPARE(w.ui->roomTree->topLevelItem(0)->text(0), QStringLiteral("Villa"));
+    }
+
+    // A touch screen's "Screen layout" opens its layout dialog; only OK
+    // marks the installation modified.
+    void screenLayoutEntryOpensTheDialog()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MyOifManager *oif = w.window.installation();
+        QBaseModule *screen = TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0));
+        QVERIFY(screen);
+        w.window.drawTrees();
+        oif->setModified(false);
+        QTreeWidgetItem *item = screenIoItem(w.ui, screen->getInputIo(0));
+        QVERIFY(item);
+        QStringList opened;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Cancel));
+        const MyTreeWidget *tree = qobject_cast<MyTreeWidget *>(item->treeWidget());
+        openMenu(w.window, const_cast<MyTreeWidget *>(tree), item, QStringLiteral("Screen layout"));
+        QCOMPARE(opened, QStringList{"MyScreenLayoutForm"});
+        QVERIFY(!w.window.isModified());
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok));
+        openMenu(w.window, const_cast<MyTreeWidget *>(tree), item, QStringLiteral("Screen layout"));
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(w.window.isModified());
+        QVERIFY(static_cast<QOkvo02Module *>(screen)->isUseDefaultLayout());
+    }
+
+    // An image dropped in the icon selection reaches the object's picture
+    // number once the dialog is closed, and the installation is modified.
+    void iconSelectionWritesPictureNumbers()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        QTemporaryDir db;
+        OifDbTest::createDatabase(db.path() + QStringLiteral("/db.db3"));
+        const quint32 image = OifDbImagesManager().insertImage(
+            OifDbTest::writeImage(db.path(), QStringLiteral("0123.png"), 8, 8, "PNG"), QStringLiteral("0123.png"));
+        MyOifManager *oif = w.window.installation();
+        TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0));
+        QMemoObj *group = oif->addMemo(QMemoObj::MemoMixed);
+        group->setName(QStringLiteral("Lights"));
+        oif->setModified(false);
+        QStringList opened;
+        ObjectEditors::setDialogRunner([&](QDialog *dialog) {
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            auto *selector = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxTableSelect"));
+            selector->setCurrentIndex(selector->findData(int(MyIconeSelectionForm::TableGroups)));
+            auto *rows = dialog->findChild<MyTreeWidget *>(QStringLiteral("treeWidgetItemsList"));
+            for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+                if (MyTreeWidget::nodeData(rows->topLevelItem(i))->object() == group)
+                    rows->setCurrentItem(rows->topLevelItem(i));
+            }
+            auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
+            emit picture->dropDone(picture, QStringLiteral("0123.png"), int(image));
+            dialog->show();
+            dialog->close();   // the window's close button
+            return dialog->result();
+        });
+        w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
+        QCOMPARE(opened, QStringList{"MyIconeSelectionForm"});
+        QCOMPARE(group->getImage(0), quint16(123));
+        QVERIFY(w.window.isModified());
     }
 };
 

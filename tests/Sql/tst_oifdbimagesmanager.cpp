@@ -267,7 +267,7 @@ void TestOifDbImagesManager::failingStatementIsReportedByResult()
     QCOMPARE(m_manager.insertImage(writeImage(m_dir->path(), "n.png", 5, 5, "PNG"), "n"), 0u);
     QVERIFY(log.containsPart(QStringLiteral("in Sql table: no such table: images")));
     QVERIFY(m_manager.getPixmapForThisImage("n.png").isNull());
-    QCOMPARE(m_manager.getIdImageFromName("n.png"), 0);
+    QCOMPARE(m_manager.getImageIdByName("n.png"), 0);
 }
 
 void TestOifDbImagesManager::sortKeepsMovesOrInsertsOneRow()
@@ -338,10 +338,10 @@ void TestOifDbImagesManager::sorterListsByPosition()
 void TestOifDbImagesManager::defaultImageByName()
 {
     const quint32 floor = m_manager.insertImage(writeImage(m_dir->path(), "0127.png", 5, 5, "PNG"), "f");
-    QCOMPARE(m_manager.getIdImageFromName("0127.png"), int(floor));
-    QCOMPARE(m_manager.getIdImageFromName("9999.png"), 0);
+    QCOMPARE(m_manager.getImageIdByName("0127.png"), int(floor));
+    QCOMPARE(m_manager.getImageIdByName("9999.png"), 0);
     const quint32 fallback = m_manager.insertImage(writeImage(m_dir->path(), "0005.png", 5, 5, "PNG"), "d");
-    QCOMPARE(m_manager.getIdImageFromName("9999.png"), int(fallback));
+    QCOMPARE(m_manager.getImageIdByName("9999.png"), int(fallback));
 }
 
 QTEST_MAIN(TestOifDbImagesManager)
