@@ -15,6 +15,7 @@
 class MyDoorStationScanForm;
 class MyIpStatusWidget;
 class MyJyw02Module;
+class MyModbusModuleListWidget;
 class MyOifManager;
 class NetworkFields;
 class QBaseIo;
@@ -50,6 +51,7 @@ public:
     ~ojyw01form() override;
 
     MyDoorStationScanForm *doorStationScanForm() const { return m_doorStationScanForm; }
+    MyModbusModuleListWidget *modbusModuleList() const { return m_modbusModuleListWidget; }
     bool isRefreshRunning() const { return m_refreshStatusTimer.isActive(); }
     int taskIndex() const { return m_taskIndex; }
     const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
@@ -77,6 +79,7 @@ private slots:
     void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
     void cb_askDeviceNetworkCfg();
     void cb_closeDialog(MyEthCfg devCfg);
+    void cb_pbSetAsConfig_clicked();
 
 private:
     void fillServices();
@@ -92,6 +95,11 @@ private:
     void connectEngine();
     void disconnectEngine();
     void advance();
+    void showVersionAnswer(const QByteArray &data);
+    void showNetworkAnswer(const QByteArray &data);
+    void showCloudAnswer(const QByteArray &data);
+    // True when the device reports the IP settings the fields show.
+    bool isDeviceCfgMatchingForm() const;
     void showServiceStates(const QByteArray &data);
     void showStatusAnswer(const QByteArray &data);
     static void setStateIcon(QLabel *label, bool on);
@@ -107,6 +115,7 @@ private:
     NetworkFields *m_networkFields = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
+    MyModbusModuleListWidget *m_modbusModuleListWidget = nullptr;
 
     // The exchange with the gateway: one task at a time.
     int m_taskIndex = 0;

@@ -323,8 +323,25 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
         }
         break;
     }
+    case 2:
+        showVersionAnswer(frame.getData());
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        showNetworkAnswer(frame.getData());
+        break;
     case 12:
         showServiceStates(frame.getData());
+        break;
+    case 19:
+        showCloudAnswer(frame.getData());
         break;
     case 14:
     case 15:

@@ -2,6 +2,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -10,12 +11,16 @@
 #include <QtTest>
 
 #include "ModuleObj/mybasejywmodule.h"
+#include "ModuleObj/mygenmodbusmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "myovftdi.h"
 #include "mydoorstationscanform.h"
+#include "myipstatuswidget.h"
+#include "mymodbusmodulelistwidget.h"
 #include "ojyw01form.h"
+#include "status/mycloudstatus.h"
 #include "ovclock.h"
 #include "paramformfixture.h"
 #include "simnetworkgateway.h"
@@ -79,8 +84,15 @@ private slots:
     void okWritesNameIpAndServices();
     void refusedOkWritesNothing();
     void cancelForwardsToTheDoorStations();
+    void modbusRemovalWaitsForOk_data();
+    void modbusRemovalWaitsForOk();
     void applyNowSendsTheTypedSettingsOnce();
     void statusPageShowsWhatTheRefreshRead();
+    void refreshFillsTheNetworkStatus();
+    void setAsConfigTakesTheDevicesSettings_data();
+    void setAsConfigTakesTheDevicesSettings();
+    void versionAnswerFollowsTheModule_data();
+    void versionAnswerFollowsTheModule();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
     void statusLineEscapesTheModulesText();
@@ -232,6 +244,48 @@ void TestOjyw01Form::cancelForwardsToTheDoorStations()
     QCOMPARE(panelRejected.count(), 1);
 }
 
+void TestOjyw01Form::modbusRemovalWaitsForOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK applies it") << true;
+    QTest::newRow("Cancel keeps the device") << false;
+}
+
+// The gateway's Modbus devices, reached over TCP on port 502: a device
+// removed from the list leaves the installation only with OK.
+void TestOjyw01Form::modbusRemovalWaitsForOk()
+{
+    QFETCH(bool, ok);
+    Gateway g(QVersionNumber(16, 1));
+    const quint32 serial = (quint32(QBaseModuleDefs::TypeModbus) << 24) | 1;
+    auto *device = new MyGenModbusModule(serial, QVersionNumber(1));
+    MyModbusSlaveTcpConfigItem tcp;
+    tcp.setHostAddress(QHostAddress(QStringLiteral("192.168.1.50")));
+    tcp.setPort(502);
+    MyModbusComConfigItem cfg;
+    cfg.setTcpConfig(tcp);
+    device->getModbusParam()->setComConfig(cfg);
+    g.f.oif().addModule(device);
+    g.module->addChild(device);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    MyModbusModuleListWidget *list = g.dialog->modbusModuleList();
+    QVERIFY(list);
+    QVERIFY(!g.tabs().contains(QStringLiteral("tabModbus")));
+    auto *rows = list->findChild<QListWidget *>("listWidgetModule");
+    QCOMPARE(rows->count(), 1);
+    rows->setCurrentRow(0);
+    list->findChild<QPushButton *>("pbDeleteModule")->click();
+    QCOMPARE(list->removedModules().size(), 1);
+    QVERIFY(g.f.oif().getModuleBySerial(serial) == device);
+    if (ok)
+        g.pressOk();
+    else
+        g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(g.dialog->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(g.f.oif().getModuleBySerial(serial) == nullptr, ok);
+    QCOMPARE(g.module->getChildList().isEmpty(), ok);
+}
+
 // "Apply now" pressed twice queues its task once; the module gets the
 // address, gateway, DNS, DHCP flag and the order to take them, in order.
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
@@ -297,6 +351,173 @@ void TestOjyw01Form::statusPageShowsWhatTheRefreshRead()
     }
     QCOMPARE(g->child<QLabel>("lbStatSessionsUdp")->text(), QStringLiteral("3/8 sessions used"));
     QCOMPARE(g->child<QLabel>("lbStatSessionsWss")->text(), QStringLiteral("0/4294967295 sessions used"));
+}
+
+namespace {
+// A gateway at 16.1 whose peer reports this network; the accounts are not
+// read (the question over UDP is declined).
+struct ReportingGateway : Gateway {
+    MyCloudStatus cloud;
+    explicit ReportingGateway(const QByteArray &dhcp = QByteArray::fromHex("0a00"),
+                              const char *ip = "c0a80114")
+        : Gateway(QVersionNumber(16, 1), 0, false)
+    {
+        peer->mac = QByteArray::fromHex("00112233aabb");
+        peer->addresses.insert(1, QByteArray::fromHex(ip) + QByteArray::fromHex("ffffff00"));
+        peer->addresses.insert(2, QByteArray::fromHex("a9fe0102"));
+        peer->addresses.insert(4, QByteArray::fromHex("20010db8000000000000000000000001"));
+        peer->addresses.insert(8, QByteArray::fromHex("fe80000000000000021122fffe33aabb"));
+        peer->options.insert(12, QHostAddress(QStringLiteral("192.168.1.1")));
+        peer->options.insert(1, QHostAddress(QStringLiteral("8.8.8.8")));
+        peer->ethReplies.insert(11, dhcp);
+        cloud.setAllowed(1);
+        cloud.setConnected(true);
+        cloud.setInstallId("iid-7");
+        cloud.setError(7, "<b>no</b> route");
+    }
+    MyIpStatusWidget *box() const { return dialog->findChild<MyIpStatusWidget *>(); }
+    QPushButton *setAsConfig() const { return box()->findChild<QPushButton *>("pbSetAsConfig"); }
+    // Opens the dialog connected and waits for the end of its first refresh.
+    bool openAndRefresh()
+    {
+        QDataStream out(&peer->cloudState, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << cloud;
+        if (!f.connect())
+            return false;
+        prompts.answer = QMessageBox::No;
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+        return waitIdle();
+    }
+    bool waitIdle()
+    {
+        QTest::qWait(0);
+        for (int i = 0; i < 400 && !(dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty()); ++i)
+            QTest::qWait(50);
+        return dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty();
+    }
+};
+} // namespace
+
+// The refresh keeps the device's network in the module and shows it in the
+// status box and the cloud group; the cloud's texts are shown, not obeyed.
+void TestOjyw01Form::refreshFillsTheNetworkStatus()
+{
+    ReportingGateway g;
+    g.cloud.setInstallId(QByteArray());
+    QVERIFY(g.openAndRefresh());
+    QVERIFY(!g.peer->ethFrames.isEmpty());
+    MyIpStatusWidget *box = g.box();
+    QVERIFY(box);
+    QCOMPARE(box->getMacAddress().left(6).toHex(), QByteArray("00112233aabb"));
+    QVERIFY(box->isCableConnected());
+    QCOMPARE(box->getIpAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
+    QCOMPARE(box->getNetmask(), QHostAddress(QStringLiteral("255.255.255.0")));
+    QCOMPARE(box->getIpv4LinkLocalAddress(), QHostAddress(QStringLiteral("169.254.1.2")));
+    QCOMPARE(box->getIpv6Address(), QHostAddress(QStringLiteral("2001:db8::1")));
+    QCOMPARE(box->getIpv6LinkLocalAddress(), QHostAddress(QStringLiteral("fe80::211:22ff:fe33:aabb")));
+    QCOMPARE(box->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(box->getDns(), QHostAddress(QStringLiteral("8.8.8.8")));
+    QCOMPARE(box->getDhcpState(), 0);
+    QCOMPARE(g.module->getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.20")));
+    QCOMPARE(g.module->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(g.module->getDns(), QHostAddress(QStringLiteral("8.8.8.8")));
+    QCOMPARE(g.module->getIpv6(), QHostAddress(QStringLiteral("2001:db8::1")));
+    QCOMPARE(g.module->getCloudStatus(), g.cloud);
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudEnabled_State"), ":/Icons/YesVGreen"));
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudRegistered_State"), ":/Icons/NoXRed"));
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudConnected_State"), ":/Icons/YesVGreen"));
+    QCOMPARE(g.child<QLabel>("lbStatCfgCloudUid_State")->text(), QStringLiteral("-"));
+    QCOMPARE(g.child<QLabel>("lbStatCfgCloudInfo_State")->text(),
+             QStringLiteral("&lt;b&gt;no&lt;/b&gt; route (Error code : 7)"));
+}
+
+void TestOjyw01Form::setAsConfigTakesTheDevicesSettings_data()
+{
+    QTest::addColumn<QByteArray>("dhcp"); // the device's DHCP answer
+    QTest::addColumn<QByteArray>("ip");   // the device's address
+    QTest::addColumn<bool>("formDhcp");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("another address") << QByteArray::fromHex("0a00") << QByteArray("c0a80114") << false << true;
+    QTest::newRow("same settings") << QByteArray::fromHex("0a00") << QByteArray("c0a8010a") << false << false;
+    QTest::newRow("both on DHCP") << QByteArray::fromHex("0a01") << QByteArray("c0a80114") << true << false;
+    QTest::newRow("device on DHCP") << QByteArray::fromHex("0a01") << QByteArray("c0a8010a") << false << true;
+    QTest::newRow("state unknown") << QByteArray::fromHex("0aff") << QByteArray("c0a8010a") << false << true;
+}
+
+// "Set as config" shows while the device says other than the fields, and
+// takes what the device says into them as if typed.
+void TestOjyw01Form::setAsConfigTakesTheDevicesSettings()
+{
+    QFETCH(QByteArray, dhcp);
+    QFETCH(QByteArray, ip);
+    QFETCH(bool, formDhcp);
+    QFETCH(bool, shown);
+    ReportingGateway g(dhcp, ip.constData());
+    if (formDhcp) {
+        MyParamOjyw param = *g.module->getParam();
+        MyEthCfg cfg = param.getEthCfg();
+        cfg.setDhcp(true);
+        param.setEthCfg(cfg);
+        g.module->setParam(param);
+    }
+    QVERIFY(g.openAndRefresh());
+    if (!formDhcp) {
+        // the DNS box is ticked as the device has one
+        g.child<QCheckBox>("cbManualDns")->setChecked(true);
+        g.child<QLineEdit>("lineEditDns")->setText(QStringLiteral("8.8.8.8"));
+        QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditDns"), "editingFinished");
+        QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
+        QVERIFY(g.waitIdle());
+    }
+    QCOMPARE(!g.setAsConfig()->isHidden(), shown);
+    if (!shown)
+        return;
+    g.setAsConfig()->click();
+    const bool deviceDhcp = dhcp != QByteArray::fromHex("0a00");
+    QCOMPARE(g.child<QCheckBox>("cbUseDHCP")->isChecked(), deviceDhcp);
+    if (!deviceDhcp) {
+        QCOMPARE(g.child<QLineEdit>("lineEditIP")->text(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(g.child<QLineEdit>("lineEditNetmask")->text(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(g.child<QLineEdit>("lineEditGateway")->text(), QStringLiteral("192.168.1.1"));
+        QVERIFY(g.child<QPushButton>("pbApplyIp")->isEnabled());
+    }
+    // the next refresh finds the fields saying what the device says
+    QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.setAsConfig()->isHidden(), dhcp != QByteArray::fromHex("0aff"));
+}
+
+void TestOjyw01Form::versionAnswerFollowsTheModule_data()
+{
+    QTest::addColumn<QVersionNumber>("reported");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("cloud");
+    QTest::newRow("same") << QVersionNumber(15, 1) << false << true;
+    QTest::newRow("same, written longer") << QVersionNumber(15, 1, 0) << false << true;
+    QTest::newRow("older") << QVersionNumber(15, 0) << true << false;
+    QTest::newRow("newer") << QVersionNumber(16, 2) << true << true;
+}
+
+// The module takes the version its device reports; the installation is
+// marked modified only when that changes it.
+void TestOjyw01Form::versionAnswerFollowsTheModule()
+{
+    QFETCH(QVersionNumber, reported);
+    QFETCH(bool, modified);
+    QFETCH(bool, cloud);
+    Gateway g(QVersionNumber(15, 1), 0, false);
+    g.peer->setVersion(reported);
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::No;
+    g.f.oif().setModified(false);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->commands.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    QCOMPARE(g.f.oif().isModified(), modified);
+    QCOMPARE(g.module->getVersion().normalized(), reported.normalized());
+    QCOMPARE(g.child<QLabel>("labelVersionValue")->text(), g.module->getVersion().toString());
+    QCOMPARE(!g.child<QWidget>("gbCloudState")->isHidden(), cloud);
 }
 
 void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts_data()
