@@ -54,6 +54,8 @@ public:
     MyModbusModuleListWidget *modbusModuleList() const { return m_modbusModuleListWidget; }
     bool isRefreshRunning() const { return m_refreshStatusTimer.isActive(); }
     int taskIndex() const { return m_taskIndex; }
+    // A task runs until its end has run, also after its index went back to 0.
+    bool isTaskRunning() const { return m_taskIndex != 0 || m_taskRunning; }
     const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
     const MyAceItem &accountToSend() const { return m_aceItem; }
     // Queues a task code unless it is waiting already.
@@ -119,6 +121,9 @@ private:
 
     // The exchange with the gateway: one task at a time.
     int m_taskIndex = 0;
+    // From the start of a task to its end: a task whose last step set the
+    // index back to 0 has not ended until its end ran.
+    bool m_taskRunning = false;
     Ojyw01Exchange::TaskQueue m_pendingTasks;
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;

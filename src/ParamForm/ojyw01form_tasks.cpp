@@ -56,7 +56,7 @@ void ojyw01form::cb_module_newUpdateStatus(QString text)
 void ojyw01form::cb_refreshStatusTimer_timeout()
 {
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
-    if (m_taskIndex != 0) {
+    if (m_taskIndex != 0 || m_taskRunning) {
         qInfo() << "Not idle task, ignore timer" << m_taskIndex;
         return;
     }
@@ -72,13 +72,14 @@ void ojyw01form::on_pbApplyIp_clicked()
 
 void ojyw01form::cb_checkPendingTask()
 {
-    if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
+    if (m_taskIndex == 0 && !m_taskRunning && !m_pendingTasks.isEmpty())
         startNextPendingTask();
 }
 
 void ojyw01form::startNextPendingTask()
 {
     m_taskIndex = m_pendingTasks.takeFirst();
+    m_taskRunning = true;
     queueTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -435,6 +436,7 @@ void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
 
 void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_taskRunning = false;
     disconnectEngine();
     m_networkFields->updateApplyButton();
     const int ended = m_taskIndex;
@@ -491,8 +493,7 @@ void ojyw01form::cb_closeDialog(MyEthCfg devCfg)
                == QMessageBox::Yes) {
         m_networkCfgSent = true;
         addPendingTask(TaskWriteConfig);
-        if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
-            startNextPendingTask();
+        cb_checkPendingTask();
         return;
     }
     if (m_networkCfgSent) {
@@ -509,6 +510,7 @@ void ojyw01form::cb_closeDialog(MyEthCfg devCfg)
             // The link is closed once the restart is acknowledged or given
             // up, not before: the request could be lost with the link.
             m_taskIndex = TaskRestart;
+            m_taskRunning = true;
             cb_formTaskManager(MyTreatComPc::TaskWip);
             return;
         }

@@ -23,10 +23,21 @@
 #include "status/mycloudstatus.h"
 #include "ovclock.h"
 #include "paramformfixture.h"
+#include "logcapture.h"
+#include "simcertificates.h"
 #include "simnetworkgateway.h"
 
 namespace {
 constexpr quint32 kSerial = (93u << 24) | 5;
+
+// The test CA and the master simulator's certificate, made once.
+SimCertificates &gatewayTestCertificates()
+{
+    static SimCertificates certs;
+    return certs;
+}
+
+enum class Link { Udp, Wss };
 
 // A network gateway of the installation at a firmware version, and its
 // dialog (the engine is not connected unless the test connects it).
@@ -61,6 +72,35 @@ struct Gateway {
         dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
     }
     static void QVERIFY_CONNECT(bool ok) { QVERIFY(ok); }
+    // Links the engine to the master simulator over UDP or its secure
+    // WebSocket; `throughGateway`: the program's link is the gateway itself.
+    bool connectLink(Link kind, bool throughGateway = false)
+    {
+        QString url;
+        if (kind == Link::Udp) {
+            if (!f.master().startUdp())
+                return false;
+            url = QStringLiteral("udp://127.0.0.1:%1").arg(f.master().udpPort());
+        } else {
+            f.master().setLoginMode(MasterSimulator::LoginNone);
+            if (!f.master().startWebSocket(true, gatewayTestCertificates().serverCertificate(),
+                                           gatewayTestCertificates().serverKey()))
+                return false;
+            url = QStringLiteral("wss://127.0.0.1:%1").arg(f.master().webSocketPort());
+        }
+        if (throughGateway) {
+            f.master().setMasterSerial(kSerial);
+            url += QStringLiteral("?serial=0x%1").arg(kSerial, 8, 16, QLatin1Char('0'));
+        }
+        return f.engine()->connectPort(url)
+            && QTest::qWaitFor(
+                [this] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+    bool waitIdle()
+    {
+        return QTest::qWaitFor([this] { return !dialog->isTaskRunning() && dialog->pendingTasks().isEmpty(); },
+                               20000);
+    }
     template <typename T> T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
     void pressOk() { child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok)->click(); }
     QStringList tabs() const
@@ -74,9 +114,12 @@ struct Gateway {
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Link)
+
 class TestOjyw01Form : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opensWithItsPages();
     void notAGatewayClosesItself();
     void versionDependentWidgets_data();
@@ -86,11 +129,13 @@ private slots:
     void cancelForwardsToTheDoorStations();
     void modbusRemovalWaitsForOk_data();
     void modbusRemovalWaitsForOk();
+    void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
     void statusPageShowsWhatTheRefreshRead();
     void refreshFillsTheNetworkStatus();
     void setAsConfigTakesTheDevicesSettings_data();
     void setAsConfigTakesTheDevicesSettings();
+    void taskAskedAsTheRefreshEndsRuns();
     void versionAnswerFollowsTheModule_data();
     void versionAnswerFollowsTheModule();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
@@ -100,6 +145,7 @@ private slots:
     void accountEditor();
     void accountWriteAsksOverAPlainLink_data();
     void accountWriteAsksOverAPlainLink();
+    void accountsOverTheSecureLink();
     void okChecksTheDeviceConfiguration_data();
     void okChecksTheDeviceConfiguration();
 };
@@ -133,6 +179,12 @@ struct EditorScript {
     }
 };
 } // namespace
+
+void TestOjyw01Form::initTestCase()
+{
+    QVERIFY2(gatewayTestCertificates().generate(), qPrintable(gatewayTestCertificates().errorString()));
+    MyOvFtdi::setCaCertificates({gatewayTestCertificates().caCertificate()});
+}
 
 void TestOjyw01Form::opensWithItsPages()
 {
@@ -288,9 +340,19 @@ void TestOjyw01Form::modbusRemovalWaitsForOk()
 
 // "Apply now" pressed twice queues its task once; the module gets the
 // address, gateway, DNS, DHCP flag and the order to take them, in order.
+void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce_data()
+{
+    QTest::addColumn<Link>("link");
+    QTest::newRow("UDP") << Link::Udp;
+    QTest::newRow("secure WebSocket") << Link::Wss;
+}
+
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
 {
-    Gateway g(QVersionNumber(4, 3), 0, true);
+    QFETCH(Link, link);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.connectLink(link));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
     // the refresh of the opening is over
     QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
@@ -389,13 +451,6 @@ struct ReportingGateway : Gateway {
         dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
         return waitIdle();
     }
-    bool waitIdle()
-    {
-        QTest::qWait(0);
-        for (int i = 0; i < 400 && !(dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty()); ++i)
-            QTest::qWait(50);
-        return dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty();
-    }
 };
 } // namespace
 
@@ -486,6 +541,21 @@ void TestOjyw01Form::setAsConfigTakesTheDevicesSettings()
     QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
     QVERIFY(g.waitIdle());
     QCOMPARE(g.setAsConfig()->isHidden(), dhcp != QByteArray::fromHex("0aff"));
+}
+
+// The last step of a refresh sets the index back to 0 before the task's end
+// has run: a task asked in between waits for that end, and then runs.
+void TestOjyw01Form::taskAskedAsTheRefreshEndsRuns()
+{
+    ReportingGateway g;
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::No;
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QVERIFY(QTest::qWaitFor([&g] { return g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(); }, 20000));
+    g.peer->ethFrames.clear();
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
+    QCOMPARE(g.peer->ethFrames.last().at(0), char(0x20));
 }
 
 void TestOjyw01Form::versionAnswerFollowsTheModule_data()
@@ -680,16 +750,79 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
     QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
 }
 
+namespace {
+QStringList accountNames(QAbstractItemModel *model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+} // namespace
+
+// Over the secure WebSocket the accounts travel without a question; an
+// account added, then removed, is read back each time, and neither the log
+// nor the frame log ever holds its password.
+void TestOjyw01Form::accountsOverTheSecureLink()
+{
+    LogCapture log;
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    MyAceItem anna;
+    anna.setUser("anna");
+    anna.setPassword("Hid3n5", "salt");
+    anna.setService(2);
+    g.peer->accounts << anna;
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QVERIFY(g.waitIdle());
+    QVERIFY(g.child<QWidget>("tabPasswords")->isEnabled());
+    auto *table = g.child<QTableView>("tvPasswords");
+    QCOMPARE(accountNames(table->model()), QStringList{"anna"});
+
+    EditorScript script;
+    script.openings = {{"ben", "S3cr3tB", "yes"}};
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(accountNames(table->model()), (QStringList{"anna", "ben"}), 20000);
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.peer->accounts.size(), 2);
+
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbRemoveAccount_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(accountNames(table->model()), QStringList{"anna"}, 20000);
+    QVERIFY(g.waitIdle());
+    // only the removal's confirmation was asked
+    QCOMPARE(g.prompts.shown.size(), 1);
+    QVERIFY(g.prompts.shown.first().contains("ben"));
+    QList<int> writes;
+    for (const QByteArray &frame : g.peer->ethFrames)
+        if (frame.startsWith(char(30)) || frame.startsWith(char(31)))
+            writes << frame.at(0);
+    QCOMPARE(writes, (QList<int>{30, 31}));
+
+    g.dialog.reset();
+    const QByteArray frames = g.f.closeEngineAndReadFrameLog();
+    for (const QByteArray password : {QByteArray("S3cr3tB"), QByteArray("Hid3n5")}) {
+        QVERIFY(!log.containsPart(QString::fromLatin1(password)));
+        QVERIFY(!frames.contains(password));
+        QVERIFY(!frames.toUpper().contains(password.toHex().toUpper()));
+    }
+}
+
 void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
 {
+    QTest::addColumn<Link>("link");
     QTest::addColumn<bool>("differs");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QList<int>>("ops"); // what OK sends: COETH sub-commands, -37 the restart
-    QTest::newRow("same configuration") << false << int(QMessageBox::Yes) << QList<int>{38};
-    QTest::newRow("mismatch, sent and restarted") << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
-    QTest::newRow("mismatch, kept") << true << int(QMessageBox::No) << QList<int>{38};
+    QTest::newRow("same configuration") << Link::Udp << false << int(QMessageBox::Yes) << QList<int>{38};
+    QTest::newRow("mismatch, sent and restarted")
+        << Link::Udp << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch over the secure link, sent and restarted")
+        << Link::Wss << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch, kept") << Link::Udp << true << int(QMessageBox::No) << QList<int>{38};
     // sent once and resent three times before the engine gives it up
-    QTest::newRow("restart never acknowledged") << true << int(QMessageBox::Yes)
+    QTest::newRow("restart never acknowledged") << Link::Udp << true << int(QMessageBox::Yes)
                                                 << QList<int>{38, 39, -37, -37, -37, -37};
 }
 
@@ -698,6 +831,7 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
 // the module's serial is closed once the restart was acknowledged.
 void TestOjyw01Form::okChecksTheDeviceConfiguration()
 {
+    QFETCH(Link, link);
     QFETCH(bool, differs);
     QFETCH(int, answer);
     QFETCH(QList<int>, ops);
@@ -710,11 +844,7 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration()
     QDataStream out(&g.peer->configAnswer, QIODevice::WriteOnly);
     out << device;
     // the program is linked through the gateway itself
-    g.f.master().setMasterSerial(kSerial);
-    QVERIFY(g.f.master().startUdp());
-    QVERIFY(g.f.engine()->connectPort(
-        QStringLiteral("udp://127.0.0.1:%1?serial=0x%2").arg(g.f.master().udpPort()).arg(kSerial, 8, 16, QLatin1Char('0'))));
-    QTRY_COMPARE_WITH_TIMEOUT(g.f.engine()->getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpened, 5000);
+    QVERIFY(g.connectLink(link, true));
     g.prompts.answer = QMessageBox::StandardButton(answer);
     g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
@@ -740,8 +870,9 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration()
     QCOMPARE(sent, ops);
     const bool restarted = ops.contains(-37);
     QCOMPARE(g.f.engine()->isConnected(), !restarted);
-    // the accounts question of the first refresh, then the check's own
-    QCOMPARE(g.prompts.shown.size(), 1 + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
+    // the accounts question of the first refresh over UDP, then the check's own
+    QCOMPARE(g.prompts.shown.size(),
+             (link == Link::Udp ? 1 : 0) + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
 }
 
 QTEST_MAIN(TestOjyw01Form)

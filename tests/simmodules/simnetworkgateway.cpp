@@ -65,6 +65,22 @@ QByteArray SimNetworkGateway::accountAnswer(const QByteArray &request) const
     return data;
 }
 
+// [30 or 31, guard word, compressed record]: the account of that name is
+// written or removed.
+void SimNetworkGateway::storeAccount(bool write, const QByteArray &request)
+{
+    QDataStream in(qUncompress(request.mid(6)));
+    MyAceItem account;
+    in >> account;
+    if (in.status() != QDataStream::Ok)
+        return;
+    for (int i = accounts.size() - 1; i >= 0; --i)
+        if (accounts.at(i).getUser() == account.getUser())
+            accounts.removeAt(i);
+    if (write)
+        accounts.append(account);
+}
+
 void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers)
 {
     answers.clear();
@@ -94,6 +110,10 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         const int asked = d.size() > 1 ? quint8(d.at(1)) : -1;
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
+        else if (op == 30 || op == 31) {
+            storeAccount(op == 30, d);
+            answers.append(answerTo(request, E::COACKN, QByteArray()));
+        }
         else if (op == 2 && !mac.isEmpty())
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(1)) + mac));
         else if (op == 4 && addresses.contains(asked))

@@ -32,7 +32,7 @@ public:
     // The stations of each login request, as read back.
     QList<QList<QSharedPointer<MyDoorStationItem>>> logins;
 
-    QList<MyAceItem> accounts;  // what the account read answers
+    QList<MyAceItem> accounts;  // what the account read answers; account writes and removals change it
     QList<QByteArray> ethFrames; // the data of each COETH
     QList<int> commands;         // the command of every frame, in order
     bool silentRestart = false;  // the restart gets no acknowledgement
@@ -50,6 +50,7 @@ public:
     void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;
 
     QByteArray accountAnswer(const QByteArray &request) const;
+    void storeAccount(bool write, const QByteArray &request);
     static QByteArray answerData(quint8 type, quint8 subCommand,
                                  const QList<QSharedPointer<MyDoorStationItem>> &stations);
     static QList<QSharedPointer<MyDoorStationItem>> readStations(const QByteArray &data, int offset);
