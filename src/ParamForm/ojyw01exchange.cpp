@@ -353,11 +353,8 @@ std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleTy
         qWarning() << "Incorrect subcommand" << data.toHex();
         return std::nullopt;
     }
-    QDataStream in(data.mid(2));
-    in.setByteOrder(QDataStream::BigEndian);
     MyCloudStatus status;
-    in >> status;
-    if (in.status() != QDataStream::Ok) {
+    if (!MyCloudStatus::readAnswer(data.mid(2), status)) {
         qWarning() << "Malformed CODATA-CLOUDINFO frame";
         return std::nullopt;
     }

@@ -719,6 +719,7 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
 {
     QFETCH(int, answer);
     const bool agreed = answer == QMessageBox::Yes;
+    LogCapture messages;
     Gateway g(QVersionNumber(16, 1), 0, false);
     QVERIFY(g.f.connect());
     g.prompts.answer = QMessageBox::StandardButton(answer);
@@ -748,6 +749,7 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
     const QByteArray log = g.f.closeEngineAndReadFrameLog();
     QVERIFY(!log.contains("Hid3n5"));
     QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
+    QVERIFY(!messages.containsPart(QStringLiteral("Hid3n5")));
 }
 
 namespace {
