@@ -129,6 +129,8 @@ private slots:
     void cancelForwardsToTheDoorStations();
     void modbusRemovalWaitsForOk_data();
     void modbusRemovalWaitsForOk();
+    void applyNowFollowsTheFields_data();
+    void applyNowFollowsTheFields();
     void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
     void statusPageShowsWhatTheRefreshRead();
@@ -340,6 +342,43 @@ void TestOjyw01Form::modbusRemovalWaitsForOk()
 
 // "Apply now" pressed twice queues its task once; the module gets the
 // address, gateway, DNS, DHCP flag and the order to take them, in order.
+void TestOjyw01Form::applyNowFollowsTheFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whileTyped");
+    QTest::addColumn<bool>("afterEditing");
+    QTest::newRow("valid address") << "lineEditIP" << "192.168.1.30" << false << true;
+    QTest::newRow("partial address") << "lineEditIP" << "192.168.1." << false << false;
+    QTest::newRow("valid netmask") << "lineEditNetmask" << "255.255.0.0" << false << true;
+    QTest::newRow("no netmask") << "lineEditNetmask" << "255.0.255.0" << false << false;
+    QTest::newRow("gateway in the subnet") << "lineEditGateway" << "192.168.1.254" << false << true;
+    QTest::newRow("gateway outside") << "lineEditGateway" << "192.168.2.1" << false << false;
+    QTest::newRow("gateway is the address") << "lineEditGateway" << "192.168.1.10" << false << false;
+}
+
+// Typing disables "Apply now"; it comes back only when the typed field's
+// editing ends on a value the checks take.
+void TestOjyw01Form::applyNowFollowsTheFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, whileTyped);
+    QFETCH(bool, afterEditing);
+    Gateway g(QVersionNumber(16, 1));
+    auto *apply = g.child<QPushButton>("pbApplyIp");
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    QVERIFY(apply->isEnabled());
+    QLineEdit *edit = g.child<QLineEdit>(qPrintable(field));
+    edit->setText(text);
+    QCOMPARE(apply->isEnabled(), whileTyped);
+    QMetaObject::invokeMethod(edit, "editingFinished");
+    QCOMPARE(apply->isEnabled(), afterEditing);
+    // DHCP leaves nothing to check: the fields and the manual gateway are off
+    g.child<QCheckBox>("cbUseDHCP")->setChecked(true);
+    QVERIFY(apply->isEnabled());
+}
+
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce_data()
 {
     QTest::addColumn<Link>("link");
