@@ -415,7 +415,7 @@ namespace {
 bool showsIcon(QLabel *label, const char *icon)
 {
     const QImage expected = QIcon(QString::fromLatin1(icon)).pixmap(16, 16).toImage();
-    return !expected.isNull() && label->pixmap() && label->pixmap()->toImage() == expected;
+    return !expected.isNull() && label->pixmap(Qt::ReturnByValue).toImage() == expected;
 }
 } // namespace
 
@@ -843,7 +843,7 @@ void TestOjyw01Form::accountsOverTheSecureLink()
 
     g.dialog.reset();
     const QByteArray frames = g.f.closeEngineAndReadFrameLog();
-    for (const QByteArray password : {QByteArray("S3cr3tB"), QByteArray("Hid3n5")}) {
+    for (const QByteArray &password : {QByteArray("S3cr3tB"), QByteArray("Hid3n5")}) {
         QVERIFY(!log.containsPart(QString::fromLatin1(password)));
         QVERIFY(!frames.contains(password));
         QVERIFY(!frames.toUpper().contains(password.toHex().toUpper()));
