@@ -1,9 +1,11 @@
 #include "ojyw01exchange.h"
 
 #include <QDataStream>
+#include <QDebug>
 
 #include "containers/myaceitem.h"
 #include "containers/myethcfg.h"
+#include "status/mycloudstatus.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "ohuv02steps.h"
@@ -268,6 +270,95 @@ AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progres
         accounts.insert(kept.getUser(), kept);
     }
     return count != 0 && count > index ? AccountAnswer::AskNext : AccountAnswer::Done;
+}
+
+std::optional<QByteArray> macAnswer(const QByteArray &data)
+{
+    if (data.size() <= 6 || quint8(data.at(0)) != 1 || data.mid(1, 5) == MyFrameConstants::guardWord())
+        return std::nullopt;
+    return data.mid(1);
+}
+
+std::optional<bool> cableAnswer(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return std::nullopt;
+    return bool(data.at(0) & 0x01);
+}
+
+std::optional<QNetworkAddressEntry> addressAnswer(int step, const QByteArray &data)
+{
+    if (step < 5 || step > 8)
+        return std::nullopt;
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint8 answer = 0;
+    quint8 kind = 0;
+    in >> answer >> kind;
+    constexpr quint8 kIsAnswer = 0x80;
+    const quint8 wanted = quint8(1 << (step - 5));
+    // the module's own address may come without its kind bit
+    const bool fits = (kind & kIsAnswer) && ((kind & wanted) || (step == 5 && kind == kIsAnswer));
+    if (in.status() != QDataStream::Ok || answer != 3 || !fits)
+        return std::nullopt;
+    QNetworkAddressEntry entry;
+    if (step <= 6) {
+        quint32 address = 0;
+        in >> address;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        entry.setIp(QHostAddress(address));
+        quint32 netmask = 0;
+        in >> netmask;
+        if (step == 5 && in.status() == QDataStream::Ok)
+            entry.setNetmask(QHostAddress(netmask));
+        return entry;
+    }
+    quint8 raw[16];
+    if (in.readRawData(reinterpret_cast<char *>(raw), 16) != 16)
+        return std::nullopt;
+    entry.setIp(QHostAddress(raw));
+    return entry;
+}
+
+std::optional<QHostAddress> optionAddressAnswer(const QByteArray &data, quint8 option)
+{
+    if (data.size() <= 3 || quint8(data.at(0)) != 16 || quint8(data.at(1)) != option)
+        return std::nullopt;
+    const quint8 flags = quint8(data.at(2));
+    if (!(flags & 0x80) || (!(flags & 0x01) && (flags & 0x7F)) || data.size() < 7)
+        return std::nullopt;
+    return QHostAddress(quint32(quint8(data.at(3))) << 24 | quint32(quint8(data.at(4))) << 16
+                        | quint32(quint8(data.at(5))) << 8 | quint32(quint8(data.at(6))));
+}
+
+std::optional<int> dhcpAnswer(const QByteArray &data)
+{
+    if (data.size() <= 1 || quint8(data.at(0)) != 10)
+        return std::nullopt;
+    return int(qint8(data.at(1)));
+}
+
+std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleType)
+{
+    if (data.size() <= 3) {
+        qWarning() << "Not enough param";
+        return std::nullopt;
+    }
+    if (quint8(data.at(0)) != moduleType) {
+        qWarning() << "Incorrect module type" << data.toHex();
+        return std::nullopt;
+    }
+    if (quint8(data.at(1)) != kCloudAnswer) {
+        qWarning() << "Incorrect subcommand" << data.toHex();
+        return std::nullopt;
+    }
+    MyCloudStatus status;
+    if (!MyCloudStatus::readAnswer(data.mid(2), status)) {
+        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+        return std::nullopt;
+    }
+    return status;
 }
 
 std::optional<quint16> serviceStatesAnswer(const QByteArray &data)

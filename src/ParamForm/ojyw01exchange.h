@@ -5,12 +5,14 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
+#include <QNetworkAddressEntry>
 #include <QString>
 #include <QVersionNumber>
 
 #include <optional>
 
 class MyAceItem;
+class MyCloudStatus;
 class MyEthCfg;
 
 // The network gateway's exchange without widgets: which step follows which,
@@ -89,7 +91,22 @@ AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progres
                                 QMap<QString, MyAceItem> &accounts);
 
 // Answers of the status refresh that fill the Status page. Each gives
-// nothing (std::nullopt) for an answer that does not fit its step.
+// nothing (std::nullopt) for an answer that does not fit its step or
+// carries nothing to store; the step is passed over either way.
+// The MAC address (step 3); a module without one of its own answers the
+// command guard word.
+std::optional<QByteArray> macAnswer(const QByteArray &data);
+// Whether a cable is plugged (step 4).
+std::optional<bool> cableAnswer(const QByteArray &data);
+// The address of the kind step 5 to 8 asks for: IPv4 with its netmask when
+// told, IPv4 link-local, IPv6, IPv6 link-local, in `ip()` of the entry.
+std::optional<QNetworkAddressEntry> addressAnswer(int step, const QByteArray &data);
+// The gateway (option 12, step 9) or DNS server (option 1, step 10).
+std::optional<QHostAddress> optionAddressAnswer(const QByteArray &data, quint8 option);
+// The DHCP state (step 11): -1 unknown, 0 off, anything else on.
+std::optional<int> dhcpAnswer(const QByteArray &data);
+// The cloud state (step 19); a malformed one is logged.
+std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleType);
 // The six service states (step 12), bit 0 first as the service options.
 std::optional<quint16> serviceStatesAnswer(const QByteArray &data);
 // UPnP WAN address (step 14, sub-command 24) or gateway device (step 15,

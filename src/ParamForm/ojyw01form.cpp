@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ModuleObj/mybasejywmodule.h"
@@ -13,6 +14,7 @@
 #include "Widgets/mycheckboxdelegate.h"
 #include "mydoorstationscanform.h"
 #include "myipstatuswidget.h"
+#include "mymodbusmodulelistwidget.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "networkfields.h"
@@ -37,6 +39,8 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     if (auto *layout = qobject_cast<QVBoxLayout *>(ui->scrollAreaWidgetContents->layout())) {
         m_ipStatusWidget = new MyIpStatusWidget(this);
         layout->insertWidget(2, m_ipStatusWidget);
+        connect(m_ipStatusWidget, &MyIpStatusWidget::setAsConfigButton_clicked, this,
+                &ojyw01form::cb_pbSetAsConfig_clicked);
     }
     for (QCheckBox *box : {ui->cbQol02Udp, ui->cbQol02UdpUpnp, ui->cbQol02Wss, ui->cbQol02WssUpnp, ui->cbQol03Wss,
                            ui->cbQol03WssUpnp})
@@ -102,6 +106,17 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
+    // The gateway's Modbus devices are reached over TCP on the Modbus port;
+    // their page is not offered, but the list still applies with OK.
+    if (!ui->tabModbus->layout())
+        new QHBoxLayout(ui->tabModbus);
+    MyModbusSlaveTcpConfigItem modbusTcp;
+    modbusTcp.setPort(502);
+    MyModbusComConfigItem modbusCfg;
+    modbusCfg.setTcpConfig(modbusTcp);
+    m_modbusModuleListWidget = new MyModbusModuleListWidget(this, m_module, modbusCfg,
+                                                            m_module->getChildList().values(), m_treatComPc);
+    ui->tabModbus->layout()->addWidget(m_modbusModuleListWidget);
     auto *doorLayout = new QVBoxLayout(ui->tabDoorstation);
     m_doorStationScanForm = new MyDoorStationScanForm(this, m_oifManager, m_treatComPc, m_module, Qt::WindowFlags());
     doorLayout->addWidget(m_doorStationScanForm);
@@ -241,6 +256,8 @@ void ojyw01form::accept()
 {
     if (m_doorStationScanForm)
         m_doorStationScanForm->accept();
+    if (m_modbusModuleListWidget)
+        m_modbusModuleListWidget->applyModifications();
     QDialog::accept();
 }
 
@@ -248,5 +265,7 @@ void ojyw01form::reject()
 {
     if (m_doorStationScanForm)
         m_doorStationScanForm->reject();
+    if (m_modbusModuleListWidget)
+        m_modbusModuleListWidget->cancelModifications();
     QDialog::reject();
 }

@@ -15,6 +15,7 @@
 class MyDoorStationScanForm;
 class MyIpStatusWidget;
 class MyJyw02Module;
+class MyModbusModuleListWidget;
 class MyOifManager;
 class NetworkFields;
 class QBaseIo;
@@ -50,8 +51,11 @@ public:
     ~ojyw01form() override;
 
     MyDoorStationScanForm *doorStationScanForm() const { return m_doorStationScanForm; }
+    MyModbusModuleListWidget *modbusModuleList() const { return m_modbusModuleListWidget; }
     bool isRefreshRunning() const { return m_refreshStatusTimer.isActive(); }
     int taskIndex() const { return m_taskIndex; }
+    // A task runs until its end has run, also after its index went back to 0.
+    bool isTaskRunning() const { return m_taskIndex != 0 || m_taskRunning; }
     const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
     const MyAceItem &accountToSend() const { return m_aceItem; }
     // Queues a task code unless it is waiting already.
@@ -77,6 +81,7 @@ private slots:
     void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
     void cb_askDeviceNetworkCfg();
     void cb_closeDialog(MyEthCfg devCfg);
+    void cb_pbSetAsConfig_clicked();
 
 private:
     void fillServices();
@@ -92,6 +97,11 @@ private:
     void connectEngine();
     void disconnectEngine();
     void advance();
+    void showVersionAnswer(const QByteArray &data);
+    void showNetworkAnswer(const QByteArray &data);
+    void showCloudAnswer(const QByteArray &data);
+    // True when the device reports the IP settings the fields show.
+    bool isDeviceCfgMatchingForm() const;
     void showServiceStates(const QByteArray &data);
     void showStatusAnswer(const QByteArray &data);
     static void setStateIcon(QLabel *label, bool on);
@@ -107,9 +117,13 @@ private:
     NetworkFields *m_networkFields = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
+    MyModbusModuleListWidget *m_modbusModuleListWidget = nullptr;
 
     // The exchange with the gateway: one task at a time.
     int m_taskIndex = 0;
+    // From the start of a task to its end: a task whose last step set the
+    // index back to 0 has not ended until its end ran.
+    bool m_taskRunning = false;
     Ojyw01Exchange::TaskQueue m_pendingTasks;
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;

@@ -56,7 +56,7 @@ void ojyw01form::cb_module_newUpdateStatus(QString text)
 void ojyw01form::cb_refreshStatusTimer_timeout()
 {
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
-    if (m_taskIndex != 0) {
+    if (m_taskIndex != 0 || m_taskRunning) {
         qInfo() << "Not idle task, ignore timer" << m_taskIndex;
         return;
     }
@@ -72,13 +72,14 @@ void ojyw01form::on_pbApplyIp_clicked()
 
 void ojyw01form::cb_checkPendingTask()
 {
-    if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
+    if (m_taskIndex == 0 && !m_taskRunning && !m_pendingTasks.isEmpty())
         startNextPendingTask();
 }
 
 void ojyw01form::startNextPendingTask()
 {
     m_taskIndex = m_pendingTasks.takeFirst();
+    m_taskRunning = true;
     queueTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -323,8 +324,25 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
         }
         break;
     }
+    case 2:
+        showVersionAnswer(frame.getData());
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        showNetworkAnswer(frame.getData());
+        break;
     case 12:
         showServiceStates(frame.getData());
+        break;
+    case 19:
+        showCloudAnswer(frame.getData());
         break;
     case 14:
     case 15:
@@ -418,6 +436,7 @@ void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
 
 void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_taskRunning = false;
     disconnectEngine();
     m_networkFields->updateApplyButton();
     const int ended = m_taskIndex;
@@ -474,8 +493,7 @@ void ojyw01form::cb_closeDialog(MyEthCfg devCfg)
                == QMessageBox::Yes) {
         m_networkCfgSent = true;
         addPendingTask(TaskWriteConfig);
-        if (m_taskIndex == 0 && !m_pendingTasks.isEmpty())
-            startNextPendingTask();
+        cb_checkPendingTask();
         return;
     }
     if (m_networkCfgSent) {
@@ -492,6 +510,7 @@ void ojyw01form::cb_closeDialog(MyEthCfg devCfg)
             // The link is closed once the restart is acknowledged or given
             // up, not before: the request could be lost with the link.
             m_taskIndex = TaskRestart;
+            m_taskRunning = true;
             cb_formTaskManager(MyTreatComPc::TaskWip);
             return;
         }

@@ -7,6 +7,7 @@
 #include "myframedecenum.h"
 #include "ojyw01exchange.h"
 #include "statusage.h"
+#include "status/mycloudstatus.h"
 
 Q_DECLARE_METATYPE(Ojyw01Exchange::StepRequest)
 
@@ -61,6 +62,7 @@ private slots:
     void accountAnswersThatCannotBeTrusted();
     void statusAnswers_data();
     void statusAnswers();
+    void cloudAnswers();
     void statusAge_data();
     void statusAge();
 };
@@ -302,6 +304,36 @@ void TestOjyw01Exchange::statusAnswers_data()
     QByteArray otherSub = sessionAnswer(0x8a, 1, 17, 8, 3);
     otherSub[1] = 21;
     row("sessions, cloud answer", "udp", otherSub, "-");
+
+    row("MAC", "mac", QByteArray::fromHex("01001122aabbcc"), "001122aabbcc");
+    row("MAC, the guard word instead", "mac", QByteArray("\x01", 1) + MyFrameConstants::guardWord() + "x", "-");
+    row("MAC, short", "mac", QByteArray::fromHex("01001122aabb"), "-");
+    row("MAC, other read", "mac", QByteArray::fromHex("02001122aabbcc"), "-");
+    row("cable plugged", "cable", QByteArray::fromHex("03"), "1");
+    row("cable out", "cable", QByteArray::fromHex("02"), "0");
+    row("cable, empty", "cable", QByteArray(), "-");
+    row("IPv4 and netmask", "5", QByteArray::fromHex("0381c0a8010affffff00"), "192.168.1.10/255.255.255.0");
+    row("IPv4 without kind bit", "5", QByteArray::fromHex("0380c0a8010a"), "192.168.1.10/");
+    row("IPv4 of another kind", "5", QByteArray::fromHex("0382c0a8010a"), "-");
+    row("IPv4 not flagged an answer", "5", QByteArray::fromHex("0301c0a8010a"), "-");
+    row("IPv4, other read", "5", QByteArray::fromHex("0481c0a8010a"), "-");
+    row("IPv4 cut", "5", QByteArray::fromHex("0381c0a801"), "-");
+    row("IPv4 link-local", "6", QByteArray::fromHex("0382a9fe0102"), "169.254.1.2/");
+    row("IPv4 link-local without kind bit", "6", QByteArray::fromHex("0380a9fe0102"), "-");
+    row("IPv6", "7", QByteArray::fromHex("0384" "20010db8000000000000000000000001"), "2001:db8::1/");
+    row("IPv6 cut", "7", QByteArray::fromHex("0384" "20010db80000000000000000000000"), "-");
+    row("IPv6 link-local", "8", QByteArray::fromHex("0388" "fe80000000000000021122fffeaabbcc"),
+        "fe80::211:22ff:feaa:bbcc/");
+    row("gateway", "gateway", QByteArray::fromHex("100c80c0a80101"), "192.168.1.1");
+    row("gateway with its flag", "gateway", QByteArray::fromHex("100c81c0a80101"), "192.168.1.1");
+    row("gateway, refused flag", "gateway", QByteArray::fromHex("100c82c0a80101"), "-");
+    row("gateway, no value", "gateway", QByteArray::fromHex("100c80c0"), "-");
+    row("gateway asked, DNS answered", "gateway", QByteArray::fromHex("100180c0a80101"), "-");
+    row("DNS", "dns", QByteArray::fromHex("10018008080808"), "8.8.8.8");
+    row("DHCP on", "dhcp", QByteArray::fromHex("0a01"), "1");
+    row("DHCP off", "dhcp", QByteArray::fromHex("0a00"), "0");
+    row("DHCP unknown", "dhcp", QByteArray::fromHex("0aff"), "-1");
+    row("DHCP, short", "dhcp", QByteArray::fromHex("0a"), "-");
 }
 
 void TestOjyw01Exchange::statusAnswers()
@@ -321,9 +353,48 @@ void TestOjyw01Exchange::statusAnswers()
         result = shown(upnpAddressAnswer(data, 26), text);
     else if (kind == "port")
         result = shown(servicePortAnswer(data), number);
+    else if (kind == "mac")
+        result = shown(macAnswer(data), [](const QByteArray &v) { return QString::fromLatin1(v.toHex()); });
+    else if (kind == "cable")
+        result = shown(cableAnswer(data), number);
+    else if (kind.toInt() >= 5)
+        result = shown(addressAnswer(kind.toInt(), data), [](const QNetworkAddressEntry &e) {
+            return e.ip().toString() + QLatin1Char('/') + e.netmask().toString();
+        });
+    else if (kind == "gateway" || kind == "dns")
+        result = shown(optionAddressAnswer(data, kind == "gateway" ? 12 : 1),
+                       [](const QHostAddress &a) { return a.toString(); });
+    else if (kind == "dhcp")
+        result = shown(dhcpAnswer(data), number);
     else
         result = shown(sessionCountAnswer(data, 0x8a, kind == "udp" ? 17 : 6), sessions);
     QCOMPARE(result, expected);
+}
+
+// The cloud state in its stream form after the module type and 21; what
+// does not read is no state.
+void TestOjyw01Exchange::cloudAnswers()
+{
+    MyCloudStatus status;
+    status.setAllowed(1);
+    status.setRegistered(true);
+    status.setOifUid("uid-1");
+    status.setError(7, "no route");
+    QByteArray data = QByteArray::fromHex("5d15");
+    {
+        QDataStream out(&data, QIODevice::Append);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << status;
+    }
+    const std::optional<MyCloudStatus> read = cloudAnswer(data, 0x5d);
+    QVERIFY(read);
+    QCOMPARE(*read, status);
+    QVERIFY(!cloudAnswer(data, 0x5e));
+    QByteArray otherSub = data;
+    otherSub[1] = 7;
+    QVERIFY(!cloudAnswer(otherSub, 0x5d));
+    QVERIFY(!cloudAnswer(data.left(data.size() - 3), 0x5d));
+    QVERIFY(!cloudAnswer(QByteArray::fromHex("5d15"), 0x5d));
 }
 
 void TestOjyw01Exchange::statusAge_data()

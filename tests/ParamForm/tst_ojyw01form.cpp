@@ -2,6 +2,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -10,18 +11,33 @@
 #include <QtTest>
 
 #include "ModuleObj/mybasejywmodule.h"
+#include "ModuleObj/mygenmodbusmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "myovftdi.h"
 #include "mydoorstationscanform.h"
+#include "myipstatuswidget.h"
+#include "mymodbusmodulelistwidget.h"
 #include "ojyw01form.h"
+#include "status/mycloudstatus.h"
 #include "ovclock.h"
 #include "paramformfixture.h"
+#include "logcapture.h"
+#include "simcertificates.h"
 #include "simnetworkgateway.h"
 
 namespace {
 constexpr quint32 kSerial = (93u << 24) | 5;
+
+// The test CA and the master simulator's certificate, made once.
+SimCertificates &gatewayTestCertificates()
+{
+    static SimCertificates certs;
+    return certs;
+}
+
+enum class Link { Udp, Wss };
 
 // A network gateway of the installation at a firmware version, and its
 // dialog (the engine is not connected unless the test connects it).
@@ -56,6 +72,35 @@ struct Gateway {
         dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
     }
     static void QVERIFY_CONNECT(bool ok) { QVERIFY(ok); }
+    // Links the engine to the master simulator over UDP or its secure
+    // WebSocket; `throughGateway`: the program's link is the gateway itself.
+    bool connectLink(Link kind, bool throughGateway = false)
+    {
+        QString url;
+        if (kind == Link::Udp) {
+            if (!f.master().startUdp())
+                return false;
+            url = QStringLiteral("udp://127.0.0.1:%1").arg(f.master().udpPort());
+        } else {
+            f.master().setLoginMode(MasterSimulator::LoginNone);
+            if (!f.master().startWebSocket(true, gatewayTestCertificates().serverCertificate(),
+                                           gatewayTestCertificates().serverKey()))
+                return false;
+            url = QStringLiteral("wss://127.0.0.1:%1").arg(f.master().webSocketPort());
+        }
+        if (throughGateway) {
+            f.master().setMasterSerial(kSerial);
+            url += QStringLiteral("?serial=0x%1").arg(kSerial, 8, 16, QLatin1Char('0'));
+        }
+        return f.engine()->connectPort(url)
+            && QTest::qWaitFor(
+                [this] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+    bool waitIdle()
+    {
+        return QTest::qWaitFor([this] { return !dialog->isTaskRunning() && dialog->pendingTasks().isEmpty(); },
+                               20000);
+    }
     template <typename T> T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
     void pressOk() { child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok)->click(); }
     QStringList tabs() const
@@ -69,9 +114,12 @@ struct Gateway {
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Link)
+
 class TestOjyw01Form : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opensWithItsPages();
     void notAGatewayClosesItself();
     void versionDependentWidgets_data();
@@ -79,8 +127,19 @@ private slots:
     void okWritesNameIpAndServices();
     void refusedOkWritesNothing();
     void cancelForwardsToTheDoorStations();
+    void modbusRemovalWaitsForOk_data();
+    void modbusRemovalWaitsForOk();
+    void applyNowFollowsTheFields_data();
+    void applyNowFollowsTheFields();
+    void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
     void statusPageShowsWhatTheRefreshRead();
+    void refreshFillsTheNetworkStatus();
+    void setAsConfigTakesTheDevicesSettings_data();
+    void setAsConfigTakesTheDevicesSettings();
+    void taskAskedAsTheRefreshEndsRuns();
+    void versionAnswerFollowsTheModule_data();
+    void versionAnswerFollowsTheModule();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts_data();
     void refreshFollowsTheFirmwareAndAsksBeforeAccounts();
     void statusLineEscapesTheModulesText();
@@ -88,6 +147,7 @@ private slots:
     void accountEditor();
     void accountWriteAsksOverAPlainLink_data();
     void accountWriteAsksOverAPlainLink();
+    void accountsOverTheSecureLink();
     void okChecksTheDeviceConfiguration_data();
     void okChecksTheDeviceConfiguration();
 };
@@ -121,6 +181,12 @@ struct EditorScript {
     }
 };
 } // namespace
+
+void TestOjyw01Form::initTestCase()
+{
+    QVERIFY2(gatewayTestCertificates().generate(), qPrintable(gatewayTestCertificates().errorString()));
+    MyOvFtdi::setCaCertificates({gatewayTestCertificates().caCertificate()});
+}
 
 void TestOjyw01Form::opensWithItsPages()
 {
@@ -232,11 +298,100 @@ void TestOjyw01Form::cancelForwardsToTheDoorStations()
     QCOMPARE(panelRejected.count(), 1);
 }
 
+void TestOjyw01Form::modbusRemovalWaitsForOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK applies it") << true;
+    QTest::newRow("Cancel keeps the device") << false;
+}
+
+// The gateway's Modbus devices, reached over TCP on port 502: a device
+// removed from the list leaves the installation only with OK.
+void TestOjyw01Form::modbusRemovalWaitsForOk()
+{
+    QFETCH(bool, ok);
+    Gateway g(QVersionNumber(16, 1));
+    const quint32 serial = (quint32(QBaseModuleDefs::TypeModbus) << 24) | 1;
+    auto *device = new MyGenModbusModule(serial, QVersionNumber(1));
+    MyModbusSlaveTcpConfigItem tcp;
+    tcp.setHostAddress(QHostAddress(QStringLiteral("192.168.1.50")));
+    tcp.setPort(502);
+    MyModbusComConfigItem cfg;
+    cfg.setTcpConfig(tcp);
+    device->getModbusParam()->setComConfig(cfg);
+    g.f.oif().addModule(device);
+    g.module->addChild(device);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    MyModbusModuleListWidget *list = g.dialog->modbusModuleList();
+    QVERIFY(list);
+    QVERIFY(!g.tabs().contains(QStringLiteral("tabModbus")));
+    auto *rows = list->findChild<QListWidget *>("listWidgetModule");
+    QCOMPARE(rows->count(), 1);
+    rows->setCurrentRow(0);
+    list->findChild<QPushButton *>("pbDeleteModule")->click();
+    QCOMPARE(list->removedModules().size(), 1);
+    QVERIFY(g.f.oif().getModuleBySerial(serial) == device);
+    if (ok)
+        g.pressOk();
+    else
+        g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(g.dialog->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(g.f.oif().getModuleBySerial(serial) == nullptr, ok);
+    QCOMPARE(g.module->getChildList().isEmpty(), ok);
+}
+
 // "Apply now" pressed twice queues its task once; the module gets the
 // address, gateway, DNS, DHCP flag and the order to take them, in order.
+void TestOjyw01Form::applyNowFollowsTheFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whileTyped");
+    QTest::addColumn<bool>("afterEditing");
+    QTest::newRow("valid address") << "lineEditIP" << "192.168.1.30" << false << true;
+    QTest::newRow("partial address") << "lineEditIP" << "192.168.1." << false << false;
+    QTest::newRow("valid netmask") << "lineEditNetmask" << "255.255.0.0" << false << true;
+    QTest::newRow("no netmask") << "lineEditNetmask" << "255.0.255.0" << false << false;
+    QTest::newRow("gateway in the subnet") << "lineEditGateway" << "192.168.1.254" << false << true;
+    QTest::newRow("gateway outside") << "lineEditGateway" << "192.168.2.1" << false << false;
+    QTest::newRow("gateway is the address") << "lineEditGateway" << "192.168.1.10" << false << false;
+}
+
+// Typing disables "Apply now"; it comes back only when the typed field's
+// editing ends on a value the checks take.
+void TestOjyw01Form::applyNowFollowsTheFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, whileTyped);
+    QFETCH(bool, afterEditing);
+    Gateway g(QVersionNumber(16, 1));
+    auto *apply = g.child<QPushButton>("pbApplyIp");
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    QVERIFY(apply->isEnabled());
+    QLineEdit *edit = g.child<QLineEdit>(qPrintable(field));
+    edit->setText(text);
+    QCOMPARE(apply->isEnabled(), whileTyped);
+    QMetaObject::invokeMethod(edit, "editingFinished");
+    QCOMPARE(apply->isEnabled(), afterEditing);
+    // DHCP leaves nothing to check: the fields and the manual gateway are off
+    g.child<QCheckBox>("cbUseDHCP")->setChecked(true);
+    QVERIFY(apply->isEnabled());
+}
+
+void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce_data()
+{
+    QTest::addColumn<Link>("link");
+    QTest::newRow("UDP") << Link::Udp;
+    QTest::newRow("secure WebSocket") << Link::Wss;
+}
+
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
 {
-    Gateway g(QVersionNumber(4, 3), 0, true);
+    QFETCH(Link, link);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.connectLink(link));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
     // the refresh of the opening is over
     QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
@@ -260,7 +415,7 @@ namespace {
 bool showsIcon(QLabel *label, const char *icon)
 {
     const QImage expected = QIcon(QString::fromLatin1(icon)).pixmap(16, 16).toImage();
-    return !expected.isNull() && label->pixmap() && label->pixmap()->toImage() == expected;
+    return !expected.isNull() && label->pixmap(Qt::ReturnByValue).toImage() == expected;
 }
 } // namespace
 
@@ -297,6 +452,181 @@ void TestOjyw01Form::statusPageShowsWhatTheRefreshRead()
     }
     QCOMPARE(g->child<QLabel>("lbStatSessionsUdp")->text(), QStringLiteral("3/8 sessions used"));
     QCOMPARE(g->child<QLabel>("lbStatSessionsWss")->text(), QStringLiteral("0/4294967295 sessions used"));
+}
+
+namespace {
+// A gateway at 16.1 whose peer reports this network; the accounts are not
+// read (the question over UDP is declined).
+struct ReportingGateway : Gateway {
+    MyCloudStatus cloud;
+    explicit ReportingGateway(const QByteArray &dhcp = QByteArray::fromHex("0a00"),
+                              const char *ip = "c0a80114")
+        : Gateway(QVersionNumber(16, 1), 0, false)
+    {
+        peer->mac = QByteArray::fromHex("00112233aabb");
+        peer->addresses.insert(1, QByteArray::fromHex(ip) + QByteArray::fromHex("ffffff00"));
+        peer->addresses.insert(2, QByteArray::fromHex("a9fe0102"));
+        peer->addresses.insert(4, QByteArray::fromHex("20010db8000000000000000000000001"));
+        peer->addresses.insert(8, QByteArray::fromHex("fe80000000000000021122fffe33aabb"));
+        peer->options.insert(12, QHostAddress(QStringLiteral("192.168.1.1")));
+        peer->options.insert(1, QHostAddress(QStringLiteral("8.8.8.8")));
+        peer->ethReplies.insert(11, dhcp);
+        cloud.setAllowed(1);
+        cloud.setConnected(true);
+        cloud.setInstallId("iid-7");
+        cloud.setError(7, "<b>no</b> route");
+    }
+    MyIpStatusWidget *box() const { return dialog->findChild<MyIpStatusWidget *>(); }
+    QPushButton *setAsConfig() const { return box()->findChild<QPushButton *>("pbSetAsConfig"); }
+    // Opens the dialog connected and waits for the end of its first refresh.
+    bool openAndRefresh()
+    {
+        QDataStream out(&peer->cloudState, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << cloud;
+        if (!f.connect())
+            return false;
+        prompts.answer = QMessageBox::No;
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+        return waitIdle();
+    }
+};
+} // namespace
+
+// The refresh keeps the device's network in the module and shows it in the
+// status box and the cloud group; the cloud's texts are shown, not obeyed.
+void TestOjyw01Form::refreshFillsTheNetworkStatus()
+{
+    ReportingGateway g;
+    g.cloud.setInstallId(QByteArray());
+    QVERIFY(g.openAndRefresh());
+    QVERIFY(!g.peer->ethFrames.isEmpty());
+    MyIpStatusWidget *box = g.box();
+    QVERIFY(box);
+    QCOMPARE(box->getMacAddress().left(6).toHex(), QByteArray("00112233aabb"));
+    QVERIFY(box->isCableConnected());
+    QCOMPARE(box->getIpAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
+    QCOMPARE(box->getNetmask(), QHostAddress(QStringLiteral("255.255.255.0")));
+    QCOMPARE(box->getIpv4LinkLocalAddress(), QHostAddress(QStringLiteral("169.254.1.2")));
+    QCOMPARE(box->getIpv6Address(), QHostAddress(QStringLiteral("2001:db8::1")));
+    QCOMPARE(box->getIpv6LinkLocalAddress(), QHostAddress(QStringLiteral("fe80::211:22ff:fe33:aabb")));
+    QCOMPARE(box->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(box->getDns(), QHostAddress(QStringLiteral("8.8.8.8")));
+    QCOMPARE(box->getDhcpState(), 0);
+    QCOMPARE(g.module->getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.20")));
+    QCOMPARE(g.module->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(g.module->getDns(), QHostAddress(QStringLiteral("8.8.8.8")));
+    QCOMPARE(g.module->getIpv6(), QHostAddress(QStringLiteral("2001:db8::1")));
+    QCOMPARE(g.module->getCloudStatus(), g.cloud);
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudEnabled_State"), ":/Icons/YesVGreen"));
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudRegistered_State"), ":/Icons/NoXRed"));
+    QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudConnected_State"), ":/Icons/YesVGreen"));
+    QCOMPARE(g.child<QLabel>("lbStatCfgCloudUid_State")->text(), QStringLiteral("-"));
+    QCOMPARE(g.child<QLabel>("lbStatCfgCloudInfo_State")->text(),
+             QStringLiteral("&lt;b&gt;no&lt;/b&gt; route (Error code : 7)"));
+}
+
+void TestOjyw01Form::setAsConfigTakesTheDevicesSettings_data()
+{
+    QTest::addColumn<QByteArray>("dhcp"); // the device's DHCP answer
+    QTest::addColumn<QByteArray>("ip");   // the device's address
+    QTest::addColumn<bool>("formDhcp");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("another address") << QByteArray::fromHex("0a00") << QByteArray("c0a80114") << false << true;
+    QTest::newRow("same settings") << QByteArray::fromHex("0a00") << QByteArray("c0a8010a") << false << false;
+    QTest::newRow("both on DHCP") << QByteArray::fromHex("0a01") << QByteArray("c0a80114") << true << false;
+    QTest::newRow("device on DHCP") << QByteArray::fromHex("0a01") << QByteArray("c0a8010a") << false << true;
+    QTest::newRow("state unknown") << QByteArray::fromHex("0aff") << QByteArray("c0a8010a") << false << true;
+}
+
+// "Set as config" shows while the device says other than the fields, and
+// takes what the device says into them as if typed.
+void TestOjyw01Form::setAsConfigTakesTheDevicesSettings()
+{
+    QFETCH(QByteArray, dhcp);
+    QFETCH(QByteArray, ip);
+    QFETCH(bool, formDhcp);
+    QFETCH(bool, shown);
+    ReportingGateway g(dhcp, ip.constData());
+    if (formDhcp) {
+        MyParamOjyw param = *g.module->getParam();
+        MyEthCfg cfg = param.getEthCfg();
+        cfg.setDhcp(true);
+        param.setEthCfg(cfg);
+        g.module->setParam(param);
+    }
+    QVERIFY(g.openAndRefresh());
+    if (!formDhcp) {
+        // the DNS box is ticked as the device has one
+        g.child<QCheckBox>("cbManualDns")->setChecked(true);
+        g.child<QLineEdit>("lineEditDns")->setText(QStringLiteral("8.8.8.8"));
+        QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditDns"), "editingFinished");
+        QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
+        QVERIFY(g.waitIdle());
+    }
+    QCOMPARE(!g.setAsConfig()->isHidden(), shown);
+    if (!shown)
+        return;
+    g.setAsConfig()->click();
+    const bool deviceDhcp = dhcp != QByteArray::fromHex("0a00");
+    QCOMPARE(g.child<QCheckBox>("cbUseDHCP")->isChecked(), deviceDhcp);
+    if (!deviceDhcp) {
+        QCOMPARE(g.child<QLineEdit>("lineEditIP")->text(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(g.child<QLineEdit>("lineEditNetmask")->text(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(g.child<QLineEdit>("lineEditGateway")->text(), QStringLiteral("192.168.1.1"));
+        QVERIFY(g.child<QPushButton>("pbApplyIp")->isEnabled());
+    }
+    // the next refresh finds the fields saying what the device says
+    QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.setAsConfig()->isHidden(), dhcp != QByteArray::fromHex("0aff"));
+}
+
+// The last step of a refresh sets the index back to 0 before the task's end
+// has run: a task asked in between waits for that end, and then runs.
+void TestOjyw01Form::taskAskedAsTheRefreshEndsRuns()
+{
+    ReportingGateway g;
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::No;
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QVERIFY(QTest::qWaitFor([&g] { return g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(); }, 20000));
+    g.peer->ethFrames.clear();
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
+    QCOMPARE(g.peer->ethFrames.last().at(0), char(0x20));
+}
+
+void TestOjyw01Form::versionAnswerFollowsTheModule_data()
+{
+    QTest::addColumn<QVersionNumber>("reported");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("cloud");
+    QTest::newRow("same") << QVersionNumber(15, 1) << false << true;
+    QTest::newRow("same, written longer") << QVersionNumber(15, 1, 0) << false << true;
+    QTest::newRow("older") << QVersionNumber(15, 0) << true << false;
+    QTest::newRow("newer") << QVersionNumber(16, 2) << true << true;
+}
+
+// The module takes the version its device reports; the installation is
+// marked modified only when that changes it.
+void TestOjyw01Form::versionAnswerFollowsTheModule()
+{
+    QFETCH(QVersionNumber, reported);
+    QFETCH(bool, modified);
+    QFETCH(bool, cloud);
+    Gateway g(QVersionNumber(15, 1), 0, false);
+    g.peer->setVersion(reported);
+    QVERIFY(g.f.connect());
+    g.prompts.answer = QMessageBox::No;
+    g.f.oif().setModified(false);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->commands.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
+    QCOMPARE(g.f.oif().isModified(), modified);
+    QCOMPARE(g.module->getVersion().normalized(), reported.normalized());
+    QCOMPARE(g.child<QLabel>("labelVersionValue")->text(), g.module->getVersion().toString());
+    QCOMPARE(!g.child<QWidget>("gbCloudState")->isHidden(), cloud);
 }
 
 void TestOjyw01Form::refreshFollowsTheFirmwareAndAsksBeforeAccounts_data()
@@ -428,6 +758,7 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
 {
     QFETCH(int, answer);
     const bool agreed = answer == QMessageBox::Yes;
+    LogCapture messages;
     Gateway g(QVersionNumber(16, 1), 0, false);
     QVERIFY(g.f.connect());
     g.prompts.answer = QMessageBox::StandardButton(answer);
@@ -457,18 +788,82 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
     const QByteArray log = g.f.closeEngineAndReadFrameLog();
     QVERIFY(!log.contains("Hid3n5"));
     QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
+    QVERIFY(!messages.containsPart(QStringLiteral("Hid3n5")));
+}
+
+namespace {
+QStringList accountNames(QAbstractItemModel *model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+} // namespace
+
+// Over the secure WebSocket the accounts travel without a question; an
+// account added, then removed, is read back each time, and neither the log
+// nor the frame log ever holds its password.
+void TestOjyw01Form::accountsOverTheSecureLink()
+{
+    LogCapture log;
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    MyAceItem anna;
+    anna.setUser("anna");
+    anna.setPassword("Hid3n5", "salt");
+    anna.setService(2);
+    g.peer->accounts << anna;
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QVERIFY(g.waitIdle());
+    QVERIFY(g.child<QWidget>("tabPasswords")->isEnabled());
+    auto *table = g.child<QTableView>("tvPasswords");
+    QCOMPARE(accountNames(table->model()), QStringList{"anna"});
+
+    EditorScript script;
+    script.openings = {{"ben", "S3cr3tB", "yes"}};
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(accountNames(table->model()), (QStringList{"anna", "ben"}), 20000);
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.peer->accounts.size(), 2);
+
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbRemoveAccount_clicked");
+    QTRY_COMPARE_WITH_TIMEOUT(accountNames(table->model()), QStringList{"anna"}, 20000);
+    QVERIFY(g.waitIdle());
+    // only the removal's confirmation was asked
+    QCOMPARE(g.prompts.shown.size(), 1);
+    QVERIFY(g.prompts.shown.first().contains("ben"));
+    QList<int> writes;
+    for (const QByteArray &frame : g.peer->ethFrames)
+        if (frame.startsWith(char(30)) || frame.startsWith(char(31)))
+            writes << frame.at(0);
+    QCOMPARE(writes, (QList<int>{30, 31}));
+
+    g.dialog.reset();
+    const QByteArray frames = g.f.closeEngineAndReadFrameLog();
+    for (const QByteArray &password : {QByteArray("S3cr3tB"), QByteArray("Hid3n5")}) {
+        QVERIFY(!log.containsPart(QString::fromLatin1(password)));
+        QVERIFY(!frames.contains(password));
+        QVERIFY(!frames.toUpper().contains(password.toHex().toUpper()));
+    }
 }
 
 void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
 {
+    QTest::addColumn<Link>("link");
     QTest::addColumn<bool>("differs");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QList<int>>("ops"); // what OK sends: COETH sub-commands, -37 the restart
-    QTest::newRow("same configuration") << false << int(QMessageBox::Yes) << QList<int>{38};
-    QTest::newRow("mismatch, sent and restarted") << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
-    QTest::newRow("mismatch, kept") << true << int(QMessageBox::No) << QList<int>{38};
+    QTest::newRow("same configuration") << Link::Udp << false << int(QMessageBox::Yes) << QList<int>{38};
+    QTest::newRow("mismatch, sent and restarted")
+        << Link::Udp << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch over the secure link, sent and restarted")
+        << Link::Wss << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
+    QTest::newRow("mismatch, kept") << Link::Udp << true << int(QMessageBox::No) << QList<int>{38};
     // sent once and resent three times before the engine gives it up
-    QTest::newRow("restart never acknowledged") << true << int(QMessageBox::Yes)
+    QTest::newRow("restart never acknowledged") << Link::Udp << true << int(QMessageBox::Yes)
                                                 << QList<int>{38, 39, -37, -37, -37, -37};
 }
 
@@ -477,6 +872,7 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
 // the module's serial is closed once the restart was acknowledged.
 void TestOjyw01Form::okChecksTheDeviceConfiguration()
 {
+    QFETCH(Link, link);
     QFETCH(bool, differs);
     QFETCH(int, answer);
     QFETCH(QList<int>, ops);
@@ -489,11 +885,7 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration()
     QDataStream out(&g.peer->configAnswer, QIODevice::WriteOnly);
     out << device;
     // the program is linked through the gateway itself
-    g.f.master().setMasterSerial(kSerial);
-    QVERIFY(g.f.master().startUdp());
-    QVERIFY(g.f.engine()->connectPort(
-        QStringLiteral("udp://127.0.0.1:%1?serial=0x%2").arg(g.f.master().udpPort()).arg(kSerial, 8, 16, QLatin1Char('0'))));
-    QTRY_COMPARE_WITH_TIMEOUT(g.f.engine()->getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpened, 5000);
+    QVERIFY(g.connectLink(link, true));
     g.prompts.answer = QMessageBox::StandardButton(answer);
     g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 20000);
@@ -519,8 +911,9 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration()
     QCOMPARE(sent, ops);
     const bool restarted = ops.contains(-37);
     QCOMPARE(g.f.engine()->isConnected(), !restarted);
-    // the accounts question of the first refresh, then the check's own
-    QCOMPARE(g.prompts.shown.size(), 1 + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
+    // the accounts question of the first refresh over UDP, then the check's own
+    QCOMPARE(g.prompts.shown.size(),
+             (link == Link::Udp ? 1 : 0) + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
 }
 
 QTEST_MAIN(TestOjyw01Form)

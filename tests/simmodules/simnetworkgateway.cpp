@@ -65,6 +65,22 @@ QByteArray SimNetworkGateway::accountAnswer(const QByteArray &request) const
     return data;
 }
 
+// [30 or 31, guard word, compressed record]: the account of that name is
+// written or removed.
+void SimNetworkGateway::storeAccount(bool write, const QByteArray &request)
+{
+    QDataStream in(qUncompress(request.mid(6)));
+    MyAceItem account;
+    in >> account;
+    if (in.status() != QDataStream::Ok)
+        return;
+    for (int i = accounts.size() - 1; i >= 0; --i)
+        if (accounts.at(i).getUser() == account.getUser())
+            accounts.removeAt(i);
+    if (write)
+        accounts.append(account);
+}
+
 void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers)
 {
     answers.clear();
@@ -91,8 +107,23 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         static const QHash<int, int> reads{{2, 1}, {4, 3}, {17, 16}, {11, 10}, {22, 23},
                                            {25, 24}, {27, 26}, {6, 5}, {38, 40}};
         const int op = d.isEmpty() ? -1 : quint8(d.at(0));
+        const int asked = d.size() > 1 ? quint8(d.at(1)) : -1;
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
+        else if (op == 30 || op == 31) {
+            storeAccount(op == 30, d);
+            answers.append(answerTo(request, E::COACKN, QByteArray()));
+        }
+        else if (op == 2 && !mac.isEmpty())
+            answers.append(answerTo(request, E::COETH, QByteArray(1, char(1)) + mac));
+        else if (op == 4 && addresses.contains(asked))
+            answers.append(answerTo(request, E::COETH, QByteArray(1, char(3)) + char(0x80 | asked) + addresses.value(asked)));
+        else if (op == 17 && options.contains(asked)) {
+            QByteArray data = QByteArray(1, char(16)) + char(asked) + char(0x80);
+            QDataStream out(&data, QIODevice::Append);
+            out << options.value(asked).toIPv4Address();
+            answers.append(answerTo(request, E::COETH, data));
+        }
         else if (ethReplies.contains(op))
             answers.append(answerTo(request, E::COETH, ethReplies.value(op)));
         else if (op == 38 && !configAnswer.isEmpty())
@@ -125,7 +156,7 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
         return;
     }
     if (quint8(d.at(1)) == 19) { // cloud state
-        answers.append(answerTo(request, E::CODATA, QByteArray(1, char(type)) + char(21)));
+        answers.append(answerTo(request, E::CODATA, QByteArray(1, char(type)) + char(21) + cloudState));
         return;
     }
     if (quint8(d.at(1)) == kAskList) {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QPair>
 #include <QSharedPointer>
@@ -31,18 +32,25 @@ public:
     // The stations of each login request, as read back.
     QList<QList<QSharedPointer<MyDoorStationItem>>> logins;
 
-    QList<MyAceItem> accounts;  // what the account read answers
+    QList<MyAceItem> accounts;  // what the account read answers; account writes and removals change it
     QList<QByteArray> ethFrames; // the data of each COETH
     QList<int> commands;         // the command of every frame, in order
     bool silentRestart = false;  // the restart gets no acknowledgement
     QHash<int, QByteArray> ethReplies; // a COETH read's answer data by its request byte 0, instead of the echo
     QHash<qint32, QPair<quint32, quint32>> sessions; // limit and sessions used by protocol
     QByteArray configAnswer;     // the stream of its network configuration (COETH 38 gets 40 and it)
+    // Its network as the status reads ask for it; what is not set answers
+    // the echo of the request, which the dialog passes over.
+    QByteArray mac;                    // six bytes (COETH 2 gets 1 and them)
+    QHash<int, QByteArray> addresses;  // raw address by kind bit: 1 IPv4 (with netmask), 2, 4, 8 (COETH 4 gets 3)
+    QHash<int, QHostAddress> options;  // by option, 12 gateway, 1 DNS (COETH 17 gets 16)
+    QByteArray cloudState;             // the stream of its cloud state (the CODATA 21 after type and 21)
 
     bool acknowledgesItself() const override { return true; }
     void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;
 
     QByteArray accountAnswer(const QByteArray &request) const;
+    void storeAccount(bool write, const QByteArray &request);
     static QByteArray answerData(quint8 type, quint8 subCommand,
                                  const QList<QSharedPointer<MyDoorStationItem>> &stations);
     static QList<QSharedPointer<MyDoorStationItem>> readStations(const QByteArray &data, int offset);

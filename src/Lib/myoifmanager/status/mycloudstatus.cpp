@@ -94,6 +94,14 @@ QDataStream &operator<<(QDataStream &s, const MyCloudStatus &v)
     return s;
 }
 
+bool MyCloudStatus::readAnswer(const QByteArray &data, MyCloudStatus &status)
+{
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::BigEndian);
+    in >> status;
+    return in.status() == QDataStream::Ok;
+}
+
 QDataStream &operator>>(QDataStream &s, MyCloudStatus &v)
 {
     qint32 version = 0;

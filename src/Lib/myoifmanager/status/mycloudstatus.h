@@ -46,6 +46,9 @@ public:
     }
 
     static QByteArray getServerType(const QByteArray &host);
+    // The state as a module's answer carries it (a big-endian stream); false
+    // when it does not read.
+    static bool readAnswer(const QByteArray &data, MyCloudStatus &status);
 
     bool operator==(const MyCloudStatus &other) const;
     bool operator!=(const MyCloudStatus &other) const { return !(*this == other); }
