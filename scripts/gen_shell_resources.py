@@ -104,6 +104,8 @@ ICONS = [
     # the table of versions' column headers
     ":/Icons/Ohuv02",
     ":/Icons/DefaultIco",
+    # the analog function chart's "Delete section"
+    ":/Icons/Delete",
     ":/PrgIcons/OifFileIco",
     ":/PrgIcons/AddIco",
     ":/PrgIcons/AddressBook",

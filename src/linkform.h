@@ -165,6 +165,9 @@ private:
     bool showDmxValues(int cmd);
     bool showCameraValues();
     void fillAnalogFunctions(QComboBox *combo);
+    // The analog function editor, from the button beside the function
+    // choice; the choice then follows the function current in the editor.
+    void editAnalogFunctions();
 
     // pages (linkform_tabs.cpp)
     void insertPage(int index, const QString &title);

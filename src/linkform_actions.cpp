@@ -32,6 +32,7 @@
 #include "ParamObj/qparamlinkozev.h"
 #include "globalclass/mycodeirclass.h"
 #include "globalclass/myfunctionclass.h"
+#include "myanalogfunction.h"
 #include "globalclass/mystationclass.h"
 #include "linkformprompts.h"
 #include "myglobaldata.h"
@@ -310,6 +311,20 @@ void link_form::fillAnalogFunctions(QComboBox *combo)
         else
             qDebug() << "function not found";
     }
+}
+
+void link_form::editAnalogFunctions()
+{
+    MyGlobalData *global = m_oifManager->getGlobalData();
+    MyFunctionClass *chosen = m_cbFunction && m_cbFunction->currentIndex() >= 0
+                                  ? global->getFunctionPtrById(m_cbFunction->currentData().toInt())
+                                  : nullptr;
+    MyAnalogFunction editor(this, m_oifManager, chosen);
+    if (m_prompts->exec(&editor) != QDialog::Accepted || !m_cbFunction)
+        return;
+    fillAnalogFunctions(m_cbFunction);
+    if (const MyFunctionClass *current = editor.getCurrentFunction())
+        m_cbFunction->setCurrentIndex(m_cbFunction->findData(current->getId()));
 }
 
 // ------------------------------------------------------------ values

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QToolButton>
 
 #include "IoObj/qdmxio.h"
 #include "IoObj/qmemoobj.h"
@@ -338,6 +339,12 @@ void link_form::handleTabs(QBaseLinkDefs::EnumCommand cmd)
             m_cbFunction = new QComboBox;
             m_cbFunction->setObjectName(QStringLiteral("comboBoxAnalogFunction"));
             layout->addWidget(m_cbFunction, 1);
+            auto *edit = new QToolButton;
+            edit->setObjectName(QStringLiteral("toolButtonEditAnalogFunction"));
+            edit->setText(QStringLiteral("..."));
+            edit->setToolTip(tr("Editor of analog functions"));
+            connect(edit, &QToolButton::clicked, this, &link_form::editAnalogFunctions);
+            layout->addWidget(edit);
             if (QLayout *page = m_tabPages.at(PageValue)->layout())
                 page->addWidget(row);
             fillAnalogFunctions(m_cbFunction);

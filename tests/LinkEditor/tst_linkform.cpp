@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include "IoObj/qhorlobj.h"
@@ -28,6 +30,8 @@
 #include "IoObj/qgsmoutput.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ToolsForms/mycontactform.h"
+#include "myanalogfunction.h"
+#include "myanalogfunctionview.h"
 #include "ParamObj/qparamlinkir.h"
 #include "IoObj/qcameraobj.h"
 #include "ParamObj/qparamlinkcamera.h"
@@ -382,6 +386,33 @@ private slots:
         QCOMPARE(int(link->getAction()), 63);
         QCOMPARE(link->getInputEvent(), 25);
         QCOMPARE(dynamic_cast<MyBaseAnalogLink *>(link)->getFunctionId(), id);
+    }
+
+    // The button beside the function choice opens the function editor; a
+    // function made there is offered and chosen when the editor closes with OK.
+    void analogFunctionEditorFeedsTheChoice()
+    {
+        MyFunctionClass function;
+        function.setName("Curve");
+        f.oif->getGlobalData()->addFunction(function);
+        QBaseLink *link = f.link(f.io(21), f.io(3));
+        link->setInputEvent(25);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        auto *edit = editor.findChild<QToolButton *>(QStringLiteral("toolButtonEditAnalogFunction"));
+        QVERIFY(edit);
+        prompts.run = [](QDialog *dialog) {
+            auto *functions = qobject_cast<MyAnalogFunction *>(dialog);
+            if (!functions)
+                return int(QDialog::Rejected);
+            functions->findChild<QPushButton *>(QStringLiteral("PushButtonNew"))->click();
+            emit functions->findChild<MyAnalogFunctionView *>()->chartChanged();
+            functions->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+            return int(QDialog::Accepted);
+        };
+        edit->click();
+        QComboBox *functions = editor.analogFunctionCombo();
+        QCOMPARE(functions->count(), 2);
+        QCOMPARE(functions->currentText(), QStringLiteral("Function #2"));
     }
 
     // Conditions are edited on copies: a cancelled editor, then a cancelled
