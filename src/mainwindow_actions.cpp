@@ -29,6 +29,7 @@
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myscanform.h"
+#include "mytransformfrom.h"
 #include "myupdaterwindow.h"
 #include "myversionsummaryform.h"
 #include "myvoiceassistantioconfigform.h"
@@ -136,9 +137,21 @@ void openModulesManagement(MainWindow &window)
     }
 }
 
+// Modules replaced by modules of another model; the trees show the result.
+void openTransformModules(MainWindow &window)
+{
+    auto *dialog = new MyTransformFrom(&window, window.installation(), window.dialogs());
+    if (dialog->exec() == QDialog::Accepted) {
+        window.installation()->setModified(true);
+        window.drawTrees();
+    }
+    dialog->disconnect(&window);
+    dialog->deleteLater();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
-    {"actionTransform_modules", nullptr},
+    {"actionTransform_modules", openTransformModules},
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", nullptr},
     {"actionIcon_selection", nullptr},
