@@ -8,6 +8,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/mytempslaveitem.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qzoneobj.h"
@@ -126,8 +127,10 @@ void ModuleConversion::transfer(QBaseIo *source, QBaseIo *destination) const
             zone->replaceTempIo(source, destination);
         auto *fromSensor = dynamic_cast<QTempIo *>(source);
         auto *toSensor = dynamic_cast<QTempIo *>(destination);
-        if (fromSensor && toSensor)
+        if (fromSensor && toSensor) {
             toSensor->adoptRegulationLinks(fromSensor->takeRegulationLinks());
+            turnSlaveSensor(fromSensor, toSensor);
+        }
     }
     // A sensor's own links go with it too, not only its regulation.
     destination->addLinks(source->takeLinks());
@@ -151,6 +154,21 @@ void ModuleConversion::transfer(QBaseIo *source, QBaseIo *destination) const
             destination->setConso(source->getConso());
     }
     turnScreenReferences(source, destination);
+}
+
+// Sensors that follow the source as a slave follow its successor, and the
+// source's own slaves go with it.
+void ModuleConversion::turnSlaveSensor(QTempIo *source, QTempIo *destination) const
+{
+    for (QTempIo *master : m_oif->searchSlaveSensor(source)) {
+        for (MyTempSlaveItem &slave : master->getSlaveList()) {
+            if (slave.sensor == source)
+                slave.sensor = destination;
+        }
+    }
+    for (const MyTempSlaveItem &slave : qAsConst(source->getSlaveList()))
+        destination->addSlave(slave);
+    source->getSlaveList().clear();
 }
 
 // IOs elsewhere that follow the source follow its successor.

@@ -7,6 +7,7 @@
 class MyOifManager;
 class QBaseIo;
 class QBaseModule;
+class QTempIo;
 
 // Replaces modules of the installation by modules of another model: every IO
 // of the sources that takes part in something moves onto a free IO of the
@@ -37,6 +38,7 @@ public:
 private:
     bool mustMove(QBaseIo *io) const;
     void transfer(QBaseIo *source, QBaseIo *destination) const;
+    void turnSlaveSensor(QTempIo *source, QTempIo *destination) const;
     void turnFollowers(QBaseIo *source, QBaseIo *destination) const;
     void turnScreenReferences(QBaseIo *source, QBaseIo *destination) const;
     void takeOverScreenSettings(QBaseModule *source, QBaseModule *destination) const;

@@ -2,8 +2,11 @@
 
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/mytempslaveitem.h"
 #include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
@@ -63,6 +66,7 @@ private slots:
     void usedDestinationIoKeepsItsOwn();
     void leftBehindChangesNothing();
     void secondSourceFollowsTheFirst();
+    void relayReferencesFollowIt();
     void screenHandsOverSensorAndSettings();
     void convertedInstallationReadsBack();
 };
@@ -170,6 +174,39 @@ void TestModuleConversion::secondSourceFollowsTheFirst()
     QVERIFY(!s.oif.getModuleList().contains(second));
 }
 
+// Whatever drives, follows or counts on a relay turns to its successor, and
+// the relay keeps its consumption.
+void TestModuleConversion::relayReferencesFollowIt()
+{
+    ConversionSite s;
+    QBaseModule *okew08 = s.add(QBaseModuleDefs::TypeOkew08, 3);
+    QBaseModule *okuj01 = s.add(QBaseModuleDefs::TypeOkuj01, 4);
+    QBaseModule *oxj01 = s.add(QBaseModuleDefs::TypeOxj01, 5);
+    QVERIFY(okew08 && okuj01 && oxj01);
+    QBaseIo *relay = okuj01->getOutputIo(0);
+    relay->setConso(150);
+    QBaseLink *pushed = s.oif.CreateNewLinkItem(okew08->getIo(0), relay);
+    okew08->getIo(0)->addLink(pushed, false);
+    auto *variable = new QVarObj;
+    s.oif.appendVariable(variable);
+    QBaseLink *byVariable = s.oif.CreateNewLinkItem(variable, relay);
+    QVERIFY(byVariable);
+    variable->addLink(byVariable, false);
+    QBaseIo *follower = s.relays->getOutputIo(1);
+    QVERIFY(follower->setFollowedObject(MyAbstractObject(relay)));
+
+    ModuleConversion conversion(&s.oif, {okuj01}, {oxj01});
+    conversion.setCompact(true);
+    conversion.setCarry(ModuleConversion::Carry::Consumption);
+    QVERIFY(conversion.run());
+
+    QBaseIo *successor = pushed->getOutputIo();
+    QCOMPARE(successor->getParentModule(), oxj01);
+    QCOMPARE(byVariable->getOutputIo(), successor);
+    QCOMPARE(follower->getFollowedObject().getIo(), successor);
+    QCOMPARE(successor->getConso(), quint16(150));
+}
+
 // One screen onto another: the sensor brings its zone, its regulation and
 // its own links; the newer screens' layouts and every screen's settings follow.
 void TestModuleConversion::screenHandsOverSensorAndSettings()
@@ -192,6 +229,11 @@ void TestModuleConversion::screenHandsOverSensorAndSettings()
     oldSensor->addLink(own, false);
     QBaseIo *oldButton = okvo04->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
     s.link(oldButton, 1);
+    QBaseModule *thermostat = s.add(QBaseModuleDefs::TypeOkaf01, 9);
+    QVERIFY(thermostat);
+    auto *master = static_cast<QTempIo *>(thermostat->getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(master);
+    master->addSlave(MyTempSlaveItem(oldSensor, true, false, false));
 
     okvo05->setUseDefaultLayout(false);
     MyHouseLayout *house = okvo05->getHouseLayout();
@@ -216,6 +258,7 @@ void TestModuleConversion::screenHandsOverSensorAndSettings()
     QCOMPARE(newSensor->getNumberOfLink(), 1);
     QCOMPARE(newSensor->getLink(0), own);
     QCOMPARE(own->getInputIo(), newSensor);
+    QCOMPARE(master->getSlaveList().value(0).sensor, newSensor);
 
     QBaseIo *newButton = okvo02->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
     QCOMPARE(house->getObjectsOfIo(newButton).size(), 1);
@@ -241,6 +284,7 @@ void TestModuleConversion::convertedInstallationReadsBack()
         auto *screen = dynamic_cast<QOkvo02Module *>(s.add(QBaseModuleDefs::TypeOkvo02, 7));
         QVERIFY(okew08 && okew20 && screen);
         okew08->getIo(1)->setName(QStringLiteral("Door"));
+        static_cast<QInputIo *>(okew08->getIo(1))->setInverted(true);
         okew08->getIo(4)->setName(QStringLiteral("Window"));
         s.link(okew08->getIo(1), 0);
         s.link(okew08->getIo(4), 1);
@@ -270,6 +314,8 @@ void TestModuleConversion::convertedInstallationReadsBack()
     QBaseIo *door = okew20->getIo(0);
     QBaseIo *window = okew20->getIo(1);
     QCOMPARE(door->getName(), QStringLiteral("Door"));
+    QVERIFY(static_cast<QInputIo *>(door)->isInverted());
+    QVERIFY(!static_cast<QInputIo *>(window)->isInverted());
     QCOMPARE(window->getName(), QStringLiteral("Window"));
     QCOMPARE(door->getNumberOfLink(), 1);
     QCOMPARE(window->getNumberOfLink(), 1);
