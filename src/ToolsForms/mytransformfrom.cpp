@@ -177,52 +177,55 @@ void MyTransformFrom::classifyCandidates()
     }
 }
 
+MyTransformFrom::Side MyTransformFrom::sourceSide()
+{
+    return {m_sourceModules, m_usedModules, m_unusedModules, m_roomyClass, m_destModules};
+}
+
+MyTransformFrom::Side MyTransformFrom::destinationSide()
+{
+    return {m_destModules, m_unusedModules, m_usedModules, m_usedClass, m_sourceModules};
+}
+
 // A module chosen on one side leaves the other, so it can never become its
-// own replacement; given back, it returns to each list it came from.
-void MyTransformFrom::pickSource(QBaseModule *module)
+// own replacement; given back, it returns to each list it came from. Screens
+// go one at a time.
+void MyTransformFrom::pick(const Side &side, QBaseModule *module)
 {
-    if (m_category == Displays) {
-        while (!m_sourceModules.isEmpty())
-            releaseSource(m_sourceModules.first());
-    }
-    m_usedModules.removeOne(module);
-    m_unusedModules.removeOne(module);
-    m_sourceModules.append(module);
+    if (m_category == Displays)
+        releaseAll(side);
+    side.home.removeOne(module);
+    side.across.removeOne(module);
+    side.chosen.append(module);
 }
 
-void MyTransformFrom::releaseSource(QBaseModule *module)
+void MyTransformFrom::release(const Side &side, QBaseModule *module)
 {
-    if (!m_sourceModules.removeOne(module))
+    if (!side.chosen.removeOne(module))
         return;
-    m_usedModules.append(module);
-    if (m_roomyClass.contains(module) && !m_destModules.contains(module))
-        m_unusedModules.append(module);
+    side.home.append(module);
+    if (side.acrossClass.contains(module) && !side.chosenAcross.contains(module))
+        side.across.append(module);
 }
 
-void MyTransformFrom::pickDestination(QBaseModule *module)
+void MyTransformFrom::releaseAll(const Side &side)
 {
-    if (m_category == Displays) {
-        while (!m_destModules.isEmpty())
-            releaseDestination(m_destModules.first());
-    }
-    m_unusedModules.removeOne(module);
-    m_usedModules.removeOne(module);
-    m_destModules.append(module);
+    while (!side.chosen.isEmpty())
+        release(side, side.chosen.first());
 }
 
-void MyTransformFrom::releaseDestination(QBaseModule *module)
+void MyTransformFrom::giveBack(const Side &side, QBaseModule *module)
 {
-    if (!m_destModules.removeOne(module))
-        return;
-    m_unusedModules.append(module);
-    if (m_usedClass.contains(module) && !m_sourceModules.contains(module))
-        m_usedModules.append(module);
+    if (m_category == Displays)
+        releaseAll(side);
+    else
+        release(side, module);
 }
 
 void MyTransformFrom::on_treeUsed_itemDoubleClicked(QListWidgetItem *item)
 {
     if (QBaseModule *module = moduleOf(sender(), item)) {
-        pickSource(module);
+        pick(sourceSide(), module);
         refreshLists();
     }
 }
@@ -230,7 +233,7 @@ void MyTransformFrom::on_treeUsed_itemDoubleClicked(QListWidgetItem *item)
 void MyTransformFrom::on_treeUnused_itemDoubleClicked(QListWidgetItem *item)
 {
     if (QBaseModule *module = moduleOf(sender(), item)) {
-        pickDestination(module);
+        pick(destinationSide(), module);
         refreshLists();
     }
 }
@@ -238,12 +241,7 @@ void MyTransformFrom::on_treeUnused_itemDoubleClicked(QListWidgetItem *item)
 void MyTransformFrom::on_treeSourceItems_itemDoubleClicked(QListWidgetItem *item)
 {
     if (QBaseModule *module = moduleOf(sender(), item)) {
-        if (m_category == Displays) {
-            while (!m_sourceModules.isEmpty())
-                releaseSource(m_sourceModules.first());
-        } else {
-            releaseSource(module);
-        }
+        giveBack(sourceSide(), module);
         refreshLists();
     }
 }
@@ -251,12 +249,7 @@ void MyTransformFrom::on_treeSourceItems_itemDoubleClicked(QListWidgetItem *item
 void MyTransformFrom::on_treeDestItems_itemDoubleClicked(QListWidgetItem *item)
 {
     if (QBaseModule *module = moduleOf(sender(), item)) {
-        if (m_category == Displays) {
-            while (!m_destModules.isEmpty())
-                releaseDestination(m_destModules.first());
-        } else {
-            releaseDestination(module);
-        }
+        giveBack(destinationSide(), module);
         refreshLists();
     }
 }

@@ -49,10 +49,22 @@ private:
     static QBaseModule *moduleOf(QObject *sender, QListWidgetItem *item);
     void clearLists();
     void classifyCandidates();
-    void pickSource(QBaseModule *module);
-    void releaseSource(QBaseModule *module);
-    void pickDestination(QBaseModule *module);
-    void releaseDestination(QBaseModule *module);
+    // One side of the choice: the chosen modules, the list they come from,
+    // the list of the other side that may show them too, and what that
+    // other side has chosen.
+    struct Side {
+        QList<QBaseModule *> &chosen;
+        QList<QBaseModule *> &home;
+        QList<QBaseModule *> &across;
+        const QList<QBaseModule *> &acrossClass;
+        const QList<QBaseModule *> &chosenAcross;
+    };
+    Side sourceSide();
+    Side destinationSide();
+    void pick(const Side &side, QBaseModule *module);
+    void release(const Side &side, QBaseModule *module);
+    void releaseAll(const Side &side);
+    void giveBack(const Side &side, QBaseModule *module);
     void refreshLists();
     void countIos();
     void updateOkButton();
