@@ -36,6 +36,7 @@
 #include "myoifmanager.h"
 #include "myrestoreform.h"
 #include "myscanform.h"
+#include "mytransformfrom.h"
 #include "myupdaterwindow.h"
 #include "myversionsummaryform.h"
 #include "myvoiceassistantioconfigform.h"
@@ -197,9 +198,21 @@ void openIconSelection(MainWindow &window)
     form->deleteLater();
 }
 
+// Modules replaced by modules of another model; the trees show the result.
+void openTransformModules(MainWindow &window)
+{
+    auto *dialog = new MyTransformFrom(&window, window.installation(), window.dialogs());
+    if (dialog->exec() == QDialog::Accepted) {
+        window.installation()->setModified(true);
+        window.drawTrees();
+    }
+    dialog->disconnect(&window);
+    dialog->deleteLater();
+}
+
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
-    {"actionTransform_modules", nullptr},
+    {"actionTransform_modules", openTransformModules},
     {"actionSet_clock", nullptr},
     {"actionRestoreSimulation", openRestoreSimulation},
     {"actionIcon_selection", openIconSelection},

@@ -271,7 +271,7 @@ void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
-    for (const char *name : {"actionTransform_modules", "actionSet_clock"}) {
+    for (const char *name : {"actionSet_clock"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);
