@@ -15,9 +15,11 @@
 #include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
+#include "owoskefaform.h"
 #include "dmxdialog.h"
 #include "myamplidialog.h"
 #include "IoObj/qsoundio.h"
@@ -277,6 +279,16 @@ bool openDali(MainWindow *window, QNodeData *node)
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
 }
 
+// The DALI interface's slaves come and go with its dialog: the trees are redrawn.
+bool openOwosKefa(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new OwosKefaForm(window, dynamic_cast<QIntDaliModule *>(moduleOf(node)), window->engine(),
+                                   window->installation())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
 // The pulse counter edits its whole module, from the module node or any of its IOs.
 bool openKrot01(MainWindow *window, QNodeData *node)
 {
@@ -444,6 +456,8 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
     // network gateway
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
+    // DALI interface and light-bus dimmer driver
+    {QBaseModuleDefs::TypeOwoskefa01, &openOwosKefa, EditDialogRow::AllBoth},
 };
 
 } // namespace
