@@ -15,11 +15,13 @@
 #include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
 #include "owoskefaform.h"
+#include "ojoqew01form.h"
 #include "dmxdialog.h"
 #include "myamplidialog.h"
 #include "IoObj/qsoundio.h"
@@ -279,11 +281,11 @@ bool openDali(MainWindow *window, QNodeData *node)
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
 }
 
-// The DALI interface's slaves come and go with its dialog: the trees are redrawn.
-bool openOwosKefa(MainWindow *window, QNodeData *node)
+// A module dialog that talks to the bus and changes the module's IOs: the
+// trees are redrawn after an accepted edit.
+template <typename Dialog, typename Module> bool openBusModuleRedraw(MainWindow *window, QNodeData *node)
 {
-    if (!runModal(new OwosKefaForm(window, dynamic_cast<QIntDaliModule *>(moduleOf(node)), window->engine(),
-                                   window->installation())))
+    if (!runModal(new Dialog(window, dynamic_cast<Module *>(moduleOf(node)), window->engine(), window->installation())))
         return false;
     QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
     return true;
@@ -457,7 +459,8 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     // network gateway
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
     // DALI interface and light-bus dimmer driver
-    {QBaseModuleDefs::TypeOwoskefa01, &openOwosKefa, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::AllBoth},
 };
 
 } // namespace

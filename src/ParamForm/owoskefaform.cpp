@@ -20,6 +20,7 @@
 #include "myvoiceassistantioconfig.h"
 #include "myvoiceassistantioconfigform.h"
 #include "outputmoduleframe.h"
+#include "listrowmenu.h"
 #include "paramformprompts.h"
 #include "stm32updateflow.h"
 
@@ -500,38 +501,28 @@ void OwosKefaForm::removeDisplayListLayout()
     m_editorOk = nullptr;
 }
 
-void OwosKefaForm::showRowMenu(QListWidget *list, const QPoint &pos, const QList<RowAction> &actions)
-{
-    QListWidgetItem *item = list->itemAt(pos);
-    if (!item)
-        return;
-    const int row = list->row(item);
-    QMenu menu(this);
-    for (const RowAction &a : actions)
-        menu.addAction(QIcon(QLatin1String(a.icon)), a.text, this, [a, row] { a.run(row); });
-    menu.exec(list->viewport()->mapToGlobal(pos));
-}
-
 void OwosKefaForm::cb_ListPresent_customContex(const QPoint &pos)
 {
-    showRowMenu(m_listPresent, pos, {{tr("Delete"), ":/Icons/NoXRed", [this](int row) { cb_deleteItemPresent(row); }}});
+    execListRowMenu(this, m_listPresent, pos,
+                    {{tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemPresent(row); }}});
 }
 
 void OwosKefaForm::cb_ListAway_customContex(const QPoint &pos)
 {
-    QList<RowAction> actions;
+    QList<ListRowAction> actions;
     if (!m_lists->fresh().isEmpty())
-        actions.append({tr("Replace"), ":/Icons/RenamePen", [this](int row) { cb_changeItem(row); }});
-    actions.append({tr("Delete"), ":/Icons/NoXRed", [this](int row) { cb_deleteItemAway(row); }});
-    showRowMenu(m_listAway, pos, actions);
+        actions.append({tr("Replace"), QIcon(QStringLiteral(":/Icons/RenamePen")), [this](int row) { cb_changeItem(row); }});
+    actions.append({tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemAway(row); }});
+    execListRowMenu(this, m_listAway, pos, actions);
 }
 
 void OwosKefaForm::cb_ListNew_customContex(const QPoint &pos)
 {
-    showRowMenu(m_listNew, pos,
-                {{tr("Add"), ":/PrgIcons/AddIco", [this](int row) { cb_addNewItem(row); }},
-                 {tr("Add all"), ":/PrgIcons/AddIco", [this](int) { cb_addAllNewItems(); }},
-                 {tr("Delete"), ":/Icons/NoXRed", [this](int row) { cb_deleteNewItem(row); }}});
+    const QIcon add(QStringLiteral(":/PrgIcons/AddIco"));
+    execListRowMenu(this, m_listNew, pos,
+                    {{tr("Add"), add, [this](int row) { cb_addNewItem(row); }},
+                     {tr("Add all"), add, [this](int) { cb_addAllNewItems(); }},
+                     {tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteNewItem(row); }}});
 }
 
 void OwosKefaForm::cb_deleteItemPresent(int row)

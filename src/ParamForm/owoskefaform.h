@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <functional>
 
 #include "myframedec.h"
 #include "mytreatcompc.h"
@@ -92,13 +91,6 @@ private:
     void removeDisplayListLayout();
     void setStatus(const QString &text, const QString &style);
     bool isFromModule(const MyFrameDec &frame) const;
-    // A menu of `actions` (text, icon, slot taking the row) at `pos` of `list`.
-    struct RowAction {
-        QString text;
-        const char *icon;
-        std::function<void(int)> run;
-    };
-    void showRowMenu(QListWidget *list, const QPoint &pos, const QList<RowAction> &actions);
 
     Ui::OwosKefaForm *ui;
     QIntDaliModule *m_module = nullptr;
