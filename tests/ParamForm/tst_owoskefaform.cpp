@@ -5,12 +5,15 @@
 #include "owoskefaform.h"
 #include "paramformfixture.h"
 #include "simdaliinterface.h"
+#include "stm32updateflow.h"
 
 #include "IoObj/qdaliio.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qintdalimodule.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +156,8 @@ private slots:
     void editListDeletesOnlyOnOk();
     void usedSlavesStay();
     void editorKeepsSlavesOnce();
+    void upgrade_data();
+    void upgrade();
 };
 
 void TestOwosKefaForm::frames()
@@ -576,6 +581,44 @@ void TestOwosKefaForm::editorKeepsSlavesOnce()
     QCOMPARE(slaves.size(), 2);
     QCOMPARE(slaves.last(), away);
     QVERIFY(slaves.first() != away);
+}
+
+// An upgrade stopped by the user, and one whose file cannot be read: both
+// end as failed, so OK closes the dialog again.
+void TestOwosKefaForm::upgrade_data()
+{
+    QTest::addColumn<bool>("fileReadable");
+    QTest::newRow("stopped") << true;
+    QTest::newRow("unreadable file") << false;
+}
+
+void TestOwosKefaForm::upgrade()
+{
+    QFETCH(bool, fileReadable);
+    DaliBench b;
+    QVERIFY(b.add(true, 5));
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath()
+               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44'));
+    file.close();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(child<QLabel>(d, "labelUptoDate")->text(), QStringLiteral("<font color = 'red'>Old version</font>"));
+    if (!fileReadable)
+        QVERIFY(file.remove());
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    if (fileReadable) {
+        QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+        clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+        QCOMPARE(b.prompts.shown, QStringList{QStringLiteral("Upgrading O.S. Please wait...")});
+        d.cb_stopSendOsButton(true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 30000);
+    QCOMPARE(statusText(d), QStringLiteral("Error while upgrading version."));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestOwosKefaForm)
