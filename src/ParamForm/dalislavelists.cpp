@@ -99,24 +99,24 @@ void DaliSlaveLists::startEditing()
         m_new.removeAll(io);
 }
 
-bool DaliSlaveLists::deletePresent(int row)
+bool DaliSlaveLists::deleteKnown(QList<QDaliIo *> &list, int row)
 {
-    if (row < 0 || row >= m_present.size() || isTaken(m_present.at(row)))
+    if (row < 0 || row >= list.size() || isTaken(list.at(row)))
         return false;
-    QDaliIo *io = m_present.takeAt(row);
+    QDaliIo *io = list.takeAt(row);
     m_slaves.removeOne(io);
     appendOnce(m_removed, io);
     return true;
 }
 
+bool DaliSlaveLists::deletePresent(int row)
+{
+    return deleteKnown(m_present, row);
+}
+
 bool DaliSlaveLists::deleteMissing(int row)
 {
-    if (row < 0 || row >= m_missing.size() || isUsed(m_missing.at(row)))
-        return false;
-    QDaliIo *io = m_missing.takeAt(row);
-    m_slaves.removeOne(io);
-    appendOnce(m_removed, io);
-    return true;
+    return deleteKnown(m_missing, row);
 }
 
 bool DaliSlaveLists::deleteNew(int row)

@@ -59,6 +59,8 @@ public:
 private:
     bool isUsed(const QDaliIo *io) const;
     bool isTaken(const QDaliIo *io) const;
+    // Out of the working list, deleted at the dialog's OK; nothing for a used slave.
+    bool deleteKnown(QList<QDaliIo *> &list, int row);
     static void appendOnce(QList<QDaliIo *> &list, QDaliIo *io);
 
     QIntDaliModule *m_module;

@@ -12,10 +12,16 @@ class QWidget;
 
 // One entry of a list row's context menu; `run` gets the row clicked.
 struct ListRowAction {
+    ListRowAction(QString text_, QIcon icon_, std::function<void(int)> run_, bool enabled_ = true,
+                  QString toolTip_ = QString())
+        : text(std::move(text_)), icon(std::move(icon_)), run(std::move(run_)), enabled(enabled_),
+          toolTip(std::move(toolTip_))
+    {
+    }
     QString text;
     QIcon icon;
     std::function<void(int)> run;
-    bool enabled = true;
+    bool enabled;
     QString toolTip;
 };
 

@@ -93,8 +93,7 @@ Ojoqew01Form::~Ojoqew01Form()
 
 QListWidget *Ojoqew01Form::matchingList(int column) const
 {
-    const QList<QListWidget *> lists = {m_listPresent, m_listAway, m_listNew};
-    return lists.value(column);
+    return m_matching.list(column);
 }
 
 bool Ojoqew01Form::isFromModule(const MyFrameDec &frame) const
@@ -446,28 +445,14 @@ void Ojoqew01Form::cb_editOxwList()
 
 void Ojoqew01Form::displayLists()
 {
-    QWidget *page = ui->tabSlaves;
-    auto *present = new QLabel(tr("Present Items"), page);
-    auto *away = new QLabel(tr("Missing Items"), page);
-    auto *fresh = new QLabel(tr("New Items"), page);
-    m_listPresent = new QListWidget(page);
-    m_listAway = new QListWidget(page);
-    m_listNew = new QListWidget(page);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), page);
-    ui->layoutDisplay->addWidget(present, 0, 0);
-    ui->layoutDisplay->addWidget(away, 0, 1);
-    ui->layoutDisplay->addWidget(fresh, 0, 2);
-    ui->layoutDisplay->addWidget(m_listPresent, 1, 0);
-    ui->layoutDisplay->addWidget(m_listAway, 1, 1);
-    ui->layoutDisplay->addWidget(m_listNew, 1, 2);
-    ui->layoutDisplay->addWidget(ok, 2, 2);
-    m_listWidgets = {present, away, fresh, m_listPresent, m_listAway, m_listNew, ok};
-    for (QListWidget *list : {m_listPresent, m_listAway, m_listNew})
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_listPresent, &QWidget::customContextMenuRequested, this, &Ojoqew01Form::cb_ListPresent_customContex);
-    connect(m_listAway, &QWidget::customContextMenuRequested, this, &Ojoqew01Form::cb_ListAway_customContex);
-    connect(m_listNew, &QWidget::customContextMenuRequested, this, &Ojoqew01Form::cb_ListNew_customContex);
-    connect(ok, &QPushButton::clicked, this, &Ojoqew01Form::cb_displayListOK);
+    m_matching.create(ui->layoutDisplay, ui->tabSlaves);
+    connect(matchingList(MatchingListsView::Present), &QWidget::customContextMenuRequested, this,
+            &Ojoqew01Form::cb_ListPresent_customContex);
+    connect(matchingList(MatchingListsView::Missing), &QWidget::customContextMenuRequested, this,
+            &Ojoqew01Form::cb_ListAway_customContex);
+    connect(matchingList(MatchingListsView::New), &QWidget::customContextMenuRequested, this,
+            &Ojoqew01Form::cb_ListNew_customContex);
+    connect(m_matching.okButton(), &QPushButton::clicked, this, &Ojoqew01Form::cb_displayListOK);
     refreshLists();
 }
 
@@ -484,29 +469,21 @@ void Ojoqew01Form::refreshLists()
                 row->setForeground(Qt::blue);
         }
     };
-    fill(m_listPresent, m_lists->present(), &LightDriverLists::presentText);
-    fill(m_listAway, m_lists->missing(), &LightDriverLists::missingText);
-    fill(m_listNew, m_lists->fresh(), nullptr);
+    fill(matchingList(MatchingListsView::Present), m_lists->present(), &LightDriverLists::presentText);
+    fill(matchingList(MatchingListsView::Missing), m_lists->missing(), &LightDriverLists::missingText);
+    fill(matchingList(MatchingListsView::New), m_lists->fresh(), nullptr);
 }
 
 void Ojoqew01Form::cb_displayListOK(bool)
 {
-    for (QWidget *w : qAsConst(m_listWidgets)) {
-        w->disconnect(this);
-        ui->layoutDisplay->removeWidget(w);
-        w->hide();
-        // the Ok button closes the lists from its own signal
-        w->deleteLater();
-    }
-    m_listWidgets.clear();
-    m_listPresent = m_listAway = m_listNew = nullptr;
+    m_matching.destroy(ui->layoutDisplay, this);
     ui->pb_scanLB->setEnabled(m_com && m_com->isConnected());
     refreshTable();
 }
 
 void Ojoqew01Form::cb_ListNew_customContex(const QPoint &pos)
 {
-    if (!execListRowMenu(this, m_listNew, pos,
+    if (!execListRowMenu(this, matchingList(MatchingListsView::New), pos,
                          {{tr("Add"), QIcon(), [this](int row) { cb_addNewItem(row); }},
                           {tr("Add all"), QIcon(), [this](int) { cb_addAll(); }}}))
         qWarning() << "No item selcted";
@@ -514,9 +491,10 @@ void Ojoqew01Form::cb_ListNew_customContex(const QPoint &pos)
 
 void Ojoqew01Form::cb_ListPresent_customContex(const QPoint &pos)
 {
-    QListWidgetItem *item = m_listPresent->itemAt(pos);
-    const bool used = item && m_lists->isUsed(m_lists->present().value(m_listPresent->row(item)));
-    if (!execListRowMenu(this, m_listPresent, pos,
+    QListWidget *list = matchingList(MatchingListsView::Present);
+    QListWidgetItem *item = list->itemAt(pos);
+    const bool used = item && m_lists->isUsed(m_lists->present().value(list->row(item)));
+    if (!execListRowMenu(this, matchingList(MatchingListsView::Present), pos,
                          {{tr("Delete"), QIcon(), [this](int row) { cb_deleteItemPresent(row); }, !used,
                            used ? tr("Lamp is used in the application") : QString()}}))
         qWarning() << "No item selected";
@@ -524,14 +502,15 @@ void Ojoqew01Form::cb_ListPresent_customContex(const QPoint &pos)
 
 void Ojoqew01Form::cb_ListAway_customContex(const QPoint &pos)
 {
-    QListWidgetItem *item = m_listAway->itemAt(pos);
-    const bool used = item && m_lists->isUsed(m_lists->missing().value(m_listAway->row(item)));
+    QListWidget *list = matchingList(MatchingListsView::Missing);
+    QListWidgetItem *item = list->itemAt(pos);
+    const bool used = item && m_lists->isUsed(m_lists->missing().value(list->row(item)));
     QList<ListRowAction> actions = {{tr("Delete"), QIcon(), [this](int row) { cb_deleteAwayItem(row); }, !used,
                                      used ? tr("Lamp is used in the application") : QString()}};
     if (!m_lists->fresh().isEmpty())
         actions.append({tr("Replace"), QIcon(), [this](int row) { cb_replaceAwayItem(row); }});
     actions.append({tr("Set as Present"), QIcon(), [this](int row) { cb_setAsPresent(row); }});
-    if (!execListRowMenu(this, m_listAway, pos, actions))
+    if (!execListRowMenu(this, matchingList(MatchingListsView::Missing), pos, actions))
         qWarning() << "No item selected";
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "matchinglistsview.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 
@@ -39,7 +40,7 @@ public:
     int step() const { return m_step; }
     bool isVersionReadPending() const { return m_versionPending; }
     bool isScanShown() const { return m_foundLabel != nullptr; }
-    bool areListsShown() const { return m_listPresent != nullptr; }
+    bool areListsShown() const { return m_matching.isShown(); }
     const LightDriverLists *lists() const { return m_lists; }
     QLabel *foundLabel() const { return m_foundLabel; }
     QPushButton *scanButton() const { return m_scanButton; }
@@ -99,11 +100,7 @@ private:
     QLabel *m_foundLabel = nullptr;
     QProgressBar *m_busyBar = nullptr;
     QPushButton *m_scanButton = nullptr;
-    // matching lists
-    QList<QWidget *> m_listWidgets;
-    QListWidget *m_listPresent = nullptr;
-    QListWidget *m_listAway = nullptr;
-    QListWidget *m_listNew = nullptr;
+    MatchingListsView m_matching;
 };
 
 #endif // OJOQEW01FORM_H

@@ -28,7 +28,8 @@ using E = MyFrameDecEnum;
 
 namespace {
 enum DaliTableColumn { ColName, ColType, ColEan, ColSerial, ColVersion, ColShortAddress, DaliTableColumns };
-enum EditorColumn { EditorPresent, EditorMissing, EditorNew };
+constexpr int EditorPresent = MatchingListsView::Present, EditorMissing = MatchingListsView::Missing,
+              EditorNew = MatchingListsView::New;
 } // namespace
 
 OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc *com, MyOifManager *installation)
@@ -98,16 +99,7 @@ QLabel *OwosKefaForm::statusLabel() const
 
 QListWidget *OwosKefaForm::editorList(int column) const
 {
-    switch (column) {
-    case EditorPresent:
-        return m_listPresent;
-    case EditorMissing:
-        return m_listAway;
-    case EditorNew:
-        return m_listNew;
-    default:
-        return nullptr;
-    }
+    return m_editor.list(column);
 }
 
 void OwosKefaForm::setStatus(const QString &text, const QString &style)
@@ -443,33 +435,18 @@ void OwosKefaForm::createDisplayListLayout()
 {
     if (isEditorShown())
         return;
-    QWidget *page = ui->tabSlaves;
-    auto *present = new QLabel(tr("Present Items"), page);
-    auto *away = new QLabel(tr("Missing Items"), page);
-    auto *fresh = new QLabel(tr("New Items"), page);
-    m_listPresent = new QListWidget(page);
-    m_listAway = new QListWidget(page);
-    m_listNew = new QListWidget(page);
-    m_editorOk = new QPushButton(QStringLiteral("Ok"), page);
     ui->tableWidgetDali->hide();
     disableVoicePage();
     // no commissioning over an open editor
     ui->pushButtonComDali->setEnabled(false);
     ui->tabWidget->setCurrentWidget(ui->tabSlaves);
-    ui->LayoutModif->addWidget(present, 0, 0);
-    ui->LayoutModif->addWidget(away, 0, 1);
-    ui->LayoutModif->addWidget(fresh, 0, 2);
-    ui->LayoutModif->addWidget(m_listPresent, 1, 0);
-    ui->LayoutModif->addWidget(m_listAway, 1, 1);
-    ui->LayoutModif->addWidget(m_listNew, 1, 2);
-    ui->LayoutModif->addWidget(m_editorOk, 2, 2);
-    m_editor = {present, away, fresh, m_listPresent, m_listAway, m_listNew, m_editorOk};
-    for (QListWidget *list : {m_listPresent, m_listAway, m_listNew})
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_listPresent, &QWidget::customContextMenuRequested, this, &OwosKefaForm::cb_ListPresent_customContex);
-    connect(m_listAway, &QWidget::customContextMenuRequested, this, &OwosKefaForm::cb_ListAway_customContex);
-    connect(m_listNew, &QWidget::customContextMenuRequested, this, &OwosKefaForm::cb_ListNew_customContex);
-    connect(m_editorOk, &QPushButton::pressed, this, &OwosKefaForm::cb_displayListOK);
+    m_editor.create(ui->LayoutModif, ui->tabSlaves);
+    connect(editorList(EditorPresent), &QWidget::customContextMenuRequested, this,
+            &OwosKefaForm::cb_ListPresent_customContex);
+    connect(editorList(EditorMissing), &QWidget::customContextMenuRequested, this,
+            &OwosKefaForm::cb_ListAway_customContex);
+    connect(editorList(EditorNew), &QWidget::customContextMenuRequested, this, &OwosKefaForm::cb_ListNew_customContex);
+    connect(editorOkButton(), &QPushButton::pressed, this, &OwosKefaForm::cb_displayListOK);
     refreshDisplayLists();
 }
 
@@ -482,28 +459,19 @@ void OwosKefaForm::refreshDisplayLists()
         for (const QDaliIo *io : slaves)
             widget->addItem(io->getName());
     };
-    fill(m_listNew, m_lists->fresh());
-    fill(m_listPresent, m_lists->present());
-    fill(m_listAway, m_lists->missing());
+    fill(editorList(EditorNew), m_lists->fresh());
+    fill(editorList(EditorPresent), m_lists->present());
+    fill(editorList(EditorMissing), m_lists->missing());
 }
 
 void OwosKefaForm::removeDisplayListLayout()
 {
-    // the Ok button closes the editor from its own signal: deleted later
-    for (QWidget *w : qAsConst(m_editor)) {
-        w->disconnect(this);
-        ui->LayoutModif->removeWidget(w);
-        w->hide();
-        w->deleteLater();
-    }
-    m_editor.clear();
-    m_listPresent = m_listAway = m_listNew = nullptr;
-    m_editorOk = nullptr;
+    m_editor.destroy(ui->LayoutModif, this);
 }
 
 void OwosKefaForm::cb_ListPresent_customContex(const QPoint &pos)
 {
-    execListRowMenu(this, m_listPresent, pos,
+    execListRowMenu(this, editorList(EditorPresent), pos,
                     {{tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemPresent(row); }}});
 }
 
@@ -513,13 +481,13 @@ void OwosKefaForm::cb_ListAway_customContex(const QPoint &pos)
     if (!m_lists->fresh().isEmpty())
         actions.append({tr("Replace"), QIcon(QStringLiteral(":/Icons/RenamePen")), [this](int row) { cb_changeItem(row); }});
     actions.append({tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemAway(row); }});
-    execListRowMenu(this, m_listAway, pos, actions);
+    execListRowMenu(this, editorList(EditorMissing), pos, actions);
 }
 
 void OwosKefaForm::cb_ListNew_customContex(const QPoint &pos)
 {
     const QIcon add(QStringLiteral(":/PrgIcons/AddIco"));
-    execListRowMenu(this, m_listNew, pos,
+    execListRowMenu(this, editorList(EditorNew), pos,
                     {{tr("Add"), add, [this](int row) { cb_addNewItem(row); }},
                      {tr("Add all"), add, [this](int) { cb_addAllNewItems(); }},
                      {tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteNewItem(row); }}});

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "matchinglistsview.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 
@@ -42,10 +43,10 @@ public:
     int helloStep() const { return m_helloStep; }
     int comStep() const { return m_comStep; }
     const DaliSlaveLists *slaveLists() const { return m_lists; }
-    bool isEditorShown() const { return !m_editor.isEmpty(); }
+    bool isEditorShown() const { return m_editor.isShown(); }
     // The editor's lists: present, missing, new.
     QListWidget *editorList(int column) const;
-    QPushButton *editorOkButton() const { return m_editorOk; }
+    QPushButton *editorOkButton() const { return m_editor.okButton(); }
     QLabel *statusLabel() const;
     QPushButton *cancelComButton() const { return m_cancelCom; }
     MyVoiceAssistantIoConfigForm *voiceForm() const { return m_voiceForm; }
@@ -106,12 +107,7 @@ private:
     bool m_cancelRequested = false;
     QList<QMetaObject::Connection> m_helloConnections;
     QList<QMetaObject::Connection> m_comConnections;
-    // the editor's widgets while it is shown: three labels, three lists, Ok
-    QList<QWidget *> m_editor;
-    QListWidget *m_listPresent = nullptr;
-    QListWidget *m_listAway = nullptr;
-    QListWidget *m_listNew = nullptr;
-    QPushButton *m_editorOk = nullptr;
+    MatchingListsView m_editor;
 };
 
 #endif // OWOSKEFAFORM_H
