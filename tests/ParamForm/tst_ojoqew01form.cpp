@@ -4,6 +4,7 @@
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
 #include "simlightbusdriver.h"
+#include "simswitch.h"
 
 #include "IoObj/myxwio.h"
 #include "ModuleObj/myjoqew01module.h"
@@ -185,23 +186,20 @@ void TestOjoqew01Form::versionRead()
     QVERIFY(b.f.oif().isModified());
 }
 
-// Another module's hello changes nothing while this one stays silent.
+// A hello from another serial changes nothing: the read stays pending.
 void TestOjoqew01Form::strayHelloIgnored()
 {
-    LightBusScanBench b;
-    QVERIFY(b.add({}));
-    b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 5);
-    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
-    QTRY_VERIFY_WITH_TIMEOUT(b.sim->framesOf(E::COREADLOCALADR) > 0, 5000);
-    MyFrameDec request;
-    for (const MyFrameDec &frame : b.f.master().receivedFrames())
-        if (frame.getCommand() == E::COREADLOCALADR)
-            request = frame;
-    SimBusModule other(b.module->getSerial() + 1, 9);
-    b.f.master().sendFrame(other.handle(request).value(0));
-    QTest::qWait(300);
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    auto *neighbour = new SimSwitch(new SimBusModule(module->getSerial(), 9), module->getSerial() + 1);
+    f.master().addModule(neighbour);
+    QVERIFY(f.connect());
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QTRY_VERIFY_WITH_TIMEOUT(neighbour->answered > 0, 15000);
+    QTest::qWait(200);
     QVERIFY(d.isVersionReadPending());
-    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QCOMPARE(module->getVersion(), QVersionNumber(3));
 }
 
 // Present, missing and new drivers; the missing one is replaced by the new

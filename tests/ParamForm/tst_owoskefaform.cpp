@@ -5,6 +5,7 @@
 #include "owoskefaform.h"
 #include "paramformfixture.h"
 #include "simdaliinterface.h"
+#include "simswitch.h"
 #include "stm32updateflow.h"
 
 #include "IoObj/qdaliio.h"
@@ -309,24 +310,19 @@ void TestOwosKefaForm::silentModuleDisablesCommissioning()
     QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
 }
 
-// Another module's hello while this one stays silent rewrites nothing.
+// A hello from another serial rewrites nothing: the hello runs out.
 void TestOwosKefaForm::strayHelloIgnored()
 {
     DaliBench b;
-    QVERIFY(b.add());
-    b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    QVERIFY(b.add(false));
+    auto *neighbour = new SimSwitch(new SimBusModule(b.module->getSerial(), 9), b.module->getSerial() + 1);
+    b.f.master().addModule(neighbour);
+    QVERIFY(b.f.connect());
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
-    QTRY_VERIFY_WITH_TIMEOUT(b.sim->framesOf(E::COREADLOCALADR) > 0, 5000);
-    SimBusModule other(b.module->getSerial() + 1, 9);
-    MyFrameDec request;
-    for (const MyFrameDec &frame : b.f.master().receivedFrames())
-        if (frame.getCommand() == E::COREADLOCALADR)
-            request = frame;
-    const QList<MyFrameDec> stray = other.handle(request);
-    QCOMPARE(stray.size(), 1);
-    b.f.master().sendFrame(stray.first());
     QVERIFY(waitHello(d));
+    QVERIFY(neighbour->answered > 0);
     QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
 }
 
 // The Part's main road: one known slave found, one new, one known missing
