@@ -7,6 +7,7 @@
 #include "simswitch.h"
 
 #include "IoObj/myxwio.h"
+#include "LinkObj/qbaselink.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemoduledefs.h"
 
@@ -90,6 +91,18 @@ QString newName(quint32 address, quint8 version = 4)
            + QStringLiteral(" #%1").arg(address);
 }
 
+// A module whose hello is too short to carry a version.
+class ShortHelloDriver : public SimModule
+{
+public:
+    using SimModule::SimModule;
+    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override
+    {
+        if (request.getCommand() == E::COREADLOCALADR)
+            answers.append(answerTo(request, E::COHELLO, QByteArray::fromHex("0001")));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<quint32>)
@@ -104,6 +117,9 @@ private slots:
     void withoutEngineOrConnection();
     void versionRead();
     void strayHelloIgnored();
+    void shortHelloKeepsVersion();
+    void scanAnsweredByNeighbourIgnored();
+    void usedDriverNotDeleted();
     void scanMatchesAndReplaces();
     void tableSortsByAddress();
     void failedScanKeepsLists_data();
@@ -200,6 +216,63 @@ void TestOjoqew01Form::strayHelloIgnored()
     QTest::qWait(200);
     QVERIFY(d.isVersionReadPending());
     QCOMPARE(module->getVersion(), QVersionNumber(3));
+}
+
+void TestOjoqew01Form::shortHelloKeepsVersion()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    f.master().addModule(new ShortHelloDriver(module->getSerial(), 1, QVersionNumber(3)));
+    QVERIFY(f.connect());
+    f.oif().setModified(false);
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QVERIFY(waitIdle(d));
+    QCOMPARE(module->getVersion(), QVersionNumber(3));
+    QVERIFY(!f.oif().isModified());
+}
+
+// A neighbour acknowledging and reporting for the module is not heard: the
+// scan runs out and the lists stay.
+void TestOjoqew01Form::scanAnsweredByNeighbourIgnored()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    auto *driver = new SimLightBusDriver(module->getSerial(), 3);
+    driver->busDrivers.append({kLedType | 5, 4});
+    auto *neighbour = new SimSwitch(driver, module->getSerial() + 1);
+    f.master().addModule(neighbour);
+    QVERIFY(f.connect());
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QTest::qWait(100);
+    d.cb_scanLightBusEndOfTask(MyTreatComPc::TaskAborted); // no hello will come
+    QVERIFY(scan(d));
+    QVERIFY(driver->scans > 0);
+    QVERIFY(d.lists()->present().isEmpty());
+    QVERIFY(d.lists()->fresh().isEmpty());
+    QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 0);
+}
+
+// A driver the installation uses cannot be deleted; unused rows are blue.
+void TestOjoqew01Form::usedDriverNotDeleted()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 11}));
+    QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+    QBaseLink *link = keys ? b.f.oif().CreateNewLinkItem(keys->getIo(0), b.io(10)) : nullptr;
+    QVERIFY(link);
+    if (!b.io(10)->getLinkList().contains(link))
+        b.io(10)->addLink(link, false);
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    d.cb_editOxwList();
+    QListWidget *present = d.matchingList(0);
+    QVERIFY(present->item(0)->foreground().color() != QColor(Qt::blue));
+    QCOMPARE(present->item(1)->foreground().color(), QColor(Qt::blue));
+    d.cb_deleteItemPresent(0);
+    QCOMPARE(rows(d.matchingList(0)), (QStringList{"lamp 10 (10)", "lamp 11 (11)"}));
+    QVERIFY(d.lists()->deleted().isEmpty());
 }
 
 // Present, missing and new drivers; the missing one is replaced by the new

@@ -129,6 +129,18 @@ bool waitHello(const OwosKefaForm &d)
     return QTest::qWaitFor([&] { return d.helloStep() == OwosKefaForm::HelloEnded; }, 15000);
 }
 
+// A module whose hello is too short to carry a version.
+class ShortHelloInterface : public SimModule
+{
+public:
+    using SimModule::SimModule;
+    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override
+    {
+        if (request.getCommand() == E::COREADLOCALADR)
+            answers.append(answerTo(request, E::COHELLO, QByteArray::fromHex("0001")));
+    }
+};
+
 } // namespace
 
 class TestOwosKefaForm : public QObject
@@ -146,6 +158,7 @@ private slots:
     void hello();
     void silentModuleDisablesCommissioning();
     void strayHelloIgnored();
+    void shortHelloKeepsVersion();
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
     void doneTexts_data();
@@ -325,7 +338,21 @@ void TestOwosKefaForm::strayHelloIgnored()
     QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
 }
 
-// The Part's main road: one known slave found, one new, one known missing
+void TestOwosKefaForm::shortHelloKeepsVersion()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    b.f.master().addModule(new ShortHelloInterface(b.module->getSerial(), 1, QVersionNumber(3)));
+    QVERIFY(b.f.connect());
+    const QString label = b.module->getVersionInString();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QCOMPARE(child<QLabel>(d, "labelVersionValue")->text(), label);
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// The usual commissioning: one known slave found, one new, one known missing
 // that two links use. Replace, then Ok: the links move only with the dialog's OK.
 void TestOwosKefaForm::commissioningReplaceMissingSlave()
 {
