@@ -114,6 +114,9 @@ void LightDriverLists::addScanned(const LightBusScan::ScannedDriver &driver)
     // a driver found again is no longer to be deleted
     MyXwDriverItem found(driver.serial, driver.version);
     undelete(found);
+    // a driver reported twice is listed once
+    if (m_present.contains(found) || m_new.contains(found))
+        return;
     if (MyXwIo *io = m_module->getIoBySerial(driver.serial)) {
         m_present.append(itemOf(io));
         return;

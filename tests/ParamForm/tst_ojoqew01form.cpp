@@ -245,8 +245,8 @@ void TestOjoqew01Form::scanAnsweredByNeighbourIgnored()
     f.master().addModule(neighbour);
     QVERIFY(f.connect());
     Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
-    QTest::qWait(100);
-    d.cb_scanLightBusEndOfTask(MyTreatComPc::TaskAborted); // no hello will come
+    // the version read waits in vain; the scan takes over
+    QVERIFY(d.isVersionReadPending());
     QVERIFY(scan(d));
     QVERIFY(driver->scans > 0);
     QVERIFY(d.lists()->present().isEmpty());
@@ -452,7 +452,7 @@ void TestOjoqew01Form::addAllReverses()
 {
     LightBusScanBench b;
     QVERIFY(b.add({10}));
-    b.onBus({10, 1, 2, 3});
+    b.onBus({10, 1, 2, 3, 2});
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitIdle(d));
     QVERIFY(scan(d));
