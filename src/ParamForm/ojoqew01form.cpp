@@ -37,18 +37,10 @@ Ojoqew01Form::Ojoqew01Form(QWidget *parent, MyJoqew01Module *module, MyTreatComP
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    QString missing;
-    if (!m_com)
-        missing = tr("Please open a communication port.");
-    else if (!m_module)
-        missing = tr("No OJOQEW01 module found.");
-    else if (!m_oif)
-        missing = tr("No OIF file opened.");
-    if (!missing.isEmpty()) {
-        ParamFormPrompts::current().critical(this, tr("Error"), missing);
-        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+    if (OutputModuleFrame::closeOnFirstMissing(this, {{m_com != nullptr, tr("Please open a communication port.")},
+                                                      {m_module != nullptr, tr("No OJOQEW01 module found.")},
+                                                      {m_oif != nullptr, tr("No OIF file opened.")}}))
         return;
-    }
     if (m_com->isConnected()) {
         ui->pb_scanLB->setEnabled(true);
         m_versionPending = true;

@@ -35,18 +35,10 @@ constexpr int EditorPresent = MatchingListsView::Present, EditorMissing = Matchi
 OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc *com, MyOifManager *installation)
     : QDialog(parent), ui(new Ui::OwosKefaForm), m_module(module), m_com(com), m_oif(installation)
 {
-    QString missing;
-    if (!m_com)
-        missing = tr("Please open a communication port.");
-    else if (!m_module)
-        missing = tr("No OWOSKEFA01 module found.");
-    else if (!m_oif)
-        missing = tr("No OIF file opened.");
-    if (!missing.isEmpty()) {
-        ParamFormPrompts::current().critical(this, tr("Error"), missing);
-        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+    if (OutputModuleFrame::closeOnFirstMissing(this, {{m_com != nullptr, tr("Please open a communication port.")},
+                                                      {m_module != nullptr, tr("No OWOSKEFA01 module found.")},
+                                                      {m_oif != nullptr, tr("No OIF file opened.")}}))
         return;
-    }
     m_lists = new DaliSlaveLists(m_module, m_oif);
     ui->setupUi(this);
     setWindowTitle(tr("Settings of %1").arg(m_module->getReferenceName()));

@@ -4,6 +4,7 @@
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
 #include "simlightbusdriver.h"
+#include "simshorthellomodule.h"
 #include "simswitch.h"
 
 #include "IoObj/myxwio.h"
@@ -90,18 +91,6 @@ QString newName(quint32 address, quint8 version = 4)
     return QBaseModuleDefs::getReferenceNameFromSerial(kLedType | address, QVersionNumber(version))
            + QStringLiteral(" #%1").arg(address);
 }
-
-// A module whose hello is too short to carry a version.
-class ShortHelloDriver : public SimModule
-{
-public:
-    using SimModule::SimModule;
-    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override
-    {
-        if (request.getCommand() == E::COREADLOCALADR)
-            answers.append(answerTo(request, E::COHELLO, QByteArray::fromHex("0001")));
-    }
-};
 
 } // namespace
 
@@ -223,7 +212,7 @@ void TestOjoqew01Form::shortHelloKeepsVersion()
     ParamFormFixture f;
     auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
     QVERIFY(module);
-    f.master().addModule(new ShortHelloDriver(module->getSerial(), 1, QVersionNumber(3)));
+    f.master().addModule(new SimShortHelloModule(module->getSerial(), 1, QVersionNumber(3)));
     QVERIFY(f.connect());
     f.oif().setModified(false);
     Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());

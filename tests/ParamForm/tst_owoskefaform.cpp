@@ -5,6 +5,7 @@
 #include "owoskefaform.h"
 #include "paramformfixture.h"
 #include "simdaliinterface.h"
+#include "simshorthellomodule.h"
 #include "simswitch.h"
 #include "stm32updateflow.h"
 
@@ -128,18 +129,6 @@ bool waitHello(const OwosKefaForm &d)
 {
     return QTest::qWaitFor([&] { return d.helloStep() == OwosKefaForm::HelloEnded; }, 15000);
 }
-
-// A module whose hello is too short to carry a version.
-class ShortHelloInterface : public SimModule
-{
-public:
-    using SimModule::SimModule;
-    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override
-    {
-        if (request.getCommand() == E::COREADLOCALADR)
-            answers.append(answerTo(request, E::COHELLO, QByteArray::fromHex("0001")));
-    }
-};
 
 } // namespace
 
@@ -342,7 +331,7 @@ void TestOwosKefaForm::shortHelloKeepsVersion()
 {
     DaliBench b;
     QVERIFY(b.add(false));
-    b.f.master().addModule(new ShortHelloInterface(b.module->getSerial(), 1, QVersionNumber(3)));
+    b.f.master().addModule(new SimShortHelloModule(b.module->getSerial(), 1, QVersionNumber(3)));
     QVERIFY(b.f.connect());
     const QString label = b.module->getVersionInString();
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
