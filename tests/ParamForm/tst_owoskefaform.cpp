@@ -13,6 +13,7 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qintdalimodule.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -269,6 +270,15 @@ void TestOwosKefaForm::tableRowsFollowTheirSlave()
     QCOMPARE(first, (QStringList{"alpha", "0x123456789ABC", "0xFFFF0001", "4"}));
     QCOMPARE(second, (QStringList{"zulu", "6", "0x000000000ABC", "0x00001A2B", "9"}));
     QVERIFY(d.voiceForm());
+    QString edited;
+    QTimer::singleShot(0, [&] {
+        if (auto *slave = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            edited = child<QLineEdit>(*slave, "lineEditIoName")->text();
+            slave->reject();
+        }
+    });
+    d.cb_editSlave_requested(0);
+    QCOMPARE(edited, QStringLiteral("alpha"));
     zulu->setIoIndex(7);
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{zulu, alpha}));
