@@ -15,9 +15,13 @@
 #include "b6form.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qdaliio.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qelecio.h"
 #include "daliform.h"
+#include "owoskefaform.h"
+#include "ojoqew01form.h"
 #include "dmxdialog.h"
 #include "myamplidialog.h"
 #include "IoObj/qsoundio.h"
@@ -278,6 +282,16 @@ bool openDali(MainWindow *window, QNodeData *node)
     return runModal(new daliform(window, dynamic_cast<QDaliIo *>(ioOf(node)), window->engine()));
 }
 
+// A module dialog that talks to the bus and changes the module's IOs: the
+// trees are redrawn after an accepted edit.
+template <typename Dialog, typename Module> bool openBusModuleRedraw(MainWindow *window, QNodeData *node)
+{
+    if (!runModal(new Dialog(window, dynamic_cast<Module *>(moduleOf(node)), window->engine(), window->installation())))
+        return false;
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
+}
+
 // The pulse counter edits its whole module, from the module node or any of its IOs.
 bool openKrot01(MainWindow *window, QNodeData *node)
 {
@@ -445,6 +459,9 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
     // network gateway
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
+    // DALI interface and light-bus dimmer driver
+    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::AllBoth},
+    {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::AllBoth},
 };
 
 } // namespace

@@ -65,6 +65,19 @@ void closeWithMessage(QDialog *dialog)
     QMetaObject::invokeMethod(dialog, "close", Qt::QueuedConnection);
 }
 
+bool closeOnFirstMissing(QDialog *dialog, const QList<QPair<bool, QString>> &checks)
+{
+    for (const auto &check : checks) {
+        if (check.first)
+            continue;
+        ParamFormPrompts::current().critical(dialog, QCoreApplication::translate("OutputModuleFrame", "Error"),
+                                             check.second);
+        QMetaObject::invokeMethod(dialog, "close", Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
 void rejectWithLog(QDialog *dialog, const char *warning)
 {
     qWarning() << warning;

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 
 #include "myvoiceassistantioconfig.h"
 #include "mytreatcompc.h"
@@ -45,6 +46,9 @@ MyVoiceAssistantIoConfigForm *embedVoiceForm(QDialog *owner, QWidget *page, MyTr
 // The exits of a dialog opened without a module: a box, then a queued close;
 // or a warning line, then a queued reject. Either way exec() returns Rejected.
 void closeWithMessage(QDialog *dialog);
+// The first text whose check failed, in an "Error" box, then a queued close;
+// false when every check holds.
+bool closeOnFirstMissing(QDialog *dialog, const QList<QPair<bool, QString>> &checks);
 void rejectWithLog(QDialog *dialog, const char *warning);
 
 // The minutes each output has been on, from a COTIMEOUTPUT answer: three

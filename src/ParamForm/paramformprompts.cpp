@@ -36,3 +36,9 @@ void ParamFormPrompts::install(ParamFormPrompts *prompts)
 {
     g_installed = prompts;
 }
+
+QString ParamFormPrompts::getItem(QWidget *parent, const QString &title, const QString &label,
+                                  const QStringList &items, bool *ok)
+{
+    return QInputDialog::getItem(parent, title, label, items, 0, false, ok);
+}

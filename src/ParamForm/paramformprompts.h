@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 // Every box and file choice of the parameter dialogs goes through this, so a
 // test answers for the user and no dialog blocks in a box it cannot drive.
@@ -38,6 +39,9 @@ public:
     // A whole number typed by the user; `ok` false when the user cancelled.
     virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                        int step, bool *ok);
+    // One of `items`, the first current, not editable; `ok` false when the user cancelled.
+    virtual QString getItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                            bool *ok);
 
     // The real boxes unless a test installed its own.
     static ParamFormPrompts &current();

@@ -189,6 +189,9 @@ void TestMainWindowParamForms::rowsOpenTheirDialogs_data()
                                       << "xw01_form" << "lineEditName";
     QTest::newRow("six push buttons") << int(QBaseModuleDefs::TypeOyok06) << int(QBaseIoDefs::TypeInputIo)
                                       << "ziq06form" << "lineEditName";
+    QTest::newRow("DALI interface") << int(QBaseModuleDefs::TypeOwoskefa01) << -1 << "OwosKefaForm" << "lineEditName";
+    QTest::newRow("light-bus dimmer driver") << int(QBaseModuleDefs::TypeOjoqew01) << -1 << "Ojoqew01Form"
+                                             << "leNameValue";
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs()

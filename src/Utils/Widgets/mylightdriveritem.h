@@ -40,4 +40,7 @@ private:
     bool m_away = false;
 };
 
+// The name the light-bus dialogs know the item by.
+using MyXwDriverItem = MyLightDriverItem;
+
 #endif // MYLIGHTDRIVERITEM_H

@@ -69,6 +69,11 @@ QDaliIo *QIntDaliModule::findDaliIoByShortAddress(quint8 address) const
     return nullptr;
 }
 
+void QIntDaliModule::deleteDaliIo(QDaliIo *io)
+{
+    delete io;
+}
+
 int QIntDaliModule::getFirstFreeGroup() const
 {
     quint32 used = 0;

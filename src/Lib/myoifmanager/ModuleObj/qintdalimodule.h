@@ -27,6 +27,9 @@ public:
     void setDaliIoList(const QList<QDaliIo *> &list);
     QDaliIo *findDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *findDaliIoByShortAddress(quint8 address) const;
+    // Deletes an output that has left the list (nothing for null); the list
+    // itself is not changed.
+    void deleteDaliIo(QDaliIo *io);
     // Lowest DALI group 1..16 no output uses, 0 when none is left.
     int getFirstFreeGroup() const;
 

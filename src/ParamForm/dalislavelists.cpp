@@ -1,0 +1,211 @@
+#include "dalislavelists.h"
+
+#include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "myoifmanager.h"
+
+DaliSlaveLists::DaliSlaveLists(QIntDaliModule *module, MyOifManager *installation)
+    : m_module(module), m_oif(installation)
+{
+    if (m_module)
+        m_slaves = m_module->getDaliIoList();
+}
+
+DaliSlaveLists::~DaliSlaveLists()
+{
+    const QList<QDaliIo *> held = m_module ? m_module->getDaliIoList() : QList<QDaliIo *>();
+    for (QDaliIo *io : qAsConst(m_created))
+        if (!held.contains(io))
+            delete io;
+}
+
+bool DaliSlaveLists::isUsed(const QDaliIo *io) const
+{
+    return m_oif && m_oif->isIoUsed(io);
+}
+
+// A slave chosen to take another's place counts as used: its uses are waiting.
+bool DaliSlaveLists::isTaken(const QDaliIo *io) const
+{
+    for (const auto &r : m_choices + m_replacements)
+        if (r.first == io)
+            return true;
+    return isUsed(io);
+}
+
+void DaliSlaveLists::appendOnce(QList<QDaliIo *> &list, QDaliIo *io)
+{
+    if (!list.contains(io))
+        list.append(io);
+}
+
+bool DaliSlaveLists::isPresent(quint64 eanCode, quint32 serialNumber) const
+{
+    for (const QDaliIo *io : m_present)
+        if (io->getEanCode() == eanCode && io->getSerialNumber() == serialNumber)
+            return true;
+    return false;
+}
+
+void DaliSlaveLists::addPresent(QDaliIo *io)
+{
+    m_missing.removeAll(io);
+    appendOnce(m_present, io);
+}
+
+bool DaliSlaveLists::addNew(QDaliIo *io)
+{
+    for (const QDaliIo *known : qAsConst(m_new)) {
+        if (known->getEanCode() == io->getEanCode() && known->getSerialNumber() == io->getSerialNumber()) {
+            delete io;
+            return false;
+        }
+    }
+    m_created.append(io);
+    m_new.append(io);
+    return true;
+}
+
+void DaliSlaveLists::computeMissing()
+{
+    m_missing.clear();
+    for (QDaliIo *io : qAsConst(m_slaves))
+        if (!m_present.contains(io))
+            m_missing.append(io);
+}
+
+void DaliSlaveLists::adoptAll()
+{
+    QList<QDaliIo *> list;
+    for (QDaliIo *io : qAsConst(m_present) + m_new)
+        appendOnce(list, io);
+    m_slaves = list;
+    // adopted: the editor must not offer them again as new
+    m_new.clear();
+}
+
+void DaliSlaveLists::startEditing()
+{
+    QList<QDaliIo *> missing;
+    for (QDaliIo *io : qAsConst(m_missing))
+        if (m_slaves.contains(io))
+            missing.append(io);
+    m_missing = missing;
+    m_present.clear();
+    for (QDaliIo *io : qAsConst(m_slaves))
+        if (!m_missing.contains(io))
+            m_present.append(io);
+    for (QDaliIo *io : qAsConst(m_slaves))
+        m_new.removeAll(io);
+}
+
+bool DaliSlaveLists::deleteKnown(QList<QDaliIo *> &list, int row)
+{
+    if (row < 0 || row >= list.size() || isTaken(list.at(row)))
+        return false;
+    QDaliIo *io = list.takeAt(row);
+    m_slaves.removeOne(io);
+    appendOnce(m_removed, io);
+    return true;
+}
+
+bool DaliSlaveLists::deletePresent(int row)
+{
+    return deleteKnown(m_present, row);
+}
+
+bool DaliSlaveLists::deleteMissing(int row)
+{
+    return deleteKnown(m_missing, row);
+}
+
+bool DaliSlaveLists::deleteNew(int row)
+{
+    if (row < 0 || row >= m_new.size() || isUsed(m_new.at(row)))
+        return false;
+    QDaliIo *io = m_new.takeAt(row);
+    m_created.removeAll(io);
+    delete io;
+    return true;
+}
+
+bool DaliSlaveLists::addNewAt(int row)
+{
+    if (row < 0 || row >= m_new.size() || isUsed(m_new.at(row)))
+        return false;
+    QDaliIo *io = m_new.takeAt(row);
+    appendOnce(m_present, io);
+    appendOnce(m_slaves, io);
+    return true;
+}
+
+void DaliSlaveLists::addAllNew()
+{
+    for (QDaliIo *io : qAsConst(m_new)) {
+        if (isUsed(io))
+            continue;
+        appendOnce(m_present, io);
+        appendOnce(m_slaves, io);
+    }
+    m_new.clear();
+}
+
+bool DaliSlaveLists::replace(int missingRow, int newRow)
+{
+    if (missingRow < 0 || missingRow >= m_missing.size() || newRow < 0 || newRow >= m_new.size())
+        return false;
+    QDaliIo *replaced = m_missing.takeAt(missingRow);
+    QDaliIo *replacing = m_new.takeAt(newRow);
+    for (int i = 0; i < m_choices.size(); ++i)
+        if (m_choices.at(i).first == replacing)
+            m_choices.removeAt(i--);
+    m_choices.append(qMakePair(replacing, replaced));
+    replaced->setAway(false);
+    appendOnce(m_present, replacing);
+    return true;
+}
+
+void DaliSlaveLists::confirm()
+{
+    for (QDaliIo *io : qAsConst(m_present)) {
+        io->setAway(false);
+        for (const auto &choice : qAsConst(m_choices))
+            if (choice.first == io)
+                m_replacements.append(choice);
+    }
+    m_choices.clear();
+    for (QDaliIo *io : qAsConst(m_missing))
+        io->setAway(true);
+    QList<QDaliIo *> list;
+    for (QDaliIo *io : qAsConst(m_present) + m_missing)
+        appendOnce(list, io);
+    m_slaves = list;
+}
+
+void DaliSlaveLists::commit()
+{
+    if (!m_module)
+        return;
+    QList<QDaliIo *> gone;
+    for (const auto &replacement : qAsConst(m_replacements)) {
+        if (!m_slaves.contains(replacement.first))
+            continue;
+        if (m_oif)
+            m_oif->replaceIo(replacement.second, replacement.first);
+        // a replaced slave has given all its uses away and leaves the module
+        if (!isUsed(replacement.second))
+            appendOnce(gone, replacement.second);
+    }
+    m_replacements.clear();
+    m_module->setDaliIoList(m_slaves);
+    // a slave deleted, then found again and kept, stays
+    for (QDaliIo *io : qAsConst(m_removed))
+        appendOnce(gone, io);
+    m_removed.clear();
+    for (QDaliIo *io : qAsConst(gone)) {
+        if (m_slaves.contains(io))
+            continue;
+        m_created.removeAll(io);
+        m_module->deleteDaliIo(io);
+    }
+}

@@ -1,0 +1,268 @@
+#include "lightdriverlists.h"
+
+#include <QDebug>
+
+#include "IoObj/myxwio.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "myoifmanager.h"
+#include "ovbytes.h"
+
+namespace LightBusScan {
+
+namespace {
+constexpr int kRecordSize = 6;
+constexpr int kVersionOffset = 5;
+} // namespace
+
+QList<ScannedDriver> decodeDriverList(const QByteArray &records)
+{
+    QList<ScannedDriver> drivers;
+    int pos = 0;
+    while (pos < records.size()) {
+        int length;
+        int next;
+        const int left = records.size() - pos;
+        if (left == kRecordSize || (left > kRecordSize && records.at(pos + kRecordSize) == kRecordEnd)) {
+            length = kRecordSize;
+            next = pos + kRecordSize + 1;
+        } else {
+            const int end = records.indexOf(kRecordEnd, pos);
+            length = end < 0 ? left : end - pos;
+            next = end < 0 ? records.size() : end + 1;
+        }
+        // a short record reads its missing bytes as 0
+        QByteArray record = records.mid(pos, length);
+        record.append(QByteArray(qMax(0, kRecordSize - record.size()), '\0'));
+        ScannedDriver d;
+        d.serial = OvBytes::getBe32(record, 0);
+        d.version = OvBytes::getU8(record, kVersionOffset);
+        drivers.append(d);
+        pos = next;
+    }
+    return drivers;
+}
+
+QByteArray encodeDriverList(const QList<ScannedDriver> &drivers)
+{
+    QByteArray data;
+    for (const ScannedDriver &d : drivers) {
+        QByteArray record(kRecordSize, '\0');
+        OvBytes::putBe32(record, 0, d.serial);
+        OvBytes::putU8(record, kVersionOffset, d.version);
+        data += record + kRecordEnd;
+    }
+    return data;
+}
+
+QString groupsText(quint64 groups)
+{
+    QStringList numbers;
+    for (int bit = 0; bit < 64; ++bit)
+        if (groups & (quint64(1) << bit))
+            numbers << QString::number(bit + 1);
+    return numbers.isEmpty() ? QStringLiteral("0") : numbers.join(QStringLiteral(", "));
+}
+
+} // namespace LightBusScan
+
+using LightBusScan::addressOf;
+
+LightDriverLists::LightDriverLists(MyJoqew01Module *module, MyOifManager *installation)
+    : m_module(module), m_oif(installation)
+{
+    if (!m_module)
+        return;
+    for (const MyXwIo *io : m_module->getIoList())
+        (io->isAway() ? m_missing : m_present).append(itemOf(io));
+}
+
+MyXwDriverItem LightDriverLists::itemOf(const MyXwIo *io)
+{
+    MyXwDriverItem item(io->getSerial());
+    item.setVersion(io->getVersion());
+    item.setName(io->getName());
+    item.setGroups(io->getGroupMask());
+    return item;
+}
+
+bool LightDriverLists::isUsed(const MyXwDriverItem &item) const
+{
+    MyXwIo *io = m_module ? m_module->getIoBySerial(item.getSerial()) : nullptr;
+    return io && m_oif && m_oif->isIoUsed(io);
+}
+
+void LightDriverLists::startScan()
+{
+    m_savedPresent = m_present;
+    m_savedMissing = m_missing;
+    m_savedNew = m_new;
+    m_present.clear();
+    m_missing.clear();
+    m_new.clear();
+}
+
+void LightDriverLists::restoreScan()
+{
+    m_present = m_savedPresent;
+    m_missing = m_savedMissing;
+    m_new = m_savedNew;
+}
+
+void LightDriverLists::addScanned(const LightBusScan::ScannedDriver &driver)
+{
+    // a driver found again is no longer to be deleted
+    MyXwDriverItem found(driver.serial, driver.version);
+    undelete(found);
+    // a driver reported twice is listed once
+    if (m_present.contains(found) || m_new.contains(found))
+        return;
+    if (MyXwIo *io = m_module->getIoBySerial(driver.serial)) {
+        m_present.append(itemOf(io));
+        return;
+    }
+    found.setName(QBaseModuleDefs::getReferenceNameFromSerial(driver.serial, found.getVersion()) + QStringLiteral(" #")
+                  + QString::number(addressOf(driver.serial)));
+    m_new.append(found);
+}
+
+void LightDriverLists::buildMissing()
+{
+    m_missing.clear();
+    for (const MyXwIo *io : m_module->getIoList()) {
+        const MyXwDriverItem item = itemOf(io);
+        if (!m_present.contains(item))
+            m_missing.append(item);
+    }
+}
+
+bool LightDriverLists::needsMatching() const
+{
+    return m_module->getIoCount() > 0 && (!m_new.isEmpty() || !m_missing.isEmpty());
+}
+
+void LightDriverLists::adoptNew()
+{
+    m_present += m_new;
+    m_new.clear();
+}
+
+void LightDriverLists::undelete(const MyXwDriverItem &item)
+{
+    const int at = m_deleted.indexOf(item);
+    if (at >= 0)
+        m_deleted.removeAt(at);
+}
+
+bool LightDriverLists::add(int newRow)
+{
+    if (newRow < 0 || newRow >= m_new.size())
+        return false;
+    const MyXwDriverItem item = m_new.takeAt(newRow);
+    undelete(item);
+    m_present.append(item);
+    return true;
+}
+
+void LightDriverLists::addAll()
+{
+    for (int row = m_new.size() - 1; row >= 0; --row)
+        add(row);
+}
+
+bool LightDriverLists::setAsPresent(int missingRow)
+{
+    if (missingRow < 0 || missingRow >= m_missing.size())
+        return false;
+    const MyXwDriverItem item = m_missing.takeAt(missingRow);
+    undelete(item);
+    m_present.append(item);
+    return true;
+}
+
+bool LightDriverLists::deleteFrom(QList<MyXwDriverItem> &list, int row)
+{
+    if (row < 0 || row >= list.size())
+        return false;
+    if (isUsed(list.at(row))) {
+        qWarning() << "Io: " << list.at(row).getName() << " is used in oif";
+        return false;
+    }
+    const MyXwDriverItem item = list.takeAt(row);
+    m_new.append(item);
+    if (m_module->getIoBySerial(item.getSerial()) && !m_deleted.contains(item))
+        m_deleted.append(item);
+    return true;
+}
+
+bool LightDriverLists::deletePresent(int row)
+{
+    return deleteFrom(m_present, row);
+}
+
+bool LightDriverLists::deleteMissing(int row)
+{
+    return deleteFrom(m_missing, row);
+}
+
+bool LightDriverLists::replace(int missingRow, int newRow)
+{
+    if (missingRow < 0 || missingRow >= m_missing.size() || newRow < 0 || newRow >= m_new.size())
+        return false;
+    MyXwDriverItem item = m_missing.takeAt(missingRow);
+    const MyXwDriverItem replacing = m_new.takeAt(newRow);
+    item.setNewSerial(replacing.getSerial());
+    item.setNewVersion(replacing.getVersion());
+    m_present.append(item);
+    return true;
+}
+
+QString LightDriverLists::presentText(const MyXwDriverItem &item)
+{
+    QString text = QStringLiteral("%1 (%2)").arg(item.getName()).arg(addressOf(item.getSerial()));
+    if (item.getNewSerial())
+        text += QStringLiteral(" (%1 -> %2)").arg(addressOf(item.getSerial())).arg(addressOf(item.getNewSerial()));
+    return text;
+}
+
+QString LightDriverLists::missingText(const MyXwDriverItem &item)
+{
+    return QStringLiteral("%1 (%2)").arg(item.getName()).arg(addressOf(item.getSerial()));
+}
+
+void LightDriverLists::apply()
+{
+    for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
+        if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
+            m_module->removeIo(io);
+        }
+    }
+    m_deleted.clear();
+    for (const MyXwDriverItem &item : qAsConst(m_missing))
+        if (MyXwIo *io = m_module->getIoBySerial(item.getSerial()))
+            io->setAway(true);
+    for (const MyXwDriverItem &item : qAsConst(m_present)) {
+        if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
+            if (item.getNewSerial()) {
+                io->setSerial(item.getNewSerial());
+                io->setVersion(item.getNewVersion());
+            }
+            io->setAway(false);
+            continue;
+        }
+        // the lowest index no IO holds: a removal may have left a gap
+        int index = 0;
+        while (m_module->getIoByIndex(index))
+            ++index;
+        auto *io = new MyXwIo(m_module, quint8(index));
+        io->setSerial(item.getSerial());
+        io->setGroupMask(item.getGroups());
+        io->setVersion(item.getVersion());
+        io->setName(item.getName());
+        io->setNodeIconOff(QStringLiteral(":/Icons/DaliOffIco"));
+        io->setNodeIconOn(QStringLiteral(":/Icons/DaliOnIco"));
+        io->setAway(false);
+        if (!m_module->addIo(io))
+            delete io;
+    }
+}

@@ -1,0 +1,96 @@
+#ifndef LIGHTDRIVERLISTS_H
+#define LIGHTDRIVERLISTS_H
+
+#include <QList>
+#include <QString>
+
+#include "Widgets/mylightdriveritem.h"
+
+class MyJoqew01Module;
+class MyOifManager;
+class MyXwIo;
+
+// The light-bus scan's records and texts.
+namespace LightBusScan {
+
+constexpr quint8 kScanKind = 6;
+constexpr quint8 kResult = 1;
+constexpr quint8 kProgress = 2;
+constexpr char kRecordEnd = 0x44;
+
+struct ScannedDriver {
+    quint32 serial = 0;
+    quint8 version = 0;
+};
+
+// The records of a scan result after its three header bytes. A record is
+// 6 bytes when its 7th byte is the record end, else the bytes up to the next
+// record end, so an address or version byte equal to it splits nothing.
+QList<ScannedDriver> decodeDriverList(const QByteArray &records);
+// The records as the module sends them.
+QByteArray encodeDriverList(const QList<ScannedDriver> &drivers);
+
+// "1, 6" for groups 1 and 6; "0" for none.
+QString groupsText(quint64 groups);
+// The address of a driver on its light bus.
+inline quint32 addressOf(quint32 serial) { return serial & 0xFFFFFF; }
+
+} // namespace LightBusScan
+
+// The drivers of a light-bus dimmer driver while a scan is matched with the
+// installation: present, missing and new drivers and the drivers whose IO
+// OK removes. Nothing reaches the module before apply().
+class LightDriverLists
+{
+public:
+    LightDriverLists(MyJoqew01Module *module, MyOifManager *installation);
+
+    const QList<MyXwDriverItem> &present() const { return m_present; }
+    const QList<MyXwDriverItem> &missing() const { return m_missing; }
+    const QList<MyXwDriverItem> &fresh() const { return m_new; }
+    const QList<MyXwDriverItem> &deleted() const { return m_deleted; }
+
+    static MyXwDriverItem itemOf(const MyXwIo *io);
+    bool isUsed(const MyXwDriverItem &item) const;
+
+    // --- scan ---
+    // Keeps the lists of before the scan, then empties them.
+    void startScan();
+    // A scan that failed or was cancelled leaves the lists as they were.
+    void restoreScan();
+    void addScanned(const LightBusScan::ScannedDriver &driver);
+    void buildMissing();
+    // Nothing to match: every new driver is present.
+    void adoptNew();
+    bool needsMatching() const;
+
+    // --- matching, by the row of a list ---
+    bool add(int newRow);
+    void addAll();
+    bool setAsPresent(int missingRow);
+    bool deletePresent(int row);
+    bool deleteMissing(int row);
+    // The new driver `newRow` takes the place of the missing driver `missingRow`.
+    bool replace(int missingRow, int newRow);
+
+    // The row texts of the matching lists.
+    static QString presentText(const MyXwDriverItem &item);
+    static QString missingText(const MyXwDriverItem &item);
+
+    // OK: removals, away marks, replacements and new IOs.
+    void apply();
+
+private:
+    bool deleteFrom(QList<MyXwDriverItem> &list, int row);
+    void undelete(const MyXwDriverItem &item);
+
+    MyJoqew01Module *m_module;
+    MyOifManager *m_oif;
+    QList<MyXwDriverItem> m_present;
+    QList<MyXwDriverItem> m_missing;
+    QList<MyXwDriverItem> m_new;
+    QList<MyXwDriverItem> m_deleted;
+    QList<MyXwDriverItem> m_savedPresent, m_savedMissing, m_savedNew;
+};
+
+#endif // LIGHTDRIVERLISTS_H

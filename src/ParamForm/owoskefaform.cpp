@@ -1,0 +1,567 @@
+#include "owoskefaform.h"
+#include "ui_owoskefaform.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "IoObj/qdaliio.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "daliform.h"
+#include "daliframes.h"
+#include "dalislavelists.h"
+#include "myoifmanager.h"
+#include "myvoiceassistantioconfig.h"
+#include "myvoiceassistantioconfigform.h"
+#include "outputmoduleframe.h"
+#include "listrowmenu.h"
+#include "paramformprompts.h"
+#include "stm32updateflow.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+enum DaliTableColumn { ColName, ColType, ColEan, ColSerial, ColVersion, ColShortAddress, DaliTableColumns };
+constexpr int EditorPresent = MatchingListsView::Present, EditorMissing = MatchingListsView::Missing,
+              EditorNew = MatchingListsView::New;
+} // namespace
+
+OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc *com, MyOifManager *installation)
+    : QDialog(parent), ui(new Ui::OwosKefaForm), m_module(module), m_com(com), m_oif(installation)
+{
+    if (OutputModuleFrame::closeOnFirstMissing(this, {{m_com != nullptr, tr("Please open a communication port.")},
+                                                      {m_module != nullptr, tr("No OWOSKEFA01 module found.")},
+                                                      {m_oif != nullptr, tr("No OIF file opened.")}}))
+        return;
+    m_lists = new DaliSlaveLists(m_module, m_oif);
+    ui->setupUi(this);
+    setWindowTitle(tr("Settings of %1").arg(m_module->getReferenceName()));
+
+    m_update = new Stm32UpdateFlow(this, m_com);
+    m_update->setOpenFailureShown(true);
+    m_update->createStatusBar(ui->statusBar, Stm32UpdateFlow::ShownEmpty);
+    connect(m_update, &Stm32UpdateFlow::subTaskEnded, this, &OwosKefaForm::stm32UpdateTaskManager);
+    // the commissioning's own busy bar and cancel button
+    m_comProgress = new QProgressBar(m_update->statusBar());
+    m_comProgress->setTextVisible(false);
+    m_comProgress->hide();
+    m_cancelCom = new QPushButton(tr("Cancel commissioning"), m_update->statusBar());
+    m_cancelCom->hide();
+    m_update->statusBar()->addWidget(m_comProgress, 1);
+    m_update->statusBar()->addWidget(m_cancelCom, 0);
+
+    ui->lineEditName->setText(m_module->getName());
+    ui->labelTypeValue->setText(m_module->getReferenceName());
+    ui->labelVersionValue->setText(m_module->getVersionInString());
+    ui->labelAddressValue->setText(m_module->getAddressInString(false));
+    m_update->checkVersion(m_module, ui->labelUptoDate, ui->pushButtonUpdate);
+
+    ui->pushButtonComDali->setEnabled(true);
+    ui->tableWidgetDali->setColumnCount(DaliTableColumns);
+    ui->tableWidgetDali->setSortingEnabled(true);
+    if (m_lists->slaves().isEmpty())
+        setStatus(tr("No DALI Devices. Please Start Commissioning."), QStringLiteral("color: red"));
+    else
+        refreshSlavesTable();
+
+    m_helloStep = HelloToStart;
+    cb_HelloTaskManager(MyTreatComPc::TaskWip);
+}
+
+OwosKefaForm::~OwosKefaForm()
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_helloConnections) + m_comConnections)
+        disconnect(c);
+    if (m_voiceForm)
+        m_voiceForm->deleteLater();
+    delete m_lists;
+    delete ui;
+}
+
+QLabel *OwosKefaForm::statusLabel() const
+{
+    return m_update ? m_update->statusLabel() : nullptr;
+}
+
+QListWidget *OwosKefaForm::editorList(int column) const
+{
+    return m_editor.list(column);
+}
+
+void OwosKefaForm::setStatus(const QString &text, const QString &style)
+{
+    statusLabel()->setText(text);
+    statusLabel()->setStyleSheet(style);
+}
+
+// Reports travel through the engine whatever their sender: only the module
+// edited counts.
+bool OwosKefaForm::isFromModule(const MyFrameDec &frame) const
+{
+    return frame.getTxAbsAddress() == m_module->getSerial();
+}
+
+// ---- the slave table ----
+
+void OwosKefaForm::refreshSlavesTable()
+{
+    QTableWidget *table = ui->tableWidgetDali;
+    table->clearContents();
+    table->setRowCount(0);
+    table->setSortingEnabled(false);
+    const auto numberItem = [](int value) {
+        auto *item = new QTableWidgetItem;
+        item->setData(Qt::DisplayRole, value);
+        return item;
+    };
+    QList<MyVoiceAssistantIoConfig> voiceRows;
+    for (QDaliIo *io : m_lists->slaves()) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto *name = new QTableWidgetItem(io->getName());
+        // the row's slave travels with its name when the user sorts
+        name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void *>(io)));
+        table->setItem(row, ColName, name);
+        table->setItem(row, ColType, numberItem(io->getDeviceType()));
+        table->setItem(row, ColEan, new QTableWidgetItem(DaliFrames::eanText(io->getEanCode())));
+        table->setItem(row, ColSerial, new QTableWidgetItem(DaliFrames::serialText(io->getSerialNumber())));
+        table->setItem(row, ColVersion, new QTableWidgetItem(io->getVersionText()));
+        table->setItem(row, ColShortAddress, numberItem(io->getShortAddress()));
+        OutputModuleFrame::appendVoiceRow(voiceRows, io);
+    }
+    table->setSortingEnabled(true);
+    table->resizeColumnsToContents();
+    table->show();
+    table->setEnabled(true);
+    ui->pushButtonComDali->setEnabled(true);
+    if (m_voiceForm)
+        m_voiceForm->deleteLater();
+    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, m_oif, voiceRows, Qt::WindowFlags());
+    OutputModuleFrame::embedInPage(ui->tabVoiceAssist, m_voiceForm);
+    adjustSize();
+}
+
+void OwosKefaForm::on_tableWidgetDali_customContextMenuRequested(const QPoint &pos)
+{
+    QMenu menu(this);
+    if (QTableWidgetItem *item = ui->tableWidgetDali->itemAt(pos)) {
+        const int row = item->row();
+        menu.addAction(QIcon(QStringLiteral(":/Icons/RenamePen")), tr("Edit slave"), this,
+                       [this, row] { cb_editSlave_requested(row); });
+    }
+    menu.addAction(QIcon(QStringLiteral(":/Icons/RenamePen")), tr("Edit list"), this,
+                   &OwosKefaForm::cb_createDisplayListLayout_requested);
+    menu.exec(ui->tableWidgetDali->viewport()->mapToGlobal(pos));
+}
+
+void OwosKefaForm::cb_editSlave_requested(int row)
+{
+    QTableWidgetItem *item = ui->tableWidgetDali->item(row, ColName);
+    auto *io = item ? static_cast<QDaliIo *>(item->data(Qt::UserRole).value<void *>()) : nullptr;
+    if (!io || !m_lists->slaves().contains(io))
+        return;
+    auto *dialog = new daliform(this, io, m_com);
+    dialog->setModal(true);
+    if (dialog->exec() == QDialog::Accepted)
+        refreshSlavesTable();
+    delete dialog;
+}
+
+void OwosKefaForm::disableVoicePage()
+{
+    const int page = ui->tabWidget->indexOf(ui->tabVoiceAssist);
+    ui->tabWidget->setTabEnabled(page, false);
+    ui->tabWidget->setTabToolTip(page,
+                                 tr("This dialog must be first closed to be able to configure voice assistant !"));
+}
+
+// ---- closing ----
+
+void OwosKefaForm::on_buttonBoxOKCancel_accepted()
+{
+    if (m_update->step() != Stm32UpdateFlow::Idle) {
+        ParamFormPrompts::current().information(this, QStringLiteral("brisalto"), tr("Upgrading O.S. Please wait..."));
+        return;
+    }
+    m_module->setName(ui->lineEditName->text());
+    m_lists->commit();
+    if (m_voiceForm)
+        m_voiceForm->accept();
+    accept();
+}
+
+void OwosKefaForm::on_buttonBoxOKCancel_rejected()
+{
+    if (m_voiceForm)
+        m_voiceForm->reject();
+    reject();
+}
+
+// ---- hello ----
+
+void OwosKefaForm::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
+        qDebug() << "commissioning Error : " << (m_com ? m_com->getLastComError() : MyTreatComPc::NoError);
+        HelloEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    if (m_helloStep != HelloToStart || !m_com) {
+        HelloEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    m_helloConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this, &OwosKefaForm::cb_helloErrorManager)
+                       << connect(m_com, &MyTreatComPc::newFrameReceived, this, &OwosKefaForm::cb_helloFrame);
+    m_helloStep = HelloWaiting;
+    MyFrameDec sent;
+    m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO),
+                             sent);
+}
+
+void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &)
+{
+    if (m_helloStep != HelloWaiting)
+        return;
+    cb_HelloTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
+    m_helloStep = HelloEnded;
+}
+
+void OwosKefaForm::cb_helloFrame(MyFrameDec frame)
+{
+    if (m_helloStep != HelloWaiting || frame.getCommand() != E::COHELLO || !isFromModule(frame))
+        return;
+    // a hello too short for a version leaves the version as it is
+    const QString changed = OutputModuleFrame::applyHelloVersion("OwosKefaForm", m_module, frame.getData());
+    if (!changed.isEmpty())
+        ui->labelVersionValue->setText(changed);
+    m_helloStep = HelloEnded;
+    cb_HelloTaskManager(MyTreatComPc::TaskOk);
+}
+
+void OwosKefaForm::HelloEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    m_helloStep = HelloEnded;
+    // a commissioning under way keeps its button state
+    if (m_comStep != ComRunning && !isEditorShown())
+        ui->pushButtonComDali->setEnabled(status == MyTreatComPc::TaskOk);
+    for (const QMetaObject::Connection &c : qAsConst(m_helloConnections))
+        disconnect(c);
+    m_helloConnections.clear();
+}
+
+// ---- commissioning ----
+
+void OwosKefaForm::on_pushButtonComDali_clicked()
+{
+    if (m_comStep == ComRunning || isEditorShown())
+        return;
+    disableVoicePage();
+    ui->tableWidgetDali->setEnabled(false);
+    setStatus(tr("Commissioning in progress. Please wait..."), QString());
+    m_cancelCom->setText(tr("Cancel commissioning"));
+    m_cancelCom->show();
+    m_comConnections << connect(m_cancelCom, &QPushButton::pressed, this, &OwosKefaForm::cb_buttonCancelCom);
+    m_comProgress->setRange(0, 0);
+    m_comProgress->setValue(0);
+    m_comProgress->show();
+    ui->pushButtonComDali->setEnabled(false);
+    m_comStep = ComToStart;
+    cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
+}
+
+void OwosKefaForm::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus)
+{
+    switch (m_comStep) {
+    case ComToStart: {
+        m_cancelRequested = false;
+        if (!m_com) {
+            scanDaliEndOfTask(false);
+            return;
+        }
+        m_comConnections << connect(m_com, &MyTreatComPc::endofSubTask, this, &OwosKefaForm::cb_scanDaliTaskManager)
+                         << connect(m_com, &MyTreatComPc::transfertFrame, this, &OwosKefaForm::cb_formTreatFrame);
+        m_comStep = ComRunning;
+        // sent once: the module answers with its reports, not with an acknowledgement
+        const quint8 type = quint8(m_module->getModuleType());
+        MyFrameDec sent;
+        m_com->sendFrameToModule(
+            E::COSETDATA, m_module,
+            DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
+            m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent);
+        break;
+    }
+    case ComRunning:
+        if (m_cancelRequested) {
+            const quint8 type = quint8(m_module->getModuleType());
+            MyFrameDec sent;
+            m_com->sendFrameToModule(E::COSETDATA, m_module, DaliFrames::stopData(type),
+                                     m_com->getRetryNone().expecting(E::COACKN), sent);
+            m_comStep = ComEnded;
+            setStatus(tr("DALI commissioning aborted"), QStringLiteral("color: red"));
+            scanDaliEndOfTask(false);
+        }
+        break;
+    default:
+        scanDaliEndOfTask(false);
+        break;
+    }
+}
+
+void OwosKefaForm::cb_buttonCancelCom()
+{
+    m_cancelRequested = true;
+}
+
+void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
+{
+    if (m_comStep != ComRunning) {
+        qDebug() << "Error : not handeled";
+        return;
+    }
+    if (frame.getCommand() != E::CODATA || !isFromModule(frame))
+        return;
+    const QByteArray d = frame.getData();
+    if (d.size() < 2 || quint8(d.at(0)) != quint8(m_module->getModuleType())) {
+        qDebug() << "Error module";
+        return;
+    }
+    switch (quint8(d.at(1))) {
+    case DaliFrames::kFoundCount:
+        if (d.size() > 2) {
+            const int n = quint8(d.at(2));
+            setStatus(tr("%n DALI slave found.", "", n), QStringLiteral("color: blue"));
+        } else {
+            qDebug() << "Error frame too short";
+            m_comStep = ComEnded;
+            scanDaliEndOfTask(false);
+            return;
+        }
+        break;
+    case DaliFrames::kSlave:
+        treatSlaveRecord(d);
+        break;
+    case DaliFrames::kExtraRecord:
+        break;
+    case DaliFrames::kDone:
+        if (d.size() <= 2)
+            setStatus(tr("DALI commissioning done."), QString());
+        else if (d.size() >= 5 && d.at(4) == 1)
+            setStatus(tr("Error on DALI bus. Is DALI Power Supply connected to bus ?"), QStringLiteral("color: red"));
+        else
+            setStatus(tr("DALI commissioning done. %n slave found.", "", quint8(d.at(2))),
+                      QStringLiteral("color: green"));
+        m_lists->computeMissing();
+        m_comStep = ComEnded;
+        scanDaliEndOfTask(true);
+        return;
+    default:
+        qDebug() << "Sub command not handeled";
+        break;
+    }
+    if (m_comStep == ComRunning)
+        cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
+}
+
+void OwosKefaForm::treatSlaveRecord(const QByteArray &data)
+{
+    DaliFrames::SlaveRecord r;
+    if (!DaliFrames::decodeSlave(data, &r)) {
+        qDebug() << "DALI slave report too short:" << data.size() << "bytes";
+        return;
+    }
+    QDaliIo *known = ui->chkUnaddressed->isChecked() ? m_module->findDaliIo(r.eanCode, r.serialNumber)
+                                                     : m_module->findDaliIoByShortAddress(r.shortAddress);
+    if (known) {
+        if (m_lists->isPresent(r.eanCode, r.serialNumber))
+            return;
+        DaliFrames::applyRecord(known, r);
+        m_lists->addPresent(known);
+        return;
+    }
+    auto *io = new QDaliIo(m_module, quint8(m_module->getDaliIoList().size()));
+    if (r.deviceType == 0) {
+        io->setImage(DaliFrames::kFluorescentImageOff, 0);
+        io->setImage(DaliFrames::kFluorescentImageOn, 1);
+    }
+    DaliFrames::applyRecord(io, r);
+    io->setName(DaliFrames::newSlaveName(r.deviceType, r.serialNumber));
+    m_lists->addNew(io);
+}
+
+// Only a commissioning the module reported as done changes the slave list:
+// one cancelled or cut short keeps every known slave.
+void OwosKefaForm::scanDaliEndOfTask(bool completed)
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_comConnections))
+        disconnect(c);
+    m_comConnections.clear();
+    m_comStep = ComEnded;
+    m_cancelCom->hide();
+    m_comProgress->hide();
+    if (completed && !m_lists->missing().isEmpty()) {
+        createDisplayListLayout();
+        return;
+    }
+    if (completed)
+        m_lists->adoptAll();
+    refreshSlavesTable();
+}
+
+// ---- slave list editor ----
+
+void OwosKefaForm::cb_createDisplayListLayout_requested()
+{
+    if (isEditorShown() || m_comStep == ComRunning)
+        return;
+    m_lists->startEditing();
+    createDisplayListLayout();
+}
+
+void OwosKefaForm::createDisplayListLayout()
+{
+    if (isEditorShown())
+        return;
+    ui->tableWidgetDali->hide();
+    disableVoicePage();
+    // no commissioning over an open editor
+    ui->pushButtonComDali->setEnabled(false);
+    ui->tabWidget->setCurrentWidget(ui->tabSlaves);
+    m_editor.create(ui->LayoutModif, ui->tabSlaves);
+    connect(editorList(EditorPresent), &QWidget::customContextMenuRequested, this,
+            &OwosKefaForm::cb_ListPresent_customContex);
+    connect(editorList(EditorMissing), &QWidget::customContextMenuRequested, this,
+            &OwosKefaForm::cb_ListAway_customContex);
+    connect(editorList(EditorNew), &QWidget::customContextMenuRequested, this, &OwosKefaForm::cb_ListNew_customContex);
+    connect(editorOkButton(), &QPushButton::pressed, this, &OwosKefaForm::cb_displayListOK);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::refreshDisplayLists()
+{
+    if (!isEditorShown())
+        return;
+    const auto fill = [](QListWidget *widget, const QList<QDaliIo *> &slaves) {
+        widget->clear();
+        for (const QDaliIo *io : slaves)
+            widget->addItem(io->getName());
+    };
+    fill(editorList(EditorNew), m_lists->fresh());
+    fill(editorList(EditorPresent), m_lists->present());
+    fill(editorList(EditorMissing), m_lists->missing());
+}
+
+void OwosKefaForm::removeDisplayListLayout()
+{
+    m_editor.destroy(ui->LayoutModif, this);
+}
+
+void OwosKefaForm::cb_ListPresent_customContex(const QPoint &pos)
+{
+    execListRowMenu(this, editorList(EditorPresent), pos,
+                    {{tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemPresent(row); }}});
+}
+
+void OwosKefaForm::cb_ListAway_customContex(const QPoint &pos)
+{
+    QList<ListRowAction> actions;
+    if (!m_lists->fresh().isEmpty())
+        actions.append({tr("Replace"), QIcon(QStringLiteral(":/Icons/RenamePen")), [this](int row) { cb_changeItem(row); }});
+    actions.append({tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteItemAway(row); }});
+    execListRowMenu(this, editorList(EditorMissing), pos, actions);
+}
+
+void OwosKefaForm::cb_ListNew_customContex(const QPoint &pos)
+{
+    const QIcon add(QStringLiteral(":/PrgIcons/AddIco"));
+    execListRowMenu(this, editorList(EditorNew), pos,
+                    {{tr("Add"), add, [this](int row) { cb_addNewItem(row); }},
+                     {tr("Add all"), add, [this](int) { cb_addAllNewItems(); }},
+                     {tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteNewItem(row); }}});
+}
+
+void OwosKefaForm::cb_deleteItemPresent(int row)
+{
+    m_lists->deletePresent(row);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_deleteItemAway(int row)
+{
+    m_lists->deleteMissing(row);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_deleteNewItem(int row)
+{
+    m_lists->deleteNew(row);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_addNewItem(int row)
+{
+    m_lists->addNewAt(row);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_addAllNewItems()
+{
+    m_lists->addAllNew();
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_changeItem(int row)
+{
+    QStringList names;
+    for (const QDaliIo *io : m_lists->fresh())
+        names << io->getName();
+    if (names.isEmpty())
+        return;
+    bool ok = false;
+    const QString chosen =
+        ParamFormPrompts::current().getItem(this, tr("Exchange slave"), tr("Select slave"), names, &ok);
+    if (!ok)
+        return;
+    const int newRow = names.indexOf(chosen);
+    if (newRow >= 0)
+        m_lists->replace(row, newRow);
+    refreshDisplayLists();
+}
+
+void OwosKefaForm::cb_displayListOK()
+{
+    m_lists->confirm();
+    removeDisplayListLayout();
+    refreshSlavesTable();
+}
+
+// ---- O.S. upgrade ----
+
+void OwosKefaForm::on_pushButtonUpdate_clicked()
+{
+    m_update->start();
+}
+
+void OwosKefaForm::stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (status == MyTreatComPc::TaskWip || m_update->step() != Stm32UpdateFlow::Uploading)
+        return;
+    m_update->end(status);
+    if (status != MyTreatComPc::TaskOk)
+        return;
+    // the module runs its new O.S.: ask it again
+    ui->labelVersionValue->setText(m_module->getVersionInString());
+    m_update->checkVersion(m_module, ui->labelUptoDate, ui->pushButtonUpdate);
+    m_helloStep = HelloToStart;
+    cb_HelloTaskManager(MyTreatComPc::TaskWip);
+}
+
+void OwosKefaForm::cb_stopSendOsButton(bool)
+{
+    m_update->stop();
+}

@@ -1,0 +1,456 @@
+#include <QtTest>
+
+#include "lightdriverlists.h"
+#include "ojoqew01form.h"
+#include "paramformfixture.h"
+#include "simlightbusdriver.h"
+#include "simshorthellomodule.h"
+#include "simswitch.h"
+
+#include "IoObj/myxwio.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/qbasemoduledefs.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+using E = MyFrameDecEnum;
+using LightBusScan::ScannedDriver;
+
+namespace {
+
+constexpr quint32 kLedType = quint32(QBaseModuleDefs::TypeOxwn500) << 24;
+
+class DriverPrompts : public RecordingPrompts
+{
+public:
+    QStringList chosen;
+    QString getItem(QWidget *, const QString &, const QString &, const QStringList &, bool *ok) override
+    {
+        *ok = !chosen.isEmpty();
+        return chosen.isEmpty() ? QString() : chosen.takeFirst();
+    }
+};
+
+// A light-bus dimmer driver with its drivers, behind the simulated master.
+struct LightBusScanBench {
+    ParamFormFixture f;
+    DriverPrompts prompts;
+    MyJoqew01Module *module = nullptr;
+    SimLightBusDriver *sim = nullptr;
+
+    bool add(const QList<quint32> &ioAddresses, int answered = 3)
+    {
+        module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+        if (!module)
+            return false;
+        for (quint32 address : ioAddresses) {
+            auto *io = new MyXwIo(module, quint8(module->getIoCount()));
+            io->setSerial(kLedType | address);
+            io->setVersion(QVersionNumber(2));
+            io->setName(QStringLiteral("lamp %1").arg(address));
+            if (!module->addIo(io))
+                return false;
+        }
+        sim = new SimLightBusDriver(module->getSerial(), quint8(answered));
+        f.master().addModule(sim);
+        return f.connect();
+    }
+    MyXwIo *io(quint32 address) const { return module->getIoBySerial(kLedType | address); }
+    void onBus(const QList<quint32> &addresses, quint8 version = 4)
+    {
+        for (quint32 address : addresses)
+            sim->busDrivers.append({kLedType | address, version});
+    }
+};
+
+bool waitIdle(const Ojoqew01Form &d)
+{
+    return QTest::qWaitFor([&] { return d.step() == Ojoqew01Form::Idle && !d.isVersionReadPending(); }, 15000);
+}
+
+bool scan(Ojoqew01Form &d)
+{
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    return QTest::qWaitFor([&] { return !d.isScanShown(); }, 15000);
+}
+
+QStringList rows(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; list && i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QString newName(quint32 address, quint8 version = 4)
+{
+    return QBaseModuleDefs::getReferenceNameFromSerial(kLedType | address, QVersionNumber(version))
+           + QStringLiteral(" #%1").arg(address);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<quint32>)
+
+class TestOjoqew01Form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void driverRecords_data();
+    void driverRecords();
+    void texts();
+    void withoutEngineOrConnection();
+    void versionRead();
+    void strayHelloIgnored();
+    void shortHelloKeepsVersion();
+    void scanAnsweredByNeighbourIgnored();
+    void usedDriverNotDeleted();
+    void scanMatchesAndReplaces();
+    void tableSortsByAddress();
+    void failedScanKeepsLists_data();
+    void failedScanKeepsLists();
+    void noDriverFound();
+    void matchingScanNeedsNoLists();
+    void deletionDroppedWhenFoundAgain();
+    void newDriverTakesAFreeIndex();
+    void addAllReverses();
+};
+
+void TestOjoqew01Form::driverRecords_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QList<quint32>>("serials");
+    QTest::addColumn<QList<quint32>>("versions");
+    QTest::newRow("two") << QByteArray::fromHex("510004d2000744" "51001234000944") << QList<quint32>{0x510004d2, 0x51001234}
+                         << QList<quint32>{7, 9};
+    QTest::newRow("address byte 0x44") << QByteArray::fromHex("51000044000344" "51000001000544")
+                                       << QList<quint32>{0x51000044, 0x51000001} << QList<quint32>{3, 5};
+    QTest::newRow("version 68") << QByteArray::fromHex("51000002004444") << QList<quint32>{0x51000002}
+                                << QList<quint32>{68};
+    QTest::newRow("last without end") << QByteArray::fromHex("510000020001") << QList<quint32>{0x51000002}
+                                      << QList<quint32>{1};
+    QTest::newRow("short record") << QByteArray::fromHex("510044") << QList<quint32>{0x51000000}
+                                  << QList<quint32>{0};
+}
+
+void TestOjoqew01Form::driverRecords()
+{
+    QFETCH(QByteArray, records);
+    QList<quint32> serials, versions;
+    for (const ScannedDriver &d : LightBusScan::decodeDriverList(records)) {
+        serials << d.serial;
+        versions << d.version;
+    }
+    QTEST(serials, "serials");
+    QTEST(versions, "versions");
+}
+
+void TestOjoqew01Form::texts()
+{
+    QCOMPARE(LightBusScan::groupsText(0), QStringLiteral("0"));
+    QCOMPARE(LightBusScan::groupsText(0x21), QStringLiteral("1, 6"));
+    QCOMPARE(LightBusScan::groupsText(0x8000000000000001ull), QStringLiteral("1, 64"));
+    MyXwDriverItem kitchen(kLedType | 1234);
+    kitchen.setName(QStringLiteral("Kitchen"));
+    QCOMPARE(LightDriverLists::missingText(kitchen), QStringLiteral("Kitchen (1234)"));
+    kitchen.setNewSerial(kLedType | 5678);
+    QCOMPARE(LightDriverLists::presentText(kitchen), QStringLiteral("Kitchen (1234) (1234 -> 5678)"));
+}
+
+void TestOjoqew01Form::withoutEngineOrConnection()
+{
+    ParamFormFixture f;
+    RecordingPrompts prompts;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    {
+        Ojoqew01Form d(nullptr, nullptr, f.engine(), &f.oif());
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("No OJOQEW01 module found.")});
+    }
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of %1").arg(module->getReferenceName()));
+    QVERIFY(!child<QPushButton>(d, "pb_scanLB")->isEnabled());
+    QCOMPARE(child<QPushButton>(d, "pb_scanLB")->toolTip(), QStringLiteral("Open a communication port to scan lighting bus"));
+    QCOMPARE(d.step(), int(Ojoqew01Form::Idle));
+    QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 0);
+}
+
+void TestOjoqew01Form::versionRead()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({}, 7));
+    b.f.oif().setModified(false);
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(d.isVersionReadPending());
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(7));
+    QVERIFY(b.f.oif().isModified());
+}
+
+// A hello from another serial changes nothing: the read stays pending.
+void TestOjoqew01Form::strayHelloIgnored()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    auto *neighbour = new SimSwitch(new SimBusModule(module->getSerial(), 9), module->getSerial() + 1);
+    f.master().addModule(neighbour);
+    QVERIFY(f.connect());
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QTRY_VERIFY_WITH_TIMEOUT(neighbour->answered > 0, 15000);
+    QTest::qWait(200);
+    QVERIFY(d.isVersionReadPending());
+    QCOMPARE(module->getVersion(), QVersionNumber(3));
+}
+
+void TestOjoqew01Form::shortHelloKeepsVersion()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    f.master().addModule(new SimShortHelloModule(module->getSerial(), 1, QVersionNumber(3)));
+    QVERIFY(f.connect());
+    f.oif().setModified(false);
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    QVERIFY(waitIdle(d));
+    QCOMPARE(module->getVersion(), QVersionNumber(3));
+    QVERIFY(!f.oif().isModified());
+}
+
+// A neighbour acknowledging and reporting for the module is not heard: the
+// scan runs out and the lists stay.
+void TestOjoqew01Form::scanAnsweredByNeighbourIgnored()
+{
+    ParamFormFixture f;
+    auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
+    QVERIFY(module);
+    auto *driver = new SimLightBusDriver(module->getSerial(), 3);
+    driver->busDrivers.append({kLedType | 5, 4});
+    auto *neighbour = new SimSwitch(driver, module->getSerial() + 1);
+    f.master().addModule(neighbour);
+    QVERIFY(f.connect());
+    Ojoqew01Form d(nullptr, module, f.engine(), &f.oif());
+    // the version read waits in vain; the scan takes over
+    QVERIFY(d.isVersionReadPending());
+    QVERIFY(scan(d));
+    QVERIFY(driver->scans > 0);
+    QVERIFY(d.lists()->present().isEmpty());
+    QVERIFY(d.lists()->fresh().isEmpty());
+    QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 0);
+}
+
+// A driver the installation uses cannot be deleted; unused rows are blue.
+void TestOjoqew01Form::usedDriverNotDeleted()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 11}));
+    QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+    QBaseLink *link = keys ? b.f.oif().CreateNewLinkItem(keys->getIo(0), b.io(10)) : nullptr;
+    QVERIFY(link);
+    if (!b.io(10)->getLinkList().contains(link))
+        b.io(10)->addLink(link, false);
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    d.cb_editOxwList();
+    QListWidget *present = d.matchingList(0);
+    QVERIFY(present->item(0)->foreground().color() != QColor(Qt::blue));
+    QCOMPARE(present->item(1)->foreground().color(), QColor(Qt::blue));
+    d.cb_deleteItemPresent(0);
+    QCOMPARE(rows(d.matchingList(0)), (QStringList{"lamp 10 (10)", "lamp 11 (11)"}));
+    QVERIFY(d.lists()->deleted().isEmpty());
+}
+
+// Present, missing and new drivers; the missing one is replaced by the new
+// one: the IO keeps its place and name and takes the new serial on OK.
+void TestOjoqew01Form::scanMatchesAndReplaces()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 77}));
+    MyXwIo *hall = b.io(77);
+    hall->setName(QStringLiteral("Hall"));
+    hall->setGroupMask(0x21);
+    b.onBus({10, 1234});
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    QVERIFY(d.isScanShown());
+    QTRY_VERIFY_WITH_TIMEOUT(d.areListsShown(), 15000);
+    QCOMPARE(b.sim->scans, 1);
+    QCOMPARE(rows(d.matchingList(0)), QStringList{QStringLiteral("lamp 10 (10)")});
+    QCOMPARE(rows(d.matchingList(1)), QStringList{QStringLiteral("Hall (77)")});
+    QCOMPARE(rows(d.matchingList(2)), QStringList{newName(1234)});
+    b.prompts.chosen = QStringList{newName(1234)};
+    d.cb_replaceAwayItem(0);
+    QCOMPARE(rows(d.matchingList(0)).last(), QStringLiteral("Hall (77) (77 -> 1234)"));
+    QVERIFY(rows(d.matchingList(1)).isEmpty());
+    QVERIFY(rows(d.matchingList(2)).isEmpty());
+    d.cb_displayListOK();
+    auto *table = child<QTableWidget>(d, "oxwioTable");
+    QCOMPARE(table->rowCount(), 2);
+    int replacedRow = -1;
+    for (int row = 0; row < 2; ++row)
+        if (table->item(row, 0)->text() == QStringLiteral("Hall"))
+            replacedRow = row;
+    QVERIFY(replacedRow >= 0);
+    QCOMPARE(table->item(replacedRow, 1)->text(), QStringLiteral("1234"));
+    QCOMPARE(table->item(replacedRow, 3)->text(), QStringLiteral("2"));
+    QCOMPARE(table->item(replacedRow, 4)->text(), QStringLiteral("1, 6"));
+    QCOMPARE(table->item(replacedRow, 2)->background().color(), QColor(QStringLiteral("lightyellow")));
+    QCOMPARE(table->item(replacedRow, 1)->toolTip(),
+             QStringLiteral("Light driver with address 77 will be replaced by light driver with address 1234"));
+    const quint8 index = hall->getIoIndex();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getIoCount(), 2);
+    QCOMPARE(hall->getSerial(), kLedType | 1234);
+    QCOMPARE(hall->getVersion(), QVersionNumber(4));
+    QCOMPARE(hall->getIoIndex(), index);
+    QCOMPARE(hall->getName(), QStringLiteral("Hall"));
+    QVERIFY(!hall->isAway());
+}
+
+void TestOjoqew01Form::tableSortsByAddress()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({100, 9, 20}));
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    auto *table = child<QTableWidget>(d, "oxwioTable");
+    table->sortItems(1);
+    QStringList order;
+    for (int row = 0; row < table->rowCount(); ++row)
+        order << table->item(row, 1)->text() + QLatin1Char('/') + table->item(row, 0)->text();
+    QCOMPARE(order, (QStringList{"9/lamp 9", "20/lamp 20", "100/lamp 100"}));
+}
+
+// A scan that gets no acknowledgement, or that the user cancels, leaves the
+// lists and the table as they were.
+void TestOjoqew01Form::failedScanKeepsLists_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no acknowledgement") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestOjoqew01Form::failedScanKeepsLists()
+{
+    QFETCH(bool, cancel);
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 77}));
+    b.io(77)->setAway(true);
+    b.onBus({10});
+    b.sim->scanAcknowledged = !cancel ? false : true;
+    b.sim->holdScanResult = true;
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    QVERIFY(d.isScanShown());
+    if (cancel) {
+        QTRY_COMPARE_WITH_TIMEOUT(d.foundLabel()->text(), QStringLiteral("Module(s) found : 1"), 15000);
+        QTest::mouseClick(d.scanButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 15000);
+    QVERIFY(!d.areListsShown());
+    QCOMPARE(d.lists()->present().size(), 1);
+    QCOMPARE(d.lists()->missing().size(), 1);
+    QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
+    QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
+}
+
+void TestOjoqew01Form::noDriverFound()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10}));
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QVERIFY(scan(d));
+    QCOMPARE(b.prompts.shown, QStringList{QStringLiteral("No module found on lighting bus !")});
+    QVERIFY(d.areListsShown());
+    QCOMPARE(rows(d.matchingList(1)), QStringList{QStringLiteral("lamp 10 (10)")});
+}
+
+// Everything matches: the table comes back at once. A module without
+// drivers takes every driver found as present; OK creates them.
+void TestOjoqew01Form::matchingScanNeedsNoLists()
+{
+    for (const bool empty : {false, true}) {
+        LightBusScanBench b;
+        QVERIFY(b.add(empty ? QList<quint32>{} : QList<quint32>{10, 11}));
+        b.onBus({10, 11});
+        Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        QVERIFY(waitIdle(d));
+        QVERIFY(scan(d));
+        QVERIFY(!d.areListsShown());
+        QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(b.module->getIoCount(), 2);
+        QVERIFY(b.io(10) && b.io(11));
+        QCOMPARE(int(b.io(11)->getIoIndex()), 1);
+    }
+}
+
+// A driver queued for deletion that a scan finds again keeps its IO and settings.
+void TestOjoqew01Form::deletionDroppedWhenFoundAgain()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 11}));
+    MyXwIo *kept = b.io(10);
+    kept->setGroupMask(0x4);
+    b.onBus({10, 11});
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    d.cb_editOxwList();
+    QVERIFY(d.areListsShown());
+    d.cb_deleteItemPresent(0);
+    QCOMPARE(d.lists()->deleted().size(), 1);
+    d.cb_displayListOK();
+    QVERIFY(scan(d));
+    QVERIFY(d.lists()->deleted().isEmpty());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.io(10), kept);
+    QCOMPARE(kept->getGroupMask(), quint64(0x4));
+}
+
+// The first IO is deleted and a new driver added: the new IO takes a free
+// index, not that of the last remaining IO.
+void TestOjoqew01Form::newDriverTakesAFreeIndex()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 11, 12}));
+    b.onBus({500, 11, 12});
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QVERIFY(scan(d));
+    QVERIFY(d.areListsShown());
+    d.cb_deleteAwayItem(0);
+    d.cb_addNewItem(0);
+    QCOMPARE(d.lists()->fresh().size(), 1);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getIoCount(), 3);
+    QVERIFY(!b.io(10));
+    QSet<int> indexes;
+    for (MyXwIo *io : b.module->getIoList())
+        indexes << io->getIoIndex();
+    QCOMPARE(indexes.size(), 3);
+    QCOMPARE(b.io(500)->getName(), newName(500));
+}
+
+void TestOjoqew01Form::addAllReverses()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10}));
+    b.onBus({10, 1, 2, 3, 2});
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QVERIFY(scan(d));
+    d.cb_addAll();
+    QCOMPARE(rows(d.matchingList(0)),
+             (QStringList{"lamp 10 (10)", newName(3) + " (3)", newName(2) + " (2)", newName(1) + " (1)"}));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getIoList().last(), b.io(1));
+}
+
+QTEST_MAIN(TestOjoqew01Form)
+#include "tst_ojoqew01form.moc"

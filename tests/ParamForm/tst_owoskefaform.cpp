@@ -1,0 +1,647 @@
+#include <QtTest>
+
+#include "daliframes.h"
+#include "dalislavelists.h"
+#include "owoskefaform.h"
+#include "paramformfixture.h"
+#include "simdaliinterface.h"
+#include "simshorthellomodule.h"
+#include "simswitch.h"
+#include "stm32updateflow.h"
+
+#include "IoObj/qdaliio.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qintdalimodule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+// Boxes answered as recorded, and the slave chosen in the replacement list.
+class DaliPrompts : public RecordingPrompts
+{
+public:
+    QStringList chosen;
+    QString getItem(QWidget *, const QString &, const QString &, const QStringList &items, bool *ok) override
+    {
+        offered = items;
+        *ok = !chosen.isEmpty();
+        return chosen.isEmpty() ? QString() : chosen.takeFirst();
+    }
+    QStringList offered;
+};
+
+DaliFrames::SlaveRecord daliRecord(quint8 shortAddress, quint64 ean, quint32 serial, quint8 type = 6)
+{
+    DaliFrames::SlaveRecord r;
+    r.shortAddress = shortAddress;
+    r.eanCode = ean;
+    r.serialNumber = serial;
+    r.versionMajor = 2;
+    r.versionMinor = 1;
+    r.deviceType = type;
+    r.dimRangeLow = 10;
+    r.minValue = 20;
+    r.maxValue = 240;
+    r.dimRangeHigh = 250;
+    r.settings = 0x57;
+    return r;
+}
+
+// A DALI interface with its slaves, optionally behind the simulated master.
+struct DaliBench {
+    ParamFormFixture f;
+    DaliPrompts prompts;
+    QIntDaliModule *module = nullptr;
+    SimDaliInterface *sim = nullptr;
+
+    bool add(bool connected = true, int version = 3)
+    {
+        module = f.addModule<QIntDaliModule>(QBaseModuleDefs::TypeOwoskefa01, 0x0203, QVersionNumber(version));
+        if (!module || !connected)
+            return module != nullptr;
+        sim = new SimDaliInterface(module->getSerial(), quint8(version));
+        f.master().addModule(sim);
+        return f.connect();
+    }
+    QDaliIo *slave(const QString &name, quint8 shortAddress, quint64 ean, quint32 serial)
+    {
+        auto *io = new QDaliIo(module, quint8(module->getDaliIoList().size()));
+        io->setName(name);
+        io->setShortAddress(shortAddress);
+        io->setEanCode(ean);
+        io->setSerialNumber(serial);
+        return module->addDaliIo(io) ? io : nullptr;
+    }
+    // A link from a push button to `io`, as the installation holds it.
+    QBaseLink *linkTo(QDaliIo *io)
+    {
+        if (!keys)
+            keys = f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+        QBaseLink *link = keys ? f.oif().CreateNewLinkItem(keys->getIo(0), io) : nullptr;
+        if (link && !io->getLinkList().contains(link))
+            io->addLink(link, false);
+        return link;
+    }
+    QByteArray slaveReport(const DaliFrames::SlaveRecord &r) const
+    {
+        return DaliFrames::encodeSlave(SimDaliInterface::kModuleType, r);
+    }
+    // Sends a report to the program as if another module (or this one) had.
+    void sendReport(const QByteArray &data, quint32 from = 0)
+    {
+        MyFrameDec r = sim->report(data);
+        if (from) {
+            // the same report, another sender
+            MyFrameDecEnum::ovHeader h = r.getHeader();
+            h.txAddress = h.txAbsAddress = from;
+            r.setHeader(h);
+            r.validateFrame(true);
+        }
+        f.master().sendFrame(r);
+    }
+    QBaseModule *keys = nullptr;
+};
+
+QString statusText(const OwosKefaForm &d)
+{
+    return d.statusLabel()->text();
+}
+
+QByteArray header(quint8 sub)
+{
+    QByteArray h;
+    h.append(char(SimDaliInterface::kModuleType)).append(char(sub));
+    return h;
+}
+
+bool waitHello(const OwosKefaForm &d)
+{
+    return QTest::qWaitFor([&] { return d.helloStep() == OwosKefaForm::HelloEnded; }, 15000);
+}
+
+} // namespace
+
+class TestOwosKefaForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void frames();
+    void slaveNames_data();
+    void slaveNames();
+    void slaveRecord();
+    void withoutWhatItEdits();
+    void emptyModule();
+    void tableRowsFollowTheirSlave();
+    void hello_data();
+    void hello();
+    void silentModuleDisablesCommissioning();
+    void strayHelloIgnored();
+    void shortHelloKeepsVersion();
+    void commissioningReplaceMissingSlave();
+    void commissioningAdoptsNewSlaves();
+    void doneTexts_data();
+    void doneTexts();
+    void endWithoutDoneKeepsSlaves_data();
+    void endWithoutDoneKeepsSlaves();
+    void strayAndShortReportsIgnored();
+    void helloFailureLeavesCommissioning();
+    void editListDeletesOnlyOnOk();
+    void usedSlavesStay();
+    void editorKeepsSlavesOnce();
+    void upgrade_data();
+    void upgrade();
+};
+
+void TestOwosKefaForm::frames()
+{
+    QCOMPARE(DaliFrames::startData(63, false, true), QByteArray::fromHex("3f810001"));
+    QCOMPARE(DaliFrames::startData(63, true, false), QByteArray::fromHex("3f810100"));
+    QCOMPARE(DaliFrames::stopData(63), QByteArray::fromHex("3f82"));
+    QCOMPARE(DaliFrames::eanText(0xABC), QStringLiteral("0x000000000ABC"));
+    QCOMPARE(DaliFrames::serialText(0x1a2b), QStringLiteral("0x00001A2B"));
+}
+
+void TestOwosKefaForm::slaveNames_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fluorescent") << 0 << "TL #0x00001A2B";
+    QTest::newRow("LED") << 6 << "LED #0x00001A2B";
+    QTest::newRow("colour") << 8 << "RGB #0x00001A2B";
+    QTest::newRow("other") << 9 << "DALI #0x00001A2B";
+    QTest::newRow("unknown") << 255 << "DALI #0x00001A2B";
+}
+
+void TestOwosKefaForm::slaveNames()
+{
+    QFETCH(int, type);
+    QTEST(DaliFrames::newSlaveName(quint8(type), 0x1A2B), "name");
+}
+
+// Big-endian fields at their places; the levels land in the order the gear
+// reports them, the maximum before the minimum.
+void TestOwosKefaForm::slaveRecord()
+{
+    DaliFrames::SlaveRecord r = daliRecord(7, 0x0102030405A6ull, 0xA1B2C3D4, 6);
+    r.minValue = 200;
+    r.maxValue = 100;
+    const QByteArray report = DaliFrames::encodeSlave(63, r);
+    QCOMPARE(report.size(), DaliFrames::kSlaveReportSize);
+    QCOMPARE(report.mid(2, 11), QByteArray::fromHex("070102030405a6a1b2c3d4"));
+    DaliFrames::SlaveRecord back;
+    QVERIFY(!DaliFrames::decodeSlave(report.left(DaliFrames::kSlaveReportSize - 1), &back));
+    QVERIFY(DaliFrames::decodeSlave(report, &back));
+    QCOMPARE(back.eanCode, r.eanCode);
+    QCOMPARE(back.serialNumber, r.serialNumber);
+    QDaliIo io(nullptr, 0);
+    DaliFrames::applyRecord(&io, back);
+    QCOMPARE(int(io.getShortAddress()), 7);
+    QCOMPARE(io.getVersionText(), QStringLiteral("2,1"));
+    QCOMPARE(int(io.getMaxValue()), 200);
+    QCOMPARE(int(io.getMinValue()), 200);
+    QCOMPARE(int(io.getHighNibble()), 0x50);
+    QCOMPARE(int(io.getLowNibble()), 0x07);
+}
+
+void TestOwosKefaForm::withoutWhatItEdits()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    {
+        OwosKefaForm d(nullptr, b.module, nullptr, &b.f.oif());
+        QCOMPARE(b.prompts.shown.value(0), QStringLiteral("Please open a communication port."));
+    }
+    {
+        OwosKefaForm d(nullptr, nullptr, b.f.engine(), &b.f.oif());
+        QCOMPARE(b.prompts.shown.value(1), QStringLiteral("No OWOSKEFA01 module found."));
+    }
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), nullptr);
+    QCOMPARE(b.prompts.shown.value(2), QStringLiteral("No OIF file opened."));
+    d.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 5000);
+}
+
+void TestOwosKefaForm::emptyModule()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Settings of %1").arg(b.module->getReferenceName()));
+    QCOMPARE(statusText(d), QStringLiteral("No DALI Devices. Please Start Commissioning."));
+    QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    QCOMPARE(child<QTableWidget>(d, "tableWidgetDali")->rowCount(), 0);
+    QVERIFY(!d.voiceForm());
+    child<QLineEdit>(d, "lineEditName")->setText(QStringLiteral("Dali hall"));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(b.module->getName(), QStringLiteral("Dali hall"));
+    QVERIFY(b.module->getDaliIoList().isEmpty());
+}
+
+// Sorting by name keeps each row's values with its slave, and "Edit slave"
+// reaches the slave named in the row; OK renumbers in list order.
+void TestOwosKefaForm::tableRowsFollowTheirSlave()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    QDaliIo *zulu = b.slave(QStringLiteral("zulu"), 9, 0xABC, 0x1A2B);
+    QDaliIo *alpha = b.slave(QStringLiteral("alpha"), 4, 0x123456789ABCull, 0xFFFF0001);
+    QVERIFY(zulu && alpha);
+    zulu->setDeviceType(6);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    auto *table = child<QTableWidget>(d, "tableWidgetDali");
+    table->sortItems(0);
+    const QStringList first = {table->item(0, 0)->text(), table->item(0, 2)->text(), table->item(0, 3)->text(),
+                               table->item(0, 5)->text()};
+    const QStringList second = {table->item(1, 0)->text(), table->item(1, 1)->text(), table->item(1, 2)->text(),
+                                table->item(1, 3)->text(), table->item(1, 5)->text()};
+    QCOMPARE(first, (QStringList{"alpha", "0x123456789ABC", "0xFFFF0001", "4"}));
+    QCOMPARE(second, (QStringList{"zulu", "6", "0x000000000ABC", "0x00001A2B", "9"}));
+    QVERIFY(d.voiceForm());
+    QString edited;
+    QTimer::singleShot(0, [&] {
+        if (auto *slave = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            edited = child<QLineEdit>(*slave, "lineEditIoName")->text();
+            slave->reject();
+        }
+    });
+    d.cb_editSlave_requested(0);
+    QCOMPARE(edited, QStringLiteral("alpha"));
+    zulu->setIoIndex(7);
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{zulu, alpha}));
+    QCOMPARE(int(zulu->getIoIndex()), 0);
+    QCOMPARE(int(alpha->getIoIndex()), 1);
+}
+
+void TestOwosKefaForm::hello_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("first number equal") << "3.2" << 3 << "3.2" << "3.2";
+    QTest::newRow("changed") << "3.2" << 4 << "<font color = 'red'>Version changed:</font> 3.2 to 4" << "4";
+}
+
+void TestOwosKefaForm::hello()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, answered);
+    DaliBench b;
+    QVERIFY(b.add(true, answered));
+    b.module->setVersion(QVersionNumber::fromString(stored));
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QCOMPARE(d.helloStep(), int(OwosKefaForm::HelloWaiting));
+    QVERIFY(waitHello(d));
+    QTEST(child<QLabel>(d, "labelVersionValue")->text(), "label");
+    QTEST(b.module->getVersion().toString(), "version");
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+void TestOwosKefaForm::silentModuleDisablesCommissioning()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+    QVERIFY(waitHello(d));
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// A hello from another serial rewrites nothing: the hello runs out.
+void TestOwosKefaForm::strayHelloIgnored()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    auto *neighbour = new SimSwitch(new SimBusModule(b.module->getSerial(), 9), b.module->getSerial() + 1);
+    b.f.master().addModule(neighbour);
+    QVERIFY(b.f.connect());
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QVERIFY(neighbour->answered > 0);
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+void TestOwosKefaForm::shortHelloKeepsVersion()
+{
+    DaliBench b;
+    QVERIFY(b.add(false));
+    b.f.master().addModule(new SimShortHelloModule(b.module->getSerial(), 1, QVersionNumber(3)));
+    QVERIFY(b.f.connect());
+    const QString label = b.module->getVersionInString();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QCOMPARE(child<QLabel>(d, "labelVersionValue")->text(), label);
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// The usual commissioning: one known slave found, one new, one known missing
+// that two links use. Replace, then Ok: the links move only with the dialog's OK.
+void TestOwosKefaForm::commissioningReplaceMissingSlave()
+{
+    for (const bool accepted : {false, true}) {
+        DaliBench b;
+        QVERIFY(b.add());
+        QDaliIo *kept = b.slave(QStringLiteral("kept"), 1, 0x111, 0x1001);
+        QDaliIo *gone = b.slave(QStringLiteral("gone"), 2, 0x222, 0x2002);
+        QBaseLink *first = b.linkTo(gone);
+        QBaseLink *second = b.linkTo(gone);
+        QVERIFY(kept && gone && first && second);
+        b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)),
+                               b.slaveReport(daliRecord(5, 0x555, 0x1A2B))};
+        OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        QVERIFY(waitHello(d));
+        QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(d.isEditorShown(), 15000);
+        QCOMPARE(b.sim->starts, (QList<QByteArray>{QByteArray::fromHex("3f810001")}));
+        QCOMPARE(statusText(d), QStringLiteral("DALI commissioning done. 2 slave found."));
+        QVERIFY(!child<QTabWidget>(d, "tabWidget")->isTabEnabled(1));
+        QCOMPARE(d.editorList(1)->item(0)->text(), QStringLiteral("gone"));
+        QCOMPARE(d.editorList(2)->item(0)->text(), QStringLiteral("LED #0x00001A2B"));
+        QDaliIo *fresh = d.slaveLists()->fresh().value(0);
+        QVERIFY(fresh);
+        b.prompts.chosen = QStringList{QStringLiteral("LED #0x00001A2B")};
+        d.cb_changeItem(0);
+        QCOMPARE(b.prompts.offered, QStringList{QStringLiteral("LED #0x00001A2B")});
+        QCOMPARE(d.editorList(0)->count(), 2);
+        QCOMPARE(d.editorList(1)->count(), 0);
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+        QVERIFY(!d.isEditorShown());
+        QCOMPARE(d.slaveLists()->slaves(), (QList<QDaliIo *>{kept, fresh}));
+        QCOMPARE(child<QTableWidget>(d, "tableWidgetDali")->rowCount(), 2);
+        // the uses wait for the dialog's OK
+        QCOMPARE(first->getOutputIo(), gone);
+        clickButton(d, "buttonBoxOKCancel", accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QBaseIo *driven = accepted ? static_cast<QBaseIo *>(fresh) : gone;
+        QCOMPARE(first->getOutputIo(), driven);
+        QCOMPARE(second->getOutputIo(), driven);
+        QCOMPARE(b.module->getDaliIoList(),
+                 accepted ? (QList<QDaliIo *>{kept, fresh}) : (QList<QDaliIo *>{kept, gone}));
+    }
+}
+
+void TestOwosKefaForm::commissioningAdoptsNewSlaves()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+    QDaliIo *c = b.slave(QStringLiteral("c"), 3, 0x333, 0x3003);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(3, 0x333, 0x3003)), b.slaveReport(daliRecord(9, 0x999, 0x9)),
+                           b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(9, 0x999, 0x9)),
+                           b.slaveReport(daliRecord(8, 0x888, 0x8, 0))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    child<QCheckBox>(d, "chkUnaddressed")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    QVERIFY(!d.isEditorShown());
+    const QList<QDaliIo *> slaves = d.slaveLists()->slaves();
+    QCOMPARE(slaves.size(), 4);
+    QCOMPARE(slaves.mid(0, 2), (QList<QDaliIo *>{c, a}));
+    QCOMPARE(slaves.at(2)->getName(), QStringLiteral("LED #0x00000009"));
+    QCOMPARE(slaves.at(3)->getName(), QStringLiteral("TL #0x00000008"));
+    QCOMPARE(int(slaves.at(3)->getImage(0)), 123);
+    QCOMPARE(int(a->getMaxValue()), 240);
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+    QCOMPARE(b.sim->starts.value(0), QByteArray::fromHex("3f810101"));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), slaves);
+}
+
+void TestOwosKefaForm::doneTexts_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("bare") << QByteArray() << "DALI commissioning done." << "";
+    QTest::newRow("count") << QByteArray::fromHex("00") << "DALI commissioning done. 0 slave found."
+                           << "color: green";
+    QTest::newRow("bus error") << QByteArray::fromHex("000001") << "Error on DALI bus. Is DALI Power Supply connected to bus ?"
+                               << "color: red";
+}
+
+void TestOwosKefaForm::doneTexts()
+{
+    QFETCH(QByteArray, tail);
+    DaliBench b;
+    QVERIFY(b.add());
+    b.sim->useDefaultDone = false;
+    b.sim->doneTail = tail;
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    QTEST(statusText(d), "text");
+    QTEST(d.statusLabel()->styleSheet(), "style");
+}
+
+// A cancelled commissioning, or one cut short by a short count report,
+// keeps the slaves not reported yet: links still use them.
+void TestOwosKefaForm::endWithoutDoneKeepsSlaves_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cancelled") << true << QByteArray::fromHex("3f8201") << "DALI commissioning aborted";
+    QTest::newRow("short count") << false << QByteArray::fromHex("3f82") << "2 DALI slave found.";
+}
+
+void TestOwosKefaForm::endWithoutDoneKeepsSlaves()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QByteArray, report);
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *found = b.slave(QStringLiteral("found"), 1, 0x111, 0x1001);
+    QDaliIo *later = b.slave(QStringLiteral("later"), 2, 0x222, 0x2002);
+    QVERIFY(b.linkTo(later));
+    b.sim->holdDone = true;
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(4, 0x444, 0x4))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.slaveLists()->fresh().size(), 1, 15000);
+    QVERIFY(d.cancelComButton()->isVisible() || !d.isVisible());
+    if (cancel)
+        QTest::mouseClick(d.cancelComButton(), Qt::LeftButton);
+    b.sendReport(report);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    if (cancel)
+        QTRY_COMPARE_WITH_TIMEOUT(b.sim->stops, 1, 5000);
+    QCOMPARE(b.sim->stops, cancel ? 1 : 0);
+    QTEST(statusText(d), "text");
+    QVERIFY(!d.isEditorShown());
+    QCOMPARE(d.slaveLists()->slaves(), (QList<QDaliIo *>{found, later}));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{found, later}));
+}
+
+void TestOwosKefaForm::strayAndShortReportsIgnored()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    b.sim->holdDone = true;
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->starts.size(), 1, 15000);
+    const QByteArray full = b.slaveReport(daliRecord(4, 0x444, 0x4));
+    b.sendReport(full.left(DaliFrames::kSlaveReportSize - 1));
+    b.sendReport(full, b.module->getSerial() + 1);
+    b.sendReport(header(0x88), b.module->getSerial() + 1);
+    b.sendReport(header(0x88) + QByteArray::fromHex("00"));
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    QVERIFY(d.slaveLists()->fresh().isEmpty());
+    QVERIFY(d.slaveLists()->slaves().isEmpty());
+}
+
+// The hello runs out while a commissioning waits for its reports: the
+// commissioning goes on and ends on its own report.
+void TestOwosKefaForm::helloFailureLeavesCommissioning()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    b.sim->holdDone = true;
+    b.sim->slaveReports = {b.slaveReport(daliRecord(4, 0x444, 0x4))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.slaveLists()->fresh().size(), 1, 15000);
+    QVERIFY(waitHello(d));
+    QCOMPARE(d.comStep(), int(OwosKefaForm::ComRunning));
+    b.sendReport(header(0x88) + QByteArray::fromHex("01"));
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    QCOMPARE(d.slaveLists()->slaves().size(), 1);
+}
+
+void TestOwosKefaForm::editListDeletesOnlyOnOk()
+{
+    for (const bool accepted : {false, true}) {
+        DaliBench b;
+        QVERIFY(b.add(false));
+        QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+        QDaliIo *c = b.slave(QStringLiteral("c"), 3, 0x333, 0x3003);
+        OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        d.cb_createDisplayListLayout_requested();
+        QVERIFY(d.isEditorShown());
+        QCOMPARE(d.editorList(0)->count(), 2);
+        d.cb_deleteItemPresent(0);
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+        auto *table = child<QTableWidget>(d, "tableWidgetDali");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("c"));
+        clickButton(d, "buttonBoxOKCancel", accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QCOMPARE(b.module->getDaliIoList(), accepted ? QList<QDaliIo *>{c} : (QList<QDaliIo *>{a, c}));
+    }
+}
+
+// Deleting a slave the installation uses does nothing, in either list; a
+// missing slave kept at Ok stays, marked missing.
+void TestOwosKefaForm::usedSlavesStay()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *used = b.slave(QStringLiteral("used"), 1, 0x111, 0x1001);
+    QDaliIo *idle = b.slave(QStringLiteral("idle"), 2, 0x222, 0x2002);
+    QVERIFY(b.linkTo(used));
+    b.sim->slaveReports = {b.slaveReport(daliRecord(5, 0x555, 0x5))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(d.isEditorShown(), 15000);
+    QCOMPARE(d.editorList(1)->count(), 2);
+    d.cb_deleteItemAway(0);
+    QCOMPARE(d.editorList(1)->count(), 2);
+    d.cb_deleteNewItem(0);
+    QCOMPARE(d.editorList(2)->count(), 0);
+    QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    QCOMPARE(d.slaveLists()->slaves(), (QList<QDaliIo *>{used, idle}));
+    QVERIFY(used->isAway());
+    QVERIFY(idle->isAway());
+}
+
+// Adopted new slaves and kept missing ones are not offered again, so no list
+// action puts a slave twice into the slave list; one editor at a time.
+void TestOwosKefaForm::editorKeepsSlavesOnce()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *away = b.slave(QStringLiteral("away"), 2, 0x222, 0x2002);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(5, 0x555, 0x5))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(d.isEditorShown(), 15000);
+    d.cb_addAllNewItems();
+    QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    QCOMPARE(d.slaveLists()->slaves().size(), 2);
+    d.cb_createDisplayListLayout_requested();
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+    d.cb_createDisplayListLayout_requested();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(d.findChildren<QListWidget *>().size(), 3);
+    QCOMPARE(d.editorList(0)->count() + d.editorList(1)->count() + d.editorList(2)->count(), 2);
+    d.cb_addAllNewItems();
+    QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    const QList<QDaliIo *> slaves = d.slaveLists()->slaves();
+    QCOMPARE(slaves.size(), 2);
+    QCOMPARE(slaves.last(), away);
+    QVERIFY(slaves.first() != away);
+}
+
+// An upgrade stopped by the user, and one whose file cannot be read: both
+// end as failed, so OK closes the dialog again.
+void TestOwosKefaForm::upgrade_data()
+{
+    QTest::addColumn<bool>("fileReadable");
+    QTest::newRow("stopped") << true;
+    QTest::newRow("unreadable file") << false;
+}
+
+void TestOwosKefaForm::upgrade()
+{
+    QFETCH(bool, fileReadable);
+    DaliBench b;
+    QVERIFY(b.add(true, 5));
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath()
+               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44'));
+    file.close();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(child<QLabel>(d, "labelUptoDate")->text(), QStringLiteral("<font color = 'red'>Old version</font>"));
+    if (!fileReadable)
+        QVERIFY(file.remove());
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    if (fileReadable) {
+        QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+        clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+        QCOMPARE(b.prompts.shown, QStringList{QStringLiteral("Upgrading O.S. Please wait...")});
+        d.cb_stopSendOsButton(true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 30000);
+    QCOMPARE(statusText(d), QStringLiteral("Error while upgrading version."));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestOwosKefaForm)
+#include "tst_owoskefaform.moc"
