@@ -1,9 +1,11 @@
 #include "mastersimulator.h"
 
+#include "myframeconstants.h"
 #include "myqtclasscodec.h"
 #include "ovclock.h"
 #include "simudplogin.h"
 
+#include <QDataStream>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -246,11 +248,46 @@ MyFrameDec MasterSimulator::masterAnswer(const MyFrameDec &request, int command,
     return answer;
 }
 
+bool MasterSimulator::clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers)
+{
+    static const char kClockKind = 5;
+    static const char kClockAnswer = 6;
+    const QByteArray &d = request.getData();
+    if (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED || d.size() < 2 || d.at(1) != kClockKind)
+        return false;
+    if (request.getCommand() == MyFrameDecEnum::COASKDATA) {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << m_clock;
+        answers.append(masterAnswer(request, MyFrameDecEnum::CODATA,
+                                    QByteArray(1, d.at(0)) + QByteArray(1, kClockAnswer) + record));
+        return true;
+    }
+    if (request.getCommand() != MyFrameDecEnum::COSETDATA)
+        return false;
+    const QByteArray guard = MyFrameConstants::guardWord();
+    MyNtpInfo taken;
+    QDataStream in(d.mid(2 + guard.size()));
+    in.setByteOrder(QDataStream::BigEndian);
+    if (d.mid(2, guard.size()) == guard)
+        in >> taken;
+    if (d.mid(2, guard.size()) != guard || in.status() != QDataStream::Ok) {
+        answers.append(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPARAM))));
+        return true;
+    }
+    m_clock = taken;
+    ++m_clockWrites;
+    answers.append(masterAnswer(request, MyFrameDecEnum::COACKN, QByteArray()));
+    return true;
+}
+
 QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
 {
     QList<MyFrameDec> answers;
     if (m_switches.answerBusy)
         return {masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))};
+    if (clockAnswer(request, answers))
+        return answers;
     SimModule *addressed =
         request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED ? module(request.getRxAbsAddress()) : nullptr;
     if (request.getAckRequest() && !(addressed && addressed->acknowledgesItself())) {
