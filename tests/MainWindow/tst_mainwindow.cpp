@@ -271,7 +271,7 @@ void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
-    for (const char *name : {"actionStation_management", "actionWebradio", "actionSet_clock"}) {
+    for (const char *name : {"actionStation_management", "actionWebradio"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);

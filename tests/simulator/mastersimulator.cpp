@@ -14,6 +14,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 MasterSimulator::MasterSimulator(QObject *parent)
     : QObject(parent)
 {
@@ -271,13 +273,17 @@ bool MasterSimulator::clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &
     in.setByteOrder(QDataStream::BigEndian);
     if (d.mid(2, guard.size()) == guard)
         in >> taken;
+    const auto isAck = [](const MyFrameDec &f) { return f.getCommand() == MyFrameDecEnum::COACKN; };
     if (d.mid(2, guard.size()) != guard || in.status() != QDataStream::Ok) {
+        // a refused write is not acknowledged
+        answers.erase(std::remove_if(answers.begin(), answers.end(), isAck), answers.end());
         answers.append(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPARAM))));
         return true;
     }
     m_clock = taken;
     ++m_clockWrites;
-    answers.append(masterAnswer(request, MyFrameDecEnum::COACKN, QByteArray()));
+    if (std::none_of(answers.cbegin(), answers.cend(), isAck))
+        answers.append(masterAnswer(request, MyFrameDecEnum::COACKN, QByteArray()));
     return true;
 }
 
@@ -286,8 +292,6 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
     QList<MyFrameDec> answers;
     if (m_switches.answerBusy)
         return {masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))};
-    if (clockAnswer(request, answers))
-        return answers;
     SimModule *addressed =
         request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED ? module(request.getRxAbsAddress()) : nullptr;
     if (request.getAckRequest() && !(addressed && addressed->acknowledgesItself())) {
@@ -299,6 +303,8 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
         answers.append(ack);
     }
     if (m_canned.answer(request, m_masterSerial, answers))
+        return answers;
+    if (clockAnswer(request, answers))
         return answers;
     if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
         // To the master itself.
