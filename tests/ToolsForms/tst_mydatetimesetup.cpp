@@ -183,6 +183,46 @@ private slots:
         QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("-"));
     }
 
+    // An answer of another data kind is not the clock: the read runs out
+    // and the dialog comes back idle, showing nothing.
+    void otherAnswersAreNotTheClock()
+    {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << f.master->clock();
+        f.master->cannedAnswers().add(0, E::COASKDATA, QByteArray::fromHex("5205"), E::CODATA,
+                                      QByteArray::fromHex("5207") + record);
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        QVERIFY(f.framesOf(E::COASKDATA).size() > 1); // resent until given up
+        QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("-"));
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+    }
+
+    // The simulated master refuses a clock write without the guard word.
+    void masterRefusesAWriteWithoutTheGuardWord()
+    {
+        QSignalSpy received(f.engine.data(), &MyTreatComPc::transfertFrame);
+        MyNtpInfo record;
+        record.setTimeZone("Asia/Tokyo");
+        QByteArray data = QByteArray::fromHex("5205") + "NOSAF";
+        QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
+        out << record;
+        MyFrameDec sent;
+        QCOMPARE(f.engine->sendFrameToMaster(E::COSETDATA, data, f.engine->getRetryNone(), sent), MyTreatComPc::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(received.cbegin(), received.cend(),
+                                             [](const QList<QVariant> &args) {
+                                                 return args.first().value<MyFrameDec>().getCommand() == E::CONACK;
+                                             }),
+                                 30000);
+        for (const QList<QVariant> &args : qAsConst(received))
+            QVERIFY(args.first().value<MyFrameDec>().getCommand() != E::COACKN);
+        QCOMPARE(f.master->clockWrites(), 0);
+        QCOMPARE(f.master->clock().getTimeZone(), QByteArray("America/New_York"));
+    }
+
     void withoutALinkItSaysSoAndCloses()
     {
         MyDateTimeSetup d(nullptr, nullptr, f.oif.data(), &prompts);
