@@ -24,6 +24,8 @@
 #include "myglobaldata.h"
 #include "ParamObj/myparamglobal.h"
 #include "myaboutform.h"
+#include "myassignserialform.h"
+#include "mydatetimesetup.h"
 #include "mycustomporteditor.h"
 #include "myipcameraform.h"
 #include "mywebradioeditorform.h"
@@ -35,6 +37,7 @@
 #include "mymarkdownviewer.h"
 #include "myoifmanager.h"
 #include "myrestoreform.h"
+#include "myresetmoduleform.h"
 #include "myscanform.h"
 #include "mytransformfrom.h"
 #include "myupdaterwindow.h"
@@ -132,6 +135,28 @@ void openLoginPswGenerator(MainWindow &window)
     dialog.exec();
 }
 
+// The clock dialog marks the installation itself when Apply changed it.
+void openMasterClock(MainWindow &window)
+{
+    MyDateTimeSetup dialog(&window, window.engine(), window.installation(), window.dialogs());
+    dialog.exec();
+}
+
+// A module given its number shows it in the trees.
+void openAssignSerial(MainWindow &window)
+{
+    MyAssignSerialForm dialog(&window, window.installation(), window.engine());
+    dialog.exec();
+    if (window.installation()->isModified())
+        window.drawTrees();
+}
+
+void openModuleRestart(MainWindow &window)
+{
+    MyResetModuleForm dialog(&window, window.installation(), window.engine());
+    dialog.exec();
+}
+
 void openBusScan(MainWindow &window)
 {
     window.on_actionOrvanta_Scan_triggered();
@@ -213,7 +238,7 @@ void openTransformModules(MainWindow &window)
 const ToolAction kToolActions[] = {
     {"actionRegionalPref", openRegionalSettings},
     {"actionTransform_modules", openTransformModules},
-    {"actionSet_clock", nullptr},
+    {"actionSet_clock", openMasterClock},
     {"actionRestoreSimulation", openRestoreSimulation},
     {"actionIcon_selection", openIconSelection},
     {"actionStation_management", openStationManagement},
@@ -225,7 +250,7 @@ const ToolAction kToolActions[] = {
     {"actionOHOVIZ_Img_importer", openImageImporter},
     {"actionModules_management", openModulesManagement},
     {"actionTableOfVersions", openVersionSummary},
-    {"actionAssignSerial", nullptr},
+    {"actionAssignSerial", openAssignSerial},
     {"actionGet_log_file", openGetLogFile},
     {"actionLOGINPSW_generator", openLoginPswGenerator},
     {"actionAbout", openAbout},
@@ -233,7 +258,7 @@ const ToolAction kToolActions[] = {
     {"actionTransfer_Application", openTransferApplication},
     {"actionOrvanta_Scan", openBusScan},
     {"actionSysStatus", openSystemStatus},
-    {"actionRestartModule", nullptr},
+    {"actionRestartModule", openModuleRestart},
 };
 
 const ToolAction *findToolAction(const QString &name)
@@ -295,6 +320,7 @@ void MainWindow::on_actionModules_management_triggered() { runToolAction(*this, 
 void MainWindow::on_actionTableOfVersions_triggered() { runToolAction(*this, "actionTableOfVersions"); }
 void MainWindow::on_actionAssignSerial_triggered() { runToolAction(*this, "actionAssignSerial"); }
 void MainWindow::on_actionGet_log_file_triggered() { runToolAction(*this, "actionGet_log_file"); }
+void MainWindow::on_actionRestartModule_triggered() { runToolAction(*this, "actionRestartModule"); }
 // A quick profile for trying regulation: slots every two minutes from 14:00
 // and from 14:30, swinging between two temperatures.
 void MainWindow::on_actionTemperature_profile_dialog_triggered()

@@ -587,12 +587,7 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
 
 // The commands make their checks and then hand over to the master tool
 // dialogs. A build without those dialogs stops there; their actions stay
-// disabled through the table of unavailable commands. The module reset
-// dialog is not in this build either.
-void MainWindow::on_actionRestartModule_triggered()
-{
-    qInfo() << "Module restart: the reset dialog is not in this build";
-}
+// disabled through the table of unavailable commands.
 
 void MainWindow::on_actionTransfer_Application_triggered()
 {

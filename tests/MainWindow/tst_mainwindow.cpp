@@ -136,7 +136,7 @@ private slots:
     void firstStartStoresDefaultPaneRatios();
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
-    void unavailableDialogsAreDisabledWithATooltip();
+    void toolCommandsAreAvailable();
     void toolbarWidgetsByName();
     void lastExistingArgumentIsOpened_data();
     void lastExistingArgumentIsOpened();
@@ -266,22 +266,26 @@ void TestMainWindow::formHasItsMenusAndDisabledEntries()
     QCOMPARE(ui->actionTransform_modules->shortcut(), QKeySequence("Ctrl+Shift+F6"));
 }
 
-void TestMainWindow::unavailableDialogsAreDisabledWithATooltip()
+// Every tool command has its dialog now: none is left disabled with the
+// "not available" tooltip (the debug commands once the debug menu shows).
+void TestMainWindow::toolCommandsAreAvailable()
 {
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
-    for (const char *name : {"actionSet_clock"}) {
+    window.applyAboutFlags(true, false);
+    for (const char *name :
+         {"actionRegionalPref", "actionTransform_modules", "actionSet_clock", "actionRestoreSimulation",
+          "actionIcon_selection", "actionStation_management", "actionStation_group", "actionContacts",
+          "actionWebradio", "actionIp_Camera_Management", "actionVoice_assistant", "actionOHOVIZ_Img_importer",
+          "actionModules_management", "actionTableOfVersions", "actionAssignSerial", "actionGet_log_file",
+          "actionLOGINPSW_generator", "actionAbout", "actionRead_Application", "actionTransfer_Application",
+          "actionOrvanta_Scan", "actionSysStatus", "actionRestartModule"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
-        QVERIFY2(!action->isEnabled(), name);
-        QCOMPARE(action->toolTip(), MainWindow::notAvailableText());
-        for (QWidget *shown : action->associatedWidgets())
-            if (auto *menu = qobject_cast<QMenu *>(shown))
-                QVERIFY2(menu->toolTipsVisible(), name);
+        QVERIFY2(action->isEnabled(), name);
+        QVERIFY2(action->toolTip() != MainWindow::notAvailableText(), name);
     }
-    // The image importer exists and stays available.
-    QVERIFY(window.form()->actionOHOVIZ_Img_importer->isEnabled());
 }
 
 void TestMainWindow::toolbarWidgetsByName()

@@ -216,9 +216,20 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request)
         }
         return refuse(E::ERRPARAM);
     }
-    case E::CORESETSOFT:
+    case E::CORESETSOFT: {
         m_espExpected = -1;
+        QList<MyFrameDec> out = ack();
+        if (announcesReset)
+            out.append(answer(request, E::CODIDRESET, QByteArray()));
+        return out;
+    }
+    case E::COGIVEABSOLADR: {
+        // guard word, then the whole new serial (type byte and number)
+        if (d.size() != guard.size() + 4 || !d.startsWith(guard))
+            return refuse(E::ERRPARAM);
+        setSerial(be(d, guard.size(), 4));
         return ack();
+    }
     case E::COPARAMIRCODE: {
         if (d.isEmpty())
             return refuse(E::ERRLENDATA);

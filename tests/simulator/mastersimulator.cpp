@@ -1,9 +1,11 @@
 #include "mastersimulator.h"
 
+#include "myframeconstants.h"
 #include "myqtclasscodec.h"
 #include "ovclock.h"
 #include "simudplogin.h"
 
+#include <QDataStream>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -11,6 +13,8 @@
 #include <QUdpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <algorithm>
 
 MasterSimulator::MasterSimulator(QObject *parent)
     : QObject(parent)
@@ -246,6 +250,43 @@ MyFrameDec MasterSimulator::masterAnswer(const MyFrameDec &request, int command,
     return answer;
 }
 
+bool MasterSimulator::clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers)
+{
+    static const char kClockKind = 5;
+    static const char kClockAnswer = 6;
+    const QByteArray &d = request.getData();
+    if (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED || d.size() < 2 || d.at(1) != kClockKind)
+        return false;
+    if (request.getCommand() == MyFrameDecEnum::COASKDATA) {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << m_clock;
+        answers.append(masterAnswer(request, MyFrameDecEnum::CODATA,
+                                    QByteArray(1, d.at(0)) + QByteArray(1, kClockAnswer) + record));
+        return true;
+    }
+    if (request.getCommand() != MyFrameDecEnum::COSETDATA)
+        return false;
+    const QByteArray guard = MyFrameConstants::guardWord();
+    MyNtpInfo taken;
+    QDataStream in(d.mid(2 + guard.size()));
+    in.setByteOrder(QDataStream::BigEndian);
+    if (d.mid(2, guard.size()) == guard)
+        in >> taken;
+    const auto isAck = [](const MyFrameDec &f) { return f.getCommand() == MyFrameDecEnum::COACKN; };
+    if (d.mid(2, guard.size()) != guard || in.status() != QDataStream::Ok) {
+        // a refused write is not acknowledged
+        answers.erase(std::remove_if(answers.begin(), answers.end(), isAck), answers.end());
+        answers.append(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPARAM))));
+        return true;
+    }
+    m_clock = taken;
+    ++m_clockWrites;
+    if (std::none_of(answers.cbegin(), answers.cend(), isAck))
+        answers.append(masterAnswer(request, MyFrameDecEnum::COACKN, QByteArray()));
+    return true;
+}
+
 QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
 {
     QList<MyFrameDec> answers;
@@ -262,6 +303,8 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
         answers.append(ack);
     }
     if (m_canned.answer(request, m_masterSerial, answers))
+        return answers;
+    if (clockAnswer(request, answers))
         return answers;
     if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
         // To the master itself.

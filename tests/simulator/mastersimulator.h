@@ -2,6 +2,7 @@
 #define MASTERSIMULATOR_H
 
 #include "myframedec.h"
+#include "containers/myntpinfo.h"
 #include "simcannedanswers.h"
 #include "simaccount.h"
 #include "simmodule.h"
@@ -78,6 +79,11 @@ public:
         m_applicationCommand = command;
         m_applicationData = data;
     }
+    // The master's clock record: COASKDATA [type, 5] reads it (CODATA
+    // [type, 6, record]); COSETDATA [type, 5, guard word, record] replaces it
+    // when the guard word holds and is refused with CONACK otherwise.
+    MyNtpInfo &clock() { return m_clock; }
+    int clockWrites() const { return m_clockWrites; }
     Switches &switches() { return m_switches; }
     // Answers a test fixes in advance, before the simulator's own.
     SimCannedAnswers &cannedAnswers() { return m_canned; }
@@ -134,6 +140,7 @@ private:
     QList<MyFrameDec> answersFor(const MyFrameDec &request);
     MyFrameDec masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const;
     QByteArray wireForm(const MyFrameDec &frame) const;
+    bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
 
@@ -153,6 +160,8 @@ private:
     int m_applicationCommand = 0;
     QByteArray m_applicationData;
     SimCannedAnswers m_canned;
+    MyNtpInfo m_clock;
+    int m_clockWrites = 0;
     Switches m_switches;
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;

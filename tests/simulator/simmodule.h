@@ -14,6 +14,8 @@ public:
     virtual ~SimModule() = default;
 
     quint32 serial() const { return m_serial; }
+    // A module given its number on the bus answers under the new serial.
+    void setSerial(quint32 serial) { m_serial = serial; }
     quint16 localAddress() const { return m_localAddress; }
     const QVersionNumber &version() const { return m_version; }
     void setVersion(const QVersionNumber &v) { m_version = v; }

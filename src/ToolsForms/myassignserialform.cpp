@@ -1,0 +1,141 @@
+#include "myassignserialform.h"
+#include "ui_myassignserialform.h"
+
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "myframeconstants.h"
+#include "myoifmanager.h"
+#include "mytreatcompc.h"
+
+using E = MyFrameDecEnum;
+
+MyAssignSerialForm::MyAssignSerialForm(QWidget *parent, MyOifManager *oif, MyTreatComPc *com)
+    : QDialog(parent), ui(new Ui::MyAssignSerialForm), m_oifManager(oif), m_treatComPc(com)
+{
+    ui->setupUi(this);
+    fillModuleList();
+    if (!m_treatComPc->isConnected())
+        ui->lbStatus->setText(QStringLiteral("<font color=\"red\">%1</font>").arg(tr("Not connected to OHUV !")));
+    connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyAssignSerialForm::cb_com_transfertFrame);
+}
+
+MyAssignSerialForm::~MyAssignSerialForm()
+{
+    delete ui;
+}
+
+void MyAssignSerialForm::fillModuleList()
+{
+    for (QBaseModule *module : m_oifManager->getModuleList()) {
+        const quint32 serial = module->getSerial();
+        if (module->isVirtualModule() || (serial & kUnsetNumber) != kUnsetNumber)
+            continue;
+        ui->cbModList->addItem(QBaseModuleDefs::getModuleNameWithSerial(serial, module->getVersion()), serial);
+    }
+    ui->cbModList->model()->sort(0);
+    ui->cbModList->setCurrentIndex(ui->cbModList->count() > 0 ? 0 : -1);
+}
+
+bool MyAssignSerialForm::hasRow() const
+{
+    return ui->cbModList->currentIndex() >= 0;
+}
+
+quint32 MyAssignSerialForm::rowSerial() const
+{
+    return ui->cbModList->currentData().toUInt();
+}
+
+void MyAssignSerialForm::sendToRow(int command, const QByteArray &data)
+{
+    MyFrameDec frame;
+    frame.buildFrame(1, 4, 0x18, 0x40, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, rowSerial(), command, data);
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrame(frame, m_treatComPc->getRetryDefault());
+    ui->lbStatus->setText(error == MyTreatComPc::NoError ? tr("Frame sent") : m_treatComPc->getComErrorText(error));
+}
+
+void MyAssignSerialForm::on_pbSet_clicked()
+{
+    if (!hasRow())
+        return;
+    bool ok = false;
+    const quint32 number = ui->leSerial->text().trimmed().toUInt(&ok, 0);
+    if (!ok || number < kFirstNumber || number > kLastNumber) {
+        ui->lbStatus->setText(tr("Give a number from %1 to %2").arg(kFirstNumber).arg(kLastNumber));
+        return;
+    }
+    const quint32 serial = rowSerial();
+    const quint32 newSerial = (serial & 0xFF000000) | number;
+    if (m_oifManager->getModuleBySerial(newSerial)) {
+        ui->lbStatus->setText(tr("The installation already has a module %1")
+                                  .arg(QBaseModuleDefs::getModuleNameWithSerial(newSerial, QVersionNumber())));
+        return;
+    }
+    m_newSerial = newSerial;
+    QByteArray data = MyFrameConstants::guardWord();
+    for (int shift = 24; shift >= 0; shift -= 8)
+        data.append(char((m_newSerial >> shift) & 0xFF));
+    sendToRow(E::COGIVEABSOLADR, data);
+    m_waitingSetAck = true;
+}
+
+void MyAssignSerialForm::on_pbHello_clicked()
+{
+    if (hasRow())
+        sendToRow(E::COREADLOCALADR, QByteArray());
+}
+
+void MyAssignSerialForm::on_pbLoader_clicked()
+{
+    if (!hasRow())
+        return;
+    m_waitingSetAck = false;
+    sendToRow(E::COMODELOADER, MyFrameConstants::guardWord());
+}
+
+void MyAssignSerialForm::on_pbOs_clicked()
+{
+    if (!hasRow())
+        return;
+    m_waitingSetAck = false;
+    sendToRow(E::COMODEPROGRAM, MyFrameConstants::guardWord());
+}
+
+// The module and the installation's index both move to the new serial.
+void MyAssignSerialForm::renumberRow()
+{
+    if (QBaseModule *module = m_oifManager->getModuleBySerial(rowSerial())) {
+        module->setSerial(m_newSerial);
+        m_oifManager->updateModuleHashes();
+        m_oifManager->setModified(true);
+    }
+    const int row = ui->cbModList->currentIndex();
+    ui->cbModList->setItemData(row, m_newSerial);
+    ui->cbModList->setItemText(row, QBaseModuleDefs::getModuleNameWithSerial(m_newSerial, QVersionNumber()));
+    m_waitingSetAck = false;
+}
+
+void MyAssignSerialForm::cb_com_transfertFrame(MyFrameDec frame)
+{
+    if (frame.getTxType() != E::TXRX_ADDRESSED || frame.getAddressSize() != 0x18 || !hasRow())
+        return;
+    const quint32 sender = frame.getTxAbsAddress();
+    const QByteArray &d = frame.getData();
+    switch (frame.getCommand()) {
+    case E::COHELLO: {
+        const quint8 version = d.size() > 3 ? quint8(d.at(3)) : 0;
+        ui->lbStatus->setText(
+            tr("%1 : version %2%3")
+                .arg(QBaseModuleDefs::getModuleNameWithSerial(sender, QVersionNumber(version)))
+                .arg(version)
+                .arg(d.contains("LDR") ? QStringLiteral(" [LDR]") : QString()));
+        break;
+    }
+    case E::COACKN:
+        if (m_waitingSetAck && (sender == rowSerial() || sender == m_newSerial))
+            renumberRow();
+        break;
+    default:
+        break;
+    }
+}

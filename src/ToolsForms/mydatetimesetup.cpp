@@ -1,0 +1,262 @@
+#include "mydatetimesetup.h"
+#include "ui_mydatetimesetup.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include "ParamObj/myparamglobal.h"
+#include "mastertimezones.h"
+#include "myframeconstants.h"
+#include "myoifmanager.h"
+#include "userprompts.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+const char kDateTimeClockKind = 5;
+const quint8 kDateTimeClockAnswer = 6;
+const int kDateTimeReadUnit = 30;   // 1.5 s between tries
+const int kDateTimeWriteUnit = 300; // 15 s: the master sets its clock first
+} // namespace
+
+MyDateTimeSetup::MyDateTimeSetup(QWidget *parent, MyTreatComPc *com, MyOifManager *oif, UserPrompts *prompts)
+    : QDialog(parent), ui(new Ui::MyDateTimeSetup), m_com(com), m_oif(oif), m_prompts(prompts)
+{
+    ui->setupUi(this);
+    ui->lineEditNtpServers->setToolTip(
+        tr("List of NTP servers separated by spaces, for example: 0.pool.ntp.org 1.pool.ntp.org"));
+    ui->chkDstAutoTz->setToolTip(
+        tr("Daylight Saving Time follows the selected time zone and cannot be overridden"));
+    if (!m_com || !m_com->isConnected()) {
+        m_prompts->tell(this, QMessageBox::Critical, tr("Error"), tr("Please open a communication port."));
+        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+        return;
+    }
+    const MyNtpInfo &stored = m_oif->getParamGlobal()->getNtpInfo();
+    for (const QByteArray &id : MasterTimeZones::offered())
+        ui->comboBoxContinentTZ->addItem(QString::fromLatin1(id), id);
+    // No zone rather than a wrong one: Apply then asks for a choice.
+    ui->comboBoxContinentTZ->setCurrentIndex(
+        ui->comboBoxContinentTZ->findText(QString::fromLatin1(m_oif->getParamGlobal()->getTimeZone().id())));
+    ui->groupBoxNtp->setChecked(stored.isEnabled());
+    ui->groupBoxManual->setEnabled(!stored.isEnabled());
+    ui->lineEditNtpServers->setText(stored.getServers().join(QLatin1Char(' ')));
+    connect(ui->lineEditNtpServers, &QLineEdit::textEdited, this, [this] { m_serversEdited = true; });
+    connect(ui->comboBoxContinentTZ, QOverload<int>::of(&QComboBox::activated), this, [this] { m_zoneEdited = true; });
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->calendarWidget->setSelectedDate(now.date());
+    ui->timeEdit->setTime(now.time());
+    connect(&m_timerAskNtp, &QTimer::timeout, this, &MyDateTimeSetup::cb_timerAskNtp_timeout);
+    m_taskIndex = TaskRead;
+    queueTask();
+}
+
+MyDateTimeSetup::~MyDateTimeSetup()
+{
+    delete ui;
+}
+
+void MyDateTimeSetup::queueTask()
+{
+    QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskWip));
+}
+
+void MyDateTimeSetup::on_groupBoxNtp_toggled(bool checked)
+{
+    ui->groupBoxManual->setEnabled(!checked);
+}
+
+QByteArray MyDateTimeSetup::chosenZone() const
+{
+    return ui->comboBoxContinentTZ->currentIndex() < 0 ? QByteArray()
+                                                        : ui->comboBoxContinentTZ->currentData().toByteArray();
+}
+
+void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton *button)
+{
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::ApplyRole)
+        return;
+    if (chosenZone().isEmpty()) {
+        m_prompts->tell(this, QMessageBox::Warning, QCoreApplication::applicationName(),
+                        tr("Please choose a time zone."));
+        return;
+    }
+    MyParamGlobal *global = m_oif->getParamGlobal();
+    MyNtpInfo info = global->getNtpInfo();
+    info.setTimeZone(chosenZone());
+    info.setEnabled(ui->groupBoxNtp->isChecked());
+    if (info != global->getNtpInfo()) {
+        global->setNtpInfo(info);
+        m_oif->setModified(true);
+    }
+    m_taskIndex = TaskWrite;
+    queueTask();
+}
+
+QByteArray MyDateTimeSetup::requestHead() const
+{
+    const qint8 type = qint8(m_com->getOhuvPort() ? m_com->getOhuvPort()->getComDevice().getModType()
+                                                  : MyOvComDevice::MODCUSTOM);
+    return QByteArray(1, char(type)) + QByteArray(1, kDateTimeClockKind);
+}
+
+bool MyDateTimeSetup::sendRequest(int command, const QByteArray &data, const MyTreatComPc::retryParams &params)
+{
+    MyFrameDec frame;
+    const MyTreatComPc::ComError error = m_com->sendFrameToMaster(command, data, params, frame);
+    if (error == MyTreatComPc::NoError)
+        return true;
+    m_prompts->tell(nullptr, QMessageBox::Warning, QCoreApplication::applicationName(),
+                    m_com->getComErrorText(error));
+    cb_formEndOfTask(MyTreatComPc::TaskError);
+    return false;
+}
+
+void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (!m_com->isConnected()) {
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    if (status == MyTreatComPc::TaskTimeout) {
+        qDebug() << "### !! Task timeout !! ###" << m_taskIndex;
+        cb_formEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
+        qDebug() << "### !! Task Error !! ###" << m_taskIndex;
+        cb_formEndOfTask(status);
+        return;
+    }
+    connect(m_com, &MyTreatComPc::newFrameReceived, this, &MyDateTimeSetup::cb_formTreatFrame, Qt::UniqueConnection);
+    connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyDateTimeSetup::cb_formErrorSendFrame,
+            Qt::UniqueConnection);
+    ui->buttonBox->setEnabled(false);
+    m_timerAskNtp.stop();
+    switch (m_taskIndex) {
+    case TaskRead: {
+        MyTreatComPc::retryParams params = m_com->getRetryDefault();
+        params.timeUnit = kDateTimeReadUnit;
+        params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::CODATA, 0, kDateTimeClockAnswer}};
+        sendRequest(E::COASKDATA, requestHead(), params);
+        break;
+    }
+    case TaskWrite: {
+        MyNtpInfo record;
+        record.setEnabled(ui->groupBoxNtp->isChecked());
+        record.setTimeZone(chosenZone());
+        record.setServers(ui->lineEditNtpServers->text().split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                Qt::SkipEmptyParts));
+        if (!ui->groupBoxNtp->isChecked()) {
+            record.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(),
+                                         QTimeZone(chosenZone())));
+        }
+        QByteArray data = requestHead() + MyFrameConstants::guardWord();
+        QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
+        out << record;
+        MyTreatComPc::retryParams params = m_com->getRetryDefault();
+        params.timeUnit = kDateTimeWriteUnit;
+        params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::COACKN, 0, 0}};
+        ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+        sendRequest(E::COSETDATA, data, params);
+        break;
+    }
+    case TaskIdle:
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        break;
+    default:
+        qWarning() << "Unknown task" << m_taskIndex;
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+        break;
+    }
+}
+
+void MyDateTimeSetup::showRecord(const MyNtpInfo &record)
+{
+    ui->labelTzVal->setText(QString::fromLatin1(record.getTimeZone()));
+    ui->labelNtpVal->setPixmap(
+        QPixmap(record.isSynchronised() ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")));
+    const auto flag = [](bool on) { return on ? tr("true") : tr("false"); };
+    ui->labelNtpVal->setToolTip(
+        tr("Enabled: %1 - Synchronized: %2").arg(flag(record.isEnabled()), flag(record.isSynchronised())));
+    ui->labelMasterTime->setText(record.getDateTime().toString(Qt::TextDate));
+    if (m_masterRead)
+        return;
+    // The first answer fills what the installer has not changed yet.
+    m_masterRead = true;
+    if (!m_serversEdited)
+        ui->lineEditNtpServers->setText(record.getServers().join(QLatin1Char(' ')));
+    const int zone = ui->comboBoxContinentTZ->findText(QString::fromLatin1(record.getTimeZone()));
+    if (!m_zoneEdited && zone >= 0)
+        ui->comboBoxContinentTZ->setCurrentIndex(zone);
+}
+
+void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
+{
+    switch (m_taskIndex) {
+    case TaskRead: {
+        const QByteArray &d = frame.getData();
+        if (frame.getCommand() != E::CODATA || d.size() <= 1 || quint8(d.at(1)) != kDateTimeClockAnswer)
+            return;
+        MyNtpInfo record;
+        QDataStream in(d.mid(2));
+        in.setByteOrder(QDataStream::BigEndian);
+        in >> record;
+        showRecord(record);
+        m_taskIndex = TaskIdle;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        break;
+    }
+    case TaskWrite:
+        if (frame.getCommand() != E::COACKN)
+            return;
+        ui->buttonBox->setEnabled(true);
+        m_taskIndex = TaskRead;
+        queueTask();
+        break;
+    case TaskIdle:
+        break;
+    default:
+        qDebug() << "SubTask index not handlded " << m_taskIndex;
+        cb_formEndOfTask(MyTreatComPc::TaskError);
+        break;
+    }
+}
+
+void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    Q_UNUSED(frame)
+    if (error == MyTreatComPc::ErrorTaskNoAnswer) {
+        cb_formTaskManager(MyTreatComPc::TaskTimeout);
+    } else if (error == MyTreatComPc::ErrorTaskComFail) {
+        qDebug() << "Disconnect" << int(error) << "for task" << m_taskIndex;
+        // The link is gone: the exchange ends so the installer can close.
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+    } else {
+        cb_formTaskManager(MyTreatComPc::TaskError);
+    }
+}
+
+void MyDateTimeSetup::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    Q_UNUSED(status)
+    ui->buttonBox->setEnabled(true);
+    m_taskIndex = TaskIdle;
+    if (m_com)
+        disconnect(m_com, nullptr, this, nullptr);
+    m_timerAskNtp.setInterval(m_pollIntervalMs);
+    m_timerAskNtp.start();
+}
+
+void MyDateTimeSetup::cb_timerAskNtp_timeout()
+{
+    if (m_taskIndex != TaskIdle || !m_timerAskNtp.isActive())
+        return;
+    m_taskIndex = TaskRead;
+    cb_formTaskManager(MyTreatComPc::TaskWip);
+}

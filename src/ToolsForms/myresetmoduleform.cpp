@@ -1,0 +1,130 @@
+#include "myresetmoduleform.h"
+#include "ui_myresetmoduleform.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
+#include "myoifmanager.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+const char kResetEditingStyle[] = "QLineEdit {background-color:#FFEFD5;}";
+const char kResetInvalidStyle[] = "QLineEdit {background-color:#FFA07A;}";
+
+QString resetModuleName(quint32 serial)
+{
+    return QBaseModuleDefs::getModuleNameWithSerial(serial, QVersionNumber());
+}
+} // namespace
+
+MyResetModuleForm::MyResetModuleForm(QWidget *parent, MyOifManager *oif, MyTreatComPc *com)
+    : QDialog(parent), ui(new Ui::MyResetModuleForm), m_com(com)
+{
+    ui->setupUi(this);
+    {
+        const QSignalBlocker block(ui->cbModList);
+        for (QBaseModule *module : oif->getModuleList())
+            ui->cbModList->addItem(QStringLiteral("%1 [LOC:%2]")
+                                       .arg(module->getModuleDescription(false, false), module->getNumberInString(false)),
+                                   module->getSerial());
+        ui->cbModList->model()->sort(0);
+        ui->cbModList->setCurrentIndex(-1);
+    }
+    connect(m_com, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame);
+    connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame);
+}
+
+MyResetModuleForm::~MyResetModuleForm()
+{
+    delete ui;
+}
+
+quint32 MyResetModuleForm::typedAddress() const
+{
+    return ui->leAbsAddr->text().toUInt(nullptr, 16);
+}
+
+void MyResetModuleForm::log(const QString &line)
+{
+    ui->teLog->appendPlainText(line);
+}
+
+void MyResetModuleForm::on_cbModList_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const QSignalBlocker block(ui->leAbsAddr);
+    ui->leAbsAddr->setText(QStringLiteral("%1").arg(ui->cbModList->itemData(index).toUInt(), 8, 16, QLatin1Char('0')));
+}
+
+void MyResetModuleForm::on_leAbsAddr_textChanged(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral("^[0-9a-fA-F]{8}$"));
+    if (ui->leAbsAddr->hasFocus())
+        ui->leAbsAddr->setStyleSheet(QLatin1String(kResetEditingStyle));
+    const QSignalBlocker block(ui->cbModList);
+    if (address.match(text).hasMatch()) {
+        ui->leAbsAddr->setStyleSheet(QString());
+        ui->cbModList->setCurrentIndex(ui->cbModList->findData(typedAddress()));
+    } else {
+        ui->leAbsAddr->setStyleSheet(QLatin1String(kResetInvalidStyle));
+        ui->cbModList->setCurrentIndex(-1);
+    }
+}
+
+void MyResetModuleForm::on_buttonBox_clicked(QAbstractButton *button)
+{
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::ApplyRole)
+        return;
+    // a field being edited or invalid holds no address to send to
+    if (!ui->leAbsAddr->styleSheet().isEmpty())
+        return;
+    const quint32 address = typedAddress();
+    log(tr("Send reset to %1").arg(resetModuleName(address)));
+    m_pending = MyFrameDec::softResetFrame(address, ui->radHard->isChecked());
+    const MyTreatComPc::ComError error = m_com->sendFrame(m_pending, MyTreatComPc::retryParams());
+    if (error != MyTreatComPc::NoError)
+        log(tr("Unable to send reset to module %1 : %2").arg(resetModuleName(address), m_com->getComErrorText(error)));
+}
+
+void MyResetModuleForm::on_buttonBox_rejected()
+{
+    reject();
+}
+
+void MyResetModuleForm::on_pbClear_clicked()
+{
+    ui->teLog->clear();
+    m_pending.clear();
+}
+
+void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
+{
+    const bool wide = frame.getAddressSize() == 0x18;
+    const bool local = frame.getAddressSize() == 0x10;
+    if (frame.getCommand() == E::CODIDRESET) {
+        if (wide)
+            log(tr("Module %1 has reset").arg(resetModuleName(frame.getTxAbsAddress())));
+        else if (local)
+            log(tr("Module with local address %1 has reset").arg(frame.getTxLocalAddress()));
+        m_pending.clear();
+        return;
+    }
+    if (!m_pending.isValid() || frame.getCommand() != E::COACKN)
+        return;
+    if (wide)
+        log(tr("Module %1 has acknowledged a command").arg(resetModuleName(frame.getTxAbsAddress())));
+    else if (local)
+        log(tr("Module with local address %1 has acknowledged a command").arg(frame.getTxLocalAddress()));
+    if (frame.getRxType() == E::TXRX_NOADDR_SECURE)
+        m_pending.clear();
+}
+
+void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    Q_UNUSED(frame)
+    log(tr("Error while sending frame to %1 : %2").arg(resetModuleName(typedAddress()), m_com->getComErrorText(error)));
+}

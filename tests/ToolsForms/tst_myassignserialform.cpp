@@ -1,0 +1,150 @@
+// Serial assignment against the simulated master and a bus module without a
+// number, which takes the number it is given and answers under it.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "mastertoolfixture.h"
+#include "myassignserialform.h"
+#include "myframeconstants.h"
+#include "simbusmodule.h"
+
+using E = MyFrameDecEnum;
+
+class TestMyAssignSerialForm : public QObject {
+    Q_OBJECT
+
+    static constexpr quint32 kUnset = 0x2AFFFFFF;
+    static constexpr quint32 kGiven = 0x2A00007B;
+    MasterToolFixture f;
+    QBaseModule *m_module = nullptr;
+    SimBusModule *m_bus = nullptr;
+
+    template<typename T>
+    static T *child(QWidget *d, const char *name)
+    {
+        return d->findChild<T *>(QLatin1String(name));
+    }
+    static QString status(QWidget *d) { return child<QLabel>(d, "lbStatus")->text(); }
+    static void set(QWidget *d, const QString &number)
+    {
+        child<QLineEdit>(d, "leSerial")->setText(number);
+        child<QPushButton>(d, "pbSet")->click();
+    }
+    static MyFrameDec ackFrom(quint32 serial)
+    {
+        MyFrameDec ack;
+        ack.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_SECURE, serial, 0, E::COACKN, QByteArray());
+        return ack;
+    }
+    void verifyRenumbered(QWidget *d)
+    {
+        QCOMPARE(m_module->getSerial(), kGiven);
+        QCOMPARE(f.oif->getModuleBySerial(kGiven), m_module);
+        QVERIFY(!f.oif->getModuleBySerial(kUnset));
+        QVERIFY(f.oif->isModified());
+        QCOMPARE(child<QComboBox>(d, "cbModList")->currentData().toUInt(), kGiven);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init()
+    {
+        QVERIFY(f.setUp());
+        m_module = f.addModule(QBaseModuleDefs::TypeOzev02, 0xFFFFFF, QVersionNumber(3));
+        QVERIFY(m_module);
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeOzev02, 5, QVersionNumber(3)));
+        m_bus = new SimBusModule(kUnset, 3);
+        f.master->addModule(m_bus);
+    }
+    void cleanup() { f.tearDown(); }
+
+    // Only the modules without a number are offered; Hello reaches the
+    // chosen one as the bus expects it and shows its answer.
+    void helloProbesTheUnsetModule()
+    {
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        auto *list = child<QComboBox>(&d, "cbModList");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentData().toUInt(), kUnset);
+        child<QPushButton>(&d, "pbHello")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::COREADLOCALADR).isEmpty(), 30000);
+        QCOMPARE(f.framesOf(E::COREADLOCALADR).first().getFrame(E::FORMAT_RAW), QByteArray::fromHex("DD0E2AFFFFFF3446"));
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).endsWith(QLatin1String(" : version 3")), 30000);
+        child<QPushButton>(&d, "pbLoader")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_bus->inLoader(), 30000);
+        child<QPushButton>(&d, "pbHello")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).endsWith(QLatin1String(" : version 3 [LDR]")), 30000);
+    }
+
+    void setGivesTheNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("decimal") << "123";
+        QTest::newRow("hexadecimal") << "0x7b";
+        QTest::newRow("octal") << "0173";
+    }
+    // The module answers under its new number; the installation follows,
+    // index included.
+    void setGivesTheNumber()
+    {
+        QFETCH(QString, typed);
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        set(&d, typed);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::COGIVEABSOLADR).isEmpty(), 30000);
+        const QByteArray data = f.framesOf(E::COGIVEABSOLADR).first().getData();
+        QCOMPARE(data, MyFrameConstants::guardWord() + QByteArray::fromHex("2A00007B"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_module->getSerial(), kGiven, 30000);
+        QCOMPARE(m_bus->serial(), kGiven);
+        verifyRenumbered(&d);
+    }
+
+    // An acknowledgement under the old serial counts too; one from any other
+    // module does not.
+    void acknowledgementFromTheOldSerial()
+    {
+        f.master->switches().dropFrames = true;
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        set(&d, QStringLiteral("123"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::COGIVEABSOLADR).isEmpty(), 30000);
+        f.master->sendFrame(ackFrom(0x2A000005));
+        QTest::qWait(300);
+        QCOMPARE(m_module->getSerial(), kUnset);
+        f.master->sendFrame(ackFrom(kUnset));
+        QTRY_COMPARE_WITH_TIMEOUT(m_module->getSerial(), kGiven, 30000);
+        verifyRenumbered(&d);
+    }
+
+    void refusedNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        const QString range = QStringLiteral("Give a number from 1 to 8388607");
+        QTest::newRow("not a number") << "abc" << range;
+        QTest::newRow("empty") << "" << range;
+        QTest::newRow("zero") << "0" << range;
+        QTest::newRow("above the range") << "8388608" << range;
+        QTest::newRow("above 24 bits") << "0x100007b" << range;
+        QTest::newRow("held by the installation") << "5"
+                                                  << "The installation already has a module "
+                                                         + QBaseModuleDefs::getModuleNameWithSerial(0x2A000005,
+                                                                                                    QVersionNumber());
+    }
+    void refusedNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        set(&d, typed);
+        QCOMPARE(status(&d), said);
+        QTest::qWait(200);
+        QVERIFY(f.framesOf(E::COGIVEABSOLADR).isEmpty());
+        QCOMPARE(m_module->getSerial(), kUnset);
+        QVERIFY(!f.oif->isModified());
+    }
+};
+
+QTEST_MAIN(TestMyAssignSerialForm)
+#include "tst_myassignserialform.moc"

@@ -1,0 +1,236 @@
+// The master clock dialog against the simulated master, which keeps a clock
+// record, answers its read and takes its write.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "mastertoolfixture.h"
+#include "mydatetimesetup.h"
+#include "myframeconstants.h"
+#include "scriptedprompts.h"
+
+using E = MyFrameDecEnum;
+
+class TestMyDateTimeSetup : public QObject {
+    Q_OBJECT
+
+    MasterToolFixture f;
+    ScriptedPrompts prompts;
+    const QDateTime m_masterTime{QDate(2026, 2, 3), QTime(4, 5, 6), QTimeZone("America/New_York")};
+
+    MyDateTimeSetup *makeDialog()
+    {
+        auto *dialog = new MyDateTimeSetup(nullptr, f.engine.data(), f.oif.data(), &prompts);
+        dialog->setPollInterval(300);
+        return dialog;
+    }
+    template<typename T>
+    static T *child(QWidget *d, const char *name)
+    {
+        return d->findChild<T *>(QLatin1String(name));
+    }
+    static QString text(QWidget *d, const char *label) { return child<QLabel>(d, label)->text(); }
+    static bool waitIdle(MyDateTimeSetup *d)
+    {
+        return QTest::qWaitFor([d] { return d->taskIndex() == 2 && child<QDialogButtonBox>(d, "buttonBox")->isEnabled(); },
+                               30000);
+    }
+    static void apply(QWidget *d)
+    {
+        child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Apply)->click();
+    }
+    static MyNtpInfo recordOf(const MyFrameDec &write)
+    {
+        MyNtpInfo record;
+        QDataStream in(write.getData().mid(7));
+        in >> record;
+        return record;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init()
+    {
+        QVERIFY(f.setUp());
+        prompts = ScriptedPrompts();
+        MyNtpInfo stored;
+        stored.setTimeZone("Europe/Brussels");
+        stored.setServers({"inst.example.org"});
+        f.oif->getParamGlobal()->setNtpInfo(stored);
+        f.oif->setModified(false);
+        MyNtpInfo &clock = f.master->clock();
+        clock.setEnabled(true);
+        clock.setSynchronised(true);
+        clock.setServers({"a.example.org", "b.example.org"});
+        clock.setDateTime(m_masterTime);
+        clock.setTimeZone("America/New_York");
+    }
+    void cleanup() { f.tearDown(); }
+
+    // The first read shows the master's values and takes its zone and
+    // servers over the installation's; later reads follow every poll.
+    void showsTheMasterClockAndPolls()
+    {
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        auto *servers = child<QLineEdit>(d.data(), "lineEditNtpServers");
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        QCOMPARE(servers->text(), QStringLiteral("inst.example.org"));
+        QCOMPARE(zones->currentText(), QStringLiteral("Europe/Brussels"));
+        d->show();
+        QTRY_COMPARE_WITH_TIMEOUT(text(d.data(), "labelTzVal"), QStringLiteral("America/New_York"), 30000);
+        QCOMPARE(text(d.data(), "labelMasterTime"), m_masterTime.toString(Qt::TextDate));
+        QCOMPARE(child<QLabel>(d.data(), "labelNtpVal")->toolTip(),
+                 QStringLiteral("Enabled: true - Synchronized: true"));
+        QCOMPARE(zones->currentText(), QStringLiteral("America/New_York"));
+        QCOMPARE(servers->text(), QStringLiteral("a.example.org b.example.org"));
+        const QList<MyFrameDec> reads = f.framesOf(E::COASKDATA);
+        QVERIFY(!reads.isEmpty());
+        QCOMPARE(reads.first().getData(), QByteArray::fromHex("5205"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.framesOf(E::COASKDATA).size() >= 3, 30000);
+        QVERIFY(f.framesOf(E::COSETDATA).isEmpty());
+        QVERIFY(!f.oif->isModified());
+    }
+
+    // NTP off: the calendar's date and the edited time in the chosen zone
+    // reach the master, which then shows them; the typed servers are split
+    // at any run of blanks.
+    void applyWithNtpOffSendsTheCalendarDate()
+    {
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        // typed while the NTP box is on: it holds the servers field
+        auto *servers = child<QLineEdit>(d.data(), "lineEditNtpServers");
+        servers->clear();
+        QTest::keyClicks(servers, QStringLiteral("  x.example.org   y.example.org "));
+        child<QGroupBox>(d.data(), "groupBoxNtp")->setChecked(false);
+        QVERIFY(child<QGroupBox>(d.data(), "groupBoxManual")->isEnabled());
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        zones->setCurrentIndex(zones->findText(QStringLiteral("Asia/Tokyo")));
+        child<QCalendarWidget>(d.data(), "calendarWidget")->setSelectedDate(QDate(2030, 5, 6));
+        child<QTimeEdit>(d.data(), "timeEdit")->setTime(QTime(7, 8, 9));
+        apply(d.data());
+        QTRY_COMPARE_WITH_TIMEOUT(f.master->clockWrites(), 1, 30000);
+        const QDateTime sent(QDate(2030, 5, 6), QTime(7, 8, 9), QTimeZone("Asia/Tokyo"));
+        const MyFrameDec write = f.framesOf(E::COSETDATA).first();
+        QCOMPARE(write.getData().left(7), QByteArray::fromHex("5205") + MyFrameConstants::guardWord());
+        QCOMPARE(recordOf(write).getServers(), (QStringList{"x.example.org", "y.example.org"}));
+        QCOMPARE(f.master->clock().getDateTime(), sent);
+        QVERIFY(!f.master->clock().isEnabled());
+        QCOMPARE(f.master->clock().getTimeZone(), QByteArray("Asia/Tokyo"));
+        // read back at once
+        QTRY_COMPARE_WITH_TIMEOUT(text(d.data(), "labelTzVal"), QStringLiteral("Asia/Tokyo"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(d.data(), "labelMasterTime"), sent.toString(Qt::TextDate), 30000);
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Asia/Tokyo"));
+        QVERIFY(!f.oif->getParamGlobal()->getNtpInfo().isEnabled());
+        QVERIFY(f.oif->isModified());
+    }
+
+    // With NTP on the record keeps its own date; nothing changed in the
+    // installation leaves it unmodified, yet the master is written.
+    void applyWithNtpOnKeepsTheInstallationUnmodified()
+    {
+        f.master->clock().setTimeZone("Europe/Brussels");
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        child<QCalendarWidget>(d.data(), "calendarWidget")->setSelectedDate(QDate(2030, 5, 6));
+        apply(d.data());
+        QTRY_COMPARE_WITH_TIMEOUT(f.master->clockWrites(), 1, 30000);
+        QVERIFY(f.master->clock().isEnabled());
+        QVERIFY(f.master->clock().getDateTime().date() != QDate(2030, 5, 6));
+        QVERIFY(!f.oif->isModified());
+    }
+
+    // A zone the master does not offer selects none, and Apply then asks for
+    // one instead of writing the first of the list.
+    void applyWithoutAZoneIsRefused()
+    {
+        MyNtpInfo stored = f.oif->getParamGlobal()->getNtpInfo();
+        stored.setTimeZone("Etc/GMT+5");
+        f.oif->getParamGlobal()->setNtpInfo(stored);
+        f.master->clock().setTimeZone("Etc/GMT+5");
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(child<QComboBox>(d.data(), "comboBoxContinentTZ")->currentIndex(), -1);
+        apply(d.data());
+        QCOMPARE(prompts.told, QStringList{"Please choose a time zone."});
+        QTest::qWait(200);
+        QVERIFY(f.framesOf(E::COSETDATA).isEmpty());
+        QVERIFY(!f.oif->isModified());
+    }
+
+    // A link that fails under the read ends the exchange: Apply and Close
+    // come back.
+    void lostLinkEndsTheTask()
+    {
+        f.engine->failingCommand = E::COASKDATA;
+        f.engine->failure = MyTreatComPc::ErrorTaskComFail;
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.engine->failedSends == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QDialogButtonBox>(d.data(), "buttonBox")->isEnabled(), 30000);
+        QCOMPARE(d->taskIndex(), 2);
+        QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("-"));
+    }
+
+    // An answer of another data kind is not the clock: the read runs out
+    // and the dialog comes back idle, showing nothing.
+    void otherAnswersAreNotTheClock()
+    {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << f.master->clock();
+        f.master->cannedAnswers().add(0, E::COASKDATA, QByteArray::fromHex("5205"), E::CODATA,
+                                      QByteArray::fromHex("5207") + record);
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        QVERIFY(f.framesOf(E::COASKDATA).size() > 1); // resent until given up
+        QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("-"));
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+    }
+
+    // The simulated master refuses a clock write without the guard word.
+    void masterRefusesAWriteWithoutTheGuardWord()
+    {
+        QSignalSpy received(f.engine.data(), &MyTreatComPc::transfertFrame);
+        MyNtpInfo record;
+        record.setTimeZone("Asia/Tokyo");
+        QByteArray data = QByteArray::fromHex("5205") + "NOSAF";
+        QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
+        out << record;
+        MyFrameDec sent;
+        QCOMPARE(f.engine->sendFrameToMaster(E::COSETDATA, data, f.engine->getRetryNone(), sent), MyTreatComPc::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(received.cbegin(), received.cend(),
+                                             [](const QList<QVariant> &args) {
+                                                 return args.first().value<MyFrameDec>().getCommand() == E::CONACK;
+                                             }),
+                                 30000);
+        for (const QList<QVariant> &args : qAsConst(received))
+            QVERIFY(args.first().value<MyFrameDec>().getCommand() != E::COACKN);
+        QCOMPARE(f.master->clockWrites(), 0);
+        QCOMPARE(f.master->clock().getTimeZone(), QByteArray("America/New_York"));
+    }
+
+    void withoutALinkItSaysSoAndCloses()
+    {
+        MyDateTimeSetup d(nullptr, nullptr, f.oif.data(), &prompts);
+        d.show();
+        QCOMPARE(prompts.told, QStringList{"Please open a communication port."});
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+    }
+};
+
+QTEST_MAIN(TestMyDateTimeSetup)
+#include "tst_mydatetimesetup.moc"

@@ -1,0 +1,167 @@
+// Module restart against the simulated master and a bus module that
+// acknowledges the restart and says it has reset.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "mastertoolfixture.h"
+#include "myframeconstants.h"
+#include "myresetmoduleform.h"
+#include "simbusmodule.h"
+
+using E = MyFrameDecEnum;
+
+class TestMyResetModuleForm : public QObject {
+    Q_OBJECT
+
+    static constexpr quint32 kModule = 0x0300002A;
+    MasterToolFixture f;
+    SimBusModule *m_bus = nullptr;
+
+    template<typename T>
+    static T *child(QWidget *d, const char *name)
+    {
+        return d->findChild<T *>(QLatin1String(name));
+    }
+    static QLineEdit *address(QWidget *d) { return child<QLineEdit>(d, "leAbsAddr"); }
+    static QComboBox *list(QWidget *d) { return child<QComboBox>(d, "cbModList"); }
+    static QStringList logged(QWidget *d)
+    {
+        return child<QPlainTextEdit>(d, "teLog")->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    static void apply(QWidget *d)
+    {
+        child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Apply)->click();
+    }
+    static QString name(quint32 serial) { return QBaseModuleDefs::getModuleNameWithSerial(serial, QVersionNumber()); }
+    static MyFrameDec frameFrom(quint32 serial, int command)
+    {
+        MyFrameDec frame;
+        frame.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_SECURE, serial, 0, command, QByteArray());
+        return frame;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init()
+    {
+        QVERIFY(f.setUp());
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeB2, 0x2A, QVersionNumber(3)));
+        m_bus = new SimBusModule(kModule, 3);
+        m_bus->announcesReset = true;
+        f.master->addModule(m_bus);
+    }
+    void cleanup() { f.tearDown(); }
+
+    void restartsTheChosenModule_data()
+    {
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QByteArray>("guard");
+        QTest::newRow("soft") << false << MyFrameConstants::guardWord();
+        QTest::newRow("hard") << true << MyFrameConstants::guardWordResetAll();
+    }
+    // Picking the module fills its address without colouring the field;
+    // Apply sends the restart at once and logs the module's answers.
+    void restartsTheChosenModule()
+    {
+        QFETCH(bool, hard);
+        QFETCH(QByteArray, guard);
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        list(&d)->setCurrentIndex(list(&d)->findData(kModule));
+        QCOMPARE(address(&d)->text(), QStringLiteral("0300002a"));
+        QCOMPARE(address(&d)->styleSheet(), QString());
+        child<QRadioButton>(&d, hard ? "radHard" : "radSoft")->setChecked(true);
+        apply(&d);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::CORESETSOFT).isEmpty(), 30000);
+        const MyFrameDec sent = f.framesOf(E::CORESETSOFT).first();
+        QVERIFY(sent.getFrame(E::FORMAT_RAW).startsWith(QByteArray::fromHex("FD0E0300002A25")));
+        QCOMPARE(sent.getData(), guard);
+        const QStringList expected{"Send reset to " + name(kModule), "Module " + name(kModule) + " has acknowledged a command",
+                                   "Module " + name(kModule) + " has reset"};
+        QTRY_COMPARE_WITH_TIMEOUT(logged(&d), expected, 30000);
+        QVERIFY(!d.hasPendingFrame());
+    }
+
+    void typedAddresses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("selected"); // the serial of the row, 0 for none
+        QTest::newRow("seven digits") << "0300002" << "QLineEdit {background-color:#FFA07A;}" << 0;
+        QTest::newRow("not hexadecimal") << "0300002g" << "QLineEdit {background-color:#FFA07A;}" << 0;
+        QTest::newRow("upper case, a module") << "0300002A" << "" << int(kModule);
+        QTest::newRow("lower case, a module") << "0300002a" << "" << int(kModule);
+        QTest::newRow("no module of the installation") << "5D00009C" << "" << 0;
+    }
+    // A valid address selects its module, if any, and Apply sends to it
+    // either way; an invalid one is coloured and Apply does nothing.
+    void typedAddresses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, style);
+        QFETCH(int, selected);
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        list(&d)->setCurrentIndex(0);
+        address(&d)->setText(typed);
+        QCOMPARE(address(&d)->styleSheet(), style);
+        QCOMPARE(list(&d)->currentIndex() < 0 ? 0 : int(list(&d)->currentData().toUInt()), selected);
+        apply(&d);
+        if (style.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.framesOf(E::CORESETSOFT).size(), 1, 30000);
+            QCOMPARE(f.framesOf(E::CORESETSOFT).first().getRxAbsAddress(), typed.toUInt(nullptr, 16));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(f.framesOf(E::CORESETSOFT).isEmpty());
+            QVERIFY(logged(&d).isEmpty());
+        }
+    }
+
+    // Picking a module after an invalid edit keeps the field invalid until
+    // the field itself holds an address again.
+    void invalidEditOutlivesAPick()
+    {
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        address(&d)->setText(QStringLiteral("12"));
+        list(&d)->setCurrentIndex(list(&d)->findData(kModule));
+        QCOMPARE(address(&d)->text(), QStringLiteral("0300002a"));
+        QCOMPARE(address(&d)->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        apply(&d);
+        QTest::qWait(200);
+        QVERIFY(f.framesOf(E::CORESETSOFT).isEmpty());
+    }
+
+    // Acknowledgements count only while a restart is pending: a reset from
+    // any module or Clear ends that.
+    void pendingRestartEnds()
+    {
+        f.master->switches().dropFrames = true;
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        address(&d)->setText(QStringLiteral("5D00009C"));
+        apply(&d);
+        QVERIFY(d.hasPendingFrame());
+        f.master->sendFrame(frameFrom(0x5D00009C, E::COACKN));
+        QTRY_COMPARE_WITH_TIMEOUT(logged(&d).size(), 2, 30000);
+        QVERIFY(!d.hasPendingFrame());
+
+        apply(&d);
+        f.master->sendFrame(frameFrom(0x07000001, E::CODIDRESET));
+        QTRY_VERIFY_WITH_TIMEOUT(!d.hasPendingFrame(), 30000);
+        QCOMPARE(logged(&d).last(), "Module " + name(0x07000001) + " has reset");
+
+        apply(&d);
+        child<QPushButton>(&d, "pbClear")->click();
+        QVERIFY(!d.hasPendingFrame());
+        QVERIFY(logged(&d).isEmpty());
+        f.master->sendFrame(frameFrom(0x5D00009C, E::COACKN));
+        f.master->sendFrame(frameFrom(0x07000001, E::COHELLO));
+        QTest::qWait(300);
+        QVERIFY(logged(&d).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMyResetModuleForm)
+#include "tst_myresetmoduleform.moc"
