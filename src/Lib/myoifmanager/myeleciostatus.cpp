@@ -47,8 +47,8 @@ void MyElecIoStatus::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyElecIoStatus &v)
 {
-    s << kMyElecIoStatusStreamVersion << qint32(v.m_updateFlags) << v.m_frequency << v.m_powerFactor[0] << v.m_powerFactor[1]
-      << v.m_powerFactor[2] << v.m_voltage[0] << v.m_voltage[1] << v.m_voltage[2];
+    s << kMyElecIoStatusStreamVersion << qint32(v.m_updateFlags) << v.m_frequency << v.m_powerFactor[0]
+      << v.m_powerFactor[1] << v.m_powerFactor[2] << v.m_voltage[0] << v.m_voltage[1] << v.m_voltage[2];
     s << v.m_current[0] << v.m_current[1] << v.m_current[2] << v.m_power[0] << v.m_power[1] << v.m_power[2]
       << qint32(v.m_consumedPower) << qint32(v.m_producedPower) << v.m_totalPower << v.m_energy[0]
       << v.m_energy[1] << v.m_energy[2] << qint32(v.m_forwardEnergy) << qint32(v.m_reverseEnergy)

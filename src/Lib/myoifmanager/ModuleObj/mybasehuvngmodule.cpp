@@ -125,7 +125,8 @@ MyBaseIpModule::DestFileList MyBaseHuvNgModule::getDestFileList(bool useIpAddres
         switch (kind) {
         case FileDudEva:
             if (fileManager)
-                files.insert(kind, qMakePair(getFileManagerLocation(useIpAddress), QString::fromLatin1(kMyBaseHuvNgModuleDudevaPath)));
+                files.insert(kind, qMakePair(getFileManagerLocation(useIpAddress),
+                                             QString::fromLatin1(kMyBaseHuvNgModuleDudevaPath)));
             else
                 files.insert(kind, qMakePair(getFtpLocation(useIpAddress, QStringLiteral("/public")), QStringLiteral("dudeva.oif")));
             break;

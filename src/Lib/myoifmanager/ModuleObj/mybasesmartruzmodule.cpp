@@ -28,8 +28,8 @@ bool MyBaseSmartRuzModule::isStm32Updatable() const { return !isVirtualModule();
 
 QDataStream &MyBaseSmartRuzModule::serializeParam(QDataStream &s) const
 {
-    s << kMyBaseSmartRuzModuleStreamVersion << qint8(m_luxDisable ? 1 : 0) << qint16(m_luxDisableLevel) << qint16(m_luxHysteresis)
-      << qint16(m_smartTimer) << qint16(m_smartNotice);
+    s << kMyBaseSmartRuzModuleStreamVersion << qint8(m_luxDisable ? 1 : 0) << qint16(m_luxDisableLevel)
+      << qint16(m_luxHysteresis) << qint16(m_smartTimer) << qint16(m_smartNotice);
     return MyBaseRuzModule::serializeParam(s);
 }
 
@@ -85,7 +85,8 @@ void MyBaseSmartRuzModule::createMotionAndLuxIos(const char *context)
     motion->setImage(159, 1);
     motion->setNodeIconOff(QStringLiteral(":/Icons/RuzIcoOff"));
     motion->setNodeIconOn(QStringLiteral(":/Icons/RuzIcoOn"));
-    if (getVersion().segmentCount() > 0 && QVersionNumber::compare(getVersion(), kMyBaseSmartRuzModuleSmartFirmware) >= 0)
+    if (getVersion().segmentCount() > 0
+        && QVersionNumber::compare(getVersion(), kMyBaseSmartRuzModuleSmartFirmware) >= 0)
         motion->setSmartRuz(true);
     m_motionIos.append(motion);
 

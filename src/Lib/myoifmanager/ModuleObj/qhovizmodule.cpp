@@ -338,7 +338,10 @@ int QHovizModule::getIoTypeIndex(const QBaseIo *io) const
     }
 }
 
-int QHovizModule::getParamTypeOv2() const { return m_screenParam ? m_screenParam->getParamTypeOv2() : kQHovizModuleScreenTable; }
+int QHovizModule::getParamTypeOv2() const
+{
+    return m_screenParam ? m_screenParam->getParamTypeOv2() : kQHovizModuleScreenTable;
+}
 
 MyStatusData QHovizModule::getStatusData(const quint32 &kind) const
 {

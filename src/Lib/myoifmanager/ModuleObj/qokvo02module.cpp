@@ -69,9 +69,10 @@ QOkvo02Module::~QOkvo02Module()
 void QOkvo02Module::createIos()
 {
     const QString reference = getReferenceName();
-    const QString inputNames[kQOkvo02ModuleButtonCount] = {tr("Input %1 1"), tr("Input %1 2"), tr("Input %1 3"), tr("Input %1 4")};
+    const QString inputNames[kQOkvo02ModuleButtonCount] = {tr("Input %1 1"), tr("Input %1 2"), tr("Input %1 3"),
+                                                           tr("Input %1 4")};
     const QString ledNames[kQOkvo02ModuleButtonCount] = {tr("Output %1 1"), tr("Output %1 2"), tr("Output %1 3"),
-                                            tr("Output %1 4")};
+                                                         tr("Output %1 4")};
     for (int i = 0; i < kQOkvo02ModuleButtonCount; ++i) {
         QInputIo *input = new QInputIo(this, quint8(i));
         input->setName(inputNames[i].arg(reference));

@@ -12,7 +12,7 @@ constexpr qint32 kMyParamEthStreamVersion = 1;
 constexpr qint64 kMyParamEthMinEntryBytes = 4 + 4 + 4 + 2 + 4;
 
 void writeEthFields(QDataStream &s, quint8 timeout, qint32 options, const QString &password,
-                 const QList<MyEthServiceItem> &services)
+                    const QList<MyEthServiceItem> &services)
 {
     s << timeout << options << password << quint32(services.size());
     for (const MyEthServiceItem &item : services)

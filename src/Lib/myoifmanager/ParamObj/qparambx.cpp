@@ -58,7 +58,8 @@ bool QParamBx::fillOv2Table(SParamJEX *rec, const QTextCodec *codec) const
         return false;
     if (ownerHasKeySound()) {
         QByteArray &b = rec->bytes();
-        OvBytes::putU8(b, kQParamBxModes, quint8(OvBytes::getU8(b, kQParamBxModes) | ((quint8(m_soundMode) & kSoundMask) << kSoundShift)));
+        OvBytes::putU8(b, kQParamBxModes,
+                       quint8(OvBytes::getU8(b, kQParamBxModes) | ((quint8(m_soundMode) & kSoundMask) << kSoundShift)));
     }
     return true;
 }

@@ -271,13 +271,13 @@ void MyOifFileMigration::checkTemperatureProfiles(MyOifManager *oif)
             oif->getMigrationWarningList().addWarning(
                 9,
                 prefix(migrationIoText(io)) + tr("At least one heating profile is not set for some days or comfort mode "
-                                        "while heating regulation is used !"),
+                                                 "while heating regulation is used !"),
                 QByteArray());
         if (cooling && !hasEveryProfile(sensor, false))
             oif->getMigrationWarningList().addWarning(
                 9,
                 prefix(migrationIoText(io)) + tr("At least one cooling profile is not set for some days or comfort mode "
-                                        "while cooling regulation is used !"),
+                                                 "while cooling regulation is used !"),
                 QByteArray());
     }
 }
@@ -324,9 +324,10 @@ void MyOifFileMigration::checkLuaConstants(MyOifManager *oif)
             continue;
         oif->getMigrationWarningList().addWarning(
             12,
-            prefix(migrationIoText(r.base)) + tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
-                                      "%1 will be replaced by, for example, 'Temperature set-point'.")
-                                       .arg(registerKindText(int(r.kind))),
+            prefix(migrationIoText(r.base))
+                + tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
+                     "%1 will be replaced by, for example, 'Temperature set-point'.")
+                      .arg(registerKindText(int(r.kind))),
             QByteArray());
     }
 }

@@ -133,7 +133,8 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
                             .toUtf8(),
                         true);
         out += '|';
-        out += lineSafe(recordTextUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
+        out += lineSafe(
+            recordTextUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
         out += '|';
         return;
     }

@@ -195,8 +195,8 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
 // `ioOutput` is the output IO of the IO kinds (an IO, a text output or a GSM
 // output), found by the caller.
 template <typename IoLink, typename OutputLink, typename Input>
-QBaseLink *buildReadTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset,
-                         QBaseIo *ioOutput)
+QBaseLink *buildReadTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind,
+                             quint16 outputOffset, QBaseIo *ioOutput)
 {
     switch (outputKind) {
     case OvTableInputs:
@@ -546,7 +546,8 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
-                appendLinkToChain(link, input, kLinksIoFirstLinkTable, kLinksIoFirstLink, *previous, *previousIndex, codec);
+                appendLinkToChain(link, input, kLinksIoFirstLinkTable, kLinksIoFirstLink, *previous, *previousIndex,
+                                  codec);
             }
         }
     }
@@ -676,7 +677,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 return nullptr;
             }
             link = buildReadTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
-                                                                 outputOffset, ioOutput);
+                                                                     outputOffset, ioOutput);
             if (link && !clock->addLink(link, false)) {
                 delete link;
                 return nullptr;
@@ -694,7 +695,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 return nullptr;
             }
             link = buildReadTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
-                                                                   outputKind, outputOffset, ioOutput);
+                                                                       outputKind, outputOffset, ioOutput);
             if (link)
                 periodic->addLink(link, false);
         }

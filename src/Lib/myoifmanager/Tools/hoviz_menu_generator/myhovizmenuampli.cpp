@@ -69,7 +69,8 @@ bool MyHovizMenuAmpli::updatetFrameData(FramePtr frame, const QHovizModule *modu
         case 23:
         case 24: {
             const int bits = MyHovizFrame::CapPressable | MyHovizFrame::CapDrawn;
-            frame->setCaps(sound->getSource() == kMyHovizMenuAmpliTunerSource ? (frame->getCaps() | bits) : (frame->getCaps() & ~bits));
+            frame->setCaps(sound->getSource() == kMyHovizMenuAmpliTunerSource ? (frame->getCaps() | bits)
+                                                                              : (frame->getCaps() & ~bits));
             break;
         }
         default:
