@@ -24,7 +24,7 @@ void putIpv4(QByteArray &data, const QString &text)
     data.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
 }
 
-QByteArray bytes(std::initializer_list<quint8> values)
+QByteArray stepBytes(std::initializer_list<quint8> values)
 {
     QByteArray data;
     for (quint8 v : values)
@@ -57,7 +57,7 @@ Request acknowledged(int command, const QByteArray &data, int unit = -1, int ret
     return ask(command, data, MyFrameDecEnum::COACKN, 0, 0, unit, retries);
 }
 
-bool atLeast(const QVersionNumber &version, const QVersionNumber &threshold)
+bool firmwareAtLeast(const QVersionNumber &version, const QVersionNumber &threshold)
 {
     return QVersionNumber::compare(version.normalized(), threshold.normalized()) >= 0;
 }
@@ -138,10 +138,10 @@ bool request(int step, const RequestContext &c, Request &out)
         out = ask(E::COASKVERSION, QByteArray(), E::COVERSION);
         return true;
     case 3:
-        out = ask(E::COASKDATA, bytes({type, 0x09}), E::CODATA, 0, 0x0A);
+        out = ask(E::COASKDATA, stepBytes({type, 0x09}), E::CODATA, 0, 0x0A);
         return true;
     case 4:
-        out = eth(bytes({0x02}), 0x01);
+        out = eth(stepBytes({0x02}), 0x01);
         return true;
     case 5:
         out = ask(E::COETHSTAT, QByteArray(), E::COETHSTAT);
@@ -150,44 +150,44 @@ bool request(int step, const RequestContext &c, Request &out)
     case 7:
     case 8:
     case 9:
-        out = eth(bytes({0x04, quint8(1 << (step - 6))}), 0x03);
+        out = eth(stepBytes({0x04, quint8(1 << (step - 6))}), 0x03);
         return true;
     case 10:
-        out = eth(bytes({0x11, 0x0C}), 0x10);
+        out = eth(stepBytes({0x11, 0x0C}), 0x10);
         return true;
     case 11:
-        out = eth(bytes({0x11, 0x01}), 0x10);
+        out = eth(stepBytes({0x11, 0x01}), 0x10);
         return true;
     case 12:
-        out = eth(bytes({0x0B}), 0x0A);
+        out = eth(stepBytes({0x0B}), 0x0A);
         return true;
     case 13:
-        out = eth(bytes({0x21}), 0x22);
+        out = eth(stepBytes({0x21}), 0x22);
         return true;
     case 14:
-        out = eth(bytes({0x16}), 0x17);
+        out = eth(stepBytes({0x16}), 0x17);
         return true;
     case 15: {
-        QByteArray data = bytes({0x1C});
+        QByteArray data = stepBytes({0x1C});
         if (c.accountCount != 0)
             data.append(char(c.accountIndex + 1));
         out = eth(data, 0x1D);
         return true;
     }
     case 16:
-        out = eth(bytes({0x19}), 0x18);
+        out = eth(stepBytes({0x19}), 0x18);
         return true;
     case 17:
-        out = eth(bytes({0x1B}), 0x1A);
+        out = eth(stepBytes({0x1B}), 0x1A);
         return true;
     case 18:
-        out = eth(bytes({0x06, 0x0F}), 0x05, 40, 2);
+        out = eth(stepBytes({0x06, 0x0F}), 0x05, 40, 2);
         return true;
     case 19:
-        out = eth(bytes({0x06, 0x10}), 0x05, 40, 2);
+        out = eth(stepBytes({0x06, 0x10}), 0x05, 40, 2);
         return true;
     case 20:
-        out = ask(E::COASKDATA, bytes({type, 0x04, 0x01, 0x00, 0x00}), E::CODATA, type, 0x05, 40, 2);
+        out = ask(E::COASKDATA, stepBytes({type, 0x04, 0x01, 0x00, 0x00}), E::CODATA, type, 0x05, 40, 2);
         return true;
     case 21: {
         QByteArray data;
@@ -198,13 +198,13 @@ bool request(int step, const RequestContext &c, Request &out)
         return true;
     }
     case 22:
-        out = eth(bytes({0x24}), 0x25, 40, 2);
+        out = eth(stepBytes({0x24}), 0x25, 40, 2);
         return true;
     case 23:
-        out = ask(E::COASKDATA, bytes({type, 0x13}), E::CODATA, type, 0x15, 40, 2);
+        out = ask(E::COASKDATA, stepBytes({type, 0x13}), E::CODATA, type, 0x15, 40, 2);
         return true;
     case 26: {
-        QByteArray data = bytes({0x03, 0x00});
+        QByteArray data = stepBytes({0x03, 0x00});
         putIpv4(data, c.form.dhcp ? QString() : c.form.ip);
         putIpv4(data, c.form.dhcp ? QString() : c.form.netmask);
         out = acknowledged(E::COETH, data, 40, 2);
@@ -213,7 +213,7 @@ bool request(int step, const RequestContext &c, Request &out)
     case 27:
     case 28: {
         const bool gateway = step == 27;
-        QByteArray data = bytes({0x10, quint8(gateway ? 0x0C : 0x01), 0x00});
+        QByteArray data = stepBytes({0x10, quint8(gateway ? 0x0C : 0x01), 0x00});
         if (gateway)
             putIpv4(data, c.form.manualGateway ? c.form.gateway : QString());
         else
@@ -222,28 +222,28 @@ bool request(int step, const RequestContext &c, Request &out)
         return true;
     }
     case 29:
-        out = acknowledged(E::COETH, bytes({0x0A, quint8(c.form.dhcp ? 1 : 0)}), 100, 2);
+        out = acknowledged(E::COETH, stepBytes({0x0A, quint8(c.form.dhcp ? 1 : 0)}), 100, 2);
         return true;
     case 30:
-        out = acknowledged(E::COETH, bytes({0x20}) + guard, 100, 2);
+        out = acknowledged(E::COETH, stepBytes({0x20}) + guard, 100, 2);
         return true;
     case 33:
     case 36:
-        out = acknowledged(E::COETH, bytes({quint8(step == 33 ? 0x1E : 0x1F)}) + guard + compressedAccount(c.account),
-                           100, 2);
+        out = acknowledged(E::COETH,
+                           stepBytes({quint8(step == 33 ? 0x1E : 0x1F)}) + guard + compressedAccount(c.account), 100, 2);
         return true;
     case 39:
-        out = acknowledged(E::COETH, bytes({0x23}) + guard + bytes({quint8((c.serviceOptions & 0x40) ? 0 : 1)}), 700,
-                           1);
+        out = acknowledged(E::COETH,
+                           stepBytes({0x23}) + guard + stepBytes({quint8((c.serviceOptions & 0x40) ? 0 : 1)}), 700, 1);
         return true;
     case 42:
-        out = acknowledged(E::COSETDATA, bytes({type, 0x04}) + guard + bytes({0x01, 0x00, 0x00}), 50, 3);
+        out = acknowledged(E::COSETDATA, stepBytes({type, 0x04}) + guard + stepBytes({0x01, 0x00, 0x00}), 50, 3);
         return true;
     case 45:
-        out = acknowledged(E::COASKDATA, bytes({type, 0x0A}) + guard, 50, 3);
+        out = acknowledged(E::COASKDATA, stepBytes({type, 0x0A}) + guard, 50, 3);
         return true;
     case 47:
-        out = eth(bytes({0x26}), 0x28);
+        out = eth(stepBytes({0x26}), 0x28);
         return true;
     case 48: {
         QByteArray data;
@@ -268,30 +268,30 @@ int nextStep(int step, const SkipContext &c)
         switch (candidate) {
         case 3:
             if (c.moduleType == 84)
-                return atLeast(v, QVersionNumber(12));
+                return firmwareAtLeast(v, QVersionNumber(12));
             if (c.moduleType == 82)
-                return atLeast(v, QVersionNumber(13));
+                return firmwareAtLeast(v, QVersionNumber(13));
             return true;
         case 7:
         case 8:
         case 9:
-            return atLeast(v, QVersionNumber(27, 2));
+            return firmwareAtLeast(v, QVersionNumber(27, 2));
         case 10:
-            return atLeast(v, QVersionNumber(13));
+            return firmwareAtLeast(v, QVersionNumber(13));
         case 11:
-            return atLeast(v, QVersionNumber(8));
+            return firmwareAtLeast(v, QVersionNumber(8));
         case 13:
-            return atLeast(v, QVersionNumber(1, 8, 2));
+            return firmwareAtLeast(v, QVersionNumber(1, 8, 2));
         case 15:
             return c.accountsEmpty && c.passwordsPageUsable;
         case 20:
-            return atLeast(v, QVersionNumber(1, 15)) && c.cardLogEmpty && c.accessIoCount != 0;
+            return firmwareAtLeast(v, QVersionNumber(1, 15)) && c.cardLogEmpty && c.accessIoCount != 0;
         case 21:
-            return atLeast(v, QVersionNumber(1, 15));
+            return firmwareAtLeast(v, QVersionNumber(1, 15));
         case 22:
-            return atLeast(v, QVersionNumber(14));
+            return firmwareAtLeast(v, QVersionNumber(14));
         case 23:
-            return atLeast(v, QVersionNumber(26, 1));
+            return firmwareAtLeast(v, QVersionNumber(26, 1));
         default:
             return true;
         }

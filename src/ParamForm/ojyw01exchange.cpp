@@ -64,7 +64,7 @@ StepRequest ethAcknowledged(const QByteArray &data, int unit, quint8 retries)
     return request(E::COETH, data, E::COACKN, 0, 0, unit, retries);
 }
 
-QByteArray bytes(std::initializer_list<int> values)
+QByteArray ethBytes(std::initializer_list<int> values)
 {
     QByteArray data;
     for (int v : values)
@@ -167,25 +167,25 @@ StepRequest statusRequest(int step, quint8 moduleType, const AccountProgress &ac
 {
     switch (step) {
     case 2: return request(E::COASKVERSION, QByteArray(), E::COVERSION);
-    case 3: return eth(bytes({2}), 1);
+    case 3: return eth(ethBytes({2}), 1);
     case 4: return request(E::COETHSTAT, QByteArray(), E::COETHSTAT);
-    case 5: return eth(bytes({4, 1}), 3);
-    case 6: return eth(bytes({4, 2}), 3);
-    case 7: return eth(bytes({4, 4}), 3);
-    case 8: return eth(bytes({4, 8}), 3);
-    case 9: return eth(bytes({17, 12}), 16);
-    case 10: return eth(bytes({17, 1}), 16);
-    case 11: return eth(bytes({11}), 10);
-    case 12: return eth(bytes({22}), 23);
+    case 5: return eth(ethBytes({4, 1}), 3);
+    case 6: return eth(ethBytes({4, 2}), 3);
+    case 7: return eth(ethBytes({4, 4}), 3);
+    case 8: return eth(ethBytes({4, 8}), 3);
+    case 9: return eth(ethBytes({17, 12}), 16);
+    case 10: return eth(ethBytes({17, 1}), 16);
+    case 11: return eth(ethBytes({11}), 10);
+    case 12: return eth(ethBytes({22}), 23);
     case 13: {
-        QByteArray data = bytes({28});
+        QByteArray data = ethBytes({28});
         if (accounts.count != 0)
             data.append(char(accounts.index + 1));
         return eth(data, 29);
     }
-    case 14: return eth(bytes({25}), 24);
-    case 15: return eth(bytes({27}), 26);
-    case 16: return eth(bytes({6, 15}), 5, kSlowUnit, 3);
+    case 14: return eth(ethBytes({25}), 24);
+    case 15: return eth(ethBytes({27}), 26);
+    case 16: return eth(ethBytes({6, 15}), 5, kSlowUnit, 3);
     case 17:
         return request(E::COASKDATA, askData(moduleType, kAskServiceData, {1, 17}), E::CODATA, moduleType,
                        kServiceDataAnswer, kSlowUnit, 2);
@@ -204,15 +204,15 @@ StepRequest applyIpRequest(int step, const IpSettings &ip)
 {
     switch (step) {
     case 22: {
-        const QByteArray data = bytes({3, 0});
+        const QByteArray data = ethBytes({3, 0});
         return ethAcknowledged(withAddress(withAddress(data, ip.dhcp ? QHostAddress() : ip.address),
                                            ip.dhcp ? QHostAddress() : ip.netmask),
                                kSlowUnit, 3);
     }
-    case 23: return ethAcknowledged(withAddress(bytes({16, 12, 0}), ip.gateway), kSlowUnit, 3);
-    case 24: return ethAcknowledged(withAddress(bytes({16, 1, 0}), ip.dns), kSlowUnit, 3);
-    case 25: return ethAcknowledged(bytes({10, ip.dhcp ? 1 : 0}), kVerySlowUnit, 3);
-    case 26: return ethAcknowledged(bytes({32}) + MyFrameConstants::guardWord(), kVerySlowUnit, 3);
+    case 23: return ethAcknowledged(withAddress(ethBytes({16, 12, 0}), ip.gateway), kSlowUnit, 3);
+    case 24: return ethAcknowledged(withAddress(ethBytes({16, 1, 0}), ip.dns), kSlowUnit, 3);
+    case 25: return ethAcknowledged(ethBytes({10, ip.dhcp ? 1 : 0}), kVerySlowUnit, 3);
+    case 26: return ethAcknowledged(ethBytes({32}) + MyFrameConstants::guardWord(), kVerySlowUnit, 3);
     default: return StepRequest();
     }
 }
@@ -226,12 +226,12 @@ QByteArray accountBlock(const MyAceItem &account)
 StepRequest accountRequest(int step, const MyAceItem &account)
 {
     const int op = step == 29 ? 30 : 31;
-    return ethAcknowledged(bytes({op}) + MyFrameConstants::guardWord() + accountBlock(account), kVerySlowUnit, 2);
+    return ethAcknowledged(ethBytes({op}) + MyFrameConstants::guardWord() + accountBlock(account), kVerySlowUnit, 2);
 }
 
 StepRequest readConfigRequest()
 {
-    return eth(bytes({38}), 40);
+    return eth(ethBytes({38}), 40);
 }
 
 StepRequest writeConfigRequest(const MyEthCfg &config)

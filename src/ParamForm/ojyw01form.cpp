@@ -21,7 +21,7 @@
 
 namespace {
 // Versions compared as the installer reads them (5.0 is 5.0.0).
-bool atLeast(const QVersionNumber &version, const QVersionNumber &gate)
+bool gatewayFirmwareAtLeast(const QVersionNumber &version, const QVersionNumber &gate)
 {
     return QVersionNumber::compare(version.normalized(), gate.normalized()) >= 0;
 }
@@ -183,18 +183,18 @@ void ojyw01form::updateVersionDependentWidgets()
 {
     const QVersionNumber version = m_module->getVersion();
     ui->labelVersionValue->setText(version.toString());
-    if (!atLeast(version, QVersionNumber(5, 0, 1)) || !m_treatComPc->isConnected()) {
+    if (!gatewayFirmwareAtLeast(version, QVersionNumber(5, 0, 1)) || !m_treatComPc->isConnected()) {
         ui->tabPasswords->setEnabled(false);
         ui->tabPasswords->setToolTip(tr("Not connected"));
     }
-    const bool upnp = atLeast(version, QVersionNumber(4, 3, 0));
+    const bool upnp = gatewayFirmwareAtLeast(version, QVersionNumber(4, 3, 0));
     for (QCheckBox *box : {ui->cbQol02UdpUpnp, ui->cbQol02WssUpnp, ui->cbQol03WssUpnp}) {
         if (!upnp)
             box->setChecked(false);
         box->setEnabled(upnp);
         box->setToolTip(upnp ? QString() : tr("Not currently available !"));
     }
-    ui->gbCloudState->setVisible(atLeast(version, QVersionNumber(15, 1)));
+    ui->gbCloudState->setVisible(gatewayFirmwareAtLeast(version, QVersionNumber(15, 1)));
     ui->lbStatCfgCloudIid->hide();
     ui->lbStatCfgCloudIid_State->hide();
 }

@@ -4,10 +4,10 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyDimIoStatusStreamVersion = 1;
 
 // True when one of the two levels is off and the other is not.
-bool switchesOnOrOff(quint8 oldLevel, quint8 newLevel)
+bool dimSwitchesOnOrOff(quint8 oldLevel, quint8 newLevel)
 {
     return (oldLevel == 0) != (newLevel == 0);
 }
@@ -22,7 +22,7 @@ MyDimIoStatus &MyDimIoStatus::operator=(const MyDimIoStatus &other)
 {
     if (this == &other)
         return *this;
-    m_changed = switchesOnOrOff(m_level, other.m_level);
+    m_changed = dimSwitchesOnOrOff(m_level, other.m_level);
     m_level = other.m_level;
     m_dimState = other.m_dimState;
     return *this;
@@ -30,7 +30,7 @@ MyDimIoStatus &MyDimIoStatus::operator=(const MyDimIoStatus &other)
 
 void MyDimIoStatus::setLevel(const quint8 &level)
 {
-    m_changed = switchesOnOrOff(m_level, level);
+    m_changed = dimSwitchesOnOrOff(m_level, level);
     m_level = level;
 }
 
@@ -69,7 +69,7 @@ void MyDimIoStatus::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyDimIoStatus &v)
 {
-    s << kStreamVersion << qint8(v.m_level) << qint32(v.m_dimState);
+    s << kMyDimIoStatusStreamVersion << qint8(v.m_level) << qint32(v.m_dimState);
     return s;
 }
 
@@ -79,7 +79,7 @@ QDataStream &operator>>(QDataStream &s, MyDimIoStatus &v)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyDimIoStatusStreamVersion) {
         qDebug() << "!! version of MyDimIoStatus not handled" << version;
         // the record's length is unknown: what follows cannot be read
         s.setStatus(QDataStream::ReadCorruptData);

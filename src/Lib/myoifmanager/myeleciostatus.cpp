@@ -7,9 +7,9 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyElecIoStatusStreamVersion = 1;
 // version, flags, four single-precision floats, three int16, 19 int32, a byte
-constexpr int kMinStreamBytes = 4 + 4 + 4 * 4 + 3 * 2 + 19 * 4 + 1;
+constexpr int kMyElecIoStatusMinStreamBytes = 4 + 4 + 4 * 4 + 3 * 2 + 19 * 4 + 1;
 
 void readMeasures(QDataStream &s, float &frequency, float *pf, qint16 *voltage, qint32 *ints)
 {
@@ -37,7 +37,7 @@ bool MyElecIoStatus::operator==(const MyElecIoStatus &other) const
 void MyElecIoStatus::registerMetaTypes()
 {
     static const bool registered = [] {
-        MyModbusMetaType::registerValueType<MyElecIoStatus, kMinStreamBytes>("MyElecIoStatus");
+        MyModbusMetaType::registerValueType<MyElecIoStatus, kMyElecIoStatusMinStreamBytes>("MyElecIoStatus");
         qRegisterMetaType<MyElecIoStatus::UpdateElecType>("MyElecIoStatus::UpdateElecType");
         MyStatusData::acceptValueType(QByteArrayLiteral("MyElecIoStatus"));
         return true;
@@ -47,8 +47,8 @@ void MyElecIoStatus::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyElecIoStatus &v)
 {
-    s << kStreamVersion << qint32(v.m_updateFlags) << v.m_frequency << v.m_powerFactor[0] << v.m_powerFactor[1]
-      << v.m_powerFactor[2] << v.m_voltage[0] << v.m_voltage[1] << v.m_voltage[2];
+    s << kMyElecIoStatusStreamVersion << qint32(v.m_updateFlags) << v.m_frequency << v.m_powerFactor[0]
+      << v.m_powerFactor[1] << v.m_powerFactor[2] << v.m_voltage[0] << v.m_voltage[1] << v.m_voltage[2];
     s << v.m_current[0] << v.m_current[1] << v.m_current[2] << v.m_power[0] << v.m_power[1] << v.m_power[2]
       << qint32(v.m_consumedPower) << qint32(v.m_producedPower) << v.m_totalPower << v.m_energy[0]
       << v.m_energy[1] << v.m_energy[2] << qint32(v.m_forwardEnergy) << qint32(v.m_reverseEnergy)
@@ -65,7 +65,7 @@ QDataStream &operator>>(QDataStream &s, MyElecIoStatus &v)
         qWarning() << "Unable to extract version of MyElecIoStatus !!";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyElecIoStatusStreamVersion) {
         qDebug() << "!! version of MyElecIoStatus not handled" << version;
         return s;
     }

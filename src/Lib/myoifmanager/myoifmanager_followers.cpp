@@ -15,7 +15,7 @@
 
 namespace {
 
-QString ioText(const QBaseIo *io)
+QString followerIoText(const QBaseIo *io)
 {
     return io->getIoText(false, false, false);
 }
@@ -84,27 +84,27 @@ int MyOifManager::createFollowers()
                 continue;
             QBaseIo *key = m->getInputOfLedFollow(led);
             if (!key) {
-                qDebug() << "Error not a auto follow led " << ioText(led);
+                qDebug() << "Error not a auto follow led " << followerIoText(led);
                 continue;
             }
             QBaseIo *output = key->getFirstFollowableIoinLink();
             if (!output) {
-                qDebug() << "no io to follow" << ioText(led);
+                qDebug() << "no io to follow" << followerIoText(led);
                 continue;
             }
             if (output->isFollower()) {
-                qDebug() << "already followed" << ioText(output);
+                qDebug() << "already followed" << followerIoText(output);
                 continue;
             }
             if (isIoUsedInLinks(led)) {
-                qDebug() << "led io used in another link " << ioText(led) << " led is dropped";
+                qDebug() << "led io used in another link " << followerIoText(led) << " led is dropped";
                 continue;
             }
             if (isIoInMemo(led)) {
-                qDebug() << "led io used in memo " << ioText(led) << " led is dropped";
+                qDebug() << "led io used in memo " << followerIoText(led) << " led is dropped";
                 continue;
             }
-            qDebug() << "Followed led = " << ioText(led) << "ouput to follow = " << ioText(output);
+            qDebug() << "Followed led = " << followerIoText(led) << "ouput to follow = " << followerIoText(output);
             QMemoObj *memo = nullptr;
             for (const auto &pair : qAsConst(created))
                 if (pair.first == output)
@@ -199,7 +199,7 @@ int MyOifManager::deleteFollowers()
             QBaseIo *io = m->getIo(i);
             if (!io)
                 continue;
-            qDebug().noquote() << ioText(io);
+            qDebug().noquote() << followerIoText(io);
             release(io);
         }
     }

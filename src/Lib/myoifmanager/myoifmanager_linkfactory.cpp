@@ -228,7 +228,7 @@ const QVector<LinkBuilder<MyCloudNotificationObj>> &outputBuilders<MyCloudNotifi
 // Links fired by a clock or a periodic event: the class follows from the
 // output kind alone.
 template <typename Link, typename Input, typename Output>
-QBaseLink *buildTimeLink(MyOifManager *installation, Input *input, Output *output)
+QBaseLink *buildFactoryTimeLink(MyOifManager *installation, Input *input, Output *output)
 {
     if (!input || !output) {
         qDebug() << "input or output missing";
@@ -386,72 +386,72 @@ QBaseLink *MyOifManager::CreateNewLinkItem(QBaseIo *input, MyCloudNotificationOb
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QBaseIo *output)
 {
-    return buildTimeLink<QLinkClockIo>(this, input, output);
+    return buildFactoryTimeLink<QLinkClockIo>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QMemoObj *output)
 {
-    return buildTimeLink<QLinkClockOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkClockOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarObj *output)
 {
-    return buildTimeLink<QLinkClockOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkClockOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QAmbScene *output)
 {
-    return buildTimeLink<QLinkIoAmbiance>(this, input, output);
+    return buildFactoryTimeLink<QLinkIoAmbiance>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QZoneObj *output)
 {
-    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
+    return buildFactoryTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, QVarSysObj *output)
 {
-    return buildTimeLink<QLinkClockOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkClockOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QHorlObj *input, MyCloudNotificationObj *output)
 {
-    return buildTimeLink<QLinkClockOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkClockOutput>(this, input, output);
 }
 
 // --- periodic-event inputs
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QBaseIo *output)
 {
-    return buildTimeLink<QLinkPeriodIo>(this, input, output);
+    return buildFactoryTimeLink<QLinkPeriodIo>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QMemoObj *output)
 {
-    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkPeriodOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarObj *output)
 {
-    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkPeriodOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QAmbScene *output)
 {
-    return buildTimeLink<QLinkIoAmbiance>(this, input, output);
+    return buildFactoryTimeLink<QLinkIoAmbiance>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QZoneObj *output)
 {
-    return buildTimeLink<QLinkIoTemperatureZone>(this, input, output);
+    return buildFactoryTimeLink<QLinkIoTemperatureZone>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, QVarSysObj *output)
 {
-    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkPeriodOutput>(this, input, output);
 }
 
 QBaseLink *MyOifManager::CreateNewLinkItem(QPeriodicObj *input, MyCloudNotificationObj *output)
 {
-    return buildTimeLink<QLinkPeriodOutput>(this, input, output);
+    return buildFactoryTimeLink<QLinkPeriodOutput>(this, input, output);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr quint32 kNumberMask = 0xFFFFFF;
 constexpr quint32 kLastFreeSerialNumber = 0x7FFFFF;
 constexpr int kMaxModuleOv2Offset = 600;
-constexpr quint16 kNoOv2Offset = 0xFFFF;
+constexpr quint16 kModuleFactoryNoOv2Offset = 0xFFFF;
 constexpr quint8 kNoModuleType = 255;
 
 // Models the factory refuses, with the line that says why.
@@ -153,7 +153,7 @@ int MyOifManager::getFreeModuleOv2Offset() const
 {
     QSet<quint16> used;
     for (const QBaseModule *m : m_modules) {
-        if (m->getOv2Offset() != kNoOv2Offset)
+        if (m->getOv2Offset() != kModuleFactoryNoOv2Offset)
             used.insert(m->getOv2Offset());
     }
     for (int offset = 1; offset <= kMaxModuleOv2Offset; ++offset) {

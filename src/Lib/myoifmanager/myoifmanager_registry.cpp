@@ -14,8 +14,8 @@
 #include "ModuleObj/qbasemodule.h"
 
 namespace {
-constexpr quint16 kNoOv2Offset = 0xFFFF;   // -1 read as a signed 16-bit value
-constexpr quint32 kLow24 = 0xFFFFFF;
+constexpr quint16 kRegistryNoOv2Offset = 0xFFFF;   // -1 read as a signed 16-bit value
+constexpr quint32 kRegistryLow24 = 0xFFFFFF;
 
 // Type bytes of the serial space that name objects, never modules.
 bool isPseudoModuleType(quint32 serial)
@@ -64,7 +64,7 @@ void MyOifManager::addModule(QBaseModule *module)
     m_modules.append(module);
     m_registeredModules.insert(module);
     m_moduleHash.insert(module->getSerial(), module);
-    if (module->getOv2Offset() != kNoOv2Offset)
+    if (module->getOv2Offset() != kRegistryNoOv2Offset)
         m_moduleOv2Hash.insert(module->getOv2Offset(), module);
     m_ioIndexValid = false;
 }
@@ -121,7 +121,7 @@ void MyOifManager::updateModuleHashes()
     m_moduleOv2Hash.clear();
     for (QBaseModule *m : qAsConst(m_modules)) {
         m_moduleHash.insert(m->getSerial(), m);
-        if (m->getOv2Offset() != kNoOv2Offset)
+        if (m->getOv2Offset() != kRegistryNoOv2Offset)
             m_moduleOv2Hash.insert(m->getOv2Offset(), m);
     }
     m_ioIndexValid = false;
@@ -400,7 +400,7 @@ QMemoObj *MyOifManager::getMemoByOv2Offset(int offset) const
 QMemoObj *MyOifManager::getMemoBySerial(quint32 serial) const
 {
     // A memo's serial is its OV2 offset under the memo kind byte.
-    QMemoObj *memo = getMemoByOv2Offset(int(serial & kLow24));
+    QMemoObj *memo = getMemoByOv2Offset(int(serial & kRegistryLow24));
     if (memo && memo->getSerial() == serial)
         return memo;
     for (QMemoObj *m : m_memos) {
@@ -451,7 +451,7 @@ QVarObj *MyOifManager::getVariableByOv2Offset16(quint16 offset) const
 
 QVarObj *MyOifManager::getVariableByOv2Offset(quint32 offset) const
 {
-    const quint32 low = offset & kLow24;
+    const quint32 low = offset & kRegistryLow24;
     if (low <= 0xFFFF)
         return getVariableByOv2Offset16(quint16(low));
     for (QVarObj *v : m_variables) {
@@ -463,7 +463,7 @@ QVarObj *MyOifManager::getVariableByOv2Offset(quint32 offset) const
 
 QVarObj *MyOifManager::getVariableAt(quint32 index) const
 {
-    const quint32 pos = index & kLow24;
+    const quint32 pos = index & kRegistryLow24;
     return pos < quint32(m_variables.size()) ? m_variables.at(int(pos)) : nullptr;
 }
 
@@ -502,7 +502,7 @@ QAmbScene *MyOifManager::getAmbSceneByOv2Offset(int offset) const
 
 QAmbScene *MyOifManager::getAmbSceneBySerial(quint32 serial) const
 {
-    QAmbScene *scene = getAmbSceneByOv2Offset(int(serial & kLow24));
+    QAmbScene *scene = getAmbSceneByOv2Offset(int(serial & kRegistryLow24));
     if (scene && scene->getSerial() == serial)
         return scene;
     for (QAmbGroupObj *group : m_ambGroups) {
@@ -536,7 +536,7 @@ QList<QAmbGroupObj *> MyOifManager::getAmbGroupsContainingIo(QBaseIo *io) const
 
 QVarSysObj *MyOifManager::getVarSysByOv2Offset(quint32 offset) const
 {
-    const int low = int(offset & kLow24);
+    const int low = int(offset & kRegistryLow24);
     for (QVarSysObj *v : m_varSys) {
         if (v->ov2_getOffset() == low)
             return v;
@@ -555,7 +555,7 @@ QVarSysObj *MyOifManager::getVarSysByType(const QVarSysObj::EnumVarSys &type) co
 
 QVarSysObj *MyOifManager::getVarSysAt(quint32 index) const
 {
-    const quint32 pos = index & kLow24;
+    const quint32 pos = index & kRegistryLow24;
     return pos < quint32(m_varSys.size()) ? m_varSys.at(int(pos)) : nullptr;
 }
 

@@ -12,7 +12,7 @@
 #include "myglobaldata.h"
 
 namespace {
-constexpr quint32 kLow24 = 0xFFFFFF;
+constexpr quint32 kStatusLow24 = 0xFFFFFF;
 
 enum StatusKind {
     KindModule = 0,
@@ -40,7 +40,7 @@ void MyOifManager::cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedF
         return;
 
     case KindVariable: {
-        QVarObj *variable = getVariableByOv2Offset(address & kLow24);
+        QVarObj *variable = getVariableByOv2Offset(address & kStatusLow24);
         if (!variable)
             return;
         const auto applied = QSharedPointer<MyStatusData>::create(variable->updateStatus(newStatus));
@@ -50,7 +50,7 @@ void MyOifManager::cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedF
     }
 
     case KindVarSys: {
-        QVarSysObj *varSys = getVarSysByOv2Offset(address & kLow24);
+        QVarSysObj *varSys = getVarSysByOv2Offset(address & kStatusLow24);
         if (!varSys) {
             qDebug() << "Variable not found" << address;
             return;
@@ -62,7 +62,7 @@ void MyOifManager::cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedF
     }
 
     case KindClock: {
-        QHorlObj *clock = getClockByOv2Offset(int(address & kLow24));
+        QHorlObj *clock = getClockByOv2Offset(int(address & kStatusLow24));
         if (!clock) {
             qDebug() << "Clock not found" << address;
             return;
@@ -76,7 +76,7 @@ void MyOifManager::cb_moduleStatusUpDate(MyStatusData newStatus, bool ignoreLedF
     }
 
     case KindTempProfile: {
-        const int id = int(address & kLow24);
+        const int id = int(address & kStatusLow24);
         QExplicitlySharedDataPointer<MyTempProfileItem> stored;
         if (!m_globalData->getTempProfileById(stored, id) || !stored) {
             qWarning() << "Temp Profile not found with ID" << id;

@@ -13,7 +13,7 @@
 #include "Tools/qsun.h"
 
 namespace {
-constexpr quint32 kLow24 = 0xFFFFFF;
+constexpr quint32 kTimeObjectsLow24 = 0xFFFFFF;
 
 template <typename T>
 bool removeAndDelete(QList<T *> &list, T *object)
@@ -80,7 +80,7 @@ QHorlObj *MyOifManager::getClockByOv2Offset(int offset) const
 
 QHorlObj *MyOifManager::getClockBySerial(quint32 serial) const
 {
-    QHorlObj *clock = getClockByOv2Offset(int(serial & kLow24));
+    QHorlObj *clock = getClockByOv2Offset(int(serial & kTimeObjectsLow24));
     return clock && clock->getSerial() == serial ? clock : nullptr;
 }
 

@@ -4,10 +4,10 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyOwejComboIoStatusStreamVersion = 1;
 
 template <typename T>
-T accept(int raw, bool *ok)
+T acceptComboStatus(int raw, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -15,7 +15,7 @@ T accept(int raw, bool *ok)
 }
 
 template <typename T>
-T refuse(bool *ok)
+T refuseComboStatus(bool *ok)
 {
     if (ok)
         *ok = false;
@@ -31,15 +31,15 @@ MyOwejComboIoStatus::MyOwejComboIoStatus()
 MyOwejComboIoStatus::SpeedStatus MyOwejComboIoStatus::validateSpeedStatus(int raw, bool *ok)
 {
     if (raw == SpeedOff || raw == Speed1 || raw == Speed2 || raw == Speed3)
-        return accept<SpeedStatus>(raw, ok);
-    return refuse<SpeedStatus>(ok);
+        return acceptComboStatus<SpeedStatus>(raw, ok);
+    return refuseComboStatus<SpeedStatus>(ok);
 }
 
 MyOwejComboIoStatus::RegulationStatus MyOwejComboIoStatus::validateRegulationStatus(int raw, bool *ok)
 {
     if (raw == RegulationNone || raw == RegulationHeating || raw == RegulationCooling)
-        return accept<RegulationStatus>(raw, ok);
-    return refuse<RegulationStatus>(ok);
+        return acceptComboStatus<RegulationStatus>(raw, ok);
+    return refuseComboStatus<RegulationStatus>(ok);
 }
 
 bool MyOwejComboIoStatus::operator==(const MyOwejComboIoStatus &other) const
@@ -71,7 +71,7 @@ void MyOwejComboIoStatus::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyOwejComboIoStatus &v)
 {
-    s << kStreamVersion << qint32(v.m_speed) << qint32(v.m_regulation);
+    s << kMyOwejComboIoStatusStreamVersion << qint32(v.m_speed) << qint32(v.m_regulation);
     return s;
 }
 
@@ -81,7 +81,7 @@ QDataStream &operator>>(QDataStream &s, MyOwejComboIoStatus &v)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyOwejComboIoStatusStreamVersion) {
         qDebug() << "!! version of MyOwejComboIoStatus not handled" << version;
         // the record's length is unknown: what follows cannot be read
         s.setStatus(QDataStream::ReadCorruptData);

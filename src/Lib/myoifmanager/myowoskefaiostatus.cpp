@@ -2,7 +2,7 @@
 #include "myowoskefaiostatus.h"
 
 namespace {
-bool switchesOnOrOff(quint8 oldValue, quint8 newValue)
+bool owoskefaSwitchesOnOrOff(quint8 oldValue, quint8 newValue)
 {
     return (oldValue == 0) != (newValue == 0);
 }
@@ -25,7 +25,7 @@ MyOwoskefaIoStatus &MyOwoskefaIoStatus::operator=(const MyOwoskefaIoStatus &othe
 
 void MyOwoskefaIoStatus::setValue(quint8 value)
 {
-    m_onOffChanged = switchesOnOrOff(m_value, value);
+    m_onOffChanged = owoskefaSwitchesOnOrOff(m_value, value);
     m_value = value;
 }
 

@@ -11,7 +11,7 @@ namespace {
 typedef MyJsonModbusDev D;
 typedef MyJsonModbusLuaScriptParser::Role Role;
 
-struct IoArray
+struct GenIoArray
 {
     D::IoType kind;
     bool required;      // whether each element's role node must be there
@@ -19,7 +19,7 @@ struct IoArray
     QList<D::LuaScriptType> roles;
 };
 
-QList<IoArray> ioArrays()
+QList<GenIoArray> genIoArrays()
 {
     return {
         {D::IoRelay, true, 0, {D::LuaRelayState}},
@@ -38,7 +38,7 @@ QList<IoArray> ioArrays()
     };
 }
 
-bool readArray(const QJsonObject &root, const IoArray &io, MyJsonModbusDevGen &dev, QString &error)
+bool readArray(const QJsonObject &root, const GenIoArray &io, MyJsonModbusDevGen &dev, QString &error)
 {
     const QString kindName = D::ioTypeToText(io.kind);
     if (!root.contains(kindName))
@@ -83,7 +83,7 @@ bool readArray(const QJsonObject &root, const IoArray &io, MyJsonModbusDevGen &d
 QList<MyJsonModbusDev::IoType> MyJsonModbusDevGenParser::ioKinds()
 {
     QList<D::IoType> kinds;
-    for (const IoArray &io : ioArrays())
+    for (const GenIoArray &io : genIoArrays())
         kinds.append(io.kind);
     return kinds;
 }
@@ -93,7 +93,7 @@ bool MyJsonModbusDevGenParser::extractFromJson(const QJsonDocument &doc, MyJsonM
     if (!MyJsonModbusDevParser::extractHeader(doc, dev, error))
         return false;
     const QJsonObject root = doc.object();
-    for (const IoArray &io : ioArrays()) {
+    for (const GenIoArray &io : genIoArrays()) {
         if (!readArray(root, io, dev, error))
             return false;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 // key and the smallest event record
-constexpr int kMinEntryBytes = 8 + 4 + 1 + 4 + 4 + 4 + 4 + 8 + 8;
+constexpr int kMyDeviceStatusIoMinEntryBytes = 8 + 4 + 1 + 4 + 4 + 4 + 4 + 8 + 8;
 } // namespace
 
 MyDeviceStatusIo::MyDeviceStatusIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
@@ -121,7 +121,7 @@ QDataStream &MyDeviceStatusIo::deSerializeParam(QDataStream &s)
     qint8 rawCount = 0;
     s >> rawCount;
     const int count = quint8(rawCount);
-    if (s.status() != QDataStream::Ok || !OvStream::checkCount(s, count, kMinEntryBytes)) {
+    if (s.status() != QDataStream::Ok || !OvStream::checkCount(s, count, kMyDeviceStatusIoMinEntryBytes)) {
         qWarning() << "Unable to extract MyDeviceStatusIo" << getNameAndStatus(false) << "parameters in version"
                    << MyIoParamStream::kVersion << "!!";
         return s;

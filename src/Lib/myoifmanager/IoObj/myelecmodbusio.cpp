@@ -2,11 +2,11 @@
 
 namespace {
 constexpr int kFirstKind = MyOvEnumBase::RegisterElecFreq;
-constexpr int kLastKind = MyOvEnumBase::RegisterElecTIndicator;
+constexpr int kMyElecModbusIoLastKind = MyOvEnumBase::RegisterElecTIndicator;
 
 bool isMeasure(int kind)
 {
-    return kind >= kFirstKind && kind <= kLastKind;
+    return kind >= kFirstKind && kind <= kMyElecModbusIoLastKind;
 }
 } // namespace
 
@@ -54,7 +54,7 @@ QDataStream &MyElecModbusIo::deSerializeParam(QDataStream &s)
 QList<MyBaseModbusIo::Kind> MyElecModbusIo::getDataKinds() const
 {
     QList<Kind> kinds;
-    for (int k = kFirstKind; k <= kLastKind; ++k)
+    for (int k = kFirstKind; k <= kMyElecModbusIoLastKind; ++k)
         kinds.append(Kind(k));
     return kinds;
 }

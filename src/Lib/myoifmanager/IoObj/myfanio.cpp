@@ -3,7 +3,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kMyFanIoStreamVersion = 2;
 } // namespace
 
 MyFanIo::MyFanIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
@@ -179,7 +179,7 @@ bool MyFanIo::isSpecialSpeed(quint8 speed)
 
 QDataStream &MyFanIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion << qint8(m_maxSpeed) << m_offAvailable << m_autoAvailable;
+    s << kMyFanIoStreamVersion << qint8(m_maxSpeed) << m_offAvailable << m_autoAvailable;
     return QBaseIo::serializeParam(s);
 }
 

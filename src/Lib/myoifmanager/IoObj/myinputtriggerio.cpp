@@ -3,7 +3,7 @@
 #include <QDataStream>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyInputTriggerIoStreamVersion = 1;
 } // namespace
 
 MyInputTriggerIo::MyInputTriggerIo(QBaseModule *parent, quint8 ioIndex) : QInputIo(parent, ioIndex)
@@ -29,7 +29,7 @@ MyCondition::ConditionResult MyInputTriggerIo::isStatusMatches(MyCondition::Enum
 
 QDataStream &MyInputTriggerIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kMyInputTriggerIoStreamVersion;
     return QInputIo::serializeParam(s);
 }
 
@@ -38,7 +38,7 @@ QDataStream &MyInputTriggerIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "MyInputTriggerIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyInputTriggerIoStreamVersion) {
         refuseStreamVersion(s, "MyInputTriggerIo", version);
         return s;
     }

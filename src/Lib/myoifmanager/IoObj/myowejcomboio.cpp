@@ -3,7 +3,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyOwejComboIoStreamVersion = 1;
 using S = MyOwejComboIoStatus;
 } // namespace
 
@@ -110,7 +110,7 @@ QString MyOwejComboIo::getRegulationText(int regulation)
 
 QDataStream &MyOwejComboIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kMyOwejComboIoStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -119,7 +119,7 @@ QDataStream &MyOwejComboIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "MyOwejComboIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyOwejComboIoStreamVersion) {
         refuseStreamVersion(s, "MyOwejComboIo", version);
         return s;
     }

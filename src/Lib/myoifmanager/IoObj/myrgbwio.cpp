@@ -7,9 +7,9 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kRecordSize = 12;
-constexpr int kMin = 4;
-constexpr int kMax = 5;
+constexpr int kMyRgbwIoRecordSize = 12;
+constexpr int kMyRgbwIoMin = 4;
+constexpr int kMyRgbwIoMax = 5;
 constexpr int kMemo = 6;
 constexpr qint32 kFlag1 = 0x02;
 constexpr qint32 kFlag2 = 0x04;
@@ -120,10 +120,10 @@ bool MyRgbwIo::setStatus(MyRgbwUpdateType update)
 bool MyRgbwIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *)
 {
     const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (table != kParamTable || !rec || rec->size() < kRecordSize)
+    if (table != kParamTable || !rec || rec->size() < kMyRgbwIoRecordSize)
         return false;
-    m_minValue = OvBytes::getU8(rec->bytes(), kMin);
-    m_maxValue = OvBytes::getU8(rec->bytes(), kMax);
+    m_minValue = OvBytes::getU8(rec->bytes(), kMyRgbwIoMin);
+    m_maxValue = OvBytes::getU8(rec->bytes(), kMyRgbwIoMax);
     m_memorizeLastValue = OvBytes::getU8(rec->bytes(), kMemo) != 0;
     return true;
 }
@@ -131,12 +131,12 @@ bool MyRgbwIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCod
 bool MyRgbwIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) const
 {
     QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (table != kParamTable || !rec || rec->size() < kRecordSize)
+    if (table != kParamTable || !rec || rec->size() < kMyRgbwIoRecordSize)
         return false;
     rec->clear();
     OvBytes::putLe16(rec->bytes(), 0, 1);
-    OvBytes::putU8(rec->bytes(), kMin, m_minValue);
-    OvBytes::putU8(rec->bytes(), kMax, m_maxValue);
+    OvBytes::putU8(rec->bytes(), kMyRgbwIoMin, m_minValue);
+    OvBytes::putU8(rec->bytes(), kMyRgbwIoMax, m_maxValue);
     OvBytes::putU8(rec->bytes(), kMemo, m_memorizeLastValue ? 1 : 0);
     return true;
 }

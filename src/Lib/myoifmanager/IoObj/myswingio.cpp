@@ -3,7 +3,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMySwingIoStreamVersion = 1;
 } // namespace
 
 MySwingIo::MySwingIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
@@ -176,7 +176,7 @@ quint8 MySwingIo::getPreviousPosition(bool wrap) const
 
 QDataStream &MySwingIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion << qint8(m_positionCount) << qint8(m_swingAvailable ? 1 : 0)
+    s << kMySwingIoStreamVersion << qint8(m_positionCount) << qint8(m_swingAvailable ? 1 : 0)
       << qint8(m_frozenAvailable ? 1 : 0) << qint8(m_autoAvailable ? 1 : 0);
     return QBaseIo::serializeParam(s);
 }
@@ -186,7 +186,7 @@ QDataStream &MySwingIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "MySwingIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMySwingIoStreamVersion) {
         refuseStreamVersion(s, "MySwingIo", version);
         return s;
     }

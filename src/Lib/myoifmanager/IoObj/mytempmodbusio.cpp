@@ -8,7 +8,7 @@
 #include "globalclass/mytempprofileitem.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyTempModbusIoStreamVersion = 1;
 
 // tenths of a degree, truncated toward zero
 qint64 tenths(double value)
@@ -206,7 +206,7 @@ bool MyTempModbusIo::isTempInProfileValid() const
 
 QDataStream &MyTempModbusIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion << m_deviceIncrement << m_deviceMinHeatSetPoint << m_deviceMaxHeatSetPoint
+    s << kMyTempModbusIoStreamVersion << m_deviceIncrement << m_deviceMinHeatSetPoint << m_deviceMaxHeatSetPoint
       << m_deviceMinCoolSetPoint << m_deviceMaxCoolSetPoint;
     MyBaseModbusIo::serializeParam(s);
     return QTempIo::serializeParam(s);
@@ -221,7 +221,7 @@ QDataStream &MyTempModbusIo::deSerializeParam(QDataStream &s)
         s >> v;
     if (s.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract MyTempModbusIo" << getNameAndStatus(false) << "parameters in version"
-                   << kStreamVersion << "!!";
+                   << kMyTempModbusIoStreamVersion << "!!";
         return s;
     }
     // The device values are stored as saved: going through the setters with

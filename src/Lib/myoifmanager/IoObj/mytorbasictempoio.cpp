@@ -3,7 +3,7 @@
 #include <QDataStream>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyTorBasicTempoIoStreamVersion = 1;
 } // namespace
 
 MyTorBasicTempoIo::MyTorBasicTempoIo(QBaseModule *module, quint8 ioIndex, int tempo)
@@ -27,7 +27,7 @@ MyCondition::ConditionResult MyTorBasicTempoIo::isStatusMatches(MyCondition::Enu
 
 QDataStream &MyTorBasicTempoIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kMyTorBasicTempoIoStreamVersion;
     return QTorIo::serializeParam(s);
 }
 
@@ -36,7 +36,7 @@ QDataStream &MyTorBasicTempoIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "MyTorBasicTempoIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyTorBasicTempoIoStreamVersion) {
         refuseStreamVersion(s, "MyTorBasicTempoIo", version);
         return s;
     }

@@ -9,13 +9,13 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kRecordSize = 36;
+constexpr int kMyXwIoRecordSize = 36;
 constexpr int kSerial = 4;
 constexpr int kVersion = 8;
 constexpr int kMemoLast = 9;
 constexpr int kSetting = 10;
-constexpr int kMin = 11;
-constexpr int kMax = 12;
+constexpr int kMyXwIoMin = 11;
+constexpr int kMyXwIoMax = 12;
 constexpr int kAway = 13;
 constexpr int kMaxCurrent = 14;
 constexpr quint8 kLastCurrentIndex = 5;
@@ -117,15 +117,15 @@ bool MyXwIo::setStatus(const QVariant &value)
 bool MyXwIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *)
 {
     const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (table != kParamTable || !rec || rec->size() < kRecordSize)
+    if (table != kParamTable || !rec || rec->size() < kMyXwIoRecordSize)
         return false;
     const QByteArray &b = rec->bytes();
     m_serial = OvBytes::getBe32(b, kSerial);
     m_version = QVersionNumber(OvBytes::getU8(b, kVersion));
     m_memoLastValue = OvBytes::getU8(b, kMemoLast) != 0;
     m_settingByte = OvBytes::getU8(b, kSetting);
-    m_minValue = OvBytes::getU8(b, kMin);
-    m_maxValue = OvBytes::getU8(b, kMax);
+    m_minValue = OvBytes::getU8(b, kMyXwIoMin);
+    m_maxValue = OvBytes::getU8(b, kMyXwIoMax);
     m_away = OvBytes::getU8(b, kAway) != 0;
     const quint8 current = OvBytes::getU8(b, kMaxCurrent);
     m_maxCurrent = current <= kLastCurrentIndex ? current : 0;
@@ -135,7 +135,7 @@ bool MyXwIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec
 bool MyXwIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) const
 {
     QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (table != kParamTable || !rec || rec->size() < kRecordSize)
+    if (table != kParamTable || !rec || rec->size() < kMyXwIoRecordSize)
         return false;
     rec->clear();
     QByteArray &b = rec->bytes();
@@ -144,8 +144,8 @@ bool MyXwIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) c
     OvBytes::putU8(b, kVersion, m_version.isNull() ? 0 : quint8(m_version.majorVersion()));
     OvBytes::putU8(b, kMemoLast, m_memoLastValue ? 1 : 0);
     OvBytes::putU8(b, kSetting, m_settingByte);
-    OvBytes::putU8(b, kMin, m_minValue);
-    OvBytes::putU8(b, kMax, m_maxValue);
+    OvBytes::putU8(b, kMyXwIoMin, m_minValue);
+    OvBytes::putU8(b, kMyXwIoMax, m_maxValue);
     OvBytes::putU8(b, kAway, m_away ? 1 : 0);
     OvBytes::putU8(b, kMaxCurrent, m_maxCurrent);
     return true;

@@ -26,7 +26,7 @@ constexpr quint8 kFlagRestore = 0x02;
 constexpr quint8 kFlagHidden = 0x04;
 constexpr quint8 kFlagSimulation = 0x08;
 constexpr quint8 kFlagAway = 0x40;
-constexpr quint8 kFlagExpanded = 0x80;
+constexpr quint8 kQBaseIoFlagExpanded = 0x80;
 } // namespace
 
 // ---------------------------------------------------------------- QBaseIoDefs
@@ -369,7 +369,7 @@ quint8 QBaseIo::getLegacyFlags() const
     if (isAway())
         flags |= kFlagAway;
     if (m_expanded)
-        flags |= kFlagExpanded;
+        flags |= kQBaseIoFlagExpanded;
     return flags;
 }
 
@@ -378,7 +378,7 @@ void QBaseIo::setLegacyFlags(quint8 flags)
     m_restoreOn = m_restoreAllowed && (flags & kFlagRestore);
     m_hiddenInHouseLayout = flags & kFlagHidden;
     m_simulationOn = m_simulationAllowed && (flags & kFlagSimulation);
-    m_expanded = flags & kFlagExpanded;
+    m_expanded = flags & kQBaseIoFlagExpanded;
 }
 
 bool QBaseIo::isValidOv2Type(const int &value, int &result)

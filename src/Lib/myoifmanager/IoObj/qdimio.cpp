@@ -8,7 +8,7 @@
 #include "ParamObj/qparamdimmer.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQDimIoStreamVersion = 1;
 constexpr char kDimmerTable = '5';
 constexpr int kDimmerTableNumber = 53;
 constexpr int kDimModuleType = 9;
@@ -120,7 +120,7 @@ MyCondition::ConditionResult QDimIo::isStatusMatches(MyCondition::EnumConditionA
 
 QDataStream &QDimIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion << *m_paramDimmer;
+    s << kQDimIoStreamVersion << *m_paramDimmer;
     return QBaseIo::serializeParam(s);
 }
 
@@ -129,7 +129,7 @@ QDataStream &QDimIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QDimIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQDimIoStreamVersion) {
         refuseStreamVersion(s, "QDimIo", version);
         return s;
     }

@@ -14,7 +14,7 @@ constexpr int kLabelBytes = 72;
 constexpr int kMaxLabelChars = 71;
 constexpr int kCountOffset = 220;
 constexpr int kAlignOffset = 221;
-constexpr int kRecordSize = 260;
+constexpr int kQHozDisplayIoRecordSize = 260;
 } // namespace
 
 QHozDisplayIo::QHozDisplayIo(QBaseModule *module, quint8 index)
@@ -90,7 +90,7 @@ bool QHozDisplayIo::validateAlignment(int value, EnumTextAlignement &out)
 bool QHozDisplayIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const
 {
     QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (table != kTable || !rec || rec->size() < kRecordSize) {
+    if (table != kTable || !rec || rec->size() < kQHozDisplayIoRecordSize) {
         qDebug() << "Error param 256 not found";
         return false;
     }
@@ -112,7 +112,7 @@ bool QHozDisplayIo::ov2_setParamFromStruct(char table, qintptr record, const QTe
     if (table != kTable)
         return false;
     const QOv2Record *rec = reinterpret_cast<const QOv2Record *>(record);
-    if (!rec || rec->size() < kRecordSize) {
+    if (!rec || rec->size() < kQHozDisplayIoRecordSize) {
         qDebug() << "Error param SOHOZ_Labels = NULL";
         return false;
     }

@@ -8,7 +8,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQInputIoStreamVersion = 1;
 constexpr quint8 kTempoLongPushMode = 8;
 constexpr int kJemvot02ModuleType = 41;
 constexpr int kLongPushClass = 8;
@@ -80,7 +80,7 @@ MyCondition::ConditionResult QInputIo::isStatusMatches(MyCondition::EnumConditio
 
 QDataStream &QInputIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQInputIoStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -89,7 +89,7 @@ QDataStream &QInputIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QInputIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQInputIoStreamVersion) {
         refuseStreamVersion(s, "QInputIo", version);
         return s;
     }

@@ -8,7 +8,7 @@
 namespace {
 constexpr quint8 kLongPushOn = 8;
 constexpr int kKeysOffset = 4;
-constexpr int kRecordSize = 36;
+constexpr int kQIrIoRecordSize = 36;
 } // namespace
 
 QIrIo::QIrIo(QBaseModule *parent, quint8 ioIndex) : QInputIo(parent, ioIndex)
@@ -33,7 +33,7 @@ bool QIrIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec 
         qDebug() << "Error param SData32 = NULL";
         return false;
     }
-    if (rec->size() < kRecordSize)
+    if (rec->size() < kQIrIoRecordSize)
         return false;
     for (int i = 0; i < kKeyCount; ++i)
         m_longPush[i] = OvBytes::getU8(rec->bytes(), kKeysOffset + i);
@@ -45,7 +45,7 @@ bool QIrIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) co
     if (table != kParamTable)
         return false;
     QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
-    if (!rec || rec->size() < kRecordSize)
+    if (!rec || rec->size() < kQIrIoRecordSize)
         return false;
     rec->startRecord(2);
     for (int i = 0; i < kKeyCount; ++i)

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr qint32 kParamStreamVersion = 1;
-constexpr quint8 kFlagExpanded = 0x80;
+constexpr quint8 kQMemoObjFlagExpanded = 0x80;
 constexpr quint8 kFlagVisibleOnScreen = 0x04;
 
 struct MemoKindInfo {
@@ -298,7 +298,7 @@ quint8 QMemoObj::getOv2Flags() const
 {
     quint8 flags = 0;
     if (m_expanded)
-        flags |= kFlagExpanded;
+        flags |= kQMemoObjFlagExpanded;
     if (m_visibleOnScreen)
         flags |= kFlagVisibleOnScreen;
     return flags;
@@ -306,7 +306,7 @@ quint8 QMemoObj::getOv2Flags() const
 
 void QMemoObj::setOv2Flags(quint8 flags)
 {
-    m_expanded = flags & kFlagExpanded;
+    m_expanded = flags & kQMemoObjFlagExpanded;
     m_visibleOnScreen = flags & kFlagVisibleOnScreen;
 }
 

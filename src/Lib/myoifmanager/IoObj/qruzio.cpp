@@ -8,7 +8,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQRuzIoStreamVersion = 1;
 constexpr quint8 kInvertedBit = 0x01;
 constexpr quint8 kSmartDetectorBit = 0x02;
 } // namespace
@@ -64,7 +64,7 @@ QString QRuzIo::getStatusText() const
 
 QDataStream &QRuzIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQRuzIoStreamVersion;
     return QInputIo::serializeParam(s);
 }
 
@@ -73,7 +73,7 @@ QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QRuzIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQRuzIoStreamVersion) {
         refuseStreamVersion(s, "QRuzIo", version);
         return s;
     }

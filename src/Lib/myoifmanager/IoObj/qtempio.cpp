@@ -16,7 +16,7 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 3;
+constexpr qint32 kQTempIoStreamVersion = 3;
 constexpr int kLegacyParamTable = 28;
 constexpr int kAirConditionerModuleType = 243;
 constexpr int kModbusDeviceModuleType = 71;
@@ -25,7 +25,7 @@ constexpr int kConditionBytes = 7;
 // Reads a status value of type T: the value itself when the variant holds T,
 // else its conversion. A null variant or a failed conversion gives no value.
 template <typename T>
-bool readStatusValue(const QVariant &v, T &out)
+bool readTempStatusValue(const QVariant &v, T &out)
 {
     if (!v.isValid() || v.isNull())
         return false;
@@ -294,7 +294,7 @@ bool QTempIo::setStatusValue(const QVariant &value)
     const QByteArray name(value.typeName() ? value.typeName() : "");
     if (name == "MytemperatureUpdateType") {
         MytemperatureUpdateType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         m_temperature = v;
         m_statusReceived = true;
@@ -302,7 +302,7 @@ bool QTempIo::setStatusValue(const QVariant &value)
     }
     if (name == "MyTemperatureUpdateRawType") {
         MyTemperatureUpdateRawType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         m_temperature = v + getAdjustment();
         m_statusReceived = true;
@@ -310,35 +310,35 @@ bool QTempIo::setStatusValue(const QVariant &value)
     }
     if (name == "MyCoolingSetPointType") {
         MyCoolingSetPointType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         m_coolingPlage.setTemp(v);
         return true;
     }
     if (name == "MyModeRegulType") {
         MyModeRegulType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         m_modeRegulation = v.value;
         return true;
     }
     if (name == "MyModeTemperatureType") {
         MyModeTemperatureType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         setCurrentModeTemp(v.value, false, false);
         return true;
     }
     if (name == "MyHeatingSetPointType") {
         MyHeatingSetPointType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         m_heatingPlage.setTemp(v);
         return true;
     }
     if (name == "MytemperatureFullUpdateType") {
         MytemperatureFullUpdateType v;
-        if (!readStatusValue(value, v))
+        if (!readTempStatusValue(value, v))
             return false;
         const bool changed = !m_statusReceived || m_temperature != v.temperature
                              || m_heatingPlage.getTemp() != v.heatSetPoint
@@ -646,7 +646,7 @@ int QTempIo::getPreviousModeRegul() const
 
 QDataStream &QTempIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion << qint8(m_highAccuracy ? 1 : 0) << qint8(m_setPointControl ? 1 : 0);
+    s << kQTempIoStreamVersion << qint8(m_highAccuracy ? 1 : 0) << qint8(m_setPointControl ? 1 : 0);
     return QBaseIo::serializeParam(s);
 }
 

@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kQTorIoStreamVersion = 2;
 constexpr qint32 kOldVoiceVersion = 1;
 } // namespace
 
@@ -49,7 +49,7 @@ MyCondition::ConditionResult QTorIo::isStatusMatches(MyCondition::EnumConditionA
 
 QDataStream &QTorIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQTorIoStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -58,7 +58,7 @@ QDataStream &QTorIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QTorIo", version))
         return s;
-    if (version == kStreamVersion)
+    if (version == kQTorIoStreamVersion)
         return QBaseIo::deSerializeParam(s);
     if (version == kOldVoiceVersion) {
         // the older form carried only the voice-assistant flag and name

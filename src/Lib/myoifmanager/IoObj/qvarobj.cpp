@@ -8,7 +8,7 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQVarObjStreamVersion = 1;
 } // namespace
 
 QVarObj::QVarObj() : QBaseIo(nullptr, 0)
@@ -261,7 +261,7 @@ MyCondition::ConditionResult QVarObj::isStatusMatches(MyCondition::EnumCondition
 
 QDataStream &QVarObj::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQVarObjStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -273,7 +273,7 @@ QDataStream &QVarObj::deSerializeParam(QDataStream &s)
         qWarning() << "Unable to extract version of QVarObj" << getName() << "parameters !!";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kQVarObjStreamVersion) {
         qWarning() << "Version" << quint32(version) << "of QVarObj" << getName() << "parameters not handled !!";
         // the record's bytes stay unread: the next record would be misread
         s.setStatus(QDataStream::ReadCorruptData);

@@ -6,7 +6,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQWyzIoStreamVersion = 1;
 constexpr int kTravelUnitMs = 2000;   // the master counts travel time in 2-second units
 
 quint8 travelUnits(const QTime &time)
@@ -96,7 +96,7 @@ MyCondition::ConditionResult QWyzIo::isStatusMatches(MyCondition::EnumConditionA
 
 QDataStream &QWyzIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQWyzIoStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -105,7 +105,7 @@ QDataStream &QWyzIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QWyzIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQWyzIoStreamVersion) {
         refuseStreamVersion(s, "QWyzIo", version);
         return s;
     }

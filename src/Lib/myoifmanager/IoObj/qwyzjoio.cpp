@@ -5,7 +5,7 @@
 #include "IoObj/qwyzio.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQWyzjoIoStreamVersion = 1;
 } // namespace
 
 QWyzjoIo::QWyzjoIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
@@ -40,7 +40,7 @@ MyCondition::ConditionResult QWyzjoIo::isStatusMatches(MyCondition::EnumConditio
 
 QDataStream &QWyzjoIo::serializeParam(QDataStream &s)
 {
-    s << kStreamVersion;
+    s << kQWyzjoIoStreamVersion;
     return QBaseIo::serializeParam(s);
 }
 
@@ -49,7 +49,7 @@ QDataStream &QWyzjoIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QWyzjoIo", version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQWyzjoIoStreamVersion) {
         refuseStreamVersion(s, "QWyzjoIo", version);
         return s;
     }

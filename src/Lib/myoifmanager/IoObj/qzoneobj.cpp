@@ -10,7 +10,7 @@
 #include "ovstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQZoneObjStreamVersion = 1;
 constexpr quint8 kExpandedBit = 0x80;
 constexpr quint8 kVisibleBit = 0x04;
 } // namespace
@@ -116,7 +116,7 @@ void QZoneObj::replaceTempIo(QBaseIo *oldIo, QBaseIo *newIo)
 
 QDataStream &QZoneObj::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kQZoneObjStreamVersion;
     OvStream::writeUtf8(s, m_paramNg);
     return s;
 }
@@ -129,7 +129,7 @@ QDataStream &QZoneObj::deSerializeParam(QDataStream &s)
         qWarning() << "deSerializeParam" << "Unable to extract version of memo param NG";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kQZoneObjStreamVersion) {
         qWarning().noquote() << "Version of memo param NG not handled for" << m_name;
         // the record's length is unknown: what follows cannot be read
         s.setStatus(QDataStream::ReadCorruptData);

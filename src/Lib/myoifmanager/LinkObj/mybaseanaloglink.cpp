@@ -21,7 +21,7 @@ namespace {
 // the table of the analog functions, named in byte 26 of a function link
 constexpr quint8 kFunctionTable = 44;
 // module type code of the ventilation module, whose fans may be switched off
-constexpr int kFanModuleType = 23;
+constexpr int kMyBaseAnalogLinkFanModuleType = 23;
 
 QString oneDecimal(double value)
 {
@@ -219,7 +219,7 @@ QList<QBaseLinkDefs::EnumCommand> MyBaseAnalogLink::buildActions(const QList<Act
         case WhenTempo: offered = isInputHandleTempoCmd(m_inputs.lux); break;
         case WhenBlink: offered = isBlinkingAllowed(led); break;
         case WhenColour: offered = isColorAllowed(led); break;
-        case WhenFanModule: offered = fan && fan->getTypeModuleOfParent() == kFanModuleType; break;
+        case WhenFanModule: offered = fan && fan->getTypeModuleOfParent() == kMyBaseAnalogLinkFanModuleType; break;
         }
         if (offered)
             actions.append(item.command);

@@ -8,8 +8,8 @@
 #include "LinkObj/qbaselink.h"
 
 namespace {
-constexpr int kFanModuleType = 23;     // fan output module whose fans may be switched off
-constexpr int kVideoModuleType = 85;   // video module with a file player
+constexpr int kMyLinkCommandsFanModuleType = 23;     // fan output module whose fans may be switched off
+constexpr int kMyLinkCommandsVideoModuleType = 85;   // video module with a file player
 } // namespace
 
 QList<MyLinkCommands::Item> MyLinkCommands::items(std::initializer_list<int> commands)
@@ -34,9 +34,9 @@ bool MyLinkCommands::holds(Condition condition, const Ends &ends)
     case TargetColour:
         return QBaseLink::isColorAllowed(ends.target);
     case FanModule:
-        return ends.target && ends.target->getTypeModuleOfParent() == kFanModuleType;
+        return ends.target && ends.target->getTypeModuleOfParent() == kMyLinkCommandsFanModuleType;
     case VideoModule:
-        return ends.target && ends.target->getTypeModuleOfParent() == kVideoModuleType;
+        return ends.target && ends.target->getTypeModuleOfParent() == kMyLinkCommandsVideoModuleType;
     case Tempo:
         return QBaseLink::isInputHandleTempoCmd(ends.input);
     }

@@ -61,7 +61,7 @@ const IoRow *ioRow(const QBaseIo *output)
     return nullptr;
 }
 
-struct MemoRow {
+struct MyTimeLinkTablesMemoRow {
     QList<int> types;
     QList<Item> clock;                  // construction and refresh alike
     QList<Item> periodicConstruction;
@@ -70,11 +70,11 @@ struct MemoRow {
     int periodicDefault;                // -1: none (" default action not handle ")
 };
 
-const QList<MemoRow> &memoTable()
+const QList<MyTimeLinkTablesMemoRow> &memoTable()
 {
     static const QList<Item> kColourLed = {{C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdTimer, Always},
                                            {C::CmdBlinking, TargetBlinks}, {C::CmdSendColor, TargetColour}};
-    static const QList<MemoRow> table = {
+    static const QList<MyTimeLinkTablesMemoRow> table = {
         {{QMemoObj::MemoMixed}, items({2, 3, 7}), items({1, 2, 3, 7}), items({2, 3, 7}), 2, 2},
         {{QMemoObj::MemoShutters}, items({10, 11, 3, 48, 49}), items({10, 11, 3, 48, 49}), items({10, 11, 3, 48, 49}),
          10, 10},
@@ -94,11 +94,11 @@ const QList<MemoRow> &memoTable()
     return table;
 }
 
-const MemoRow *memoRow(const QMemoObj *memo)
+const MyTimeLinkTablesMemoRow *memoRow(const QMemoObj *memo)
 {
     if (!memo)
         return nullptr;
-    for (const MemoRow &row : memoTable())
+    for (const MyTimeLinkTablesMemoRow &row : memoTable())
         if (row.types.contains(int(memo->getMemoType())))
             return &row;
     return nullptr;
@@ -126,7 +126,7 @@ int MyTimeLinkTables::ioDefaultCommand(Source source, const QBaseIo *output)
 
 QList<QBaseLinkDefs::EnumCommand> MyTimeLinkTables::memoCommands(Source source, bool refresh, QMemoObj *memo)
 {
-    const MemoRow *row = memoRow(memo);
+    const MyTimeLinkTablesMemoRow *row = memoRow(memo);
     if (!row) {
         if (memo && source == FromClock)
             qDebug() << "Memo type not handled for link" << int(memo->getMemoType());
@@ -142,7 +142,7 @@ QList<QBaseLinkDefs::EnumCommand> MyTimeLinkTables::memoCommands(Source source, 
 
 int MyTimeLinkTables::memoDefaultCommand(Source source, const QMemoObj *memo)
 {
-    const MemoRow *row = memoRow(memo);
+    const MyTimeLinkTablesMemoRow *row = memoRow(memo);
     if (source == FromClock) {
         if (row)
             return row->clockDefault;

@@ -39,7 +39,7 @@ QString hhmmss(int seconds)
 }
 
 // The source number the amplifier gives its tuner.
-constexpr int kTunerSource = 4;
+constexpr int kQBaseLinkTunerSource = 4;
 
 // Minutes and seconds; hours are shown as well once there are any.
 QString minutesSeconds(int seconds)
@@ -266,7 +266,7 @@ QString QBaseLink::getActionText() const
             return tr("???");
         }
         const int source = m_paramValue1;
-        if (source == kTunerSource)
+        if (source == kQBaseLinkTunerSource)
             return t + QStringLiteral(": ") + tr("Tuner");
         const QParamSound *sound = amplifier->getParamSound();
         return t + QStringLiteral(": ") + (sound ? sound->getSourceName(source) : QString());

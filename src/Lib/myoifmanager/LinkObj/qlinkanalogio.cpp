@@ -15,9 +15,9 @@ using C = QBaseLinkDefs;
 using B = MyBaseAnalogLink;
 using Items = QList<B::ActionItem>;
 
-constexpr int kFanModuleType = 23;
+constexpr int kQLinkAnalogIoFanModuleType = 23;
 
-Items always(std::initializer_list<C::EnumCommand> commands)
+Items analogIoAlways(std::initializer_list<C::EnumCommand> commands)
 {
     return B::always(commands);
 }
@@ -35,30 +35,31 @@ struct ActionRow {
 const QList<ActionRow> &actionRows()
 {
     static const QList<ActionRow> rows = {
-        {{QBaseIoDefs::TypeTorIo}, always({C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOn,
+        {{QBaseIoDefs::TypeTorIo}, analogIoAlways({C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}}},
         {{QBaseIoDefs::TypeDimIo, QBaseIoDefs::TypeOut10VIo, QBaseIoDefs::TypeDaliIo},
-         always({C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue}), C::CmdOn,
+         analogIoAlways({C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue}), C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}, {C::CmdValue, B::Always}}},
-        {{QBaseIoDefs::TypeWyzIo}, always({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}), C::CmdUp,
-         {}},
-        {{QBaseIoDefs::TypeWyzjoIo}, always({C::CmdUp, C::CmdDown, C::CmdOff}), C::CmdUp, {}},
+        {{QBaseIoDefs::TypeWyzIo},
+         analogIoAlways({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}), C::CmdUp, {}},
+        {{QBaseIoDefs::TypeWyzjoIo}, analogIoAlways({C::CmdUp, C::CmdDown, C::CmdOff}), C::CmdUp, {}},
         {{QBaseIoDefs::TypeLedIndicatorIo, QBaseIoDefs::TypeOutputC8Io},
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::Always}, {C::CmdBlinking, B::WhenBlink},
           {C::CmdSendColor, B::WhenColour}},
          C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}, {C::CmdBlinking, B::WhenBlink},
           {C::CmdSendColor, B::WhenColour}}},
-        {{QBaseIoDefs::TypeOwejComboIo}, always({C::CmdValue, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
+        {{QBaseIoDefs::TypeOwejComboIo}, analogIoAlways({C::CmdValue, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
         {{QBaseIoDefs::TypeFanIo}, {{C::CmdValue, B::Always}, {C::CmdOff, B::WhenFanModule}}, C::CmdValue, {}},
         {{QBaseIoDefs::TypeDmxIo},
-         always({C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxValueOff, C::CmdDmxTimer, C::CmdDmxColorCycle}),
+         analogIoAlways({C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxValueOff, C::CmdDmxTimer,
+                         C::CmdDmxColorCycle}),
          C::CmdDmxOn,
          {{C::CmdDmxOn, B::Always}, {C::CmdDmxOff, B::Always}, {C::CmdDmxValue, B::Always},
           {C::CmdDmxValueOff, B::Always}, {C::CmdDmxTimer, B::WhenTempo}, {C::CmdDmxColorCycle, B::Always}}},
         {{QBaseIoDefs::TypeRgbwIo},
-         always({C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxTimer, C::CmdColorCycle}), C::CmdDmxOn, {}},
-        {{QBaseIoDefs::TypeTorBasicTempoIo}, always({C::CmdTimer}), C::CmdTimer, {}},
+         analogIoAlways({C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxTimer, C::CmdColorCycle}), C::CmdDmxOn, {}},
+        {{QBaseIoDefs::TypeTorBasicTempoIo}, analogIoAlways({C::CmdTimer}), C::CmdTimer, {}},
     };
     return rows;
 }
@@ -95,7 +96,7 @@ QLinkAnalogIo::QLinkAnalogIo(MyOifManager *installation, const TLink *record, in
             if (outputType == QBaseIoDefs::TypeOwejComboIo && m_inputs.humidity)
                 command = C::CmdValue;
             if (outputType == QBaseIoDefs::TypeFanIo && (m_inputs.in10V || m_inputs.lux)
-                && output->getTypeModuleOfParent() == kFanModuleType)
+                && output->getTypeModuleOfParent() == kQLinkAnalogIoFanModuleType)
                 command = C::CmdOff;
             setActionWithEvent(EventValueAbove, command);
         }

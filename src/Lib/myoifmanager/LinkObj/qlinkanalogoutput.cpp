@@ -20,43 +20,45 @@ using C = QBaseLinkDefs;
 using B = MyBaseAnalogLink;
 using Items = QList<B::ActionItem>;
 
-Items always(std::initializer_list<C::EnumCommand> commands)
+Items analogOutputAlways(std::initializer_list<C::EnumCommand> commands)
 {
     return B::always(commands);
 }
 
 // The commands of a memo type: at construction, the default of a new link,
 // and at refresh (empty: the same as at construction).
-struct MemoRow {
+struct QLinkAnalogOutputMemoRow {
     QList<int> memoTypes;
     Items atConstruction;
     C::EnumCommand defaultCommand;
     Items onRefresh;
 };
 
-const QList<MemoRow> &memoRows()
+const QList<QLinkAnalogOutputMemoRow> &analogOutputMemoRows()
 {
     using M = QMemoObj;
-    static const QList<MemoRow> rows = {
-        {{M::MemoMixed}, always({C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOn,
+    static const QList<QLinkAnalogOutputMemoRow> rows = {
+        {{M::MemoMixed}, analogOutputAlways({C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}}},
-        {{M::MemoShutters}, always({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}), C::CmdUp, {}},
-        {{M::MemoDimmers, M::MemoDali}, always({C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue}), C::CmdOn,
+        {{M::MemoShutters},
+         analogOutputAlways({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}), C::CmdUp, {}},
+        {{M::MemoDimmers, M::MemoDali}, analogOutputAlways({C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue}), C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}, {C::CmdValue, B::Always}}},
-        {{M::MemoOwej}, always({C::CmdValue, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
+        {{M::MemoOwej}, analogOutputAlways({C::CmdValue, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
         {{M::MemoDmx},
-         always({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxTimer, C::CmdDmxColorCycle}),
+         analogOutputAlways({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxTimer,
+                             C::CmdDmxColorCycle}),
          C::CmdDmxOn,
          {{C::CmdDmxOnOff, B::Always}, {C::CmdDmxOn, B::Always}, {C::CmdDmxOff, B::Always}, {C::CmdDmxValue, B::Always},
           {C::CmdDmxTimer, B::WhenTempo}, {C::CmdDmxColorCycle, B::Always}}},
-        {{M::MemoVideo}, always({C::CmdStartCamera}), C::CmdStartCamera, {}},
+        {{M::MemoVideo}, analogOutputAlways({C::CmdStartCamera}), C::CmdStartCamera, {}},
         {{M::MemoColorLed},
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::Always}, {C::CmdBlinking, B::WhenBlink},
           {C::CmdSendColor, B::WhenColour}},
          C::CmdOn,
          {{C::CmdOn, B::Always}, {C::CmdOff, B::Always}, {C::CmdTimer, B::WhenTempo}, {C::CmdBlinking, B::WhenBlink},
           {C::CmdSendColor, B::WhenColour}}},
-        {{M::MemoFan}, always({C::CmdValue, C::CmdIncrease, C::CmdDecrease, C::CmdOff}), C::CmdValue, {}},
+        {{M::MemoFan}, analogOutputAlways({C::CmdValue, C::CmdIncrease, C::CmdDecrease, C::CmdOff}), C::CmdValue, {}},
     };
     return rows;
 }
@@ -208,7 +210,7 @@ QList<QBaseLinkDefs::EnumCommand> QLinkAnalogOutput::actionsFor(bool refresh, C:
         if (!m_outputs.memo)
             return {};
         const int type = m_outputs.memo->getMemoType();
-        for (const MemoRow &row : memoRows()) {
+        for (const QLinkAnalogOutputMemoRow &row : analogOutputMemoRows()) {
             if (!row.memoTypes.contains(type))
                 continue;
             *defaultCommand = row.defaultCommand;

@@ -16,15 +16,15 @@ using D = QBaseIoDefs;
 
 namespace {
 
-struct Row {
+struct QLinkGsmRow {
     QList<int> kinds;           // IO classes or memo types
     QList<Item> commands;
     int defaultCommand;         // -1: none
 };
 
-const QList<Row> &ioRows()
+const QList<QLinkGsmRow> &gsmIoRows()
 {
-    static const QList<Row> rows = {
+    static const QList<QLinkGsmRow> rows = {
         {{D::TypeTorIo}, items({1, 2, 3, 7}), 2},
         {{D::TypeDimIo}, items({1, 2, 3, 7, 5, 15}), 2},
         {{D::TypeTextOutputIo}, items({18}), 18},
@@ -47,9 +47,9 @@ const QList<Row> &ioRows()
     return rows;
 }
 
-const QList<Row> &memoRows()
+const QList<QLinkGsmRow> &gsmMemoRows()
 {
-    static const QList<Row> rows = {
+    static const QList<QLinkGsmRow> rows = {
         {{QMemoObj::MemoMixed}, items({2, 3, 7}), 2},
         {{QMemoObj::MemoShutters}, items({10, 11, 3, 48, 49}), 10},
         {{QMemoObj::MemoDimmers, QMemoObj::MemoDali}, items({2, 3, 7, 5}), 2},
@@ -65,9 +65,9 @@ const QList<Row> &memoRows()
     return rows;
 }
 
-const Row *findRow(const QList<Row> &rows, int kind)
+const QLinkGsmRow *findGsmRow(const QList<QLinkGsmRow> &rows, int kind)
 {
-    for (const Row &row : rows) {
+    for (const QLinkGsmRow &row : rows) {
         if (row.kinds.contains(kind))
             return &row;
     }
@@ -162,7 +162,7 @@ QList<QBaseLinkDefs::EnumCommand> QLinkGsm::commands(int *defaultCommand) const
     ends.input = m_input;
     switch (m_outputObjectType) {
     case LinkObjectIo: {
-        const Row *row = m_outIo ? findRow(ioRows(), m_outIo->getTypeIo()) : nullptr;
+        const QLinkGsmRow *row = m_outIo ? findGsmRow(gsmIoRows(), m_outIo->getTypeIo()) : nullptr;
         if (!row)
             return {};
         ends.target = m_outIo;
@@ -170,7 +170,7 @@ QList<QBaseLinkDefs::EnumCommand> QLinkGsm::commands(int *defaultCommand) const
         return build(row->commands, ends);
     }
     case LinkObjectMemo: {
-        const Row *row = m_outMemo ? findRow(memoRows(), int(m_outMemo->getMemoType())) : nullptr;
+        const QLinkGsmRow *row = m_outMemo ? findGsmRow(gsmMemoRows(), int(m_outMemo->getMemoType())) : nullptr;
         if (!row)
             return {};
         ends.memo = m_outMemo;

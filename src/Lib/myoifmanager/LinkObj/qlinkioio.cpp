@@ -10,17 +10,17 @@
 namespace {
 
 using C = QBaseLinkDefs;
-using L = QLinkIoIo;
+using IoIo = QLinkIoIo;
 
 // fan output module whose fans may be switched off; video module with a file player
-constexpr int kFanModuleType = 23;
-constexpr int kVideoModuleType = 85;
+constexpr int kQLinkIoIoFanModuleType = 23;
+constexpr int kQLinkIoIoVideoModuleType = 85;
 
-QList<L::ActionItem> items(std::initializer_list<C::EnumCommand> commands)
+QList<IoIo::ActionItem> ioIoItems(std::initializer_list<C::EnumCommand> commands)
 {
-    QList<L::ActionItem> list;
+    QList<IoIo::ActionItem> list;
     for (C::EnumCommand c : commands)
-        list.append({c, L::Always});
+        list.append({c, IoIo::Always});
     return list;
 }
 
@@ -41,42 +41,42 @@ const QList<QLinkIoIo::ActionRow> &QLinkIoIo::actionTable()
 {
     static const QList<ActionRow> table = {
         {{QBaseIoDefs::TypeTorIo, QBaseIoDefs::TypeHovizOutIo}, AnyInput,
-         items({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOnOff,
+         ioIoItems({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer}), C::CmdOnOff,
          {{C::CmdOnOff, Always}, {C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdMaintain, UnlessAccessOrGesture},
           {C::CmdTimer, WhenTempo}}},
 
         {kDimmerOutputs, SpecialInput,
-         items({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdDimmerTimer, C::CmdValue, C::CmdValueOff}), C::CmdValueOff,
+         ioIoItems({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdDimmerTimer, C::CmdValue, C::CmdValueOff}), C::CmdValueOff,
          {}},
         {kDimmerOutputs, MotionInput,
-         items({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdMaintain, C::CmdDimmerTimer, C::CmdValue, C::CmdValueOff}),
+         ioIoItems({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdMaintain, C::CmdDimmerTimer, C::CmdValue, C::CmdValueOff}),
          C::CmdOn,
          {{C::CmdOnOff, Always}, {C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdMaintain, Always},
           {C::CmdDimmerTimer, WhenTempo}, {C::CmdValue, Always}, {C::CmdValueOff, Always}}},
         {kDimmerOutputs, OtherInput,
-         items({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdMaintain, C::CmdDimmerTimer, C::CmdDimmerFunction,
-                C::CmdValue, C::CmdValueOff, C::CmdDimmerRaise, C::CmdDimmerDrop}),
+         ioIoItems({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdMaintain, C::CmdDimmerTimer, C::CmdDimmerFunction,
+                    C::CmdValue, C::CmdValueOff, C::CmdDimmerRaise, C::CmdDimmerDrop}),
          C::CmdDimmerFunction, {}},
 
-        {{QBaseIoDefs::TypeTextOutputIo}, AnyInput, items({C::CmdSendText}), C::CmdSendText, {}},
+        {{QBaseIoDefs::TypeTextOutputIo}, AnyInput, ioIoItems({C::CmdSendText}), C::CmdSendText, {}},
 
         {{QBaseIoDefs::TypeWyzIo}, SpecialInput,
-         items({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse, C::CmdUsShutterRaise,
-                C::CmdUsShutterDrop}),
+         ioIoItems({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse, C::CmdUsShutterRaise,
+                    C::CmdUsShutterDrop}),
          C::CmdUp, {}},
         {{QBaseIoDefs::TypeWyzIo}, MotionInput,
-         items({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}),
+         ioIoItems({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}),
          C::CmdUp, {}},
         {{QBaseIoDefs::TypeWyzIo}, OtherInput,
-         items({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdShutterFunction, C::CmdOff, C::CmdUpPulse,
-                C::CmdDownPulse, C::CmdUsShutterRaise, C::CmdUsShutterDrop, C::CmdUsShutterFunction}),
+         ioIoItems({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdShutterFunction, C::CmdOff, C::CmdUpPulse,
+                    C::CmdDownPulse, C::CmdUsShutterRaise, C::CmdUsShutterDrop, C::CmdUsShutterFunction}),
          C::CmdShutterFunction, {}},
 
-        {{QBaseIoDefs::TypeWyzjoIo}, SpecialInput, items({C::CmdUp, C::CmdDown, C::CmdOff}), C::CmdUp, {}},
+        {{QBaseIoDefs::TypeWyzjoIo}, SpecialInput, ioIoItems({C::CmdUp, C::CmdDown, C::CmdOff}), C::CmdUp, {}},
         {{QBaseIoDefs::TypeWyzjoIo}, MotionInput,
-         items({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdOff}), C::CmdUp, {}},
+         ioIoItems({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdOff}), C::CmdUp, {}},
         {{QBaseIoDefs::TypeWyzjoIo}, OtherInput,
-         items({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdShutterFunction, C::CmdOff}),
+         ioIoItems({C::CmdUp, C::CmdDown, C::CmdUpHold, C::CmdDownHold, C::CmdShutterFunction, C::CmdOff}),
          C::CmdShutterFunction, {}},
 
         {{QBaseIoDefs::TypeLedIndicatorIo}, AnyInput,
@@ -87,7 +87,7 @@ const QList<QLinkIoIo::ActionRow> &QLinkIoIo::actionTable()
           {C::CmdBlinking, WhenBlink}, {C::CmdSendColor, WhenColour}, {C::CmdTimer, WhenTempo}}},
 
         {{QBaseIoDefs::TypeOwejComboIo}, AnyInput,
-         items({C::CmdValue, C::CmdIncrease, C::CmdDecrease, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
+         ioIoItems({C::CmdValue, C::CmdIncrease, C::CmdDecrease, C::CmdAutomaticMode, C::CmdOff}), C::CmdOff, {}},
 
         // the default command of a fan output depends on its module (handled in the constructor)
         {{QBaseIoDefs::TypeFanIo}, AnyInput,
@@ -95,56 +95,56 @@ const QList<QLinkIoIo::ActionRow> &QLinkIoIo::actionTable()
          C::CmdValue, {}},
 
         {{QBaseIoDefs::TypeOutputC8Io}, AnyInput,
-         items({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdBlinking, C::CmdSendColor}), C::CmdOnOff,
+         ioIoItems({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdBlinking, C::CmdSendColor}), C::CmdOnOff,
          {{C::CmdOnOff, Always}, {C::CmdOn, Always}, {C::CmdOff, Always}, {C::CmdMaintain, UnlessAccessOrGesture},
           {C::CmdTimer, WhenTempo}, {C::CmdBlinking, Always}, {C::CmdSendColor, Always}}},
 
         {{QBaseIoDefs::TypeSoundIo}, AnyInput,
-         items({C::CmdAudioOff, C::CmdAudioOn, C::CmdVolume, C::CmdVolumeOff, C::CmdFrequency, C::CmdStation,
-                C::CmdSelectSource, C::CmdNextSource, C::CmdPreviousSource}),
+         ioIoItems({C::CmdAudioOff, C::CmdAudioOn, C::CmdVolume, C::CmdVolumeOff, C::CmdFrequency, C::CmdStation,
+                    C::CmdSelectSource, C::CmdNextSource, C::CmdPreviousSource}),
          C::CmdAudioOn, {}},
 
-        {{QBaseIoDefs::TypeIrEmitIo}, AnyInput, items({C::CmdIrSend, C::CmdIrMaintain}), C::CmdIrSend, {}},
+        {{QBaseIoDefs::TypeIrEmitIo}, AnyInput, ioIoItems({C::CmdIrSend, C::CmdIrMaintain}), C::CmdIrSend, {}},
 
         {{QBaseIoDefs::TypeDmxIo}, SpecialInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxValueOff, C::CmdDmxTimer,
-                C::CmdDmxColorCycle}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxValue, C::CmdDmxValueOff, C::CmdDmxTimer,
+                    C::CmdDmxColorCycle}),
          C::CmdDmxTimer, {}},
         {{QBaseIoDefs::TypeDmxIo}, MotionInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
-                C::CmdDmxTimer, C::CmdDmxColorCycle}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
+                    C::CmdDmxTimer, C::CmdDmxColorCycle}),
          C::CmdDmxOn,
          {{C::CmdDmxOnOff, Always}, {C::CmdDmxOn, Always}, {C::CmdDmxOff, Always}, {C::CmdDmxMaintain, Always},
           {C::CmdDmxValue, Always}, {C::CmdDmxValueOff, Always}, {C::CmdDmxTimer, WhenTempo},
           {C::CmdDmxColorCycle, Always}}},
         {{QBaseIoDefs::TypeDmxIo}, OtherInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
-                C::CmdDmxDimmerFunction, C::CmdDmxRaise, C::CmdDmxDrop, C::CmdDmxTimer, C::CmdDmxColorCycle}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
+                    C::CmdDmxDimmerFunction, C::CmdDmxRaise, C::CmdDmxDrop, C::CmdDmxTimer, C::CmdDmxColorCycle}),
          C::CmdDmxDimmerFunction, {}},
 
         {{QBaseIoDefs::TypeVideoIo}, AnyInput,
          {{C::CmdStartCamera, Always}, {C::CmdStartNextVideo, WhenVideoModule}}, C::CmdStartCamera, {}},
 
-        {{QBaseIoDefs::TypeGsmOutput}, AnyInput, items({C::CmdSendSms}), C::CmdSendSms, {}},
+        {{QBaseIoDefs::TypeGsmOutput}, AnyInput, ioIoItems({C::CmdSendSms}), C::CmdSendSms, {}},
 
         // a new RGBW link from a special input starts like the DMX one, with the timer
         {{QBaseIoDefs::TypeRgbwIo}, SpecialInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
-                C::CmdDmxTimer, C::CmdColorCycle}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
+                    C::CmdDmxTimer, C::CmdColorCycle}),
          C::CmdDmxTimer, {}},
         {{QBaseIoDefs::TypeRgbwIo}, MotionInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
-                C::CmdDmxTimer, C::CmdColorCycle}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
+                    C::CmdDmxTimer, C::CmdColorCycle}),
          C::CmdDmxOn,
          {{C::CmdDmxOnOff, Always}, {C::CmdDmxOn, Always}, {C::CmdDmxOff, Always}, {C::CmdDmxMaintain, Always},
           {C::CmdDmxValue, Always}, {C::CmdDmxValueOff, Always}, {C::CmdDmxTimer, WhenTempo},
           {C::CmdColorCycle, Always}}},
         {{QBaseIoDefs::TypeRgbwIo}, OtherInput,
-         items({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
-                C::CmdDmxTimer, C::CmdColorCycle, C::CmdDmxDimmerFunction, C::CmdDmxRaise, C::CmdDmxDrop}),
+         ioIoItems({C::CmdDmxOnOff, C::CmdDmxOn, C::CmdDmxOff, C::CmdDmxMaintain, C::CmdDmxValue, C::CmdDmxValueOff,
+                    C::CmdDmxTimer, C::CmdColorCycle, C::CmdDmxDimmerFunction, C::CmdDmxRaise, C::CmdDmxDrop}),
          C::CmdDmxOnOff, {}},
 
-        {{QBaseIoDefs::TypeTorBasicTempoIo}, AnyInput, items({C::CmdTimer}), C::CmdTimer, {}},
+        {{QBaseIoDefs::TypeTorBasicTempoIo}, AnyInput, ioIoItems({C::CmdTimer}), C::CmdTimer, {}},
     };
     return table;
 }
@@ -294,9 +294,9 @@ bool QLinkIoIo::isConditionTrue(ActionCondition condition) const
     case WhenColour:
         return isColorAllowed(m_outputIo);
     case WhenFanModule:
-        return m_outputIo && m_outputIo->getTypeModuleOfParent() == kFanModuleType;
+        return m_outputIo && m_outputIo->getTypeModuleOfParent() == kQLinkIoIoFanModuleType;
     case WhenVideoModule:
-        return m_outputIo && m_outputIo->getTypeModuleOfParent() == kVideoModuleType;
+        return m_outputIo && m_outputIo->getTypeModuleOfParent() == kQLinkIoIoVideoModuleType;
     }
     return false;
 }

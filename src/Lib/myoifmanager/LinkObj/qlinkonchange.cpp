@@ -14,8 +14,8 @@ namespace {
 using C = QBaseLinkDefs;
 using Commands = QList<QBaseLinkDefs::EnumCommand>;
 constexpr int kMigrationWarningOnChange = 1;
-constexpr int kFanModuleType = 23;
-constexpr int kVideoModuleType = 85;
+constexpr int kQLinkOnChangeFanModuleType = 23;
+constexpr int kQLinkOnChangeVideoModuleType = 85;
 
 bool isOnChangeEvent(int event)
 {
@@ -75,7 +75,7 @@ ActionChoice ioActions(QBaseIo *io)
         return choice({C::CmdValue, C::CmdIncrease, C::CmdDecrease, C::CmdAutomaticMode, C::CmdOff}, C::CmdOff);
     case QBaseIoDefs::TypeFanIo: {
         Commands list{C::CmdValue, C::CmdIncrease, C::CmdDecrease};
-        if (io->getTypeModuleOfParent() == kFanModuleType)
+        if (io->getTypeModuleOfParent() == kQLinkOnChangeFanModuleType)
             list << C::CmdOff;
         return choice(list, C::CmdValue);
     }
@@ -103,7 +103,7 @@ ActionChoice ioActions(QBaseIo *io)
                           C::EnumCommand(74), C::EnumCommand(73), C::EnumCommand(77)});
     case QBaseIoDefs::TypeVideoIo: {
         Commands list{C::CmdStartCamera};
-        if (io->getTypeModuleOfParent() == kVideoModuleType)
+        if (io->getTypeModuleOfParent() == kQLinkOnChangeVideoModuleType)
             list << C::CmdStartNextVideo;
         return choice(list, C::CmdStartCamera);
     }

@@ -18,15 +18,15 @@ using C = QBaseLinkDefs;
 
 namespace {
 
-struct Row {
+struct QLinkStringRow {
     QList<int> kinds;
     QList<Item> commands;
     int defaultCommand;
 };
 
-const QList<Row> &ioRows()
+const QList<QLinkStringRow> &stringIoRows()
 {
-    static const QList<Row> rows = {
+    static const QList<QLinkStringRow> rows = {
         {{QBaseIoDefs::TypeTorIo}, items({1, 2, 3, 7}), 2},
         {{QBaseIoDefs::TypeDimIo}, items({1, 2, 3, 7, 5, 15}), 2},
         {{QBaseIoDefs::TypeTextOutputIo}, items({18}), 18},
@@ -49,9 +49,9 @@ const QList<Row> &ioRows()
     return rows;
 }
 
-const QList<Row> &memoRows()
+const QList<QLinkStringRow> &stringMemoRows()
 {
-    static const QList<Row> rows = {
+    static const QList<QLinkStringRow> rows = {
         {{QMemoObj::MemoMixed}, items({1, 2, 3, 7}), 2},
         {{QMemoObj::MemoShutters}, items({10, 11, 3, 48, 49}), 10},
         {{QMemoObj::MemoDimmers, QMemoObj::MemoDali}, items({1, 2, 3, 7, 5}), 2},
@@ -67,9 +67,9 @@ const QList<Row> &memoRows()
     return rows;
 }
 
-const Row *findRow(const QList<Row> &rows, int kind)
+const QLinkStringRow *findStringRow(const QList<QLinkStringRow> &rows, int kind)
 {
-    for (const Row &row : rows)
+    for (const QLinkStringRow &row : rows)
         if (row.kinds.contains(kind))
             return &row;
     return nullptr;
@@ -187,7 +187,7 @@ bool QLinkString::buildActions(bool setDefault)
         if (!m_outputIo)
             return false;
         ends.target = m_outputIo;
-        if (const Row *row = findRow(ioRows(), int(m_outputIo->getTypeIo()))) {
+        if (const QLinkStringRow *row = findStringRow(stringIoRows(), int(m_outputIo->getTypeIo()))) {
             commands = build(row->commands, ends);
             defaultCommand = row->defaultCommand;
         }
@@ -198,7 +198,7 @@ bool QLinkString::buildActions(bool setDefault)
             return false;
         ends.memo = m_memo;
         ends.target = m_memo->getIo(0);
-        if (const Row *row = findRow(memoRows(), int(m_memo->getMemoType()))) {
+        if (const QLinkStringRow *row = findStringRow(stringMemoRows(), int(m_memo->getMemoType()))) {
             commands = build(row->commands, ends);
             defaultCommand = row->defaultCommand;
         } else if (setDefault) {

@@ -10,7 +10,7 @@ namespace {
 // Masters from this firmware on take the installation file over the file manager.
 const QVersionNumber kFileManagerFirmware(14, 0, 1);
 
-const char kDudevaPath[] = "/usr/local/data/ftp/update/dudeva.oif";
+const char kMyBaseHuvNgModuleDudevaPath[] = "/usr/local/data/ftp/update/dudeva.oif";
 
 } // namespace
 
@@ -125,7 +125,8 @@ MyBaseIpModule::DestFileList MyBaseHuvNgModule::getDestFileList(bool useIpAddres
         switch (kind) {
         case FileDudEva:
             if (fileManager)
-                files.insert(kind, qMakePair(getFileManagerLocation(useIpAddress), QString::fromLatin1(kDudevaPath)));
+                files.insert(kind, qMakePair(getFileManagerLocation(useIpAddress),
+                                             QString::fromLatin1(kMyBaseHuvNgModuleDudevaPath)));
             else
                 files.insert(kind, qMakePair(getFtpLocation(useIpAddress, QStringLiteral("/public")), QStringLiteral("dudeva.oif")));
             break;

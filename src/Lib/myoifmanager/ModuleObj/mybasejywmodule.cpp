@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kDudevaPath[] = "/usr/local/data/ftp/update/dudeva.oif";
+const char kMyBaseJywModuleDudevaPath[] = "/usr/local/data/ftp/update/dudeva.oif";
 
 // Operating-system files of a model on the FTP service; the installation
 // file goes to the FTP service too, or to the file manager when `ftpDudeva`
@@ -22,7 +22,7 @@ MyBaseIpModule::DestFileList gatewayFiles(const QString &ftp, const QString &fil
             if (ftpDudeva)
                 files.insert(kind, qMakePair(ftp, QStringLiteral("dudeva.oif")));
             else
-                files.insert(kind, qMakePair(fileManager, QString::fromLatin1(kDudevaPath)));
+                files.insert(kind, qMakePair(fileManager, QString::fromLatin1(kMyBaseJywModuleDudevaPath)));
             break;
         case MyBaseIpModule::FileDudevaMd5:
             if (ftpDudeva)

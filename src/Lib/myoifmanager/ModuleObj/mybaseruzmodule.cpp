@@ -7,7 +7,7 @@
 #include "Tools/myovenum.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyBaseRuzModuleStreamVersion = 1;
 } // namespace
 
 MyBaseRuzModule::MyBaseRuzModule(const TModule *record, const QTextCodec *codec) : QBaseModule(record, codec) {}
@@ -176,7 +176,7 @@ bool MyBaseRuzModule::isStm32Updatable() const { return false; }
 
 QDataStream &MyBaseRuzModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion << qint8(m_sensitivity);
+    s << kMyBaseRuzModuleStreamVersion << qint8(m_sensitivity);
     return QBaseModule::serializeParam(s);
 }
 
@@ -200,7 +200,7 @@ QDataStream &MyBaseRuzModule::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readBlockVersion(s, "MyBaseSmartRuzModule : Unable to deSerializeParam version", &version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyBaseRuzModuleStreamVersion) {
         refuseBlockVersion(s);
         return s;
     }

@@ -6,9 +6,9 @@
 #include "IoObj/qruzio.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyBaseSmartRuzModuleStreamVersion = 1;
 // firmware from which the detector runs its own smart timer
-const QVersionNumber kSmartFirmware(8);
+const QVersionNumber kMyBaseSmartRuzModuleSmartFirmware(8);
 } // namespace
 
 MyBaseSmartRuzModule::MyBaseSmartRuzModule(const TModule *record, const QTextCodec *codec)
@@ -28,8 +28,8 @@ bool MyBaseSmartRuzModule::isStm32Updatable() const { return !isVirtualModule();
 
 QDataStream &MyBaseSmartRuzModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion << qint8(m_luxDisable ? 1 : 0) << qint16(m_luxDisableLevel) << qint16(m_luxHysteresis)
-      << qint16(m_smartTimer) << qint16(m_smartNotice);
+    s << kMyBaseSmartRuzModuleStreamVersion << qint8(m_luxDisable ? 1 : 0) << qint16(m_luxDisableLevel)
+      << qint16(m_luxHysteresis) << qint16(m_smartTimer) << qint16(m_smartNotice);
     return MyBaseRuzModule::serializeParam(s);
 }
 
@@ -43,7 +43,7 @@ QDataStream &MyBaseSmartRuzModule::readSmartBlock(QDataStream &s)
     qint32 version = 0;
     if (!readBlockVersion(s, "MyBaseSmartRuzModule : Unable to deSerializeParam version", &version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyBaseSmartRuzModuleStreamVersion) {
         refuseBlockVersion(s);
         return s;
     }
@@ -85,7 +85,8 @@ void MyBaseSmartRuzModule::createMotionAndLuxIos(const char *context)
     motion->setImage(159, 1);
     motion->setNodeIconOff(QStringLiteral(":/Icons/RuzIcoOff"));
     motion->setNodeIconOn(QStringLiteral(":/Icons/RuzIcoOn"));
-    if (getVersion().segmentCount() > 0 && QVersionNumber::compare(getVersion(), kSmartFirmware) >= 0)
+    if (getVersion().segmentCount() > 0
+        && QVersionNumber::compare(getVersion(), kMyBaseSmartRuzModuleSmartFirmware) >= 0)
         motion->setSmartRuz(true);
     m_motionIos.append(motion);
 

@@ -3,12 +3,12 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyBaseVirtualModuleStreamVersion = 1;
 } // namespace
 
 QDataStream &MyBaseVirtualModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kMyBaseVirtualModuleStreamVersion;
     return QBaseModule::serializeParam(s);
 }
 
@@ -20,7 +20,7 @@ QDataStream &MyBaseVirtualModule::deSerializeParam(QDataStream &s)
         qWarning() << "MyBaseVirtualModule : Unable to deSerializeParam version";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyBaseVirtualModuleStreamVersion) {
         qWarning() << "Unexpected version, unable to read param";
         return s;
     }

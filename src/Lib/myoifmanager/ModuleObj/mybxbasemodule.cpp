@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kParamTable = 13;
+constexpr char kMyBxBaseModuleParamTable = 13;
 
 bool isLed(const QBaseIo *io) { return io && io->getTypeIo() == QBaseIoDefs::TypeLedIndicatorIo; }
 
@@ -216,7 +216,7 @@ int MyBxBaseModule::getParamTypeOv2() const { return getParam() ? getParam()->ge
 
 bool MyBxBaseModule::setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec)
 {
-    if (table != kParamTable)
+    if (table != kMyBxBaseModuleParamTable)
         return false;
     if (versionFlag == 0) {
         qDebug() << "WARNING Can't test version of param table";

@@ -18,10 +18,10 @@ constexpr int kPasswordOffset = 6;
 constexpr int kProtocolOffset = 18;
 constexpr int kTypeOffset = 22;
 constexpr int kPortOffset = 26;
-constexpr int kAddressOffset = 34;
-constexpr int kMarkerOffset = 50;
-constexpr quint8 kMarker = 17;
-constexpr int kOptionsOffset = 51;
+constexpr int kMyEthModuleAddressOffset = 34;
+constexpr int kMyEthModuleMarkerOffset = 50;
+constexpr quint8 kMyEthModuleMarker = 17;
+constexpr int kMyEthModuleOptionsOffset = 51;
 
 // table version 3
 constexpr int kLegacyTimeoutOffset = 8;
@@ -166,9 +166,9 @@ bool MyEthModule::readCurrent(const QByteArray &bytes, const QTextCodec *codec)
     m_param.setPassword(decodeText(bytes, kPasswordOffset, kPasswordBytes, codec));
     const quint8 timeout = quint8(OvBytes::getLe16(bytes, kTimeoutOffset) & 0xFF);
     m_param.setSessionTimeout(timeout);
-    m_param.setSessionOptions(withTimeout(OvBytes::getU8(bytes, kOptionsOffset), timeout));
+    m_param.setSessionOptions(withTimeout(OvBytes::getU8(bytes, kMyEthModuleOptionsOffset), timeout));
     for (int i = 0; i < kMaxStoredServices; ++i) {
-        const quint32 address = OvBytes::getLe32(bytes, kAddressOffset + 4 * i);
+        const quint32 address = OvBytes::getLe32(bytes, kMyEthModuleAddressOffset + 4 * i);
         qint32 type = 0;
         const quint8 rawType = OvBytes::getU8(bytes, kTypeOffset + i);
         if (!MyEthServiceItem::validateServiceType(rawType, type)) {
@@ -197,15 +197,15 @@ bool MyEthModule::fillOv2Table(SData127 *record, const QTextCodec *codec) const
     OvBytes::putU8(bytes, 1, kParamModEth);
     OvBytes::putLe16(bytes, kTimeoutOffset, m_param.getSessionTimeout());
     QOifTools::stringToOvChar(m_param.getPassword().left(kPasswordBytes), bytes, kPasswordOffset, kPasswordBytes, codec);
-    OvBytes::putU8(bytes, kMarkerOffset, kMarker);
-    OvBytes::putU8(bytes, kOptionsOffset, quint8(m_param.getSessionOptions() & 0xFF));
+    OvBytes::putU8(bytes, kMyEthModuleMarkerOffset, kMyEthModuleMarker);
+    OvBytes::putU8(bytes, kMyEthModuleOptionsOffset, quint8(m_param.getSessionOptions() & 0xFF));
     const QList<MyEthServiceItem> &services = m_param.getServiceItems();
     for (int i = 0; i < qMin(services.size(), kMaxStoredServices); ++i) {
         const MyEthServiceItem &item = services.at(i);
         OvBytes::putU8(bytes, kProtocolOffset + i, quint8(item.getProtocol()));
         OvBytes::putU8(bytes, kTypeOffset + i, quint8(item.getServiceType()));
         OvBytes::putLe16(bytes, kPortOffset + 2 * i, item.getPort());
-        OvBytes::putLe32(bytes, kAddressOffset + 4 * i, item.getAddress().toIPv4Address());
+        OvBytes::putLe32(bytes, kMyEthModuleAddressOffset + 4 * i, item.getAddress().toIPv4Address());
     }
     return true;
 }

@@ -1,17 +1,17 @@
 #include "ModuleObj/mykyz01module.h"
 
 namespace {
-const char *const kNotHandled = "Type of Io not handled in myKyz01 module";
+const char *const kMyKyz01ModuleNotHandled = "Type of Io not handled in myKyz01 module";
 } // namespace
 
 MyKyz01Module::MyKyz01Module(const TModule *record, const QTextCodec *codec)
-    : MyBaseKyzModule(record, codec, kNotHandled)
+    : MyBaseKyzModule(record, codec, kMyKyz01ModuleNotHandled)
 {
     createIos();
 }
 
 MyKyz01Module::MyKyz01Module(quint32 serial, QVersionNumber version)
-    : MyBaseKyzModule(serial, std::move(version), kNotHandled)
+    : MyBaseKyzModule(serial, std::move(version), kMyKyz01ModuleNotHandled)
 {
     createIos();
 }

@@ -1,17 +1,17 @@
 #include "ModuleObj/mykyz02module.h"
 
 namespace {
-const char *const kNotHandled = "Type of Io not handled in MyKyz02Module";
+const char *const kMyKyz02ModuleNotHandled = "Type of Io not handled in MyKyz02Module";
 } // namespace
 
 MyKyz02Module::MyKyz02Module(const TModule *record, const QTextCodec *codec)
-    : MyBaseKyzModule(record, codec, kNotHandled)
+    : MyBaseKyzModule(record, codec, kMyKyz02ModuleNotHandled)
 {
     createIos();
 }
 
 MyKyz02Module::MyKyz02Module(quint32 serial, QVersionNumber version)
-    : MyBaseKyzModule(serial, std::move(version), kNotHandled)
+    : MyBaseKyzModule(serial, std::move(version), kMyKyz02ModuleNotHandled)
 {
     createIos();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDhcpOffset = 2;
+constexpr int kMyOjywRecordDhcpOffset = 2;
 constexpr int kServiceOffset = 3;
 constexpr int kIpOffset = 7;
 constexpr int kNetmaskOffset = 11;
@@ -31,7 +31,7 @@ bool MyOjywRecord::read(const QOv2Record *record, MyParamOjyw &param)
         return false;
     }
     MyEthCfg cfg;
-    cfg.setDhcp(OvBytes::getU8(bytes, kDhcpOffset) != 0);
+    cfg.setDhcp(OvBytes::getU8(bytes, kMyOjywRecordDhcpOffset) != 0);
     QNetworkAddressEntry entry;
     entry.setIp(QHostAddress(OvBytes::getLe32(bytes, kIpOffset)));
     entry.setNetmask(QHostAddress(OvBytes::getLe32(bytes, kNetmaskOffset)));
@@ -49,7 +49,7 @@ void MyOjywRecord::write(const MyParamOjyw &param, QByteArray &bytes)
     const MyEthCfg &cfg = param.getEthCfg();
     OvBytes::putU8(bytes, 0, 1);
     OvBytes::putU8(bytes, 1, kParamModNet);
-    OvBytes::putU8(bytes, kDhcpOffset, cfg.getDhcp() ? 1 : 0);
+    OvBytes::putU8(bytes, kMyOjywRecordDhcpOffset, cfg.getDhcp() ? 1 : 0);
     OvBytes::putLe32(bytes, kServiceOffset, quint32(param.getServiceOptions()));
     OvBytes::putLe32(bytes, kIpOffset, cfg.getAddressEntry().ip().toIPv4Address());
     OvBytes::putLe32(bytes, kNetmaskOffset, cfg.getAddressEntry().netmask().toIPv4Address());

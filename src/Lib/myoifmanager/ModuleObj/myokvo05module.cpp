@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr int kButtonCount = 4;
-constexpr quint8 kFirstLedIndex = 4;
-constexpr quint8 kSensorIndex = 8;
+constexpr int kMyOkvo05ModuleButtonCount = 4;
+constexpr quint8 kMyOkvo05ModuleFirstLedIndex = 4;
+constexpr quint8 kMyOkvo05ModuleSensorIndex = 8;
 constexpr quint8 kGestureIndex = 9;
 constexpr quint8 kHumidityIndex = 10;
-constexpr quint8 kVideoIndex = 11;
-constexpr quint32 kLastKind = 50;
+constexpr quint8 kMyOkvo05ModuleVideoIndex = 11;
+constexpr quint32 kMyOkvo05ModuleLastKind = 50;
 constexpr quint8 kSerialVolume = 20;
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyOkvo05ModuleStreamVersion = 1;
 
 const char kFileManagerPath[] = "/tmp/dudeva-update.oif";
 const char kWallpaperPath[] = "/usr/local/data/wallpaper/wallpaper.png";
 const char kFtpDirectory[] = "/public";
 
-bool isTypeName(const QVariant &value, const char *name) { return qstrcmp(value.typeName(), name) == 0; }
+bool isOkvo05TypeName(const QVariant &value, const char *name) { return qstrcmp(value.typeName(), name) == 0; }
 
 // A screen added by hand gets 0.0.0 as sub-version: it keeps the version it
 // was created with instead.
@@ -92,13 +92,13 @@ void MyOkvo05Module::init(const QVersionNumber &subVersion)
 void MyOkvo05Module::createIos()
 {
     const QString reference = getReferenceName();
-    static const char *const inputNames[kButtonCount] = {
+    static const char *const inputNames[kMyOkvo05ModuleButtonCount] = {
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Input %1 1"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Input %1 2"),
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Input %1 3"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Input %1 4")};
-    static const char *const ledNames[kButtonCount] = {
+    static const char *const ledNames[kMyOkvo05ModuleButtonCount] = {
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 1"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 2"),
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 3"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 4")};
-    for (int i = 0; i < kButtonCount; ++i) {
+    for (int i = 0; i < kMyOkvo05ModuleButtonCount; ++i) {
         QInputIo *input = new QInputIo(this, quint8(i));
         input->setName(tr(inputNames[i]).arg(reference));
         setIcons(input, ":/Icons/OKVO0xInputIco", ":/Icons/OKVO0xInputIcoOn");
@@ -108,15 +108,15 @@ void MyOkvo05Module::createIos()
         input->setDisplayable(false);
         m_inputs.append(input);
     }
-    for (int i = 0; i < kButtonCount; ++i) {
-        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kFirstLedIndex + i));
+    for (int i = 0; i < kMyOkvo05ModuleButtonCount; ++i) {
+        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kMyOkvo05ModuleFirstLedIndex + i));
         led->setName(tr(ledNames[i]).arg(reference));
         setIcons(led, ":/Icons/OKVO0xOutputIcoOff", ":/Icons/OKVO0xOutputIcoOn");
         led->setImage(115, 0);
         led->setImage(114, 1);
         m_leds.append(led);
     }
-    QTempIo *sensor = new QTempIo(this, kSensorIndex);
+    QTempIo *sensor = new QTempIo(this, kMyOkvo05ModuleSensorIndex);
     sensor->setName(tr("T° Sensor %1").arg(reference));
     setIcons(sensor, ":/Icons/TKVOSensorIco", ":/Icons/TKVOSensorIco");
     sensor->setImage(32, 0);
@@ -135,7 +135,7 @@ void MyOkvo05Module::createIos()
     humidity->setImage(5, 0);
     humidity->setImage(5, 1);
     m_humidities.append(humidity);
-    QVideoIo *video = new QVideoIo(this, kVideoIndex);
+    QVideoIo *video = new QVideoIo(this, kMyOkvo05ModuleVideoIndex);
     video->setName(tr("Video %1").arg(reference));
     setIcons(video, ":/Icons/Okvo05VideoIco", ":/Icons/Okvo05VideoIcoOn");
     video->setImage(5, 0);
@@ -214,7 +214,7 @@ MyStatusData MyOkvo05Module::updateStatus(MyStatusData status)
             if (!sensor->setStatusValue(value))
                 break;
             // listeners get the resulting temperature, not the raw reading
-            if (isTypeName(value, "MyTemperatureUpdateRawType")) {
+            if (isOkvo05TypeName(value, "MyTemperatureUpdateRawType")) {
                 MytemperatureUpdateType update;
                 update.value = sensor->getTemperature();
                 changed.append(MyStatusData::Entry(entry.first, QVariant::fromValue(update)));
@@ -242,7 +242,7 @@ MyStatusData MyOkvo05Module::updateStatus(MyStatusData status)
             break;
         }
         case QBaseIoDefs::TypeGestureIo: {
-            if (!isTypeName(value, "MyOvEnum::GestureType")) {
+            if (!isOkvo05TypeName(value, "MyOvEnum::GestureType")) {
                 qDebug() << "bad QVariant format" << value.typeName();
                 break;
             }
@@ -309,7 +309,7 @@ int MyOkvo05Module::getIoCount() const
 
 int MyOkvo05Module::getIoCountOfKind(const quint32 &kind) const
 {
-    if (kind >= kLastKind)
+    if (kind >= kMyOkvo05ModuleLastKind)
         return 0;
     switch (kind) {
     case 0: return getIoCount();
@@ -327,7 +327,7 @@ QBaseIo *MyOkvo05Module::getIo(int index) const { return m_ioByIndex.at(index); 
 
 QBaseIo *MyOkvo05Module::getIoOfKind(const quint32 &kind, int index) const
 {
-    if (index < 0 || kind >= kLastKind || index >= getIoCountOfKind(kind))
+    if (index < 0 || kind >= kMyOkvo05ModuleLastKind || index >= getIoCountOfKind(kind))
         return nullptr;
     switch (kind) {
     case 0: return getIo(index);
@@ -365,7 +365,7 @@ bool MyOkvo05Module::isFtpUpdatable() const { return isUpdatable(); }
 
 QDataStream &MyOkvo05Module::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion << m_param;
+    s << kMyOkvo05ModuleStreamVersion << m_param;
     return QBaseModule::serializeParam(s);
 }
 
@@ -377,7 +377,7 @@ QDataStream &MyOkvo05Module::deSerializeParam(QDataStream &s)
         qWarning() << "MyOkvo05Module : Unable to deSerializeParam version";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyOkvo05ModuleStreamVersion) {
         qWarning() << "Unexpected class version unable to read param ! Got class version : " << quint32(version);
         return s;
     }

@@ -6,9 +6,9 @@
 #include "ParamObj/myparamcapt.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
-constexpr char kParamTable = 13;
-const QVersionNumber kSmartFirmware(8);
+constexpr qint32 kMyPyv06ModuleStreamVersion = 1;
+constexpr char kMyPyv06ModuleParamTable = 13;
+const QVersionNumber kMyPyv06ModuleSmartFirmware(8);
 } // namespace
 
 MyPyv06Module::MyPyv06Module(const TModule *record, const QTextCodec *codec) : MyBaseSmartRuzModule(record, codec)
@@ -34,7 +34,7 @@ void MyPyv06Module::createIos()
 void MyPyv06Module::setVersion(const QVersionNumber &version)
 {
     MyBaseSmartRuzModule::setVersion(version);
-    if (QVersionNumber::compare(version, kSmartFirmware) < 0)
+    if (QVersionNumber::compare(version, kMyPyv06ModuleSmartFirmware) < 0)
         return;
     for (QRuzIo *motion : qAsConst(m_motionIos))
         motion->setSmartRuz(true);
@@ -45,7 +45,7 @@ QString MyPyv06Module::getStaticIcon() { return QStringLiteral(":/Icons/OpyvLux"
 
 QDataStream &MyPyv06Module::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kMyPyv06ModuleStreamVersion;
     return MyBaseSmartRuzModule::serializeParam(s);
 }
 
@@ -54,7 +54,7 @@ QDataStream &MyPyv06Module::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readBlockVersion(s, "MyPyv06Module : Unable to deSerializeParam version", &version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyPyv06ModuleStreamVersion) {
         refuseBlockVersion(s);
         return s;
     }
@@ -65,7 +65,7 @@ bool MyPyv06Module::setParamFromStruct(char table, qintptr record, quint8 versio
 {
     if (table == 0)
         return true;
-    if (table != kParamTable) {
+    if (table != kMyPyv06ModuleParamTable) {
         qWarning() << "Wrong param type";
         return false;
     }

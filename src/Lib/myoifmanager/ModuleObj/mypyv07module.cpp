@@ -7,7 +7,7 @@
 
 namespace {
 constexpr qint32 kFlatVersion = 1;
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kMyPyv07ModuleStreamVersion = 2;
 } // namespace
 
 MyPyv07Module::MyPyv07Module(const TModule *record, const QTextCodec *codec) : MyBaseSmartRuzModule(record, codec)
@@ -41,7 +41,7 @@ QString MyPyv07Module::getStaticIcon() { return QStringLiteral(":/Icons/RuzIcoOf
 
 QDataStream &MyPyv07Module::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kMyPyv07ModuleStreamVersion;
     return MyBaseSmartRuzModule::serializeParam(s);
 }
 
@@ -50,7 +50,7 @@ QDataStream &MyPyv07Module::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readBlockVersion(s, "MyPyv07Module : Unable to deSerializeParam version", &version))
         return s;
-    if (version == kStreamVersion)
+    if (version == kMyPyv07ModuleStreamVersion)
         return readSmartBlock(s);
     if (version != kFlatVersion) {
         refuseBlockVersion(s);

@@ -7,7 +7,7 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyVoxAl02ModuleStreamVersion = 1;
 } // namespace
 
 MyVoxAl02Module::MyVoxAl02Module(const TModule *record, const QTextCodec *codec) : QBaseModule(record, codec)
@@ -53,7 +53,7 @@ MyStatusData MyVoxAl02Module::getStatusData(const quint32 &) const
 
 QDataStream &MyVoxAl02Module::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion << m_param;
+    s << kMyVoxAl02ModuleStreamVersion << m_param;
     return QBaseModule::serializeParam(s);
 }
 
@@ -65,7 +65,7 @@ QDataStream &MyVoxAl02Module::deSerializeParam(QDataStream &s)
         qWarning() << "MyVoxAl02Module : Unable to deSerializeParam version";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyVoxAl02ModuleStreamVersion) {
         qWarning() << "Unexpected version, unable to read param";
         return s;
     }

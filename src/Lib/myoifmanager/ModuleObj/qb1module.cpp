@@ -5,7 +5,7 @@
 namespace {
 
 // Input icons (off, on) of the model line of a family.
-QPair<QString, QString> inputIcons(int family)
+QPair<QString, QString> b1InputIcons(int family)
 {
     if (family == 3)
         return {QStringLiteral(":/Icons/Vur1IcoOff"), QStringLiteral(":/Icons/Vur1IcoOn")};
@@ -33,7 +33,7 @@ void QB1Module::createIos()
     setModuleType(QBaseModuleDefs::TypeB1);
     setPushButtonFamily(QBaseModuleDefs::getPushButtonFamily(getVersion()));
     const QString reference = getReferenceName();
-    const QPair<QString, QString> icons = inputIcons(getPushButtonFamily());
+    const QPair<QString, QString> icons = b1InputIcons(getPushButtonFamily());
     for (int k = 1; k <= kKeyCount; ++k)
         addInput(tr("Input %1").arg(reference), icons.first, icons.second, 147, 146, true);
     for (int k = 1; k <= kKeyCount; ++k)
@@ -45,5 +45,5 @@ QString QB1Module::getNodeIcon() const { return getStaticNodeIcon(getVersion());
 
 QString QB1Module::getStaticNodeIcon(const QVersionNumber &version)
 {
-    return inputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
+    return b1InputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // Input icons (off, on) of the model line of a family.
-QPair<QString, QString> inputIcons(int family)
+QPair<QString, QString> b2InputIcons(int family)
 {
     if (family == 3)
         return {QStringLiteral(":/Icons/Vur2IcoOff"), QStringLiteral(":/Icons/Vur2IcoOn")};
@@ -33,7 +33,7 @@ void QB2Module::createIos()
     setModuleType(QBaseModuleDefs::TypeB2);
     setPushButtonFamily(QBaseModuleDefs::getPushButtonFamily(getVersion()));
     const QString reference = getReferenceName();
-    const QPair<QString, QString> icons = inputIcons(getPushButtonFamily());
+    const QPair<QString, QString> icons = b2InputIcons(getPushButtonFamily());
     for (int k = 1; k <= kKeyCount; ++k)
         addInput(tr("Input %1 %2").arg(reference).arg(k), icons.first, icons.second, 149, 148, true);
     for (int k = 1; k <= kKeyCount; ++k)
@@ -45,5 +45,5 @@ QString QB2Module::getNodeIcon() const { return getStaticNodeIcon(getVersion());
 
 QString QB2Module::getStaticNodeIcon(const QVersionNumber &version)
 {
-    return inputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
+    return b2InputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // Input icons (off, on) of the model line of a family.
-QPair<QString, QString> inputIcons(int family)
+QPair<QString, QString> b4InputIcons(int family)
 {
     if (family == 3)
         return {QStringLiteral(":/Icons/Vur4IcoOff"), QStringLiteral(":/Icons/Vur4IcoOn")};
@@ -35,7 +35,7 @@ void QB4Module::createIos()
     setModuleType(QBaseModuleDefs::TypeB4);
     setPushButtonFamily(QBaseModuleDefs::getPushButtonFamily(getVersion()));
     const QString reference = getReferenceName();
-    const QPair<QString, QString> icons = inputIcons(getPushButtonFamily());
+    const QPair<QString, QString> icons = b4InputIcons(getPushButtonFamily());
     for (int k = 1; k <= kKeyCount; ++k)
         addInput(tr("Input %1 %2").arg(reference).arg(k), icons.first, icons.second, 151, 150, true);
     for (int k = 1; k <= kKeyCount; ++k)
@@ -47,5 +47,5 @@ QString QB4Module::getNodeIcon() const { return getStaticNodeIcon(getVersion());
 
 QString QB4Module::getStaticNodeIcon(const QVersionNumber &version)
 {
-    return inputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
+    return b4InputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
 }

@@ -6,7 +6,7 @@ namespace {
 
 // Input icons (off, on) of the model line of a family. No six-key module
 // exists in the Vur line: family 3 keeps the B icons.
-QPair<QString, QString> inputIcons(int family)
+QPair<QString, QString> b6InputIcons(int family)
 {
     if (family == 4)
         return {QStringLiteral(":/Icons/Ofumz06IcoOff"), QStringLiteral(":/Icons/Ofumz06IcoOn")};
@@ -34,7 +34,7 @@ void QB6Module::createIos()
     setModuleType(QBaseModuleDefs::TypeB6);
     setPushButtonFamily(QBaseModuleDefs::getPushButtonFamily(getVersion()));
     const QString reference = getReferenceName();
-    const QPair<QString, QString> icons = inputIcons(getPushButtonFamily());
+    const QPair<QString, QString> icons = b6InputIcons(getPushButtonFamily());
     for (int k = 1; k <= kKeyCount; ++k)
         addInput(tr("Input %1 %2").arg(reference).arg(k), icons.first, icons.second, 153, 152, true);
     for (int k = 1; k <= kKeyCount; ++k)
@@ -46,5 +46,5 @@ QString QB6Module::getNodeIcon() const { return getStaticNodeIcon(getVersion());
 
 QString QB6Module::getStaticNodeIcon(const QVersionNumber &version)
 {
-    return inputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
+    return b6InputIcons(QBaseModuleDefs::getPushButtonFamily(version)).first;
 }

@@ -10,7 +10,7 @@ struct ModuleName {
 };
 
 // Model reference names of the fixed (non-family) codes.
-const ModuleName kNames[] = {
+const ModuleName kQBaseModuleDefsNames[] = {
     {0, "OHUV01"}, {1, "OKEW08"}, {6, "OKUJ01"}, {7, "OWYZ01"}, {8, "OFOY01"},
     {9, "OJOQ01"}, {10, "OKAF01"}, {11, "OKAF02"}, {12, "OVOH01"}, {13, "OYEB01"},
     {14, "OQAF01"}, {15, "OKEW04"}, {17, "OKVO01/OKVO03"}, {19, "OWAXELU01"}, {20, "OHYX01"},
@@ -38,7 +38,7 @@ const QHash<quint32, const char *> &nameTable()
 {
     static const QHash<quint32, const char *> table = [] {
         QHash<quint32, const char *> t;
-        for (const ModuleName &n : kNames)
+        for (const ModuleName &n : kQBaseModuleDefsNames)
             t.insert(n.code, n.name);
         return t;
     }();

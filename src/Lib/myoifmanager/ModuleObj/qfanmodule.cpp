@@ -10,7 +10,7 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr int kParamTable = 13;
+constexpr int kQFanModuleParamTable = 13;
 
 // The fan-coil modules alive in the process, so a regulation link that goes
 // away can drop itself from the module it drives without touching its output.
@@ -113,7 +113,7 @@ int QFanModule::getParamTypeOv2() const
 
 bool QFanModule::setParamFromStruct(char table, qintptr record, quint8 versionChecked, const QTextCodec *codec)
 {
-    if (table != kParamTable)
+    if (table != kQFanModuleParamTable)
         return false;
     if (versionChecked == 0) {
         qDebug() << "WARNING Can't test version of param table";

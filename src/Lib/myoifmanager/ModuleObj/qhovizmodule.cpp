@@ -14,8 +14,8 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr char kScreenTable = 41;
-constexpr int kTileKinds = 4;
+constexpr char kQHovizModuleScreenTable = 41;
+constexpr int kQHovizModuleTileKinds = 4;
 constexpr int kCollectionByte = 39;
 constexpr int kColourType = 41;
 } // namespace
@@ -338,7 +338,10 @@ int QHovizModule::getIoTypeIndex(const QBaseIo *io) const
     }
 }
 
-int QHovizModule::getParamTypeOv2() const { return m_screenParam ? m_screenParam->getParamTypeOv2() : kScreenTable; }
+int QHovizModule::getParamTypeOv2() const
+{
+    return m_screenParam ? m_screenParam->getParamTypeOv2() : kQHovizModuleScreenTable;
+}
 
 MyStatusData QHovizModule::getStatusData(const quint32 &kind) const
 {
@@ -425,7 +428,7 @@ MyStatusData QHovizModule::updateStatus(MyStatusData status)
 
 bool QHovizModule::setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec)
 {
-    if (table != kScreenTable)
+    if (table != kQHovizModuleScreenTable)
         return false;
     if (versionFlag == 0)
         qDebug() << "WARNING Can't test version of param table";
@@ -438,7 +441,7 @@ bool QHovizModule::setParamFromStruct(char table, qintptr record, quint8 version
         m_screenParam->fillParamFromStruct(rec, codec);
     const QByteArray &b = rec->bytes();
     for (int i = 0; i < m_outputs.size() && i < kKeyCount; ++i)
-        m_outputs.at(i)->setHovizOutType(OvBytes::getU8(b, kTileKinds + i));
+        m_outputs.at(i)->setHovizOutType(OvBytes::getU8(b, kQHovizModuleTileKinds + i));
     const quint8 raw = OvBytes::getU8(b, kCollectionByte);
     if (!validateCollection(raw, &m_collection)) {
         qWarning("Unhandled value from Ov2 structure for collection %d. Forced to Custom.", int(raw));
@@ -459,7 +462,7 @@ bool QHovizModule::fillOv2Table(SParamHOVIZ01 *record, const QTextCodec *codec) 
         return false;
     QByteArray &b = record->bytes();
     for (int i = 0; i < m_outputs.size() && i < kKeyCount; ++i)
-        OvBytes::putU8(b, kTileKinds + i, quint8(m_outputs.at(i)->getHovizOutType()));
+        OvBytes::putU8(b, kQHovizModuleTileKinds + i, quint8(m_outputs.at(i)->getHovizOutType()));
     OvBytes::putU8(b, kCollectionByte, quint8(m_collection));
     return true;
 }

@@ -5,7 +5,7 @@
 #include "IoObj/qruzio.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kQMovModuleStreamVersion = 1;
 } // namespace
 
 QRuzModule::QRuzModule(const TModule *record, const QTextCodec *codec) : MyBaseRuzModule(record, codec)
@@ -50,7 +50,7 @@ QBaseIo *QRuzModule::getInputIo(int index) const
 
 QDataStream &QRuzModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kQMovModuleStreamVersion;
     return MyBaseRuzModule::serializeParam(s);
 }
 
@@ -59,7 +59,7 @@ QDataStream &QRuzModule::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readBlockVersion(s, "MyBaseSmartRuzModule : Unable to deSerializeParam version", &version))
         return s;
-    if (version != kStreamVersion) {
+    if (version != kQMovModuleStreamVersion) {
         refuseBlockVersion(s);
         return s;
     }

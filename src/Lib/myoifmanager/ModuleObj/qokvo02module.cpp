@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr quint8 kSensorIndex = 4;
+constexpr quint8 kQOkvo02ModuleSensorIndex = 4;
 constexpr quint8 kIrIndex = 5;
-constexpr quint8 kFirstLedIndex = 10;
-constexpr quint8 kVideoIndex = 19;
+constexpr quint8 kQOkvo02ModuleFirstLedIndex = 10;
+constexpr quint8 kQOkvo02ModuleVideoIndex = 19;
 constexpr quint8 kScreenLockIndex = 20;
 const quint8 kPlaceholderIndexes[] = {6, 7, 8, 9, 14, 15, 16, 17, 18, 21, 22, 23, 24};
-constexpr int kButtonCount = 4;
+constexpr int kQOkvo02ModuleButtonCount = 4;
 
-bool isTypeName(const QVariant &value, const char *name) { return qstrcmp(value.typeName(), name) == 0; }
+bool isOkvo02TypeName(const QVariant &value, const char *name) { return qstrcmp(value.typeName(), name) == 0; }
 
 } // namespace
 
@@ -69,10 +69,11 @@ QOkvo02Module::~QOkvo02Module()
 void QOkvo02Module::createIos()
 {
     const QString reference = getReferenceName();
-    const QString inputNames[kButtonCount] = {tr("Input %1 1"), tr("Input %1 2"), tr("Input %1 3"), tr("Input %1 4")};
-    const QString ledNames[kButtonCount] = {tr("Output %1 1"), tr("Output %1 2"), tr("Output %1 3"),
-                                            tr("Output %1 4")};
-    for (int i = 0; i < kButtonCount; ++i) {
+    const QString inputNames[kQOkvo02ModuleButtonCount] = {tr("Input %1 1"), tr("Input %1 2"), tr("Input %1 3"),
+                                                           tr("Input %1 4")};
+    const QString ledNames[kQOkvo02ModuleButtonCount] = {tr("Output %1 1"), tr("Output %1 2"), tr("Output %1 3"),
+                                                         tr("Output %1 4")};
+    for (int i = 0; i < kQOkvo02ModuleButtonCount; ++i) {
         QInputIo *input = new QInputIo(this, quint8(i));
         input->setName(inputNames[i].arg(reference));
         input->setNodeIconOff(QStringLiteral(":/Icons/OKVO0xInputIco"));
@@ -81,8 +82,8 @@ void QOkvo02Module::createIos()
         input->setImage(139, 1);
         m_inputs.append(input);
     }
-    for (int i = 0; i < kButtonCount; ++i) {
-        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kFirstLedIndex + i));
+    for (int i = 0; i < kQOkvo02ModuleButtonCount; ++i) {
+        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kQOkvo02ModuleFirstLedIndex + i));
         led->setName(ledNames[i].arg(reference));
         led->setNodeIconOff(QStringLiteral(":/Icons/OKVO0xOutputIcoOff"));
         led->setNodeIconOn(QStringLiteral(":/Icons/OKVO0xOutputIcoOn"));
@@ -90,7 +91,7 @@ void QOkvo02Module::createIos()
         led->setImage(114, 1);
         m_outputs.append(led);
     }
-    QTempIo *sensor = new QTempIo(this, kSensorIndex);
+    QTempIo *sensor = new QTempIo(this, kQOkvo02ModuleSensorIndex);
     sensor->setName(tr("T° Sensor") + QLatin1Char(' ') + reference);
     sensor->setNodeIconOff(QStringLiteral(":/Icons/TKVOSensorIco"));
     sensor->setNodeIconOn(QStringLiteral(":/Icons/TKVOSensorIco"));
@@ -104,12 +105,12 @@ void QOkvo02Module::createIos()
     ir->setNodeIconOn(QStringLiteral(":/Icons/TKVOIrIco"));
     m_irInputs.append(ir);
     if (getModuleType() == QBaseModuleDefs::TypeOkvo04) {
-        QVideoIo *video = new QVideoIo(this, kVideoIndex);
+        QVideoIo *video = new QVideoIo(this, kQOkvo02ModuleVideoIndex);
         video->setNodeIconOff(QStringLiteral(":/Icons/OkvoVidOutput"));
         video->setNodeIconOn(QStringLiteral(":/Icons/OkvoVidOutput"));
         m_videos.append(video);
     } else {
-        m_placeholders.append(new QDummyIo(this, kVideoIndex));
+        m_placeholders.append(new QDummyIo(this, kQOkvo02ModuleVideoIndex));
     }
     QTorIo *lock = new QTorIo(this, kScreenLockIndex);
     // the lock is the screen's own business: no restore, no simulation
@@ -168,7 +169,7 @@ MyStatusData QOkvo02Module::updateStatus(MyStatusData status)
         case QBaseIoDefs::TypeInputIo: stateChanged = MyScreenStatus::applyPush(io, value); break;
         case QBaseIoDefs::TypeVideoIo: stateChanged = MyScreenStatus::applyVideo(io, value); break;
         case QBaseIoDefs::TypeIrIo: {
-            if (!isTypeName(value, "MyOvEnum::TelecoPushStatusEvent")) {
+            if (!isOkvo02TypeName(value, "MyOvEnum::TelecoPushStatusEvent")) {
                 qDebug() << "bad QVariant format" << value.typeName();
                 break;
             }
@@ -264,15 +265,15 @@ QBaseIo *QOkvo02Module::getIoOfKind(const quint32 &kind, int index) const
         return nullptr;
     switch (kind) {
     case 0:
-        if (index < kButtonCount)
+        if (index < kQOkvo02ModuleButtonCount)
             return m_inputs.value(index, nullptr);
-        if (index == kSensorIndex)
+        if (index == kQOkvo02ModuleSensorIndex)
             return m_sensors.value(0, nullptr);
         if (index == kIrIndex)
             return m_irInputs.value(0, nullptr);
-        if (index >= kFirstLedIndex && index < kFirstLedIndex + kButtonCount)
-            return m_outputs.value(index - kFirstLedIndex, nullptr);
-        if (index == kVideoIndex)
+        if (index >= kQOkvo02ModuleFirstLedIndex && index < kQOkvo02ModuleFirstLedIndex + kQOkvo02ModuleButtonCount)
+            return m_outputs.value(index - kQOkvo02ModuleFirstLedIndex, nullptr);
+        if (index == kQOkvo02ModuleVideoIndex)
             return m_videos.value(0, nullptr);
         if (index == kScreenLockIndex)
             return m_screenLocks.value(0, nullptr);

@@ -6,7 +6,7 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 2;
+constexpr qint32 kQTriElecModuleStreamVersion = 2;
 constexpr int kDefaultWiring = 12;
 } // namespace
 
@@ -67,7 +67,7 @@ MyStatusData QTriElecModule::getStatusData(const quint32 &) const
 
 QDataStream &QTriElecModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion;
+    s << kQTriElecModuleStreamVersion;
     return QBaseModule::serializeParam(s);
 }
 
@@ -89,7 +89,7 @@ QDataStream &QTriElecModule::deSerializeParam(QDataStream &s)
         return QBaseModule::deSerializeParam(s);
     }
     s.commitTransaction();
-    if (version != kStreamVersion) {
+    if (version != kQTriElecModuleStreamVersion) {
         qWarning() << "QTriElecModule: Unexpected version, unable to read param";
         return s;
     }

@@ -5,7 +5,7 @@
 #include "containers/mycontainerstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyEthServiceItemStreamVersion = 1;
 }
 
 MyEthServiceItem &MyEthServiceItem::operator=(const MyEthServiceItem &other)
@@ -57,7 +57,7 @@ void MyEthServiceItem::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyEthServiceItem &item)
 {
-    s << kStreamVersion << item.m_serviceType << item.m_protocol << item.m_port << item.m_address;
+    s << kMyEthServiceItemStreamVersion << item.m_serviceType << item.m_protocol << item.m_port << item.m_address;
     return s;
 }
 
@@ -67,7 +67,7 @@ QDataStream &operator>>(QDataStream &s, MyEthServiceItem &item)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyEthServiceItemStreamVersion) {
         qDebug() << "!! version of MyEthServiceItem not handled" << version;
         return s;
     }

@@ -5,7 +5,7 @@
 
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamBaseModbusModuleStreamVersion = 1;
 } // namespace
 
 MyParamBaseModbusModule::MyParamBaseModbusModule(const MyParamBaseModbusModule &other)
@@ -46,7 +46,7 @@ bool MyParamBaseModbusModule::operator==(const MyParamBaseModbusModule &other) c
 
 QDataStream &operator<<(QDataStream &s, const MyParamBaseModbusModule &p)
 {
-    s << kStreamVersion << qint16(p.m_slaveId) << qint32(p.m_registerValues.size());
+    s << kMyParamBaseModbusModuleStreamVersion << qint16(p.m_slaveId) << qint32(p.m_registerValues.size());
     // ascending (type, address), so that equal records write equal bytes
     QList<MyParamBaseModbusModule::RegisterKey> keys = p.m_registerValues.keys();
     std::sort(keys.begin(), keys.end());
@@ -64,7 +64,7 @@ QDataStream &operator>>(QDataStream &s, MyParamBaseModbusModule &p)
         qWarning() << "Unable to extract version of MyParamBaseModbusModule param !!";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyParamBaseModbusModuleStreamVersion) {
         qDebug() << "!! version of MyParamBaseModbusModule not handled" << version;
         return s;
     }

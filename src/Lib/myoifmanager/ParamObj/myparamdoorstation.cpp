@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamDoorStationStreamVersion = 1;
 } // namespace
 
 MyParamDoorStation::MyParamDoorStation(const MyParamDoorStation &other)
@@ -33,7 +33,7 @@ void MyParamDoorStation::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamDoorStation &p)
 {
-    s << kStreamVersion << p.m_allowAbortCall;
+    s << kMyParamDoorStationStreamVersion << p.m_allowAbortCall;
     return s;
 }
 
@@ -43,7 +43,7 @@ QDataStream &operator>>(QDataStream &s, MyParamDoorStation &p)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyParamDoorStationStreamVersion) {
         qWarning() << "!! version of MyParamDoorStation not handled" << version;
         return s;
     }

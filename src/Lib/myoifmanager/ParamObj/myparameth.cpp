@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamEthStreamVersion = 1;
 // version, type, protocol (32-bit each), port, then at least the address's
 // protocol word: the least one stored entry takes
-constexpr qint64 kMinEntryBytes = 4 + 4 + 4 + 2 + 4;
+constexpr qint64 kMyParamEthMinEntryBytes = 4 + 4 + 4 + 2 + 4;
 
-void writeFields(QDataStream &s, quint8 timeout, qint32 options, const QString &password,
-                 const QList<MyEthServiceItem> &services)
+void writeEthFields(QDataStream &s, quint8 timeout, qint32 options, const QString &password,
+                    const QList<MyEthServiceItem> &services)
 {
     s << timeout << options << password << quint32(services.size());
     for (const MyEthServiceItem &item : services)
@@ -28,7 +28,7 @@ bool readServices(QDataStream &s, QList<MyEthServiceItem> &services)
     if (s.status() != QDataStream::Ok)
         return false;
     const QIODevice *device = s.device();
-    if (device && !device->isSequential() && qint64(count) * kMinEntryBytes > device->bytesAvailable()) {
+    if (device && !device->isSequential() && qint64(count) * kMyParamEthMinEntryBytes > device->bytesAvailable()) {
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -110,7 +110,7 @@ QByteArray MyParamEth::toByteArray() const
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
-    writeFields(s, m_sessionTimeout, m_sessionOptions, m_password, m_services);
+    writeEthFields(s, m_sessionTimeout, m_sessionOptions, m_password, m_services);
     return bytes;
 }
 
@@ -125,8 +125,8 @@ void MyParamEth::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamEth &p)
 {
-    s << kStreamVersion;
-    writeFields(s, p.m_sessionTimeout, p.m_sessionOptions, p.m_password, p.m_services);
+    s << kMyParamEthStreamVersion;
+    writeEthFields(s, p.m_sessionTimeout, p.m_sessionOptions, p.m_password, p.m_services);
     return s;
 }
 
@@ -141,7 +141,7 @@ QDataStream &operator>>(QDataStream &s, MyParamEth &p)
     s >> version >> timeout >> options >> password;
     if (s.status() != QDataStream::Ok || !readServices(s, services))
         return s;   // a cut stream leaves the record as it was
-    if (version != kStreamVersion) {
+    if (version != kMyParamEthStreamVersion) {
         qDebug() << "!! version of MyParamEth not handled" << version;
         return s;
     }

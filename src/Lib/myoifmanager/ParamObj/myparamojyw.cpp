@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamOjywStreamVersion = 1;
 
-void writeFields(QDataStream &s, const MyEthCfg &cfg, qint32 options)
+void writeOjywFields(QDataStream &s, const MyEthCfg &cfg, qint32 options)
 {
     // field by field, not in the configuration's own versioned form
     s << cfg.getDhcp() << cfg.getAddressEntry().ip() << cfg.getAddressEntry().netmask() << cfg.getGateway()
@@ -76,7 +76,7 @@ QByteArray MyParamOjyw::toByteArray() const
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
-    writeFields(s, m_ethCfg, m_serviceOptions);
+    writeOjywFields(s, m_ethCfg, m_serviceOptions);
     return bytes;
 }
 
@@ -90,8 +90,8 @@ void MyParamOjyw::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamOjyw &p)
 {
-    s << kStreamVersion;
-    writeFields(s, p.m_ethCfg, p.m_serviceOptions);
+    s << kMyParamOjywStreamVersion;
+    writeOjywFields(s, p.m_ethCfg, p.m_serviceOptions);
     return s;
 }
 
@@ -106,7 +106,7 @@ QDataStream &operator>>(QDataStream &s, MyParamOjyw &p)
     // a cut stream must not turn the settings into Qt's zeros
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyParamOjywStreamVersion) {
         qDebug() << "!! version of MyParamOjyw not handled" << version;
         return s;
     }

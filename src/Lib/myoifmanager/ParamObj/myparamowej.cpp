@@ -5,7 +5,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint8 kRecordType = 3;
+constexpr quint8 kMyParamOwejRecordType = 3;
 constexpr int kOffsets = 4;
 constexpr int kAbsence = 10;
 constexpr int kFrost = 11;
@@ -50,7 +50,7 @@ bool MyParamOwej::fillOv2Table(SParamModuleFAN *rec, const QTextCodec *) const
 {
     if (!rec)
         return false;
-    rec->startRecord(kRecordType);
+    rec->startRecord(kMyParamOwejRecordType);
     QByteArray &b = rec->bytes();
     for (int i = 0; i < 3; ++i) {
         OvBytes::putU8(b, kOffsets + 2 * i, quint8(m_offset[i] / 10));

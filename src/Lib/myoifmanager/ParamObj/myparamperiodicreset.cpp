@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamPeriodicResetStreamVersion = 1;
 } // namespace
 
 MyParamPeriodicReset &MyParamPeriodicReset::operator=(const MyParamPeriodicReset &other)
@@ -84,7 +84,7 @@ void MyParamPeriodicReset::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamPeriodicReset &p)
 {
-    s << kStreamVersion << quint8(p.m_enabled ? 1 : 0) << p.m_value << quint8(p.m_granularity)
+    s << kMyParamPeriodicResetStreamVersion << quint8(p.m_enabled ? 1 : 0) << p.m_value << quint8(p.m_granularity)
       << quint8(p.m_time.hour()) << quint8(p.m_time.minute());
     return s;
 }
@@ -95,7 +95,7 @@ QDataStream &operator>>(QDataStream &s, MyParamPeriodicReset &p)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyParamPeriodicResetStreamVersion) {
         qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
         return s;
     }

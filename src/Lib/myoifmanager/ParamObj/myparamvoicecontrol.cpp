@@ -6,7 +6,7 @@
 #include "Tools/myovenum.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamVoiceControlStreamVersion = 1;
 } // namespace
 
 MyParamVoiceControl &MyParamVoiceControl::operator=(const MyParamVoiceControl &other)
@@ -34,7 +34,7 @@ void MyParamVoiceControl::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamVoiceControl &v)
 {
-    s << kStreamVersion << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type) << v.m_name;
+    s << kMyParamVoiceControlStreamVersion << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type) << v.m_name;
     return s;
 }
 
@@ -44,7 +44,7 @@ QDataStream &operator>>(QDataStream &s, MyParamVoiceControl &v)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyParamVoiceControlStreamVersion) {
         qWarning() << "!! version of MyParamVoiceControl not handled" << version;
         // the record's bytes stay unread: whatever follows would be misread
         s.setStatus(QDataStream::ReadCorruptData);

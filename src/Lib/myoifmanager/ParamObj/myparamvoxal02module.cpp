@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyParamVoxAl02ModuleStreamVersion = 1;
 } // namespace
 
 bool MyParamVoxAl02Module::operator==(const MyParamVoxAl02Module &other) const
@@ -24,7 +24,7 @@ void MyParamVoxAl02Module::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamVoxAl02Module &p)
 {
-    s << kStreamVersion << p.m_serialConfig << qint16(p.m_updatePeriod);
+    s << kMyParamVoxAl02ModuleStreamVersion << p.m_serialConfig << qint16(p.m_updatePeriod);
     return s;
 }
 
@@ -36,7 +36,7 @@ QDataStream &operator>>(QDataStream &s, MyParamVoxAl02Module &p)
         qWarning() << "Unable to extract version of MyParamVoxAl02Module";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyParamVoxAl02ModuleStreamVersion) {
         qDebug() << "!! version of MyParamVoxAl02Module not handled" << version;
         s.setStatus(QDataStream::ReadCorruptData);
         return s;

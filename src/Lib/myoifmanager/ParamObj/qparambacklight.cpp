@@ -6,16 +6,16 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kNightBegin = 4;     // hour, minute, second
-constexpr int kNightEnd = 8;       // hour, minute, second
-constexpr int kModes = 12;
+constexpr int kQParamBacklightNightBegin = 4;     // hour, minute, second
+constexpr int kQParamBacklightNightEnd = 8;       // hour, minute, second
+constexpr int kQParamBacklightModes = 12;
 constexpr int kNightOff = 13;
 constexpr int kNightOn = 14;
 constexpr int kDayOff = 15;
 constexpr int kDayOn = 16;
 constexpr quint8 kModeMask = 0x03;
 
-void putTime(QByteArray &rec, int offset, const QTime &time)
+void putBacklightTime(QByteArray &rec, int offset, const QTime &time)
 {
     OvBytes::putU8(rec, offset, quint8(time.hour()));
     OvBytes::putU8(rec, offset + 1, quint8(time.minute()));
@@ -23,7 +23,7 @@ void putTime(QByteArray &rec, int offset, const QTime &time)
 }
 
 // An impossible time (hour 25...) gives a null time.
-QTime getTime(const QByteArray &rec, int offset)
+QTime getBacklightTime(const QByteArray &rec, int offset)
 {
     return QTime(OvBytes::getU8(rec, offset), OvBytes::getU8(rec, offset + 1), OvBytes::getU8(rec, offset + 2));
 }
@@ -95,9 +95,9 @@ bool QParamBacklight::fillOv2Table(SParamJEX *rec, const QTextCodec *) const
         return false;
     rec->startRecord(0);
     QByteArray &b = rec->bytes();
-    putTime(b, kNightBegin, m_nightBegin);
-    putTime(b, kNightEnd, m_nightEnd);
-    OvBytes::putU8(b, kModes, modeByte());
+    putBacklightTime(b, kQParamBacklightNightBegin, m_nightBegin);
+    putBacklightTime(b, kQParamBacklightNightEnd, m_nightEnd);
+    OvBytes::putU8(b, kQParamBacklightModes, modeByte());
     OvBytes::putU8(b, kNightOff, m_nightOffIntensity);
     OvBytes::putU8(b, kNightOn, m_nightOnIntensity);
     OvBytes::putU8(b, kDayOff, m_dayOffIntensity);
@@ -116,9 +116,9 @@ bool QParamBacklight::fillParamFromStruct(const SParamJEX *rec, const QTextCodec
     m_nightOnIntensity = OvBytes::getU8(b, kNightOn);
     m_dayOffIntensity = OvBytes::getU8(b, kDayOff);
     m_dayOnIntensity = OvBytes::getU8(b, kDayOn);
-    m_nightEnd = getTime(b, kNightEnd);
-    m_nightBegin = getTime(b, kNightBegin);
-    setNightIntensityModeFromRaw(OvBytes::getU8(b, kModes) & kModeMask);
+    m_nightEnd = getBacklightTime(b, kQParamBacklightNightEnd);
+    m_nightBegin = getBacklightTime(b, kQParamBacklightNightBegin);
+    setNightIntensityModeFromRaw(OvBytes::getU8(b, kQParamBacklightModes) & kModeMask);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kModes = 12;
+constexpr int kQParamBxModes = 12;
 constexpr int kSoundShift = 2;
 constexpr quint8 kSoundMask = 0x03;
 } // namespace
@@ -58,7 +58,8 @@ bool QParamBx::fillOv2Table(SParamJEX *rec, const QTextCodec *codec) const
         return false;
     if (ownerHasKeySound()) {
         QByteArray &b = rec->bytes();
-        OvBytes::putU8(b, kModes, quint8(OvBytes::getU8(b, kModes) | ((quint8(m_soundMode) & kSoundMask) << kSoundShift)));
+        OvBytes::putU8(b, kQParamBxModes,
+                       quint8(OvBytes::getU8(b, kQParamBxModes) | ((quint8(m_soundMode) & kSoundMask) << kSoundShift)));
     }
     return true;
 }
@@ -69,7 +70,7 @@ bool QParamBx::fillParamFromStruct(const SParamJEX *rec, const QTextCodec *codec
         qDebug() << "Error param SParamJEX = NULL";
         return false;
     }
-    const quint8 sound = (OvBytes::getU8(rec->bytes(), kModes) >> kSoundShift) & kSoundMask;
+    const quint8 sound = (OvBytes::getU8(rec->bytes(), kQParamBxModes) >> kSoundShift) & kSoundMask;
     if (sound > Beep) {
         qWarning("Unhandled value from Ov2 structure for BeepMode %d. Forced to NoSound.", int(sound));
         m_soundMode = NoSound;

@@ -16,7 +16,7 @@ constexpr TextField kCentre{12, 24};
 constexpr TextField kAlarm{36, 24};
 constexpr TextField kUnderSupply{60, 36};
 constexpr TextField kOutOfSupply{96, 36};
-constexpr int kOptionsOffset = 4;
+constexpr int kQParamGsmOptionsOffset = 4;
 constexpr quint8 kTypeCode = 5;
 
 void put(QByteArray &bytes, const TextField &field, const QString &text, const QTextCodec *codec)
@@ -53,7 +53,7 @@ bool QParamGsm::fillOv2Table(SOptGSM *rec, const QTextCodec *codec) const
         return false;
     rec->startRecord(kTypeCode);
     QByteArray &bytes = rec->bytes();
-    OvBytes::putU8(bytes, kOptionsOffset, m_options);
+    OvBytes::putU8(bytes, kQParamGsmOptionsOffset, m_options);
     put(bytes, kPin, m_pinCode, codec);
     put(bytes, kCentre, m_messageCentreNumber, codec);
     put(bytes, kAlarm, m_alarmNumber, codec);
@@ -77,6 +77,6 @@ bool QParamGsm::fillParamFromStruct(const SOptGSM *rec, const QTextCodec *codec)
     m_alarmNumber = rec->getText(kAlarm.offset, kAlarm.width, codec);
     m_messageCentreNumber = rec->getText(kCentre.offset, kCentre.width, codec);
     m_pinCode = rec->getText(kPin.offset, kPin.width, codec);
-    m_options = OvBytes::getU8(rec->bytes(), kOptionsOffset);
+    m_options = OvBytes::getU8(rec->bytes(), kQParamGsmOptionsOffset);
     return true;
 }

@@ -6,16 +6,16 @@
 
 namespace {
 constexpr quint8 kScreenRecordType = 1;
-constexpr int kFlags = 10;
+constexpr int kQParamHoVizFlags = 10;
 constexpr quint8 kFlagNoSoftDimming = 0x01;
 constexpr quint8 kFlagPushInScreensaver = 0x04;
 constexpr int kDisabledIntensity = 11;
 constexpr int kActiveIntensity = 12;
 constexpr int kDisabledDelay = 13;
 constexpr int kSpareLevel = 14;
-constexpr int kTextColor = 16;
+constexpr int kQParamHoVizTextColor = 16;
 constexpr int kPartitionColor = 20;
-constexpr int kBgColor = 24;
+constexpr int kQParamHoVizBgColor = 24;
 constexpr int kScreensaverOn = 28;
 constexpr int kScreensaverType = 29;
 constexpr int kScreensaverIntensity = 30;
@@ -23,13 +23,13 @@ constexpr int kScreensaverDelay = 34;
 constexpr int kNightMode = 37;
 constexpr int kNightIntensity = 38;
 constexpr int kModuleByte = 39;
-constexpr int kNightBegin = 40;
-constexpr int kNightEnd = 44;
+constexpr int kQParamHoVizNightBegin = 40;
+constexpr int kQParamHoVizNightEnd = 44;
 constexpr int kScreensaverData = 48;
 constexpr int kModuleByteUsed = 50;
 
 // An invalid colour is written as black.
-void putRgb(QByteArray &b, int offset, const QColor &c)
+void putHovizRgb(QByteArray &b, int offset, const QColor &c)
 {
     const bool ok = c.isValid();
     OvBytes::putU8(b, offset, quint8(ok ? c.red() : 0));
@@ -37,14 +37,14 @@ void putRgb(QByteArray &b, int offset, const QColor &c)
     OvBytes::putU8(b, offset + 2, quint8(ok ? c.blue() : 0));
 }
 
-void putTime(QByteArray &b, int offset, const QTime &t)
+void putHovizTime(QByteArray &b, int offset, const QTime &t)
 {
     OvBytes::putU8(b, offset, quint8(t.hour()));
     OvBytes::putU8(b, offset + 1, quint8(t.minute()));
     OvBytes::putU8(b, offset + 2, quint8(t.second()));
 }
 
-QTime getTime(const QByteArray &b, int offset)
+QTime getHovizTime(const QByteArray &b, int offset)
 {
     return QTime(OvBytes::getU8(b, offset), OvBytes::getU8(b, offset + 1), OvBytes::getU8(b, offset + 2));
 }
@@ -87,16 +87,16 @@ bool QParamHoViz::fillOv2Table(SParamHOVIZ01 *rec, const QTextCodec *) const
         flags |= kFlagNoSoftDimming;
     if (m_pushInScreensaver)
         flags |= kFlagPushInScreensaver;
-    OvBytes::putU8(b, kFlags, flags);
+    OvBytes::putU8(b, kQParamHoVizFlags, flags);
     const QParamBacklightHoviz &bl = m_backlight;
     OvBytes::putU8(b, kDisabledIntensity, bl.getDisabledIntensity());
     OvBytes::putU8(b, kActiveIntensity, bl.getDayOnIntensity());
     OvBytes::putU8(b, kDisabledDelay,
                    quint8(qMin<quint16>(bl.getDisabledDelay(), QParamBacklightHoviz::kMaxDisabledDelay)));
     OvBytes::putU8(b, kSpareLevel, bl.getSpareLevel());
-    putRgb(b, kTextColor, m_textColor);
-    putRgb(b, kPartitionColor, m_partitionColor);
-    putRgb(b, kBgColor, m_bgColor);
+    putHovizRgb(b, kQParamHoVizTextColor, m_textColor);
+    putHovizRgb(b, kPartitionColor, m_partitionColor);
+    putHovizRgb(b, kQParamHoVizBgColor, m_bgColor);
     OvBytes::putU8(b, kScreensaverOn, bl.getScreensaverDelay() != 0 ? 1 : 0);
     OvBytes::putU8(b, kScreensaverType, quint8(bl.getScreensaverType()));
     OvBytes::putU8(b, kScreensaverIntensity, bl.getScreensaverIntensity());
@@ -104,8 +104,8 @@ bool QParamHoViz::fillOv2Table(SParamHOVIZ01 *rec, const QTextCodec *) const
     OvBytes::putU8(b, kNightMode, quint8(bl.getNightIntensityMode()));
     OvBytes::putU8(b, kNightIntensity, bl.getNightOnIntensity());
     OvBytes::putU8(b, kModuleByte, m_moduleByte);
-    putTime(b, kNightBegin, bl.getNightBeginTime());
-    putTime(b, kNightEnd, bl.getNightEndTime());
+    putHovizTime(b, kQParamHoVizNightBegin, bl.getNightBeginTime());
+    putHovizTime(b, kQParamHoVizNightEnd, bl.getNightEndTime());
     const QList<quint8> data = bl.getScreensaverData();
     for (int i = 0; i < 2 && i < data.size(); ++i)
         OvBytes::putU8(b, kScreensaverData + i, data.at(i));
@@ -130,7 +130,7 @@ bool QParamHoViz::fillParamFromStruct(const SParamHOVIZ01 *rec, const QTextCodec
     }
     bl.setScreensaverData({OvBytes::getU8(b, kScreensaverData), OvBytes::getU8(b, kScreensaverData + 1)});
     bl.setNightIntensityModeFromRaw(OvBytes::getU8(b, kNightMode));
-    const quint8 flags = OvBytes::getU8(b, kFlags);
+    const quint8 flags = OvBytes::getU8(b, kQParamHoVizFlags);
     m_softDimming = !(flags & kFlagNoSoftDimming);
     m_pushInScreensaver = (flags & kFlagPushInScreensaver) != 0;
     bl.setNightOnIntensity(OvBytes::getU8(b, kNightIntensity));
@@ -143,8 +143,8 @@ bool QParamHoViz::fillParamFromStruct(const SParamHOVIZ01 *rec, const QTextCodec
     m_partitionColor.setBlue(OvBytes::getU8(b, kPartitionColor + 2));
     bl.setScreensaverDelay(OvBytes::getLe16(b, kScreensaverDelay));
     bl.setScreensaverIntensity(OvBytes::getU8(b, kScreensaverIntensity));
-    bl.setNightBeginTime(getTime(b, kNightBegin));
-    bl.setNightEndTime(getTime(b, kNightEnd));
+    bl.setNightBeginTime(getHovizTime(b, kQParamHoVizNightBegin));
+    bl.setNightEndTime(getHovizTime(b, kQParamHoVizNightEnd));
     // The module writes its own byte over this one; byte 50 tells whether the
     // byte was this block's, so that writing again gives the same record.
     m_moduleByte = OvBytes::getU8(b, kModuleByteUsed) != 0 ? OvBytes::getU8(b, kModuleByte) : 0;

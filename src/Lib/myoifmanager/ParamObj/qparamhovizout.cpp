@@ -12,10 +12,10 @@ constexpr int kOpaque = 8;
 constexpr int kTextSize = 10;
 constexpr int kAlignment = 11;
 constexpr int kPictureList = 18;
-constexpr int kTextColor = 20;
-constexpr int kBgColor = 24;
+constexpr int kQParamHoVizOutTextColor = 20;
+constexpr int kQParamHoVizOutBgColor = 24;
 
-void putRgb(QByteArray &b, int offset, const QColor &c)
+void putHovizOutRgb(QByteArray &b, int offset, const QColor &c)
 {
     const bool ok = c.isValid();
     OvBytes::putU8(b, offset, quint8(ok ? c.red() : 0));
@@ -74,8 +74,8 @@ bool QParamHoVizOut::fillOv2Table(SParamHOVIZOUT *rec, const QTextCodec *) const
     OvBytes::putU8(b, kOpaque, m_transparent ? 0 : 1);
     OvBytes::putU8(b, kTextSize, quint8(m_textSize));
     OvBytes::putU8(b, kAlignment, quint8(m_textAlignment));
-    putRgb(b, kTextColor, m_textColor);
-    putRgb(b, kBgColor, m_bgColor);
+    putHovizOutRgb(b, kQParamHoVizOutTextColor, m_textColor);
+    putHovizOutRgb(b, kQParamHoVizOutBgColor, m_bgColor);
     return true;
 }
 
@@ -95,8 +95,8 @@ bool QParamHoVizOut::fillParamFromStruct(const SParamHOVIZOUT *rec, const QTextC
     const int size = OvBytes::getU8(b, kTextSize);
     if (size <= 3)
         m_textSize = size;
-    m_textColor = getRgb(b, kTextColor);
-    m_bgColor = getRgb(b, kBgColor);
+    m_textColor = getRgb(b, kQParamHoVizOutTextColor);
+    m_bgColor = getRgb(b, kQParamHoVizOutBgColor);
     m_pictureListOffset = OvBytes::getLe16(b, kPictureList);
     return true;
 }

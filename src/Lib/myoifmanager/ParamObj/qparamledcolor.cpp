@@ -3,7 +3,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint8 kRecordType = 2;
+constexpr quint8 kQParamLedColorRecordType = 2;
 constexpr int kOnOffset = 4;
 constexpr int kOffOffset = 8;
 // the byte after each colour is its intensity, always full
@@ -47,7 +47,7 @@ bool QParamLedColor::fillOv2Table(SParamLedColor *rec, const QTextCodec *) const
 {
     if (!rec)
         return false;
-    rec->startRecord(kRecordType);
+    rec->startRecord(kQParamLedColorRecordType);
     putColor(rec->bytes(), kOnOffset, m_onColor);
     putColor(rec->bytes(), kOffOffset, m_offColor);
     return true;

@@ -3,7 +3,7 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint8 kRecordType = 3;
+constexpr quint8 kQParamLinkOzevRecordType = 3;
 constexpr int kRedOffset = 4;
 constexpr int kGreenOffset = 5;
 constexpr int kBlueOffset = 6;
@@ -32,7 +32,7 @@ bool QParamLinkOzev::fillOv2Table(SDataLinkOZEV_COLOR *rec, const QTextCodec *) 
 {
     if (!rec)
         return false;
-    rec->startRecord(kRecordType);
+    rec->startRecord(kQParamLinkOzevRecordType);
     // An unset colour is written as black.
     const bool valid = m_color.isValid();
     OvBytes::putU8(rec->bytes(), kRedOffset, valid ? quint8(m_color.red()) : 0);

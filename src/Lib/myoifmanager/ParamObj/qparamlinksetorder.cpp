@@ -7,14 +7,14 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint8 kRecordType = 1;
-constexpr int kFlags = 4;
+constexpr quint8 kQParamLinkSetOrderRecordType = 1;
+constexpr int kQParamLinkSetOrderFlags = 4;
 constexpr int kHeat = 5;
 constexpr int kCold = 7;
 
 // The bus temperature form: the same bytes as whole degrees and tenths for
 // 0 to 127.9, and a sign bit below 0, so a negative set point reopens as itself.
-void putSetPoint(QByteArray &b, int offset, double value)
+void putSetOrderSetPoint(QByteArray &b, int offset, double value)
 {
     double v = value;
     if (v > QParamLinkSetOrder::kLimit || v < -QParamLinkSetOrder::kLimit) {
@@ -33,7 +33,7 @@ void putSetPoint(QByteArray &b, int offset, double value)
     OvBytes::putU8(b, offset + 1, quint8(tenths));
 }
 
-double getSetPoint(const QByteArray &b, int offset)
+double getSetOrderSetPoint(const QByteArray &b, int offset)
 {
     return QOifTools::ovTempToDouble(OvBytes::getU8(b, offset), OvBytes::getU8(b, offset + 1));
 }
@@ -65,11 +65,11 @@ bool QParamLinkSetOrder::fillOv2Table(SDataLinkSetOrder *rec, const QTextCodec *
 {
     if (!rec)
         return false;
-    rec->startRecord(kRecordType);
+    rec->startRecord(kQParamLinkSetOrderRecordType);
     QByteArray &b = rec->bytes();
-    OvBytes::putU8(b, kFlags, quint8(m_flags & 0xFF));
-    putSetPoint(b, kHeat, m_heat);
-    putSetPoint(b, kCold, m_cold);
+    OvBytes::putU8(b, kQParamLinkSetOrderFlags, quint8(m_flags & 0xFF));
+    putSetOrderSetPoint(b, kHeat, m_heat);
+    putSetOrderSetPoint(b, kCold, m_cold);
     return true;
 }
 
@@ -78,8 +78,8 @@ bool QParamLinkSetOrder::fillParamFromStruct(const SDataLinkSetOrder *rec, const
     if (!rec)
         return false;
     const QByteArray &b = rec->bytes();
-    m_flags = OvBytes::getU8(b, kFlags);
-    m_heat = getSetPoint(b, kHeat);
-    m_cold = getSetPoint(b, kCold);
+    m_flags = OvBytes::getU8(b, kQParamLinkSetOrderFlags);
+    m_heat = getSetOrderSetPoint(b, kHeat);
+    m_cold = getSetOrderSetPoint(b, kCold);
     return true;
 }

@@ -6,8 +6,8 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kDhcpOffset = 9;
-constexpr int kAddressOffset = 24;
+constexpr int kQParamOkvoDhcpOffset = 9;
+constexpr int kQParamOkvoAddressOffset = 24;
 constexpr int kAccessCodeOffset = 150;
 constexpr int kAccessCodeWidth = 4;
 constexpr int kVolumeOffset = 200;
@@ -51,8 +51,8 @@ bool QParamOkvo::fillOv2Table(STKVO_Param *rec, const QTextCodec *) const
     QByteArray &b = rec->bytes();
     b.fill('\0');
     OvBytes::putU8(b, 0, 1);
-    OvBytes::putU8(b, kDhcpOffset, m_dhcp ? 1 : 0);
-    OvBytes::putLe32(b, kAddressOffset, m_address.toIPv4Address());
+    OvBytes::putU8(b, kQParamOkvoDhcpOffset, m_dhcp ? 1 : 0);
+    OvBytes::putLe32(b, kQParamOkvoAddressOffset, m_address.toIPv4Address());
     const QByteArray code = QByteArray::number(m_accessCode).rightJustified(kAccessCodeWidth, '0');
     for (int i = 0; i < kAccessCodeWidth; ++i)
         OvBytes::putU8(b, kAccessCodeOffset + i, quint8(code.at(i)));
@@ -66,13 +66,13 @@ bool QParamOkvo::fillParamFromStruct(const STKVO_Param *rec, const QTextCodec *)
     if (!rec)
         return false;
     const QByteArray &b = rec->bytes();
-    if (OvBytes::getU8(b, kDhcpOffset) != 0) {
+    if (OvBytes::getU8(b, kQParamOkvoDhcpOffset) != 0) {
         m_dhcp = 1;
         m_ipv4Address = 0;
         m_address.clear();
     } else {
         m_dhcp = 0;
-        m_ipv4Address = OvBytes::getLe32(b, kAddressOffset);
+        m_ipv4Address = OvBytes::getLe32(b, kQParamOkvoAddressOffset);
         m_address = QHostAddress(m_ipv4Address);
         if (m_address.isNull())
             m_address.clear();

@@ -4,19 +4,19 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint8 kRecordType = 4;
+constexpr quint8 kQParamSensorRecordType = 4;
 constexpr int kAdjustment = 52;
 constexpr int kHysteresis = 55;
 constexpr int kMinHeat = 58;
 constexpr int kMinCool = 61;
 constexpr int kMaxHeat = 64;
 constexpr int kMaxCool = 67;
-constexpr int kMarker = 79;
+constexpr int kQParamSensorMarker = 79;
 constexpr int kRegulationMask = 80;
 constexpr int kTemperatureMask = 81;
 constexpr int kIncrement = 85;
 constexpr int kNoMidnight = 88;
-constexpr int kModes = 92;
+constexpr int kQParamSensorModes = 92;
 
 // Regulation modes 0..7 in bit order of the record; 4 has no bit.
 constexpr int kRegulationBits[8] = {0x01, 0x02, 0x04, 0x08, 0, 0x10, 0x20, 0x40};
@@ -101,7 +101,7 @@ bool QParamSensor::fillOv2Table(SParamTempSensor *rec, const QTextCodec *) const
 {
     if (!rec)
         return false;
-    rec->startRecord(kRecordType);
+    rec->startRecord(kQParamSensorRecordType);
     QByteArray &b = rec->bytes();
     putTemp(b, kAdjustment, m_adjustment);
     putTemp(b, kHysteresis, m_hysteresis);
@@ -109,7 +109,7 @@ bool QParamSensor::fillOv2Table(SParamTempSensor *rec, const QTextCodec *) const
     putTemp(b, kMinCool, m_minCoolSetPoint);
     putTemp(b, kMaxHeat, m_maxHeatSetPoint);
     putTemp(b, kMaxCool, m_maxCoolSetPoint);
-    OvBytes::putU8(b, kMarker, 1);
+    OvBytes::putU8(b, kQParamSensorMarker, 1);
     OvBytes::putU8(b, kRegulationMask, quint8(m_regulationModeMask & 0xFF));
     OvBytes::putU8(b, kTemperatureMask, quint8(m_temperatureModeMask & 0xFF));
     putTemp(b, kIncrement, m_setPointIncrement);
@@ -117,7 +117,7 @@ bool QParamSensor::fillOv2Table(SParamTempSensor *rec, const QTextCodec *) const
     int modes = 0;
     for (MyOvEnum::ModeRegulation mode : m_regulationModes)
         modes |= getRegulationModeBit(mode);
-    OvBytes::putU8(b, kModes, quint8(modes));
+    OvBytes::putU8(b, kQParamSensorModes, quint8(modes));
     return true;
 }
 
@@ -136,7 +136,7 @@ bool QParamSensor::fillParamFromStruct(const SParamTempSensor *rec, const QTextC
     m_regulationModeMask = OvBytes::getU8(b, kRegulationMask);
     m_temperatureModeMask = OvBytes::getU8(b, kTemperatureMask);
     m_profileSetPointAtMidnight = OvBytes::getU8(b, kNoMidnight) != 1;
-    int modes = OvBytes::getU8(b, kModes);
+    int modes = OvBytes::getU8(b, kQParamSensorModes);
     if (modes == 0)
         modes = 0x0F; // off, heat, cool, mixed
     m_regulationModes.clear();

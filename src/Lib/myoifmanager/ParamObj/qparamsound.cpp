@@ -7,10 +7,10 @@
 
 namespace {
 constexpr int kEnabled = 4;
-constexpr int kNames = 20;
+constexpr int kQParamSoundNames = 20;
 constexpr int kNameStride = 16;
 // the sixteenth byte of each slot stays 0
-constexpr int kNameWidth = 15;
+constexpr int kQParamSoundNameWidth = 15;
 } // namespace
 
 QParamSound::QParamSound(QBaseModule *owner) : QBaseParam(owner)
@@ -92,7 +92,7 @@ bool QParamSound::fillOv2Table(SOptSound *rec, const QTextCodec *codec) const
     QByteArray &b = rec->bytes();
     for (int i = 0; i < kSourceCount; ++i) {
         OvBytes::putU8(b, kEnabled + i, m_enabled[i] ? 1 : 0);
-        QOifTools::stringToOvChar(m_names[i], b, kNames + i * kNameStride, kNameWidth, codec);
+        QOifTools::stringToOvChar(m_names[i], b, kQParamSoundNames + i * kNameStride, kQParamSoundNameWidth, codec);
     }
     return true;
 }
@@ -106,7 +106,7 @@ bool QParamSound::fillParamFromStruct(const SOptSound *rec, const QTextCodec *co
     const QByteArray &b = rec->bytes();
     for (int i = 0; i < kSourceCount; ++i) {
         m_enabled[i] = OvBytes::getU8(b, kEnabled + i) != 0;
-        m_names[i] = rec->getText(kNames + i * kNameStride, kNameWidth, codec);
+        m_names[i] = rec->getText(kQParamSoundNames + i * kNameStride, kQParamSoundNameWidth, codec);
     }
     return true;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 template <typename E>
-E accept(E value, bool *ok)
+E acceptEnumValue(E value, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -15,7 +15,7 @@ E accept(E value, bool *ok)
 }
 
 template <typename E>
-E refuse(E fallback, bool *ok)
+E refuseEnumValue(E fallback, bool *ok)
 {
     if (ok)
         *ok = false;
@@ -27,32 +27,32 @@ E refuse(E fallback, bool *ok)
 MyOvEnum::EnumCoDataPulseSubCmd MyOvEnum::validateCoDataPulseSubCmd(quint8 raw, bool *ok)
 {
     if (raw <= 9 || raw == 255)
-        return accept(EnumCoDataPulseSubCmd(raw), ok);
+        return acceptEnumValue(EnumCoDataPulseSubCmd(raw), ok);
     qDebug() << "Bad EnumCoDataPulseSubCmd" << raw;
-    return refuse(CODP_REFUSED, ok);
+    return refuseEnumValue(CODP_REFUSED, ok);
 }
 
 MyOvEnum::WyzOutputStatus MyOvEnum::validateWyzOutStatus(quint8 raw, bool *ok)
 {
     if (raw <= 5)
-        return accept(WyzOutputStatus(raw), ok);
+        return acceptEnumValue(WyzOutputStatus(raw), ok);
     qDebug() << "Bad WyzOutputStatus" << raw;
-    return refuse(WyzUndefined, ok);
+    return refuseEnumValue(WyzUndefined, ok);
 }
 
 MyOvEnum::InputPushStatus MyOvEnum::validateInputPushStatus(quint32 raw, bool *ok)
 {
     if (raw <= 5)
-        return accept(InputPushStatus(raw), ok);
+        return acceptEnumValue(InputPushStatus(raw), ok);
     qDebug() << "Bad input push status" << raw;
-    return refuse(NO_ACTION, ok);
+    return refuseEnumValue(NO_ACTION, ok);
 }
 
 MyOvEnum::ModeRegulation MyOvEnum::validateModeRegulation(quint8 raw, bool *ok)
 {
     if (raw <= 7 && raw != ModeRegulUnkown)
-        return accept(ModeRegulation(raw), ok);
-    return refuse(ModeRegulUnkown, ok);
+        return acceptEnumValue(ModeRegulation(raw), ok);
+    return refuseEnumValue(ModeRegulUnkown, ok);
 }
 
 MyOvEnum::ModeTemperature MyOvEnum::validateModeTemperature(quint8 raw, bool *ok)
@@ -62,55 +62,55 @@ MyOvEnum::ModeTemperature MyOvEnum::validateModeTemperature(quint8 raw, bool *ok
     case ModeAuto:
     case ModeComfort:
     case ModeFrost:
-        return accept(ModeTemperature(raw), ok);
+        return acceptEnumValue(ModeTemperature(raw), ok);
     default:
-        return refuse(ModeTempUnknown, ok);
+        return refuseEnumValue(ModeTempUnknown, ok);
     }
 }
 
 MyOvEnum::EnumDmxIoType MyOvEnum::validateDmxIoType(quint32 raw, bool *ok)
 {
     if (raw >= 1 && raw <= 6)
-        return accept(EnumDmxIoType(raw), ok);
-    return refuse(DMX_IO_UNDEFINED, ok);
+        return acceptEnumValue(EnumDmxIoType(raw), ok);
+    return refuseEnumValue(DMX_IO_UNDEFINED, ok);
 }
 
 MyOvEnum::GestureType MyOvEnum::validateGestureType(quint8 raw, bool *ok)
 {
     if (raw == GestureUp || raw == Gesture4 || raw == Gesture5)
-        return accept(GestureType(raw), ok);
+        return acceptEnumValue(GestureType(raw), ok);
     qWarning("gesture not handled reset to UP ");
-    return refuse(GestureUp, ok);
+    return refuseEnumValue(GestureUp, ok);
 }
 
 MyOvEnum::OneWeekOfProfile MyOvEnum::validateOneWeekOfProfile(quint8 raw, bool *ok)
 {
     // 7 is accepted too: older profiles stored it for "no day"
     if (raw <= 8)
-        return accept(OneWeekOfProfile(raw), ok);
-    return refuse(Monday, ok);
+        return acceptEnumValue(OneWeekOfProfile(raw), ok);
+    return refuseEnumValue(Monday, ok);
 }
 
 MyOvEnum::ScreenMenuType MyOvEnum::validateScreenMenuType(quint8 raw, bool *ok)
 {
     // a single menu: 0 or one bit of 1..64
     if (raw == 0 || (raw <= MenuWebradios && (raw & (raw - 1)) == 0))
-        return accept(ScreenMenuType(raw), ok);
-    return refuse(MenuUndefined, ok);
+        return acceptEnumValue(ScreenMenuType(raw), ok);
+    return refuseEnumValue(MenuUndefined, ok);
 }
 
 MyOvEnum::ScreenSpecialPopupType MyOvEnum::validateScreenSpecialPopupType(quint8 raw, bool *ok)
 {
     if ((raw & (raw - 1)) == 0)
-        return accept(ScreenSpecialPopupType(raw), ok);
-    return refuse(PopupUndefined, ok);
+        return acceptEnumValue(ScreenSpecialPopupType(raw), ok);
+    return refuseEnumValue(PopupUndefined, ok);
 }
 
 MyOvEnum::ScreenScaleRangeType MyOvEnum::validateScreenScaleRangeType(quint8 raw, bool *ok)
 {
     if (raw <= ScaleRangeCritical)
-        return accept(ScreenScaleRangeType(raw), ok);
-    return refuse(ScaleRangeNone, ok);
+        return acceptEnumValue(ScreenScaleRangeType(raw), ok);
+    return refuseEnumValue(ScaleRangeNone, ok);
 }
 
 MyOvEnum::Ovoxal02ModbusError MyOvEnum::validateOvoxal02ModbusError(quint8 raw, bool *ok)
@@ -121,24 +121,24 @@ MyOvEnum::Ovoxal02ModbusError MyOvEnum::validateOvoxal02ModbusError(quint8 raw, 
     case MB_SERIAL_NOT_INIT:
     case MB_TX_ERROR:
     case MB_ERROR_FRAME:
-        return accept(Ovoxal02ModbusError(raw), ok);
+        return acceptEnumValue(Ovoxal02ModbusError(raw), ok);
     default:
-        return refuse(MB_ERROR_UNDEF, ok);
+        return refuseEnumValue(MB_ERROR_UNDEF, ok);
     }
 }
 
 MyOvEnum::VoiceAssistantType MyOvEnum::validateVoiceAssistantType(quint8 raw, bool *ok)
 {
     if (raw <= VA_DOORBELL)
-        return accept(VoiceAssistantType(raw), ok);
-    return refuse(VA_OTHER, ok);
+        return acceptEnumValue(VoiceAssistantType(raw), ok);
+    return refuseEnumValue(VA_OTHER, ok);
 }
 
 MyOvEnum::EnumCoDataPulseCounterType MyOvEnum::validateCoDataPulseCounterType(quint8 raw, bool *ok)
 {
     if (raw <= 6 || raw == 255)
-        return accept(EnumCoDataPulseCounterType(raw), ok);
-    return refuse(PulseCounter0, ok);
+        return acceptEnumValue(EnumCoDataPulseCounterType(raw), ok);
+    return refuseEnumValue(PulseCounter0, ok);
 }
 
 MyOvEnum::OneWeekOfProfile MyOvEnum::getOneWeekOfProfile(int dayOfWeek)

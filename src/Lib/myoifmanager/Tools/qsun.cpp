@@ -51,7 +51,7 @@ constexpr int kTimeZoneOffset = 8;
 constexpr int kIdOffset = 10;
 constexpr int kLatitudeOffset = 12;
 constexpr int kLongitudeOffset = 16;
-constexpr int kNameOffset = 20;
+constexpr int kQSunNameOffset = 20;
 constexpr int kCountryOffset = 52;
 constexpr int kContinentOffset = 84;
 constexpr int kLongTextWidth = 32;
@@ -588,7 +588,7 @@ bool QSun::getSunApplicationData(int position, const QTimeZone &zone, SSunData &
     OvBytes::putLe16(rec, kIdOffset, quint16(city.id));
     putDms(rec, kLatitudeOffset, city.latitude, 'N', 'S');
     putDms(rec, kLongitudeOffset, city.longitude, 'W', 'E');
-    OvBytes::putText(rec, kNameOffset, kLongTextWidth, city.name, textCodec);
+    OvBytes::putText(rec, kQSunNameOffset, kLongTextWidth, city.name, textCodec);
     OvBytes::putText(rec, kCountryOffset, kLongTextWidth, city.country, textCodec);
     OvBytes::putText(rec, kContinentOffset, kLongTextWidth, city.continent, textCodec);
     OvBytes::putU8(rec, 136, 1);

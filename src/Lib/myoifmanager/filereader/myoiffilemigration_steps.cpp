@@ -69,7 +69,7 @@ QString prefix(const QString &objectText)
     return QStringLiteral("%1 : ").arg(objectText);
 }
 
-QString ioText(const QBaseIo *io)
+QString migrationIoText(const QBaseIo *io)
 {
     return io->getIoText(false, false, false);
 }
@@ -158,7 +158,7 @@ bool MyOifFileMigration::migrateIn10VBetweenLinks(MyOifManager *oif)
                        "Please check this link !",
                        "%1 will be replaced by the name of the input that holds the link; %2 will be replace by "
                        "the description of the link")
-                        .arg(ioText(io), link->getDescription(false, false)),
+                        .arg(migrationIoText(io), link->getDescription(false, false)),
                     QByteArray());
                 changed = true;
                 continue;
@@ -270,14 +270,14 @@ void MyOifFileMigration::checkTemperatureProfiles(MyOifManager *oif)
         if (heating && !hasEveryProfile(sensor, true))
             oif->getMigrationWarningList().addWarning(
                 9,
-                prefix(ioText(io)) + tr("At least one heating profile is not set for some days or comfort mode "
-                                        "while heating regulation is used !"),
+                prefix(migrationIoText(io)) + tr("At least one heating profile is not set for some days or comfort mode "
+                                                 "while heating regulation is used !"),
                 QByteArray());
         if (cooling && !hasEveryProfile(sensor, false))
             oif->getMigrationWarningList().addWarning(
                 9,
-                prefix(ioText(io)) + tr("At least one cooling profile is not set for some days or comfort mode "
-                                        "while cooling regulation is used !"),
+                prefix(migrationIoText(io)) + tr("At least one cooling profile is not set for some days or comfort mode "
+                                                 "while cooling regulation is used !"),
                 QByteArray());
     }
 }
@@ -324,9 +324,10 @@ void MyOifFileMigration::checkLuaConstants(MyOifManager *oif)
             continue;
         oif->getMigrationWarningList().addWarning(
             12,
-            prefix(ioText(r.base)) + tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
-                                      "%1 will be replaced by, for example, 'Temperature set-point'.")
-                                       .arg(registerKindText(int(r.kind))),
+            prefix(migrationIoText(r.base))
+                + tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
+                     "%1 will be replaced by, for example, 'Temperature set-point'.")
+                      .arg(registerKindText(int(r.kind))),
             QByteArray());
     }
 }
@@ -342,7 +343,7 @@ bool MyOifFileMigration::updateRegisterDescriptions(MyOifManager *oif)
         item.getModbusOvItem().setDescription(description);
         oif->getMigrationWarningList().addWarning(
             15,
-            prefix(ioText(r.base)) +
+            prefix(migrationIoText(r.base)) +
                 tr("Description for '%1' Orvanta register (%2) have changed. Please review the Lua script 'Data "
                    "read from ModBus'!",
                    "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
@@ -367,7 +368,7 @@ void MyOifFileMigration::updateSendOnChangeFlags(MyOifManager *oif, bool *change
         item.getModbusOvItem().setSendOnChange(wanted);
         oif->getMigrationWarningList().addWarning(
             15,
-            prefix(ioText(r.base)) +
+            prefix(migrationIoText(r.base)) +
                 tr("SendOnChange flag of '%1' Orvanta register (%2) have changed. This has no effect on "
                    "configuration or Lua script.",
                    "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "

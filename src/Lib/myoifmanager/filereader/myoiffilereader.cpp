@@ -81,7 +81,7 @@ void appendCell(QByteArray &out, quint8 byte)
     out.append(digits[byte & 0x0F]);
 }
 
-QByteArray textUpToNul(const QByteArray &record, int offset, int maxLength)
+QByteArray recordTextUpToNul(const QByteArray &record, int offset, int maxLength)
 {
     if (offset >= record.size() || maxLength <= 0)
         return QByteArray();
@@ -128,12 +128,13 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
         for (int offset : {26, 27, 28, 29})
             appendCell(out, offset < record.size() ? quint8(record.at(offset)) : 0);
         // The phone number travels as UTF-8, the name as code-page bytes.
-        out += lineSafe(QString::fromUtf8(textUpToNul(record, OvTextFields::kContactNumber.offset,
+        out += lineSafe(QString::fromUtf8(recordTextUpToNul(record, OvTextFields::kContactNumber.offset,
                                                      OvTextFields::kContactNumber.width))
                             .toUtf8(),
                         true);
         out += '|';
-        out += lineSafe(textUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
+        out += lineSafe(
+            recordTextUpToNul(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width), true);
         out += '|';
         return;
     }
@@ -204,7 +205,7 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
         if (!writeBytes(device, m_saveLine)) {
             if (contact)
                 qWarning().noquote() << "Failed to write contact info"
-                                     << QString::fromUtf8(textUpToNul(*record, 1, 24));
+                                     << QString::fromUtf8(recordTextUpToNul(*record, 1, 24));
             else
                 qWarning().noquote() << "Failed to write data " << name;
             return false;

@@ -21,13 +21,13 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint16 kNoIo = 0xFFFF;
-constexpr int kModuleFirstIo = 12;
-constexpr int kIoOwner = 2;
-constexpr int kIoRoom = 6;
-constexpr int kIoParamTable = 8;
-constexpr int kIoParam = 9;
-constexpr int kIoNext = 32;
+constexpr quint16 kDynamicIosNoIo = 0xFFFF;
+constexpr int kDynamicIosModuleFirstIo = 12;
+constexpr int kDynamicIosIoOwner = 2;
+constexpr int kDynamicIosIoRoom = 6;
+constexpr int kDynamicIosIoParamTable = 8;
+constexpr int kDynamicIosIoParam = 9;
+constexpr int kDynamicIosIoNext = 32;
 
 QString serialText(quint32 serial)
 {
@@ -39,13 +39,13 @@ QString serialText(quint32 serial)
 // table byte names no table.
 bool MyOifFileReader::readCreatedIoParam(QBaseIo *io, const QByteArray &record)
 {
-    const quint8 tableNumber = OvBytes::getU8(record, kIoParamTable);
+    const quint8 tableNumber = OvBytes::getU8(record, kDynamicIosIoParamTable);
     OvTable table;
     if (!qOV2_TableManager::validateTableNumber(tableNumber, table)) {
         qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
         return false;
     }
-    const quint16 paramIndex = OvBytes::getLe16(record, kIoParam);
+    const quint16 paramIndex = OvBytes::getLe16(record, kDynamicIosIoParam);
     io->setParamOv2Offset(paramIndex);
     const QByteArray *param = m_tables.getItemInOif(tableNumber, paramIndex);
     if (param) {
@@ -54,7 +54,7 @@ bool MyOifFileReader::readCreatedIoParam(QBaseIo *io, const QByteArray &record)
     } else {
         io->ov2_setParamFromStruct(char(tableNumber), 0, m_tables.getCodec());
     }
-    if (const quint16 room = OvBytes::getLe16(record, kIoRoom)) {
+    if (const quint16 room = OvBytes::getLe16(record, kDynamicIosIoRoom)) {
         if (MyRoomObject *r = roomOfRecord(room))
             io->setRoom(r);
     }
@@ -81,9 +81,9 @@ bool MyOifFileReader::readDmxIos(int moduleRecord, bool kyb02)
             qDebug().noquote() << "Module object not found" << name << serialText(serial);
         return false;
     }
-    const quint16 first = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    const quint16 first = OvBytes::getLe16(*moduleBytes, kDynamicIosModuleFirstIo);
     // A module without outputs names no first record, whatever its kind.
-    if (first == kNoIo)
+    if (first == kDynamicIosNoIo)
         return true;
     const QByteArray *record = m_tables.getItemInOif(OvTableInputs, first);
     if (!record) {
@@ -93,11 +93,11 @@ bool MyOifFileReader::readDmxIos(int moduleRecord, bool kyb02)
             qDebug().noquote() << "Dmx input not found" << first << name << serialText(serial);
         return false;
     }
-    const quint16 owner = OvBytes::getLe16(*record, kIoOwner);
+    const quint16 owner = OvBytes::getLe16(*record, kDynamicIosIoOwner);
     int index = first;
     while (record) {
         const QByteArray bytes = *record;
-        if (OvBytes::getU8(bytes, kIoParamTable) != 0) {
+        if (OvBytes::getU8(bytes, kDynamicIosIoParamTable) != 0) {
             TIn tin;
             tin.setBytes(bytes);
             QDmxIo *io = dmx ? dmx->createDmxIo(&tin, m_tables.getCodec())
@@ -111,7 +111,7 @@ bool MyOifFileReader::readDmxIos(int moduleRecord, bool kyb02)
         ++index;
         record = index < m_tables.GetTableCount(OvTableInputs) ? m_tables.getItemInOif(OvTableInputs, quint16(index))
                                                                : nullptr;
-        if (record && OvBytes::getLe16(*record, kIoOwner) != owner)
+        if (record && OvBytes::getLe16(*record, kDynamicIosIoOwner) != owner)
             record = nullptr;
     }
     return true;
@@ -133,15 +133,15 @@ bool MyOifFileReader::createJoqewIoObject(int moduleRecord)
         qDebug() << "Module object not found";
         return false;
     }
-    int index = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
-    if (index == kNoIo)
+    int index = OvBytes::getLe16(*moduleBytes, kDynamicIosModuleFirstIo);
+    if (index == kDynamicIosNoIo)
         return true;   // a driver without devices, as the writer names it
     const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(index));
     if (!record) {
         qDebug() << "OXW input not found";
         return false;
     }
-    if (OvBytes::getLe16(*record, kIoOwner) != OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset)) {
+    if (OvBytes::getLe16(*record, kDynamicIosIoOwner) != OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset)) {
         qDebug() << "No slave/IO associated to this OJOQEW01 module";
         return false;
     }
@@ -166,7 +166,7 @@ bool MyOifFileReader::createJoqewIoObject(int moduleRecord)
         }
         if (!readCreatedIoParam(io, bytes))
             return false;
-        index = OvBytes::getLe16(bytes, kIoNext);
+        index = OvBytes::getLe16(bytes, kDynamicIosIoNext);
         record = m_tables.getItemInOif(OvTableInputs, quint16(index));
     }
     return true;
@@ -185,8 +185,8 @@ bool MyOifFileReader::createDaliIoObject(int moduleRecord)
         qDebug() << "Module object not found";
         return false;
     }
-    const quint16 first = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
-    if (first == kNoIo)
+    const quint16 first = OvBytes::getLe16(*moduleBytes, kDynamicIosModuleFirstIo);
+    if (first == kDynamicIosNoIo)
         return true;   // an interface without outputs, as the writer names it
     const QByteArray *record = m_tables.getItemInOif(OvTableInputs, first);
     if (!record) {
@@ -194,7 +194,7 @@ bool MyOifFileReader::createDaliIoObject(int moduleRecord)
         return false;
     }
     const quint16 owner = OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset);
-    if (OvBytes::getLe16(*record, kIoOwner) != owner) {
+    if (OvBytes::getLe16(*record, kDynamicIosIoOwner) != owner) {
         qDebug() << "No slave/IO associated to this OWOSKEFA01 module";
         return false;
     }

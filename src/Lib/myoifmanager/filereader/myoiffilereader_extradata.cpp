@@ -21,9 +21,9 @@
 namespace {
 
 // the default display's records of the screen tables
-constexpr quint16 kDefaultScreen = 1;
-constexpr quint16 kDefaultSensorEntry = 1;
-constexpr quint16 kDefaultClockEntry = 2;
+constexpr quint16 kExtraDataDefaultScreen = 1;
+constexpr quint16 kExtraDataDefaultSensorEntry = 1;
+constexpr quint16 kExtraDataDefaultClockEntry = 2;
 
 // amplifier's "Parametre 127" record
 constexpr int kSourceKind = 8;        // + output
@@ -32,7 +32,7 @@ constexpr int kEmitterKind = 116;     // + slot
 constexpr int kEmitterWord = 120;     // + 2 * slot
 constexpr quint8 kTableStation = 33;
 constexpr quint8 kTableStationGroup = 35;
-constexpr quint8 kTableInputs = 2;
+constexpr quint8 kExtraDataTableInputs = 2;
 constexpr int kEmitterSlots = 4;
 
 } // namespace
@@ -94,11 +94,11 @@ void MyOifFileReader::createScreenExtraParam(QBaseModule *module)
     OvBytes::putU8(*record, 8, '1');
     const bool useDefault = screen->isUseDefaultLayout();
     OvBytes::putLe16(*record, QParamOkvo::kScreenRecordOffset,
-                     quint16(useDefault ? kDefaultScreen : screen->getHouseLayout()->getScreenRecordOffset()));
+                     quint16(useDefault ? kExtraDataDefaultScreen : screen->getHouseLayout()->getScreenRecordOffset()));
     OvBytes::putLe16(*record, QParamOkvo::kSensorLayoutOffset,
-                     quint16(useDefault ? kDefaultSensorEntry : screen->getSensorLayoutOv2Offset()));
+                     quint16(useDefault ? kExtraDataDefaultSensorEntry : screen->getSensorLayoutOv2Offset()));
     OvBytes::putLe16(*record, QParamOkvo::kClockLayoutOffset,
-                     quint16(useDefault ? kDefaultClockEntry : screen->getClockLayoutOv2Offset()));
+                     quint16(useDefault ? kExtraDataDefaultClockEntry : screen->getClockLayoutOv2Offset()));
 }
 
 QByteArray *MyOifFileReader::ovoruxParamRecord(QBaseModule *module, QAmpliModule *&amplifier)
@@ -129,7 +129,7 @@ bool MyOifFileReader::createOvoruxExtraParam(QBaseModule *module)
         return false;
     for (int slot = 0; slot < kEmitterSlots; ++slot) {
         const QIrEmitIo *emitter = amplifier->getParamSound()->getEmitter(slot);
-        OvBytes::putU8(*record, kEmitterKind + slot, emitter ? kTableInputs : 0);
+        OvBytes::putU8(*record, kEmitterKind + slot, emitter ? kExtraDataTableInputs : 0);
         OvBytes::putLe16(*record, kEmitterWord + 2 * slot, emitter ? quint16(emitter->getOv2Offset()) : 0);
     }
     const MyGlobalData *global = m_installation->getGlobalData();
@@ -154,7 +154,7 @@ void MyOifFileReader::addOvoruxExtraParam(QBaseModule *module)
     if (!record)
         return;
     for (int slot = 0; slot < kEmitterSlots; ++slot) {
-        if (OvBytes::getU8(*record, kEmitterKind + slot) != kTableInputs)
+        if (OvBytes::getU8(*record, kEmitterKind + slot) != kExtraDataTableInputs)
             continue;
         QBaseIo *io = m_installation->getIoByOv2Offset(OvBytes::getLe16(*record, kEmitterWord + 2 * slot));
         if (!io) {

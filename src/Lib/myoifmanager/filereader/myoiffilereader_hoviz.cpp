@@ -39,20 +39,20 @@ constexpr int kTileLink = 16;
 constexpr int kTilePictList = 18;
 
 // the screen's record
-constexpr int kTileKinds = 4;
+constexpr int kHovizTileKinds = 4;
 constexpr int kScreensaverTable = 31;
 constexpr int kScreensaverPicture = 32;
 
 constexpr int kTiles = 6;
-constexpr quint8 kTableInputs = 2;
-constexpr quint8 kScreenTable = 41;
+constexpr quint8 kHovizTableInputs = 2;
+constexpr quint8 kHovizScreenTable = 41;
 constexpr quint8 kAirConditionerModbus = 243;
 
 // "Parametre 48" has no blank record: index 0 is a module's or a tile's.
 bool isRecordIndex(int offset) { return offset >= 0 && offset <= 0xFFFF; }
 
 // The record of a module's or a tile's parameter object, or null.
-QByteArray *paramRecord(qOV2_TableManager &tables, int table, bool known, int offset)
+QByteArray *hovizParamRecord(qOV2_TableManager &tables, int table, bool known, int offset)
 {
     if (!known || table <= 0 || table > 0xFF || !isRecordIndex(offset))
         return nullptr;
@@ -63,14 +63,14 @@ QByteArray *screenRecordOf(qOV2_TableManager &tables, const QHovizModule *module
 {
     int offset = -1;
     const bool known = module->getParamOv2Offset(offset);
-    return paramRecord(tables, module->getParamTypeOv2(), known, offset);
+    return hovizParamRecord(tables, module->getParamTypeOv2(), known, offset);
 }
 
 QByteArray *tileRecordOf(qOV2_TableManager &tables, const QHovizOutIo *out)
 {
     int offset = -1;
     const bool known = out->getParamOv2Offset(offset);
-    return paramRecord(tables, out->getParamTableOv2(), known, offset);
+    return hovizParamRecord(tables, out->getParamTableOv2(), known, offset);
 }
 
 bool isHovizType(const QBaseModule *module)
@@ -249,10 +249,10 @@ void MyOifFileReader::createHovizExtraParam(QBaseModule *base)
             continue;
         }
         const int kind = out->getHovizOutType();
-        OvBytes::putU8(*record, kTileKinds + i, quint8(kind));
+        OvBytes::putU8(*record, kHovizTileKinds + i, quint8(kind));
         const QBaseIo *linked = out->getLinkedIo();
         if (kindHasLinkedIo(kind) && linked) {
-            OvBytes::putU8(*tileRecord, kTileLinkTable, kTableInputs);
+            OvBytes::putU8(*tileRecord, kTileLinkTable, kHovizTableInputs);
             OvBytes::putLe16(*tileRecord, kTileLink, quint16(linked->getOv2Offset()));
         }
     }
@@ -385,7 +385,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         qWarning() << "Unable to convert QBaseModule to QHoViz01Module";
         return;
     }
-    if (module->getParamTypeOv2() != kScreenTable)
+    if (module->getParamTypeOv2() != kHovizScreenTable)
         return;
     const QByteArray *record = screenRecordOf(m_tables, module);
     if (!record)
@@ -413,7 +413,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
             qDebug() << " Param SParamHOVIZOUT not Found ";
             continue;
         }
-        const int kind = OvBytes::getU8(*record, kTileKinds + i);
+        const int kind = OvBytes::getU8(*record, kHovizTileKinds + i);
         if (kind == 4 || kind > QHovizOutIo::OutHvac)
             qDebug() << "Type function not handled in enum";
         out->setHovizOutType(kind);
@@ -421,7 +421,7 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         const int shown = out->getHovizOutType();
         if (shown == QHovizOutIo::OutPictures)
             readTileImageIds(out, *tileRecord);
-        if (!kindHasLinkedIo(shown) || OvBytes::getU8(*tileRecord, kTileLinkTable) != kTableInputs)
+        if (!kindHasLinkedIo(shown) || OvBytes::getU8(*tileRecord, kTileLinkTable) != kHovizTableInputs)
             continue;
         const quint16 linkOffset = OvBytes::getLe16(*tileRecord, kTileLink);
         QBaseIo *io = m_installation->getIoByOv2Offset(linkOffset);

@@ -17,8 +17,8 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kModuleFirstIo = 12;
-constexpr int kIoRoom = 6;
+constexpr int kHozModuleFirstIo = 12;
+constexpr int kHozIoRoom = 6;
 constexpr int kHozIoNumbers = 12;
 
 // One row per IO number: the module position of its real IO, or -1 and the
@@ -58,7 +58,7 @@ void MyOifFileReader::createHozIoRecords(QBaseModule *module, QByteArray &module
         QByteArray record;
         if (io) {
             record = qOV2_TableManager::createFromObject(io, codec);
-            OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+            OvBytes::putLe16(record, kHozIoRoom, recordOfRoom(io->getRoom()));
             CreateParamTables(2, io, record, codec);
         } else {
             record = QByteArray(TIn::kSize, '\0');
@@ -76,7 +76,7 @@ void MyOifFileReader::createHozIoRecords(QBaseModule *module, QByteArray &module
         if (io)
             io->setOv2Offset(quint16(index));
         if (number == 0)
-            OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+            OvBytes::putLe16(moduleRecord, kHozModuleFirstIo, quint16(index));
     }
 }
 
@@ -90,7 +90,7 @@ bool MyOifFileReader::CreateHozIoObject(int moduleRecord)
         return false;
     }
     const quint16 owner = OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset);
-    const int first = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    const int first = OvBytes::getLe16(*moduleBytes, kHozModuleFirstIo);
     const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(first));
     if (first == 0xFFFF || !record || OvBytes::getLe16(*record, TIn::kModuleOffset) != owner) {
         qWarning() << "Input input not found";
@@ -114,7 +114,7 @@ bool MyOifFileReader::CreateHozIoObject(int moduleRecord)
             io->fillParamFromStruct(&tin, m_tables.getCodec());
             if (!readIoParam(io, bytes))
                 qWarning() << "Error with Io param ";
-            if (const quint16 room = OvBytes::getLe16(bytes, kIoRoom)) {
+            if (const quint16 room = OvBytes::getLe16(bytes, kHozIoRoom)) {
                 if (MyRoomObject *r = roomOfRecord(room))
                     io->setRoom(r);
             }

@@ -18,13 +18,13 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint16 kNoIo = 0xFFFF;
-constexpr int kModuleFirstIo = 12;
-constexpr int kIoRoom = 6;
-constexpr int kIoParamTable = 8;
-constexpr int kIoParam = 9;
+constexpr quint16 kIn10vNoIo = 0xFFFF;
+constexpr int kIn10vModuleFirstIo = 12;
+constexpr int kIn10vIoRoom = 6;
+constexpr int kIn10vIoParamTable = 8;
+constexpr int kIn10vIoParam = 9;
 constexpr int kIoLegacyType = 11;
-constexpr int kIoNext = 32;
+constexpr int kIn10vIoNext = 32;
 constexpr quint8 kAnalogTable = 21;
 constexpr quint8 kSensorTable = 28;
 constexpr int kSensorTableByte = 6;
@@ -56,8 +56,8 @@ void MyOifFileReader::createIn10VIoRecords(QBaseModule *module, QByteArray &modu
     if (sensor)
         sensor->setOv2Offset(index);
     QByteArray record = qOV2_TableManager::createFromObject(writer, codec);
-    OvBytes::putLe16(record, kIoRoom, recordOfRoom(writer->getRoom()));
-    OvBytes::putLe16(record, kIoNext, kNoIo);
+    OvBytes::putLe16(record, kIn10vIoRoom, recordOfRoom(writer->getRoom()));
+    OvBytes::putLe16(record, kIn10vIoNext, kIn10vNoIo);
 
     SParamAnalogInput param;
     in10V->fillOv2Table(&param, codec);
@@ -80,10 +80,10 @@ void MyOifFileReader::createIn10VIoRecords(QBaseModule *module, QByteArray &modu
         }
     }
     const int paramIndex = m_tables.AddInTable(kAnalogTable, paramBytes);
-    OvBytes::putU8(record, kIoParamTable, paramIndex >= 0 ? kAnalogTable : 0);
-    OvBytes::putLe16(record, kIoParam, paramIndex >= 0 ? quint16(paramIndex) : 0);
+    OvBytes::putU8(record, kIn10vIoParamTable, paramIndex >= 0 ? kAnalogTable : 0);
+    OvBytes::putLe16(record, kIn10vIoParam, paramIndex >= 0 ? quint16(paramIndex) : 0);
     if (m_tables.AddInTable(OvTableInputs, record) >= 0)
-        OvBytes::putLe16(moduleRecord, kModuleFirstIo, index);
+        OvBytes::putLe16(moduleRecord, kIn10vModuleFirstIo, index);
 }
 
 bool MyOifFileReader::CreateIn10VObject(int moduleRecord)
@@ -95,7 +95,7 @@ bool MyOifFileReader::CreateIn10VObject(int moduleRecord)
         m_installation->getModuleBySerial(OvBytes::getLe32(*moduleBytes, TModule::kSerialOffset)));
     if (!module)
         return false;
-    const quint16 index = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    const quint16 index = OvBytes::getLe16(*moduleBytes, kIn10vModuleFirstIo);
     const QByteArray *found = m_tables.getItemInOif(OvTableInputs, index);
     QIn10VIo *analog = dynamic_cast<QIn10VIo *>(module->getIo(0));
     if (!found || !analog) {
@@ -107,13 +107,13 @@ bool MyOifFileReader::CreateIn10VObject(int moduleRecord)
     tin.setBytes(record);
     analog->fillParamFromStruct(&tin, m_tables.getCodec());
     analog->setOv2Offset(index);
-    const quint8 tableNumber = OvBytes::getU8(record, kIoParamTable);
+    const quint8 tableNumber = OvBytes::getU8(record, kIn10vIoParamTable);
     OvTable table;
     if (!qOV2_TableManager::validateTableNumber(tableNumber, table)) {
         qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
         return false;
     }
-    const quint16 paramIndex = OvBytes::getLe16(record, kIoParam);
+    const quint16 paramIndex = OvBytes::getLe16(record, kIn10vIoParam);
     const QByteArray *paramBytes = m_tables.getItemInOif(tableNumber, paramIndex);
     if (!paramBytes || paramBytes->size() < SParamAnalogInput::kSize) {
         qWarning() << "parameters not found " << tableNumber;
@@ -126,7 +126,7 @@ bool MyOifFileReader::CreateIn10VObject(int moduleRecord)
     module->setConfigurationType(temperature ? In10VTypes::TypeIn10VSensor : In10VTypes::TypeIn10VIo);
     analog->setParamOv2Offset(paramIndex);
     MyRoomObject *room = nullptr;
-    if (const quint16 roomRecord = OvBytes::getLe16(record, kIoRoom))
+    if (const quint16 roomRecord = OvBytes::getLe16(record, kIn10vIoRoom))
         room = roomOfRecord(roomRecord);
     if (room)
         analog->setRoom(room);

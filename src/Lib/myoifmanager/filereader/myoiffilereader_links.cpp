@@ -57,8 +57,8 @@
 using OifLinkFactory::LinkClass;
 
 namespace {
-constexpr int kIoFirstLinkTable = 20;
-constexpr int kIoFirstLink = 22;
+constexpr int kLinksIoFirstLinkTable = 20;
+constexpr int kLinksIoFirstLink = 22;
 constexpr int kVarFirstLinkTable = 29;
 constexpr int kVarFirstLink = 30;
 constexpr int kClockFirstLinkTable = 13;
@@ -195,8 +195,8 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
 // `ioOutput` is the output IO of the IO kinds (an IO, a text output or a GSM
 // output), found by the caller.
 template <typename IoLink, typename OutputLink, typename Input>
-QBaseLink *buildTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind, quint16 outputOffset,
-                         QBaseIo *ioOutput)
+QBaseLink *buildReadTimeLink(MyOifManager *oif, const TLink *r, int off, Input *in, quint8 outputKind,
+                             quint16 outputOffset, QBaseIo *ioOutput)
 {
     switch (outputKind) {
     case OvTableInputs:
@@ -546,7 +546,8 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
-                appendLinkToChain(link, input, kIoFirstLinkTable, kIoFirstLink, *previous, *previousIndex, codec);
+                appendLinkToChain(link, input, kLinksIoFirstLinkTable, kLinksIoFirstLink, *previous, *previousIndex,
+                                  codec);
             }
         }
     }
@@ -609,8 +610,8 @@ bool MyOifFileReader::createAllLinkItems()
         const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(i));
         if (!record || OvBytes::getU8(*record, 0) == 0)
             continue;
-        if (OvBytes::getU8(*record, kIoFirstLinkTable) == kLinkTable)
-            walkLinkChain(OvBytes::getLe16(*record, kIoFirstLink));
+        if (OvBytes::getU8(*record, kLinksIoFirstLinkTable) == kLinkTable)
+            walkLinkChain(OvBytes::getLe16(*record, kLinksIoFirstLink));
         readRegulationChains(*record);
     }
     const int variables = m_tables.GetTableCount(OvTableVariable);
@@ -675,8 +676,8 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 qDebug().noquote() << "[ERROR] horloge not found :" << hex(inputOffset);
                 return nullptr;
             }
-            link = buildTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
-                                                                 outputOffset, ioOutput);
+            link = buildReadTimeLink<QLinkClockIo, QLinkClockOutput>(m_installation, &record, offset, clock, outputKind,
+                                                                     outputOffset, ioOutput);
             if (link && !clock->addLink(link, false)) {
                 delete link;
                 return nullptr;
@@ -693,8 +694,8 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
                 qDebug().noquote() << "[ERROR] Periodic not found :" << hex(inputOffset);
                 return nullptr;
             }
-            link = buildTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
-                                                                   outputKind, outputOffset, ioOutput);
+            link = buildReadTimeLink<QLinkPeriodIo, QLinkPeriodOutput>(m_installation, &record, offset, periodic,
+                                                                       outputKind, outputOffset, ioOutput);
             if (link)
                 periodic->addLink(link, false);
         }

@@ -23,8 +23,8 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr int kIoFirstLinkTable = 20;
-constexpr int kIoFirstLink = 22;
+constexpr int kRegulationIoFirstLinkTable = 20;
+constexpr int kRegulationIoFirstLink = 22;
 constexpr int kIoRegulationTable = 26;
 constexpr int kIoFirstRegulation = 27;
 constexpr quint8 kRegulationTable = OvTableLinkTemperature;
@@ -40,7 +40,7 @@ constexpr int kOffsetWhole = 12;
 constexpr int kOffsetTenths = 13;
 constexpr int kFirstCondition = 18;
 constexpr int kOption = 26;
-constexpr int kParamTable = 27;
+constexpr int kRegulationParamTable = 27;
 constexpr int kParam = 28;
 constexpr int kNextTable = 33;
 constexpr int kNext = 38;
@@ -66,9 +66,9 @@ void MyOifFileReader::createRegulationLinkTable()
                 qDebug() << "Io not found in TLinkTemperature creation";
                 continue;
             }
-            const bool hasLinks = OvBytes::getU8(*input, kIoFirstLinkTable) == OvTableLink;
-            const int tableByte = hasLinks ? kIoRegulationTable : kIoFirstLinkTable;
-            const int firstWord = hasLinks ? kIoFirstRegulation : kIoFirstLink;
+            const bool hasLinks = OvBytes::getU8(*input, kRegulationIoFirstLinkTable) == OvTableLink;
+            const int tableByte = hasLinks ? kIoRegulationTable : kRegulationIoFirstLinkTable;
+            const int firstWord = hasLinks ? kIoFirstRegulation : kRegulationIoFirstLink;
             QRegulationLink *previousLink = nullptr;
             int previous = 0;
             for (QRegulationLink *link : sensor->getRegulationLinkList()) {
@@ -93,7 +93,7 @@ void MyOifFileReader::createRegulationLinkTable()
                 SData16 param;
                 link->fillRegulationParamRecord(&param);
                 const int paramIndex = m_tables.AddInTable(OvTableParam16, param.bytes());
-                OvBytes::putU8(b, kParamTable, OvTableParam16);
+                OvBytes::putU8(b, kRegulationParamTable, OvTableParam16);
                 OvBytes::putLe16(b, kParam, quint16(qMax(paramIndex, 0)));
                 OvBytes::putLe16(b, kFirstCondition, quint16(createConditionTableFromList(link->getConditionList())));
                 const int index = m_tables.AddInTable(kRegulationTable, b);
@@ -134,8 +134,8 @@ void MyOifFileReader::walkRegulationChain(quint16 first)
 
 void MyOifFileReader::readRegulationChains(const QByteArray &ioRecord)
 {
-    if (OvBytes::getU8(ioRecord, kIoFirstLinkTable) == kRegulationTable)
-        walkRegulationChain(OvBytes::getLe16(ioRecord, kIoFirstLink));
+    if (OvBytes::getU8(ioRecord, kRegulationIoFirstLinkTable) == kRegulationTable)
+        walkRegulationChain(OvBytes::getLe16(ioRecord, kRegulationIoFirstLink));
     if (OvBytes::getU8(ioRecord, kIoRegulationTable) == kRegulationTable)
         walkRegulationChain(OvBytes::getLe16(ioRecord, kIoFirstRegulation));
 }
@@ -214,7 +214,7 @@ QRegulationLink *MyOifFileReader::CreateTemperatureLinkItemFromTLink(const QByte
     link->setAction(OvBytes::getU8(bytes, kType));
     if (const quint16 first = OvBytes::getLe16(bytes, kFirstCondition))
         link->setConditionList(ov2_getListOfConditionFromLink(first));
-    if (OvBytes::getU8(bytes, kParamTable) == OvTableParam16) {
+    if (OvBytes::getU8(bytes, kRegulationParamTable) == OvTableParam16) {
         if (const QByteArray *param = m_tables.getItemInOif(OvTableParam16, OvBytes::getLe16(bytes, kParam))) {
             SData16 data;
             data.setBytes(*param);

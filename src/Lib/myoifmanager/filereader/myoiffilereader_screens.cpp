@@ -55,16 +55,16 @@ constexpr quint8 kKindZone = 39;
 constexpr quint8 kKindScreen = 48;
 
 // the default display's records, which every file holds
-constexpr quint16 kDefaultScreen = 1;
-constexpr quint16 kDefaultSensorEntry = 1;
-constexpr quint16 kDefaultClockEntry = 2;
+constexpr quint16 kScreensDefaultScreen = 1;
+constexpr quint16 kScreensDefaultSensorEntry = 1;
+constexpr quint16 kScreensDefaultClockEntry = 2;
 
 // a floor holds rooms, a room holds objects: nothing deeper is read
 constexpr int kMaxTreeDepth = 2;
 
 constexpr int kModuleType = TModule::kTypeOffset;
 constexpr int kModuleSerial = TModule::kSerialOffset;
-constexpr int kModuleParam = 17;
+constexpr int kScreensModuleParam = 17;
 
 QString screenName(const QByteArray &record, const QTextCodec *codec)
 {
@@ -178,13 +178,13 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     }
 
     // the display record
-    int display = kDefaultScreen;
+    int display = kScreensDefaultScreen;
     if (module) {
         display = m_tables.AddInTable(OvTableOkvoScreen, screenRecord(displayName, 0, codec));
         if (display < 0)
             return false;
     } else {
-        QByteArray *record = m_tables.getItemInOif(OvTableOkvoScreen, kDefaultScreen);
+        QByteArray *record = m_tables.getItemInOif(OvTableOkvoScreen, kScreensDefaultScreen);
         if (!record)
             return false;
         *record = screenRecord(displayName, 0, codec);
@@ -331,8 +331,8 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     QList<QPair<quint8, int>> clockItems;
     for (const QHorlObj *clock : clocks)
         clockItems.append(qMakePair(kKindClock, clock ? clock->getOv2Offset() : 0));
-    const int firstSensor = writePage(sensorItems, kDefaultSensorEntry);
-    const int firstClock = writePage(clockItems, kDefaultClockEntry);
+    const int firstSensor = writePage(sensorItems, kScreensDefaultSensorEntry);
+    const int firstClock = writePage(clockItems, kScreensDefaultClockEntry);
 
     if (QOkvo02Module *older = dynamic_cast<QOkvo02Module *>(module)) {
         older->setSensorLayoutOv2Offset(firstSensor);
@@ -514,7 +514,7 @@ bool MyOifFileReader::createTkvoLayout()
         }
         if (int(screen->getModuleType()) != type)
             continue;
-        const QByteArray *param = m_tables.getItemInOif(OvTableParamTkvo, OvBytes::getLe16(*record, kModuleParam));
+        const QByteArray *param = m_tables.getItemInOif(OvTableParamTkvo, OvBytes::getLe16(*record, kScreensModuleParam));
         if (!param)
             continue;
         const int display = OvBytes::getLe16(*param, QParamOkvo::kScreenRecordOffset);

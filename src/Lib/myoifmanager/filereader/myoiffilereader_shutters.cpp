@@ -16,12 +16,12 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr quint16 kNoIo = 0xFFFF;
-constexpr int kModuleFirstIo = 12;
+constexpr quint16 kShuttersNoIo = 0xFFFF;
+constexpr int kShuttersModuleFirstIo = 12;
 constexpr int kIoNumber = 4;
-constexpr int kIoRoom = 6;
+constexpr int kShuttersIoRoom = 6;
 constexpr int kIoTime = 9;
-constexpr int kIoNext = 32;
+constexpr int kShuttersIoNext = 32;
 constexpr int kTimeUnitMs = 2000;
 
 quint8 timeByte(const QTime &time)
@@ -46,7 +46,7 @@ void MyOifFileReader::createWyzIoRecords(QBaseModule *module, QByteArray &module
             continue;
         }
         QByteArray record = qOV2_TableManager::createFromObject(io, codec);
-        OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+        OvBytes::putLe16(record, kShuttersIoRoom, recordOfRoom(io->getRoom()));
         OvBytes::putLe16(record, kIoNumber, quint16(2 * k));
         OvBytes::putU8(record, kIoTime, timeByte(io->getTimeUp()));
         const int index = m_tables.AddInTable(OvTableInputs, record);
@@ -54,7 +54,7 @@ void MyOifFileReader::createWyzIoRecords(QBaseModule *module, QByteArray &module
             continue;
         io->setOv2Offset(quint16(index));
         if (k == 0)
-            OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+            OvBytes::putLe16(moduleRecord, kShuttersModuleFirstIo, quint16(index));
         OvBytes::putLe16(record, kIoNumber, quint16(2 * k + 1));
         OvBytes::putU8(record, kIoTime, timeByte(io->getTimeDown()));
         m_tables.AddInTable(OvTableInputs, record);
@@ -67,16 +67,16 @@ void MyOifFileReader::createWyzjoIoRecords(QBaseModule *module, QByteArray &modu
     if (!io)
         return;
     QByteArray record = qOV2_TableManager::createFromObject(io, codec);
-    OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+    OvBytes::putLe16(record, kShuttersIoRoom, recordOfRoom(io->getRoom()));
     OvBytes::putLe16(record, kIoNumber, 0);
     const int index = m_tables.GetTableCount(OvTableInputs);
-    OvBytes::putLe16(record, kIoNext, quint16(index + 1));
+    OvBytes::putLe16(record, kShuttersIoNext, quint16(index + 1));
     if (m_tables.AddInTable(OvTableInputs, record) < 0)
         return;
-    OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+    OvBytes::putLe16(moduleRecord, kShuttersModuleFirstIo, quint16(index));
     io->setOv2Offset(quint16(index));
     OvBytes::putLe16(record, kIoNumber, 1);
-    OvBytes::putLe16(record, kIoNext, kNoIo);
+    OvBytes::putLe16(record, kShuttersIoNext, kShuttersNoIo);
     m_tables.AddInTable(OvTableInputs, record);
 }
 
@@ -89,7 +89,7 @@ bool MyOifFileReader::CreateWyzIoObject(int moduleRecord)
     if (!module)
         return false;
     const quint16 owner = OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset);
-    const int first = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    const int first = OvBytes::getLe16(*moduleBytes, kShuttersModuleFirstIo);
     for (int i = 0; i < 2 * module->getIoCount(); ++i) {
         const int index = first + i;
         const QByteArray *record = index <= 0xFFFF ? m_tables.getItemInOif(OvTableInputs, quint16(index)) : nullptr;
@@ -118,7 +118,7 @@ bool MyOifFileReader::CreateWyzIoObject(int moduleRecord)
         io->fillParamFromStruct(&tin, m_tables.getCodec());
         io->setOv2Offset(quint16(index));
         io->setTimeUp(timeOfByte(OvBytes::getU8(*record, kIoTime)));
-        if (const quint16 room = OvBytes::getLe16(*record, kIoRoom)) {
+        if (const quint16 room = OvBytes::getLe16(*record, kShuttersIoRoom)) {
             if (MyRoomObject *r = roomOfRecord(room))
                 io->setRoom(r);
         }
@@ -134,7 +134,7 @@ bool MyOifFileReader::CreateWyzJoIoObject(int moduleRecord)
     QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*moduleBytes, TModule::kSerialOffset));
     if (!dynamic_cast<QWyzjoModule *>(module))
         return false;
-    const quint16 index = OvBytes::getLe16(*moduleBytes, kModuleFirstIo);
+    const quint16 index = OvBytes::getLe16(*moduleBytes, kShuttersModuleFirstIo);
     const QByteArray *record = m_tables.getItemInOif(OvTableInputs, index);
     if (!record || OvBytes::getLe16(*record, 2) != OvBytes::getLe16(*moduleBytes, TModule::kIndexOffset)) {
         qDebug() << "ERROR IO WYZ not found";
@@ -151,7 +151,7 @@ bool MyOifFileReader::CreateWyzJoIoObject(int moduleRecord)
     tin.setBytes(bytes);
     io->fillParamFromStruct(&tin, m_tables.getCodec());
     io->setOv2Offset(index);
-    if (const quint16 room = OvBytes::getLe16(*record, kIoRoom)) {
+    if (const quint16 room = OvBytes::getLe16(*record, kShuttersIoRoom)) {
         if (MyRoomObject *r = roomOfRecord(room))
             io->setRoom(r);
     }

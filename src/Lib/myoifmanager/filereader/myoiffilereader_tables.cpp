@@ -17,14 +17,14 @@
 #include "globalclass/myroomobject.h"
 
 namespace {
-constexpr quint16 kNoIo = 0xFFFF;
+constexpr quint16 kTablesNoIo = 0xFFFF;
 constexpr int kModuleParamTable = 16;
-constexpr int kModuleParam = 17;
-constexpr int kIoParamTable = 8;
-constexpr int kIoParam = 9;
-constexpr int kModuleFirstIo = 12;
-constexpr int kIoNext = 32;
-constexpr int kIoRoom = 6;
+constexpr int kTablesModuleParam = 17;
+constexpr int kTablesIoParamTable = 8;
+constexpr int kTablesIoParam = 9;
+constexpr int kTablesModuleFirstIo = 12;
+constexpr int kTablesIoNext = 32;
+constexpr int kTablesIoRoom = 6;
 constexpr int kVariableRoom = 18;
 
 } // namespace
@@ -90,8 +90,8 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
         // (the operating mode of some, read back before their IOs).
         quint8 inlineBytes[2] = {0, 0};
         if (module->fillOv2Table(inlineBytes, codec)) {
-            OvBytes::putU8(record, kModuleParam, inlineBytes[0]);
-            OvBytes::putU8(record, kModuleParam + 1, inlineBytes[1]);
+            OvBytes::putU8(record, kTablesModuleParam, inlineBytes[0]);
+            OvBytes::putU8(record, kTablesModuleParam + 1, inlineBytes[1]);
         }
         return true;
     }
@@ -129,7 +129,7 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
         // written without a parameter record rather than pointing at it.
         qWarning().noquote() << "No parameter record written for" << module->getName() << "in table" << table;
         OvBytes::putU8(record, kModuleParamTable, 0);
-        OvBytes::putLe16(record, kModuleParam, 0);
+        OvBytes::putLe16(record, kTablesModuleParam, 0);
         return true;
     }
     const int index = m_tables.AddInTable(quint8(table), param.bytes());
@@ -137,7 +137,7 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
         OvBytes::putU8(record, kModuleParamTable, 0);
         return true;
     }
-    OvBytes::putLe16(record, kModuleParam, quint16(index));
+    OvBytes::putLe16(record, kTablesModuleParam, quint16(index));
     const_cast<QBaseModule *>(module)->setParamOv2Offset(index);
     return true;
 }
@@ -148,9 +148,9 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
     if (table == 0 || table == 255) {
         QByteArray inlineBytes(2, '\0');
         io->ov2_getParamTable(0, qintptr(&inlineBytes), codec);
-        OvBytes::putU8(record, kIoParamTable, 0);
-        OvBytes::putU8(record, kIoParam, quint8(inlineBytes.at(0)));
-        OvBytes::putU8(record, kIoParam + 1, quint8(inlineBytes.at(1)));
+        OvBytes::putU8(record, kTablesIoParamTable, 0);
+        OvBytes::putU8(record, kTablesIoParam, quint8(inlineBytes.at(0)));
+        OvBytes::putU8(record, kTablesIoParam + 1, quint8(inlineBytes.at(1)));
         return true;
     }
     static const QList<int> tables = {6, 13, 21, 28, 41, 45, 50, 53, 55};
@@ -166,15 +166,15 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
                         io->ov2_getParamTable(char(table), qintptr(&param), codec);
     if (!filled) {
         qWarning().noquote() << "No parameter record written for" << io->getName() << "in table" << table;
-        OvBytes::putU8(record, kIoParamTable, 0);
-        OvBytes::putLe16(record, kIoParam, 0);
+        OvBytes::putU8(record, kTablesIoParamTable, 0);
+        OvBytes::putLe16(record, kTablesIoParam, 0);
         return true;
     }
     const int index = m_tables.AddInTable(quint8(table), param.bytes());
     if (index < 0)
         return true;
-    OvBytes::putU8(record, kIoParamTable, quint8(table));
-    OvBytes::putLe16(record, kIoParam, quint16(index));
+    OvBytes::putU8(record, kTablesIoParamTable, quint8(table));
+    OvBytes::putLe16(record, kTablesIoParam, quint16(index));
     if (table != 45 && table != 53)
         const_cast<QBaseIo *>(io)->setParamOv2Offset(index);
     return true;
@@ -183,7 +183,7 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
 bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
-        if (module->getOv2Offset() == kNoIo) {
+        if (module->getOv2Offset() == kTablesNoIo) {
             const int free = m_installation->getFreeModuleOv2Offset();
             if (free < 0) {
                 qWarning() << "No free module number left for" << module->getName();
@@ -193,7 +193,7 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         }
         QByteArray record = qOV2_TableManager::createFromObject(module, codec);
         createModuleParamTable(module, record, codec);
-        OvBytes::putLe16(record, kModuleFirstIo, kNoIo);
+        OvBytes::putLe16(record, kTablesModuleFirstIo, kTablesNoIo);
         const int moduleIndex = m_tables.AddInTable(OvTableModules, record);
         if (moduleIndex < 0)
             continue;
@@ -215,16 +215,16 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
             if (!io)
                 continue;
             QByteArray ioRecord = qOV2_TableManager::createFromObject(io, codec);
-            OvBytes::putLe16(ioRecord, kIoNext, kNoIo);
-            OvBytes::putLe16(ioRecord, kIoRoom, recordOfRoom(io->getRoom()));
+            OvBytes::putLe16(ioRecord, kTablesIoNext, kTablesNoIo);
+            OvBytes::putLe16(ioRecord, kTablesIoRoom, recordOfRoom(io->getRoom()));
             createIoParamTable(io, ioRecord, codec);
             const int index = m_tables.AddInTable(OvTableInputs, ioRecord);
             if (index < 0)
                 continue;
             if (previous < 0)
-                OvBytes::putLe16(*moduleRecord, kModuleFirstIo, quint16(index));
+                OvBytes::putLe16(*moduleRecord, kTablesModuleFirstIo, quint16(index));
             else
-                OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kIoNext, quint16(index));
+                OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kTablesIoNext, quint16(index));
             io->setOv2Offset(quint16(index));
             previous = index;
         }
@@ -297,16 +297,16 @@ void MyOifFileReader::createOzqIoRecords(QBaseModule *module, QByteArray &module
         if (index < 0)
             return index;
         if (previous >= 0)
-            OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kIoNext, quint16(index));
+            OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kTablesIoNext, quint16(index));
         else
-            OvBytes::putLe16(moduleRecord, kModuleFirstIo, quint16(index));
+            OvBytes::putLe16(moduleRecord, kTablesModuleFirstIo, quint16(index));
         previous = index;
         return index;
     };
     auto ioRecord = [&](QBaseIo *io) {
         QByteArray record = qOV2_TableManager::createFromObject(io, codec);
-        OvBytes::putLe16(record, kIoNext, kNoIo);
-        OvBytes::putLe16(record, kIoRoom, recordOfRoom(io->getRoom()));
+        OvBytes::putLe16(record, kTablesIoNext, kTablesNoIo);
+        OvBytes::putLe16(record, kTablesIoRoom, recordOfRoom(io->getRoom()));
         const int index = append(record);
         if (index >= 0)
             io->setOv2Offset(quint16(index));

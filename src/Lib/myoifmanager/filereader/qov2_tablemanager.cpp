@@ -31,7 +31,7 @@ int hexDigit(char ch)
     return -1;
 }
 
-QByteArray textUpToNul(const QByteArray &bytes, int max)
+QByteArray tableTextUpToNul(const QByteArray &bytes, int max)
 {
     const QByteArray field = bytes.left(max);
     const int nul = field.indexOf('\0');
@@ -210,7 +210,7 @@ QByteArray qOV2_TableManager::getTextField(quint8 table, int index) const
     const QByteArray *record = getItemInOif(table, quint16(index));
     if (!record)
         return QByteArray();
-    return textUpToNul(record->mid(t->textOffset), t->textLength);
+    return tableTextUpToNul(record->mid(t->textOffset), t->textLength);
 }
 
 void qOV2_TableManager::clear()
@@ -308,7 +308,7 @@ bool qOV2_TableManager::readFields(quint8 table, const QByteArray &line, const c
             OvBytes::putLe32(record, offset, takeHex(src, 8));
             break;
         case 't': {
-            const QByteArray text = textUpToNul(src, qMin(textMax, t->recordSize - offset));
+            const QByteArray text = tableTextUpToNul(src, qMin(textMax, t->recordSize - offset));
             std::copy(text.constBegin(), text.constEnd(), record.begin() + offset);
             break;
         }
@@ -483,14 +483,14 @@ bool qOV2_TableManager::readContact(const QByteArray &line, quint8 version)
     const int pipe = src.indexOf('|');
     if (pipe >= 0) {
         const QByteArray field = src.left(pipe);
-        const QByteArray number = QString::fromUtf8(textUpToNul(field, field.size()))
+        const QByteArray number = QString::fromUtf8(tableTextUpToNul(field, field.size()))
                                       .toUtf8()
                                       .left(OvTextFields::kContactNumber.width);
         std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
         src.remove(0, pipe + 1);
     }
     const int end = src.indexOf('|');
-    const QByteArray name = textUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kContactName.width);
+    const QByteArray name = tableTextUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kContactName.width);
     std::copy(name.constBegin(), name.constEnd(), record.begin() + OvTextFields::kContactName.offset);
     return AddInTable(OvTableContact, record) >= 0;
 }
@@ -618,7 +618,7 @@ QString qOV2_TableManager::getUnhandledModulesText() const
     for (const auto &m : m_unhandledModules) {
         if (m.first >= int(modules.size()))
             continue;
-        const QString name = QString::fromLatin1(textUpToNul(modules[m.first].mid(20), 64));
+        const QString name = QString::fromLatin1(tableTextUpToNul(modules[m.first].mid(20), 64));
         text += QStringLiteral("\n%1 [%2]").arg(name).arg(m.second & 0xFFFFFF);
     }
     return text;
@@ -645,7 +645,7 @@ void qOV2_TableManager::removeUnhandledModuleFromov2Table()
             if (OvBytes::getLe16(io, 2) != owner)
                 break;
             io[0] = '\0';
-            qDebug() << "remove " << QString::fromLatin1(textUpToNul(io.mid(36), 64));
+            qDebug() << "remove " << QString::fromLatin1(tableTextUpToNul(io.mid(36), 64));
             const quint16 next = OvBytes::getLe16(io, 32);
             index = next != 0 ? next : index + 1;
         }
@@ -700,8 +700,8 @@ int qOV2_TableManager::findOrAddText(const QString &text)
     }
     for (; m_textIndexed < int(texts.size()); ++m_textIndexed) {
         const QByteArray &r = texts[size_t(m_textIndexed)];
-        if (OvBytes::getU8(r, 0) != 0 && !m_textIndex.contains(textUpToNul(r.mid(1), 127)))
-            m_textIndex.insert(textUpToNul(r.mid(1), 127), m_textIndexed);
+        if (OvBytes::getU8(r, 0) != 0 && !m_textIndex.contains(tableTextUpToNul(r.mid(1), 127)))
+            m_textIndex.insert(tableTextUpToNul(r.mid(1), 127), m_textIndexed);
     }
     QByteArray encoded = encode(text);
     const int nul = encoded.indexOf('\0');
@@ -720,7 +720,7 @@ int qOV2_TableManager::getPictureIndex(const QString &name) const
 {
     const Table &pictures = m_tables[OvTablePictures];
     for (int i = 0; i < int(pictures.size()); ++i) {
-        if (m_codec->toUnicode(textUpToNul(pictures[i].mid(8), 64)) == name)
+        if (m_codec->toUnicode(tableTextUpToNul(pictures[i].mid(8), 64)) == name)
             return i;
     }
     return -1;

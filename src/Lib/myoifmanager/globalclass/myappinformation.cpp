@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kMarkerOffset = 0;
+constexpr int kMyAppInformationMarkerOffset = 0;
 constexpr int kMarkerWidth = 12;
-constexpr int kNameOffset = 12;
-constexpr int kNameWidth = 32;
+constexpr int kMyAppInformationNameOffset = 12;
+constexpr int kMyAppInformationNameWidth = 32;
 constexpr int kDateOffset = 44;
 constexpr int kDateWidth = 12;
 constexpr int kTimeOffset = 56;
@@ -26,7 +26,7 @@ constexpr int kMd5Offset = 80;
 constexpr int kMd5Width = 16;
 constexpr int kFormatOffset = 126;
 
-const char kMarker[] = "APPLICATION";
+const char kMyAppInformationMarker[] = "APPLICATION";
 
 QByteArray fieldText(const QByteArray &raw, int offset, int width)
 {
@@ -107,12 +107,12 @@ bool MyAppInformation::fillFromRaw(const QByteArray &raw)
         qDebug() << "Blob's size" << raw.size() << "does not match size of SVApp" << getRawSize();
         return false;
     }
-    if (fieldText(raw, kMarkerOffset, raw.size()) != kMarker) {
+    if (fieldText(raw, kMyAppInformationMarkerOffset, raw.size()) != kMyAppInformationMarker) {
         qDebug() << "Invalid application header";
         return false;
     }
     // the name is stored in Latin-1, the code the writer uses
-    const QString name = QString::fromLatin1(fieldText(raw, kNameOffset, kNameWidth));
+    const QString name = QString::fromLatin1(fieldText(raw, kMyAppInformationNameOffset, kMyAppInformationNameWidth));
     const qint32 size = qint32(OvBytes::getLe32(raw, kSizeOffset));
     const QVersionNumber version(OvBytes::getLe16(raw, kMajorOffset), OvBytes::getLe16(raw, kMinorOffset),
                                  OvBytes::getLe16(raw, kMicroOffset));
@@ -144,8 +144,8 @@ bool MyAppInformation::fillFromRaw(const QByteArray &raw)
 QByteArray MyAppInformation::toRaw() const
 {
     QByteArray raw(getRawSize(), '\0');
-    putField(raw, kMarkerOffset, kMarkerWidth, QByteArray(kMarker));
-    putField(raw, kNameOffset, kNameWidth, m_name.toLatin1());
+    putField(raw, kMyAppInformationMarkerOffset, kMarkerWidth, QByteArray(kMyAppInformationMarker));
+    putField(raw, kMyAppInformationNameOffset, kMyAppInformationNameWidth, m_name.toLatin1());
     putField(raw, kDateOffset, kDateWidth, m_date.date().isValid() ? m_date.toString(QStringLiteral("yy/MM/dd")).toLatin1() : QByteArray());
     putField(raw, kTimeOffset, kTimeWidth, m_date.time().isValid() ? m_date.toString(QStringLiteral("hh:mm:ss")).toLatin1() : QByteArray());
     OvBytes::putLe32(raw, kSizeOffset, quint32(m_size));
@@ -165,7 +165,7 @@ bool MyAppInformation::fillFromRaw(const QList<QString> &lines)
     const int format = lines.at(0).toInt(&ok);
     if (!ok || format <= 2)
         return false;
-    if (lines.at(1) != QLatin1String(kMarker)) {
+    if (lines.at(1) != QLatin1String(kMyAppInformationMarker)) {
         qDebug() << "List does not begin with APPLICATION :" << lines.at(1);
         return false;
     }

@@ -6,9 +6,9 @@
 #include "status/mystatusdata.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyEventLogItemStreamVersion = 1;
 // version, seen, two IO numbers, level, data length and two times
-constexpr int kMinStreamBytes = 4 + 1 + 4 + 4 + 4 + 4 + 8 + 8;
+constexpr int kMyEventLogItemMinStreamBytes = 4 + 1 + 4 + 4 + 4 + 4 + 8 + 8;
 } // namespace
 
 MyEventLogItem::MyEventLogItem()
@@ -55,7 +55,7 @@ bool MyEventLogItem::operator==(const MyEventLogItem &other) const
 void MyEventLogItem::registerMetaTypes()
 {
     static const bool registered = [] {
-        MyModbusMetaType::registerValueType<MyEventLogItem, kMinStreamBytes>("MyEventLogItem");
+        MyModbusMetaType::registerValueType<MyEventLogItem, kMyEventLogItemMinStreamBytes>("MyEventLogItem");
         qRegisterMetaType<QExplicitlySharedDataPointer<MyEventLogItem>>();
         qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyEventLogItem>>>();
         qRegisterMetaType<MyEventLogItem::LevelStatus>("MyEventLogItem::LevelStatus");
@@ -67,7 +67,7 @@ void MyEventLogItem::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyEventLogItem &v)
 {
-    s << kStreamVersion << quint8(v.m_seen ? 1 : 0) << v.m_ioNumbers.first << v.m_ioNumbers.second
+    s << kMyEventLogItemStreamVersion << quint8(v.m_seen ? 1 : 0) << v.m_ioNumbers.first << v.m_ioNumbers.second
       << qint32(v.m_level) << qint32(v.m_data.size());
     if (!v.m_data.isEmpty())
         s.writeRawData(v.m_data.constData(), v.m_data.size());
@@ -82,7 +82,7 @@ QDataStream &operator>>(QDataStream &s, MyEventLogItem &v)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != kStreamVersion) {
+    if (version != kMyEventLogItemStreamVersion) {
         qDebug() << "!! version of MyEventLogItem not handled" << version;
         return s;
     }

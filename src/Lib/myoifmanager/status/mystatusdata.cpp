@@ -10,7 +10,7 @@
 namespace {
 
 // Bytes of the smallest entry on the stream: key, type id and null flag.
-constexpr qint64 kMinEntryBytes = 4 + 4 + 1;
+constexpr qint64 kMyStatusDataMinEntryBytes = 4 + 4 + 1;
 
 // Plain values a status entry may carry (levels, on/off states, counters).
 bool isAcceptedScalar(int typeId)
@@ -61,7 +61,7 @@ AcceptedTypes &acceptedTypes()
 // Reads one QVariant in Qt's stream form, refusing any type the kind does not
 // expect before an object of that type is built. The shared variant reader
 // reads lists and records through their bounded readers.
-bool readStatusValue(QDataStream &s, int statusKind, QVariant &value)
+bool readStatusDataValue(QDataStream &s, int statusKind, QVariant &value)
 {
     return MyContainerStream::readVariant(s, value, [statusKind](int typeId, const QByteArray &typeName) {
         return MyStatusData::isAcceptedValueType(statusKind, typeId, typeName);
@@ -172,7 +172,7 @@ QDataStream &operator>>(QDataStream &s, MyStatusData &v)
     if (version == 3)
         s >> leadingByte;
     s >> kind >> address >> count;
-    if (!OvStream::checkCount(s, count, kMinEntryBytes))
+    if (!OvStream::checkCount(s, count, kMyStatusDataMinEntryBytes))
         return s;
     MyStatusData::ValueList values;
     values.reserve(count);
@@ -180,7 +180,7 @@ QDataStream &operator>>(QDataStream &s, MyStatusData &v)
         qint32 key = 0;
         s >> key;
         QVariant value;
-        if (s.status() != QDataStream::Ok || !readStatusValue(s, kind, value))
+        if (s.status() != QDataStream::Ok || !readStatusDataValue(s, kind, value))
             return s;
         values.append(MyStatusData::Entry(key, value));
     }

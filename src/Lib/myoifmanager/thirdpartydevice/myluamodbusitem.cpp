@@ -7,7 +7,7 @@
 #include "ovstream.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kMyLuaModbusItemStreamVersion = 1;
 
 struct RegisterRow {
     const char *name;
@@ -163,7 +163,7 @@ bool MyLuaModbusItem::operator==(const MyLuaModbusItem &other) const
 
 QDataStream &operator<<(QDataStream &s, const MyLuaModbusItem &v)
 {
-    s << kStreamVersion << v.m_modbusOvItem;
+    s << kMyLuaModbusItemStreamVersion << v.m_modbusOvItem;
     writeText(s, v.m_scriptIn);
     writeText(s, v.m_scriptOut);
     s << qint32(v.m_ovLuaConstants.size());
@@ -183,7 +183,7 @@ QDataStream &operator>>(QDataStream &s, MyLuaModbusItem &v)
         qWarning() << "Unable to extract version for MyLuaModbusItem::operator>>()" << int(s.status());
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kMyLuaModbusItemStreamVersion) {
         qWarning() << "!! version of MyLuaModbusItem not handled" << version;
         return s;
     }

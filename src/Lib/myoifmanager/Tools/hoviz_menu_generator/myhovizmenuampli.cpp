@@ -9,7 +9,7 @@
 #include "ParamObj/qparamsound.h"
 
 namespace {
-constexpr int kTunerSource = 4;
+constexpr int kMyHovizMenuAmpliTunerSource = 4;
 } // namespace
 
 MyHovizMenuAmpli::MyHovizMenuAmpli(int &frameCounter, const QHovizModule *module, QHovizOutIo *output)
@@ -69,7 +69,8 @@ bool MyHovizMenuAmpli::updatetFrameData(FramePtr frame, const QHovizModule *modu
         case 23:
         case 24: {
             const int bits = MyHovizFrame::CapPressable | MyHovizFrame::CapDrawn;
-            frame->setCaps(sound->getSource() == kTunerSource ? (frame->getCaps() | bits) : (frame->getCaps() & ~bits));
+            frame->setCaps(sound->getSource() == kMyHovizMenuAmpliTunerSource ? (frame->getCaps() | bits)
+                                                                              : (frame->getCaps() & ~bits));
             break;
         }
         default:
@@ -106,5 +107,5 @@ QString MyHovizMenuAmpli::stationText(const QSoundIo *io)
 {
     if (!io)
         return QStringLiteral("-");
-    return io->getSource() == kTunerSource ? io->getStationText(false) : QString();
+    return io->getSource() == kMyHovizMenuAmpliTunerSource ? io->getStationText(false) : QString();
 }
