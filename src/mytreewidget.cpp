@@ -223,10 +223,17 @@ void MyTreeWidget::clearTree()
     // reset of the model instead of one removal per item. Their node data
     // are deleted after them, so nothing told of the removal meets an item
     // whose data is gone.
+    // A rebuild mostly shows as many nodes as before: the emptied index
+    // keeps room for them instead of growing again step by step.
+    const int indexed = m_itemIndex.size();
+    const int items = m_itemKeys.size();
     m_itemIndex.clear();
     m_itemKeys.clear();
+    m_itemIndex.reserve(indexed);
+    m_itemKeys.reserve(items);
     m_lastHoveredItem = nullptr;
     QVector<QNodeData *> data;
+    data.reserve(items);
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         data << nodeData(*it);
     clear();
