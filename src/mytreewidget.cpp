@@ -172,11 +172,12 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     if (text)
         item->setData(0, Qt::DisplayRole, *text);
     item->setData(0, kNodeRole, QVariant::fromValue(data));
-    if (data)
+    if (data) {
         indexItem(item, data);
-    refreshNode(item, pcActive, serialHexa, localeAddress);
-    if (!text && data && !item->data(0, Qt::DisplayRole).isValid())
-        item->setData(0, Qt::DisplayRole, data->getNodeText(serialHexa, localeAddress));
+        redrawNode(item, data, pcActive, serialHexa, localeAddress);
+        if (!text && !item->data(0, Qt::DisplayRole).isValid())
+            item->setData(0, Qt::DisplayRole, data->getNodeText(serialHexa, localeAddress));
+    }
     if (parent)
         parent->addChild(item);
     else

@@ -120,6 +120,9 @@ protected:
 private:
     QTreeWidgetItem *addNode(QTreeWidgetItem *parent, QNodeData *data, const QString *text, bool pcActive,
                              bool serialHexa, bool localeAddress);
+    // The redraw of an item from the node data it carries.
+    static void redrawNode(QTreeWidgetItem *item, const QNodeData *data, bool pcActive, bool serialHexa,
+                           bool localeAddress);
     void indexItem(QTreeWidgetItem *item, const QNodeData *data);
     void unindexItem(QTreeWidgetItem *item);
     void releaseItem(QTreeWidgetItem *item);
