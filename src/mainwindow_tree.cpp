@@ -141,7 +141,7 @@ public:
     {
         auto *tree = static_cast<MyTreeWidget *>(parent->treeWidget());
         const bool l = withLocal && local;
-        return tree->addChildNode(parent, node, node->getNodeText(hex, l), withPc && pc, hex, l);
+        return tree->addChildNode(parent, node, withPc && pc, hex, l);
     }
 
     template <typename Owner>
@@ -726,12 +726,10 @@ void MainWindow::displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QL
         return;
     auto *tree = static_cast<MyTreeWidget *>(title->treeWidget());
     auto *node = new QNodeData(28, io, 0);
-    QTreeWidgetItem *item = tree->addChildNode(title, node, node->getNodeText(false, false), false, false, false);
+    QTreeWidgetItem *item = tree->addChildNode(title, node, false, false, false);
     for (QBaseLink *link : io->getLinkList()) {
-        if (!link)
-            continue;
-        auto *linkNode = new QNodeData(17, link, 0);
-        tree->addChildNode(item, linkNode, linkNode->getNodeText(false, false), false, false, false);
+        if (link)
+            tree->addChildNode(item, new QNodeData(17, link, 0), false, false, false);
     }
     item->setExpanded(io->isExpanded());
 }

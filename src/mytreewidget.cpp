@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeWidgetItemIterator>
+#include <QVector>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qmemoobj.h"
@@ -43,8 +45,10 @@ QNodeData *MyTreeWidget::nodeData(const QTreeWidgetItem *item)
 {
     if (!item)
         return nullptr;
+    // the type is compared directly: asking whether a value converts goes
+    // through the locked registry of converters on every call
     const QVariant value = item->data(0, kNodeRole);
-    if (!value.canConvert<QNodeData *>())
+    if (value.userType() != qMetaTypeId<QNodeData *>())
         return nullptr;
     return value.value<QNodeData *>();
 }
@@ -121,13 +125,12 @@ void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
         return;
     const qintptr key = reinterpret_cast<qintptr>(object);
     m_itemIndex.insert(key, item);
-    QList<qintptr> &keys = m_itemKeys[item];
-    keys << key;
+    ItemKeys keys{key, 0};
     if (const void *second = secondKey(data)) {
-        const qintptr key2 = reinterpret_cast<qintptr>(second);
-        m_itemIndex.insert(key2, item);
-        keys << key2;
+        keys.second = reinterpret_cast<qintptr>(second);
+        m_itemIndex.insert(keys.second, item);
     }
+    m_itemKeys.insert(item, keys);
 }
 
 void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
@@ -135,8 +138,9 @@ void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
     const auto found = m_itemKeys.find(item);
     if (found == m_itemKeys.end())
         return;
-    for (qintptr key : found.value())
-        m_itemIndex.remove(key, item);
+    m_itemIndex.remove(found->object, item);
+    if (found->second)
+        m_itemIndex.remove(found->second, item);
     m_itemKeys.erase(found);
 }
 
@@ -149,15 +153,31 @@ QTreeWidgetItem *MyTreeWidget::addTopLevelNode(QNodeData *data, const QString &t
 QTreeWidgetItem *MyTreeWidget::addChildNode(QTreeWidgetItem *parent, QNodeData *data, const QString &text,
                                             bool pcActive, bool serialHexa, bool localeAddress)
 {
+    return addNode(parent, data, &text, pcActive, serialHexa, localeAddress);
+}
+
+QTreeWidgetItem *MyTreeWidget::addChildNode(QTreeWidgetItem *parent, QNodeData *data, bool pcActive, bool serialHexa,
+                                            bool localeAddress)
+{
+    return addNode(parent, data, nullptr, pcActive, serialHexa, localeAddress);
+}
+
+QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data, const QString *text, bool pcActive,
+                                       bool serialHexa, bool localeAddress)
+{
     // The item gets its texts and icons before it joins the tree: a tree of
     // thousands of nodes then tells its view once per node, not once per
     // text and icon as well.
     auto *item = new QTreeWidgetItem();
-    item->setData(0, Qt::DisplayRole, text);
+    if (text)
+        item->setData(0, Qt::DisplayRole, *text);
     item->setData(0, kNodeRole, QVariant::fromValue(data));
-    if (data)
+    if (data) {
         indexItem(item, data);
-    refreshNode(item, pcActive, serialHexa, localeAddress);
+        redrawNode(item, data, pcActive, serialHexa, localeAddress);
+        if (!text && !item->data(0, Qt::DisplayRole).isValid())
+            item->setData(0, Qt::DisplayRole, data->getNodeText(serialHexa, localeAddress));
+    }
     if (parent)
         parent->addChild(item);
     else
@@ -197,16 +217,28 @@ void MyTreeWidget::removeNode(QTreeWidgetItem *item)
 
 void MyTreeWidget::clearTree()
 {
-    // every entry goes: emptied at once, the index is not searched per item
+    // What a lost selection sets off runs first, on a whole tree.
+    if (selectionModel())
+        selectionModel()->clear();
+    // Every entry goes: the index is emptied at once, and the items go in one
+    // reset of the model instead of one removal per item. Their node data
+    // are deleted after them, so nothing told of the removal meets an item
+    // whose data is gone.
+    // A rebuild mostly shows as many nodes as before: the emptied index
+    // keeps room for them instead of growing again step by step.
+    const int indexed = m_itemIndex.size();
+    const int items = m_itemKeys.size();
     m_itemIndex.clear();
     m_itemKeys.clear();
-    while (topLevelItemCount() > 0) {
-        QTreeWidgetItem *item = takeTopLevelItem(0);
-        releaseItem(item);
-        delete item;
-    }
+    m_itemIndex.reserve(indexed);
+    m_itemKeys.reserve(items);
     m_lastHoveredItem = nullptr;
+    QVector<QNodeData *> data;
+    data.reserve(items);
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        data << nodeData(*it);
     clear();
+    qDeleteAll(data);
 }
 
 QList<QTreeWidgetItem *> MyTreeWidget::getIndexedItems(qintptr address) const

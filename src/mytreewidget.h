@@ -38,6 +38,11 @@ public:
                                      bool localeAddress);
     QTreeWidgetItem *addChildNode(QTreeWidgetItem *parent, QNodeData *data, const QString &text, bool pcActive,
                                   bool serialHexa, bool localeAddress);
+    // The same, with the text the node's redraw gives it (or, for a node the
+    // redraw leaves without text, the node data's own text): each text is
+    // built once.
+    QTreeWidgetItem *addChildNode(QTreeWidgetItem *parent, QNodeData *data, bool pcActive, bool serialHexa,
+                                  bool localeAddress);
     void removeChildNodes(QTreeWidgetItem *item);
     void removeNode(QTreeWidgetItem *item);
     void clearTree();
@@ -113,6 +118,11 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    QTreeWidgetItem *addNode(QTreeWidgetItem *parent, QNodeData *data, const QString *text, bool pcActive,
+                             bool serialHexa, bool localeAddress);
+    // The redraw of an item from the node data it carries.
+    static void redrawNode(QTreeWidgetItem *item, const QNodeData *data, bool pcActive, bool serialHexa,
+                           bool localeAddress);
     void indexItem(QTreeWidgetItem *item, const QNodeData *data);
     void unindexItem(QTreeWidgetItem *item);
     void releaseItem(QTreeWidgetItem *item);
@@ -126,8 +136,14 @@ private:
     QTreeWidgetItem *m_lastHoveredItem = nullptr;
     QTimer m_hoverTimer;
     QMultiHash<qintptr, QTreeWidgetItem *> m_itemIndex;
-    // The keys each item was entered under, so removal needs no scan.
-    QHash<QTreeWidgetItem *, QList<qintptr>> m_itemKeys;
+    // The keys each item was entered under (its object and, for some nodes,
+    // a second object; 0 for none), so removal needs no scan. Kept inline:
+    // a list per item would cost an allocation per node of every build.
+    struct ItemKeys {
+        qintptr object = 0;
+        qintptr second = 0;
+    };
+    QHash<QTreeWidgetItem *, ItemKeys> m_itemKeys;
 };
 
 #endif // MYTREEWIDGET_H

@@ -308,9 +308,13 @@ QString MyTreeWidget::getQNodeDataIconName(const QNodeData &data, const bool &sh
 
 void MyTreeWidget::refreshNode(QTreeWidgetItem *item, bool pcActive, bool serialHexa, bool localeAddress)
 {
-    const QNodeData *data = nodeData(item);
-    if (!data)
-        return;
+    if (const QNodeData *data = nodeData(item))
+        redrawNode(item, data, pcActive, serialHexa, localeAddress);
+}
+
+void MyTreeWidget::redrawNode(QTreeWidgetItem *item, const QNodeData *data, bool pcActive, bool serialHexa,
+                              bool localeAddress)
+{
     const int nodeType = data->getNodeType();
     switch (nodeType) {
     case 1: {

@@ -67,6 +67,7 @@ private slots:
     void nodeIconFallbacks();
     void redrawRules();
     void redrawFailuresLeaveTheItem();
+    void nodeWithoutGivenTextShowsTheSameText();
     void searchOrders();
     void expandKeysEmitNothing();
     void dragStartsOnlyOnTheCurrentItem();
@@ -333,6 +334,36 @@ void TestMyTreeWidget::redrawFailuresLeaveTheItem()
                                                    QStringLiteral("old"), false, false, false);
     QCOMPARE(module->text(0), QStringLiteral("old"));
     QVERIFY(log.contains("Unable to getModuleFromNode"));
+}
+
+// A node added without a text shows what it shows when added with its node
+// data's own text: the redraw's text, or the node data's own where the redraw
+// sets none.
+void TestMyTreeWidget::nodeWithoutGivenTextShowsTheSameText()
+{
+    const auto nodes = [this]() {
+        return QList<QNodeData *>{new QNodeData(m_module), new QNodeData(4, m_output, 0),
+                                  new QNodeData(3, m_input, 0), new QNodeData(17, m_link.data(), 0),
+                                  new QNodeData(28, m_input, 0), new QNodeData(24, QNodeData::ExtraNone),
+                                  new QNodeData(static_cast<QBaseModule *>(nullptr))};
+    };
+    LogCapture log;
+    for (bool hex : {false, true}) {
+        MyTreeWidget texted;
+        MyTreeWidget untexted;
+        QTreeWidgetItem *textedRoot = texted.addTopLevelNode(title(22), QString(), false, false, false);
+        QTreeWidgetItem *untextedRoot = untexted.addTopLevelNode(title(22), QString(), false, false, false);
+        for (QNodeData *node : nodes())
+            texted.addChildNode(textedRoot, node, node->getNodeText(hex, false), false, hex, false);
+        for (QNodeData *node : nodes())
+            untexted.addChildNode(untextedRoot, node, false, hex, false);
+        QCOMPARE(untextedRoot->childCount(), textedRoot->childCount());
+        for (int i = 0; i < textedRoot->childCount(); ++i) {
+            QCOMPARE(untextedRoot->child(i)->text(0), textedRoot->child(i)->text(0));
+            QVERIFY(!untextedRoot->child(i)->text(0).isEmpty());
+        }
+        QCOMPARE(untexted.indexSize(), texted.indexSize());
+    }
 }
 
 void TestMyTreeWidget::searchOrders()
