@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -61,6 +62,27 @@ class TestMyCustomPortEditor : public QObject {
     {
         return !w<QFrame>(editor, "frNew")->isEnabled() && !w<QListWidget>(editor, "lwPorts")->isEnabled()
                && w<QFrame>(editor, "frSave")->isEnabled();
+    }
+
+    // The clear buttons of the user and password fields fade in and out on
+    // the event loop, each fade releasing itself once it ends, and a new fade
+    // stops the one before. A fade still running when its field goes would
+    // outlive the test: end the test with one last fade in and out, seen to
+    // its end.
+    static void letClearButtonsSettle(QWidget *editor)
+    {
+        for (QLineEdit *edit : editor->findChildren<QLineEdit *>()) {
+            if (!edit->isClearButtonEnabled())
+                continue;
+            const QList<QToolButton *> buttons = edit->findChildren<QToolButton *>();
+            edit->setText(QStringLiteral("x"));
+            for (QToolButton *button : buttons)
+                QTRY_COMPARE_WITH_TIMEOUT(button->property("opacity").toReal(), 1.0, 10000);
+            edit->clear();
+            for (QToolButton *button : buttons)
+                QTRY_COMPARE_WITH_TIMEOUT(button->property("opacity").toReal(), 0.0, 10000);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:
@@ -238,6 +260,7 @@ private slots:
         QVERIFY(!editing(&editor));
         QCOMPARE(field(&editor, "lePsw")->text(), QString());
         QCOMPARE(prompts.asked.last(), QStringLiteral("Do you really want to discard your modifications ?"));
+        letClearButtonsSettle(&editor);
     }
 
     void saveReplacesThePortUnderItsNewAlias()

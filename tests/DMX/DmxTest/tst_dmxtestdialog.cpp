@@ -65,13 +65,19 @@ struct DmxTestBench {
         return true;
     }
     // How many slots the engine's answers reach: a task's own connections
-    // last only while it runs (receivers() is protected, hence the peek).
+    // last only while it runs. receivers() is protected: a derived class may
+    // hand out a pointer to it, called on the engine itself (casting the
+    // engine to a class it is not would be undefined).
     int receiversOfEngine()
     {
         struct Peek : MyTreatComPc {
-            int frames() const { return receivers(SIGNAL(newFrameReceived(MyFrameDec))); }
+            static int frames(const MyTreatComPc *engine)
+            {
+                int (QObject::*count)(const char *) const = &Peek::receivers;
+                return (engine->*count)(SIGNAL(newFrameReceived(MyFrameDec)));
+            }
         };
-        return static_cast<Peek *>(f.engine())->frames();
+        return Peek::frames(f.engine());
     }
     QString status(const QDialog &d) const { return child<QLabel>(d, "lblStatus")->text(); }
 };
