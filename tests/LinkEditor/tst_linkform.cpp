@@ -103,6 +103,8 @@ private:
     }
 
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void init()
     {
         f.build();

@@ -69,6 +69,8 @@ class TestMyOfolkazTreeManager : public QObject
 {
     Q_OBJECT
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void treeFollowsTheModuleAndTheInstallation();
     void moduleWithoutEmittersGivesAnEmptyTree();
     void learnedCodeGoesUnderItsEmitter();
