@@ -107,6 +107,8 @@ private:
     }
 
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void init()
     {
         f.build();
@@ -117,9 +119,10 @@ private slots:
     {
         QHorlObj *clock = f.oif->getHorlObjList().value(0);
         QVERIFY(clock);
-        QBaseLink *clockLink = f.oif->CreateNewLinkItem(clock, f.io(1));
+        // a new link no input holds yet: the caller's to release
+        QScopedPointer<QBaseLink> clockLink(f.oif->CreateNewLinkItem(clock, f.io(1)));
         QVERIFY(clockLink);
-        link_form onClock(nullptr, clockLink, f.oif.get(), &prompts);
+        link_form onClock(nullptr, clockLink.data(), f.oif.get(), &prompts);
         QVERIFY(onClock.form()->gbInputInfo->isHidden());
         QVERIFY(!tabTitles(onClock.form()->tabLink).contains("Delay"));
 
@@ -151,7 +154,8 @@ private slots:
             if (clock->getOvTable() == QHorlObj::KindSunrise)
                 sunrise = clock;
         QVERIFY(sunrise);
-        link_form editor(nullptr, f.oif->CreateNewLinkItem(sunrise, f.io(1)), f.oif.get(), &prompts);
+        QScopedPointer<QBaseLink> newLink(f.oif->CreateNewLinkItem(sunrise, f.io(1)));
+        link_form editor(nullptr, newLink.data(), f.oif.get(), &prompts);
         QStringList texts;
         for (QLabel *label : editor.page(link_form::PageInput)->findChildren<QLabel *>())
             texts << label->text();

@@ -112,6 +112,8 @@ void TestMainWindowParamForms::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    // the dialogs and pages the window released with deleteLater()
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs_data()

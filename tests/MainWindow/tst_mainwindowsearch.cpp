@@ -91,6 +91,8 @@ void TestMainWindowSearch::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    // the dialogs and pages the window released with deleteLater()
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_dialogs.shown.isEmpty());
 }
 

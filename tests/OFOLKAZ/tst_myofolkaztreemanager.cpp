@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include <QTreeWidget>
 #include <QVersionNumber>
 
@@ -69,6 +71,8 @@ class TestMyOfolkazTreeManager : public QObject
 {
     Q_OBJECT
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void treeFollowsTheModuleAndTheInstallation();
     void moduleWithoutEmittersGivesAnEmptyTree();
     void learnedCodeGoesUnderItsEmitter();
@@ -88,6 +92,8 @@ void TestMyOfolkazTreeManager::treeFollowsTheModuleAndTheInstallation()
     e.assign(1, QStringLiteral("Volume"));
     QTreeWidget tree;
     MyOfolkazTreeManager manager(e.module, &tree, &e.oif);
+    // the entries' items are released by their owner, as the dialog does
+    const auto releaseItems = qScopeGuard([&manager] { manager.clearTree(); });
 
     QCOMPARE(tree.topLevelItemCount(), e.module->getIoCount());
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -119,6 +125,8 @@ void TestMyOfolkazTreeManager::moduleWithoutEmittersGivesAnEmptyTree()
     MyOifManager oif;
     QTreeWidget tree;
     MyOfolkazTreeManager manager(&other, &tree, &oif);
+    // the entries' items are released by their owner, as the dialog does
+    const auto releaseItems = qScopeGuard([&manager] { manager.clearTree(); });
     QCOMPARE(tree.topLevelItemCount(), 0);
 }
 
@@ -128,6 +136,8 @@ void TestMyOfolkazTreeManager::learnedCodeGoesUnderItsEmitter()
     e.assign(1, QStringLiteral("Volume"));
     QTreeWidget tree;
     MyOfolkazTreeManager manager(e.module, &tree, &e.oif);
+    // the entries' items are released by their owner, as the dialog does
+    const auto releaseItems = qScopeGuard([&manager] { manager.clearTree(); });
     QTreeWidgetItem *second = tree.topLevelItem(1);
     MyOfolkazBaseItem *emitter = second->data(0, 257).value<MyOfolkazBaseItem *>();
     const int stored = storedCodes(e.oif);

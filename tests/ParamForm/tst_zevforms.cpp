@@ -84,6 +84,8 @@ class TestZevForms : public QObject
 {
     Q_OBJECT
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void formsHoldTheirRows_data();
     void formsHoldTheirRows();

@@ -105,6 +105,8 @@ class TestMyRegulationLinkForm : public QObject
     Q_OBJECT
 
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void presetIsRecognisedFromTheLink_data()
     {
         QTest::addColumn<float>("positive");

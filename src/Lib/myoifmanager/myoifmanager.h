@@ -207,6 +207,10 @@ public:
     void setModified(bool value);
     const bool &isConverted() const { return m_converted; }
     void setConverted(bool value) { m_converted = value; }
+    // Bytes of the file the installation was last opened from or saved to:
+    // a save makes room for about as much at once.
+    qint64 getFileSizeHint() const { return m_fileSizeHint; }
+    void setFileSizeHint(qint64 bytes) { m_fileSizeHint = bytes; }
 
     // --- free-standing objects ---------------------------------------------
     QMemoObj *addMemo(QMemoObj::EnumMemoType type);
@@ -426,6 +430,7 @@ private:
     QSet<const QBaseModule *> m_registeredModules;
     bool m_modified = false;
     bool m_converted = false;
+    qint64 m_fileSizeHint = 0;
     QTextCodec *m_codec = nullptr;
 
     // Walk state of GetNextBaseIo, one per installation.

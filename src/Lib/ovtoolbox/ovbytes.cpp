@@ -5,6 +5,7 @@
 #include <QTextCodec>
 
 #include "ovconstants.h"
+#include "singlebytecodec.h"
 
 namespace OvBytes {
 
@@ -12,7 +13,8 @@ QTextCodec *codecByName(const QByteArray &name)
 {
     // Qt asks the converter library for the standard name on every look-up,
     // which costs more than reading a small file; codecs live as long as the
-    // process, so each name is looked up once.
+    // process, so each name is looked up once. A single-byte code page gets
+    // its tables (SingleByteCodec) once as well.
     static QMutex guard;
     static QHash<QByteArray, QTextCodec *> known;
     QMutexLocker lock(&guard);
@@ -22,6 +24,14 @@ QTextCodec *codecByName(const QByteArray &name)
     QTextCodec *codec = QTextCodec::codecForName(name);
     if (!codec)
         codec = QTextCodec::codecForName("Windows-1252");
+    // one table codec per code page, whichever alias named it
+    static QHash<QByteArray, QTextCodec *> tablesOfCodec;
+    auto tables = tablesOfCodec.constFind(codec->name());
+    if (tables == tablesOfCodec.constEnd()) {
+        QTextCodec *wrapped = SingleByteCodec::wrap(codec);
+        tables = tablesOfCodec.insert(codec->name(), wrapped ? wrapped : codec);
+    }
+    codec = tables.value();
     known.insert(name, codec);
     return codec;
 }

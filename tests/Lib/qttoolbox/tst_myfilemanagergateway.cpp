@@ -35,8 +35,10 @@ struct TargetPeer {
     {
         server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
-            while (QWebSocket *s = server.nextPendingConnection())
+            while (QWebSocket *s = server.nextPendingConnection()) {
+                s->setParent(&server);   // handed over without one: dies with the peer
                 QObject::connect(s, &QWebSocket::binaryMessageReceived, [this](const QByteArray &m) { got << m; });
+            }
         });
     }
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())); }

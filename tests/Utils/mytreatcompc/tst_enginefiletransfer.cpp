@@ -48,6 +48,8 @@ class TestEngineFileTransfer : public QObject {
     }
 
 private slots:
+    // what a test released with deleteLater() goes before the next test, not never
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void sendThenReadBack_data()
     {
         QTest::addColumn<QString>("name");

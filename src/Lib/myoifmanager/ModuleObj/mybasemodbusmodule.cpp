@@ -120,8 +120,7 @@ int MyBaseModbusModule::getIoCountOfKind(const quint32 &kind) const
 
 QBaseIo *MyBaseModbusModule::getIo(int index) const
 {
-    const QList<QBaseIo *> ios = getDynamicIos();
-    return (index >= 0 && index < ios.size()) ? ios.at(index) : nullptr;
+    return dynamicIoAt(index);
 }
 
 QBaseIo *MyBaseModbusModule::getIoOfKind(const quint32 &kind, int index) const
@@ -134,9 +133,7 @@ QBaseIo *MyBaseModbusModule::getIoOfKind(const quint32 &kind, int index) const
 
 int MyBaseModbusModule::getIoTypeIndex(const QBaseIo *io) const
 {
-    if (!io)
-        return -1;
-    return getDynamicIosOfKind(int(io->getTypeIo())).indexOf(const_cast<QBaseIo *>(io));
+    return dynamicIoPositionInKind(io);
 }
 
 bool MyBaseModbusModule::isFreeIoIndex(const quint16 &index) const

@@ -176,7 +176,7 @@ int MyDoorBirdModule::getIoTypeIndex(const QBaseIo *io) const
     const int position = own.indexOf(target);
     if (position >= 0)
         return position;
-    return getDynamicIosOfKind(int(io->getTypeIo())).indexOf(target);
+    return dynamicIoPositionInKind(io);
 }
 
 QBaseIo *MyDoorBirdModule::getInputItem(int index) const { return m_bells.value(index, nullptr); }

@@ -286,7 +286,7 @@ int MyHuv02Module::getIoTypeIndex(const QBaseIo *io) const
     if (position >= 0)
         return position;
     if (const QBaseModule *holder = io->getParentModule())
-        return holder->getDynamicIosOfKind(int(io->getTypeIo())).indexOf(target);
+        return holder->dynamicIoPositionInKind(io);
     return -1;
 }
 

@@ -38,7 +38,12 @@ MyStatusData MyHuv04Module::getStatusData(const quint32 &) const { return MyStat
 
 int MyHuv04Module::getIoCount() const { return getDynamicIoCount(); }
 int MyHuv04Module::getIoCountOfKind(const quint32 &kind) const { return getDynamicIoCount(int(kind)); }
-QBaseIo *MyHuv04Module::getIo(int) const { return nullptr; }
+QBaseIo *MyHuv04Module::getIo(int index) const
+{
+    // the same IOs as getIoCount counts: a walk over the module's IOs sees
+    // every dynamic IO it holds
+    return dynamicIoAt(index);
+}
 
 QBaseIo *MyHuv04Module::getIoOfKind(const quint32 &kind, int index) const
 {
@@ -48,9 +53,7 @@ QBaseIo *MyHuv04Module::getIoOfKind(const quint32 &kind, int index) const
 
 int MyHuv04Module::getIoTypeIndex(const QBaseIo *io) const
 {
-    if (!io)
-        return -1;
-    return getDynamicIosOfKind(int(io->getTypeIo())).indexOf(const_cast<QBaseIo *>(io));
+    return dynamicIoPositionInKind(io);
 }
 
 QDataStream &MyHuv04Module::serializeParam(QDataStream &s) const

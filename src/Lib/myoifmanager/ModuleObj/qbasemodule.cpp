@@ -155,6 +155,7 @@ QBaseModule::~QBaseModule()
     m_dynamicIos.clear();
     m_dynamicIoList.clear();
     m_dynamicIoByIndex.clear();
+    m_dynamicIoPositions.clear();
     m_children.clear();
 }
 
@@ -498,8 +499,15 @@ void QBaseModule::updateDynamicIoViews() const
         return;
     m_dynamicIoList.clear();
     m_dynamicIoByIndex.clear();
-    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it)
+    m_dynamicIoPositions.clear();
+    for (auto it = m_dynamicIos.cbegin(); it != m_dynamicIos.cend(); ++it) {
         m_dynamicIoList.append(it.value());
+        for (int position = 0; position < it.value().size(); ++position) {
+            const QBaseIo *io = it.value().at(position);
+            if (!m_dynamicIoPositions.contains(io))
+                m_dynamicIoPositions.insert(io, qMakePair(it.key(), position));
+        }
+    }
     for (QBaseIo *io : qAsConst(m_dynamicIoList)) {
         const int index = int(io->getIoIndex());
         if (index >= m_dynamicIoByIndex.size())
@@ -537,6 +545,26 @@ QBaseIo *QBaseModule::dynamicIoWithIndex(int ioIndex) const
 
 int QBaseModule::getDynamicIoCount(int kind) const { return m_dynamicIos.value(kind).size(); }
 QList<QBaseIo *> QBaseModule::getDynamicIosOfKind(int kind) const { return m_dynamicIos.value(kind); }
+
+QBaseIo *QBaseModule::dynamicIoAt(int position) const
+{
+    updateDynamicIoViews();
+    return m_dynamicIoList.value(position, nullptr);
+}
+
+int QBaseModule::dynamicIoPositionInKind(const QBaseIo *io) const
+{
+    if (!io)
+        return -1;
+    const int kind = int(io->getTypeIo());
+    updateDynamicIoViews();
+    const auto found = m_dynamicIoPositions.constFind(io);
+    if (found != m_dynamicIoPositions.cend() && found.value().first == kind)
+        return found.value().second;
+    // an IO whose kind changed after it was added sits in its old kind's list
+    return found == m_dynamicIoPositions.cend() ? -1
+                                                : m_dynamicIos.value(kind).indexOf(const_cast<QBaseIo *>(io));
+}
 
 bool QBaseModule::isDynamicIo(QBaseIo *io) const
 {

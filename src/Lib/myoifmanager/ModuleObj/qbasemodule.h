@@ -159,6 +159,11 @@ public:
     int getDynamicIoCount(int kind) const;
     QList<QBaseIo *> getDynamicIosOfKind(int kind) const;
     bool isDynamicIo(QBaseIo *io) const;
+    // The IO's position within the dynamic IOs of its kind, -1 when it is not
+    // one of them.
+    int dynamicIoPositionInKind(const QBaseIo *io) const;
+    // The dynamic IO at that position of getDynamicIos, null outside it.
+    QBaseIo *dynamicIoAt(int position) const;
 
     // --- searches over the links of the module's IOs (qbasemodule_search.cpp)
     // Links whose output is the object, in IO then link order.
@@ -253,6 +258,8 @@ private:
     void updateDynamicIoViews() const;
     mutable QList<QBaseIo *> m_dynamicIoList;
     mutable QVector<QBaseIo *> m_dynamicIoByIndex;
+    // kind and position within that kind of each dynamic IO (its first place)
+    mutable QHash<const QBaseIo *, QPair<int, int>> m_dynamicIoPositions;
     mutable bool m_dynamicIoViewsValid = false;
     ParentPair m_parent{0, nullptr};
     ChildHash m_children;

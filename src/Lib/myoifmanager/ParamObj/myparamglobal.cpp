@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -52,17 +53,37 @@ double getSetPoint(const QByteArray &rec, int offset)
     return OvBytes::getU8(rec, offset) + OvBytes::getU8(rec, offset + 1) / 10.0;
 }
 
-QByteArray systemTimeZoneOrFallback()
+// The system's zone, or the fallback when Qt cannot build it. Reading the
+// system's zone and building it costs more than the records of a small
+// installation, and every installation starts from it: the answer is kept
+// while TZ, which tests and users change at run time, stays the same.
+void applySystemTimeZone(MyNtpInfo &info)
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    return MyContainerStream::knownTimeZone(id).isValid() ? id : kFallbackTimeZone;
+    static QMutex guard;
+    static bool known = false;
+    static QByteArray knownForTz;
+    static QByteArray id;
+    static QTimeZone zone;
+    const QByteArray tz = qgetenv("TZ");
+    QMutexLocker lock(&guard);
+    if (!known || tz != knownForTz) {
+        id = QTimeZone::systemTimeZoneId();
+        zone = MyContainerStream::knownTimeZone(id);
+        if (!zone.isValid()) {
+            id = kFallbackTimeZone;
+            zone = MyContainerStream::knownTimeZone(id);
+        }
+        knownForTz = tz;
+        known = true;
+    }
+    info.setTimeZone(id, zone);
 }
 
 } // namespace
 
 MyParamGlobal::MyParamGlobal()
 {
-    m_ntpInfo.setTimeZone(systemTimeZoneOrFallback());
+    applySystemTimeZone(m_ntpInfo);
     m_oifUid = generateOifUid();
     m_originalOifUid = m_oifUid;
     registerMetaTypes();
@@ -207,7 +228,7 @@ bool MyParamGlobal::fillParamFromStruct(const SParamGlobal *rec)
     m_tradeFairMode = OvBytes::getU8(b, 10) != 0;
     m_optionA = OvBytes::getU8(b, 3) != 0;
     m_optionB = OvBytes::getU8(b, 5) == 0;
-    m_ntpInfo.setTimeZone(systemTimeZoneOrFallback());
+    applySystemTimeZone(m_ntpInfo);
     m_language = codeToLanguage(OvBytes::getU8(b, 2));
     m_setPointIncrement = getSetPoint(b, 8);
     m_codePage = validCodePage(OvBytes::getLe16(b, 22));

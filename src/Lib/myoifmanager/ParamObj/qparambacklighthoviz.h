@@ -12,7 +12,7 @@
 class QParamBacklightHoviz : public QParamBacklight
 {
 public:
-    enum ScreensaverType { NoScreensaver = 0, AnalogClock = 1, NumericalClock = 2, Personalized = 3, Temperature = 4 };
+    enum ScreensaverType : int { NoScreensaver = 0, AnalogClock = 1, NumericalClock = 2, Personalized = 3, Temperature = 4 };
 
     // The record keeps only one byte of the disabled delay.
     static constexpr quint16 kMaxDisabledDelay = 255;

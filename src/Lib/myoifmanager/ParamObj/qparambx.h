@@ -10,7 +10,7 @@ class QParamBx : public QParamBacklight
 {
     Q_DECLARE_TR_FUNCTIONS(QParamBx)
 public:
-    enum SoundMode { NoSound = 0, Tick = 1, Beep = 2 };
+    enum SoundMode : int { NoSound = 0, Tick = 1, Beep = 2 };
 
     static constexpr qint32 kStreamVersion = 1;
 

@@ -7,7 +7,7 @@
 class QParamRsBus : public QBaseParam
 {
 public:
-    enum Mode { Mode0 = 0, Mode1 = 1 };
+    enum Mode : int { Mode0 = 0, Mode1 = 1 };
     // int-based, so a stored code the boxes do not offer can be kept
     enum Parity : int { ParityNone = 0, ParityOdd = 1, ParityEven = 2 };
 

@@ -199,6 +199,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     device.setTextModeEnabled(false);
     const QByteArray all = device.readAll();
     device.setTextModeEnabled(textMode);
+    m_installation->setFileSizeHint(all.size());
     m_md5 = QCryptographicHash::hash(all, QCryptographicHash::Md5);
     // Every line of an installation file ends with its line end: a file
     // that stops inside a line was cut short, and what it still holds would

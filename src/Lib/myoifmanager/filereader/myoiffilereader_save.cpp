@@ -255,7 +255,16 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
                                     bool setName)
 {
     MyOifQtDataRecords::registerMetaTypes();
+    // A buffer that would grow by doublings, copying what it holds each
+    // time, gets room for about the file it was opened from at once.
+    if (auto *buffer = qobject_cast<QBuffer *>(&device)) {
+        const qint64 expected = m_installation->getFileSizeHint();
+        const qint64 room = buffer->pos() + expected + expected / 8;
+        if (expected > 0 && room < (qint64(1) << 28) && buffer->buffer().capacity() < room)
+            buffer->buffer().reserve(int(room));
+    }
     const BinaryWrite binary(device);
+    const qint64 start = device.pos();
     // room for the longest usual line; a longer one grows it once
     m_saveLine.reserve(16 * 1024);
     m_saveRecord.reserve(8 * 1024);
@@ -329,6 +338,7 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     m_installation->setAppInformation(saved);
     m_installation->setModified(false);
     m_installation->setConverted(false);
+    m_installation->setFileSizeHint(device.pos() - start);
     return true;
 }
 

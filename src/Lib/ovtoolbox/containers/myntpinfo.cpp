@@ -49,9 +49,13 @@ void MyNtpInfo::registerMetaTypes()
 
 void MyNtpInfo::setTimeZone(const QByteArray &ianaId)
 {
+    setTimeZone(ianaId, MyContainerStream::knownTimeZone(ianaId));
+}
+
+void MyNtpInfo::setTimeZone(const QByteArray &ianaId, const QTimeZone &zone)
+{
     m_timeZone = ianaId;
     // An unknown zone would turn the date-time invalid and lose it.
-    const QTimeZone zone = MyContainerStream::knownTimeZone(ianaId);
     if (zone.isValid())
         m_dateTime.setTimeZone(zone);
 }

@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QTimeZone>
 
 // Time synchronisation settings of an installation.
 class MyNtpInfo {
@@ -29,6 +30,8 @@ public:
     QByteArray getTimeZone() const { return m_timeZone; }
     // Also moves the date-time into that zone.
     void setTimeZone(const QByteArray &ianaId);
+    // The same with the zone already built for that id (knownTimeZone).
+    void setTimeZone(const QByteArray &ianaId, const QTimeZone &zone);
     bool isSynchronised() const { return m_synchronised; }
     void setSynchronised(bool synchronised) { m_synchronised = synchronised; }
     QDateTime getDateTime() const { return m_dateTime; }

@@ -98,6 +98,9 @@ void MyFileManagerGateway::cb_webSocketServer_newConnection()
     if (!server || server != m_server)
         return;
     while (QWebSocket *next = server->nextPendingConnection()) {
+        // handed over without a parent: owned here, so that none outlives the
+        // gateway when no event loop runs its deferred deletion any more
+        next->setParent(this);
         const bool stranger = !m_allowedPeer.isNull()
                            && !m_allowedPeer.isEqual(next->peerAddress(), QHostAddress::ConvertV4MappedToIPv4);
         if (m_peer || stranger) {

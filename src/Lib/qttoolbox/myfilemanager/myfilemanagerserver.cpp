@@ -204,6 +204,10 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
     while (server->hasPendingConnections()) {
         if (m_webSocket) {
             QWebSocket *extra = server->nextPendingConnection();
+            // the server hands its sockets over without a parent: this object
+            // owns them, so that none outlives it when no event loop runs
+            // their deferred deletion any more
+            extra->setParent(this);
             extra->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too much client connected"));
             extra->deleteLater();
             return;
@@ -211,6 +215,7 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
         m_webSocket = server->nextPendingConnection();
         if (!m_webSocket)
             return;
+        m_webSocket->setParent(this);
         // Only the peer the transfer was set up for is served.
         if (!m_peer.isNull() && !m_peer.isEqual(m_webSocket->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)) {
             qWarning() << "Connection from an unexpected peer refused" << m_webSocket->peerAddress().toString();

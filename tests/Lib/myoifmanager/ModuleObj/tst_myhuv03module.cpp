@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "IoObj/qdaliio.h"
+#include "IoObj/qtorio.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/tmodule.h"
@@ -21,6 +22,7 @@ private slots:
     void keyedFromRecord();
     void mastersAnswerParamOffset();
     void huv04HasNoIos();
+    void huv04WalksItsDynamicIos();
     void streamLevels_data();
     void streamLevels();
 };
@@ -180,6 +182,38 @@ void TestMyHuv03Module::huv04HasNoIos()
     QCOMPARE(answer.getAddress(), 0u);
     QVERIFY(answer.getValueList().isEmpty());
     QVERIFY(!m.isAway());
+}
+
+void TestMyHuv03Module::huv04WalksItsDynamicIos()
+{
+    MyHuv04Module m(kLow, QVersionNumber(15));
+    auto *relay = new QTorIo(&m, 0);
+    auto *second = new QTorIo(&m, 1);
+    auto *dali = new QDaliIo(&m, 2);
+    m.addDynamicIos({relay, dali, second});
+    QCOMPARE(m.getIoCount(), 3);
+    // getIo answers the IOs getIoCount counts, in the order of the dynamic list
+    QList<QBaseIo *> walked;
+    for (int i = 0; i < m.getIoCount(); ++i)
+        walked.append(m.getIo(i));
+    QCOMPARE(walked, m.getDynamicIos());
+    QVERIFY(!walked.contains(nullptr));
+    QVERIFY(!m.getIo(3));
+    QVERIFY(!m.getIo(-1));
+    QCOMPARE(m.getIoTypeIndex(second), 1);
+    QCOMPARE(m.getIoTypeIndex(dali), 0);
+
+    // the positions follow a change of the lists
+    delete m.takeDynamicIo(relay);
+    QCOMPARE(m.getIoTypeIndex(second), 0);
+    QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
+    QTorIo stranger(nullptr, 0);
+    QCOMPARE(m.getIoTypeIndex(&stranger), -1);
+    // an IO whose kind changed is no longer one of its old kind's list
+    second->setTypeIo(QBaseIoDefs::TypeDimIo);
+    QCOMPARE(m.getIoTypeIndex(second), -1);
+    second->setTypeIo(QBaseIoDefs::TypeTorIo);
+    QCOMPARE(m.getIoTypeIndex(second), 0);
 }
 
 void TestMyHuv03Module::streamLevels_data()
