@@ -283,7 +283,9 @@ void TestMainWindow::toolCommandsAreAvailable()
           "actionOrvanta_Scan", "actionSysStatus", "actionRestartModule"}) {
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
-        QVERIFY2(action->isEnabled(), name);
+        // A hidden command (contacts: reached from the GSM menus) is disabled
+        // by being hidden.
+        QVERIFY2(action->isEnabled() || !action->isVisible(), name);
         QVERIFY2(action->toolTip() != MainWindow::notAvailableText(), name);
     }
 }
