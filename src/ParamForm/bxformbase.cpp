@@ -20,8 +20,8 @@
 
 namespace {
 
-const char kNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
-const char kRedName[] = "QLineEdit {color:red}";
+const char kBxformbaseNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
+const char kBxformbaseRedName[] = "QLineEdit {color:red}";
 
 // The wire colours of the terminals of the flush-mounted line (family 4),
 // input and LED of each key, as text colour on ground colour.
@@ -102,7 +102,7 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
     for (int k = 0; k < n; ++k) {
         QInputIo *input = inputAt(k);
         if (!input) {
-            qWarning() << kNotAnInput;
+            qWarning() << kBxformbaseNotAnInput;
             if (m_traits.stopsAtBadInput)
                 return;
             continue;
@@ -117,7 +117,7 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
             continue;
         widgets.rows.at(k).outputName->setText(output->getName());
         if (output == opened)
-            widgets.rows.at(k).outputName->setStyleSheet(QString::fromLatin1(kRedName));
+            widgets.rows.at(k).outputName->setStyleSheet(QString::fromLatin1(kBxformbaseRedName));
     }
 
     for (QLabel *common : {widgets.inputCommon, widgets.inputCommonText, widgets.outputCommon, widgets.outputCommonText})
@@ -214,7 +214,7 @@ bool BxFormBase::storeInputs()
     for (int k = 0; k < keyCount(); ++k) {
         QInputIo *input = inputAt(k);
         if (!input) {
-            qWarning() << kNotAnInput;
+            qWarning() << kBxformbaseNotAnInput;
             if (m_traits.stopsAtBadInput)
                 return false;
             continue;

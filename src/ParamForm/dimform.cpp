@@ -26,7 +26,7 @@
 using E = MyFrameDecEnum;
 
 namespace {
-constexpr int kChannels = 8;
+constexpr int kDimformChannels = 8;
 // steps of the read at opening
 constexpr int kReadStart = 0;
 constexpr int kReadTimes = 1;
@@ -129,7 +129,7 @@ dim_form::dim_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
     mVoiceForm = OutputModuleFrame::embedVoiceForm(this, ui->tabVoiceAssist, mCom, voiceRows);
 
     if (mModule->getVersion() < kFirstVersionWithLevels) {
-        for (int i = 0; i < kChannels; ++i) {
+        for (int i = 0; i < kDimformChannels; ++i) {
             getSpinBoxValMin(i)->setEnabled(false);
             getCheckBoxSingleEdge(i)->setEnabled(false);
         }
@@ -156,7 +156,7 @@ dim_form::~dim_form()
 
 template <typename T> T *dim_form::channelWidget(const char *accessor, const QString &stem, int index) const
 {
-    if (index < 0 || index >= kChannels) {
+    if (index < 0 || index >= kDimformChannels) {
         qDebug() << accessor << "Unhandled offset" << index;
         return nullptr;
     }
@@ -240,13 +240,13 @@ void dim_form::displayParam()
         ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->Options));
         ui->labelBoostValue->hide();
         ui->labelMaxvalue->hide();
-        for (int i = 0; i < kChannels; ++i) {
+        for (int i = 0; i < kDimformChannels; ++i) {
             getSpinBoxBoost(i)->hide();
             getSpinBoxMax(i)->hide();
         }
     } else {
         ui->labelSingleEdge->hide();
-        for (int i = 0; i < kChannels; ++i)
+        for (int i = 0; i < kDimformChannels; ++i)
             findChild<QCheckBox *>(QStringLiteral("checkBoxSingleEdge_%1").arg(i + 1))->hide();
     }
 }
@@ -451,7 +451,7 @@ void dim_form::readVersionAnswer(const QByteArray &data)
 void dim_form::readOperatingTimes(const QByteArray &data)
 {
     bool complete = true;
-    const QList<quint32> minutes = OutputModuleFrame::decodeOperatingTimes(data, kChannels, &complete);
+    const QList<quint32> minutes = OutputModuleFrame::decodeOperatingTimes(data, kDimformChannels, &complete);
     for (int i = 0; i < minutes.size(); ++i)
         getLabelDuree(i)->setText(OutputModuleFrame::operatingTimeText("dim_form", minutes.at(i)));
 }

@@ -14,7 +14,7 @@
 #include "paramformprompts.h"
 
 namespace {
-constexpr int kRefreshMs = 10000;
+constexpr int kHozformRefreshMs = 10000;
 constexpr quint8 kMicroRevision1 = 1, kMicroRevision2 = 2;
 
 QHostAddress parsedIpv4(const QString &text)
@@ -34,7 +34,7 @@ static void initHozResources()
 hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatComPc)
     : QDialog(parent), m_module(module), m_treatComPc(treatComPc)
 {
-    m_refreshStatusTimer.setInterval(kRefreshMs);
+    m_refreshStatusTimer.setInterval(kHozformRefreshMs);
     const auto rejectSoon = [this] { QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection); };
     if (!treatComPc) {
         qWarning() << "No MyTreatComPc provided, abort opening";

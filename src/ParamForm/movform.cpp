@@ -25,7 +25,7 @@ const QVersionNumber kSmartFirmware(8);
 // The timer an installer starts from when the smart detector was off.
 constexpr int kDefaultTimerSeconds = 5 * 60;
 
-int secondsOf(const QTime &time)
+int movformSecondsOf(const QTime &time)
 {
     return QTime(0, 0).secsTo(time);
 }
@@ -217,8 +217,8 @@ void movform::saveLightLevelAndTimer(bool withTimer)
     if (!withTimer)
         return;
     const bool on = ui->checkBoxEnablesmartDetector->isChecked();
-    smart->setSmartDetectorTempo(quint16(on ? secondsOf(ui->timeEditSDTempo->time()) : 0));
-    smart->setSmartDetectorPreavis(quint16(on ? secondsOf(ui->timeEditSPreavis->time()) : 0));
+    smart->setSmartDetectorTempo(quint16(on ? movformSecondsOf(ui->timeEditSDTempo->time()) : 0));
+    smart->setSmartDetectorPreavis(quint16(on ? movformSecondsOf(ui->timeEditSPreavis->time()) : 0));
 }
 
 void movform::on_buttonBoxOkCancel_accepted()

@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kNetworkGatewayType = 93;
-const char kRedLabel[] = "color: red;";
+const char kOhuv02formRedLabel[] = "color: red;";
 
 // IO kinds of the master's own IOs.
 enum Kind { Relay = 1, Input = 2, Shutter = 6, Led = 10, Out10V = 23, Access = 40 };
@@ -245,7 +245,7 @@ void ohuv02form::fillIos(QBaseIo *focus)
                     ->setChecked(out->isRememberLastValue());
             }
             if (io == focus) {
-                entry.label->setStyleSheet(QString::fromLatin1(kRedLabel));
+                entry.label->setStyleSheet(QString::fromLatin1(kOhuv02formRedLabel));
                 entry.edit->setFocus();
             }
         }

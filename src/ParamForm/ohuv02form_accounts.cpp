@@ -24,7 +24,7 @@ std::function<void(QDialog *)> &editorHook()
     return hook;
 }
 
-bool isLatin1(const QString &text)
+bool ohuv02formAccountsIsLatin1(const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)
@@ -114,7 +114,7 @@ bool ohuv02form::editAccount(QString &user, QString &password, qint32 &flags, bo
             prompts.critical(this, tr("Error"), tr("You must specify a username !"));
             continue;
         }
-        if (!isLatin1(name) || !isLatin1(typed)) {
+        if (!ohuv02formAccountsIsLatin1(name) || !ohuv02formAccountsIsLatin1(typed)) {
             prompts.critical(this, tr("Error"),
                              tr("The username and the password may only hold Western European (Latin-1) "
                                 "characters."));

@@ -16,7 +16,7 @@
 #include "ethscreenwidgets.h"
 
 namespace {
-constexpr int kRefreshMs = 10000;
+constexpr int kOkvo02formRefreshMs = 10000;
 constexpr int kInputs = 4;
 constexpr int kFirstOutput = 10;
 constexpr int kScreenLock = 20;
@@ -28,7 +28,7 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     : QDialog(parent), ui(new Ui::okvo02form)
 {
     ui->setupUi(this);
-    m_refreshStatusTimer.setInterval(kRefreshMs);
+    m_refreshStatusTimer.setInterval(kOkvo02formRefreshMs);
     if (!io)
         return;
     const auto rejectSoon = [this] { QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection); };

@@ -21,7 +21,7 @@ quint8 codeOf(const QComboBox *combo)
 }
 
 template <typename Enum>
-void selectCode(QComboBox *combo, quint8 code)
+void voxal02formSelectCode(QComboBox *combo, quint8 code)
 {
     combo->setCurrentIndex(combo->findData(QVariant::fromValue(static_cast<Enum>(code))));
 }
@@ -49,8 +49,8 @@ VoxAl02Form::VoxAl02Form(QWidget *parent, MyTreatComPc *treatComPc, MyVoxAl02Mod
 
     const Serial &serial = m_module->getParam().getSerialConfig();
     ui->comboBoxBaudeRate->setCurrentText(QString::number(serial.getBaudrate()));
-    selectCode<Serial::ParityBits>(ui->comboBoxParity, serial.getParity());
-    selectCode<Serial::StopBits>(ui->comboBoxStop, serial.getStopBits());
+    voxal02formSelectCode<Serial::ParityBits>(ui->comboBoxParity, serial.getParity());
+    voxal02formSelectCode<Serial::StopBits>(ui->comboBoxStop, serial.getStopBits());
     ui->cbSlowUpdate->setChecked(m_module->getParam().getUpdatePeriod() > MyParamVoxAl02Module::kNormalUpdatePeriod);
     m_comCfg.setSerialConfig(serial);
 

@@ -15,7 +15,7 @@ constexpr int kDefaultSensitivity = 5;
 constexpr int kMaxSensitivity = 10;
 const char kNotAShutterMotor[] = "Unable to convert QBaseIo to QWyzjoIo";
 
-int secondsOf(const QTime &t)
+int wyzjoformSecondsOf(const QTime &t)
 {
     return t.minute() * 60 + t.second();
 }
@@ -93,8 +93,8 @@ void wyzjoform::on_buttonBoxOkCancel_accepted()
     output->setName(ui->lineEditName->text());
     m_param->setPower(quint8(ui->spinBoxPower->value()));
     m_param->setVoltage(quint8(ui->spinBoxVoltage->value()));
-    m_param->setDownTime(quint16(secondsOf(ui->timeEditTimeDown->time())));
-    m_param->setRiseTime(quint16(secondsOf(ui->timeEditTimeUp->time())));
+    m_param->setDownTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeDown->time())));
+    m_param->setRiseTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeUp->time())));
     m_param->setConsumptionCheck(!ui->checkBoxConsumptionCheck->isChecked());
     m_param->setBackDown(ui->checkBoxDown->isChecked());
     m_param->setBackUp(ui->checkBoxUp->isChecked());

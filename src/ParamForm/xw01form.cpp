@@ -16,7 +16,7 @@ using E = MyFrameDecEnum;
 
 namespace {
 // The form has the widgets of one channel.
-constexpr int kChannels = 1;
+constexpr int kXw01formChannels = 1;
 } // namespace
 
 xw01_form::xw01_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
@@ -91,7 +91,7 @@ xw01_form::~xw01_form()
 
 template <typename T> T *xw01_form::channel(T *widget, const char *accessor, int index) const
 {
-    if (index < 0 || index >= kChannels) {
+    if (index < 0 || index >= kXw01formChannels) {
         qDebug() << accessor << index;
         return nullptr;
     }
@@ -244,7 +244,7 @@ void xw01_form::cb_formTreatFrame(MyFrameDec frame)
         }
         bool complete = true;
         const QList<quint32> minutes = OutputModuleFrame::decodeOperatingTimes(frame.getData(), 8, &complete);
-        for (int i = 0; i < minutes.size() && i < kChannels; ++i)
+        for (int i = 0; i < minutes.size() && i < kXw01formChannels; ++i)
             getLabelDuree(i)->setText(OutputModuleFrame::operatingTimeText("xw01_form", minutes.at(i)));
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
@@ -322,7 +322,7 @@ void xw01_form::on_buttonBox_accepted()
     if (!m_module)
         return;
     m_module->setName(ui->lineEditName->text());
-    for (int i = 0; i < m_module->getIoCount() && i < kChannels; ++i) {
+    for (int i = 0; i < m_module->getIoCount() && i < kXw01formChannels; ++i) {
         QBaseIo *output = m_module->getIo(i);
         if (!output) {
             qDebug() << "Error IO at offset" << i << "is nullptr";

@@ -20,9 +20,9 @@
 
 namespace {
 
-const char kNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
+const char kZevformbaseNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
 const char kNotAnOutput[] = "Unable to convert QBaseIo to QZevIo";
-const char kRedName[] = "QLineEdit {color:red}";
+const char kZevformbaseRedName[] = "QLineEdit {color:red}";
 
 QParamLedColor *colorsOf(QZevIo *output)
 {
@@ -90,7 +90,7 @@ void ZevFormBase::setUp(QBaseIo *io)
     for (int i = 0; i < m_rows; ++i) {
         QInputIo *input = inputAt(i);
         if (!input) {
-            refuse(QString::fromLatin1(kNotAnInput));
+            refuse(QString::fromLatin1(kZevformbaseNotAnInput));
             return;
         }
         KeyRows::showInput(input, getLineEditInput(i), getCheckBoxLongPush(i), io);
@@ -106,7 +106,7 @@ void ZevFormBase::setUp(QBaseIo *io)
             getLabelOn(k)->setColor(colors->getOnColor());
             getLabelOff(k)->setColor(colors->getOffColor());
             if (output == io)
-                getLineEditOutput(k)->setStyleSheet(QString::fromLatin1(kRedName));
+                getLineEditOutput(k)->setStyleSheet(QString::fromLatin1(kZevformbaseRedName));
         }
     }
 
@@ -149,7 +149,7 @@ bool ZevFormBase::allIosFit() const
 {
     return KeyRows::allRowsFit(
         m_rows, [this](int i) { return inputAt(i) != nullptr; }, [this](int i) { return outputAt(i) != nullptr; },
-        kNotAnInput, kNotAnOutput);
+        kZevformbaseNotAnInput, kNotAnOutput);
 }
 
 void ZevFormBase::on_buttonBoxOkCancel_accepted()

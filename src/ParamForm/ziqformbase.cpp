@@ -18,9 +18,9 @@
 #include "mapcombo.h"
 
 namespace {
-const char kNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
+const char kZiqformbaseNotAnInput[] = "Unable to convert QBaseIo to QInputIo";
 const char kNotAnOutput[] = "Unable to convert QBaseIo to QOutputC8Io";
-const char kRedName[] = "QLineEdit {color:red}";
+const char kZiqformbaseRedName[] = "QLineEdit {color:red}";
 } // namespace
 
 ZiqFormBase::ZiqFormBase(QWidget *parent, Family family) : QDialog(parent), m_family(std::move(family))
@@ -113,7 +113,7 @@ void ZiqFormBase::setUp(QBaseIo *io)
     for (int i = 0; i < m_family.rows; ++i) {
         QInputIo *input = inputAt(i);
         if (!input) {
-            refuse(QString::fromLatin1(kNotAnInput));
+            refuse(QString::fromLatin1(kZiqformbaseNotAnInput));
             return;
         }
         KeyRows::showInput(input, lineEdit("lineEditInput", i), longPushBox(i), io);
@@ -128,7 +128,7 @@ void ZiqFormBase::setUp(QBaseIo *io)
         getLabelOn(k)->setColor(output->getLedColor1());
         getLabelOff(k)->setColor(output->getLedColor2());
         if (output == io)
-            lineEdit("lineEditOutput", k)->setStyleSheet(QString::fromLatin1(kRedName));
+            lineEdit("lineEditOutput", k)->setStyleSheet(QString::fromLatin1(kZiqformbaseRedName));
     }
 
     m_modes = QParamBacklight::getNightIntensityModeMap();
@@ -172,7 +172,7 @@ bool ZiqFormBase::allIosFit() const
 {
     return KeyRows::allRowsFit(
         m_family.rows, [this](int i) { return inputAt(i) != nullptr; }, [this](int i) { return outputAt(i) != nullptr; },
-        kNotAnInput, kNotAnOutput);
+        kZiqformbaseNotAnInput, kNotAnOutput);
 }
 
 void ZiqFormBase::on_buttonBox_accepted()

@@ -23,12 +23,12 @@
 
 namespace {
 
-MyBaseModbusIo *modbusOf(QBaseIo *io)
+MyBaseModbusIo *mygenmodbusiowidgetModbusOf(QBaseIo *io)
 {
     return dynamic_cast<MyBaseModbusIo *>(io);
 }
 
-const MyBaseModbusIo *modbusOf(const QBaseIo *io)
+const MyBaseModbusIo *mygenmodbusiowidgetModbusOf(const QBaseIo *io)
 {
     return dynamic_cast<const MyBaseModbusIo *>(io);
 }
@@ -67,7 +67,7 @@ MyGenModbusIoWidget::MyGenModbusIoWidget(QWidget *parent, QBaseIo *io, MyBaseIoE
     m_verticalLayout->addWidget(m_scrollArea);
     QMetaObject::connectSlotsByName(this);
 
-    MyBaseModbusIo *modbus = modbusOf(io);
+    MyBaseModbusIo *modbus = mygenmodbusiowidgetModbusOf(io);
     if (!modbus) {
         ParamFormPrompts::current().critical(
             this, QStringLiteral("Error"),
@@ -141,7 +141,7 @@ void MyGenModbusIoWidget::loadDataFromIo(const QBaseIo *io)
 {
     if (!io)
         return;
-    const MyBaseModbusIo *modbus = modbusOf(io);
+    const MyBaseModbusIo *modbus = mygenmodbusiowidgetModbusOf(io);
     if (!modbus) {
         qCritical() << "Given IO is not a MyBaseModbusIo" << io->getName() << int(io->getTypeIo());
         return;
@@ -173,7 +173,7 @@ void MyGenModbusIoWidget::saveDataToIo(QBaseIo *io) const
 {
     if (!io)
         return;
-    MyBaseModbusIo *modbus = modbusOf(io);
+    MyBaseModbusIo *modbus = mygenmodbusiowidgetModbusOf(io);
     if (!modbus) {
         qCritical() << "Given IO is not a MyBaseModbusIo" << io->getName() << int(io->getTypeIo());
         return;

@@ -28,7 +28,7 @@ void fillCombo(QComboBox *combo, const CodedItem (&items)[N])
 }
 
 template <typename Enum>
-void selectCode(QComboBox *combo, quint8 code)
+void mymodbuscomserialwidgetSelectCode(QComboBox *combo, quint8 code)
 {
     combo->setCurrentIndex(combo->findData(QVariant::fromValue(static_cast<Enum>(code)), Qt::UserRole,
                                            Qt::MatchExactly));
@@ -96,9 +96,9 @@ void MyModbusComSerialWidget::loadComSettings(const MyModbusComConfigItem &confi
     m_loaded = serial;
     // a rate the box does not list leaves the shown one
     ui->comboBoxBaudeRate->setCurrentText(QString::number(serial.getBaudrate()));
-    selectCode<Serial::DataBits>(ui->comboBoxData, serial.getDataBits());
-    selectCode<Serial::ParityBits>(ui->comboBoxParity, serial.getParity());
-    selectCode<Serial::StopBits>(ui->comboBoxStop, serial.getStopBits());
+    mymodbuscomserialwidgetSelectCode<Serial::DataBits>(ui->comboBoxData, serial.getDataBits());
+    mymodbuscomserialwidgetSelectCode<Serial::ParityBits>(ui->comboBoxParity, serial.getParity());
+    mymodbuscomserialwidgetSelectCode<Serial::StopBits>(ui->comboBoxStop, serial.getStopBits());
 }
 
 void MyModbusComSerialWidget::saveComSettings(MyModbusComConfigItem *config)

@@ -31,7 +31,7 @@ namespace {
 // the low 24 bits of a device serial never have their top bit set
 constexpr quint32 kSerialNumberLimit = 1u << 23;
 
-MyBaseModbusModule *modbusOf(QBaseModule *module)
+MyBaseModbusModule *mymodbusmodulelistwidgetModbusOf(QBaseModule *module)
 {
     return dynamic_cast<MyBaseModbusModule *>(module);
 }
@@ -120,7 +120,7 @@ QString MyModbusModuleListWidget::getSerialText(const MyModbusSlaveSerialConfigI
 QString MyModbusModuleListWidget::getModuleText(QBaseModule *module) const
 {
     QString text = module->getModuleDescription(false, false);
-    const MyBaseModbusModule *device = modbusOf(module);
+    const MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module);
     if (!device || !device->getModbusParam())
         return text;
     const QString id = QString::number(device->getSlaveId());
@@ -159,12 +159,12 @@ void MyModbusModuleListWidget::refreshListWidget()
     }
     m_duplicate = false;
     for (QListWidgetItem *item : qAsConst(items)) {
-        const MyBaseModbusModule *device = modbusOf(deviceOf(item->data(Qt::UserRole)));
+        const MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(deviceOf(item->data(Qt::UserRole)));
         if (!device || !device->getModbusParam())
             continue;
         bool clash = false;
         for (QListWidgetItem *other : qAsConst(items)) {
-            const MyBaseModbusModule *peer = modbusOf(deviceOf(other->data(Qt::UserRole)));
+            const MyBaseModbusModule *peer = mymodbusmodulelistwidgetModbusOf(deviceOf(other->data(Qt::UserRole)));
             if (other == item || !peer || !peer->getModbusParam())
                 continue;
             if (isSameSlave(device->getModbusParam()->getComConfig(), device->getSlaveId(),
@@ -230,7 +230,7 @@ void MyModbusModuleListWidget::checkComCfg(QBaseModule *module)
 {
     if (!module || m_comCfg.getConfigType() != MyModbusComConfigItem::ConfigSerial)
         return;
-    MyBaseModbusModule *device = modbusOf(module);
+    MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module);
     if (!device || !device->getModbusParam()) {
         qInfo().noquote() << module->getModuleDescription(false, false) << "is not a MyBaseModbusModule";
         return;
@@ -273,7 +273,7 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 
 void MyModbusModuleListWidget::editModule(QBaseModule *module)
 {
-    auto *form = new MyModbusModuleForm(this, modbusOf(module), m_oif, nullptr);
+    auto *form = new MyModbusModuleForm(this, mymodbusmodulelistwidgetModbusOf(module), m_oif, nullptr);
     form->setModal(true);
     if (form->exec() == QDialog::Accepted) {
         if (m_oif)
@@ -420,7 +420,7 @@ void MyModbusModuleListWidget::cb_pbTest_clicked()
         MyModbusOpeners::openLiveTest(this, m_treatComPc, m_ifModule, m_comCfg, 0);
         return;
     }
-    MyBaseModbusModule *device = modbusOf(deviceOf(item->data(Qt::UserRole)));
+    MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(deviceOf(item->data(Qt::UserRole)));
     if (!device || !device->getModbusParam())
         return;
     MyModbusOpeners::openLiveTest(this, m_treatComPc, m_ifModule, device->getModbusParam()->getComConfig(),
@@ -506,7 +506,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
         prompts.warning(this, tr("Warning"),
                         tr("Some issues when creating Orvanta module from %1 : %2", argsComment).arg(path, issues));
     }
-    MyBaseModbusModule *device = modbusOf(module);
+    MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module);
     if (!device || !device->getModbusParam()) {
         prompts.critical(this, tr("Error"), tr("The created module is not a ModBus module!"));
         delete module;

@@ -15,7 +15,7 @@
 #include "IoObj/qbaseio.h"
 
 namespace {
-constexpr qint32 kStreamVersion = 1;
+constexpr qint32 kBaseModbusModuleStreamVersion = 1;
 } // namespace
 
 MyBaseModbusModule::MyBaseModbusModule(const TModule *record, const QTextCodec *codec)
@@ -153,7 +153,7 @@ bool MyBaseModbusModule::isFreeIoIndex(const quint16 &index) const
 
 QDataStream &MyBaseModbusModule::serializeParam(QDataStream &s) const
 {
-    s << kStreamVersion << (m_param ? *m_param : MyParamBaseModbusModule());
+    s << kBaseModbusModuleStreamVersion << (m_param ? *m_param : MyParamBaseModbusModule());
     return MyBaseVirtualModule::serializeParam(s);
 }
 
@@ -165,7 +165,7 @@ QDataStream &MyBaseModbusModule::deSerializeParam(QDataStream &s)
         qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
         return s;
     }
-    if (version != kStreamVersion) {
+    if (version != kBaseModbusModuleStreamVersion) {
         qWarning() << "Unexpected version, unable to read param";
         return s;
     }

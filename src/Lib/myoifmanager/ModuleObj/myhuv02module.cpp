@@ -17,7 +17,7 @@ namespace {
 constexpr quint32 kKindAccessCtrl = QBaseIoDefs::TypeAccessControlIo;
 
 template <typename T>
-void setUp(T *io, const QString &iconOff, const QString &iconOn, const QString &name)
+void setUpHuv02Io(T *io, const QString &iconOff, const QString &iconOn, const QString &name)
 {
     io->setNodeIconOff(iconOff);
     io->setNodeIconOn(iconOn);
@@ -25,7 +25,7 @@ void setUp(T *io, const QString &iconOff, const QString &iconOn, const QString &
 }
 
 template <typename T>
-QList<QBaseIo *> asBase(const QList<T *> &list)
+QList<QBaseIo *> huv02AsBase(const QList<T *> &list)
 {
     QList<QBaseIo *> out;
     out.reserve(list.size());
@@ -78,22 +78,22 @@ void MyHuv02Module::createIos()
     quint8 index = 0;
     for (int i = 1; i <= 12; ++i) {
         QInputIo *io = new QInputIo(this, index++);
-        setUp(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), tr("Input %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), tr("Input %1").arg(i));
         m_inputs.append(io);
     }
     QWyzIo *shutter = new QWyzIo(this, index++);
-    setUp(shutter, QStringLiteral(":/Icons/Ohuv02WyzDown"), QStringLiteral(":/Icons/Ohuv02WyzUp"),
+    setUpHuv02Io(shutter, QStringLiteral(":/Icons/Ohuv02WyzDown"), QStringLiteral(":/Icons/Ohuv02WyzUp"),
           tr("Shutter output %1").arg(1));
     m_shutters.append(shutter);
     // the relays are numbered 1 to 8 over both relay lists
     for (int i = 1; i <= 6; ++i) {
         QTorIo *io = new QTorIo(this, index++);
-        setUp(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), tr("Relay output %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), tr("Relay output %1").arg(i));
         m_relays.append(io);
     }
     for (int i = 7; i <= 8; ++i) {
         QTorIo *io = new QTorIo(this, index++);
-        setUp(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), tr("Relay output %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), tr("Relay output %1").arg(i));
         m_bistableRelays.append(io);
     }
     for (int i = 1; i <= 2; ++i) {
@@ -105,23 +105,23 @@ void MyHuv02Module::createIos()
         m_outputs10V.append(io);
     }
     MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index++);
-    setUp(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
+    setUpHuv02Io(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
           tr("Access control %1").arg(1));
     m_accessInputs.append(access);
     for (int i = 1; i <= 2; ++i) {
         MyLedIndicatorIo *led = new MyLedIndicatorIo(this, index++);
-        setUp(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
+        setUpHuv02Io(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
               tr("Access control O%1").arg(i));
         m_leds.append(led);
     }
-    m_mainIos = asBase(m_inputs) + asBase(m_shutters) + asBase(m_relays) + asBase(m_bistableRelays)
-        + asBase(m_outputs10V) + asBase(m_accessInputs) + asBase(m_leds);
-    m_iosOfKind = {{QBaseIoDefs::TypeTorIo, asBase(m_relays) + asBase(m_bistableRelays)},
-                   {QBaseIoDefs::TypeInputIo, asBase(m_inputs)},
-                   {QBaseIoDefs::TypeWyzIo, asBase(m_shutters)},
-                   {QBaseIoDefs::TypeLedIndicatorIo, asBase(m_leds)},
-                   {QBaseIoDefs::TypeOut10VIo, asBase(m_outputs10V)},
-                   {kKindAccessCtrl, asBase(m_accessInputs)}};
+    m_mainIos = huv02AsBase(m_inputs) + huv02AsBase(m_shutters) + huv02AsBase(m_relays) + huv02AsBase(m_bistableRelays)
+        + huv02AsBase(m_outputs10V) + huv02AsBase(m_accessInputs) + huv02AsBase(m_leds);
+    m_iosOfKind = {{QBaseIoDefs::TypeTorIo, huv02AsBase(m_relays) + huv02AsBase(m_bistableRelays)},
+                   {QBaseIoDefs::TypeInputIo, huv02AsBase(m_inputs)},
+                   {QBaseIoDefs::TypeWyzIo, huv02AsBase(m_shutters)},
+                   {QBaseIoDefs::TypeLedIndicatorIo, huv02AsBase(m_leds)},
+                   {QBaseIoDefs::TypeOut10VIo, huv02AsBase(m_outputs10V)},
+                   {kKindAccessCtrl, huv02AsBase(m_accessInputs)}};
 }
 
 QString MyHuv02Module::getNodeIcon() const { return getStaticIcon(); }
