@@ -4,8 +4,6 @@
 #include "logcapture.h"
 #include "ovstream.h"
 
-Q_DECLARE_METATYPE(MyEthCfg)
-
 class TestMyEthCfg : public QObject {
     Q_OBJECT
 private slots:
