@@ -7,7 +7,7 @@
 #include "paramformresources.h"
 
 namespace {
-QPixmap stateIcon(bool on)
+QPixmap ethScreenStateIcon(bool on)
 {
     return QPixmap(on ? StateIcon::yes() : StateIcon::no());
 }
@@ -21,11 +21,11 @@ void showEthScreenReports(EthScreenExchange *exchange, const EthScreenStatusLabe
     QObject::connect(exchange, &EthScreenExchange::versionReported, labels.version,
                      [label = labels.version](const QVersionNumber &v) { label->setText(v.toString()); });
     QObject::connect(exchange, &EthScreenExchange::cableReported, labels.cable,
-                     [label = labels.cable](bool connected) { label->setPixmap(stateIcon(connected)); });
+                     [label = labels.cable](bool connected) { label->setPixmap(ethScreenStateIcon(connected)); });
     QObject::connect(exchange, &EthScreenExchange::addressReported, labels.address,
                      [label = labels.address](const QNetworkAddressEntry &e) { label->setText(e.ip().toString()); });
     QObject::connect(exchange, &EthScreenExchange::dhcpReported, labels.dhcp,
-                     [label = labels.dhcp](bool on) { label->setPixmap(stateIcon(on)); });
+                     [label = labels.dhcp](bool on) { label->setPixmap(ethScreenStateIcon(on)); });
 }
 
 QValidator *makeIpv4Validator(QObject *parent)

@@ -28,7 +28,7 @@ using LightBusScan::addressOf;
 namespace {
 enum DriverColumn { DriverName, DriverAddress, DriverType, DriverVersion, DriverGroups, DriverColumns };
 // Scan request: every 250 ms, three times, until acknowledged.
-constexpr int kScanTimeUnit = 5;
+constexpr int kLightBusScanTimeUnit = 5;
 constexpr quint8 kScanRetries = 3;
 } // namespace
 
@@ -212,7 +212,7 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         connect(m_ackTimer, &QTimer::timeout, this, &Ojoqew01Form::cb_timerTimeOut);
         m_ackTimer->start();
         MyTreatComPc::retryParams params = m_com->getRetryNone();
-        params.timeUnit = kScanTimeUnit;
+        params.timeUnit = kLightBusScanTimeUnit;
         params.maxRetries = kScanRetries;
         params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::COACKN, 0, 0}};
         QByteArray data;

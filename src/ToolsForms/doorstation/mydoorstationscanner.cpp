@@ -10,7 +10,7 @@ namespace {
 using E = MyFrameDecEnum;
 
 // Scan: resent after 15 s, given up after 30 s. Logins: 25 s and 50 s.
-constexpr int kScanTimeUnit = 300;
+constexpr int kDoorStationScanTimeUnit = 300;
 constexpr int kLoginTimeUnit = 500;
 constexpr quint8 kMaxRetries = 1;
 
@@ -226,7 +226,7 @@ MyTreatComPc::ComError MyDoorstationScanner::sendScanCommand()
     }
     MyFrameDec frame;
     return m_treatCom->sendFrameToModule(E::COASKDATA, m_gatewayModule, scanRequestData(gatewayType()),
-                                         retryFor(kScanTimeUnit, gatewayType(), kListAnswer), frame, 4);
+                                         retryFor(kDoorStationScanTimeUnit, gatewayType(), kListAnswer), frame, 4);
 }
 
 MyTreatComPc::ComError MyDoorstationScanner::sendLoginCommand(
