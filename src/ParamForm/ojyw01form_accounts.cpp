@@ -8,7 +8,7 @@
 #include "paramformprompts.h"
 
 namespace {
-bool isLatin1(const QString &text)
+bool isOjyw01Latin1(const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)
@@ -31,7 +31,7 @@ bool ojyw01form::editAccount(QString &user, QString &password, int &service)
         }
         // The module takes the password as Latin-1 bytes: another character
         // would become "?" and the account could not be reached.
-        if (!isLatin1(editor.password())) {
+        if (!isOjyw01Latin1(editor.password())) {
             prompts.critical(this, tr("Error"),
                              tr("The password may only hold characters of the Latin-1 set (Western European)."));
             continue;

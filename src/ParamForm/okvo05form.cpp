@@ -23,7 +23,7 @@
 
 namespace {
 
-const char kRedLabel[] = "color: red;";
+const char kOkvo05RedLabel[] = "color: red;";
 
 // The temperature IOs of the installation, module by module in IO order.
 QList<QBaseIo *> temperatureIos(const MyOifManager *oif)
@@ -204,14 +204,14 @@ void okvo05form::fillIos(QBaseIo *io)
         inputNames[i]->setText(input->getName());
         longPush[i]->setChecked(input->isLongPushSelected());
         if (input == io) {
-            inputLabels[i]->setStyleSheet(QString::fromLatin1(kRedLabel));
+            inputLabels[i]->setStyleSheet(QString::fromLatin1(kOkvo05RedLabel));
             inputNames[i]->setFocus();
         }
     }
     if (QBaseIo *gesture = m_module->getIoOfKind(QBaseIoDefs::TypeGestureIo, 0)) {
         ui->lineEditGesture1->setText(gesture->getName());
         if (gesture == io) {
-            ui->labelGestureInput->setStyleSheet(QString::fromLatin1(kRedLabel));
+            ui->labelGestureInput->setStyleSheet(QString::fromLatin1(kOkvo05RedLabel));
             ui->lineEditGesture1->setFocus();
         }
     }
@@ -225,7 +225,7 @@ void okvo05form::fillIos(QBaseIo *io)
         }
         ledNames[i]->setText(led->getName());
         if (led == io) {
-            ledLabels[i]->setStyleSheet(QString::fromLatin1(kRedLabel));
+            ledLabels[i]->setStyleSheet(QString::fromLatin1(kOkvo05RedLabel));
             ledNames[i]->setFocus();
         }
     }

@@ -28,8 +28,6 @@ namespace Ui {
 class okvo05form;
 }
 
-Q_DECLARE_METATYPE(MyEthCfg)
-
 // The touch screen OKVO05: name, network configuration (checked against the
 // device when OK is pressed), backlight, audio and doorbell, the names of its
 // inputs and LEDs, the sensor of its home screen, the live status read every

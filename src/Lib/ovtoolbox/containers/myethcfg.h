@@ -2,6 +2,7 @@
 #define MYETHCFG_H
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QDataStream>
 #include <QHostAddress>
 #include <QNetworkAddressEntry>
@@ -40,5 +41,8 @@ private:
     QHostAddress m_dns;
     bool m_dhcp = true;
 };
+
+// Carried through queued signals between the network tasks and the forms.
+Q_DECLARE_METATYPE(MyEthCfg)
 
 #endif // MYETHCFG_H
