@@ -102,7 +102,9 @@ const int kIoNodeTypes[] = {3, 4, 12, 34};
 bool runModal(QDialog *dialog)
 {
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    dialog->deleteLater();
+    // Gone at once: a deferred delete could outlive the installation it
+    // edits when the window closes before the next event loop.
+    delete dialog;
     return accepted;
 }
 

@@ -48,7 +48,11 @@ bool MyTemperatureChartTooltip::isInsidePlot(const QPointF &value) const
 MyTemperatureChartView::MyTemperatureChartView(QWidget *parent)
     : QChartView(parent), m_tooltip(this), m_menu(new MyTemperatureChartMenu(this))
 {
+    // setChart() hands the view's own default chart back to us instead of
+    // deleting it.
+    QChart *defaultChart = chart();
     setChart(new MyTemperatureChart(this));
+    delete defaultChart;
     connect(this, &QWidget::customContextMenuRequested, this, &MyTemperatureChartView::cb_context_menu_requested);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);

@@ -174,9 +174,12 @@ void TestMainWindowSearch::searchWithoutResultLeavesNoTab()
 
 void TestMainWindowSearch::menuActionsAndKeysSearch()
 {
+    // The actions only point at their nodes, which the trees own.
+    QNodeData relayNode(m_relay);
+    QNodeData pushNode(m_push);
     QMenu menu;
-    QAction *search = MainWindow::addNodeAction(&menu, QStringLiteral("Search"), new QNodeData(m_relay));
-    QAction *searchModule = MainWindow::addNodeAction(&menu, QStringLiteral("Search module"), new QNodeData(m_push));
+    QAction *search = MainWindow::addNodeAction(&menu, QStringLiteral("Search"), &relayNode);
+    QAction *searchModule = MainWindow::addNodeAction(&menu, QStringLiteral("Search module"), &pushNode);
     connect(search, &QAction::triggered, m_window, &MainWindow::cb_searchNode);
     connect(searchModule, &QAction::triggered, m_window, &MainWindow::cb_searchNodeModule);
     search->trigger();

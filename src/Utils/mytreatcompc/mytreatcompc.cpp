@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include "globalclass/myappinformation.h"
 #include "myoifmanager.h"
@@ -80,12 +81,18 @@ MyTreatComPc::~MyTreatComPc()
     m_multicastGroup.joinGroup(false, false);
     disconnect(m_ohuvport, nullptr, nullptr, nullptr);
     m_ohuvport->disconnectPort(QString());
-    m_ohuvport->deleteLater();
+    // The engine is only destroyed by its owner (the main window, a test's
+    // fixture), never from inside a signal of the port or of the upload, so
+    // both go at once: a deferred delete would outlive the last event loop.
+    delete m_ohuvport;
     m_ohuvport = nullptr;
     if (m_ftp.manager) {
         m_ftp.manager->disconnect(this);
-        m_ftp.manager->deleteLater();
+        if (m_ftp.reply)
+            m_ftp.reply->disconnect(this);
+        delete m_ftp.manager;
         m_ftp.manager = nullptr;
+        m_ftp.reply = nullptr;
     }
     stopLog();
 }

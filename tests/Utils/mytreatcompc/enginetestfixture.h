@@ -52,6 +52,8 @@ public:
         m_engine.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Destroys the engine without running deferred deletes afterwards.
+    void releaseEngine() { m_engine.reset(); }
 
     FlakyEngine &engine() { return *m_engine; }
     QIniSettings &settings() { return *m_settings; }

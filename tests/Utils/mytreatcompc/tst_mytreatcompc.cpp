@@ -227,9 +227,11 @@ void TestMyTreatComPc::destructionDisconnectsTheLink()
     EngineFixture f;
     QVERIFY(f.connect());
     QPointer<MyOvFtdi> link = f.engine().getOhuvPort();
-    f.destroyEngine();
+    f.releaseEngine();
+    // gone with the engine, without an event loop: a program that has left
+    // its last one must not leak the link
+    QVERIFY(link.isNull());
     QTRY_COMPARE(f.master().logouts(), 1);
-    QTRY_VERIFY(link.isNull()); // released with deleteLater
 }
 
 QTEST_GUILESS_MAIN(TestMyTreatComPc)

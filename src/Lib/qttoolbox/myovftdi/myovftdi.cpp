@@ -62,6 +62,9 @@ MyOvFtdi::MyOvFtdi(QObject *parent)
 
 MyOvFtdi::~MyOvFtdi()
 {
+    // The sockets and timers are children: one released with deleteLater()
+    // (a socket may be dropped from inside its own signal) goes with the
+    // port at the latest, even after the last event loop.
     disconnectPort(QString());
     dropWebSocket();
     if (m_udpSocket) {
@@ -200,7 +203,7 @@ bool MyOvFtdi::connectPortEth(QString urlText)
     m_password = url.password(QUrl::FullyDecoded);
 
     if (url.scheme() == QLatin1String("udp")) {
-        m_udpSocket = new QUdpSocket();
+        m_udpSocket = new QUdpSocket(this);
         connect(m_udpSocket, &QUdpSocket::readyRead, this, &MyOvFtdi::cb_udpSock_readResponse);
         connect(m_udpSocket, &QAbstractSocket::errorOccurred, this,
                 &MyOvFtdi::cb_udpSock_error);
@@ -263,7 +266,7 @@ void MyOvFtdi::dropWebSocket()
 void MyOvFtdi::openWebSocket(const QUrl &url, const QString &message)
 {
     dropWebSocket();
-    m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
     QSslConfiguration conf;
     conf.setCaCertificates(caCertificates());
     conf.setProtocol(QSsl::SecureProtocols);
@@ -388,7 +391,7 @@ void MyOvFtdi::setHelloInterval(const int &seconds)
 void MyOvFtdi::startHelloTimer()
 {
     stopHelloTimer();
-    m_helloTimer = QSharedPointer<QTimer>(new QTimer(), &QObject::deleteLater);
+    m_helloTimer = QSharedPointer<QTimer>(new QTimer(this), &QObject::deleteLater);
     m_helloInterval = 50;
     m_helloTimer->setInterval(50000);
     connect(m_helloTimer.data(), &QTimer::timeout, this, &MyOvFtdi::cb_helloTimer_timeout);
