@@ -71,10 +71,13 @@ MyGenIoListWidget::MyGenIoListWidget(QWidget *parent, MyOifManager *oif, const Q
 
 MyGenIoListWidget::~MyGenIoListWidget()
 {
+    // a widget that was shown has left this widget's children (the scroll
+    // area gives it up without a parent), so each goes here and now: a
+    // deferred delete would never run once the last event loop has ended
     ui->scrollArea->takeWidget();
     for (auto it = m_widgets.begin(); it != m_widgets.end(); it = m_widgets.erase(it)) {
         disconnect(it.value(), nullptr, this, nullptr);
-        it.value()->deleteLater();
+        delete it.value();
     }
     m_deletedIos.clear();
     // IOs created here and never handed to the device go with the list

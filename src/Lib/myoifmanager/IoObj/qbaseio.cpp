@@ -27,6 +27,14 @@ constexpr quint8 kFlagHidden = 0x04;
 constexpr quint8 kFlagSimulation = 0x08;
 constexpr quint8 kFlagAway = 0x40;
 constexpr quint8 kQBaseIoFlagExpanded = 0x80;
+
+// "-position" appended to a module's address, in place
+void appendIoPosition(QString &text, int position)
+{
+    char digits[16];
+    const int length = qsnprintf(digits, sizeof digits, "-%d", position);
+    text.append(QLatin1String(digits, length));
+}
 } // namespace
 
 // ---------------------------------------------------------------- QBaseIoDefs
@@ -186,16 +194,18 @@ QString QBaseIo::getAbsoluteAdrInString(bool hex) const
 {
     if (!m_parentModule)
         return QString();
-    return m_parentModule->getAddressInString(hex) + QLatin1Char('-')
-        + QString::number(m_parentModule->getIoTypeIndex(this) + 1);
+    QString text = m_parentModule->getAddressInString(hex);
+    appendIoPosition(text, m_parentModule->getIoTypeIndex(this) + 1);
+    return text;
 }
 
 QString QBaseIo::getAbsoluteNumberInString(bool hex) const
 {
     if (!m_parentModule)
         return QString();
-    return m_parentModule->getNumberInString(hex) + QLatin1Char('-')
-        + QString::number(m_parentModule->getIoTypeIndex(this) + 1);
+    QString text = m_parentModule->getNumberInString(hex);
+    appendIoPosition(text, m_parentModule->getIoTypeIndex(this) + 1);
+    return text;
 }
 
 bool QBaseIo::isAway() const
@@ -427,14 +437,22 @@ QString QBaseIo::getNameAndStatus(bool withStatus) const
 
 QString QBaseIo::getIoText(bool withStatus, bool hex, bool byNumber) const
 {
+    // built in one buffer: the trees and link texts ask it for every IO
     const QString location = byNumber ? getAbsoluteNumberInString(hex) : getAbsoluteAdrInString(hex);
-    QString text = m_name;
-    if (!location.isEmpty())
-        text += QLatin1String(" [") + location + QLatin1Char(']');
-    if (withStatus && !isAway()) {
-        const QString status = getStatusText();
-        if (!status.isEmpty())
-            text += QLatin1String(" [") + status + QLatin1Char(']');
+    QString status;
+    if (withStatus && !isAway())
+        status = getStatusText();
+    if (location.isEmpty() && status.isEmpty())
+        return m_name;
+    QString text;
+    text.reserve(m_name.size() + location.size() + status.size() + 6);
+    text += m_name;
+    for (const QString *part : {&location, static_cast<const QString *>(&status)}) {
+        if (part->isEmpty())
+            continue;
+        text += QLatin1String(" [");
+        text += *part;
+        text += QLatin1Char(']');
     }
     return text;
 }

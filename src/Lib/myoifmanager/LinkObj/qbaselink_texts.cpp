@@ -53,6 +53,14 @@ bool isRgbwMemo(const QMemoObj *memo)
     return memo && memo->getMemoType() == QMemoObj::MemoRgbw;
 }
 
+// " [part]" appended in place, without a string for each piece
+void appendLinkTextPart(QString &text, const QString &part)
+{
+    text += QLatin1String(" [");
+    text += part;
+    text += QLatin1Char(']');
+}
+
 } // namespace
 
 QString QBaseLink::getActionText(QBaseLinkDefs::EnumCommand command) const
@@ -396,8 +404,12 @@ QString QBaseLink::getOutputLinkText(bool flag1, bool flag2) const
 
 QString QBaseLink::getDescription(bool flag1, bool flag2) const
 {
+    // One buffer for the whole text, grown once: the trees build one for
+    // every link they show.
     QString text = getInputLinkText();
-    text += getOutputLinkText(flag1, flag2);
+    const QString output = getOutputLinkText(flag1, flag2);
+    text.reserve(text.size() + output.size() + 64);
+    text += output;
 
     QBaseIo *input = getInputIo();
     if (input && input->getTypeIo() == QBaseIoDefs::TypeAccessControlIo && m_accessCtrlParam && m_installation) {
@@ -410,18 +422,18 @@ QString QBaseLink::getDescription(bool flag1, bool flag2) const
                 const int end = key.indexOf('\0');
                 name = QString::fromUtf8(end < 0 ? key : key.left(end));
             }
-            text += QStringLiteral(" [") + name + QLatin1Char(']');
+            appendLinkTextPart(text, name);
         }
     }
 
-    text += QStringLiteral(" [") + getActionText() + QLatin1Char(']');
+    appendLinkTextPart(text, getActionText());
     if (m_delay != 0)
-        text += QStringLiteral(" [") + tr("delay ") + hhmmss(m_delay) + QLatin1Char(']');
+        appendLinkTextPart(text, tr("delay ") + hhmmss(m_delay));
     const QString event = getInputEventText();
     if (!event.isEmpty())
-        text += QStringLiteral(" [") + event + QLatin1Char(']');
+        appendLinkTextPart(text, event);
     if (!m_conditions.isEmpty())
-        text += QStringLiteral(" [") + tr("conditions") + QLatin1Char(']');
+        appendLinkTextPart(text, tr("conditions"));
     return text;
 }
 

@@ -116,6 +116,17 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
     }
 }
 
+// A module's serial or table number as the trees show it: decimal, or
+// "0x" and lower-case hex digits filled with zeros to `width`.
+QString moduleNumberText(quint32 value, bool hex, int width)
+{
+    if (!hex)
+        return QString::number(value);
+    char digits[16];
+    const int length = qsnprintf(digits, sizeof digits, "0x%0*x", width, value);
+    return QString::fromLatin1(digits, length);
+}
+
 } // namespace
 
 QBaseModule::QBaseModule(const TModule *record, const QTextCodec *codec)
@@ -183,16 +194,12 @@ QString QBaseModule::getAddressInString(bool hex) const
     const quint32 number = m_serial & 0xFFFFFF;
     if (number > 0x800000)
         return tr("Virtual-%1").arg(0xFFFFFF - number);
-    if (hex)
-        return QStringLiteral("0x%1").arg(number, 6, 16, QLatin1Char('0'));
-    return QString::number(number);
+    return moduleNumberText(number, hex, 6);
 }
 
 QString QBaseModule::getNumberInString(bool hex) const
 {
-    if (hex)
-        return QStringLiteral("0x%1").arg(m_ov2Offset, 4, 16, QLatin1Char('0'));
-    return QString::number(m_ov2Offset);
+    return moduleNumberText(m_ov2Offset, hex, 4);
 }
 
 QBaseModule *QBaseModule::getModuleUsingIo(QBaseIo *) { return nullptr; }

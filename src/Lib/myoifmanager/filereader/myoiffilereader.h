@@ -88,7 +88,9 @@ public:
     MyAppInformation &getAppInformation() { return m_appInformation; }
     bool isConverted() const { return m_converted; }
     bool isModifiedAfterLoad() const { return m_modified; }
-    const QByteArray &getFileMd5() const { return m_md5; }
+    // The MD5 of the file last read, worked out when first asked: most
+    // opens never ask, and the digest costs as much as decoding the bytes.
+    const QByteArray &getFileMd5() const;
     // Why the last read failed, in words for the user; empty when the
     // warnings of the read say it.
     const QString &errorString() const { return m_error; }
@@ -321,7 +323,10 @@ private:
     qOV2_TableManager m_tables;
     bool m_converted = false;
     bool m_modified = false;
-    QByteArray m_md5;
+    mutable QByteArray m_md5;
+    // the bytes read, until their digest is asked (shared, not copied)
+    mutable QByteArray m_md5Source;
+    mutable bool m_md5Pending = false;
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;

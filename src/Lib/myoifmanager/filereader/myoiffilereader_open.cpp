@@ -200,7 +200,9 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     const QByteArray all = device.readAll();
     device.setTextModeEnabled(textMode);
     m_installation->setFileSizeHint(all.size());
-    m_md5 = QCryptographicHash::hash(all, QCryptographicHash::Md5);
+    m_md5.clear();
+    m_md5Source = all;
+    m_md5Pending = true;
     // Every line of an installation file ends with its line end: a file
     // that stops inside a line was cut short, and what it still holds would
     // open as an installation that silently lacks the rest.
@@ -366,6 +368,16 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     m_installation->setModified(m_modified);
     m_installation->setConverted(m_converted);
     return true;
+}
+
+const QByteArray &MyOifFileReader::getFileMd5() const
+{
+    if (m_md5Pending) {
+        m_md5 = QCryptographicHash::hash(m_md5Source, QCryptographicHash::Md5);
+        m_md5Source = QByteArray();
+        m_md5Pending = false;
+    }
+    return m_md5;
 }
 
 bool MyOifFileReader::reportDroppedRecords()

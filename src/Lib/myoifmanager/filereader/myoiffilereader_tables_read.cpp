@@ -8,8 +8,11 @@
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
 
+#include <QDataStream>
 #include <QVariant>
 #include <QtDebug>
+
+#include <optional>
 
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/mydoorbirdmodule.h"
@@ -211,8 +214,14 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
             qWarning().noquote() << "Item does not have a known ModType" << QString::number(serial, 16);
             continue;
         }
-        QDataStream s(record.getData());
-        s.setByteOrder(QDataStream::BigEndian);
+        // The stream is made only for a record this pass reads: each pass
+        // walks every record, and most belong to another pass.
+        std::optional<QDataStream> stream;
+        const auto s = [&]() -> QDataStream & {
+            stream.emplace(record.getData());
+            stream->setByteOrder(QDataStream::BigEndian);
+            return *stream;
+        };
         if (isPseudoOwner(type)) {
             if (!virtualObjects)
                 continue;
@@ -220,31 +229,31 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
             case kRoomSerial:
                 if (MyRoomObject *room =
                         MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout()).value(int(serial & 0xFFFFFF) - 1))
-                    room->deSerializeParam(s);
+                    room->deSerializeParam(s());
                 else
                     qWarning().noquote() << "No room found with serial" << QString::number(serial, 16);
                 break;
             case kZoneSerial:
                 if (QZoneObj *zone = m_installation->getZoneBySerial(serial))
-                    zone->deSerializeParam(s);
+                    zone->deSerializeParam(s());
                 else
                     qWarning().noquote() << "No zone found with serial" << QString::number(serial, 16);
                 break;
             case kClockSerial:
                 if (QHorlObj *clock = m_installation->getClockBySerial(serial))
-                    clock->deSerializeParam(s);
+                    clock->deSerializeParam(s());
                 else
                     qWarning().noquote() << "No clock found with serial" << QString::number(serial, 16);
                 break;
             case kSceneSerial:
                 if (QAmbScene *scene = m_installation->getAmbSceneBySerial(serial))
-                    scene->deSerializeParam(s);
+                    scene->deSerializeParam(s());
                 else
                     qWarning().noquote() << "No scene found with serial" << QString::number(serial, 16);
                 break;
             case kMemoSerial:
                 if (QMemoObj *memo = m_installation->getMemoBySerial(serial))
-                    memo->deSerializeParam(s);
+                    memo->deSerializeParam(s());
                 else
                     qWarning().noquote() << "No memo found with serial" << QString::number(serial, 16);
                 break;
@@ -262,8 +271,8 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         if (record.getIoType() == 0) {
             if (!modules)
                 continue;
-            module->deSerializeParam(s);
-            if (s.status() != QDataStream::Ok)
+            module->deSerializeParam(s());
+            if (stream->status() != QDataStream::Ok)
                 qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForOif of"
                                      << module->getModuleDescription(false, false);
             continue;
@@ -276,8 +285,8 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
                                  << record.getIoOffset() << "from module" << module->getModuleDescription(true, false);
             continue;
         }
-        io->deSerializeParam(s);
-        if (s.status() != QDataStream::Ok)
+        io->deSerializeParam(s());
+        if (stream->status() != QDataStream::Ok)
             qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForOif of"
                                  << io->getIoText(false, false, false);
     }
