@@ -192,9 +192,15 @@ void DaliSlaveLists::commit()
             continue;
         if (m_oif)
             m_oif->replaceIo(replacement.second, replacement.first);
-        // a replaced slave has given all its uses away and leaves the module
-        if (!isUsed(replacement.second))
+        // a replaced slave has given all its uses away and leaves the module;
+        // one still used (as the input of links of its own, which stay
+        // with it) stays as a missing slave rather than vanish with them
+        if (!isUsed(replacement.second)) {
             appendOnce(gone, replacement.second);
+        } else {
+            replacement.second->setAway(true);
+            appendOnce(m_slaves, replacement.second);
+        }
     }
     m_replacements.clear();
     m_module->setDaliIoList(m_slaves);

@@ -162,9 +162,11 @@ void Ojoqew01Form::on_oxwioTable_customContextMenuRequested(const QPoint &pos)
 void Ojoqew01Form::on_buttonBox_accepted()
 {
     m_module->setName(ui->gbModuleInfo->getName());
-    m_lists->apply();
+    // the voice settings go to the drivers first: applying the lists may
+    // delete some of the IOs their rows point at
     if (m_voiceForm)
         m_voiceForm->accept();
+    m_lists->apply();
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +119,7 @@ private slots:
     void newIosTakeFreeIndexesAndCancelDropsThem();
     void registerBudgetCountsThisDeviceAfterChanges();
     void openedFromAnIo();
+    void ioPagesStayInsideTheDialog();
     void ioWidgetKindsAndEditor();
     void editorAsksBeforeDroppingUnshownRegisters();
 };
@@ -342,6 +344,34 @@ void TestMyModbusModuleForm::openedFromAnIo()
     // one IO and no adding: the tab shows the IO's widget alone
     QVERIFY(!child<QWidget>(*fans, "widIoList")->isVisibleTo(fans));
     QVERIFY(fans->widgetOf(fan)->isVisibleTo(fans));
+}
+
+// Moving between a list's IOs puts the pages away inside the dialog, and
+// they go with it: none is left behind as a window of its own.
+void TestMyModbusModuleForm::ioPagesStayInsideTheDialog()
+{
+    Bus b;
+    MyGenModbusModule *device = b.add(kGeneric + 1, 1);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    RecordingPrompts prompts;
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    {
+        MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+        auto *list = child<QListWidget>(*form.ioListWidget(QBaseIoDefs::TypeTorIo), "listWidget");
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(1);
+        list->setCurrentRow(0);
+        QList<QWidget *> windows = QApplication::topLevelWidgets();
+        windows.removeAll(&form);
+        for (QWidget *w : before)
+            windows.removeAll(w);
+        QCOMPARE(windows, QList<QWidget *>());
+    }
+    QList<QWidget *> after = QApplication::topLevelWidgets();
+    for (QWidget *w : before)
+        after.removeAll(w);
+    QCOMPARE(after, QList<QWidget *>());
 }
 
 void TestMyModbusModuleForm::ioWidgetKindsAndEditor()

@@ -90,8 +90,10 @@ struct DaliBench {
         if (!keys)
             keys = f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
         QBaseLink *link = keys ? f.oif().CreateNewLinkItem(keys->getIo(0), io) : nullptr;
-        if (link && !io->getLinkList().contains(link))
-            io->addLink(link, false);
+        if (link && !keys->getIo(0)->addLink(link, false)) {
+            delete link;
+            return nullptr;
+        }
         return link;
     }
     QByteArray slaveReport(const DaliFrames::SlaveRecord &r) const
@@ -353,9 +355,14 @@ void TestOwosKefaForm::shortHelloKeepsVersion()
 
 // The usual commissioning: one known slave found, one new, one known missing
 // that two links use. Replace, then Ok: the links move only with the dialog's OK.
+// A replaced slave that is the input of a link of its own keeps it and stays
+// in the module as a missing slave.
 void TestOwosKefaForm::commissioningReplaceMissingSlave()
 {
-    for (const bool accepted : {false, true}) {
+    const QList<QPair<bool, bool>> passes = {{false, false}, {true, false}, {true, true}};
+    for (const auto &pass : passes) {
+        const bool accepted = pass.first;
+        const bool ownLink = pass.second;
         DaliBench b;
         QVERIFY(b.add());
         QDaliIo *kept = b.slave(QStringLiteral("kept"), 1, 0x111, 0x1001);
@@ -363,6 +370,11 @@ void TestOwosKefaForm::commissioningReplaceMissingSlave()
         QBaseLink *first = b.linkTo(gone);
         QBaseLink *second = b.linkTo(gone);
         QVERIFY(kept && gone && first && second);
+        QBaseLink *own = nullptr;
+        if (ownLink) {
+            own = b.f.oif().CreateNewLinkItem(gone, kept);
+            QVERIFY(own && gone->addLink(own, false));
+        }
         b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)),
                                b.slaveReport(daliRecord(5, 0x555, 0x1A2B))};
         OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
@@ -391,8 +403,14 @@ void TestOwosKefaForm::commissioningReplaceMissingSlave()
         QBaseIo *driven = accepted ? static_cast<QBaseIo *>(fresh) : gone;
         QCOMPARE(first->getOutputIo(), driven);
         QCOMPARE(second->getOutputIo(), driven);
-        QCOMPARE(b.module->getDaliIoList(),
-                 accepted ? (QList<QDaliIo *>{kept, fresh}) : (QList<QDaliIo *>{kept, gone}));
+        if (ownLink) {
+            QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{kept, fresh, gone}));
+            QVERIFY(gone->isAway());
+            QCOMPARE(gone->getLinkList(), QList<QBaseLink *>{own});
+        } else {
+            QCOMPARE(b.module->getDaliIoList(),
+                     accepted ? (QList<QDaliIo *>{kept, fresh}) : (QList<QDaliIo *>{kept, gone}));
+        }
     }
 }
 

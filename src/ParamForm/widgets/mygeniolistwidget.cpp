@@ -49,6 +49,8 @@ MyGenIoListWidget::MyGenIoListWidget(QWidget *parent, MyOifManager *oif, const Q
       m_dynamicIos(dynamicIos)
 {
     ui->setupUi(this);
+    // the form's empty page of the scroll area makes way for the IOs' pages
+    delete ui->scrollArea->takeWidget();
     for (QBaseIo *io : qAsConst(m_initialIos)) {
         QListWidgetItem *item = createWidgetAndAddIoToList(io);
         if (item && io == highlighted) {
@@ -71,9 +73,8 @@ MyGenIoListWidget::MyGenIoListWidget(QWidget *parent, MyOifManager *oif, const Q
 
 MyGenIoListWidget::~MyGenIoListWidget()
 {
-    // a widget that was shown has left this widget's children (the scroll
-    // area gives it up without a parent), so each goes here and now: a
-    // deferred delete would never run once the last event loop has ended
+    // each page goes here and now: a deferred delete would never run once
+    // the last event loop has ended
     ui->scrollArea->takeWidget();
     for (auto it = m_widgets.begin(); it != m_widgets.end(); it = m_widgets.erase(it)) {
         disconnect(it.value(), nullptr, this, nullptr);
@@ -135,8 +136,10 @@ QListWidgetItem *MyGenIoListWidget::createWidgetAndAddIoToList(QBaseIo *io)
 void MyGenIoListWidget::cb_listWidget_currentRowChanged(int row)
 {
     if (ui->scrollArea->widget()) {
+        // the scroll area lets go of it without a parent: it stays ours
         QWidget *shown = ui->scrollArea->takeWidget();
         shown->hide();
+        shown->setParent(this);
     }
     if (row < 0)
         return;

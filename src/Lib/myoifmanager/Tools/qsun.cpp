@@ -134,10 +134,17 @@ QSun::QSun(const QString &cityName, const QTimeZone &zone)
         loadCityList();
         return cityList;
     }();
+    // found by name through a table made once as well: the global
+    // parameters make an object (and look a city up) for each city asked
+    static const QHash<QString, int> positions = [] {
+        QHash<QString, int> byName;
+        for (int i = cities.size() - 1; i >= 0; --i)
+            byName.insert(cities.at(i).name, i);   // the first of a name wins
+        return byName;
+    }();
     cityList = cities;
     m_counter = cityList.size();
-    const int position = indexOfCity(cityName);
-    myCity = position >= 0 ? position : 0;
+    myCity = positions.value(cityName, 0);
 }
 
 QSun::~QSun() = default;

@@ -257,8 +257,9 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
         QVarLengthArray<uchar, 512> bytes(h);
         int first = h;
         bool low = true;
+        const char *cells = line.constData();
         for (int i = cellChars - 1; i >= 0; --i) {
-            const char ch = line.at(i);
+            const char ch = cells[i];
             const int digit = ch == ' ' ? 0 : hexDigit(ch);
             if (digit < 0)
                 continue;
