@@ -656,24 +656,7 @@ void DmxTestDialog::pendingDmxTestTaskManager()
 
 void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!taskMayGoOn(status))
-        return;
-    switch (m_step) {
-    case 0:
-        beginTask(SendTask, 4);
-        break;
-    case 4:
-        if (sendChannelValues())
-            m_step = 5;
-        break;
-    case 5:
-        endTaskSendColors(MyTreatComPc::TaskOk);
-        break;
-    default:
-        qDebug() << "Unknown task step";
-        endTaskSendColors(MyTreatComPc::TaskError);
-        break;
-    }
+    runRequestTask(status, SendTask, 4, &DmxTestDialog::sendChannelValues, &DmxTestDialog::endTaskSendColors);
 }
 
 void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec frame)
@@ -700,23 +683,25 @@ void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec frame)
 
 void DmxTestDialog::dmxTestTaskManagerGetColors(MyTreatComPc::returnOfTaskStatus status)
 {
+    runRequestTask(status, GetTask, 3, &DmxTestDialog::retrieveChannelValues, &DmxTestDialog::endTaskGetColors);
+}
+
+void DmxTestDialog::runRequestTask(MyTreatComPc::returnOfTaskStatus status, Task task, int requestStep,
+                                   bool (DmxTestDialog::*request)(),
+                                   void (DmxTestDialog::*end)(MyTreatComPc::returnOfTaskStatus))
+{
     if (!taskMayGoOn(status))
         return;
-    switch (m_step) {
-    case 0:
-        beginTask(GetTask, 3);
-        break;
-    case 3:
-        if (retrieveChannelValues())
+    if (m_step == 0) {
+        beginTask(task, requestStep);
+    } else if (m_step == requestStep) {
+        if ((this->*request)())
             m_step = 5;
-        break;
-    case 5:
-        endTaskGetColors(MyTreatComPc::TaskOk);
-        break;
-    default:
+    } else if (m_step == 5) {
+        (this->*end)(MyTreatComPc::TaskOk);
+    } else {
         qDebug() << "Unknown task step";
-        endTaskGetColors(MyTreatComPc::TaskError);
-        break;
+        (this->*end)(MyTreatComPc::TaskError);
     }
 }
 

@@ -70,6 +70,10 @@ private:
     // The checks each manager makes first; false when they ended the task.
     bool taskMayGoOn(MyTreatComPc::returnOfTaskStatus status);
     void beginTask(Task task, int stepAfterCheck);
+    // The send and get tasks: the module check from step 0, the request at
+    // `requestStep`, its answer at step 5, then `end`.
+    void runRequestTask(MyTreatComPc::returnOfTaskStatus status, Task task, int requestStep,
+                        bool (DmxTestDialog::*request)(), void (DmxTestDialog::*end)(MyTreatComPc::returnOfTaskStatus));
     bool helloAnswered(const MyFrameDec &frame);
     bool handleMyTreatComPcError(const MyTreatComPc::returnOfTaskStatus &status);
     bool engineReady() const;

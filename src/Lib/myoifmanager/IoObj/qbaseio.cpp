@@ -447,14 +447,18 @@ QString QBaseIo::getIoText(bool withStatus, bool hex, bool byNumber) const
     QString text;
     text.reserve(m_name.size() + location.size() + status.size() + 6);
     text += m_name;
-    for (const QString *part : {&location, static_cast<const QString *>(&status)}) {
-        if (part->isEmpty())
-            continue;
-        text += QLatin1String(" [");
-        text += *part;
-        text += QLatin1Char(']');
-    }
+    if (!location.isEmpty())
+        appendTextPart(text, location);
+    if (!status.isEmpty())
+        appendTextPart(text, status);
     return text;
+}
+
+void QBaseIo::appendTextPart(QString &text, const QString &part)
+{
+    text += QLatin1String(" [");
+    text += part;
+    text += QLatin1Char(']');
 }
 
 QString QBaseIo::getNodeDescrition(bool withRoom) const

@@ -96,6 +96,8 @@ public:
     QString getName() const { return m_name; }
     QString getNameAndStatus(bool withStatus) const;
     QString getIoText(bool withStatus, bool hex, bool byNumber) const;
+    // " [part]" appended in place, as the object texts add their details
+    static void appendTextPart(QString &text, const QString &part);
     QString getNodeDescrition(bool withRoom) const;
 
     // --- icons and images

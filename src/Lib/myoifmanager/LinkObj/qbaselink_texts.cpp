@@ -53,14 +53,6 @@ bool isRgbwMemo(const QMemoObj *memo)
     return memo && memo->getMemoType() == QMemoObj::MemoRgbw;
 }
 
-// " [part]" appended in place, without a string for each piece
-void appendLinkTextPart(QString &text, const QString &part)
-{
-    text += QLatin1String(" [");
-    text += part;
-    text += QLatin1Char(']');
-}
-
 } // namespace
 
 QString QBaseLink::getActionText(QBaseLinkDefs::EnumCommand command) const
@@ -422,18 +414,18 @@ QString QBaseLink::getDescription(bool flag1, bool flag2) const
                 const int end = key.indexOf('\0');
                 name = QString::fromUtf8(end < 0 ? key : key.left(end));
             }
-            appendLinkTextPart(text, name);
+            QBaseIo::appendTextPart(text, name);
         }
     }
 
-    appendLinkTextPart(text, getActionText());
+    QBaseIo::appendTextPart(text, getActionText());
     if (m_delay != 0)
-        appendLinkTextPart(text, tr("delay ") + hhmmss(m_delay));
+        QBaseIo::appendTextPart(text, tr("delay ") + hhmmss(m_delay));
     const QString event = getInputEventText();
     if (!event.isEmpty())
-        appendLinkTextPart(text, event);
+        QBaseIo::appendTextPart(text, event);
     if (!m_conditions.isEmpty())
-        appendLinkTextPart(text, tr("conditions"));
+        QBaseIo::appendTextPart(text, tr("conditions"));
     return text;
 }
 
