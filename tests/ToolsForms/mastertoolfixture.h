@@ -109,7 +109,13 @@ public:
         masterData.reset();
         oif.reset();
         settings.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // what goes here may release more in its turn, by queued calls as
+        // well as deleteLater() (a finished upload's network manager, then
+        // its FTP connection's sockets)
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         home.reset();
     }
 
