@@ -104,14 +104,6 @@ public:
 
     void tearDown()
     {
-        // work a test leaves queued runs first, while everything it needs
-        // is still there: a finished upload's network manager goes by
-        // deleteLater(), then lets go of its FTP connection's sockets by
-        // queued calls of its own
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
         engine.reset();
         master.reset();
         masterData.reset();
