@@ -266,8 +266,11 @@ private slots:
         updater.cb_addToUpdateList(gateway);
         QSignalSpy ended(&updater, &MyFlasherFtpUpdater::updateEnd);
         QSignalSpy errors(&updater, &MyFlasherFtpUpdater::addError);
+        const FtpConnectionWatcher connections;
         updater.cb_startUpdateAll();
         QVERIFY(ended.wait(60000));
+        // the program's event loop lets the uploads' connections say goodbye
+        QTRY_VERIFY_WITH_TIMEOUT(connections.allGone(), 10000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
         QStringList sent;
         QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -331,10 +334,12 @@ private slots:
         QAction action;
         action.setData(QVariant::fromValue(&node));
         connect(&action, &QAction::triggered, &updater, &MyFlasherFtpUpdater::cb_sendOifToFtpModule);
+        const FtpConnectionWatcher connections;
         action.trigger();
         const QString oif = root.filePath(QStringLiteral("dudeva.oif"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(oif + ".md5")
                                      && updater.getUpdateState() == MyFlasherEnums::UpdateStateDone, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(connections.allGone(), 10000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
         QFile sent(oif);
         QVERIFY(sent.open(QIODevice::ReadOnly));
