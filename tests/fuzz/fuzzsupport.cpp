@@ -95,9 +95,18 @@ void writeSeedsIfAsked(Seeds makeSeeds)
 void fail(const char *what, const QByteArray &once, const QByteArray &twice)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
-    if (!once.isEmpty() || !twice.isEmpty())
-        std::fprintf(stderr, "written once:  %s\nwritten twice: %s\n", once.left(256).toHex(' ').constData(),
-                     twice.left(256).toHex(' ').constData());
+    if (!once.isEmpty() || !twice.isEmpty()) {
+        // from a little before the first byte that differs: the start of
+        // long outputs is mostly the same header
+        int differs = 0;
+        while (differs < once.size() && differs < twice.size() && once.at(differs) == twice.at(differs))
+            ++differs;
+        const int from = qMax(0, differs - 32);
+        std::fprintf(stderr, "first difference at byte %d of %d and %d; from byte %d:\n", differs, int(once.size()),
+                     int(twice.size()), from);
+        std::fprintf(stderr, "written once:  %s\nwritten twice: %s\n", once.mid(from, 256).toHex(' ').constData(),
+                     twice.mid(from, 256).toHex(' ').constData());
+    }
     std::abort();
 }
 

@@ -138,6 +138,15 @@ QDataStream &QDimIo::deSerializeParam(QDataStream &s)
         qWarning() << "Unable to extract QDimIo" << getName() << "parameters in version" << quint32(version) << "!!";
         return s;
     }
+    // An output with a legacy record keeps its levels there, and the record
+    // reads an auxiliary or maximum level of 0, or a maximum below the
+    // minimum, as 255. Levels a stream brings are held as the record will
+    // give them back, so a file saves the same once reopened.
+    if (m_paramTableOv2 == kDimmerTableNumber) {
+        SParamDimmer record;
+        m_paramDimmer->fillOv2Table(&record, nullptr);
+        m_paramDimmer->fillParamFromStruct(&record, nullptr);
+    }
     return QBaseIo::deSerializeParam(s);
 }
 

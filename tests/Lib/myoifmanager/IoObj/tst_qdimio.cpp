@@ -24,6 +24,8 @@ private slots:
     void newerDimmerModules();
     void ownedParameters();
     void generationOneStream();
+    void streamLevelsTheRecordHolds_data();
+    void streamLevelsTheRecordHolds();
 };
 
 void TestQDimIo::construction()
@@ -211,6 +213,63 @@ void TestQDimIo::generationOneStream()
     back.deSerializeParam(r2);
     QVERIFY(cap.contains(QStringLiteral("operator>> Unable to extract IO NG parameters")));
     QVERIFY(cap.contains(QStringLiteral("Unable to extract QDimIo \"Dimmer\" parameters in version 1 !!")));
+}
+
+void TestQDimIo::streamLevelsTheRecordHolds_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("aux");
+    QTest::addColumn<int>("max");
+    // an output with a legacy record holds what the record gives back
+    QTest::newRow("44: as the record reads") << 44 << 255 << 255;
+    // an output with none keeps the stream's levels as they are
+    QTest::newRow("45: as streamed") << 45 << 0 << 10;
+}
+
+// The levels of a generation 1 stream (here: auxiliary 0, a maximum below
+// the minimum) read into an output of each kind.
+void TestQDimIo::streamLevelsTheRecordHolds()
+{
+    QFETCH(int, major);
+    QDimModule source(0x09000001, QVersionNumber(45, 0));
+    auto *param = static_cast<QParamDimmer *>(source.getIo(0)->getParam());
+    param->setValMemo(3);
+    param->setValAux(0);
+    param->setValMin(20);
+    param->setValMax(10);
+    param->setBoost(30);
+    QByteArray bytes;
+    {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        source.getIo(0)->serializeParam(s);
+    }
+
+    QDimModule module(0x09000002, QVersionNumber(major, 0));
+    QBaseIo *dim = module.getIo(0);
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    dim->deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+    const auto *back = static_cast<const QParamDimmer *>(dim->getParam());
+    QCOMPARE(int(back->getValMemo()), 3);
+    QCOMPARE(int(back->getValMin()), 20);
+    QCOMPARE(int(back->getBoost()), 30);
+    QTEST(int(back->getValAux()), "aux");
+    QTEST(int(back->getValMax()), "max");
+    if (dim->getParamTableOv2() != 53)
+        return;
+    // its record, written and read again, gives the same levels
+    SParamDimmer record;
+    QVERIFY(dim->ov2_getParamTable('5', reinterpret_cast<qintptr>(&record), nullptr));
+    QDimIo reread(nullptr, 0);
+    QVERIFY(reread.ov2_setParamFromStruct('5', reinterpret_cast<qintptr>(&record), nullptr));
+    const auto *again = static_cast<const QParamDimmer *>(reread.getParam());
+    QCOMPARE(again->getValAux(), back->getValAux());
+    QCOMPARE(again->getValMax(), back->getValMax());
+    QCOMPARE(again->getValMin(), back->getValMin());
+    QCOMPARE(again->getValMemo(), back->getValMemo());
 }
 
 void TestQDimIo::stream()
