@@ -3,6 +3,7 @@
 #include "filereader/myoiffilemigration.h"
 
 #include <QHostAddress>
+#include <QSet>
 #include <QtDebug>
 
 #include "IoObj/mybasemodbusio.h"
@@ -437,8 +438,15 @@ void MyOifFileMigration::assignParentModules(MyOifManager *oif, bool *changed)
     const QList<QBaseModule *> networkModules =
         oif->getModulesOfType(QBaseModuleDefs::ModuleType(kNetworkModule));
     const QList<QBaseModule *> modules = oif->getModuleList();
+    // A parent serial that names no module of the installation is let go
+    // when the relations are resolved: such a module has no parent, and is
+    // given one here as on every later open.
+    QSet<quint32> serials;
+    for (const QBaseModule *module : modules)
+        serials.insert(module->getSerial());
     for (QBaseModule *module : modules) {
-        if (module->getParent().first != 0 || QBaseModuleDefs::isMasterModule(module->getModuleType()))
+        const quint32 parent = module->getParent().first;
+        if ((parent != 0 && serials.contains(parent)) || QBaseModuleDefs::isMasterModule(module->getModuleType()))
             continue;
         if (int(module->getModuleType()) == kDoorStation) {
             if (networkModules.isEmpty()) {

@@ -157,6 +157,7 @@ public:
     bool loadParamNgModule();
     bool createModuleRelations();
     bool CreateModIoObjects();
+    void nameRs232ModulesByFirstPort();
     bool loadParamNgIo();
     bool createVariableObjects();
     bool createVarSysObjects();

@@ -421,6 +421,7 @@ bool MyOifFileReader::buildModel()
     MyOifBindings::bindModbusDeviceModules(*m_installation);
     if (!CreateModIoObjects())
         return false;
+    nameRs232ModulesByFirstPort();
     loadParamNgIo();
     using Step = bool (MyOifFileReader::*)();
     static const Step steps[] = {
@@ -447,6 +448,21 @@ bool MyOifFileReader::buildModel()
     MyOifBindings::attachFanRegulationSensors(*m_installation);
     rebuildHovzPictureFatListandScreenLayout();
     return true;
+}
+
+// The file names an RS232 interface by its first port: the record's name
+// was taken from the IO record its first-IO index names. An index that names
+// no IO of its own leaves the interface with its own ports under their
+// default names; it takes its first port's name, as the next open gives it.
+void MyOifFileReader::nameRs232ModulesByFirstPort()
+{
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        const auto type = module->getModuleType();
+        if (type != QBaseModuleDefs::TypeOzw23201 && type != QBaseModuleDefs::TypeOzw23202)
+            continue;
+        if (const QBaseIo *port = module->getIoCount() > 0 ? module->getIo(0) : nullptr)
+            module->setName(port->getName());
+    }
 }
 
 bool MyOifFileReader::CreateModIoObjects()

@@ -275,6 +275,34 @@ private slots:
         }
     }
 
+    // A parent serial that names no module of the installation (a damaged
+    // file) is let go when the relations are resolved: the module goes to
+    // the first master now, as it would at the next open.
+    void parentThatIsNotThere()
+    {
+        MyOifManager oif;
+        MyBaseHuvNgModule *first = master(oif, 82, 3);
+        QVERIFY(addModuleWithIos(oif, QBaseIoDefs::TypeInputIo));
+        QBaseModule *module = oif.getModuleList().last();
+        module->setParentModule(nullptr);
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::BigEndian);
+            // version, parent serial, no children, not built in
+            s << qint32(1) << qint32(4) << qint32(0) << qint8(0);
+        }
+        QDataStream r(bytes);
+        r.setByteOrder(QDataStream::BigEndian);
+        module->QBaseModule::deSerializeParam(r);
+        QCOMPARE(module->getParent().first, quint32(4));
+        bool changed = false;
+        MyOifFileMigration::assignParentModules(&oif, &changed);
+        QVERIFY(changed);
+        QCOMPARE(module->getParent().second, static_cast<QBaseModule *>(first));
+        QVERIFY(first->getChildList().contains(module->getSerial()));
+    }
+
     // Without web services in use the addresses are not looked at.
     void webServicesNotUsed()
     {

@@ -562,6 +562,44 @@ private slots:
         QCOMPARE(saveBytes(c), first);
     }
 
+    // An RS232 interface is named by its first port. One whose first-IO
+    // index names another module's IO (a damaged file) keeps its own port
+    // under its default name and takes that name, as the next open gives it:
+    // the file then saves the same once reopened.
+    void rs232InterfaceNamedByItsOwnFirstPort()
+    {
+        MyOifManager built;
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::ModuleType(9), 0x201, QVersionNumber(3, 0), 0));
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOzw23202, 0x301, QVersionNumber(3, 0), 0));
+        built.getModuleList().last()->getIo(0)->setName(QStringLiteral("Weather station"));
+        built.getModuleList().last()->setName(QStringLiteral("Weather station"));
+        QList<QByteArray> lines = saveBytes(built).split('\n');
+        // the module records: flags, index, serial, then the type code at byte 8
+        int dimmer = -1, rs232 = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).mid(16, 4) == " 9 0" && lines.at(i).mid(8, 8) == " 1 2 0 9")
+                dimmer = i;
+            if (lines.at(i).mid(16, 4) == "1c 0" && lines.at(i).mid(8, 8) == " 1 3 01c")
+                rs232 = i;
+        }
+        QVERIFY(dimmer > 0 && rs232 > 0);
+        QCOMPARE(QString::fromLatin1(lines.at(rs232).mid(40).trimmed()), QStringLiteral("Weather station"));
+        // bytes 12-13: the index of the module's first IO record
+        lines[rs232].replace(24, 4, lines.at(dimmer).mid(24, 4));
+        const QByteArray damaged = lines.join('\n');
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, damaged));
+        QBaseModule *rs = opened.getModuleBySerial(built.getModuleList().last()->getSerial());
+        QVERIFY(rs);
+        QCOMPARE(rs->getName(), rs->getIo(0)->getName());
+        const QByteArray once = saveBytes(opened);
+        MyOifManager reopened;
+        QVERIFY(openBytes(reopened, once));
+        QCOMPARE(saveBytes(reopened), once);
+    }
+
     // Opening makes every bus module without a parent a child of the first
     // master, which the master's own parameter record then holds: a file
     // whose modules already have their master opens and saves to the same
