@@ -102,7 +102,10 @@ void MyOifFileReader::initializeSetPoints()
     const MyGlobalData *data = m_installation->getGlobalData();
     const int today = int(MyOvEnum::getOneWeekOfProfile(now.date().dayOfWeek()));
     for (QTempIo *sensor : sensors) {
-        if (sensor->getSetPointIncrement() < 0.1) {
+        // below 0.1 it is unset; beyond 127 the record cannot hold it, and a
+        // save would write it as 0 (NaN neither)
+        const double increment = sensor->getSetPointIncrement();
+        if (!(increment >= 0.1 && increment <= 127.0)) {
             qDebug().noquote() << "restore default increment set point for " << sensor->getName();
             sensor->setSetPointIncrement(global->getSetPointIncrement());
         }

@@ -7,6 +7,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qtempio.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoiffilereader.h"
@@ -594,6 +595,51 @@ private slots:
         QBaseModule *rs = opened.getModuleBySerial(built.getModuleList().last()->getSerial());
         QVERIFY(rs);
         QCOMPARE(rs->getName(), rs->getIo(0)->getName());
+        const QByteArray once = saveBytes(opened);
+        MyOifManager reopened;
+        QVERIFY(openBytes(reopened, once));
+        QCOMPARE(saveBytes(reopened), once);
+    }
+
+    // A sensor's set-point increment the file leaves unset (0) or holds
+    // beyond what a save writes (127.9: the record's cells allow it, the
+    // writer stops at 127 and would write 0) takes the installation's, so
+    // the file saves the same once reopened.
+    void sensorIncrementsTheRecordCannotKeep_data()
+    {
+        QTest::addColumn<QByteArray>("cells");
+        QTest::newRow("unset") << QByteArray(" 0 0");
+        QTest::newRow("127.9") << QByteArray("7f 9");
+    }
+
+    void sensorIncrementsTheRecordCannotKeep()
+    {
+        QFETCH(QByteArray, cells);
+        MyOifManager built;
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::ModuleType(10), 0x201, QVersionNumber(3, 0), 0));
+        auto *sensor = dynamic_cast<QTempIo *>(built.getModuleList().last()->getIo(0));
+        QVERIFY(sensor);
+        sensor->setSetPointIncrement(0.2);
+        built.getParamGlobal()->setSetPointIncrement(0.5);
+        QList<QByteArray> lines = saveBytes(built).split('\n');
+        // the sensor's record: type 4 in table "Parametre 127", the
+        // increment in bytes 85-87 (sign byte, degrees, tenths)
+        const int section = lines.indexOf("Parametre 127\r");
+        QVERIFY(section > 0);
+        int record = -1;
+        for (int i = section + 2; i < lines.size() && lines.at(i).startsWith(' '); ++i) {
+            if (lines.at(i).startsWith(" 1 4") && lines.at(i).mid(170, 6) == " 0 0 2")
+                record = i;
+        }
+        QVERIFY(record > 0);
+        lines[record].replace(172, 4, cells);
+
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, lines.join('\n')));
+        auto *read = dynamic_cast<QTempIo *>(opened.getModuleList().last()->getIo(0));
+        QVERIFY(read);
+        QCOMPARE(read->getSetPointIncrement(), 0.5);
         const QByteArray once = saveBytes(opened);
         MyOifManager reopened;
         QVERIFY(openBytes(reopened, once));
