@@ -84,7 +84,18 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
     m_registeredModules.remove(module);
     m_ioIndexValid = false;
 
+    // A damaged file can leave relations that do not match (a module naming
+    // a parent that does not list it, or listed by a module that is not its
+    // parent): no other module keeps a pointer to this one, whatever its own
+    // relations say.
     module->setParentModule(nullptr);
+    const quint32 serial = module->getSerial();
+    for (QBaseModule *other : qAsConst(m_modules)) {
+        if (other->getParent().second == module)
+            other->setParent(nullptr);
+        if (other->getChildList().value(serial) == module)
+            other->removeChild(serial);
+    }
 
     const QString description = module->getModuleDescription(false, false);
     QList<quint32> childSerials = module->getChildList().keys();

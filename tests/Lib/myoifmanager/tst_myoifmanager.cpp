@@ -38,6 +38,7 @@ private slots:
     void mainMasterFollowsModuleOrder();
     void ov2HashSkipsUnassignedOffset();
     void takeModuleReleasesChildren();
+    void takeModuleWithRelationsThatDoNotMatch();
     void takeUnknownModule();
     void takeRenumberedModule();
     void childListResolution();
@@ -176,6 +177,30 @@ void TestMyOifManager::takeModuleReleasesChildren()
     QVERIFY(!oif.getModuleByOv2Offset(3));
     QCOMPARE(oif.getModuleList().size(), 1);
     delete taken;
+}
+
+// Relations a damaged file leaves unmatched: a module that names a parent
+// which does not list it, and a module listed by one that is not its parent.
+// Once a module is taken no other keeps a pointer to it (the sanitizer build
+// reads freed memory on the old code when the others go).
+void TestMyOifManager::takeModuleWithRelationsThatDoNotMatch()
+{
+    MyOifManager oif;
+    FakeModule *master = addFake(oif, serialOf(53, 1));
+    FakeModule *named = addFake(oif, serialOf(71, 2));
+    FakeModule *other = addFake(oif, serialOf(71, 3));
+    FakeModule *listed = addFake(oif, serialOf(71, 4));
+    named->setParent(master); // the master does not list it
+    listed->setParentModule(other);
+    master->insertChildren({{listed->getSerial(), listed}}); // listed by a second module
+
+    delete oif.takeModule(master);
+    QVERIFY(!named->getParent().second);
+    QCOMPARE(named->getParent().first, 0u);
+    delete oif.takeModule(listed);
+    QVERIFY(other->getChildList().isEmpty());
+    oif.clear();
+    QVERIFY(oif.getModuleList().isEmpty());
 }
 
 void TestMyOifManager::takeUnknownModule()
