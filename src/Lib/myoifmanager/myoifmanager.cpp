@@ -117,8 +117,16 @@ void MyOifManager::clear()
     m_moduleHash.clear();
     m_moduleOv2Hash.clear();
     m_registeredModules.clear();
+    // their relations go first, matched or not, so that taking each module
+    // out leaves no pointer to it behind without looking through the others
+    for (QBaseModule *module : qAsConst(m_modules)) {
+        module->setChildList({});
+        module->setParent(nullptr);
+    }
+    m_takingAll = true;
     while (!m_modules.isEmpty())
         delete takeModule(m_modules.first());
+    m_takingAll = false;
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
     while (!m_variables.isEmpty())

@@ -449,6 +449,10 @@ private:
     // by OV2 offset, up to the highest one an IO holds
     mutable QVector<IoPosition> m_ioIndex;
     mutable bool m_ioIndexValid = false;
+    // set while clear() takes every module out: no module is left to point
+    // to the one taken, so none is looked at
+    bool m_takingAll = false;
+    void releaseRelationsTo(const QBaseModule *module);
     mutable QHash<int, int> m_memoIndex;
     mutable bool m_memoIndexValid = false;
     mutable QHash<int, int> m_variableIndex;

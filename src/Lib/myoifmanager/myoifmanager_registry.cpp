@@ -89,13 +89,8 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
     // parent): no other module keeps a pointer to this one, whatever its own
     // relations say.
     module->setParentModule(nullptr);
-    const quint32 serial = module->getSerial();
-    for (QBaseModule *other : qAsConst(m_modules)) {
-        if (other->getParent().second == module)
-            other->setParent(nullptr);
-        if (other->getChildList().value(serial) == module)
-            other->removeChild(serial);
-    }
+    if (!m_takingAll)
+        releaseRelationsTo(module);
 
     const QString description = module->getModuleDescription(false, false);
     QList<quint32> childSerials = module->getChildList().keys();
@@ -124,6 +119,17 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
         }
     }
     return module;
+}
+
+void MyOifManager::releaseRelationsTo(const QBaseModule *module)
+{
+    const quint32 serial = module->getSerial();
+    for (QBaseModule *other : qAsConst(m_modules)) {
+        if (other->getParent().second == module)
+            other->setParent(nullptr);
+        if (other->getChildList().value(serial) == module)
+            other->removeChild(serial);
+    }
 }
 
 void MyOifManager::updateModuleHashes()
