@@ -1,19 +1,11 @@
 #include <QtTest>
 
 #include "IoObj/myledindicatorio.h"
+#include "ioparamstream.h"
 #include "logcapture.h"
 #include "ovstream.h"
 
 namespace {
-QByteArray streamed(QBaseIo &io)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    OvStream::prepare(s);
-    io.serializeParam(s);
-    return bytes;
-}
-
 QDataStream::Status readInto(QBaseIo &io, const QByteArray &bytes)
 {
     QDataStream s(bytes);
@@ -91,7 +83,7 @@ void TestMyLedIndicatorIo::streamRoundTrip()
     MyLedIndicatorIo source(nullptr, 1);
     source.setExtraValue(7);
     source.setIoSubType(3);
-    const QByteArray bytes = streamed(source);
+    const QByteArray bytes = ioParamStream(source);
 
     // its own version 1 comes before the relay's stream
     QDataStream head(bytes);
@@ -101,7 +93,7 @@ void TestMyLedIndicatorIo::streamRoundTrip()
     QTorIo relay(nullptr, 1);
     relay.setExtraValue(7);
     relay.setIoSubType(3);
-    QCOMPARE(bytes.mid(4), streamed(relay));
+    QCOMPARE(bytes.mid(4), ioParamStream(relay));
 
     MyLedIndicatorIo copy(nullptr, 1);
     QCOMPARE(int(readInto(copy, bytes)), int(QDataStream::Ok));

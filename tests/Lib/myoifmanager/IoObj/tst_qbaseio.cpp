@@ -4,6 +4,7 @@
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ioparamstream.h"
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
@@ -35,15 +36,6 @@ public:
 private:
     QList<QBaseIo *> m_ios;
 };
-
-QByteArray streamed(QBaseIo &io)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    OvStream::prepare(s);
-    io.serializeParam(s);
-    return bytes;
-}
 
 } // namespace
 
@@ -423,7 +415,7 @@ void TestQBaseIo::streamTruncated()
     QTorIo out(nullptr, 0);
     out.setImgOkvo05(QStringLiteral("picture"), 1);
     out.setExtraValue(5);
-    const QByteArray full = streamed(out);
+    const QByteArray full = ioParamStream(out);
     // cut inside the image text: the stream fails and the image stays
     QByteArray cut = full.left(full.size() - 12);
     LogCapture cap;

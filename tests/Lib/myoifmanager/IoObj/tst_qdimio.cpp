@@ -3,6 +3,7 @@
 #include "IoObj/qdimio.h"
 #include "ModuleObj/qdimmodule.h"
 #include "ParamObj/qparamdimmer.h"
+#include "ioparamstream.h"
 #include "logcapture.h"
 #include "ovstream.h"
 
@@ -187,12 +188,7 @@ void TestQDimIo::generationOneStream()
     param->setBoost(30);
     param->setValMin(5);
     param->setExtensionMode(2);
-    QByteArray bytes;
-    {
-        QDataStream s(&bytes, QIODevice::WriteOnly);
-        OvStream::prepare(s);
-        dim->serializeParam(s);
-    }
+    QByteArray bytes = ioParamStream(*dim);
     // IO version, parameter generation, then the nine option bytes
     QCOMPARE(bytes.left(17), QByteArray("\0\0\0\1\0\0\0\1\0\x05\x64\0\x64\x1E\0\0\x02", 17));
 
@@ -238,12 +234,7 @@ void TestQDimIo::streamLevelsTheRecordHolds()
     param->setValMin(20);
     param->setValMax(10);
     param->setBoost(30);
-    QByteArray bytes;
-    {
-        QDataStream s(&bytes, QIODevice::WriteOnly);
-        OvStream::prepare(s);
-        source.getIo(0)->serializeParam(s);
-    }
+    QByteArray bytes = ioParamStream(*source.getIo(0));
 
     QDimModule module(0x09000002, QVersionNumber(major, 0));
     QBaseIo *dim = module.getIo(0);
@@ -276,12 +267,7 @@ void TestQDimIo::stream()
 {
     QDimIo dim(nullptr, 0);
     dim.setExtraValue(6);
-    QByteArray bytes;
-    {
-        QDataStream s(&bytes, QIODevice::WriteOnly);
-        OvStream::prepare(s);
-        dim.serializeParam(s);
-    }
+    QByteArray bytes = ioParamStream(dim);
     // a generation 0 output writes only the bare generation number
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
     QDimIo back(nullptr, 0);
@@ -326,12 +312,7 @@ void TestQDimIo::newerDimmerModules()
     QTEST(dim->getParamTableOv2(), "table");
 
     // the stream of such an output reads back whole
-    QByteArray bytes;
-    {
-        QDataStream s(&bytes, QIODevice::WriteOnly);
-        OvStream::prepare(s);
-        dim->serializeParam(s);
-    }
+    QByteArray bytes = ioParamStream(*dim);
     QDimIo back(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);

@@ -2,19 +2,9 @@
 
 #include "IoObj/mytorbasictempoio.h"
 #include "IoObj/qtorio.h"
+#include "ioparamstream.h"
 #include "logcapture.h"
 #include "ovstream.h"
-
-namespace {
-QByteArray streamed(QBaseIo &io)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    OvStream::prepare(s);
-    io.serializeParam(s);
-    return bytes;
-}
-} // namespace
 
 class TestQTorIo : public QObject
 {
@@ -93,7 +83,7 @@ void TestQTorIo::streams()
 {
     QTorIo out(nullptr, 0);
     out.setExtraValue(3);
-    QByteArray bytes = streamed(out);
+    QByteArray bytes = ioParamStream(out);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
     QTorIo back(nullptr, 0);
     QDataStream r(bytes);
@@ -105,7 +95,7 @@ void TestQTorIo::streams()
 
     MyTorBasicTempoIo tempo(nullptr, 0, 1);
     tempo.setExtraValue(8);
-    bytes = streamed(tempo);
+    bytes = ioParamStream(tempo);
     QCOMPARE(bytes.left(12), QByteArray("\0\0\0\1\0\0\0\2\0\0\0\4", 12));
     MyTorBasicTempoIo tempoBack(nullptr, 0, 1);
     QDataStream r2(bytes);

@@ -89,6 +89,15 @@ QByteArray saveBytes(MyOifManager &oif)
     return buffer.data();
 }
 
+// What the installation saves, and what that file saves once reopened
+// (nothing when it does not open).
+QPair<QByteArray, QByteArray> saveAndResave(MyOifManager &oif)
+{
+    const QByteArray once = saveBytes(oif);
+    MyOifManager reopened;
+    return {once, openBytes(reopened, once) ? saveBytes(reopened) : QByteArray()};
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -595,10 +604,8 @@ private slots:
         QBaseModule *rs = opened.getModuleBySerial(built.getModuleList().last()->getSerial());
         QVERIFY(rs);
         QCOMPARE(rs->getName(), rs->getIo(0)->getName());
-        const QByteArray once = saveBytes(opened);
-        MyOifManager reopened;
-        QVERIFY(openBytes(reopened, once));
-        QCOMPARE(saveBytes(reopened), once);
+        const QPair<QByteArray, QByteArray> saves = saveAndResave(opened);
+        QCOMPARE(saves.second, saves.first);
     }
 
     // A sensor's set-point increment the file leaves unset (0) or holds
@@ -640,10 +647,8 @@ private slots:
         auto *read = dynamic_cast<QTempIo *>(opened.getModuleList().last()->getIo(0));
         QVERIFY(read);
         QCOMPARE(read->getSetPointIncrement(), 0.5);
-        const QByteArray once = saveBytes(opened);
-        MyOifManager reopened;
-        QVERIFY(openBytes(reopened, once));
-        QCOMPARE(saveBytes(reopened), once);
+        const QPair<QByteArray, QByteArray> saves = saveAndResave(opened);
+        QCOMPARE(saves.second, saves.first);
     }
 
     // Opening makes every bus module without a parent a child of the first
