@@ -373,7 +373,8 @@ struct ModuleDialog {
 const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeOkew04, &openKew04, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOwej01, &openOwej, false, EditDialogRow::ModuleIosBoth},
-    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false, EditDialogRow::AllBoth},
+    // a switch of operating mode replaces the module's outputs
+    {QBaseModuleDefs::TypeOvezk01, &openOvezk01, false, EditDialogRow::Redraw},
     {QBaseModuleDefs::TypeOkusaveno01, &openKusaveno01, true, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOzobu01, &openOzobu01, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkvo05, &openOkvo05, true, EditDialogRow::AllBoth},

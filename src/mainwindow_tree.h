@@ -17,8 +17,9 @@ struct EditDialogRow {
     // What follows an accepted edit: the items showing the IOs of the edited
     // IO's module in both trees or in the input tree only, the edited
     // object's own nodes with their children, every item of one or both
-    // trees, or the link's own item.
-    enum After { ModuleIosBoth, ModuleIosInput, ObjectNodes, AllInput, AllOutput, AllBoth, LinkItem };
+    // trees, the link's own item, or both trees built anew (a dialog that
+    // replaces IOs leaves no item to redraw).
+    enum After { ModuleIosBoth, ModuleIosInput, ObjectNodes, AllInput, AllOutput, AllBoth, LinkItem, Redraw };
     int nodeType = 0;
     int moduleType = -1;
     std::function<bool(MainWindow *, QNodeData *)> run;

@@ -389,6 +389,10 @@ bool MainWindow::editNodeIo(QNodeData *node)
             qDebug() << "QTreeWidgetItem * not found";
         break;
     }
+    case EditDialogRow::Redraw:
+        // the edited node may be one of the items that go: it is not read after this
+        drawTrees();
+        break;
     }
     return true;
 }

@@ -183,10 +183,13 @@ void Ovezk01Form::on_buttonBox_accepted()
         return;
     QList<QBaseIo *> displaced;
     if (m_modeChanged) {
-        // the module must not keep the outputs of the mode it leaves: they are deleted below
+        // the module keeps the outputs of neither the mode it leaves nor any it
+        // still holds for the mode it enters: the outputs prepared here replace
+        // them, and they are deleted below
+        displaced = m_module->getIoList();
         m_module->setIoList({});
         m_module->setCurrentMode(MyOvezk01Module::validateOperatingMode(quint8(chosenMode())));
-        displaced = m_module->getIoList();
+        displaced += m_module->getIoList();
     }
     // the name field is editable like in every module box: an edited name must not be lost
     m_module->setName(ui->le_name->text());

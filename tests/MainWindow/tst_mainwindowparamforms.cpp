@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "IoObj/myxwio.h"
 
 #include <ctime>
@@ -88,6 +90,7 @@ private slots:
     void secondDmxModelAddsItsSlaveOnOk();
     void secondDmxModelTestEntryOpensItsConsole();
     void lightBusDeviceOpensItsOwnDialog();
+    void rgbwModeSwitchRebuildsTheTrees();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -486,6 +489,46 @@ void TestMainWindowParamForms::lightBusDeviceOpensItsOwnDialog()
     QCOMPARE(opened, QStringLiteral("XwIoForm"));
     QCOMPARE(device->getName(), QStringLiteral("corridor"));
     QVERIFY(oif->isModified());
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+// Switching the RGBW dimmer to its other mode replaces its outputs: with the
+// trees open on an output, OK leaves no item standing for an output that is
+// gone, and the trees show the outputs of the new mode.
+void TestMainWindowParamForms::rgbwModeSwitchRebuildsTheTrees()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvezk01, 0x31, QVersionNumber(2, 1), 0));
+    auto *module = dynamic_cast<MyOvezk01Module *>(oif->getModuleList().last());
+    QVERIFY(module);
+    const bool toChannels = module->getCurrentMode() == MyOvezk01Module::RgbwMode;
+    const auto other = toChannels ? MyOvezk01Module::Classic4Channel : MyOvezk01Module::RgbwMode;
+    const QList<QBaseIo *> before = module->getIoList();
+    QCOMPARE(before.size(), toChannels ? 1 : 4);
+    m_window->drawTrees();
+    auto *outputTree = m_window->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
+    QVERIFY(outputTree);
+    const QList<QTreeWidgetItem *> items = outputTree->getIndexedItems(before.last());
+    QVERIFY(!items.isEmpty());
+    oif->setModified(false);
+
+    QString opened;
+    QVERIFY(edit(*m_window, MyTreeWidget::nodeData(items.first()), &opened, [&](QDialog *d) {
+        auto *mode = d->findChild<QComboBox *>(QStringLiteral("cb_operatingMode"));
+        mode->setCurrentIndex(mode->findData(int(other)));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("Ovezk01Form"));
+    QVERIFY(oif->isModified());
+    QCOMPARE(module->getCurrentMode(), other);
+    const QList<QBaseIo *> after = module->getIoList();
+    QCOMPARE(after.size(), toChannels ? 4 : 1);
+    for (QTreeWidget *tree : m_window->findChildren<QTreeWidget *>())
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (const QNodeData *node = MyTreeWidget::nodeData(*it))
+                QVERIFY2(!before.contains(static_cast<QBaseIo *>(node->object())), qPrintable((*it)->text(0)));
+    QVERIFY(!outputTree->getIndexedItems(after.first()).isEmpty());
     QVERIFY(prompts.shown.isEmpty());
 }
 

@@ -24,6 +24,7 @@
 #include "ModuleObj/qintdalimodule.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/qnodedata.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "logcapture.h"
 #include "memoform.h"
 #include "mydocshelper.h"
@@ -155,6 +156,8 @@ class TestMemoForm : public QObject {
 private slots:
     void newDaliGroup();
     void existingGroupOptions();
+    void optionsComeBackAfterSaveAndReopen_data();
+    void optionsComeBackAfterSaveAndReopen();
     void hardwareGroupAcrossInterfaces();
     void tabsByKind_data();
     void tabsByKind();
@@ -251,6 +254,54 @@ void TestMemoForm::existingGroupOptions()
     QVERIFY(!child<QFrame>(form, "frameHwGrpOption")->isVisible());
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(int(shutters->getOptionFlags()), int(QMemoObj::DirectDim));
+}
+
+void TestMemoForm::optionsComeBackAfterSaveAndReopen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("hardwareGroup"); // the button chosen, none for a group without the choice
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("dimmers, direct dimming") << int(QMemoObj::MemoDimmers) << QString() << true;
+    QTest::newRow("DALI, never, direct dimming") << int(QMemoObj::MemoDali) << "radHwGrpNever" << true;
+    QTest::newRow("DALI, always, not direct") << int(QMemoObj::MemoDali) << "radHwGrpAlways" << false;
+}
+
+// What the group editor shows of a group's options, set there, is shown
+// again once the installation is saved and opened.
+void TestMemoForm::optionsComeBackAfterSaveAndReopen()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, hardwareGroup);
+    QFETCH(bool, direct);
+    Site site;
+    QBaseIo *member = site.dali1.at(0);
+    if (kind == QMemoObj::MemoDimmers) {
+        QVERIFY(site.oif.CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x901, QVersionNumber(46, 0), 0));
+        member = site.oif.getModuleList().last()->getIo(0);
+    }
+    QMemoObj *memo = site.oif.addMemo(QMemoObj::EnumMemoType(kind));
+    memo->addIo(member);
+    memo->setOptionFlags(direct ? QMemoObj::MemoOptions() : QMemoObj::DirectDim);
+    {
+        Memo_Form form(nullptr, &site.oif, memo, QMemoObj::EnumMemoType(kind), &site.dialogs);
+        if (!hardwareGroup.isEmpty())
+            child<QRadioButton>(form, qPrintable(hardwareGroup))->click();
+        QCOMPARE(child<QCheckBox>(form, "cbDirectDim")->isChecked(), !direct);
+        child<QCheckBox>(form, "cbDirectDim")->click();
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+    const QByteArray file = saveOifBytes(site.oif);
+    QVERIFY(!file.isEmpty());
+    MyOifManager reopened;
+    QVERIFY(openOifBytes(reopened, file));
+    QMemoObj *back = reopened.getMemoBySerial(memo->getSerial());
+    QVERIFY(back);
+    SilentDialogs dialogs;
+    Memo_Form form(nullptr, &reopened, back, back->getMemoType(), &dialogs);
+    QCOMPARE(child<QCheckBox>(form, "cbDirectDim")->isChecked(), direct);
+    if (!hardwareGroup.isEmpty())
+        QVERIFY(child<QRadioButton>(form, qPrintable(hardwareGroup))->isChecked());
 }
 
 // A hardware group lives in one interface: members on two force "Never".

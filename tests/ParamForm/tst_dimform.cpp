@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "dimform.h"
 #include "logcapture.h"
 #include "paramformfixture.h"
@@ -51,6 +52,23 @@ template <typename T> T *row(const QWidget &d, const char *stem, int n)
     return child<T>(d, qPrintable(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n)));
 }
 
+// What the dialog shows of the dimming settings of its eight channels, in
+// the widgets of the module's generation.
+QList<int> shownSettings(const QWidget &d, bool later)
+{
+    QList<int> shown;
+    for (int n = 1; n <= 8; ++n) {
+        shown << row<QSpinBox>(d, "spinBoxMinimalValue", n)->value()
+              << int(row<QCheckBox>(d, "checkBoxValeurMemo_", n)->isChecked())
+              << int(row<QCheckBox>(d, later ? "cdSingleEdge" : "checkBoxSingleEdge_", n)->isChecked());
+        if (later)
+            shown << row<QSpinBox>(d, "spinBoxBoost", n)->value() << row<QSpinBox>(d, "spinBoxMaxValue", n)->value()
+                  << int(row<QCheckBox>(d, "cbstartMin", n)->isChecked())
+                  << int(row<QCheckBox>(d, "cbSoftDim", n)->isChecked());
+    }
+    return shown;
+}
+
 QString statusText(const QDialog &d)
 {
     auto *bar = d.findChild<QStatusBar *>();
@@ -72,6 +90,8 @@ private slots:
     void channelsAndGenerations();
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
+    void channelSettingsComeBackAfterSaveAndReopen_data();
+    void channelSettingsComeBackAfterSaveAndReopen();
     void namesFromTheFileArePlainText();
     void otherModuleTakesTheFirstGeneration();
     void missingModuleOrEngineExits();
@@ -262,6 +282,55 @@ void TestDimForm::okWritesCancelDoesNot()
     QCOMPARE(int(p->getCancelSoftDim()), written ? 1 : 0);
     QCOMPARE(int(paramOf(module, 7)->getValMin()), ok ? 100 : 150);
     QCOMPARE(m_f->oif().isModified(), ok);
+}
+
+void TestDimForm::channelSettingsComeBackAfterSaveAndReopen_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::newRow("44") << QVersionNumber(44);
+    QTest::newRow("45") << QVersionNumber(45);
+    QTest::newRow("46") << QVersionNumber(46);
+    QTest::newRow("52") << QVersionNumber(52, 3);
+}
+
+// Every dimming setting of every channel, changed in the dialog, is shown
+// again once the installation is saved and opened.
+void TestDimForm::channelSettingsComeBackAfterSaveAndReopen()
+{
+    QFETCH(QVersionNumber, version);
+    const bool later = version.majorVersion() > 44;
+    QDimModule *module = dimmer(version);
+    QList<int> chosen;
+    {
+        dim_form d(nullptr, module->getIo(0), m_f->engine());
+        const QList<int> opened = shownSettings(d, later);
+        for (int n = 1; n <= 8; ++n) {
+            // each differs from what the channel had
+            row<QSpinBox>(d, "spinBoxMinimalValue", n)->setValue(30 + n);
+            row<QCheckBox>(d, "checkBoxValeurMemo_", n)->toggle();
+            row<QCheckBox>(d, later ? "cdSingleEdge" : "checkBoxSingleEdge_", n)->toggle();
+            if (!later)
+                continue;
+            row<QSpinBox>(d, "spinBoxBoost", n)->setValue(60 + n);
+            row<QSpinBox>(d, "spinBoxMaxValue", n)->setValue(70 + n);
+            row<QCheckBox>(d, "cbstartMin", n)->toggle();
+            row<QCheckBox>(d, "cbSoftDim", n)->toggle();
+        }
+        chosen = shownSettings(d, later);
+        for (int i = 0; i < chosen.size(); ++i)
+            QVERIFY2(chosen.at(i) != opened.at(i), qPrintable(QString::number(i)));
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    const QByteArray file = saveOifBytes(m_f->oif());
+    QVERIFY(!file.isEmpty());
+    MyOifManager reopened;
+    QVERIFY(openOifBytes(reopened, file));
+    QBaseModule *back = reopened.getModuleBySerial(module->getSerial());
+    QVERIFY(back);
+    QCOMPARE(back->getVersion().majorVersion(), version.majorVersion());
+    dim_form d(nullptr, back->getIo(0), m_f->engine());
+    QCOMPARE(shownSettings(d, later), chosen);
 }
 
 void TestDimForm::namesFromTheFileArePlainText()

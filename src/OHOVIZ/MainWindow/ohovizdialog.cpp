@@ -154,6 +154,8 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
 {
     initOhovizGuiResources();
     ui->setupUi(this);
+    // the module's record holds the idle delay in one byte: offer no more
+    ui->sbDisabledSec->setMaximum(QParamBacklightHoviz::kMaxDisabledDelay);
     if (!findModuleAndButton(pInputIo))
         return;
     fillComboBoxes();

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "../../ParamForm/paramformfixture.h"
 #include "../hovizimagedb.h"
 #include "IoObj/qhovizoutio.h"
@@ -99,6 +100,8 @@ private slots:
     void okRefusesAMenuWithoutOutput();
     void okWritesTheModule();
     void okWritesScreensaverAndNight();
+    void idleDelayComesBackAfterSaveAndReopen_data();
+    void idleDelayComesBackAfterSaveAndReopen();
     void cancelWritesNothing();
     void soundMenuWithoutSoundIoShowsNothing();
     void doubleClickOpensThePicker();
@@ -107,6 +110,9 @@ private slots:
     void colourModuleOpensFlat();
     void colourCollectionStoredOnlyWithTheRest();
     void colourModeQuestion();
+
+private:
+    template <typename Dialog> void idleDelayRoundTrip(QBaseModuleDefs::ModuleType type, const QVersionNumber &version);
 };
 
 void TestOhovizDialog::layoutsFollowTheButtonsInUse_data()
@@ -320,6 +326,49 @@ void TestOhovizDialog::okWritesScreensaverAndNight()
     QCOMPARE(backlight->getNightOnIntensity(), quint8(0));
     OpenEditor<> editor(lcd, lcd.output(0));
     QCOMPARE(editor.w<QComboBox>("cbScreenSaverType")->currentText(), QStringLiteral("None"));
+}
+
+void TestOhovizDialog::idleDelayComesBackAfterSaveAndReopen_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("monochrome") << false;
+    QTest::newRow("colour") << true;
+}
+
+// A delay typed above what the module's record holds is shown as what the
+// record keeps, and that is what the editor shows after save and reopen.
+void TestOhovizDialog::idleDelayComesBackAfterSaveAndReopen()
+{
+    QFETCH(bool, colour);
+    if (colour)
+        idleDelayRoundTrip<OjemvotDialog>(QBaseModuleDefs::TypeOjemvot02, QVersionNumber(12, 0));
+    else
+        idleDelayRoundTrip<OhovizDialog>(QBaseModuleDefs::TypeOhoviz01, QVersionNumber(67, 0));
+}
+
+template <typename Dialog>
+void TestOhovizDialog::idleDelayRoundTrip(QBaseModuleDefs::ModuleType type, const QVersionNumber &version)
+{
+    LcdFixture lcd(type, version);
+    QVERIFY(lcd.module);
+    int shown = 0;
+    {
+        OpenEditor<Dialog> editor(lcd, lcd.output(0));
+        auto *delay = editor.template w<QSpinBox>("sbDisabledSec");
+        delay->setValue(300);
+        shown = delay->value();
+        QVERIFY(shown > 0);
+        QVERIFY(editor.dialog.saveToOif());
+    }
+    const QByteArray file = saveOifBytes(lcd.f.oif());
+    QVERIFY(!file.isEmpty());
+    MyOifManager reopened;
+    QVERIFY(openOifBytes(reopened, file));
+    auto *back = dynamic_cast<QHovizModule *>(reopened.getModuleBySerial(lcd.module->getSerial()));
+    QVERIFY(back);
+    Dialog dialog(&reopened, back->getOutputIo(0), lcd.f.engine());
+    dialog.loadFromOif();
+    QCOMPARE(child<QSpinBox>(dialog, "sbDisabledSec")->value(), shown);
 }
 
 void TestOhovizDialog::cancelWritesNothing()

@@ -11,8 +11,11 @@ constexpr int kAuxOffset = 2;
 constexpr int kMinOffset = 3;
 constexpr int kEdgeOffset = 5;
 constexpr int kMaxOffset = 6;
-// only generation 1 dimmers carry their options in the stream
-constexpr qint32 kOptionsGeneration = 1;
+// The stream form that carries the options. The first generation to have
+// them wrote it under its own number; every later one writes the same form,
+// which files of earlier versions of this program already read. A stream
+// holding a bare later number comes from before: it holds no options.
+constexpr qint32 kOptionsVersion = 1;
 constexpr int kEdgeModeCount = 2;
 constexpr int kExtensionModeCount = 3;
 } // namespace
@@ -95,13 +98,11 @@ bool QParamDimmer::fillParamFromStruct(const SParamDimmer *rec, const QTextCodec
 
 QDataStream &operator<<(QDataStream &s, const QParamDimmer &p)
 {
-    const qint32 generation = p.getUserValue();
-    s << generation;
-    if (generation == kOptionsGeneration) {
-        s << quint8(p.m_edgeMode) << p.m_valMin << p.m_valMax << p.m_valMemo << p.m_valAux << p.m_boost
-          << p.m_startAtMin << p.m_cancelSoftDim << quint8(p.m_extensionMode);
-    }
-    return s;
+    // the oldest dimmers keep their settings in the legacy record only
+    if (p.getUserValue() == 0)
+        return s << qint32(0);
+    return s << kOptionsVersion << quint8(p.m_edgeMode) << p.m_valMin << p.m_valMax << p.m_valMemo << p.m_valAux
+             << p.m_boost << p.m_startAtMin << p.m_cancelSoftDim << quint8(p.m_extensionMode);
 }
 
 QDataStream &operator>>(QDataStream &s, QParamDimmer &p)
@@ -112,7 +113,7 @@ QDataStream &operator>>(QDataStream &s, QParamDimmer &p)
         return s;
     if (version == 0)
         return s;
-    if (version != kOptionsGeneration) {
+    if (version != kOptionsVersion) {
         qDebug() << "!! version of QParamDimmer not handled" << version;
         return s;
     }

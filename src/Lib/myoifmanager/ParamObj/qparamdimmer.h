@@ -8,7 +8,8 @@
 // Parameters of one dimmer output: level limits and memory, and for newer
 // dimmers the boost and start options that only the stream form carries.
 // The base block's user value holds the dimmer generation of the owning
-// module (0, 1 or 2), which is also the version of the stream form.
+// module (0, 1 or 2): the first streams only its 0, every newer one streams
+// all its settings, since such an output has no legacy record.
 class QParamDimmer : public QBaseParam
 {
 public:

@@ -66,7 +66,9 @@ QByteArray qOV2_TableManager::createFromObject(const QMemoObj *memo, const QText
     OvBytes::putU8(b, 0, 1);
     OvBytes::putU8(b, SMemo::kFlags, memo->getOv2Flags() & 0x84);
     OvBytes::putU8(b, SMemo::kKind, quint8(memo->getMemoType()));
-    OvBytes::putU8(b, SMemo::kOptions, quint8(int(memo->getOptionFlags()) & 0x03));
+    // the master reads the hardware-group choice and direct dimming here
+    const QMemoObj::MemoOptions written = QMemoObj::AvoidAsHwGroup | QMemoObj::PriorAsHwGroup | QMemoObj::DirectDim;
+    OvBytes::putU8(b, SMemo::kOptions, quint8(int(memo->getOptionFlags() & written)));
     OvBytes::putLe16(b, SMemo::kImage0, memo->getImage(0));
     OvBytes::putLe16(b, SMemo::kImage1, memo->getImage(1));
     OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableMemo), memo->getName(), codec);

@@ -24,7 +24,9 @@ private slots:
     void newerDimmerModules_data();
     void newerDimmerModules();
     void ownedParameters();
-    void generationOneStream();
+    void optionsStream_data();
+    void optionsStream();
+    void newestGenerationInEarlierFiles();
     void streamLevelsTheRecordHolds_data();
     void streamLevelsTheRecordHolds();
 };
@@ -178,21 +180,33 @@ void TestQDimIo::ownedParameters()
     QCOMPARE(param->getOv2Offset(), 12);
 }
 
-void TestQDimIo::generationOneStream()
+void TestQDimIo::optionsStream_data()
 {
-    QDimModule module(0x09000001, QVersionNumber(45, 0));
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("generation");
+    QTest::newRow("45") << 45 << 1;
+    QTest::newRow("46") << 46 << 2;
+}
+
+// The outputs of both newer generations have no legacy record: their stream
+// carries every setting, in one form.
+void TestQDimIo::optionsStream()
+{
+    QFETCH(int, major);
+    QDimModule module(0x09000001, QVersionNumber(major, 0));
     auto *dim = dynamic_cast<QDimIo *>(module.getIo(0));
     QVERIFY(dim);
     auto *param = static_cast<QParamDimmer *>(dim->getParam());
-    QCOMPARE(param->getUserValue(), 1);
+    QTEST(param->getUserValue(), "generation");
     param->setBoost(30);
     param->setValMin(5);
     param->setExtensionMode(2);
     QByteArray bytes = ioParamStream(*dim);
-    // IO version, parameter generation, then the nine option bytes
+    // IO version, the options form (1), then the nine option bytes
     QCOMPARE(bytes.left(17), QByteArray("\0\0\0\1\0\0\0\1\0\x05\x64\0\x64\x1E\0\0\x02", 17));
 
-    QDimIo back(nullptr, 0);
+    QDimModule reopened(0x09000002, QVersionNumber(major, 0));
+    QBaseIo &back = *reopened.getIo(0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -209,6 +223,32 @@ void TestQDimIo::generationOneStream()
     back.deSerializeParam(r2);
     QVERIFY(cap.contains(QStringLiteral("operator>> Unable to extract IO NG parameters")));
     QVERIFY(cap.contains(QStringLiteral("Unable to extract QDimIo \"Dimmer\" parameters in version 1 !!")));
+}
+
+// A file of the previous version holds, for an output of firmware 46 or
+// later, the bare generation 2: it opens as it did, its settings at their
+// defaults and the rest of the output's stream read.
+void TestQDimIo::newestGenerationInEarlierFiles()
+{
+    QDimIo written(nullptr, 0);
+    written.setExtraValue(6);
+    QByteArray bytes = ioParamStream(written);
+    QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
+    bytes[7] = 2;
+
+    QDimModule module(0x09000001, QVersionNumber(46, 0));
+    QBaseIo *dim = module.getIo(0);
+    LogCapture cap;
+    QDataStream r(bytes);
+    OvStream::prepare(r);
+    dim->deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+    QCOMPARE(dim->getExtraValue(), 6);
+    QVERIFY(cap.contains(QStringLiteral("!! version of QParamDimmer not handled 2")));
+    QParamDimmer defaults;
+    defaults.setUserValue(2);
+    QVERIFY(*static_cast<const QParamDimmer *>(dim->getParam()) == defaults);
 }
 
 void TestQDimIo::streamLevelsTheRecordHolds_data()

@@ -1,3 +1,4 @@
+#include <QtEndian>
 #include <QtTest>
 
 #include "ParamObj/qparamdimmer.h"
@@ -92,11 +93,13 @@ void TestQParamDimmer::nullRecord()
 void TestQParamDimmer::streamGenerations_data()
 {
     QTest::addColumn<int>("generation");
+    QTest::addColumn<int>("version");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("optionsBack");
-    QTest::newRow("0: bare number") << 0 << 4 << false;
-    QTest::newRow("1: nine options") << 1 << 13 << true;
-    QTest::newRow("2: bare number") << 2 << 4 << false;
+    QTest::newRow("0: bare number") << 0 << 0 << 4 << false;
+    QTest::newRow("1: nine options") << 1 << 1 << 13 << true;
+    // the newest dimmers have no legacy record: the stream holds all they have
+    QTest::newRow("2: nine options, in the form of 1") << 2 << 1 << 13 << true;
 }
 
 void TestQParamDimmer::streamGenerations()
@@ -118,6 +121,7 @@ void TestQParamDimmer::streamGenerations()
         s << p;
     }
     QTEST(int(bytes.size()), "size");
+    QTEST(int(qFromBigEndian<qint32>(bytes.constData())), "version");
 
     LogCapture cap;
     QParamDimmer back;
@@ -128,7 +132,7 @@ void TestQParamDimmer::streamGenerations()
     QVERIFY(r.atEnd());
     QCOMPARE(back == p, optionsBack);
     QCOMPARE(back == QParamDimmer(), !optionsBack);
-    QCOMPARE(cap.contains(QStringLiteral("!! version of QParamDimmer not handled 2")), generation == 2);
+    QVERIFY(!cap.contains(QStringLiteral("!! version of QParamDimmer not handled")));
 }
 
 void TestQParamDimmer::streamRefusedModes()
