@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev lld
   libmodbus-dev
   fonts-roboto-unhinted
+  dpkg-dev desktop-file-utils libxml2-utils adwaita-icon-theme qttranslations5-l10n
 )
 
 # As root apt-get runs directly (a fresh Debian has no sudo); otherwise
@@ -35,6 +36,54 @@ need_root() {
 # as a library: the build compiles Debian's lua5.3 source package itself
 # (cmake/BrisaltoLua.cmake). Its sources are kept outside the work tree, in
 # $BRISALTO_CACHE_DIR (default /var/cache/brisalto), and fetched once.
+# The archive this machine's apt already takes lua5.3 from gets a source
+# entry of its own: the same address, suite, component and key as that
+# entry, turned from "deb" into "deb-src". No address is written here.
+add_lua_source_entry() {
+  local origin
+  origin="$(apt-cache madison lua5.3 2>/dev/null | awk -F' [|] ' '$3 ~ / Packages$/ { print $3; exit }')"
+  if [ -z "$origin" ]; then
+    "${SUDO[@]}" apt-get update
+    origin="$(apt-cache madison lua5.3 2>/dev/null | awk -F' [|] ' '$3 ~ / Packages$/ { print $3; exit }')"
+  fi
+  # "<address> <suite>/<component> <architecture> Packages"
+  local uri suite component entry
+  read -r uri suite _ <<<"$origin"
+  component="${suite#*/}"
+  suite="${suite%%/*}"
+  if [ -z "$uri" ] || [ "$component" = "$suite" ]; then
+    echo "setup: no archive of this machine offers lua5.3; add a deb-src entry for it by hand" >&2
+    exit 1
+  fi
+  # deb822 entries: the stanza that names the address, as a source stanza.
+  entry="$(awk -v uri="$uri" -v suite="$suite" -v comp="$component" '
+    function flush() {
+      if (!done && types ~ /(^| )deb( |$)/ && uris ~ ("(^| )" uri "/?( |$)")) {
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s\n", uri, suite, comp, signed
+        done = 1
+      }
+      types = ""; uris = ""; signed = ""
+    }
+    /^[[:space:]]*$/ { flush(); next }
+    /^Types:/ { types = substr($0, 8) }
+    /^URIs:/ { uris = substr($0, 7) }
+    /^Signed-By:/ { signed = $0 }
+    END { flush() }' /etc/apt/sources.list.d/*.sources 2>/dev/null)"
+  if [ -z "$entry" ]; then
+    # one-line entries: the same line as "deb-src", for that suite.
+    entry="$(grep -h -E "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?${uri}/?[[:space:]]+${suite}[[:space:]]" \
+      /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1 |
+      sed -E "s/^deb([[:space:]])/deb-src\1/; s/([[:space:]]${suite}[[:space:]]).*/\1${component}/")"
+    [ -n "$entry" ] || { echo "setup: the entry of $uri was not found in apt's sources" >&2; exit 1; }
+    echo "setup: adding a source entry for $uri $suite $component"
+    printf '%s\n' "$entry" | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.list >/dev/null
+  else
+    echo "setup: adding a source entry for $uri $suite $component"
+    printf '%s\n' "$entry" | sed '/^$/d' | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
+  fi
+  "${SUDO[@]}" apt-get update
+}
+
 fetch_lua_sources() {
   local cache="${BRISALTO_CACHE_DIR:-/var/cache/brisalto}/lua5.3"
   if [ -f "$cache/lua-5.3.6/src/lua.h" ]; then
@@ -42,13 +91,7 @@ fetch_lua_sources() {
   fi
   need_root "fetching the lua5.3 sources into $cache"
   if ! apt-get source --print-uris lua5.3 >/dev/null 2>&1; then
-    # the release's main component, as a source entry of its own
-    local suite
-    suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
-    echo "setup: adding a deb-src entry for $suite main"
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$suite" | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
-    "${SUDO[@]}" apt-get update
+    add_lua_source_entry
   fi
   echo "setup: fetching the lua5.3 sources into $cache"
   "${SUDO[@]}" mkdir -p "$cache"

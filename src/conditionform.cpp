@@ -411,7 +411,7 @@ void condition_form::cb_listWidget_customContextMenuRequested(const QPoint &pos)
     if (!list)
         return;
     QMenu menu;
-    QAction *add = menu.addAction(QIcon(QStringLiteral(":/PrgIcons/AddIco")), tr("Add"), this,
+    QAction *add = menu.addAction(QIcon::fromTheme(QStringLiteral("list-add"), QIcon(QStringLiteral(":/PrgIcons/AddIco"))), tr("Add"), this,
                                   &condition_form::popupAddCondition);
     add->setIconVisibleInMenu(true);
     QListWidgetItem *item = list->itemAt(pos);

@@ -21,12 +21,16 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("AVAHI_COMPAT_NOWARN"))
         qputenv("AVAHI_COMPAT_NOWARN", "1");
 
+    // Standard actions take the desktop's icons; where the desktop's theme
+    // has none (a bare X session), those of the icon theme the package
+    // depends on, and the program's own pictures last.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brisalto"));
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QApplication::setOrganizationDomain(QStringLiteral("orvanta.example"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brisalto"));
-    QApplication::setApplicationVersion(QStringLiteral("20.16.0"));
+    QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/ovicon")));
 
     int code = 0;

@@ -378,11 +378,11 @@ void MainWindow::on_actionExport_triggered()
                                + files.at(1));
 }
 
-// The release notes are shipped beside the program (the build copies them
-// next to the executable, an installation puts them beside it in bin).
+// The release notes are shipped with the program's data (the build copies
+// them next to the executable, an installation puts them under share).
 void MainWindow::on_actionChangelog_triggered()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md");
+    const QString path = QIniSettings::getBundledDataPath() + QDir::separator() + QStringLiteral("readme.md");
     if (!QFileInfo(path).isFile()) {
         qWarning().noquote() << "No change log at" << path;
         m_dialogs->information(this, QStringLiteral("Changelog"), tr("The change log %1 was not found.").arg(path));

@@ -739,7 +739,7 @@ void Memo_Form::on_memoTree_customContextMenuRequested(const QPoint &pos)
 {
     QMenu menu(this);
     if (QTreeWidgetItem *item = ui->memoTree->itemAt(pos)) {
-        QAction *remove = menu.addAction(QIcon(QStringLiteral(":/PrgIcons/CutPng")), tr("Delete"));
+        QAction *remove = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut"), QIcon(QStringLiteral(":/PrgIcons/CutPng"))), tr("Delete"));
         remove->setData(ui->memoTree->indexOfTopLevelItem(item));
         connect(remove, &QAction::triggered, this, &Memo_Form::cb_deleteInTree);
     }

@@ -76,7 +76,7 @@ MyCustomPortEditor::MyCustomPortEditor(QWidget *parent, QList<MyOvComDevice> por
     ui->pbRemove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->pbSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->pbRevert->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    ui->pbDuplicate->setIcon(QIcon(QStringLiteral(":/PrgIcons/CopyPng")));
+    ui->pbDuplicate->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"), QIcon(QStringLiteral(":/PrgIcons/CopyPng"))));
     {
         const QSignalBlocker blocker(ui->cbType);
         for (MyOvComDevice::ftModType type : kPortEditorTypes) {

@@ -107,7 +107,7 @@ MyTransferStepForm::Start MyTransferStepForm::checkStart(bool warnOutdatedDmx)
                                            .arg(QBaseModuleDefs::getReferenceName(QBaseModuleDefs::TypeOkyb02,
                                                                                   QVersionNumber(0, 0, 0))),
                                        Qt::red);
-        row->setIcon(QIcon(QStringLiteral(":/PrgIcons/Warning")));
+        row->setIcon(QIcon::fromTheme(QStringLiteral("dialog-warning"), QIcon(QStringLiteral(":/PrgIcons/Warning"))));
     }
     settleCurrentRow(kIconDone);
     return Start::Ready;

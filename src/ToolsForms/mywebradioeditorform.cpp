@@ -63,7 +63,7 @@ void MyWebradioEditorForm::refreshWebradioList()
     {
         const QSignalBlocker blocker(ui->lvWebradio);
         ui->lvWebradio->clear();
-        auto *first = new QListWidgetItem(QIcon(QStringLiteral(":/PrgIcons/NewTangoIco")),
+        auto *first = new QListWidgetItem(QIcon::fromTheme(QStringLiteral("document-new"), QIcon(QStringLiteral(":/PrgIcons/NewTangoIco"))),
                                           QStringLiteral("Add new Webradio"));
         first->setData(kWebradioRole, QVariant::fromValue(WebradioPointer()));
         ui->lvWebradio->addItem(first);

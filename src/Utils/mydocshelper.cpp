@@ -1,5 +1,7 @@
 #include "mydocshelper.h"
 
+#include "qinisettings.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -66,7 +68,7 @@ QString MyDocsHelper::getDocsPath()
 {
     if (!docsPathOverride().isEmpty())
         return docsPathOverride();
-    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("docs");
+    return QIniSettings::getDocsPath();
 }
 
 QString MyDocsHelper::getDocFilePath(const DocType &topic)

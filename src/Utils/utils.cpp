@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTime>
 #include <QTranslator>
@@ -267,7 +268,13 @@ void Utils::loadLanguage(const QLocale &locale)
     Translation &t = translation();
     const QString base = getTranslationsDir() + QDir::separator();
     reload(t.program, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), code));
-    reload(t.qt, base + QStringLiteral("qt_%1.qm").arg(code));
+    // Qt's own texts (standard buttons, file dialogs): a copy shipped with the
+    // program comes first, else the translations the system's Qt brings.
+    const QString qtFile = QStringLiteral("qt_%1.qm").arg(code);
+    const QString shippedQt = base + qtFile;
+    reload(t.qt, QFileInfo::exists(shippedQt) || code.isEmpty()
+                     ? shippedQt
+                     : QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QDir::separator() + qtFile);
     qInfo().noquote() << QStringLiteral("Current Language changed to %1").arg(languageName);
 }
 

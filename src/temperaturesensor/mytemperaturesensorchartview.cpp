@@ -9,7 +9,7 @@ MyTemperatureSensorChartMenu::MyTemperatureSensorChartMenu(MyTemperatureChartVie
     m_eraseHeating = new QAction(QIcon(QStringLiteral(":/PrgIcons/ThermometerHot")), tr("Erase heating profile"), this);
     m_eraseCooling = new QAction(QIcon(QStringLiteral(":/PrgIcons/ThermometerCold")), tr("Erase cooling profile"), this);
     m_eraseAll = new QAction(tr("Erase all profiles (week + comfort)"), this);
-    m_copy = new QAction(QIcon(QStringLiteral(":/PrgIcons/CopyPng")), tr("Copy profiles to other sensors"), this);
+    m_copy = new QAction(QIcon::fromTheme(QStringLiteral("edit-copy"), QIcon(QStringLiteral(":/PrgIcons/CopyPng"))), tr("Copy profiles to other sensors"), this);
     addAction(m_eraseCooling);
     addAction(m_eraseHeating);
     addSeparator();

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QComboBox>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "logcapture.h"
@@ -61,6 +62,8 @@ private slots:
     void getFileList();
 
     void loadLanguage();
+    void qtTextsFromTheSystemWhenNotShipped();
+    void programLanguageIsBuilt();
     void askNewOifUid_data();
     void askNewOifUid();
     void checkCloudAccess();
@@ -248,6 +251,28 @@ void TestUtils::loadLanguage()
     Utils::setTranslationsDir(QString());
     QCOMPARE(Utils::getTranslationsDir(), bundle.path() + "/translations");
     QIniSettings::setBundledDataPathOverride(QString());
+}
+
+void TestUtils::qtTextsFromTheSystemWhenNotShipped()
+{
+    const QString system = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_de.qm");
+    if (!QFileInfo::exists(system))
+        QSKIP("the system's Qt translations are not installed");
+    QTemporaryDir dir;
+    Utils::setTranslationsDir(dir.path());
+    Utils::loadLanguage(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    Utils::loadLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    Utils::setTranslationsDir(QString());
+}
+
+// The build compiles the program's translations beside it, where the
+// language lists look: the program's own language is always there.
+void TestUtils::programLanguageIsBuilt()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(BRISALTO_BUILT_TRANSLATIONS "/brisalto_en.qm")));
 }
 
 void TestUtils::askNewOifUid_data()

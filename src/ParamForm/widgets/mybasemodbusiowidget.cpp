@@ -80,7 +80,7 @@ void MyBaseModbusIoWidget::checkLuaItems()
         }
         enabledSeen = true;
         if (!m_luaItems.value(it.key()).isValid()) {
-            button->setIcon(QIcon(QStringLiteral(":/PrgIcons/Warning")));
+            button->setIcon(QIcon::fromTheme(QStringLiteral("dialog-warning"), QIcon(QStringLiteral(":/PrgIcons/Warning"))));
             invalidSeen = true;
         } else {
             button->setIcon(QIcon());

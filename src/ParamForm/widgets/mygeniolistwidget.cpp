@@ -38,7 +38,7 @@ QBaseIo *ioOfItem(const QListWidgetItem *item)
 
 QIcon issueIcon(bool hasIssue)
 {
-    return hasIssue ? QIcon(QStringLiteral(":/Icons/Warning")) : QIcon();
+    return hasIssue ? QIcon::fromTheme(QStringLiteral("dialog-warning"), QIcon(QStringLiteral(":/Icons/Warning"))) : QIcon();
 }
 
 } // namespace

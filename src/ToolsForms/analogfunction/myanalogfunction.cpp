@@ -200,7 +200,7 @@ void MyAnalogFunction::cb_ChartPressEvent()
 void MyAnalogFunction::on_graphicsViewFunction_customContextMenuRequested(const QPoint &pos)
 {
     QMenu menu(this);
-    QAction *remove = menu.addAction(QIcon(QStringLiteral(":/Icons/Delete")), tr("Delete section"));
+    QAction *remove = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete"), QIcon(QStringLiteral(":/Icons/Delete"))), tr("Delete section"));
     connect(remove, &QAction::triggered, this, &MyAnalogFunction::cb_deletePoint);
     menu.exec(ui->graphicsViewFunction->mapToGlobal(pos));
 }

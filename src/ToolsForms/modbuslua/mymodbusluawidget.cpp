@@ -24,7 +24,7 @@ QMenu *MyModBusLuaWidget::makeContextMenu()
 {
     auto *menu = new QMenu;
     menu->addAction(QIcon(QStringLiteral(":/Icons/Edit")), tr("Edit ModBus"), this, &MyModBusLuaWidget::cb_editModBus);
-    menu->addAction(QIcon(QStringLiteral(":/Icons/Delete")), tr("Delete ModBus"), this,
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-delete"), QIcon(QStringLiteral(":/Icons/Delete"))), tr("Delete ModBus"), this,
                     &MyModBusLuaWidget::cb_deleteModBus);
     return menu;
 }
