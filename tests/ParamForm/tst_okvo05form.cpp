@@ -97,6 +97,33 @@ void writePng(const QString &path, int width, int height)
     QVERIFY(image.save(path, "PNG"));
 }
 
+// A small PNG whose header claims another size: what a reader learns
+// before it decodes anything.
+void writePngClaiming(const QString &path, int width, int height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(&buffer, "PNG"));
+    QByteArray png = buffer.data();
+    // signature (8), IHDR length and type (8), width and height, then the CRC
+    // of the chunk's type and data
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    qToBigEndian(quint32(width), png.data() + 16);
+    qToBigEndian(quint32(height), png.data() + 20);
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : png.mid(12, 17)) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian(~crc, png.data() + 29);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+}
+
 // A touch screen in the installation and its device behind the simulated
 // master; open() connects, opens the dialog and lets its first status
 // reading end.
@@ -770,16 +797,23 @@ void TestOkvo05Form::wallpaperChoices()
     }
     const QString good = s.f.home() + QStringLiteral("/good.png");
     writePng(good, 550, 480);
+    // a few bytes that claim 20000 x 20000 pixels: refused from the header,
+    // so the decoder never starts on them
+    const QString huge = s.f.home() + QStringLiteral("/huge.png");
+    writePngClaiming(huge, 20000, 20000);
     struct Choice {
         QString file;
         bool previewed;
         int errors;
     };
-    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {good, true, 0}, {QString(), false, 0}};
+    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {huge, false, 1}, {good, true, 0},
+                              {QString(), false, 0}};
     for (const Choice &c : choices) {
         prompts.shown.clear();
         prompts.files = QStringList{c.file};
+        LogCapture log;
         child<QPushButton>(d, "pbOpenWallpaper")->click();
+        QVERIFY2(!log.containsPart(QStringLiteral("libpng")), qPrintable(log.messages().join(QLatin1Char('\n'))));
         QCOMPARE(bool(preview->pixmap() && !preview->pixmap()->isNull()), c.previewed);
         QCOMPARE(prompts.shown.size(), c.errors);
         if (c.errors)
