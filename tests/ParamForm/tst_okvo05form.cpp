@@ -97,6 +97,17 @@ void writePng(const QString &path, int width, int height)
     QVERIFY(image.save(path, "PNG"));
 }
 
+quint32 pngChunkCrc(const QByteArray &typeAndData)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : typeAndData) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 // A small PNG whose header claims another size: what a reader learns
 // before it decodes anything.
 void writePngClaiming(const QString &path, int width, int height)
@@ -112,13 +123,31 @@ void writePngClaiming(const QString &path, int width, int height)
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
     qToBigEndian(quint32(width), png.data() + 16);
     qToBigEndian(quint32(height), png.data() + 20);
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : png.mid(12, 17)) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    qToBigEndian(~crc, png.data() + 29);
+    qToBigEndian(pngChunkCrc(png.mid(12, 17)), png.data() + 29);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+}
+
+// A whole PNG followed by a text chunk with a broken checksum: only a
+// decoder that reads the file to its end meets the chunk, and says so.
+void writePngWithBrokenTrailer(const QString &path, int width, int height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(&buffer, "PNG"));
+    QByteArray png = buffer.data();
+    const int end = png.size() - 12;
+    QCOMPARE(png.mid(end + 4, 4), QByteArray("IEND"));
+    const QByteArray text("Comment\0trailer", 15);
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(text.size()), chunk.data());
+    chunk += QByteArray("tEXt") + text;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(~pngChunkCrc(chunk.mid(4))), crc.data());
+    png.insert(end, chunk + crc);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(png);
@@ -787,8 +816,10 @@ void TestOkvo05Form::wallpaperChoices()
              QFileDevice::Permissions());
 
     const QString hint = QStringLiteral("Only 550x480px PNG images are supported !");
+    // a picture of the wrong size is refused from its header: the decoder
+    // never reaches its end, where it would complain
     const QString wide = s.f.home() + QStringLiteral("/wide.png");
-    writePng(wide, 551, 480);
+    writePngWithBrokenTrailer(wide, 551, 480);
     const QString fake = s.f.home() + QStringLiteral("/fake.png");
     {
         QFile file(fake);
@@ -797,8 +828,7 @@ void TestOkvo05Form::wallpaperChoices()
     }
     const QString good = s.f.home() + QStringLiteral("/good.png");
     writePng(good, 550, 480);
-    // a few bytes that claim 20000 x 20000 pixels: refused from the header,
-    // so the decoder never starts on them
+    // a few bytes that claim 20000 x 20000 pixels
     const QString huge = s.f.home() + QStringLiteral("/huge.png");
     writePngClaiming(huge, 20000, 20000);
     struct Choice {
