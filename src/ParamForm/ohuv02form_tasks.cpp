@@ -301,8 +301,11 @@ void ohuv02form::cb_formTreatFrame(MyFrameDec frame)
     else
         taken = treatWriteAnswer(frame);
     if (!taken && isStatusReadStep(step)) {
-        qWarning() << "Wrong reply received" << data.toHex();
-        advance();
+        // the check said why; the engine took the frame as the answer, so no
+        // time-out would end the wait: the read ends here
+        qWarning().noquote() << "Status read ends at step" << step << ": its answer does not pass its check";
+        m_taskStep = step;
+        invokeEnd(MyTreatComPc::TaskError);
     } else if (!taken && step == ReadDeviceConfig) {
         // a configuration that does not read is no answer
         qWarning() << "Wrong reply received" << data.toHex();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDebug>
 #include <QHostAddress>
 #include <QIODevice>
 
@@ -304,8 +305,18 @@ int nextStep(int step, const SkipContext &c)
 
 bool busGatewayView(const QByteArray &data, quint8 moduleType, BusGatewayView &out)
 {
-    if (data.size() < 5 || quint8(data.at(0)) != moduleType || quint8(data.at(1)) != 0x0A)
+    if (data.size() < 5) {
+        qWarning() << "Not enough param";
         return false;
+    }
+    if (quint8(data.at(0)) != moduleType) {
+        qWarning().noquote() << "Incorrect module type" << data.toHex();
+        return false;
+    }
+    if (quint8(data.at(1)) != 0x0A) {
+        qWarning().noquote() << "Incorrect subcommand" << data.toHex();
+        return false;
+    }
     const int state = quint8(data.at(2));
     const bool running = data.at(3) != 0;
     const int available = qint8(data.at(4));
@@ -353,8 +364,18 @@ bool busGatewayView(const QByteArray &data, quint8 moduleType, BusGatewayView &o
 
 bool servicePort(const QByteArray &data, quint8 portType, quint16 &port)
 {
-    if (data.size() < 4 || quint8(data.at(0)) != 0x05 || quint8(data.at(1)) != portType)
+    if (data.size() < 4) {
+        qWarning() << "Not enough param";
         return false;
+    }
+    if (quint8(data.at(0)) != 0x05) {
+        qWarning() << "Incorrect command";
+        return false;
+    }
+    if (quint8(data.at(1)) != portType) {
+        qWarning() << "Incorrect port type";
+        return false;
+    }
     port = OvBytes::getBe16(data, 2);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -78,8 +79,11 @@ void okvo05form::loadWallpaper(const QString &source)
         return;
     }
     QFile::setPermissions(m_wallpaperPath, kCopyPermissions);
+    // The size comes from the header: a file that claims a huge picture is
+    // refused before anything is decoded.
+    QImageReader reader(m_wallpaperPath, "PNG");
     QImage image;
-    if (!image.load(m_wallpaperPath, "PNG") || image.size() != kWallpaperSize) {
+    if (reader.size() != kWallpaperSize || !reader.read(&image) || image.size() != kWallpaperSize) {
         showWallpaperHint();
         ParamFormPrompts::current().critical(this, tr("Error"), ui->lbWallpaper->text());
         return;

@@ -46,11 +46,13 @@ quint32 MyAssignSerialForm::rowSerial() const
     return ui->cbModList->currentData().toUInt();
 }
 
-void MyAssignSerialForm::sendToRow(int command, const QByteArray &data)
+void MyAssignSerialForm::sendToRow(int command, const QByteArray &data, int answer)
 {
     MyFrameDec frame;
     frame.buildFrame(1, 4, 0x18, 0x40, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, rowSerial(), command, data);
-    const MyTreatComPc::ComError error = m_treatComPc->sendFrame(frame, m_treatComPc->getRetryDefault());
+    const MyTreatComPc::ComError error =
+        m_treatComPc->sendFrame(frame, m_treatComPc->getRetryDefault().expecting(answer));
+    m_sentFrame = frame;
     ui->lbStatus->setText(error == MyTreatComPc::NoError ? tr("Frame sent") : m_treatComPc->getComErrorText(error));
 }
 
@@ -82,7 +84,7 @@ void MyAssignSerialForm::on_pbSet_clicked()
 void MyAssignSerialForm::on_pbHello_clicked()
 {
     if (hasRow())
-        sendToRow(E::COREADLOCALADR, QByteArray());
+        sendToRow(E::COREADLOCALADR, QByteArray(), E::COHELLO);
 }
 
 void MyAssignSerialForm::on_pbLoader_clicked()
@@ -132,8 +134,12 @@ void MyAssignSerialForm::cb_com_transfertFrame(MyFrameDec frame)
         break;
     }
     case E::COACKN:
-        if (m_waitingSetAck && (sender == rowSerial() || sender == m_newSerial))
+        if (m_waitingSetAck && (sender == rowSerial() || sender == m_newSerial)) {
+            // the module acknowledges under its new number, which the engine
+            // cannot match with the frame it sent to the old one
+            m_treatComPc->releaseAwaitedFrame(m_sentFrame);
             renumberRow();
+        }
         break;
     default:
         break;

@@ -39,13 +39,16 @@ private:
     void fillModuleList();
     bool hasRow() const;
     quint32 rowSerial() const;
-    void sendToRow(int command, const QByteArray &data);
+    // A frame to the selected module, resent as the default preset gives
+    // until `answer` comes back.
+    void sendToRow(int command, const QByteArray &data, int answer = MyFrameDecEnum::COACKN);
     void renumberRow();
 
     Ui::MyAssignSerialForm *ui;
     MyOifManager *m_oifManager;
     MyTreatComPc *m_treatComPc;
     quint32 m_newSerial = 0;
+    MyFrameDec m_sentFrame;
     bool m_waitingSetAck = false;
 };
 

@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QPair>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimeZone>
 #include <QTranslator>
@@ -55,11 +54,11 @@ const QList<QBaseModuleDefs::ModuleType> kRegionalDynDnsTypes = {
 
 const QVersionNumber kRegionalNtpInMasterFrom(11, 0, 8);
 
-// A list of names typed with blanks between them; runs of blanks and blanks
-// at either end make no empty name.
+// The servers as the master takes them: one name between every two spaces,
+// an empty one included.
 QStringList regionalSplitServers(const QString &text)
 {
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return text.split(QLatin1Char(' '));
 }
 
 QString regionalTwoDigits(int value)
@@ -365,9 +364,9 @@ void MyRegionalSettingsForm::writeCity()
 void MyRegionalSettingsForm::writeTime()
 {
     MyNtpInfo ntp;
-    // A stored zone the master does not offer stays until one is chosen.
+    // no zone chosen: the installation's default zone is stored
     ntp.setTimeZone(ui->comboBoxContinentTZ->currentIndex() < 0
-                        ? m_global.getNtpInfo().getTimeZone()
+                        ? QByteArray()
                         : ui->comboBoxContinentTZ->currentData().toByteArray());
     ntp.setEnabled(ui->groupBoxNtp->isChecked());
     ntp.setServers(regionalSplitServers(ui->lineEditNtpServers->text()));

@@ -184,9 +184,12 @@ MyScanForm::MyScanForm(QWidget *parent, MyTreatComPc *treatComPc, MyOifManager *
         static const int kNoFastScan[] = {MyOvComDevice::MODOHUV01, MyOvComDevice::MODOJYW01,
                                           MyOvComDevice::MODCUSTOM, MyOvComDevice::MODQOL03,
                                           MyOvComDevice::MODUSBBUS};
+        // Cancel is no scan at all: the master hears nothing of it
         if (std::find(std::begin(kNoFastScan), std::end(kNoFastScan), master) == std::end(kNoFastScan)
-            && !askFastScan(parentWidget()))
+            && !askFastScan(parentWidget())) {
             closeLater();
+            return;
+        }
     }
     ui->frameModule->hide();
     adjustSize();

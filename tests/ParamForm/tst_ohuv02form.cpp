@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ModuleObj/mybasehuvngmodule.h"
+#include "logcapture.h"
 #include "ParamObj/myparamglobal.h"
 #include "myipstatuswidget.h"
 #include "myframeconstants.h"
@@ -66,14 +67,15 @@ public:
         f.oif().setModified(false);
     }
     enum Link { Offline, Udp, Wss };
-    // Opens the dialog and waits for its first status read to end.
-    bool open(Link link = Wss)
+    // Opens the dialog and waits for its first status read to end; with
+    // `wait` false, only opens it.
+    bool open(Link link = Wss, bool wait = true)
     {
         const bool connected = link != Offline;
         if (!module || (link == Udp && !f.connect()) || (link == Wss && !connectWss()))
             return false;
         dialog.reset(new ohuv02form(nullptr, module, f.engine(), &f.oif(), nullptr));
-        if (!connected)
+        if (!connected || !wait)
             return true;
         return QTest::qWaitFor([this] { return sim->ethRequests.contains(0x0B); }, 15000)
             && QTest::qWaitFor([this] { return dialog->taskStep() == 0; }, 15000);
@@ -136,7 +138,8 @@ private slots:
     void plainLinkAsksBeforeAccounts_data();
     void plainLinkAsksBeforeAccounts();
     void clearCardLogAndDhcpServer();
-    void refusedAnswerSkipsTheStep();
+    void refusedAnswerEndsTheRead_data();
+    void refusedAnswerEndsTheRead();
     void disabledPasswordsPageSkipsAccounts();
     void updateStatusIsPlainText();
     void accessEventsAndCards();
@@ -645,22 +648,47 @@ void TestOhuv02Form::clearCardLogAndDhcpServer()
     QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
 }
 
-void TestOhuv02Form::refusedAnswerSkipsTheStep()
+// An answer that fails its check says why and ends the read at its step:
+// nothing after it is asked, and the next refresh starts over.
+void TestOhuv02Form::refusedAnswerEndsTheRead_data()
 {
+    QTest::addColumn<QByteArray>("mac");
+    QTest::addColumn<QByteArray>("busGateway");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QList<quint8>>("asked");
+    // five MAC bytes: the engine takes the answer, the dialog cannot use it
+    QTest::newRow("MAC of five bytes") << QByteArray::fromHex("001a2b3c4d") << QByteArray::fromHex("070109")
+                                       << QString() << QList<quint8>{0x02};
+    QTest::newRow("bus gateway of three bytes") << QByteArray::fromHex("001a2b3c4d5e") << QByteArray::fromHex("07")
+                                                << QStringLiteral("Not enough param") << QList<quint8>();
+}
+
+void TestOhuv02Form::refusedAnswerEndsTheRead()
+{
+    QFETCH(QByteArray, mac);
+    QFETCH(QByteArray, busGateway);
+    QFETCH(QString, warning);
+    QFETCH(QList<quint8>, asked);
     RecordingPrompts prompts;
     Master m;
-    // five MAC bytes: the engine takes the answer, the dialog cannot use it
-    m.sim->mac = QByteArray::fromHex("001a2b3c4d");
-    QVERIFY(m.open());
+    m.sim->mac = mac;
+    m.sim->busGateway = busGateway;
+    LogCapture log;
+    QVERIFY(m.open(Master::Wss, false));
     ohuv02form &d = m.d();
+    QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("Status read ends at step")), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
     QVERIFY(d.ipStatusWidget()->getMacAddress().isEmpty());
-    // the read went on past it and ended
-    QVERIFY(m.sim->ethRequests.contains(0x16));
-    QCOMPARE(d.taskStep(), 0);
+    QCOMPARE(m.sim->ethRequests, asked);
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(warning), qPrintable(log.messages().join(QLatin1Char('|'))));
+    QVERIFY(!log.containsPart(QStringLiteral("Wrong reply received")));
     // and the next refresh runs again
-    const int reads = m.sim->ethRequests.count(0x02);
+    m.sim->mac = QByteArray::fromHex("001a2b3c4d5e");
+    m.sim->busGateway = QByteArray::fromHex("070109");
     d.cb_refreshStatusTimer_timeout();
-    QTRY_COMPARE_WITH_TIMEOUT(m.sim->ethRequests.count(0x02), reads + 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.contains(0x16), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.ipStatusWidget()->getMacAddress().isEmpty(), 15000);
 }
 
 void TestOhuv02Form::disabledPasswordsPageSkipsAccounts()

@@ -1,6 +1,8 @@
 #include <QDataStream>
 #include <QtTest>
 
+#include "logcapture.h"
+
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "myframelogmask.h"
@@ -60,6 +62,7 @@ private slots:
     void answerValues();
     void accountFramesAreMaskedInTheLog_data();
     void accountFramesAreMaskedInTheLog();
+    void cardLogAnswerIsMaskedInTheLog();
 };
 
 void TestOhuv02Steps::requests_data()
@@ -260,12 +263,22 @@ void TestOhuv02Steps::busGateway()
     QCOMPARE(v.upgradeShown, !upgrade.isEmpty());
     QCOMPARE(v.upgrade, upgrade);
 
-    // four bytes, another module's type or another sub-command are no answer
-    QVERIFY(!busGatewayView(data.left(4), 82, v));
-    QVERIFY(!busGatewayView(data, 84, v));
+    // four bytes, another module's type or another sub-command are no
+    // answer, each with its own warning
     QByteArray other = data;
     other[1] = 0x0B;
-    QVERIFY(!busGatewayView(other, 82, v));
+    const struct {
+        QByteArray data;
+        quint8 type;
+        QString warning;
+    } refusals[] = {{data.left(4), 82, QStringLiteral("Not enough param")},
+                    {data, 84, QStringLiteral("Incorrect module type ") + QString::fromLatin1(data.toHex())},
+                    {other, 82, QStringLiteral("Incorrect subcommand ") + QString::fromLatin1(other.toHex())}};
+    for (const auto &r : refusals) {
+        LogCapture log;
+        QVERIFY(!busGatewayView(r.data, r.type, v));
+        QVERIFY2(log.contains(r.warning), qPrintable(log.messages().join(QLatin1Char('|'))));
+    }
 }
 
 void TestOhuv02Steps::accountsAreReadInTurn()
@@ -319,9 +332,17 @@ void TestOhuv02Steps::answerValues()
     QVERIFY(servicePort(QByteArray::fromHex("050F01BB"), 0x0F, port));
     QCOMPARE(port, quint16(443));
     QCOMPARE(portText(port), QStringLiteral("  (port 443)"));
-    QVERIFY(!servicePort(QByteArray::fromHex("050F01"), 0x0F, port));
-    QVERIFY(!servicePort(QByteArray::fromHex("051001BB"), 0x0F, port));
-    QVERIFY(!servicePort(QByteArray::fromHex("060F01BB"), 0x0F, port));
+    const struct {
+        const char *hex;
+        const char *warning;
+    } refusedPorts[] = {{"050F01", "Not enough param"},
+                        {"051001BB", "Incorrect port type"},
+                        {"060F01BB", "Incorrect command"}};
+    for (const auto &r : refusedPorts) {
+        LogCapture log;
+        QVERIFY(!servicePort(QByteArray::fromHex(r.hex), 0x0F, port));
+        QVERIFY2(log.contains(QLatin1String(r.warning)), qPrintable(log.messages().join(QLatin1Char('|'))));
+    }
 
     MyEthCfg read;
     QVERIFY(deviceConfig(QByteArray::fromHex("28") + streamed(fixedCfg()), read));
@@ -378,6 +399,28 @@ void TestOhuv02Steps::accountFramesAreMaskedInTheLog()
     const QByteArray masked = MyFrameLogMask::masked(frame).getData();
     QCOMPARE(masked.left(clear), data.left(clear));
     QCOMPARE(masked.mid(clear), QByteArray(data.size() - clear, '*'));
+}
+
+// The card log names every card presented by its UUID, which opens the door.
+void TestOhuv02Steps::cardLogAnswerIsMaskedInTheLog()
+{
+    const QByteArray uuid("04A1B2C3D4E5F6");
+    const QByteArray data = QByteArray::fromHex("5205280000") + QByteArray::fromHex("00000001") + uuid;
+    MyFrameDec frame;
+    frame.buildFrame(1, 0, 0x18, 0x40, MyFrameDecEnum::TXRX_ADDRESSED, MyFrameDecEnum::TXRX_ADDRESSED, 0x52000005, 0,
+                     MyFrameDecEnum::CODATA, data);
+    QVERIFY(MyFrameLogMask::isSecret(frame));
+    const QByteArray masked = MyFrameLogMask::masked(frame).getData();
+    QCOMPARE(masked.left(5), data.left(5));
+    QCOMPARE(masked.mid(5), QByteArray(data.size() - 5, '*'));
+    const QByteArray logged = MyFrameLogMask::logText(frame, frame.getFrame(MyFrameDecEnum::FORMAT_ASCII));
+    QVERIFY(!logged.contains(uuid));
+    QVERIFY(!logged.toUpper().contains(uuid.toHex().toUpper()));
+    // the bus gateway status of the same master is no secret
+    MyFrameDec gateway;
+    gateway.buildFrame(1, 0, 0x18, 0x40, MyFrameDecEnum::TXRX_ADDRESSED, MyFrameDecEnum::TXRX_ADDRESSED, 0x52000005, 0,
+                       MyFrameDecEnum::CODATA, QByteArray::fromHex("520A070109"));
+    QVERIFY(!MyFrameLogMask::isSecret(gateway));
 }
 
 QTEST_GUILESS_MAIN(TestOhuv02Steps)

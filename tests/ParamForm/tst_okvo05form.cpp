@@ -97,6 +97,62 @@ void writePng(const QString &path, int width, int height)
     QVERIFY(image.save(path, "PNG"));
 }
 
+quint32 pngChunkCrc(const QByteArray &typeAndData)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : typeAndData) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header claims another size: what a reader learns
+// before it decodes anything.
+void writePngClaiming(const QString &path, int width, int height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(&buffer, "PNG"));
+    QByteArray png = buffer.data();
+    // signature (8), IHDR length and type (8), width and height, then the CRC
+    // of the chunk's type and data
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    qToBigEndian(quint32(width), png.data() + 16);
+    qToBigEndian(quint32(height), png.data() + 20);
+    qToBigEndian(pngChunkCrc(png.mid(12, 17)), png.data() + 29);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+}
+
+// A whole PNG followed by a text chunk with a broken checksum: only a
+// decoder that reads the file to its end meets the chunk, and says so.
+void writePngWithBrokenTrailer(const QString &path, int width, int height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(&buffer, "PNG"));
+    QByteArray png = buffer.data();
+    const int end = png.size() - 12;
+    QCOMPARE(png.mid(end + 4, 4), QByteArray("IEND"));
+    const QByteArray text("Comment\0trailer", 15);
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(text.size()), chunk.data());
+    chunk += QByteArray("tEXt") + text;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(~pngChunkCrc(chunk.mid(4))), crc.data());
+    png.insert(end, chunk + crc);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+}
+
 // A touch screen in the installation and its device behind the simulated
 // master; open() connects, opens the dialog and lets its first status
 // reading end.
@@ -760,8 +816,10 @@ void TestOkvo05Form::wallpaperChoices()
              QFileDevice::Permissions());
 
     const QString hint = QStringLiteral("Only 550x480px PNG images are supported !");
+    // a picture of the wrong size is refused from its header: the decoder
+    // never reaches its end, where it would complain
     const QString wide = s.f.home() + QStringLiteral("/wide.png");
-    writePng(wide, 551, 480);
+    writePngWithBrokenTrailer(wide, 551, 480);
     const QString fake = s.f.home() + QStringLiteral("/fake.png");
     {
         QFile file(fake);
@@ -770,16 +828,22 @@ void TestOkvo05Form::wallpaperChoices()
     }
     const QString good = s.f.home() + QStringLiteral("/good.png");
     writePng(good, 550, 480);
+    // a few bytes that claim 20000 x 20000 pixels
+    const QString huge = s.f.home() + QStringLiteral("/huge.png");
+    writePngClaiming(huge, 20000, 20000);
     struct Choice {
         QString file;
         bool previewed;
         int errors;
     };
-    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {good, true, 0}, {QString(), false, 0}};
+    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {huge, false, 1}, {good, true, 0},
+                              {QString(), false, 0}};
     for (const Choice &c : choices) {
         prompts.shown.clear();
         prompts.files = QStringList{c.file};
+        LogCapture log;
         child<QPushButton>(d, "pbOpenWallpaper")->click();
+        QVERIFY2(!log.containsPart(QStringLiteral("libpng")), qPrintable(log.messages().join(QLatin1Char('\n'))));
         QCOMPARE(bool(preview->pixmap() && !preview->pixmap()->isNull()), c.previewed);
         QCOMPARE(prompts.shown.size(), c.errors);
         if (c.errors)

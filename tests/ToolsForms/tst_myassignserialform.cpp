@@ -73,6 +73,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::COREADLOCALADR).isEmpty(), 30000);
         QCOMPARE(f.framesOf(E::COREADLOCALADR).first().getFrame(E::FORMAT_RAW), QByteArray::fromHex("DD0E2AFFFFFF3446"));
         QTRY_VERIFY_WITH_TIMEOUT(status(&d).endsWith(QLatin1String(" : version 3")), 30000);
+        // the answer ends the wait: the probe goes out once
+        QVERIFY(!f.engine->isWaiting());
+        QCOMPARE(f.framesOf(E::COREADLOCALADR).size(), 1);
         child<QPushButton>(&d, "pbLoader")->click();
         QTRY_VERIFY_WITH_TIMEOUT(m_bus->inLoader(), 30000);
         child<QPushButton>(&d, "pbHello")->click();
@@ -98,6 +101,9 @@ private slots:
         QCOMPARE(data, MyFrameConstants::guardWord() + QByteArray::fromHex("2A00007B"));
         QTRY_COMPARE_WITH_TIMEOUT(m_module->getSerial(), kGiven, 30000);
         QCOMPARE(m_bus->serial(), kGiven);
+        // the acknowledgement under the new number ends the wait
+        QVERIFY(!f.engine->isWaiting());
+        QCOMPARE(f.framesOf(E::COGIVEABSOLADR).size(), 1);
         verifyRenumbered(&d);
     }
 

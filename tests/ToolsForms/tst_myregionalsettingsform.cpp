@@ -352,9 +352,9 @@ private slots:
         QCOMPARE(label(&form, "labelDst")->text(), text);
     }
 
-    // A stored zone the master does not offer is kept by OK until the
-    // installer chooses one.
-    void zoneNotOfferedIsKept()
+    // A stored zone the master does not offer leaves no zone chosen, and OK
+    // then stores the installation's default zone.
+    void zoneNotOfferedStoresTheDefault()
     {
         decideCloud();
         QVERIFY(QTimeZone("America/Nuuk").isValid());
@@ -364,7 +364,7 @@ private slots:
             QCOMPARE(combo(&form, "comboBoxContinentTZ")->currentIndex(), -1);
             clickOk(form);
         }
-        QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("America/Nuuk"));
+        QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
         MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
         combo(&form, "comboBoxContinentTZ")->setCurrentText(QStringLiteral("Europe/Paris"));
         clickOk(form);
@@ -376,9 +376,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("two") << "a.example b.example" << QStringList({"a.example", "b.example"});
-        QTest::newRow("two blanks") << "a.example  b.example" << QStringList({"a.example", "b.example"});
-        QTest::newRow("around") << " a.example\tb.example " << QStringList({"a.example", "b.example"});
-        QTest::newRow("empty") << "" << QStringList();
+        // the master reads one name between every two spaces
+        QTest::newRow("two blanks") << "a.example  b.example" << QStringList({"a.example", "", "b.example"});
+        QTest::newRow("around") << " a.example b.example " << QStringList({"", "a.example", "b.example", ""});
+        QTest::newRow("empty") << "" << QStringList({""});
     }
     void ntpServers()
     {

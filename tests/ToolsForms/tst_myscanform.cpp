@@ -145,16 +145,22 @@ private slots:
         QVERIFY(prompts.told.isEmpty());
     }
 
+    // Cancel is no scan: neither the version request that starts one nor
+    // the stop request that ends one reaches the master.
     void cancelledQuestionSendsNothing()
     {
         ScriptedPrompts prompts;
         prompts.answers << QMessageBox::Cancel;
+        const int before = f.master->receivedFrames().size();
         auto *dialog = new MyScanForm(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         dialog->show();
         QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
         delete dialog;
         QTest::qWait(200);
-        QVERIFY(f.framesOf(E::COSCAN).isEmpty());
+        QStringList sent;
+        for (int i = before; i < f.master->receivedFrames().size(); ++i)
+            sent << MyFrameDecEnum::commandToString(f.master->receivedFrames().at(i).getCommand());
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
     }
 
     void changedVersionIsTakenAndTold()

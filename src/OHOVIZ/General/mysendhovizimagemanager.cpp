@@ -324,25 +324,24 @@ QList<QImage> MySendHovizImageManager::getImageList(QHovizModule *module)
     QColor background = themes.background(module->getColorTheme());
     QList<QImage> list;
     for (const HovizPicture &picture : module->getPictureList()) {
+        QPixmap pixmap = images->getPixmapForThisImage(picture.imageId);
+        if (pixmap.isNull()) {
+            // Every picture keeps its place, themed or not: the module finds
+            // its pictures by their index in the list.
+            qWarning() << "image not found" << picture.imageName << "of"
+                       << module->getModuleDescription(false, false) << ": the default picture takes its place";
+            pixmap = images->getPixmapForThisImage(getDefaultImage(module, true));
+        }
         QImage image;
-        if (recoloured) {
-            image = FlatImageSource::recolourImage(picture.imageId, foreground, background);
+        if (pixmap.isNull()) {
+            qWarning() << "default picture not found either: an empty picture takes its place";
+            image = QImage(1, 1, QImage::Format_RGB16);
+            image.fill(Qt::black);
+        } else if (recoloured) {
+            const QImage flat = pixmap.toImage();
+            image = FlatImageSource::recolour(flat, FlatImageSource::alphaMaskOf(flat), foreground, background);
         } else {
-            QPixmap pixmap = images->getPixmapForThisImage(picture.imageId);
-            if (pixmap.isNull()) {
-                // Every picture keeps its place: the module finds its
-                // pictures by their index in the list.
-                qWarning() << "image not found" << picture.imageName << "of"
-                           << module->getModuleDescription(false, false) << ": the default picture takes its place";
-                pixmap = images->getPixmapForThisImage(getDefaultImage(module, true));
-            }
-            if (pixmap.isNull()) {
-                qWarning() << "default picture not found either: an empty picture takes its place";
-                image = QImage(1, 1, QImage::Format_RGB16);
-                image.fill(Qt::black);
-            } else {
-                image = pixmap.toImage();
-            }
+            image = pixmap.toImage();
         }
         if (picture.transparent)
             image = image.convertToFormat(QImage::Format_ARGB32);

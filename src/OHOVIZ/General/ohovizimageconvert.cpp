@@ -25,6 +25,14 @@ QByteArray OhovizImageConvert::imageToRaw(const QImage::Format &format, const QS
         return QByteArray();
     const int width = converted.width();
     const int height = converted.height();
+    // the header holds each side in 16 bits: a cut side would draw another picture
+    if (width > 0xFFFF || height > 0xFFFF) {
+        qWarning().noquote() << QStringLiteral("A picture of %1 x %2 pixels is too large for the module: "
+                                               "at most 65535 pixels a side")
+                                    .arg(width)
+                                    .arg(height);
+        return QByteArray();
+    }
     QByteArray raw(kHeaderSize, '\0');
     OvBytes::putU8(raw, 0, 1);
     OvBytes::putU8(raw, 1, image.hasAlphaChannel() ? 1 : 0);
@@ -94,7 +102,11 @@ QByteArray OhovizImageConvert::imageListToRaw(const QImage::Format &format, cons
         const int entry = 1 + kDirectoryEntrySize * k;
         OvBytes::putU8(directory, entry, quint8(k + 1));
         OvBytes::putBe32(directory, entry + 1, quint32(directorySize + bitmaps.size()));
-        bitmaps += imageToRaw(format, endian, images.at(k));
+        const QByteArray bitmap = imageToRaw(format, endian, images.at(k));
+        // a picture without its bitmap would give the next one its address
+        if (bitmap.isEmpty())
+            return QByteArray();
+        bitmaps += bitmap;
     }
     return directory + bitmaps;
 }

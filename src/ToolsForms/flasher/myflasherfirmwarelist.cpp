@@ -29,6 +29,7 @@ namespace {
 // Touch screens and video door stations: their O.S. only goes forward
 // from 1.25.0, and a newer O.S. than ours is not theirs to get.
 bool isScreenOrVideo(int type) { return type == 50 || type == 55 || type == 58 || type == 62; }
+bool isNetworkOrLaterMaster(int type) { return type == 72 || type == 82 || type == 83 || type == 84 || type == 93; }
 
 QNodeData *nodeOf(const QTreeWidgetItem *item)
 {
@@ -349,13 +350,7 @@ void MyFlasherFirmwareList::applyIpRule(QBaseModule *module, QTreeWidgetItem *it
                                      .arg(support));
             return;
         }
-        const bool updating = isBeingUpdated(module);
-        if (updating)
-            setVersionLabel(line, Form::Updating, currentText, QString(), changelogOf(module));
-        else
-            setVersionLabel(line, Form::Upgrade, currentText, newest.toString(), changelogOf(module));
-        markUpdateRequired(module, item, !updating);
-        item->setExpanded(true);
+        offerNewest(module, item, line, currentText, newest, Form::Updating);
         return;
     }
     if (isScreenOrVideo(type)) {
@@ -365,9 +360,27 @@ void MyFlasherFirmwareList::applyIpRule(QBaseModule *module, QTreeWidgetItem *it
                                  .arg(QStringLiteral("Brisalto")));
         return;
     }
-    // Newer than our newest file: never offered the older O.S.
-    setVersionLabel(line, Form::Version, currentText, QString(), changelogOf(module));
-    markUpToDate(item);
+    if (isNetworkOrLaterMaster(type)) {
+        setVersionLabel(line, Form::Version, currentText, QString(), changelogOf(module));
+        markUpToDate(item);
+        item->setExpanded(true);
+        return;
+    }
+    // Newer than the newest file: the older O.S. is offered, and the
+    // installer decides whether to send it.
+    offerNewest(module, item, line, currentText, newest, Form::Version);
+}
+
+void MyFlasherFirmwareList::offerNewest(QBaseModule *module, QTreeWidgetItem *item, QTreeWidgetItem *line,
+                                        const QString &currentText, const QVersionNumber &newest,
+                                        Form whileUpdating)
+{
+    const bool updating = isBeingUpdated(module);
+    if (updating)
+        setVersionLabel(line, whileUpdating, currentText, QString(), changelogOf(module));
+    else
+        setVersionLabel(line, Form::Upgrade, currentText, newest.toString(), changelogOf(module));
+    markUpdateRequired(module, item, !updating);
     item->setExpanded(true);
 }
 

@@ -71,6 +71,9 @@ private:
     void applyStm32Rule(QBaseModule *module, QTreeWidgetItem *item);
     void applyTcpRule(QBaseModule *module, QTreeWidgetItem *item);
     void applyIpRule(QBaseModule *module, QTreeWidgetItem *item);
+    // The newest file's version on offer, or the update running towards it.
+    void offerNewest(QBaseModule *module, QTreeWidgetItem *item, QTreeWidgetItem *line, const QString &currentText,
+                     const QVersionNumber &newest, Form whileUpdating);
     void applyMasterRule(QBaseModule *module, QTreeWidgetItem *item);
     void setVersionLabel(QTreeWidgetItem *line, Form form, const QString &from, const QString &to,
                          const QString &changelog);

@@ -474,7 +474,8 @@ void MyFlasherFtpUpdater::endRun()
 void MyFlasherFtpUpdater::cb_stopUpdate()
 {
     emit updateStopped();
-    m_updateAllRunning = false;
+    // Stop ends the module being updated; an update-all run goes on with the
+    // next one when the aborted task's end queues it.
     if (m_engine)
         m_engine->abortSubTask();
     disconnectSubTask();

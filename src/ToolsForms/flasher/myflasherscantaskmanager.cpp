@@ -215,7 +215,7 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModBusVersion(Params 
         if (!module)
             continue;
         module->setAway(false);
-        if (isFarVirtual(module) || module->getModuleType() == QBaseModuleDefs::TypeModbusDevice)
+        if (isFarVirtual(module) || module->isModbusDevice())
             continue;
         Params wait = params.expecting(E::COHELLO);
         wait.maxRetries = 2;

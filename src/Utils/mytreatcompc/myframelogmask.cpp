@@ -20,6 +20,12 @@ constexpr int kGatewayOjyw02 = 93;
 constexpr int kEthAccountReply = 0x1D;
 constexpr int kEthAccountWrite = 0x1E;
 constexpr int kEthAccountRemove = 0x1F;
+// A master's card log answers with the UUID of every card presented, and a
+// UUID opens the door: past its module type, sub-command and three header
+// bytes, nothing of it is logged.
+constexpr int kCardLogReply = 0x05;
+constexpr int kCardLogHeaderBytes = 5;
+constexpr int kCardLogMasters[] = {82, 83, 84};
 
 const SecretFrame *secretOf(const MyFrameDec &frame)
 {
@@ -52,7 +58,13 @@ const QList<SecretFrame> &secretFrames()
         {E::COETH, kEthAccountWrite, 1},        // an account added or edited
         {E::COETH, kEthAccountRemove, 1},       // an account removed
     };
-    return table;
+    static const QList<SecretFrame> withCardLogs = [] {
+        QList<SecretFrame> all = table;
+        for (int master : kCardLogMasters)
+            all.append({E::CODATA, master, kCardLogHeaderBytes, kCardLogReply});
+        return all;
+    }();
+    return withCardLogs;
 }
 
 bool isSecret(const MyFrameDec &frame)

@@ -7,7 +7,8 @@
 #include "myframedec.h"
 
 // The frames whose data carry a secret (a SIM card's PUK, an Ethernet
-// module's session password, door-station logins). The frame log and the debug lines get them
+// module's session password and accounts, door-station logins, the UUIDs of
+// a master's card log). The frame log and the debug lines get them
 // with those bytes masked; the bus gets them as they are.
 namespace MyFrameLogMask {
 

@@ -10,6 +10,9 @@ using E = MyFrameDecEnum;
 
 namespace {
 
+// the module sums no more than this head of an area
+constexpr qint64 kChecksumHeadBytes = 8776;
+
 QString hex8(quint32 v)
 {
     return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0'));
@@ -44,7 +47,7 @@ MyTreatComPc::ComError MyHovizChecksumChecker::verifyChecksum(const quint32 &ser
         emit info(tr("File not found : %1").arg(path), true);
         return MyTreatComPc::ErrorTaskNoDataFrame;
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(kChecksumHeadBytes);
     file.close();
     if (algo == Crc32) {
         if (bytes.size() % 4 != 0) {

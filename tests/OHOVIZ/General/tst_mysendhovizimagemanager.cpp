@@ -12,6 +12,7 @@
 #include "myoifmanager.h"
 #include "mysendhovizimagemanager.h"
 #include "ohovizimageconvert.h"
+#include "ovbytes.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ private slots:
     void otherModulesAreRefused();
     void missingOutputStopsTheSet();
     void missingPictureKeepsItsPlace();
+    void missingPictureKeepsItsAddress_data();
+    void missingPictureKeepsItsAddress();
     void imageBytesPerModuleType_data();
     void imageBytesPerModuleType();
     void screensaverBytesAndAddresses();
@@ -219,6 +222,52 @@ void TestMySendHovizImageManager::missingPictureKeepsItsPlace()
     QCOMPARE(images.at(1).pixelColor(0, 0), QColor(Qt::green));
     QCOMPARE(images.at(2).pixelColor(0, 0), QColor(Qt::blue));
     QVERIFY(log.containsPart(QStringLiteral("the default picture takes its place")));
+}
+
+// In the module's memory a missing picture still takes a bitmap of its own:
+// two directory entries on one address would make the module draw the next
+// picture in its place.
+void TestMySendHovizImageManager::missingPictureKeepsItsAddress_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("custom pictures") << false;
+    QTest::newRow("flat pictures in a colour theme") << true;
+}
+
+void TestMySendHovizImageManager::missingPictureKeepsItsAddress()
+{
+    QFETCH(bool, themed);
+    HovizImageDb db;
+    const quint32 red = db.add(QStringLiteral("red.bmp"), QSize(1, 1), Qt::red, {FilterFlat, FilterB4});
+    const quint32 blue = db.add(QStringLiteral("blue.bmp"), QSize(1, 1), Qt::blue, {FilterFlat, FilterB4});
+    db.add(themed ? QStringLiteral("bulb_on.png") : QStringLiteral("0_hoviz_default_on.bmp"), QSize(2, 2), Qt::green,
+           {FilterFlat, FilterB4});
+    QScopedPointer<QHovizModule> m;
+    if (themed) {
+        auto *colour = new QJemvot02Module(kColour, QVersionNumber(3));
+        colour->setCollection(QJemvotCollection::Flat);
+        QVERIFY(!colour->getColorTheme().isEmpty());
+        m.reset(colour);
+    } else {
+        m.reset(new QHoViz01Module(kMono, QVersionNumber(2)));
+    }
+    m->setPictureList({HovizPicture{red, 1, false, QStringLiteral("red.bmp")},
+                       HovizPicture{9999, 2, false, QStringLiteral("gone.bmp")},
+                       HovizPicture{blue, 3, false, QStringLiteral("blue.bmp")}});
+    MySendHovizImageManager manager(db.manager());
+    LogCapture log;
+    const QList<QImage> images = manager.getImageList(m.data());
+    QCOMPARE(images.size(), 3);
+    QCOMPARE(images.at(1).size(), QSize(2, 2));
+    QVERIFY(log.containsPart(QStringLiteral("the default picture takes its place")));
+    const QByteArray raw = OhovizImageConvert::imageListToRaw(QImage::Format_RGB16, QSysInfo::BigEndian, 1, images);
+    QCOMPARE(int(OvBytes::getU8(raw, 0)), 3);
+    QList<quint32> addresses;
+    for (int i = 0; i < 3; ++i)
+        addresses << OvBytes::getBe32(raw, 1 + 5 * i + 1);
+    // the stand-in, 2 x 2, takes more room than the 1 x 1 picture before it
+    QVERIFY(addresses.at(0) < addresses.at(1));
+    QVERIFY(addresses.at(2) - addresses.at(1) > addresses.at(1) - addresses.at(0));
 }
 
 void TestMySendHovizImageManager::imageBytesPerModuleType_data()

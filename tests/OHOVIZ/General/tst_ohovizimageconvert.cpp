@@ -26,6 +26,8 @@ private slots:
     void roundTripKeepsEveryPixel();
     void truncatedBitmapIsNull();
     void onlyRgb16IsWritten();
+    void sideBeyondTheHeaderIsRefused_data();
+    void sideBeyondTheHeaderIsRefused();
     void listDirectory();
     void malformedListsReadEmpty_data();
     void malformedListsReadEmpty();
@@ -106,6 +108,35 @@ void TestOhovizImageConvert::onlyRgb16IsWritten()
     QVERIFY(OhovizImageConvert::imageToRaw(QImage::Format_RGB32, QSysInfo::BigEndian, image).isEmpty());
     QVERIFY(OhovizImageConvert::imageListToRaw(QImage::Format_ARGB32, QSysInfo::BigEndian, 1, {image}).isEmpty());
     QVERIFY(OhovizImageConvert::imageListToRaw(kRgb16, QSysInfo::BigEndian, 1, {}).isEmpty());
+}
+
+// Width and height are 16-bit fields: a side that does not fit is refused,
+// alone and in a list, never written cut to its low bits.
+void TestOhovizImageConvert::sideBeyondTheHeaderIsRefused_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("65535 wide") << QSize(65535, 1) << true;
+    QTest::newRow("65536 wide") << QSize(65536, 1) << false;
+    QTest::newRow("65537 high") << QSize(1, 65537) << false;
+}
+
+void TestOhovizImageConvert::sideBeyondTheHeaderIsRefused()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, written);
+    const QImage image = solid(size.width(), size.height(), Qt::red, kRgb16);
+    LogCapture log;
+    const QByteArray raw = OhovizImageConvert::imageToRaw(kRgb16, QSysInfo::BigEndian, image);
+    QCOMPARE(!raw.isEmpty(), written);
+    if (written) {
+        QCOMPARE(raw.mid(4, 4).toHex(), QByteArray("ffff0001"));
+        QCOMPARE(raw.size(), 8 + 2 * 65535);
+        return;
+    }
+    QVERIFY(log.containsPart(QStringLiteral("%1 x %2 pixels is too large").arg(size.width()).arg(size.height())));
+    QVERIFY(OhovizImageConvert::imageListToRaw(kRgb16, QSysInfo::BigEndian, 1, {solid(1, 1, Qt::red), image})
+                .isEmpty());
 }
 
 void TestOhovizImageConvert::listDirectory()

@@ -11,6 +11,7 @@
 #include "../mastertoolfixture.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybaseipmodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "globalclass/myappinformation.h"
 #include "myflasherdiagnotreewidget.h"
 #include "myflasherdialog.h"
@@ -171,9 +172,23 @@ private slots:
         QVERIFY(answering && silent);
         auto *bus = new SimBusModule(answering->getSerial(), 9);
         fx.master->addModule(bus);
+        // a Modbus interface is a bus module; the device of another maker
+        // behind it is not, and is never asked
+        QBaseModule *modbusInterface = fx.addModule(QBaseModuleDefs::TypeModbusDevice, 0x333, QVersionNumber(7));
+        QVERIFY(modbusInterface);
+        QBaseModule *modbusDevice = QModuleClassTable::createModule(
+            QBaseModuleDefs::TypeModbus, (quint32(QBaseModuleDefs::TypeModbus) << 24) | 0x444, QVersionNumber(1));
+        QVERIFY(modbusDevice && modbusDevice->isModbusDevice());
+        fx.oif->addModule(modbusDevice);
+        fx.oif->setModified(false);
 
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
         QVERIFY(scanEnded(dialog));
+        QList<quint32> asked;
+        for (const MyFrameDec &hello : fx.framesOf(E::COREADABSOLADR))
+            asked << hello.getRxAbsAddress();
+        QVERIFY(asked.contains(modbusInterface->getSerial()));
+        QVERIFY(!asked.contains(modbusDevice->getSerial()));
         MyFlasherFormView *view = dialog.view();
         QCOMPARE(view->statusLabel()->text(), QStringLiteral("Done."));
         QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));

@@ -111,10 +111,10 @@ private slots:
                                       << "Version : 3.0.0" << false;
         QTest::newRow("master newer") << 82 << QVersionNumber(3, 0, 0) << QStringList{"OHUV02-2.0.0.bin"}
                                       << "Up to date" << "Version : 3.0.0" << false;
-        // Never a downgrade, whatever the model.
+        // Newer than the newest file: the older O.S. is offered, the installer decides.
         QTest::newRow("screen of the new line newer") << 85 << QVersionNumber(3, 0, 0)
-                                                      << QStringList{"OKVO05-2.0.0.bin"} << "Up to date"
-                                                      << "Version : 3.0.0" << false;
+                                                      << QStringList{"OKVO05-2.0.0.bin"} << "Update required"
+                                                      << "Version : 3.0.0 to 2.0.0" << true;
         QTest::newRow("fourth segment ignored") << 82 << QVersionNumber({1, 2, 3, 9})
                                                 << QStringList{"OHUV02-1.2.3.bin"} << "Up to date"
                                                 << "Version : 1.2.3.9" << false;

@@ -253,21 +253,29 @@ private slots:
         QVERIFY(engine->uploads.isEmpty());
     }
 
-    // A confirmed stop ends the run: the aborted module is reported and the
-    // next one is not started.
-    void stopEndsTheRun()
+    // A confirmed stop aborts the module being updated: it is reported, the
+    // run goes on with the next module and ends as every run does.
+    void stopAbortsTheCurrentModule()
     {
         addModules(2);
         QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
+        QSignalSpy errorLists(updater.data(), &MyFlasherFtpUpdater::displayErrorList);
+        QSignalSpy labels(updater.data(), &MyFlasherFtpUpdater::setStatAllLabel);
         updater->cb_startUpdateAll();
         QCOMPARE(engine->started.size(), 1);
         updater->cb_stopUpdate();
-        settle();
-        QTest::qWait(50);
-        QCOMPARE(engine->started.size(), 1);
-        QVERIFY(!updater->isUpdateAllRunning());
         QCOMPARE(errors.count(), 1);
         QVERIFY(errors.first().first().toString().startsWith(QLatin1String("Task aborted while updating")));
+        QTRY_COMPARE(engine->started.size(), 2);
+        QVERIFY(engine->started.at(1) != engine->started.at(0));
+        QVERIFY(updater->isUpdateAllRunning());
+        engine->finish(MyTreatComPc::TaskOk);
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(!updater->isUpdateAllRunning());
+        QCOMPARE(errorLists.count(), 1);
+        QCOMPARE(labels.last().first().toString(), QString());
+        QCOMPARE(errors.count(), 1);
     }
 
     // The window closing mid-run: the transfer is aborted and nothing else starts.

@@ -49,8 +49,8 @@ private slots:
     void cleanup() { QIniSettings::setBundledDataPathOverride(QString()); }
 
     void writerBlocksFollowTheLink();
-    void checksumOverTheWholeFile_data();
-    void checksumOverTheWholeFile();
+    void checksumOverTheFileHead_data();
+    void checksumOverTheFileHead();
     void checksumOfTheWrongWidth();
     void eraserRunsItsPlan();
     void checkerFlashEndsVerified_data();
@@ -113,16 +113,19 @@ void TestMyHovizTasks::writerBlocksFollowTheLink()
     QCOMPARE(writer.writeData(kMonoSerial, 0, QByteArray()), MyTreatComPc::ErrorTaskNoDataFrame);
 }
 
-void TestMyHovizTasks::checksumOverTheWholeFile_data()
+// The module sums at most the first 8776 bytes of an area, so that is what
+// the file's checksum and the request cover, whatever the file's length.
+void TestMyHovizTasks::checksumOverTheFileHead_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("length"); // asked of the module
-    QTest::newRow("sum16, 20000 bytes") << 38 << 20000 << 20000;
+    QTest::newRow("sum16, 20000 bytes") << 38 << 20000 << 8776;
+    QTest::newRow("crc-32, 10000 bytes") << 41 << 10000 << 8776;
     QTest::newRow("crc-32, 8775 bytes and one zero") << 41 << 8775 << 8776;
 }
 
-void TestMyHovizTasks::checksumOverTheWholeFile()
+void TestMyHovizTasks::checksumOverTheFileHead()
 {
     QFETCH(int, type);
     QFETCH(int, size);
@@ -136,16 +139,24 @@ void TestMyHovizTasks::checksumOverTheWholeFile()
     for (int i = 0; i < size; ++i)
         content[i] = char(i % 251);
     const QString path = writeFile(QStringLiteral("font.raw"), content);
-    sim->program(0x160000, content + QByteArray(4, '\0'));
     const auto algo = type == 38 ? MyHovizChecksumChecker::Sum16 : MyHovizChecksumChecker::Crc32;
-    for (const bool differsPastFirstBlock : {false, true}) {
-        if (differsPastFirstBlock)
-            sim->flash()[0x160000 + size - 1] = char(~content.at(size - 1));
+    const int lastCounted = qMin(size, 8776) - 1;
+    struct Case {
+        int differingByte; // -1: the module holds the file
+        bool match;
+    };
+    QList<Case> cases{{-1, true}, {lastCounted, false}};
+    if (size > 8776)
+        cases.append({size - 1, true});
+    for (const Case &c : cases) {
+        sim->program(0x160000, content + QByteArray(4, '\0'));
+        if (c.differingByte >= 0)
+            sim->flash()[0x160000 + c.differingByte] = char(~content.at(c.differingByte));
         MyHovizChecksumChecker checker(nullptr, &f.engine());
         QSignalSpy match(&checker, &MyHovizChecksumChecker::checksumMatch);
         QCOMPARE(checker.verifyChecksum(serial, path, 0x160000, algo), MyTreatComPc::NoError);
         QVERIFY(match.wait(20000));
-        QCOMPARE(match.first().first().toBool(), !differsPastFirstBlock);
+        QCOMPARE(match.first().first().toBool(), c.match);
     }
     const QByteArray asked = sentOf(f.master(), E::COCHECKSUMEXT).first().getData();
     QCOMPARE(asked.mid(3, 3).toHex(), QByteArray::number(length, 16).rightJustified(6, '0'));

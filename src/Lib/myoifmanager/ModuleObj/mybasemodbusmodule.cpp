@@ -41,6 +41,7 @@ void MyBaseModbusModule::setUpDevice(QBaseModuleDefs::ModuleType type)
 {
     setModuleType(type);
     setExcludedFromScan(true);
+    setModbusDevice(true);
     m_param = new MyParamBaseModbusModule();
     QBaseModule::setParam(m_param);
 }

@@ -113,6 +113,8 @@ public:
     QVersionNumber getVersion() const;
     QString getVersionInString() const;
     bool isVirtualModule() const;
+    // a device of another maker reached through a Modbus interface: no bus module of its own
+    bool isModbusDevice() const { return m_modbusDevice; }
     bool isAway() const;
     void setAway(bool away);
     bool isTreeExpanded() const;
@@ -232,6 +234,7 @@ protected:
     void setParam(QBaseParam *param) { m_param = param; }
     QBaseParam *getParam() const { return m_param; }
     void setExcludedFromScan(bool excluded) { m_excludedFromScan = excluded; }
+    void setModbusDevice(bool device) { m_modbusDevice = device; }
     void setHasOutputs(bool has) { m_hasOutputs = has; }
     void setModuleCategory(int category) { m_moduleCategory = category; }
     // For a subclass whose own arguments are unusable.
@@ -242,6 +245,7 @@ private:
     bool m_away = false;
     bool m_treeExpanded = false;
     bool m_excludedFromScan = false;
+    bool m_modbusDevice = false;
     bool m_versionedParam = false;
     bool m_builtIn = false;
     bool m_hasOutputs = true;

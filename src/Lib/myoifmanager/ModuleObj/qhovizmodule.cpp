@@ -458,12 +458,15 @@ bool QHovizModule::fillOv2Table(SParamHOVIZ01 *record, const QTextCodec *codec) 
         out->getTileParam()->setBgColor(m_screenParam->getBgColor());
         out->getTileParam()->setTextColor(m_screenParam->getTextColor());
     }
+    // The screen record has one module byte, and it is the collection: the
+    // screen block writes it with the flag that goes with it, so that the
+    // record a reopened file writes is the record it was read from.
+    m_screenParam->setModuleByte(quint8(m_collection));
     if (!record || !m_screenParam->fillOv2Table(record, codec))
         return false;
     QByteArray &b = record->bytes();
     for (int i = 0; i < m_outputs.size() && i < kKeyCount; ++i)
         OvBytes::putU8(b, kQHovizModuleTileKinds + i, quint8(m_outputs.at(i)->getHovizOutType()));
-    OvBytes::putU8(b, kCollectionByte, quint8(m_collection));
     return true;
 }
 

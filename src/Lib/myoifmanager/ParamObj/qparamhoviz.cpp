@@ -145,9 +145,7 @@ bool QParamHoViz::fillParamFromStruct(const SParamHOVIZ01 *rec, const QTextCodec
     bl.setScreensaverIntensity(OvBytes::getU8(b, kScreensaverIntensity));
     bl.setNightBeginTime(getHovizTime(b, kQParamHoVizNightBegin));
     bl.setNightEndTime(getHovizTime(b, kQParamHoVizNightEnd));
-    // The module writes its own byte over this one; byte 50 tells whether the
-    // byte was this block's, so that writing again gives the same record.
-    m_moduleByte = OvBytes::getU8(b, kModuleByteUsed) != 0 ? OvBytes::getU8(b, kModuleByte) : 0;
+    m_moduleByte = OvBytes::getU8(b, kModuleByte);
     bl.setSpareLevel(OvBytes::getU8(b, kSpareLevel));
     return true;
 }

@@ -246,6 +246,10 @@ private:
     void createWyzjoIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createHozIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
     void createGsmIoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    void createRs232IoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec);
+    // One IO's record with its room and parameters, outside any chain; its
+    // index in the IO table, negative when the table refused it.
+    int appendIoRecord(QBaseIo *io, const QTextCodec *codec);
     // The SMS output (or input) of a "GSM IO" record index; null for none.
     QBaseIo *gsmIoOfRecord(int gsmIoIndex, bool output) const;
     QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, true); }

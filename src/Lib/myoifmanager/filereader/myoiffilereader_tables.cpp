@@ -9,9 +9,11 @@
 #include <QtDebug>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qbaseiodefs.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/tin.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qzw232_01module.h"
 #include "ModuleObj/tmodule.h"
 #include "ovbytes.h"
 #include "globalclass/myroomobject.h"
@@ -207,6 +209,9 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         case 31: createIn10VIoRecords(module, *moduleRecord, codec); continue;
         case 58:
         case 62: createHozIoRecords(module, *moduleRecord, codec); continue;
+        case 22:
+        case 28:
+        case 43: createRs232IoRecords(module, *moduleRecord, codec); continue;
         default: break;
         }
         int previous = -1;
@@ -214,22 +219,53 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
             QBaseIo *io = module->getIo(k);
             if (!io)
                 continue;
-            QByteArray ioRecord = qOV2_TableManager::createFromObject(io, codec);
-            OvBytes::putLe16(ioRecord, kTablesIoNext, kTablesNoIo);
-            OvBytes::putLe16(ioRecord, kTablesIoRoom, recordOfRoom(io->getRoom()));
-            createIoParamTable(io, ioRecord, codec);
-            const int index = m_tables.AddInTable(OvTableInputs, ioRecord);
+            const int index = appendIoRecord(io, codec);
             if (index < 0)
                 continue;
             if (previous < 0)
                 OvBytes::putLe16(*moduleRecord, kTablesModuleFirstIo, quint16(index));
             else
                 OvBytes::putLe16(*m_tables.getItemInOif(OvTableInputs, quint16(previous)), kTablesIoNext, quint16(index));
-            io->setOv2Offset(quint16(index));
             previous = index;
         }
     }
     return true;
+}
+
+int MyOifFileReader::appendIoRecord(QBaseIo *io, const QTextCodec *codec)
+{
+    QByteArray ioRecord = qOV2_TableManager::createFromObject(io, codec);
+    OvBytes::putLe16(ioRecord, kTablesIoNext, kTablesNoIo);
+    OvBytes::putLe16(ioRecord, kTablesIoRoom, recordOfRoom(io->getRoom()));
+    createIoParamTable(io, ioRecord, codec);
+    const int index = m_tables.AddInTable(OvTableInputs, ioRecord);
+    if (index >= 0)
+        io->setOv2Offset(quint16(index));
+    return index;
+}
+
+// The RS232 interfaces: every port is a record of its own, outside any chain;
+// the module names its last input port, which is where the master looks.
+// The two-way interface then writes its output ports the same way.
+void MyOifFileReader::createRs232IoRecords(QBaseModule *module, QByteArray &moduleRecord, const QTextCodec *codec)
+{
+    const bool twoWay = int(module->getModuleType()) == 22;
+    if (twoWay && !dynamic_cast<QZw232_01Module *>(module)) {
+        qWarning() << "objModule is not a QZw232_01Module";
+        return;
+    }
+    for (int i = 0; i < module->getIoCountOfKind(QBaseIoDefs::TypeTextInputIo); ++i) {
+        QBaseIo *io = module->getIoOfKind(QBaseIoDefs::TypeTextInputIo, i);
+        const int index = io ? appendIoRecord(io, codec) : -1;
+        if (index >= 0)
+            OvBytes::putLe16(moduleRecord, kTablesModuleFirstIo, quint16(index));
+    }
+    if (!twoWay)
+        return;
+    for (int i = 0; i < module->getIoCountOfKind(QBaseIoDefs::TypeTextOutputIo); ++i) {
+        if (QBaseIo *io = module->getIoOfKind(QBaseIoDefs::TypeTextOutputIo, i))
+            appendIoRecord(io, codec);
+    }
 }
 
 bool MyOifFileReader::createVariableList(const QTextCodec *codec)

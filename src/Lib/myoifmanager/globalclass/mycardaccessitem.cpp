@@ -3,6 +3,8 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+
 MyCardAccessItem::MyCardAccessItem()
 {
     registerMetaTypes();
@@ -31,6 +33,16 @@ QByteArray MyCardAccessItem::getFullUuid() const
     full.append(char(quint8(m_busSource)));
     full.append(m_uuid);
     return full;
+}
+
+QString MyCardAccessItem::getMaskedUuid() const
+{
+    // readers report the UUID as hexadecimal text; other bytes show as hex
+    const bool text = !m_uuid.isEmpty() && std::all_of(m_uuid.cbegin(), m_uuid.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+    const QByteArray digits = text ? m_uuid : m_uuid.toHex();
+    return QStringLiteral("****") + QString::fromLatin1(digits.right(4)).toUpper();
 }
 
 bool MyCardAccessItem::validateBusSource(quint8 value, BusSource &out)
@@ -89,7 +101,7 @@ QDebug operator<<(QDebug dbg, const MyCardAccessItem &card)
     QDebugStateSaver saver(dbg);
     const QMetaEnum e = QMetaEnum::fromType<MyCardAccessItem::BusSource>();
     const char *source = e.valueToKey(card.getBusSource());
-    dbg.nospace() << "(" << "UUID:" << card.getFullUuid().toHex(' ') << " ID:" << card.getUuid().toHex(' ')
-                  << ", name:" << card.getName() << " " << (source ? source : "?") << ")";
+    dbg.nospace() << "(" << "UUID:" << card.getMaskedUuid().toLatin1().constData() << ", name:" << card.getName()
+                  << " " << (source ? source : "?") << ")";
     return dbg;
 }

@@ -35,6 +35,8 @@ public:
     // The bus source as one byte, then the UUID: the same UUID read on the two
     // buses names two different cards.
     QByteArray getFullUuid() const;
+    // A UUID opens a door: logs name the card by its last four digits only.
+    QString getMaskedUuid() const;
 
     static bool validateBusSource(quint8 value, BusSource &out);
     static const char *getTypeName() { return "MyCardAccessItem"; }

@@ -523,6 +523,34 @@ private slots:
         QCOMPARE(exported(), QStringLiteral("house ") + OvClock::now().toString(Qt::ISODate));
     }
 
+    // A card's UUID opens a door: opening names each card it loads without it.
+    void loadedCardsAreLoggedWithoutTheirUuid()
+    {
+        MyOifManager a;
+        a.createSystemClocks(true);
+        QSharedPointer<MyCardAccessItem> card(new MyCardAccessItem());
+        card->setUuid("04A1B2C3D4E5F6");
+        card->setName(QStringLiteral("Front door"));
+        card->setBusSource(MyCardAccessItem::BusWiegand);
+        a.addCardAccessItem(card->getFullUuid(), card);
+        const QByteArray file = saveBytes(a);
+        QVERIFY(!file.isEmpty());
+        LogCapture log;
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        QCOMPARE(b.getCardAccessHash().size(), 1);
+        const QStringList all = log.messages();
+        const QStringList loaded = all.filter(QStringLiteral("Card token loaded"));
+        QCOMPARE(loaded.size(), 1);
+        QVERIFY2(loaded.first().contains(QStringLiteral("Front door")) && loaded.first().contains(QStringLiteral("E5F6")),
+                 qPrintable(loaded.first()));
+        for (const QString &line : all) {
+            for (const QString &form : {QStringLiteral("04A1B2C3D4E5F6"), QStringLiteral("A1B2C3"),
+                                        QString::fromLatin1(QByteArray("04A1B2C3D4E5F6").toHex(' '))})
+                QVERIFY2(!line.contains(form, Qt::CaseInsensitive), qPrintable(line));
+        }
+    }
+
     void saveOpenSaveIsStable()
     {
         auto build = [](MyOifManager &oif, bool reversed) {

@@ -22,6 +22,8 @@ private slots:
     void lcdButtonsRoundTrip();
     void recordsShareAndPointAtPictures();
     void screenRecordRoundTripsByteIdentical();
+    void screenRecordOfAnyFileSavesTheSameTwice_data();
+    void screenRecordOfAnyFileSavesTheSameTwice();
     void linkOfWrongKindIsDropped();
     void hostilePictureListsEnd();
     void pictureNamesStayInImagesDirectory_data();
@@ -266,6 +268,43 @@ void TestOifHoviz::screenRecordRoundTripsByteIdentical()
         QCOMPARE(again.bytes().toHex(' '), record.bytes().toHex(' '));
         QCOMPARE(reopened.getCollection(), collection);
     }
+}
+
+// Whatever module byte and flag a file brings, the record its first save
+// writes is the record the second save writes.
+void TestOifHoviz::screenRecordOfAnyFileSavesTheSameTwice_data()
+{
+    QTest::addColumn<int>("moduleByte");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("collection");
+    QTest::newRow("a collection this program does not know") << 2 << 1 << int(QJemvotCollection::Custom);
+    QTest::newRow("flat without its flag") << 1 << 0 << int(QJemvotCollection::Flat);
+    QTest::newRow("a flag without a byte") << 0 << 1 << int(QJemvotCollection::Custom);
+}
+
+void TestOifHoviz::screenRecordOfAnyFileSavesTheSameTwice()
+{
+    QFETCH(int, moduleByte);
+    QFETCH(int, flag);
+    QFETCH(int, collection);
+    QByteArray file(52, '\0');
+    OvBytes::putU8(file, 0, 1);
+    OvBytes::putU8(file, 1, 1);
+    OvBytes::putU8(file, 39, quint8(moduleByte));
+    OvBytes::putU8(file, 50, quint8(flag));
+    auto reopenAndSave = [](const QByteArray &bytes) {
+        QJemvot02Module module(kJemvot, QVersionNumber(1));
+        QOv2TableRecord in(bytes);
+        module.setParamFromStruct(41, qintptr(&in), 1, nullptr);
+        QOv2TableRecord out(QByteArray(52, '\0'));
+        module.fillOv2Table(reinterpret_cast<SParamHOVIZ01 *>(&out), nullptr);
+        return qMakePair(out.bytes(), int(module.getCollection()));
+    };
+    const auto first = reopenAndSave(file);
+    QCOMPARE(first.second, collection);
+    QCOMPARE(int(OvBytes::getU8(first.first, 39)), collection);
+    const auto second = reopenAndSave(first.first);
+    QCOMPARE(second.first.toHex(' '), first.first.toHex(' '));
 }
 
 void TestOifHoviz::linkOfWrongKindIsDropped()

@@ -23,6 +23,8 @@
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamhoviz.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "globalclass/mycodeirclass.h"
@@ -102,6 +104,13 @@ void OifRoundTripGenerator::addModules()
             }
         }
         QBaseModule *module = m_oif.getModuleList().last();
+        // an LCD push button's collection, and a module byte its screen
+        // record may bring from another writer
+        if (auto *lcd = dynamic_cast<QHovizModule *>(module)) {
+            if (module->getModuleType() == QBaseModuleDefs::TypeOjemvot02)
+                lcd->setCollection(QJemvotCollection::EnumType(m_rng.bounded(2u)));
+            lcd->getScreenParam()->setModuleByte(quint8(m_rng.bounded(3u)));
+        }
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIo(k);
             if (!io)

@@ -1395,6 +1395,21 @@ private slots:
                 QCOMPARE(backlight->mid(36, 21), QByteArray("Led backlight (Dummy)"));
                 continue;
             }
+            // the RS232 interfaces: a record per port outside any chain, the
+            // module naming its last input port
+            if (QList<int>{22, 28, 43}.contains(int(modules.at(m)->getModuleType()))) {
+                const QBaseModule *rs = modules.at(m);
+                const int inputs = rs->getIoCountOfKind(QBaseIoDefs::TypeTextInputIo);
+                QVERIFY(inputs > 0);
+                QCOMPARE(index, rs->getIoOfKind(QBaseIoDefs::TypeTextInputIo, inputs - 1)->getOv2Offset());
+                for (int k = 0; k < rs->getIoCount(); ++k) {
+                    const QByteArray *io = record(reader, OvTableInputs, rs->getIo(k)->getOv2Offset());
+                    QVERIFY(io);
+                    QCOMPARE(OvBytes::getLe16(*io, 2), quint16(m + 1));
+                    QCOMPARE(OvBytes::getLe16(*io, 32), quint16(0xFFFF));
+                }
+                continue;
+            }
             // a GSM module: its "GSM In" and "GSM Out" bus IOs, the SMS IOs
             // live in their own table (gsmLists)
             if (auto *gsm = dynamic_cast<QGsmModule *>(modules.at(m))) {
