@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include "myluaengine.h"
 #include "myorvantaregisterwidget.h"
 #include "mymodbusluascriptform.h"
 #include "mymodbusluawidget.h"
@@ -109,6 +110,12 @@ MyModBusLuaEditorDialog::MyModBusLuaEditorDialog(QWidget *parent, const QString 
 
 MyModBusLuaEditorDialog::~MyModBusLuaEditorDialog()
 {
+    // a test still running ends with the dialog, without showing anything
+    if (m_testEngine) {
+        disconnect(m_testEngine, nullptr, this, nullptr);
+        delete m_testEngine;
+        m_testEngine = nullptr;
+    }
     clearDeviceWidgets();
     clearTestRows();
     delete ui;

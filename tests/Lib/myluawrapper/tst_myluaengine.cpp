@@ -6,6 +6,7 @@
 #include "lua.hpp"
 #include "myluaengine.h"
 #include "myluascriptmarker.h"
+#include "runawayscripts.h"
 
 typedef QList<QVariant> Values;
 
@@ -271,22 +272,8 @@ void TestMyLuaEngine::scriptsTheInterpreterCannotStopEndWithinTheBound_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("error");
-
-    const QString deadline = QStringLiteral("the script did not finish within %1 s").arg(MyLuaEngine::kTimeLimitSeconds);
-    // the collection after the run calls the finaliser outside the script's own protected call
-    QTest::newRow("finaliser that fails")
-        << "setmetatable({}, {__gc = function() error('in the finaliser') end})\nreturn 1" << "in the finaliser";
-    // hooks do not run in finalisers
-    QTest::newRow("finaliser that loops")
-        << "setmetatable({}, {__gc = function() while true do end end})\nreturn 1" << deadline;
-    // nor in a message handler called for the instruction stop
-    QTest::newRow("message handler that loops")
-        << "return xpcall(function() while true do end end, function() while true do end end)" << deadline;
-    // one C call of the string library, never back in Lua
-    QTest::newRow("backtracking pattern")
-        << "return string.find(string.rep('a', 5000), string.rep('.-', 30) .. 'b')" << deadline;
-    QTest::newRow("huge repetition of nothing")
-        << "for i = 1, 1000 do string.rep('', math.maxinteger) end\nreturn 1" << deadline;
+    for (const auto &row : RunawayScripts::all())
+        QTest::newRow(row.name) << QString::fromLatin1(row.body) << row.error();
 }
 
 void TestMyLuaEngine::scriptsTheInterpreterCannotStopEndWithinTheBound()

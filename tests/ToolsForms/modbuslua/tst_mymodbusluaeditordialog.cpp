@@ -17,6 +17,7 @@
 #include "mymodbusluaeditordialog.h"
 #include "mymodbusluaopeners.h"
 #include "mymodbusregistereditor.h"
+#include "runawayscripts.h"
 #include "scriptedprompts.h"
 
 using F = MyModbusLuaEnums::DataFormat;
@@ -86,7 +87,13 @@ struct EditorSetup {
         for (int i = 0; i < values.size(); ++i)
             edits.at(i)->setText(values.at(i));
     }
-    void runTest() const { find<QPushButton>("testButton")->click(); }
+    // The test runs apart from the window; it ends within the engine's time limit.
+    void waitForTest() const { QTRY_VERIFY_WITH_TIMEOUT(!dialog->isTestRunning(), 30000); }
+    void runTest() const
+    {
+        find<QPushButton>("testButton")->click();
+        waitForTest();
+    }
     void clickOk() const { find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click(); }
 };
 
@@ -113,6 +120,9 @@ private slots:
     void luaErrorMovesTheCursor();
     void emptyBodyIsRefused();
     void openerHandsBackTheResults();
+    void runawayScriptsEndWithinTheBound_data();
+    void runawayScriptsEndWithinTheBound();
+    void runningTestCanBeStopped();
 };
 
 void TestMyModBusLuaEditorDialog::freshIoCancelledClosesAtOnce()
@@ -379,6 +389,7 @@ void TestMyModBusLuaEditorDialog::outputInputForms()
     else
         combo->setEditText(typed);
     QMetaObject::invokeMethod(s.dialog.get(), "cb_testButton_clicked");
+    s.waitForTest();
     QCOMPARE(s.result(), result);
 }
 
@@ -455,6 +466,60 @@ void TestMyModBusLuaEditorDialog::openerHandsBackTheResults()
              QList<MyModBusModel>{withExtensions(makeRegister("mb_t", 1, 4, F::DataFormat32Bits4321, 2), 1)});
     MyModbusOpeners::setLuaEditor(nullptr);
     MyModbusOpeners::setLiveTest(nullptr);
+}
+
+void TestMyModBusLuaEditorDialog::runawayScriptsEndWithinTheBound_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("error");
+    for (const auto &row : RunawayScripts::all())
+        QTest::newRow(row.name) << QString::fromLatin1(row.body) << row.error();
+}
+
+void TestMyModBusLuaEditorDialog::runawayScriptsEndWithinTheBound()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, error);
+    EditorSetup s;
+    s.open();
+    s.code()->setPlainText(body);
+    s.find<QComboBox>("cbTestDiRegVal")->setEditText(QStringLiteral("0"));
+    auto *button = s.find<QPushButton>("testButton");
+    button->click();
+    // the window goes on while the script runs, and says so
+    QVERIFY(s.dialog->isTestRunning());
+    QCOMPARE(button->text(), QStringLiteral("Stop the test"));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(s.result(), QStringLiteral("The script is running..."));
+    s.waitForTest();
+    QVERIFY2(s.result().contains(error), qPrintable(s.result()));
+    QVERIFY(s.result().endsWith(QLatin1String("Something went wrong!")));
+    QCOMPARE(button->text(), QStringLiteral("Test script"));
+
+    // and the next test runs as usual
+    s.code()->setPlainText(QStringLiteral("return 300"));
+    s.runTest();
+    QCOMPARE(s.result(), QStringLiteral("mb_speed [H0016] = 0x012c (300)"));
+}
+
+void TestMyModBusLuaEditorDialog::runningTestCanBeStopped()
+{
+    EditorSetup s;
+    s.open();
+    s.code()->setPlainText(QStringLiteral("setmetatable({}, {__gc = function() while true do end end})\nreturn 1"));
+    s.find<QComboBox>("cbTestDiRegVal")->setEditText(QStringLiteral("0"));
+    auto *button = s.find<QPushButton>("testButton");
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
+    button->click();
+    QVERIFY(!s.dialog->isTestRunning());
+    QCOMPARE(s.result(), QStringLiteral("the script was stopped\nSomething went wrong!"));
+    QCOMPARE(button->text(), QStringLiteral("Test script"));
+
+    // closing the editor during a test ends the test with it
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
+    s.dialog.reset();
 }
 
 QTEST_MAIN(TestMyModBusLuaEditorDialog)
