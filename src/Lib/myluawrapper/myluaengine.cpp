@@ -44,7 +44,6 @@ MyLuaEngine::MyLuaEngine(QObject *parent)
     : QObject(parent), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
-    m_deadline->setInterval(kTimeLimitSeconds * 1000);
     connect(m_deadline, &QTimer::timeout, this, &MyLuaEngine::timedOut);
 }
 
@@ -106,15 +105,14 @@ QList<QVariant> MyLuaEngine::runScript(const QString &script)
 {
     if (!begin(script, true))
         return {};
-    QDeadlineTimer deadline(kTimeLimitSeconds * 1000);
     while (m_running) {
         if (m_runner->state() == QProcess::NotRunning) {
             runnerStopped();
-        } else if (deadline.hasExpired()) {
+        } else if (m_runDeadline.hasExpired()) {
             timedOut();
         } else {
             // the answer is read by readReply, called from inside the wait
-            m_runner->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            m_runner->waitForReadyRead(int(qMax<qint64>(1, m_runDeadline.remainingTime())));
         }
     }
     return m_results;
@@ -140,6 +138,8 @@ bool MyLuaEngine::begin(const QString &script, bool waited)
     if (m_running)
         return false;
     m_waited = waited;
+    // the bound counts from here: a runner to start is part of the run
+    m_runDeadline.setRemainingTime(kTimeLimitSeconds * 1000);
     if (!script.startsWith(MyLuaScriptMarker::text())) {
         fail(QString::fromLatin1(kNotGenerated));
         finish({});
@@ -155,7 +155,7 @@ bool MyLuaEngine::begin(const QString &script, bool waited)
     m_running = true;
     m_runner->write(request(script));
     if (!waited)
-        m_deadline->start();
+        m_deadline->start(int(qMax<qint64>(1, m_runDeadline.remainingTime())));
     return true;
 }
 
@@ -185,7 +185,7 @@ bool MyLuaEngine::ensureRunner()
             },
             Qt::QueuedConnection);
     m_runner->start(QIODevice::ReadWrite);
-    if (!m_runner->waitForStarted(kTimeLimitSeconds * 1000)) {
+    if (!m_runner->waitForStarted(int(qMax<qint64>(1, m_runDeadline.remainingTime())))) {
         const QString reason = m_runner->errorString();
         dropRunner(true);
         fail(QStringLiteral("the script failed: the script runner did not start (%1)").arg(reason));
@@ -199,6 +199,8 @@ void MyLuaEngine::dropRunner(bool reap)
     if (!m_runner)
         return;
     ++m_generation;
+    // the next runner starts on a fresh state
+    m_stackDepth = 0;
     QProcess *runner = m_runner;
     m_runner = nullptr;
     runner->disconnect(this);

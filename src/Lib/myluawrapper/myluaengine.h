@@ -2,6 +2,7 @@
 #define MYLUAENGINE_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -96,7 +97,9 @@ private:
     QString inputsText() const;
 
     QProcess *m_runner = nullptr;
+    // ends a run started without waiting
     QTimer *m_deadline = nullptr;
+    QDeadlineTimer m_runDeadline;
     QByteArray m_reply;
     QString m_script;
     QList<QVariant> m_results;
