@@ -59,6 +59,17 @@ private:
                && QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000);
     }
     void request(const char *button, int type, const QString &address, int items = 1);
+    // the coil boxes a read shows, and the numbers of those checked
+    int readBoxCount() const { return find<QFrame>("frameRead")->findChildren<QCheckBox *>().size(); }
+    QList<int> checkedReadBoxes() const
+    {
+        const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
+        QList<int> checked;
+        for (int i = 0; i < boxes.size(); ++i)
+            if (boxes.at(i)->isChecked())
+                checked << i;
+        return checked;
+    }
     static MyModbusComConfigItem serial9600()
     {
         MyModbusComConfigItem c;
@@ -179,13 +190,8 @@ void TestMyModbusTestDialog::coilsAreReadAndWritten()
     find<QTabWidget>("tabWidget")->setCurrentIndex(0);
     request("pbRead", MyModbusRegItem::RegTypeCoil, QStringLiteral("3"), 10);
     QVERIFY(waitStatus("Register C0003 read..."));
-    const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
-    QCOMPARE(boxes.size(), 16);
-    QList<int> checked;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes.at(i)->isChecked())
-            checked << i;
-    QCOMPARE(checked, (QList<int>{0, 9}));
+    QCOMPARE(readBoxCount(), 16);
+    QCOMPARE(checkedReadBoxes(), (QList<int>{0, 9}));
 }
 
 void TestMyModbusTestDialog::noSecondRequestWhilePending()
@@ -253,13 +259,8 @@ void TestMyModbusTestDialog::coilWriteSendsTheWholeGridWhateverTheRegisterMode()
     find<QTabWidget>("tabWidget")->setCurrentIndex(0);
     request("pbRead", MyModbusRegItem::RegTypeCoil, QStringLiteral("3"), 20);
     QVERIFY(waitStatus("Register C0003 read..."));
-    const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
-    QCOMPARE(boxes.size(), 32);
-    QList<int> checked;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes.at(i)->isChecked())
-            checked << i;
-    QCOMPARE(checked, set);
+    QCOMPARE(readBoxCount(), 32);
+    QCOMPARE(checkedReadBoxes(), set);
 }
 
 void TestMyModbusTestDialog::writeConfirmedInPartIsNotWritten()
