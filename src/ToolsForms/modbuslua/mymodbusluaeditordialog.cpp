@@ -465,6 +465,14 @@ void MyModBusLuaEditorDialog::reject()
     done(QDialog::Rejected);
 }
 
+void MyModBusLuaEditorDialog::done(int result)
+{
+    // a test does not outlive the editor's window
+    if (m_testEngine)
+        m_testEngine->stopScript();
+    QDialog::done(result);
+}
+
 void MyModBusLuaEditorDialog::cb_tabWidget_currentChanged(int index)
 {
     QPushButton *button = nullptr;

@@ -51,6 +51,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 public slots:
     void reject() override;
+    void done(int result) override;
 
 private slots:
     void on_inputRadioButton_toggled(bool checked);

@@ -531,6 +531,10 @@ void TestMyModBusLuaEditorDialog::runningTestCanBeStopped()
     // closing the editor during a test ends the test with it
     button->click();
     QVERIFY(s.dialog->isTestRunning());
+    s.dialog->done(QDialog::Accepted);
+    QVERIFY(!s.dialog->isTestRunning());
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
     s.dialog.reset();
 }
 
