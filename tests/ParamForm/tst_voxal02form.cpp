@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +108,18 @@ QByteArray json(const QJsonObject &object)
     return QJsonDocument(object).toJson();
 }
 
+// A generic device of `count` relays, one Lua item each.
+QJsonObject relays(int count)
+{
+    QJsonObject doc = Descriptions::header(QStringLiteral("Rack"), QStringLiteral("Generic"));
+    QJsonArray ios;
+    for (int i = 0; i < count; ++i)
+        ios << Descriptions::io(QJsonObject{},
+                                QJsonObject{{"relayState", Descriptions::section("mb_r", "CoilReg", 10 + i)}});
+    doc["relay"] = ios;
+    return doc;
+}
+
 } // namespace
 
 class TestVoxAl02Form : public QObject
@@ -128,6 +141,7 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void importedAircoJoinsOnOk();
+    void importCountsTheRegistersOfDevicesNotYetApplied();
 };
 
 void TestVoxAl02Form::opensAndStoresLineSettings_data()
@@ -416,6 +430,12 @@ void TestVoxAl02Form::importRefusals_data()
                                      "type (Toaster) !";
     QTest::newRow("reader refuses") << json(Descriptions::edited(Descriptions::airco(), "name"))
                                     << " : Unable to extract the ModBus device!\n";
+    QTest::newRow("more IOs than a device can hold")
+        << json(relays(257)) << " : The device has 257 IOs, more than the 256 IOs a ModBus device can hold!";
+    QTest::newRow("more registers than the interface has")
+        << json(relays(97))
+        << " : The maximum number of ModBus registers is reached. Unable to add these registers !\n"
+           "The device needs 97 ModBus registers; 96 of the 96 of the interface are free.";
 }
 
 void TestVoxAl02Form::importRefusals()
@@ -472,6 +492,30 @@ void TestVoxAl02Form::importedAircoJoinsOnOk()
     QCOMPARE(device->getLuaModbusItemList().size(), 6);
     QVERIFY(device->getModbusParam()->getComConfig() == serialCfg(line(19200, 2, 2, 1)));
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{device});
+}
+
+void TestVoxAl02Form::importCountsTheRegistersOfDevicesNotYetApplied()
+{
+    Line l;
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    prompts.files << writeFile(dir, QStringLiteral("sixty.json"), json(relays(60)))
+                  << writeFile(dir, QStringLiteral("forty.json"), json(relays(40)))
+                  << writeFile(dir, QStringLiteral("thirtysix.json"), json(relays(36)));
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(form.moduleList()->addedModules().size(), 1);
+    prompts.shown.clear();
+    child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(form.moduleList()->addedModules().size(), 1);
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY2(prompts.shown.first().endsWith(
+                 "The device needs 40 ModBus registers; 36 of the 96 of the interface are free."),
+             qPrintable(prompts.shown.first()));
+    // what is left fits exactly
+    child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(form.moduleList()->addedModules().size(), 2);
+    form.reject();
 }
 
 QTEST_MAIN(TestVoxAl02Form)

@@ -186,13 +186,17 @@ QByteArray SimModbusInterface::runRequest(const QByteArray &data, bool write)
             QVector<uint8_t> bits(qMax(count, 1));
             rc = type == 3 ? modbus_read_bits(client, address, count, bits.data())
                            : modbus_read_input_bits(client, address, count, bits.data());
-            // the module packs 16 bits to an item, first bit in the low bit
+            // the module answers one item per coil; the first ones carry the
+            // coils, 16 to an item with the first coil in the low bit, the
+            // others 0
             for (int w = 0; rc > 0 && w < (count + 15) / 16; ++w) {
                 quint16 word = 0;
                 for (int j = 0; j < 16 && 16 * w + j < count; ++j)
                     word |= bits.at(16 * w + j) ? quint16(1u << j) : 0;
                 results << word;
             }
+            while (rc > 0 && results.size() < count)
+                results << 0;
         } else if (write && type == 1) {
             rc = count == 1 ? modbus_write_register(client, address, values.first())
                             : modbus_write_registers(client, address, count,
@@ -219,6 +223,8 @@ QByteArray SimModbusInterface::runRequest(const QByteArray &data, bool write)
     modbus_free(client);
     if (results.isEmpty())
         results << 0;
+    if (answerItemLimit > 0)
+        results = results.mid(0, answerItemLimit);
 
     QByteArray reply;
     reply.append(char(kModuleType));
@@ -227,7 +233,7 @@ QByteArray SimModbusInterface::runRequest(const QByteArray &data, bool write)
     reply.append(char(results.size()));
     for (int i = 0; i < results.size(); ++i) {
         reply.append(char(i == 0 ? type : kContinuation));
-        const quint16 a = quint16(address + i);
+        const quint16 a = quint16(address + answerAddressShift + i);
         reply.append(char(a >> 8)).append(char(a));
         reply.append(char(results.at(i) >> 8)).append(char(results.at(i)));
         reply.append(char(error));

@@ -35,6 +35,12 @@ public:
     void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;
 
     Line device;
+    // Answers name registers this far from those asked for, as a late
+    // answer to an earlier request would.
+    quint16 answerAddressShift = 0;
+    // Answers with at most this many items (0: all), as a module that
+    // stopped half way.
+    int answerItemLimit = 0;
     // The device's maps; read them between requests only.
     quint16 *holdingRegisters();
     quint16 *inputRegisters();

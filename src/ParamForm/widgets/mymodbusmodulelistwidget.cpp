@@ -12,6 +12,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mybasemodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "devices/myjsonmodbusdevairco.h"
 #include "devices/myjsonmodbusdevgen.h"
@@ -527,7 +528,8 @@ template <typename Record, typename Device>
 bool importKind(const QJsonDocument &doc, QString &issues, QBaseModule **module,
                 bool (*extract)(const QJsonDocument &, Record &, QString &),
                 bool (*convert)(const Record &, Device **), const std::function<QBaseModule *()> &create,
-                const char *createLog, const QString &createIssue, const QString &convertIssue)
+                const char *createLog, const QString &createIssue, const QString &convertIssue,
+                const std::function<QString(const Record &, bool (*)(const Record &, Device **))> &refusal)
 {
     Record record;
     QString readerText;
@@ -540,6 +542,13 @@ bool importKind(const QJsonDocument &doc, QString &issues, QBaseModule **module,
     if (!readerText.isEmpty())
         appendLine(issues, MyModbusModuleListWidget::tr("Unable to extract the ModBus device!") + QLatin1Char('\n')
                                + readerText);
+    // what the device dialog would refuse is refused before a device is made
+    const QString refused = refusal(record, convert);
+    if (!refused.isEmpty()) {
+        qWarning().noquote() << refused;
+        appendLine(issues, refused);
+        return false;
+    }
     *module = create();
     auto *device = dynamic_cast<Device *>(*module);
     if (!device) {
@@ -555,6 +564,39 @@ bool importKind(const QJsonDocument &doc, QString &issues, QBaseModule **module,
 }
 
 } // namespace
+
+// Why a description cannot become a device of this interface, or nothing:
+// more IOs than a module can number, or more Lua items than the interface's
+// register budget leaves, counted on a scratch conversion as the device
+// dialog counts them. A description that does not convert is left to the
+// conversion's own message.
+template <typename Record, typename Device>
+QString MyModbusModuleListWidget::importRefusal(const Record &record, bool (*convert)(const Record &, Device **)) const
+{
+    int ios = 0;
+    for (int count : record.getIoCounts())
+        ios += qMax(0, count);
+    if (ios > MyJsonModbusDevToOvModule::kMaxIoCount)
+        return tr("The device has %1 IOs, more than the %2 IOs a ModBus device can hold!")
+            .arg(ios)
+            .arg(MyJsonModbusDevToOvModule::kMaxIoCount);
+    if (!dynamic_cast<MyVoxAl02Module *>(m_ifModule))
+        return QString();
+    Device *scratch = nullptr;
+    if (!convert(record, &scratch))
+        return QString();
+    const int needed = scratch->getLuaModbusItemList().size();
+    delete scratch;
+    const int used = MyModbusModuleForm::countModbusRegisters(m_shownModules.values(), nullptr);
+    if (used + needed <= MyVoxAl02Module::getMaxModbusRegisters())
+        return QString();
+    return MyModbusModuleForm::tr("The maximum number of ModBus registers is reached. Unable to add these registers !")
+           + QLatin1Char('\n')
+           + tr("The device needs %1 ModBus registers; %2 of the %3 of the interface are free.")
+                 .arg(needed)
+                 .arg(qMax(0, MyVoxAl02Module::getMaxModbusRegisters() - used))
+                 .arg(MyVoxAl02Module::getMaxModbusRegisters());
+}
 
 bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument &doc, QString &issues, QBaseModule **module)
 {
@@ -573,7 +615,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument &doc,
             &MyJsonModbusDevToOvModule::jsonDevAircoToAircoModbusModule,
             [this] { return addModBusModule(QBaseModuleDefs::TypeModbusHvac); }, "Unable to create MyAircoModBusModule!",
             tr("Unable to create the HVAC module!", "HVAC stands for 'Heating, ventilation, and air conditioning'"),
-            tr("Unable to convert the JSON module to a Orvanta HVAC module!"));
+            tr("Unable to convert the JSON module to a Orvanta HVAC module!"),
+            [this](const MyJsonModbusDevAirco &record, auto convert) { return importRefusal(record, convert); });
     case MyJsonModbusDev::DevEnergy:
     case MyJsonModbusDev::DevGeneric:
         return importKind<MyJsonModbusDevGen, MyGenModbusModule>(
@@ -581,7 +624,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument &doc,
             &MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule,
             [this] { return addModBusModule(QBaseModuleDefs::TypeModbus); }, "Unable to create MyGenModBusModule!",
             tr("Unable to create the generic module!"),
-            tr("Unable to convert the JSON module to a Orvanta generic module!"));
+            tr("Unable to convert the JSON module to a Orvanta generic module!"),
+            [this](const MyJsonModbusDevGen &record, auto convert) { return importRefusal(record, convert); });
     case MyJsonModbusDev::DevHeatPump:
         return refuse(tr("The heat pump ModBus device type is not handled for now!"));
     case MyJsonModbusDev::DevEvCharger:

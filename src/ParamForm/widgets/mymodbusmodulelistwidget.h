@@ -66,6 +66,8 @@ private slots:
 private:
     QBaseModule *addModBusModule(const QBaseModuleDefs::ModuleType &type);
     bool createModbusModuleFromJsonDev(QJsonDocument &doc, QString &issues, QBaseModule **module);
+    template <typename Record, typename Device>
+    QString importRefusal(const Record &record, bool (*convert)(const Record &, Device **)) const;
     void checkComCfg(QBaseModule *module);
     void deleteModule(QBaseModule *module);
     void editModule(QBaseModule *module);

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include "myluaengine.h"
 #include "myorvantaregisterwidget.h"
 #include "mymodbusluascriptform.h"
 #include "mymodbusluawidget.h"
@@ -109,6 +110,12 @@ MyModBusLuaEditorDialog::MyModBusLuaEditorDialog(QWidget *parent, const QString 
 
 MyModBusLuaEditorDialog::~MyModBusLuaEditorDialog()
 {
+    // a test still running ends with the dialog, without showing anything
+    if (m_testEngine) {
+        disconnect(m_testEngine, nullptr, this, nullptr);
+        delete m_testEngine;
+        m_testEngine = nullptr;
+    }
     clearDeviceWidgets();
     clearTestRows();
     delete ui;
@@ -456,6 +463,14 @@ void MyModBusLuaEditorDialog::reject()
                != QMessageBox::Yes)
         return;
     done(QDialog::Rejected);
+}
+
+void MyModBusLuaEditorDialog::done(int result)
+{
+    // a test does not outlive the editor's window
+    if (m_testEngine)
+        m_testEngine->stopScript();
+    QDialog::done(result);
 }
 
 void MyModBusLuaEditorDialog::cb_tabWidget_currentChanged(int index)

@@ -42,6 +42,8 @@ public:
     QList<MyModBusModel> getModbusRegisters() const { return m_registers; }
 
     bool splitStoredScript(const QString &stored, QString &body);
+    // A test runs: its button stops it, and its result comes when it ends.
+    bool isTestRunning() const { return m_testEngine != nullptr; }
 
 public slots:
     void accept() override;
@@ -49,6 +51,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 public slots:
     void reject() override;
+    void done(int result) override;
 
 private slots:
     void on_inputRadioButton_toggled(bool checked);
@@ -63,6 +66,7 @@ private slots:
     void cb_cbTestDiRegVal_textChanged(const QString &text);
     void cb_leTestMbRegVal_valueChanged(int value);
     void cb_luaEngine_error(const QString &error);
+    void cb_luaEngine_finished(const QList<QVariant> &results);
     void cb_tabWidget_currentChanged(int index);
     void cb_codeTextEdit_textChanged();
 
@@ -124,6 +128,9 @@ private:
     bool m_closeWhenShown = false;
     QList<MyModBusValueModel> m_valueModels;
     QList<QLabel *> m_testRowLabels;
+    // the engine of the test that runs, and the direction it tests
+    class MyLuaEngine *m_testEngine = nullptr;
+    bool m_testOutput = false;
 };
 
 #endif // MYMODBUSLUAEDITORDIALOG_H

@@ -151,6 +151,11 @@ void MyModBusLuaEditorDialog::cb_cbTestDiRegVal_textChanged(const QString &)
 
 void MyModBusLuaEditorDialog::updateTestButton()
 {
+    // a running test can always be stopped
+    if (m_testEngine) {
+        ui->testButton->setEnabled(true);
+        return;
+    }
     const bool input = ui->inputRadioButton->isChecked();
     const bool output = ui->outputRadioButton->isChecked();
     bool enabled = false;
@@ -316,28 +321,55 @@ QString MyModBusLuaEditorDialog::outputResultLines(const QList<QVariant> &result
 
 void MyModBusLuaEditorDialog::cb_testButton_clicked()
 {
-    MyLuaEngine engine;
+    // while a test runs, the button stops it
+    if (m_testEngine) {
+        m_testEngine->stopScript();
+        return;
+    }
+    auto *engine = new MyLuaEngine(this);
     const bool output = ui->outputRadioButton->isChecked();
     ui->peTestLuaRetStr->clear();
-    connect(&engine, &MyLuaEngine::qLua_error, this, &MyModBusLuaEditorDialog::cb_luaEngine_error);
+    connect(engine, &MyLuaEngine::qLua_error, this, &MyModBusLuaEditorDialog::cb_luaEngine_error);
     keepShownDirection();
 
     QString failure;
-    const bool ready = output ? addOutputTestInput(engine, failure) : addInputTestInputs(engine, failure);
+    const bool ready = output ? addOutputTestInput(*engine, failure) : addInputTestInputs(*engine, failure);
     if (!ready) {
         ui->peTestLuaRetStr->appendHtml(failure);
+        delete engine;
         return;
     }
-    const QList<QVariant> results = engine.runScript(output ? getScriptOut() : getScriptIn());
-    if (results.isEmpty())
+    // the script runs apart from the window: it shows that it runs and can be stopped
+    m_testEngine = engine;
+    m_testOutput = output;
+    connect(engine, &MyLuaEngine::scriptFinished, this, &MyModBusLuaEditorDialog::cb_luaEngine_finished);
+    ui->testButton->setText(tr("Stop the test"));
+    ui->testButton->setEnabled(true);
+    ui->peTestLuaRetStr->appendHtml(tr("The script is running..."));
+    engine->startScript(output ? getScriptOut() : getScriptIn());
+}
+
+void MyModBusLuaEditorDialog::cb_luaEngine_finished(const QList<QVariant> &results)
+{
+    MyLuaEngine *engine = m_testEngine;
+    if (!engine)
+        return;
+    m_testEngine = nullptr;
+    disconnect(engine, nullptr, this, nullptr);
+    engine->deleteLater();
+    ui->testButton->setText(tr("Test script"));
+    updateTestButton();
+    // an error of the run has already replaced the running text
+    if (ui->peTestLuaRetStr->toPlainText() == tr("The script is running..."))
+        ui->peTestLuaRetStr->clear();
+    if (results.isEmpty()) {
         ui->peTestLuaRetStr->appendHtml(red(tr("Something went wrong!")));
-    else {
-        // the count messages stand above the values
-        QString counts;
-        const QString lines = output ? outputResultLines(results, counts) : inputResultLines(results, counts);
-        ui->peTestLuaRetStr->appendHtml(counts + lines);
+        return;
     }
-    disconnect(&engine, nullptr, nullptr, nullptr);
+    // the count messages stand above the values
+    QString counts;
+    const QString lines = m_testOutput ? outputResultLines(results, counts) : inputResultLines(results, counts);
+    ui->peTestLuaRetStr->appendHtml(counts + lines);
 }
 
 void MyModBusLuaEditorDialog::cb_luaEngine_error(const QString &error)

@@ -196,8 +196,9 @@ bool MyModbusTestDialog::buildRequest(bool write, QByteArray &payload)
         for (int i = 0; coilCheckBox(i); ++i)
             values.coils << coilCheckBox(i)->isChecked();
         built = MyModbusTestFrames::buildWriteRequest(stream, request, values);
-        if (values.mode == MyModbusTestFrames::WriteMode::Raw)
+        if (request.nbrItems != m_ui->sbNbrItems->value())
             m_ui->sbNbrItems->setValue(request.nbrItems);
+        m_itemsToConfirm = MyModbusTestFrames::itemsToConfirm(request);
     }
     quint16 address = 0;
     if (!built && !MyModbusTestFrames::parseAddress(request.address, address))
@@ -321,9 +322,12 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
     const quint8 slaveId = m_comWidget ? m_comWidget->getSlaveId() : quint8(m_slaveId);
     const MyModbusTestFrames::Answer answer = MyModbusTestFrames::parseAnswer(
         frame.getData(), quint8(m_module->getModuleType()), slaveId, selectedType(), address, writing);
-    if (answer.status == MyModbusTestFrames::Answer::Dropped)
-        return;
     m_pending = false;
+    if (answer.status == MyModbusTestFrames::Answer::Dropped) {
+        // the request is over all the same: its one answer has come
+        showError(tr("An answer for another register was ignored."));
+        return;
+    }
     m_readItems = answer.items;
     switch (answer.status) {
     case MyModbusTestFrames::Answer::Malformed:
@@ -337,7 +341,12 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
     default:
         break;
     }
-    if (writing)
+    if (writing && answer.confirmed < m_itemsToConfirm)
+        showError(tr("Only %1 of the %2 items were confirmed: the data may be written to %3 only in part!")
+                      .arg(answer.confirmed)
+                      .arg(m_itemsToConfirm)
+                      .arg(label));
+    else if (writing)
         showSuccess(tr("Data written to %1...").arg(label));
     else if (displayReadValues())
         showSuccess(tr("Register %1 read...").arg(label));

@@ -99,6 +99,8 @@ private:
     // single pending slot, so no second request may go out
     bool m_pending = false;
     bool m_resetDone = false;
+    // answer items that confirm the write that is out
+    int m_itemsToConfirm = 0;
 };
 
 #endif // MYMODBUSTESTDIALOG_H

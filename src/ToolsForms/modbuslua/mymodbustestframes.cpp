@@ -168,7 +168,10 @@ bool buildWriteRequest(QDataStream &stream, Request &request, const WriteValues 
     writeSerialSettings(stream, request.config);
     if (stream.status() != QDataStream::Ok)
         return false;
-    if (values.mode == WriteMode::Raw)
+    // the raw values give the count of a register write only: a coil write
+    // sends the coils of the grid, whichever write mode the register page
+    // last showed
+    if (values.mode == WriteMode::Raw && request.registerType == MyModbusRegItem::RegTypeHolding)
         request.nbrItems = qBound(1, rawParts(values.raw).size(), kMaxItems);
     if (request.registerType == MyModbusRegItem::RegTypeHolding)
         putU8(stream, request.nbrItems);
@@ -189,6 +192,11 @@ bool buildWriteRequest(QDataStream &stream, Request &request, const WriteValues 
         stream << word;
     }
     return true;
+}
+
+int itemsToConfirm(const Request &request)
+{
+    return request.registerType == MyModbusRegItem::RegTypeCoil ? (request.nbrItems + 15) / 16 : request.nbrItems;
 }
 
 Answer parseAnswer(const QByteArray &data, quint8 moduleType, quint8 slaveId, int registerType, quint16 address,
@@ -235,6 +243,7 @@ Answer parseAnswer(const QByteArray &data, quint8 moduleType, quint8 slaveId, in
         }
         if (!writing)
             answer.items.append(item);
+        ++answer.confirmed;
     }
     answer.status = Answer::Complete;
     return answer;

@@ -48,7 +48,8 @@ struct WriteValues {
 };
 
 // After the type code and the sub-code; false when the request cannot be
-// built. A raw write sets the request's item count to the number of values.
+// built. A raw write of registers sets the request's item count to the
+// number of values.
 bool buildReadRequest(QDataStream &stream, const Request &request);
 bool buildWriteRequest(QDataStream &stream, Request &request, const WriteValues &values);
 // Splits a raw write text at single blanks, keeping empty parts.
@@ -59,7 +60,12 @@ struct Answer {
     Status status = Dropped;
     QList<MyModbusRegItem> items;
     MyModbusRegItem::ModBusError writeError = MyModbusRegItem::MbNoError;
+    // items read in full, without a Modbus error
+    int confirmed = 0;
 };
+// How many answer items confirm a whole write of `request`: one per
+// register, one per 16 coils.
+int itemsToConfirm(const Request &request);
 Answer parseAnswer(const QByteArray &data, quint8 moduleType, quint8 slaveId, int registerType, quint16 address,
                    bool writing);
 

@@ -6,6 +6,7 @@
 #include "lua.hpp"
 #include "myluaengine.h"
 #include "myluascriptmarker.h"
+#include "runawayscripts.h"
 
 typedef QList<QVariant> Values;
 
@@ -41,6 +42,11 @@ private slots:
     void runawayScriptsStopAndTheEngineStaysUsable_data();
     void runawayScriptsStopAndTheEngineStaysUsable();
     void stackStaysFlatOverManyRuns();
+    void scriptsTheInterpreterCannotStopEndWithinTheBound_data();
+    void scriptsTheInterpreterCannotStopEndWithinTheBound();
+    void startedRunFinishesWithoutWaiting();
+    void stoppedRunEndsAtOnce();
+    void runnerIsFoundWhereTheBuildPutIt();
     void registerConversions();
     void registerConversionsNeedEnoughRegisters();
 };
@@ -260,6 +266,76 @@ void TestMyLuaEngine::stackStaysFlatOverManyRuns()
         QCOMPARE(engine.runScript(sum), (Values{4950.0, 100.0}));
         QCOMPARE(engine.stackDepth(), depth);
     }
+}
+
+void TestMyLuaEngine::scriptsTheInterpreterCannotStopEndWithinTheBound_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("error");
+    for (const auto &row : RunawayScripts::all())
+        QTest::newRow(row.name) << QString::fromLatin1(row.body) << row.error();
+}
+
+void TestMyLuaEngine::scriptsTheInterpreterCannotStopEndWithinTheBound()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, error);
+    LogCapture log;
+    MyLuaEngine engine;
+    QSignalSpy spy(&engine, &MyLuaEngine::qLua_error);
+    QCOMPARE(engine.runScript(script("kept = 41\nreturn kept")), Values{41.0});
+
+    QVERIFY(engine.runScript(script(body)).isEmpty());
+
+    QCOMPARE(spy.count(), 1);
+    QVERIFY2(engine.getLastError().contains(error), qPrintable(engine.getLastError()));
+    QVERIFY(log.containsPart(QStringLiteral("Script failed due to error : ")));
+    // the engine goes on, on a fresh state when the run had to be killed
+    QCOMPARE(engine.runScript(script("return (kept or 0) + 1, #string.rep('y', 1000)")).value(1), QVariant(1000.0));
+    QCOMPARE(engine.stackDepth(), 0);
+}
+
+void TestMyLuaEngine::startedRunFinishesWithoutWaiting()
+{
+    MyLuaEngine engine;
+    engine.addInput(QStringLiteral("x"), qint32(20));
+    QSignalSpy finished(&engine, &MyLuaEngine::scriptFinished);
+    QVERIFY(engine.startScript(script("local x = ...\nreturn x + 1, 'done'")));
+    QVERIFY(engine.isRunning());
+    // a second run waits for the first
+    QVERIFY(!engine.startScript(script("return 1")));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<Values>(), (Values{21.0, QStringLiteral("done")}));
+    QVERIFY(!engine.isRunning());
+
+    // a refused script finishes before startScript returns
+    LogCapture log;
+    QVERIFY(!engine.startScript(QStringLiteral("return 1")));
+    QCOMPARE(finished.count(), 2);
+    QVERIFY(finished.at(1).at(0).value<Values>().isEmpty());
+}
+
+void TestMyLuaEngine::stoppedRunEndsAtOnce()
+{
+    LogCapture log;
+    MyLuaEngine engine;
+    QSignalSpy finished(&engine, &MyLuaEngine::scriptFinished);
+    QSignalSpy errors(&engine, &MyLuaEngine::qLua_error);
+    QVERIFY(engine.startScript(script("for i = 1, 1000 do string.rep('', math.maxinteger) end\nreturn 1")));
+    engine.stopScript();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).value<Values>().isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(engine.getLastError(), QStringLiteral("the script was stopped"));
+    QCOMPARE(engine.runScript(script("return 2")), Values{2.0});
+}
+
+void TestMyLuaEngine::runnerIsFoundWhereTheBuildPutIt()
+{
+    const QFileInfo runner(MyLuaEngine::runnerPath());
+    QVERIFY2(runner.isExecutable(), qPrintable(runner.filePath()));
+    QCOMPARE(runner.fileName(), QStringLiteral("brisalto-luarunner"));
 }
 
 void TestMyLuaEngine::registerConversions()

@@ -9,6 +9,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "../../Lib/myjsonmodbusdev/tst_myjsonmodbusdevtypes_fixture.h"
+#include "../../ParamForm/paramformfixture.h"
+#include "IoObj/mybasemodbusio.h"
+#include "ModuleObj/mygenmodbusmodule.h"
+#include "ModuleObj/myvoxal02module.h"
 #include "Widgets/myintegervalidatorlineedit.h"
 #include "modbusluafixture.h"
 #include "myluascriptmarker.h"
@@ -16,8 +21,14 @@
 #include "mymodbusluacodeeditor.h"
 #include "mymodbusluaeditordialog.h"
 #include "mymodbusluaopeners.h"
+#include "mymodbusmoduleform.h"
+#include "mymodbusmodulelistwidget.h"
 #include "mymodbusregistereditor.h"
+#include "runawayscripts.h"
 #include "scriptedprompts.h"
+#include "voxal02form.h"
+#include "widgets/mygeniolistwidget.h"
+#include "widgets/mygenmodbusiowidget.h"
 
 using F = MyModbusLuaEnums::DataFormat;
 
@@ -86,7 +97,13 @@ struct EditorSetup {
         for (int i = 0; i < values.size(); ++i)
             edits.at(i)->setText(values.at(i));
     }
-    void runTest() const { find<QPushButton>("testButton")->click(); }
+    // The test runs apart from the window; it ends within the engine's time limit.
+    void waitForTest() const { QTRY_VERIFY_WITH_TIMEOUT(!dialog->isTestRunning(), 30000); }
+    void runTest() const
+    {
+        find<QPushButton>("testButton")->click();
+        waitForTest();
+    }
     void clickOk() const { find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click(); }
 };
 
@@ -113,6 +130,11 @@ private slots:
     void luaErrorMovesTheCursor();
     void emptyBodyIsRefused();
     void openerHandsBackTheResults();
+    void runawayScriptsEndWithinTheBound_data();
+    void runawayScriptsEndWithinTheBound();
+    void runningTestCanBeStopped();
+    void importedRunawayScriptsEndWithinTheBound_data();
+    void importedRunawayScriptsEndWithinTheBound();
 };
 
 void TestMyModBusLuaEditorDialog::freshIoCancelledClosesAtOnce()
@@ -379,6 +401,7 @@ void TestMyModBusLuaEditorDialog::outputInputForms()
     else
         combo->setEditText(typed);
     QMetaObject::invokeMethod(s.dialog.get(), "cb_testButton_clicked");
+    s.waitForTest();
     QCOMPARE(s.result(), result);
 }
 
@@ -455,6 +478,139 @@ void TestMyModBusLuaEditorDialog::openerHandsBackTheResults()
              QList<MyModBusModel>{withExtensions(makeRegister("mb_t", 1, 4, F::DataFormat32Bits4321, 2), 1)});
     MyModbusOpeners::setLuaEditor(nullptr);
     MyModbusOpeners::setLiveTest(nullptr);
+}
+
+void TestMyModBusLuaEditorDialog::runawayScriptsEndWithinTheBound_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("error");
+    for (const auto &row : RunawayScripts::all())
+        QTest::newRow(row.name) << QString::fromLatin1(row.body) << row.error();
+}
+
+void TestMyModBusLuaEditorDialog::runawayScriptsEndWithinTheBound()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, error);
+    EditorSetup s;
+    s.open();
+    s.code()->setPlainText(body);
+    s.find<QComboBox>("cbTestDiRegVal")->setEditText(QStringLiteral("0"));
+    auto *button = s.find<QPushButton>("testButton");
+    button->click();
+    // the window goes on while the script runs, and says so
+    QVERIFY(s.dialog->isTestRunning());
+    QCOMPARE(button->text(), QStringLiteral("Stop the test"));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(s.result(), QStringLiteral("The script is running..."));
+    s.waitForTest();
+    QVERIFY2(s.result().contains(error), qPrintable(s.result()));
+    QVERIFY(s.result().endsWith(QLatin1String("Something went wrong!")));
+    QCOMPARE(button->text(), QStringLiteral("Test script"));
+
+    // and the next test runs as usual
+    s.code()->setPlainText(QStringLiteral("return 300"));
+    s.runTest();
+    QCOMPARE(s.result(), QStringLiteral("mb_speed [H0016] = 0x012c (300)"));
+}
+
+void TestMyModBusLuaEditorDialog::runningTestCanBeStopped()
+{
+    EditorSetup s;
+    s.open();
+    s.code()->setPlainText(QStringLiteral("setmetatable({}, {__gc = function() while true do end end})\nreturn 1"));
+    s.find<QComboBox>("cbTestDiRegVal")->setEditText(QStringLiteral("0"));
+    auto *button = s.find<QPushButton>("testButton");
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
+    button->click();
+    QVERIFY(!s.dialog->isTestRunning());
+    QCOMPARE(s.result(), QStringLiteral("the script was stopped\nSomething went wrong!"));
+    QCOMPARE(button->text(), QStringLiteral("Test script"));
+
+    // closing the editor during a test ends the test with it
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
+    s.dialog->done(QDialog::Accepted);
+    QVERIFY(!s.dialog->isTestRunning());
+    button->click();
+    QVERIFY(s.dialog->isTestRunning());
+    s.dialog.reset();
+}
+
+void TestMyModBusLuaEditorDialog::importedRunawayScriptsEndWithinTheBound_data()
+{
+    runawayScriptsEndWithinTheBound_data();
+}
+
+// The road of a description from another maker: imported into an interface,
+// its relay's script tried in the editor that the device dialog opens.
+void TestMyModBusLuaEditorDialog::importedRunawayScriptsEndWithinTheBound()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, error);
+    ParamFormFixture f;
+    auto *iface = f.addModule<MyVoxAl02Module>(QBaseModuleDefs::TypeOvoxal02, 5, QVersionNumber(1, 2));
+    QJsonArray lines;
+    for (const QString &line : body.split(QLatin1Char('\n')))
+        lines << line;
+    const QJsonValue description =
+        Descriptions::edited(Descriptions::generic(), "relay/0/lua/relayState/modbus2ov", lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pump.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(description.toObject()).toJson());
+    file.close();
+
+    RecordingPrompts prompts;
+    prompts.files << path;
+    VoxAl02Form form(nullptr, f.engine(), iface);
+    namedChild<QPushButton>(&form, "pbImportJson")->click();
+    QCOMPARE(form.moduleList()->addedModules().size(), 1);
+    auto *device = dynamic_cast<MyGenModbusModule *>(form.moduleList()->addedModules().first());
+    QVERIFY(device);
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QBaseIo *relay = device->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(relay);
+    const QString stored = dynamic_cast<MyBaseModbusIo *>(relay)->getLuaModbusItem(MyOvEnumBase::RegisterRelayState).getScriptIn();
+    QVERIFY2(stored.contains(body.split(QLatin1Char('\n')).first()), qPrintable(stored));
+
+    MyModbusLuaOpeners::install();
+    MyModbusModuleForm deviceForm(nullptr, device, &f.oif(), nullptr);
+    auto *widget = qobject_cast<MyGenModbusIoWidget *>(deviceForm.ioListWidget(QBaseIoDefs::TypeTorIo)->widgetOf(relay));
+    QVERIFY(widget);
+    QString shown;
+    bool ended = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<MyModBusLuaEditorDialog *>(QApplication::activeModalWidget());
+        if (!editor) {
+            // whatever else opened must not hold the test
+            if (QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+            return;
+        }
+        editor->findChild<QRadioButton *>(QStringLiteral("inputRadioButton"))->setChecked(true);
+        for (auto *edit : editor->findChildren<MyIntegerValidatorLineEdit *>())
+            edit->setText(QStringLiteral("1"));
+        editor->findChild<QPushButton *>(QStringLiteral("testButton"))->click();
+        ended = QTest::qWaitFor([editor] { return !editor->isTestRunning(); }, 30000);
+        shown = editor->findChild<QPlainTextEdit *>(QStringLiteral("peTestLuaRetStr"))->toPlainText().trimmed();
+        // closed as cancelled, without the question about changes
+        editor->done(QDialog::Rejected);
+    });
+    widget->scriptButtonOf(MyOvEnumBase::RegisterRelayState)->click();
+    MyModbusOpeners::setLuaEditor(nullptr);
+    MyModbusOpeners::setLiveTest(nullptr);
+
+    QVERIFY(ended);
+    QVERIFY2(shown.contains(error), qPrintable(shown));
+    QVERIFY(shown.endsWith(QLatin1String("Something went wrong!")));
+    // the device and the installation are as they were
+    QCOMPARE(dynamic_cast<MyBaseModbusIo *>(relay)->getLuaModbusItem(MyOvEnumBase::RegisterRelayState).getScriptIn(),
+             stored);
+    QVERIFY(f.oif().getModuleBySerial(device->getSerial()) == device);
+    deviceForm.reject();
 }
 
 QTEST_MAIN(TestMyModBusLuaEditorDialog)

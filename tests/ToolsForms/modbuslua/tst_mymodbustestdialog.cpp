@@ -33,6 +33,9 @@ private slots:
     void writeLandsInTheDevice();
     void coilsAreReadAndWritten();
     void noSecondRequestWhilePending();
+    void answerForAnotherRegisterFreesTheRequest();
+    void coilWriteSendsTheWholeGridWhateverTheRegisterMode();
+    void writeConfirmedInPartIsNotWritten();
     void wrongLineGetsNoReply();
     void reconnectionClearsAgain();
     void closingResetsTheModule();
@@ -56,6 +59,17 @@ private:
                && QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000);
     }
     void request(const char *button, int type, const QString &address, int items = 1);
+    // the coil boxes a read shows, and the numbers of those checked
+    int readBoxCount() const { return find<QFrame>("frameRead")->findChildren<QCheckBox *>().size(); }
+    QList<int> checkedReadBoxes() const
+    {
+        const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
+        QList<int> checked;
+        for (int i = 0; i < boxes.size(); ++i)
+            if (boxes.at(i)->isChecked())
+                checked << i;
+        return checked;
+    }
     static MyModbusComConfigItem serial9600()
     {
         MyModbusComConfigItem c;
@@ -176,13 +190,8 @@ void TestMyModbusTestDialog::coilsAreReadAndWritten()
     find<QTabWidget>("tabWidget")->setCurrentIndex(0);
     request("pbRead", MyModbusRegItem::RegTypeCoil, QStringLiteral("3"), 10);
     QVERIFY(waitStatus("Register C0003 read..."));
-    const QList<QCheckBox *> boxes = find<QFrame>("frameRead")->findChildren<QCheckBox *>();
-    QCOMPARE(boxes.size(), 16);
-    QList<int> checked;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes.at(i)->isChecked())
-            checked << i;
-    QCOMPARE(checked, (QList<int>{0, 9}));
+    QCOMPARE(readBoxCount(), 16);
+    QCOMPARE(checkedReadBoxes(), (QList<int>{0, 9}));
 }
 
 void TestMyModbusTestDialog::noSecondRequestWhilePending()
@@ -200,6 +209,86 @@ void TestMyModbusTestDialog::noSecondRequestWhilePending()
     QVERIFY(waitStatus("Register H0001 read..."));
     QCOMPARE(sim->requests(), 1);
     QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000));
+}
+
+void TestMyModbusTestDialog::answerForAnotherRegisterFreesTheRequest()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    sim->answerAddressShift = 1;
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1"));
+    QVERIFY(waitStatus("An answer for another register was ignored."));
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000));
+    QVERIFY(find<QPushButton>("pbWrite")->isEnabled());
+
+    sim->answerAddressShift = 0;
+    sim->holdingRegisters()[1] = 0x4142;
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("1"));
+    QVERIFY(waitStatus("Register H0001 read..."));
+}
+
+void TestMyModbusTestDialog::coilWriteSendsTheWholeGridWhateverTheRegisterMode()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    // a raw register write first leaves the raw mode checked under the coil grid
+    find<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    auto *types = find<QComboBox>("cbRegType");
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeHolding)));
+    find<QRadioButton>("radWriteRaw")->setChecked(true);
+    find<QLineEdit>("leRaw16bits")->setText(QStringLiteral("500 0xF213 4"));
+    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("20"));
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY(waitStatus("Data written to H0020..."));
+    QCOMPARE(sim->holdingRegisters()[22], quint16(4));
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbWrite")->isEnabled(); }, 10000));
+
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeCoil)));
+    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("3"));
+    find<QSpinBox>("sbNbrItems")->setValue(20);
+    const QList<int> set{0, 9, 16, 19};
+    for (int c : set)
+        dialog->coilCheckBox(c)->setChecked(true);
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY(waitStatus("Data written to C0003..."));
+    QCOMPARE(find<QSpinBox>("sbNbrItems")->value(), 20);
+    for (int c = 0; c < 20; ++c)
+        QCOMPARE(int(sim->coils()[3 + c]), set.contains(c) ? 1 : 0);
+
+    // more than 16 coils read: one block of 16 boxes per started 16
+    find<QTabWidget>("tabWidget")->setCurrentIndex(0);
+    request("pbRead", MyModbusRegItem::RegTypeCoil, QStringLiteral("3"), 20);
+    QVERIFY(waitStatus("Register C0003 read..."));
+    QCOMPARE(readBoxCount(), 32);
+    QCOMPARE(checkedReadBoxes(), set);
+}
+
+void TestMyModbusTestDialog::writeConfirmedInPartIsNotWritten()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    sim->answerItemLimit = 2;
+    find<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    auto *types = find<QComboBox>("cbRegType");
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeHolding)));
+    find<QRadioButton>("radWriteRaw")->setChecked(true);
+    find<QLineEdit>("leRaw16bits")->setText(QStringLiteral("1 2 3"));
+    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("30"));
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY2(waitStatus("Only 2 of the 3 items were confirmed: the data may be written to H0030 only in part!"),
+             qPrintable(status()));
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbWrite")->isEnabled(); }, 10000));
+
+    // coils: one item confirms 16 of them
+    sim->answerItemLimit = 1;
+    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeCoil)));
+    find<QSpinBox>("sbNbrItems")->setValue(16);
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY2(waitStatus("Data written to C0030..."), qPrintable(status()));
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbWrite")->isEnabled(); }, 10000));
+    find<QSpinBox>("sbNbrItems")->setValue(17);
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY2(waitStatus("Only 1 of the 2 items were confirmed"), qPrintable(status()));
 }
 
 void TestMyModbusTestDialog::wrongLineGetsNoReply()

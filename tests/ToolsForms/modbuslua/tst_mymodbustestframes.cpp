@@ -190,6 +190,19 @@ void TestMyModbusTestFrames::coilWords()
     v.coils = {false};
     QCOMPARE(words(build(true, one, v)), QList<quint16>{0x0000});
 
+    // the raw mode left checked by a register write does not cut the coils
+    WriteValues rawLeft = v;
+    rawLeft.mode = WriteMode::Raw;
+    rawLeft.raw = QStringLiteral("1 2");
+    rawLeft.coils = QVector<bool>(20, true).toList();
+    Request twenty = r;
+    twenty.nbrItems = 20;
+    const QByteArray all = build(true, twenty, rawLeft);
+    QCOMPARE(twenty.nbrItems, 20);
+    QCOMPARE(quint8(all.at(8)), quint8(2));
+    QCOMPARE(words(all).mid(0, 2), (QList<quint16>{0xFFFF, 0x0F00}));
+    QCOMPARE(itemsToConfirm(twenty), 2);
+
     Request input = holding(QStringLiteral("0"));
     input.registerType = MyModbusRegItem::RegTypeInput;
     bool ok = true;
@@ -228,6 +241,12 @@ void TestMyModbusTestFrames::parseRefusals()
     QByteArray mixed = answer(1, {{100, 1}, {101, 2}});
     mixed[10] = 3;
     QCOMPARE(parseAnswer(mixed, 0x61, 1, 1, 100, false).items.size(), 1);
+    // a write answer cut the same way confirms one register
+    const Answer written = parseAnswer(mixed, 0x61, 1, 1, 100, true);
+    QCOMPARE(written.status, Answer::Complete);
+    QCOMPARE(written.confirmed, 1);
+    Request two = holding(QStringLiteral("100"), 2);
+    QCOMPARE(itemsToConfirm(two), 2);
 }
 
 void TestMyModbusTestFrames::parseWriteError()

@@ -63,8 +63,7 @@ const IoKindType *byIoType(int ioType)
     return nullptr;
 }
 
-// The IO numbers of a module are one byte.
-constexpr int kMaxIoCount = 256;
+constexpr int kMaxIoCount = MyJsonModbusDevToOvModule::kMaxIoCount;
 
 QString fromScriptBytes(const QByteArray &bytes)
 {

@@ -23,6 +23,8 @@ class MyJsonModbusDevToOvModule
 {
 public:
     typedef MyOvEnumBase::EnumThirdPartySensorRegisterType RegisterKind;
+    // The IO numbers of a module are one byte.
+    static constexpr int kMaxIoCount = 256;
 
     // `module` points to the module to fill, or to null to have one made;
     // a module made here is deleted again on failure (and the pointer
