@@ -316,15 +316,20 @@ void link_form::fillAnalogFunctions(QComboBox *combo)
 void link_form::editAnalogFunctions()
 {
     MyGlobalData *global = m_oifManager->getGlobalData();
-    MyFunctionClass *chosen = m_cbFunction && m_cbFunction->currentIndex() >= 0
-                                  ? global->getFunctionPtrById(m_cbFunction->currentData().toInt())
-                                  : nullptr;
-    MyAnalogFunction editor(this, m_oifManager, chosen);
-    if (m_prompts->exec(&editor) != QDialog::Accepted || !m_cbFunction)
+    const int chosenId = m_cbFunction && m_cbFunction->currentIndex() >= 0 ? m_cbFunction->currentData().toInt() : -1;
+    MyAnalogFunction editor(this, m_oifManager, chosenId >= 0 ? global->getFunctionPtrById(chosenId) : nullptr);
+    const bool accepted = m_prompts->exec(&editor) == QDialog::Accepted;
+    if (!m_cbFunction)
         return;
+    // Save and Delete write at once, so even a cancelled editor may have
+    // taken functions away: the choice is rebuilt from the installation, and
+    // keeps the function chosen before only while it still exists.
+    const MyFunctionClass *current = accepted ? editor.getCurrentFunction() : nullptr;
     fillAnalogFunctions(m_cbFunction);
-    if (const MyFunctionClass *current = editor.getCurrentFunction())
+    if (current)
         m_cbFunction->setCurrentIndex(m_cbFunction->findData(current->getId()));
+    else if (!accepted)
+        m_cbFunction->setCurrentIndex(m_cbFunction->findData(chosenId));
 }
 
 // ------------------------------------------------------------ values

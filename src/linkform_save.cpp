@@ -278,7 +278,9 @@ bool link_form::checkLinkIntegrity()
         break;
     }
     case 63:
-        if (!m_cbFunction || m_cbFunction->currentIndex() < 0) {
+        // a function deleted meanwhile must not be saved by its id
+        if (!m_cbFunction || m_cbFunction->currentIndex() < 0
+            || !m_oifManager->getGlobalData()->getFunctionPtrById(m_cbFunction->currentData().toInt())) {
             refuse(m_cbFunction, tr("Please select a function"));
             return false;
         }

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -417,6 +418,54 @@ private slots:
         QComboBox *functions = editor.analogFunctionCombo();
         QCOMPARE(functions->count(), 2);
         QCOMPARE(functions->currentText(), QStringLiteral("Function #2"));
+    }
+
+    // Delete in the function editor writes at once: even when the editor is
+    // then cancelled, the function is no longer offered, and no link is saved
+    // with the id of a function that is gone.
+    void deletedAnalogFunctionIsNotSaved()
+    {
+        MyGlobalData *global = f.oif->getGlobalData();
+        MyFunctionClass curve;
+        curve.setName("Curve");
+        const int curveId = global->addFunction(curve);
+        MyFunctionClass other;
+        other.setName("Other");
+        const int otherId = global->addFunction(other);
+        QBaseLink *link = f.link(f.io(21), f.io(3));
+        link->setInputEvent(25);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *functions = editor.analogFunctionCombo();
+        functions->setCurrentIndex(functions->findText("Curve"));
+        prompts.run = [](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listWidgetFunction"));
+            // Delete becomes available with a row change
+            list->setCurrentItem(list->findItems(QStringLiteral("Other"), Qt::MatchExactly).value(0));
+            list->setCurrentItem(list->findItems(QStringLiteral("Curve"), Qt::MatchExactly).value(0));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+            return int(QDialog::Rejected);
+        };
+        editor.findChild<QToolButton *>(QStringLiteral("toolButtonEditAnalogFunction"))->click();
+        QVERIFY(!global->getFunctionPtrById(curveId));
+        QCOMPARE(functions->findText("Curve"), -1);
+        QCOMPARE(functions->currentIndex(), -1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a function"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+
+        // a cancelled editor that deleted nothing keeps the choice
+        functions->setCurrentIndex(functions->findText("Other"));
+        prompts.run = [](QDialog *) { return int(QDialog::Rejected); };
+        editor.findChild<QToolButton *>(QStringLiteral("toolButtonEditAnalogFunction"))->click();
+        QCOMPARE(functions->currentText(), QStringLiteral("Other"));
+
+        // a function that went behind the editor's back is refused too
+        global->removeFunction(otherId);
+        prompts.shown.clear();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a function"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+        QVERIFY(dynamic_cast<MyBaseAnalogLink *>(link)->getFunctionId() != otherId);
     }
 
     // Conditions are edited on copies: a cancelled editor, then a cancelled
