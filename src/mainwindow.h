@@ -224,6 +224,10 @@ public:
     // Receives the "Help" entries of the window's menus.
     MyDocsHelper *docsHelper() { return &m_docsHelper; }
 
+    // Temperature sensors whose pictures are not the fixed set get it back;
+    // those the installer chose are named in a box.
+    void checkTempIodefaultImage();
+
     // The tool tip of actions whose dialog this build does not have.
     static QString notAvailableText();
 
