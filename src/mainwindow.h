@@ -94,6 +94,9 @@ public:
     // Window title, recent files and panes.
     void setCurrentFile(const QString &path);
     void updateSaveEnabled(bool modified);
+    // The tool commands that need a module kind are enabled only while the
+    // installation holds one.
+    void enableModuleActions();
     void addRecentFile(const QString &path);
     void buildRecentFilesMenu();
     void updateRecentFileActions();
