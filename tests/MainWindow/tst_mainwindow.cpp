@@ -2,6 +2,7 @@
 #include <functional>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -831,6 +832,14 @@ void TestMainWindow::addModuleMenu()
     // Cancelling the serial adds nothing.
     relay->trigger();
     QCOMPARE(window.installation()->getModuleList().size(), 2);
+    // A rebuild (a language change) deletes the submenus it replaces.
+    const int submenus = menu->findChildren<QMenu *>().size();
+    const QPointer<QMenu> old = outputs;
+    window.buildAddModuleMenu();
+    window.buildAddModuleMenu();
+    QVERIFY(!old);
+    QCOMPARE(menu->findChildren<QMenu *>().size(), submenus);
+    QCOMPARE(menu->actions().size(), 8);
 }
 
 void TestMainWindow::exportWritesThePairPrivately()
