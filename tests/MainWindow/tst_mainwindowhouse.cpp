@@ -65,11 +65,17 @@ private slots:
     void cleanup() { ObjectEditors::setDialogRunner(nullptr); }
 
     // Cancel leaves the installation untouched; OK rebuilds the house, marks
-    // it modified and redraws the room tree with the new floor.
+    // it modified, redraws the room tree with the new floor and gives the
+    // floor the picture of the images database that matches its number.
     void addFloorRoomEntryOpensTheEditor()
     {
         FixtureWindow w;
         QVERIFY(w.built);
+        QTemporaryDir db;
+        OifDbTest::createDatabase(db.path() + QStringLiteral("/db.db3"));
+        const quint32 gardenImage = OifDbImagesManager().insertImage(
+            OifDbTest::writeImage(db.path(), QStringLiteral("0010.png"), 8, 8, "PNG"), QStringLiteral("0010.png"));
+        QVERIFY(gardenImage > 0);
         MainWindow &window = w.window;
         MyOifManager *oif = window.installation();
         oif->getHouseLayout().addnewFloor(QStringLiteral("Ground"));
@@ -91,6 +97,8 @@ private slots:
         QCOMPARE(layout.getNumberOfFloor(), 2);
         MyRoomObject *garden = layout.getFloor(1);
         QCOMPARE(garden->getName(), QStringLiteral("Garden"));
+        QCOMPARE(garden->getPicId(), 10);
+        QCOMPARE(garden->getPicDbIdx(), int(gardenImage));
         QVERIFY(w.ui->roomTree->findItemByNodeType(25, garden));
         QCOMPARE(w.ui->roomTree->topLevelItem(0)->text(0), QStringLiteral("Villa"));
     }
