@@ -198,6 +198,8 @@ private:
     int pushEvent() const;
     quint8 kyb02ChannelMask(bool *ok);
     void refuse(QWidget *focus, const QString &text);
+    // The checks of OK; a refusal always shows a box.
+    bool checkBeforeSave();
     bool textTooLong(QComboBox *combo);
     int effectiveCommand() const;
 

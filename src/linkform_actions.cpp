@@ -211,8 +211,10 @@ void link_form::prepareStations()
 {
     const QStringList stations = m_oifManager->getGlobalData()->getStationNameList();
     if (stations.isEmpty()) {
-        for (int i = 10; i <= 12; ++i)
-            getActionButton(i)->setEnabled(false);
+        // the station commands sit at other places in the shorter lists
+        for (int i = 0; i < 16; ++i)
+            if (m_actions[i] == 37 || m_actions[i] == 38 || m_actions[i] == 39)
+                getActionButton(i)->setEnabled(false);
         return;
     }
     ui->comboSation->clear();
@@ -654,7 +656,14 @@ bool link_form::showCameraValues()
         return false;
     }
     const int index = m_cameras.indexOf(camera->getCamera());
-    ui->comboBoxSelectCamera->setCurrentIndex(camera->getCamera() && index >= 0 ? index : -1);
+    if (camera->getCamera() && index < 0) {
+        // a camera this screen does not offer (any more) still shows by name;
+        // OK says it is not found
+        ui->comboBoxSelectCamera->addItem(camera->getCamera()->getName(), m_cameras.size());
+        ui->comboBoxSelectCamera->setCurrentIndex(ui->comboBoxSelectCamera->count() - 1);
+    } else {
+        ui->comboBoxSelectCamera->setCurrentIndex(camera->getCamera() ? index : -1);
+    }
     quint16 seconds = 0;
     if (m_link->getDisconnectCamTime(seconds))
         ui->timeEditTimeDisconnectCam->setTime(secondsToTime(seconds));

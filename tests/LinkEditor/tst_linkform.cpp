@@ -659,6 +659,96 @@ private slots:
         QCOMPARE(int(seconds), 1200);
     }
 
+    // Without radio stations the buttons that carry the station commands are
+    // disabled, wherever the output's list puts them; every other command
+    // stays available.
+    void stationCommandsNeedStations_data()
+    {
+        QTest::addColumn<bool>("stations");
+        QTest::newRow("no station") << false;
+        QTest::newRow("a station") << true;
+    }
+    void stationCommandsNeedStations()
+    {
+        QFETCH(bool, stations);
+        if (stations)
+            f.oif->getGlobalData()->addStation("Classic", 101.5);
+        QBaseLink *link = f.link(button(), f.io(18));
+        QVERIFY(link);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        const QStringList stationCommands{"Station", "Next station", "Previous station"};
+        QStringList seen;
+        for (int i = 1; i <= 16; ++i) {
+            auto *action = editor.findChild<QRadioButton *>(QStringLiteral("actionButton%1").arg(i));
+            if (!action || action->isHidden())
+                continue;
+            const bool station = stationCommands.contains(action->text());
+            if (station)
+                seen << action->text();
+            QVERIFY2(action->isEnabled() == (stations || !station), qPrintable(action->text()));
+        }
+        QVERIFY(seen.contains("Station"));
+    }
+
+    // OK never refuses without saying why: refusals the Part once left to
+    // the log now show a box too.
+    void refusalsAtOkAlwaysSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("command not handled")
+            << "command" << "Error|This link cannot be saved with this input, output and action. "
+                            "Please choose another action.";
+        QTest::newRow("no station chosen") << "station" << "Warning|Please select a station";
+    }
+    void refusalsAtOkAlwaysSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
+        QBaseLink *link = nullptr;
+        if (kind == "command") {
+            link = f.link(button(), f.io(1));
+            QVERIFY(link);
+            link->setAction(QBaseLinkDefs::EnumCommand(88));
+        } else {
+            f.oif->getGlobalData()->addStation("Classic", 101.5);
+            link = f.link(button(), f.io(18));
+            QVERIFY(link);
+        }
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        if (kind == "station") {
+            for (QRadioButton *action : editor.findChildren<QRadioButton *>())
+                if (action->objectName().startsWith("actionButton") && action->text() == "Station")
+                    action->click();
+            editor.form()->comboSation->setCurrentIndex(-1);
+        }
+        prompts.shown.clear();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{shown});
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    // A link whose camera the screen does not offer shows that camera by
+    // name; OK says it is not found.
+    void cameraNotOfferedShowsItsName()
+    {
+        auto *doorBird = new QCameraObj;
+        doorBird->setName("Door");
+        doorBird->setVideoType(QCameraObj::VideoDoorBird);
+        f.oif->appendCamera(doorBird);
+        QBaseLink *link = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(80));
+        auto *param = new QParamLinkCamera;
+        param->setCamera(doorBird);
+        link->setParamLink(param);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(editor.form()->comboBoxSelectCamera->currentText(), QStringLiteral("Door"));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|camera not found"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
     void deleteWithoutARowSaysSo()
     {
         link_form editor(nullptr, f.link(button(), f.io(1)), f.oif.get(), &prompts);
