@@ -156,6 +156,7 @@ private:
 
     // actions and values (linkform_actions.cpp)
     bool enableActions();
+    void fitToScreen();
     bool prepareOutput(bool *dimmerLike);
     void prepareStations();
     bool prepareIrCodes();

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,25 @@ public:
         for (int command : {1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12, 13, 14, 48, 49})
             m_actions << QBaseLinkDefs::EnumCommand(command);
     }
+};
+
+// A link whose output offers the given commands, no more.
+class FixedActionsLink : public QLinkIoIo {
+public:
+    FixedActionsLink(MyOifManager *oif, QBaseIo *input, QBaseIo *output, const QVector<int> &commands)
+        : QLinkIoIo(oif, nullptr, 0, input, output), m_commands(commands)
+    {
+        refreshActionList();
+    }
+    void refreshActionList() override
+    {
+        m_actions.clear();
+        for (int command : m_commands)
+            m_actions << QBaseLinkDefs::EnumCommand(command);
+    }
+
+private:
+    QVector<int> m_commands;
 };
 
 } // namespace
@@ -509,6 +529,38 @@ private slots:
         QCOMPARE(texts.first(), link->getActionText(QBaseLinkDefs::EnumCommand(1)));
         QCOMPARE(texts.last(), link->getActionText(QBaseLinkDefs::EnumCommand(12)));
         QCOMPARE(editor.getActionButton(16), nullptr);
+    }
+
+    // The "Actions" title shows whole however few commands the output offers,
+    // and the list and the buttons stay inside a dialog no taller than a small
+    // screen.
+    void actionsFitTheDialog_data()
+    {
+        QTest::addColumn<QVector<int>>("commands");
+        QTest::newRow("none") << QVector<int>{};
+        QTest::newRow("On") << QVector<int>{2};
+        QTest::newRow("sixteen") << QVector<int>{1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12};
+    }
+    void actionsFitTheDialog()
+    {
+        QFETCH(QVector<int>, commands);
+        auto *link = new FixedActionsLink(f.oif.get(), button(), f.io(3), commands);
+        button()->addLink(link, false);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *box = editor.findChild<QGroupBox *>("groupBox_2");
+        QGroupBox title(box->title());
+        title.setFont(box->font());
+        title.setFlat(box->isFlat());
+        QVERIFY2(box->width() >= title.minimumSizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(box->width()).arg(title.minimumSizeHint().width())));
+        QVERIFY(editor.height() <= 768);
+        QVERIFY(editor.rect().contains(box->geometry()));
+        for (int i = 0; i < commands.size(); ++i)
+            QVERIFY(box->rect().contains(editor.getActionButton(i)->geometry()));
+        auto *buttons = editor.findChild<QDialogButtonBox *>("buttonBox");
+        QVERIFY(editor.rect().contains(buttons->geometry()));
     }
 
     void singleChannelOkyb02Output()

@@ -1,4 +1,5 @@
 #include "ohovizdialog.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -154,6 +155,8 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
 {
     initOhovizGuiResources();
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     if (!findModuleAndButton(pInputIo))
         return;
     fillComboBoxes();
