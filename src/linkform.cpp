@@ -1,5 +1,6 @@
 #include "linkform.h"
 #include "ui_linkform.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QDate>
 #include <QDebug>
@@ -91,6 +92,20 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     if (!ui->checkBoxDaliBroadcast->isHidden())
         applyDaliBroadcast(ui->checkBoxDaliBroadcast->isChecked());
     fillConditionTable();
+    fitToScreen();
+}
+
+// The action list keeps its fixed size, so its spacer carries the width of
+// the "Actions" title for outputs with few or short commands; the form is
+// drawn taller than a small screen, where only its lists need the room.
+void link_form::fitToScreen()
+{
+    const QMargins margins = ui->verticalLayoutActions->contentsMargins();
+    const int titleWidth = ui->groupBox_2->minimumSizeHint().width() - margins.left() - margins.right();
+    ui->verticalSpacer_80->changeSize(qMax(titleWidth, 0), 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui->verticalLayoutActions->invalidate();
+    const QSize least = minimumSizeHint();
+    resize(width(), qMax(least.height(), qMin(height(), ScrollingBody::windowRoom(this))));
 }
 
 link_form::~link_form()

@@ -156,6 +156,7 @@ private:
 
     // actions and values (linkform_actions.cpp)
     bool enableActions();
+    void fitToScreen();
     bool prepareOutput(bool *dimmerLike);
     void prepareStations();
     bool prepareIrCodes();
@@ -198,6 +199,8 @@ private:
     int pushEvent() const;
     quint8 kyb02ChannelMask(bool *ok);
     void refuse(QWidget *focus, const QString &text);
+    // The checks of OK; a refusal always shows a box.
+    bool checkBeforeSave();
     bool textTooLong(QComboBox *combo);
     int effectiveCommand() const;
 

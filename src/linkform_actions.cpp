@@ -211,8 +211,10 @@ void link_form::prepareStations()
 {
     const QStringList stations = m_oifManager->getGlobalData()->getStationNameList();
     if (stations.isEmpty()) {
-        for (int i = 10; i <= 12; ++i)
-            getActionButton(i)->setEnabled(false);
+        // the station commands sit at other places in the shorter lists
+        for (int i = 0; i < 16; ++i)
+            if (m_actions[i] == 37 || m_actions[i] == 38 || m_actions[i] == 39)
+                getActionButton(i)->setEnabled(false);
         return;
     }
     ui->comboSation->clear();
@@ -316,15 +318,20 @@ void link_form::fillAnalogFunctions(QComboBox *combo)
 void link_form::editAnalogFunctions()
 {
     MyGlobalData *global = m_oifManager->getGlobalData();
-    MyFunctionClass *chosen = m_cbFunction && m_cbFunction->currentIndex() >= 0
-                                  ? global->getFunctionPtrById(m_cbFunction->currentData().toInt())
-                                  : nullptr;
-    MyAnalogFunction editor(this, m_oifManager, chosen);
-    if (m_prompts->exec(&editor) != QDialog::Accepted || !m_cbFunction)
+    const int chosenId = m_cbFunction && m_cbFunction->currentIndex() >= 0 ? m_cbFunction->currentData().toInt() : -1;
+    MyAnalogFunction editor(this, m_oifManager, chosenId >= 0 ? global->getFunctionPtrById(chosenId) : nullptr);
+    const bool accepted = m_prompts->exec(&editor) == QDialog::Accepted;
+    if (!m_cbFunction)
         return;
+    // Save and Delete write at once, so even a cancelled editor may have
+    // taken functions away: the choice is rebuilt from the installation, and
+    // keeps the function chosen before only while it still exists.
+    const MyFunctionClass *current = accepted ? editor.getCurrentFunction() : nullptr;
     fillAnalogFunctions(m_cbFunction);
-    if (const MyFunctionClass *current = editor.getCurrentFunction())
+    if (current)
         m_cbFunction->setCurrentIndex(m_cbFunction->findData(current->getId()));
+    else if (!accepted)
+        m_cbFunction->setCurrentIndex(m_cbFunction->findData(chosenId));
 }
 
 // ------------------------------------------------------------ values
@@ -649,7 +656,14 @@ bool link_form::showCameraValues()
         return false;
     }
     const int index = m_cameras.indexOf(camera->getCamera());
-    ui->comboBoxSelectCamera->setCurrentIndex(camera->getCamera() && index >= 0 ? index : -1);
+    if (camera->getCamera() && index < 0) {
+        // a camera this screen does not offer (any more) still shows by name;
+        // OK says it is not found
+        ui->comboBoxSelectCamera->addItem(camera->getCamera()->getName(), m_cameras.size());
+        ui->comboBoxSelectCamera->setCurrentIndex(ui->comboBoxSelectCamera->count() - 1);
+    } else {
+        ui->comboBoxSelectCamera->setCurrentIndex(camera->getCamera() ? index : -1);
+    }
     quint16 seconds = 0;
     if (m_link->getDisconnectCamTime(seconds))
         ui->timeEditTimeDisconnectCam->setTime(secondsToTime(seconds));

@@ -1,6 +1,8 @@
 // OK in the link editor: every check first, then the write-back. A refusal
 // never leaves part of the choices in the link or its objects.
 #include "linkform.h"
+
+#include <utility>
 #include "ui_linkform.h"
 
 #include <QDebug>
@@ -129,9 +131,61 @@ int link_form::pushEvent() const
     return event;
 }
 
+namespace {
+
+// Passes every box on and counts them, so OK can tell a refusal that said
+// nothing from one that did.
+class CountingPrompts : public LinkFormPrompts
+{
+public:
+    explicit CountingPrompts(LinkFormPrompts *inner) : m_inner(inner) {}
+    int shown() const { return m_shown; }
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        ++m_shown;
+        m_inner->information(parent, title, text);
+    }
+    void warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        ++m_shown;
+        m_inner->warning(parent, title, text);
+    }
+    void critical(QWidget *parent, const QString &title, const QString &text) override
+    {
+        ++m_shown;
+        m_inner->critical(parent, title, text);
+    }
+    bool chooseColor(QColorShape *shape, bool basicOnly, QColor &color) override
+    {
+        return m_inner->chooseColor(shape, basicOnly, color);
+    }
+    int exec(QDialog *dialog) override { return m_inner->exec(dialog); }
+
+private:
+    LinkFormPrompts *m_inner;
+    int m_shown = 0;
+};
+
+} // namespace
+
+bool link_form::checkBeforeSave()
+{
+    CountingPrompts counting(m_prompts);
+    LinkFormPrompts *own = std::exchange(m_prompts, &counting);
+    const bool ok = checkLinkIntegrity() && checkSave();
+    m_prompts = own;
+    // A refusal the installer cannot mend on the pages still says why OK did
+    // nothing; the log has the detail.
+    if (!ok && counting.shown() == 0)
+        m_prompts->warning(this, tr("Error"),
+                           tr("This link cannot be saved with this input, output and action. "
+                              "Please choose another action."));
+    return ok;
+}
+
 void link_form::on_buttonBox_accepted()
 {
-    if (!checkLinkIntegrity() || !checkSave())
+    if (!checkBeforeSave())
         return;
     saveAction();
     saveDelay();
@@ -202,6 +256,7 @@ bool link_form::checkLinkIntegrity()
 
     if (m_link->getOutputType() == 1 && !m_outputIo) {
         qDebug() << " Output QbaseIo * not found";
+        m_prompts->warning(this, tr("Error"), tr("The output of this link cannot be found."));
         return false;
     }
     const int cmd = effectiveCommand();
@@ -259,6 +314,7 @@ bool link_form::checkLinkIntegrity()
         MyStationClass station;
         if (!m_oifManager->getGlobalData()->getStationByIndex(station, ui->comboSation->currentIndex())) {
             qDebug() << "Unable to find the station at offset" << ui->comboSation->currentIndex();
+            refuse(ui->comboSation, tr("Please select a station"));
             return false;
         }
         break;
@@ -278,7 +334,9 @@ bool link_form::checkLinkIntegrity()
         break;
     }
     case 63:
-        if (!m_cbFunction || m_cbFunction->currentIndex() < 0) {
+        // a function deleted meanwhile must not be saved by its id
+        if (!m_cbFunction || m_cbFunction->currentIndex() < 0
+            || !m_oifManager->getGlobalData()->getFunctionPtrById(m_cbFunction->currentData().toInt())) {
             refuse(m_cbFunction, tr("Please select a function"));
             return false;
         }
@@ -305,6 +363,7 @@ bool link_form::checkLinkIntegrity()
                 }
                 if (m_outputMemo->getMemoType() != QMemoObj::MemoDmx) {
                     qDebug() << "Memo link is not a DMX memo";
+                    m_prompts->critical(this, tr("Error"), tr("Color cycle not allowed!\nPlease check DMX channels"));
                     return false;
                 }
                 dmx = dynamic_cast<QDmxIo *>(m_outputMemo->getIoList().value(0));
@@ -313,6 +372,7 @@ bool link_form::checkLinkIntegrity()
             }
             if (!dmx) {
                 qDebug() << "myLink->getOutputIo() is not a QDmxIo";
+                m_prompts->critical(this, tr("Error"), tr("Color cycle not allowed!\nPlease check DMX channels"));
                 return false;
             }
             if (!dmx->isColorCycleAllowed()) {

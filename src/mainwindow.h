@@ -94,6 +94,9 @@ public:
     // Window title, recent files and panes.
     void setCurrentFile(const QString &path);
     void updateSaveEnabled(bool modified);
+    // The tool commands that need a module kind are enabled only while the
+    // installation holds one.
+    void enableModuleActions();
     void addRecentFile(const QString &path);
     void buildRecentFilesMenu();
     void updateRecentFileActions();
@@ -223,6 +226,10 @@ public:
     Ui::MainWindow *form() const { return ui; }
     // Receives the "Help" entries of the window's menus.
     MyDocsHelper *docsHelper() { return &m_docsHelper; }
+
+    // Temperature sensors whose pictures are not the fixed set get it back;
+    // those the installer chose are named in a box.
+    void checkTempIodefaultImage();
 
     // The tool tip of actions whose dialog this build does not have.
     static QString notAvailableText();

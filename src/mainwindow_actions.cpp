@@ -18,6 +18,9 @@
 #include <QTemporaryFile>
 
 #include "imgimporterdialog.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qbaseiodefs.h"
+#include "ModuleObj/qbasemodule.h"
 #include "Tools/qoiftools.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mytempplageitem.h"
@@ -208,11 +211,16 @@ void openWebradios(MainWindow &window)
 
 // The pictures touch screens show, from the images database: the objects
 // take database images for their picture numbers first, and give the chosen
-// ones back as numbers after; closing the dialog counts as OK.
+// ones back as numbers only when the dialog is accepted.
 void openIconSelection(MainWindow &window)
 {
     MyOifManager *oif = window.installation();
+    if (!oif || oif->isEmpty(false)) {
+        window.dialogs()->critical(&window, MainWindow::tr("Error"), MainWindow::tr("Application is empty !"));
+        return;
+    }
     OifDbImagesManager images;
+    window.checkTempIodefaultImage();
     myDbUtils(oif, &images).convertOv2ImagetoDbImage();
     auto *form = new MyIconeSelectionForm(&window, oif);
     form->setModal(true);
@@ -271,6 +279,39 @@ const ToolAction *findToolAction(const QString &name)
 }
 
 } // namespace
+
+// Touch screens draw a temperature sensor only with its fixed pictures; a
+// sensor that holds others gets them back, and the installer is told which.
+void MainWindow::checkTempIodefaultImage()
+{
+    static const quint16 kDefaults[] = {32, 165, 164};
+    // a sensor whose first picture is 176 only had the old default
+    static const quint16 kOldDefault = 176;
+    QStringList reported;
+    for (const QBaseModule *module : m_oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (!io || io->getTypeIo() != QBaseIoDefs::TypeTempIo)
+                continue;
+            if (io->getImage(0) == kDefaults[0] && io->getImage(1) == kDefaults[1] && io->getImage(2) == kDefaults[2])
+                continue;
+            const QString text = io->getIoText(false, m_settings.getSerialHexa(), false);
+            if (io->getImage(0) != kOldDefault)
+                reported << text;
+            qWarning() << "Resetting images of" << text << ": [0]" << io->getImage(0) << "-> 32"
+                       << "- [1]" << io->getImage(1) << "-> 165"
+                       << "- [2]" << io->getImage(2) << "-> 164";
+            for (int state = 0; state < 3; ++state) {
+                io->setDbImageId(0, state);
+                io->setImage(kDefaults[state], state);
+            }
+        }
+    }
+    if (!reported.isEmpty())
+        m_dialogs->information(nullptr, tr("Information"),
+                               tr("Image of temperature sensor has been reinitialized:\n%1:")
+                                   .arg(reported.join(QLatin1Char('\n'))));
+}
 
 QString MainWindow::notAvailableText()
 {

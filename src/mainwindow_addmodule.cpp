@@ -143,6 +143,8 @@ bool MainWindow::isInstallationEmpty() const
 
 void MainWindow::buildAddModuleMenu()
 {
+    // clear() drops the entries but leaves the submenus alive as children
+    qDeleteAll(ui->menuAdd_modules->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
     ui->menuAdd_modules->clear();
     // menus[d] is the menu that takes rows of depth d + 1's entries.
     QList<QMenu *> menus{ui->menuAdd_modules};

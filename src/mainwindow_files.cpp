@@ -321,8 +321,27 @@ bool MainWindow::saveAs(bool updateDate, bool rebuild)
     return true;
 }
 
+void MainWindow::enableModuleActions()
+{
+    using T = QBaseModuleDefs::ModuleType;
+    struct Row {
+        QAction *action;
+        QList<T> types;
+    };
+    const Row rows[] = {
+        {ui->actionContacts, {QBaseModuleDefs::TypeOhyx01}},
+        {ui->actionIp_Camera_Management, {QBaseModuleDefs::TypeOkvo04, QBaseModuleDefs::TypeOkvo05}},
+        {ui->actionWebradio, {QBaseModuleDefs::TypeOkvo05}},
+        {ui->actionStation_management, {QBaseModuleDefs::TypeOvorux01}},
+        {ui->actionStation_group, {QBaseModuleDefs::TypeOvorux01}},
+    };
+    for (const Row &row : rows)
+        row.action->setEnabled(m_oif && !m_oif->getModulesOfTypes(row.types, true).isEmpty());
+}
+
 void MainWindow::cb_oifModified(bool value)
 {
+    enableModuleActions();
     // Editing an installation that holds nothing but a master is not worth a
     // save: the flag and the title stay as they are.
     if (value && m_oif && m_oif->isEmpty(true))

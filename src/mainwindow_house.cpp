@@ -7,7 +7,8 @@
 #include "myoifmanager.h"
 
 // The floors and rooms editor; the installation is marked modified and the
-// trees redrawn only when it is accepted.
+// trees redrawn only when it is accepted. New floors and rooms take the
+// database pictures of their numbers, as after every other house edit.
 void MainWindow::cb_editRoomStage()
 {
     if (!m_oif)
@@ -18,6 +19,7 @@ void MainWindow::cb_editRoomStage()
         m_oif->setModified(true);
         drawRoomTree();
         drawTrees();
+        ObjectEditors::matchDatabaseImages(m_oif);
     }
     form->deleteLater();
 }

@@ -89,30 +89,6 @@ bool inputTakes(int inputType, const QNodeData *source)
     }
 }
 
-// An IO reached by the links of an on-change event, and that event's IO.
-QBaseIo *onChangeIoReaching(const MyOifManager *oif, QBaseIo *io)
-{
-    QList<QBaseIo *> candidates;
-    for (const QBaseModule *module : oif->getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i)
-            candidates << module->getIo(i);
-    }
-    for (QVarObj *variable : oif->getVariableList())
-        candidates << variable;
-    for (QVarSysObj *varSys : oif->getVarSysList())
-        candidates << varSys;
-    for (QBaseIo *candidate : candidates) {
-        if (!candidate || !candidate->getOnChangeStatus())
-            continue;
-        for (const QBaseLink *link : candidate->getLinkList()) {
-            if (link->getOutputIo() == io || (link->getOutputMemo() && link->getOutputMemo()->getIoList().contains(io)))
-                return candidate;
-        }
-    }
-    return nullptr;
-}
-
-
 QBaseIo *firstOnChangeIo(const QList<QBaseIo *> &ios)
 {
     for (QBaseIo *io : ios) {
@@ -278,7 +254,7 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
             QBaseIo *io = nullptr;
             if ((sourceType == 15 || sourceType == 31 || sourceType == 4) && source->getData(&io)) {
                 if (sourceType == 4) {
-                    if (QBaseIo *event = onChangeIoReaching(m_oif, io)) {
+                    if (QBaseIo *event = m_oif->getBaseIoOnChange(io)) {
                         const bool hex = m_settings.getSerialHexa();
                         m_dialogs->warning(this, tr("Error"),
                                            tr("%1 is in on-change event with output %2")

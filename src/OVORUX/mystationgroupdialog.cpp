@@ -92,8 +92,7 @@ void MyStationGroupDialog::removeStationFromGroup(const QModelIndex &index, MySt
 {
     if (!index.isValid() || !station->getParent())
         return;
-    station->getParent()->removeChild(station);
-    emit m_groups->layoutChanged();
+    m_groups->removeNode(station);
 }
 
 void MyStationGroupDialog::removeStationGroup(const QModelIndex &index, MyStationModelNode *group)
@@ -105,8 +104,7 @@ void MyStationGroupDialog::removeStationGroup(const QModelIndex &index, MyStatio
             this, tr("Error"), tr("You can't remove this station group. It is used with an output of a OVORUX module."));
         return;
     }
-    m_groups->root()->removeChild(group);
-    emit m_groups->layoutChanged();
+    m_groups->removeNode(group);
 }
 
 bool MyStationGroupDialog::isStationGroupUsed(const MyStationModelNode *group) const

@@ -40,6 +40,20 @@ bool MyStationGroupsModel::isGroup(const MyStationModelNode *node)
     return dynamic_cast<const MyStationModelNodeGroup *>(node) != nullptr;
 }
 
+bool MyStationGroupsModel::removeNode(MyStationModelNode *node)
+{
+    MyStationModelNode *parentNode = node ? node->getParent() : nullptr;
+    const int row = parentNode ? parentNode->getChildren().indexOf(node) : -1;
+    if (row < 0)
+        return false;
+    const QModelIndex parentIndex =
+        parentNode == m_root.data() ? QModelIndex() : createIndex(parentNode->row(), 0, parentNode);
+    beginRemoveRows(parentIndex, row, row);
+    parentNode->removeChild(node);
+    endRemoveRows();
+    return true;
+}
+
 QModelIndex MyStationGroupsModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (!hasIndex(row, column, parent))

@@ -22,6 +22,10 @@ public:
     // The node of an index; the root for an invalid one.
     MyStationModelNode *nodeOf(const QModelIndex &index) const;
     static bool isGroup(const MyStationModelNode *node);
+    // Takes a group out of the root or a station out of its group, with the
+    // row-removal signals, so the views' current index follows; the node
+    // joins its parent's removed children.
+    bool removeNode(MyStationModelNode *node);
     void saveToGlobalData();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;

@@ -247,9 +247,10 @@ bool MyStationManagementDialog::isStationSelected(const int &id) const
 void MyStationManagementDialog::deleteStation(const QModelIndex &index)
 {
     auto *model = qobject_cast<MyStationStationsModel *>(ui->treeViewStations->model());
-    if (!model || !index.isValid() || index.model() != model)
+    if (!model || !index.isValid() || index.model() != model || index.row() >= model->rowCount())
         return;
-    const auto *node = static_cast<const MyStationModelNodeStation *>(index.internalPointer());
+    // The station checked is the one removed: both are taken from the row.
+    const MyStationModelNodeStation *node = model->getStationNodes().at(index.row());
     if (isStationInGroup(node->getId())) {
         ParamFormPrompts::current().warning(nullptr, tr("Error"),
                                             tr("You cannot remove this station. It is used within a station group."));

@@ -49,10 +49,15 @@ void MyStationStationsModel::addStation(const QString &name, const double &frequ
     emit layoutChanged();
 }
 
+// The row-removal signals move the views' current and selected indexes off
+// the station, which stays readable until the next save frees it.
 void MyStationStationsModel::removeStation(const int &row)
 {
-    if (row >= 0 && row < m_stations.size())
-        m_removed.append(m_stations.takeAt(row));
+    if (row < 0 || row >= m_stations.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_removed.append(m_stations.takeAt(row));
+    endRemoveRows();
 }
 
 void MyStationStationsModel::saveToGlobalData()

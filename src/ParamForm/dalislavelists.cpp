@@ -47,6 +47,14 @@ bool DaliSlaveLists::isPresent(quint64 eanCode, quint32 serialNumber) const
     return false;
 }
 
+QDaliIo *DaliSlaveLists::adopted(quint64 eanCode, quint32 serialNumber) const
+{
+    for (QDaliIo *io : m_slaves)
+        if (m_created.contains(io) && io->getEanCode() == eanCode && io->getSerialNumber() == serialNumber)
+            return io;
+    return nullptr;
+}
+
 void DaliSlaveLists::addPresent(QDaliIo *io)
 {
     m_missing.removeAll(io);

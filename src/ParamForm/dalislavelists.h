@@ -29,6 +29,9 @@ public:
 
     // --- commissioning ---
     bool isPresent(quint64 eanCode, quint32 serialNumber) const;
+    // The slave of the working list that an earlier commissioning created
+    // for this device, or null.
+    QDaliIo *adopted(quint64 eanCode, quint32 serialNumber) const;
     void addPresent(QDaliIo *io);
     // Takes a slave the commissioning created; false (and the slave is
     // deleted) when the same device is already new.

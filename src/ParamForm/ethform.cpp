@@ -1,5 +1,6 @@
 #include "ethform.h"
 #include "ui_ethform.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -41,6 +42,8 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
     : QDialog(parent), ui(new Ui::ethform), m_module(module), m_treatComPc(treatComPc)
 {
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBoxOkCancel);
     if (!module || !treatComPc) {
         qWarning() << (module ? "No MyTreatComPc provided, abort opening" : "No module provided, abort opening");
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "IoObj/qinputio.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ParamObj/qparamgsm.h"
+#include "Widgets/textfit.h"
 #include "gsmframes.h"
 #include "fieldstyles.h"
 #include "paramformprompts.h"
@@ -33,6 +34,13 @@ gsmform::gsmform(QWidget *parent, QGsmModule *module, MyTreatComPc *treatComPc)
     ui->lineEditPINCode->setValidator(pattern("[0-9]{4,6}", this));
     ui->lineEditMessageCenterNumber->setValidator(pattern("\\+[1-9]{1}[0-9]{10,23}", this));
     ui->lineEditAlarmNumber->setValidator(pattern("\\+[1-9]{1}[0-9]{10,23}", this));
+    // wide enough for the longest text each takes: a number of 25 characters,
+    // a PIN of 6 digits, an IMEI of 15
+    const QString number = QStringLiteral("+") + QString(24, QLatin1Char('0'));
+    TextFit::fitLineEdit(ui->lineEditMessageCenterNumber, number);
+    TextFit::fitLineEdit(ui->lineEditAlarmNumber, number);
+    TextFit::fitLineEdit(ui->lineEditPINCode, QString(6, QLatin1Char('0')));
+    TextFit::fitLineEdit(ui->lineEditImei, QString(15, QLatin1Char('0')));
     ui->groupBoxStatus->hide();
     if (!module) {
         qWarning() << "No GSM module provided, abort opening";

@@ -1,5 +1,6 @@
 #include "hozform.h"
 #include "ui_hozform.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -49,6 +50,8 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
     initHozResources();
     ui = new Ui::hozform;
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     for (QComboBox *align : {ui->cbAlign1, ui->cbAlign2, ui->cbAlign3}) {
         align->addItem(tr("Center"), 0);
         align->addItem(tr("Left"), 1);

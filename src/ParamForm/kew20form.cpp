@@ -1,5 +1,6 @@
 #include "kew20form.h"
 #include "ui_kew20form.h"
+#include "Widgets/scrollingbody.h"
 
 #include "paramformprompts.h"
 
@@ -7,6 +8,8 @@ kew20form::kew20form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     : DryContactForm(parent, io, 20), ui(new Ui::kew20form)
 {
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     if (!m_module) {
         ParamFormPrompts::current().critical(this, tr("Error with module"), tr("Please contact the support"));
         // closes as soon as the caller's exec() runs

@@ -1,5 +1,6 @@
 #include "kusaveno01form.h"
 #include "ui_kusaveno01form.h"
+#include "Widgets/scrollingbody.h"
 
 #include "mapcombo.h"
 
@@ -26,6 +27,8 @@ kusaveno01form::kusaveno01form(QWidget *parent, QBaseIo *io) : QDialog(parent), 
     // raw values of the module: a lower value is a more sensitive touch
     m_sensitivityMap = {{1, 624}, {2, 576}, {3, 416}, {4, 368}};
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     if (!setUp()) {
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;

@@ -2,6 +2,7 @@
 #include "ui_ovezk01form.h"
 
 #include "paramformprompts.h"
+#include "Widgets/textfit.h"
 
 #include "IoObj/myrgbwio.h"
 #include "IoObj/qdimio.h"
@@ -31,6 +32,8 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
     refreshFirmwareState();
     initStatusBar();
     ui->le_name->setText(m_module->getName());
+    // a long name shows whole, up to the 64 characters the other module forms take
+    TextFit::fitLineEdit(ui->le_name, m_module->getName().left(64));
     ui->lb_typeVal->setText(m_module->getReferenceName());
     ui->lb_versionVal->setText(m_module->getVersionInString());
     ui->lb_addressVal->setText(m_module->getAddressInString(false));

@@ -377,6 +377,10 @@ void OwosKefaForm::treatSlaveRecord(const QByteArray &data)
     }
     QDaliIo *known = ui->chkUnaddressed->isChecked() ? m_module->findDaliIo(r.eanCode, r.serialNumber)
                                                      : m_module->findDaliIoByShortAddress(r.shortAddress);
+    // a slave an earlier commissioning of this dialog adopted is known too,
+    // though the module takes it only at OK
+    if (!known)
+        known = m_lists->adopted(r.eanCode, r.serialNumber);
     if (known) {
         if (m_lists->isPresent(r.eanCode, r.serialNumber))
             return;
@@ -544,6 +548,8 @@ void OwosKefaForm::cb_displayListOK()
 
 void OwosKefaForm::on_pushButtonUpdate_clicked()
 {
+    // the colour of the last commissioning text does not belong to the upgrade's
+    statusLabel()->setStyleSheet(QString());
     m_update->start();
 }
 
@@ -552,6 +558,7 @@ void OwosKefaForm::stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus statu
     if (status == MyTreatComPc::TaskWip || m_update->step() != Stm32UpdateFlow::Uploading)
         return;
     m_update->end(status);
+    statusLabel()->setStyleSheet(status == MyTreatComPc::TaskOk ? QString() : QStringLiteral("color: red"));
     if (status != MyTreatComPc::TaskOk)
         return;
     // the module runs its new O.S.: ask it again

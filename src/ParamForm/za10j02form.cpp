@@ -1,5 +1,6 @@
 #include "za10j02form.h"
 #include "ui_za10j02form.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QDebug>
 
@@ -38,6 +39,8 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
     : QDialog(parent), ui(new Ui::za10j02form)
 {
     ui->setupUi(this);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     if (!io) {
         qWarning() << "No IO provided, abort opening";
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);

@@ -65,6 +65,8 @@ void MyContactForm::fillTable()
     ui->tableViewGsmList->setItemDelegateForColumn(ColAccept, m_acceptDelegate);
     ui->tableViewGsmList->setItemDelegateForColumn(ColPhone, m_phoneDelegate);
     m_model->setHorizontalHeaderLabels({tr("Accept"), tr("Phone number"), tr("Name")});
+    // the default column is narrower than its title and an international number
+    ui->tableViewGsmList->resizeColumnToContents(ColPhone);
     m_selectedRow = -1;
 }
 

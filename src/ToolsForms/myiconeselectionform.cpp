@@ -150,7 +150,6 @@ MyIconeSelectionForm::MyIconeSelectionForm(QWidget *parent, MyOifManager *manage
         + QBaseModuleDefs::getReferenceName(QBaseModuleDefs::TypeOkvo05, QVersionNumber()).toLower();
     if (!manager) {
         qWarning() << "No Oif provided, abort opening";
-        m_failed = true;
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
@@ -258,16 +257,6 @@ void MyIconeSelectionForm::buildCommon()
     }
     ui->treeWidgetItemsList->setDragEnabled(false);
     ui->treeWidgetItemsList->setAcceptDrops(false);
-}
-
-// The selector has no Cancel and every change is already written: closing
-// the window or Escape counts as OK, so the opener takes the changes.
-void MyIconeSelectionForm::reject()
-{
-    if (m_failed)
-        QDialog::reject();
-    else
-        accept();
 }
 
 void MyIconeSelectionForm::on_buttonBox_clicked(QAbstractButton *button)

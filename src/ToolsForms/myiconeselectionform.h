@@ -28,8 +28,8 @@ class MyIconeSelectionForm;
 // The pictures OKVO02 and OKVO04 touch screens show for the installation's
 // objects, dragged from the images database onto the object's picture
 // slots, and whether each object is shown on the screens by default. Every
-// change is written into the objects at once; there is no Cancel, so closing
-// the window counts as OK and the opener always takes the changes.
+// change is written into the objects at once; OK accepts, while closing the
+// window or Escape rejects, and the opener takes the changes only on OK.
 class MyIconeSelectionForm : public QDialog
 {
     Q_OBJECT
@@ -63,7 +63,6 @@ public slots:
     void on_buttonBox_clicked(QAbstractButton *button);
     void on_okvo05RB_toggled(bool checked);
     void on_okvo0204RB_toggled(bool checked);
-    void reject() override;
 
 private:
     void buildCommon();
@@ -93,7 +92,6 @@ private:
     MyOifManager *m_manager = nullptr;
     const MyOifManager *m_screens = nullptr;
     bool m_busy = true;
-    bool m_failed = false;
     int m_tableType = TableNone;
 };
 

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -85,6 +87,25 @@ public:
         for (int command : {1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12, 13, 14, 48, 49})
             m_actions << QBaseLinkDefs::EnumCommand(command);
     }
+};
+
+// A link whose output offers the given commands, no more.
+class FixedActionsLink : public QLinkIoIo {
+public:
+    FixedActionsLink(MyOifManager *oif, QBaseIo *input, QBaseIo *output, const QVector<int> &commands)
+        : QLinkIoIo(oif, nullptr, 0, input, output), m_commands(commands)
+    {
+        refreshActionList();
+    }
+    void refreshActionList() override
+    {
+        m_actions.clear();
+        for (int command : m_commands)
+            m_actions << QBaseLinkDefs::EnumCommand(command);
+    }
+
+private:
+    QVector<int> m_commands;
 };
 
 } // namespace
@@ -419,6 +440,54 @@ private slots:
         QCOMPARE(functions->currentText(), QStringLiteral("Function #2"));
     }
 
+    // Delete in the function editor writes at once: even when the editor is
+    // then cancelled, the function is no longer offered, and no link is saved
+    // with the id of a function that is gone.
+    void deletedAnalogFunctionIsNotSaved()
+    {
+        MyGlobalData *global = f.oif->getGlobalData();
+        MyFunctionClass curve;
+        curve.setName("Curve");
+        const int curveId = global->addFunction(curve);
+        MyFunctionClass other;
+        other.setName("Other");
+        const int otherId = global->addFunction(other);
+        QBaseLink *link = f.link(f.io(21), f.io(3));
+        link->setInputEvent(25);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *functions = editor.analogFunctionCombo();
+        functions->setCurrentIndex(functions->findText("Curve"));
+        prompts.run = [](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listWidgetFunction"));
+            // Delete becomes available with a row change
+            list->setCurrentItem(list->findItems(QStringLiteral("Other"), Qt::MatchExactly).value(0));
+            list->setCurrentItem(list->findItems(QStringLiteral("Curve"), Qt::MatchExactly).value(0));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+            return int(QDialog::Rejected);
+        };
+        editor.findChild<QToolButton *>(QStringLiteral("toolButtonEditAnalogFunction"))->click();
+        QVERIFY(!global->getFunctionPtrById(curveId));
+        QCOMPARE(functions->findText("Curve"), -1);
+        QCOMPARE(functions->currentIndex(), -1);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a function"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+
+        // a cancelled editor that deleted nothing keeps the choice
+        functions->setCurrentIndex(functions->findText("Other"));
+        prompts.run = [](QDialog *) { return int(QDialog::Rejected); };
+        editor.findChild<QToolButton *>(QStringLiteral("toolButtonEditAnalogFunction"))->click();
+        QCOMPARE(functions->currentText(), QStringLiteral("Other"));
+
+        // a function that went behind the editor's back is refused too
+        global->removeFunction(otherId);
+        prompts.shown.clear();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|Please select a function"});
+        QVERIFY(editor.result() != QDialog::Accepted);
+        QVERIFY(dynamic_cast<MyBaseAnalogLink *>(link)->getFunctionId() != otherId);
+    }
+
     // Conditions are edited on copies: a cancelled editor, then a cancelled
     // link dialog, leave the link's conditions as they were.
     void conditionsReachTheLinkOnlyOnOk()
@@ -460,6 +529,38 @@ private slots:
         QCOMPARE(texts.first(), link->getActionText(QBaseLinkDefs::EnumCommand(1)));
         QCOMPARE(texts.last(), link->getActionText(QBaseLinkDefs::EnumCommand(12)));
         QCOMPARE(editor.getActionButton(16), nullptr);
+    }
+
+    // The "Actions" title shows whole however few commands the output offers,
+    // and the list and the buttons stay inside a dialog no taller than a small
+    // screen.
+    void actionsFitTheDialog_data()
+    {
+        QTest::addColumn<QVector<int>>("commands");
+        QTest::newRow("none") << QVector<int>{};
+        QTest::newRow("On") << QVector<int>{2};
+        QTest::newRow("sixteen") << QVector<int>{1, 2, 3, 4, 7, 41, 5, 15, 6, 60, 61, 62, 87, 10, 11, 12};
+    }
+    void actionsFitTheDialog()
+    {
+        QFETCH(QVector<int>, commands);
+        auto *link = new FixedActionsLink(f.oif.get(), button(), f.io(3), commands);
+        button()->addLink(link, false);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *box = editor.findChild<QGroupBox *>("groupBox_2");
+        QGroupBox title(box->title());
+        title.setFont(box->font());
+        title.setFlat(box->isFlat());
+        QVERIFY2(box->width() >= title.minimumSizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(box->width()).arg(title.minimumSizeHint().width())));
+        QVERIFY(editor.height() <= 768);
+        QVERIFY(editor.rect().contains(box->geometry()));
+        for (int i = 0; i < commands.size(); ++i)
+            QVERIFY(box->rect().contains(editor.getActionButton(i)->geometry()));
+        auto *buttons = editor.findChild<QDialogButtonBox *>("buttonBox");
+        QVERIFY(editor.rect().contains(buttons->geometry()));
     }
 
     void singleChannelOkyb02Output()
@@ -608,6 +709,96 @@ private slots:
         quint16 seconds = 0;
         QVERIFY(link->getDisconnectCamTime(seconds));
         QCOMPARE(int(seconds), 1200);
+    }
+
+    // Without radio stations the buttons that carry the station commands are
+    // disabled, wherever the output's list puts them; every other command
+    // stays available.
+    void stationCommandsNeedStations_data()
+    {
+        QTest::addColumn<bool>("stations");
+        QTest::newRow("no station") << false;
+        QTest::newRow("a station") << true;
+    }
+    void stationCommandsNeedStations()
+    {
+        QFETCH(bool, stations);
+        if (stations)
+            f.oif->getGlobalData()->addStation("Classic", 101.5);
+        QBaseLink *link = f.link(button(), f.io(18));
+        QVERIFY(link);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        const QStringList stationCommands{"Station", "Next station", "Previous station"};
+        QStringList seen;
+        for (int i = 1; i <= 16; ++i) {
+            auto *action = editor.findChild<QRadioButton *>(QStringLiteral("actionButton%1").arg(i));
+            if (!action || action->isHidden())
+                continue;
+            const bool station = stationCommands.contains(action->text());
+            if (station)
+                seen << action->text();
+            QVERIFY2(action->isEnabled() == (stations || !station), qPrintable(action->text()));
+        }
+        QVERIFY(seen.contains("Station"));
+    }
+
+    // OK never refuses without saying why: refusals the Part once left to
+    // the log now show a box too.
+    void refusalsAtOkAlwaysSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("command not handled")
+            << "command" << "Error|This link cannot be saved with this input, output and action. "
+                            "Please choose another action.";
+        QTest::newRow("no station chosen") << "station" << "Warning|Please select a station";
+    }
+    void refusalsAtOkAlwaysSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
+        QBaseLink *link = nullptr;
+        if (kind == "command") {
+            link = f.link(button(), f.io(1));
+            QVERIFY(link);
+            link->setAction(QBaseLinkDefs::EnumCommand(88));
+        } else {
+            f.oif->getGlobalData()->addStation("Classic", 101.5);
+            link = f.link(button(), f.io(18));
+            QVERIFY(link);
+        }
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        if (kind == "station") {
+            for (QRadioButton *action : editor.findChildren<QRadioButton *>())
+                if (action->objectName().startsWith("actionButton") && action->text() == "Station")
+                    action->click();
+            editor.form()->comboSation->setCurrentIndex(-1);
+        }
+        prompts.shown.clear();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{shown});
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    // A link whose camera the screen does not offer shows that camera by
+    // name; OK says it is not found.
+    void cameraNotOfferedShowsItsName()
+    {
+        auto *doorBird = new QCameraObj;
+        doorBird->setName("Door");
+        doorBird->setVideoType(QCameraObj::VideoDoorBird);
+        f.oif->appendCamera(doorBird);
+        QBaseLink *link = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(80));
+        auto *param = new QParamLinkCamera;
+        param->setCamera(doorBird);
+        link->setParamLink(param);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(editor.form()->comboBoxSelectCamera->currentText(), QStringLiteral("Door"));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList{"Warning|camera not found"});
+        QVERIFY(editor.result() != QDialog::Accepted);
     }
 
     void deleteWithoutARowSaysSo()

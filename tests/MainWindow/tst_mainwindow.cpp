@@ -2,6 +2,7 @@
 #include <functional>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -129,6 +130,11 @@ public:
     }
 };
 
+// The commands of dialogs that work on one module kind, in menu order
+// (contacts, the GSM module's, is reached from the GSM menus only).
+const QStringList kModuleCommands{"actionIp_Camera_Management", "actionWebradio", "actionStation_management",
+                                  "actionStation_group"};
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -137,6 +143,8 @@ private slots:
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
     void toolCommandsAreAvailable();
+    void moduleCommandsFollowTheModules_data();
+    void moduleCommandsFollowTheModules();
     void toolbarWidgetsByName();
     void lastExistingArgumentIsOpened_data();
     void lastExistingArgumentIsOpened();
@@ -284,10 +292,54 @@ void TestMainWindow::toolCommandsAreAvailable()
         auto *action = window.findChild<QAction *>(name);
         QVERIFY2(action, name);
         // A hidden command (contacts: reached from the GSM menus) is disabled
-        // by being hidden.
-        QVERIFY2(action->isEnabled() || !action->isVisible(), name);
+        // by being hidden; those that need a module kind wait for one.
+        QVERIFY2(action->isEnabled() || !action->isVisible() || kModuleCommands.contains(QLatin1String(name)), name);
         QVERIFY2(action->toolTip() != MainWindow::notAvailableText(), name);
     }
+}
+
+void TestMainWindow::moduleCommandsFollowTheModules_data()
+{
+    QTest::addColumn<QList<int>>("modules");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("empty") << QList<int>{} << QStringList();
+    QTest::newRow("only a master") << QList<int>{QBaseModuleDefs::TypeOhuv04} << QStringList();
+    QTest::newRow("GSM module") << QList<int>{QBaseModuleDefs::TypeOhuv04, QBaseModuleDefs::TypeOhyx01}
+                                << QStringList();
+    QTest::newRow("OKVO04") << QList<int>{QBaseModuleDefs::TypeOhuv04, QBaseModuleDefs::TypeOkvo04}
+                            << QStringList{"actionIp_Camera_Management"};
+    QTest::newRow("OKVO05") << QList<int>{QBaseModuleDefs::TypeOhuv04, QBaseModuleDefs::TypeOkvo05}
+                            << QStringList{"actionIp_Camera_Management", "actionWebradio"};
+    QTest::newRow("amplifier") << QList<int>{QBaseModuleDefs::TypeOhuv04, QBaseModuleDefs::TypeOvorux01}
+                               << QStringList{"actionStation_management", "actionStation_group"};
+}
+
+// The commands whose dialogs work on one module kind are enabled only while
+// the installation holds one, and again disabled by a new installation.
+void TestMainWindow::moduleCommandsFollowTheModules()
+{
+    QFETCH(QList<int>, modules);
+    QFETCH(QStringList, enabled);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    const auto shown = [&window] {
+        QStringList on;
+        for (const QString &name : kModuleCommands)
+            if (window.findChild<QAction *>(name)->isEnabled())
+                on << name;
+        return on;
+    };
+    QCOMPARE(shown(), QStringList());
+    quint32 serial = 0x101;
+    for (int type : modules)
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::ModuleType(type), serial++,
+                                                        QVersionNumber(3, 0), 0));
+    window.installation()->setModified(true);
+    QCOMPARE(shown(), enabled);
+    window.installation()->setModified(false);
+    window.on_actionNew_triggered();
+    QCOMPARE(shown(), QStringList());
 }
 
 void TestMainWindow::toolbarWidgetsByName()
@@ -780,6 +832,14 @@ void TestMainWindow::addModuleMenu()
     // Cancelling the serial adds nothing.
     relay->trigger();
     QCOMPARE(window.installation()->getModuleList().size(), 2);
+    // A rebuild (a language change) deletes the submenus it replaces.
+    const int submenus = menu->findChildren<QMenu *>().size();
+    const QPointer<QMenu> old = outputs;
+    window.buildAddModuleMenu();
+    window.buildAddModuleMenu();
+    QVERIFY(!old);
+    QCOMPARE(menu->findChildren<QMenu *>().size(), submenus);
+    QCOMPARE(menu->actions().size(), 8);
 }
 
 void TestMainWindow::exportWritesThePairPrivately()

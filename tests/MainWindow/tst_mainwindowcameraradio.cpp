@@ -40,7 +40,11 @@ void TestMainWindowCameraRadio::init()
     m_home.reset(new QTemporaryDir);
     useWindowTestHome(m_home->path());
     m_window = new MainWindow(nullptr, &m_dialogs);
-    m_window->installation()->setModified(false);
+    // the camera and web radio commands need a touch screen that shows them
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0x101, QVersionNumber(3, 0), 0));
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 0x102, QVersionNumber(1, 0), 0));
+    oif->setModified(false);
 }
 
 void TestMainWindowCameraRadio::cleanup()

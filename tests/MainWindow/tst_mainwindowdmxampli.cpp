@@ -147,8 +147,12 @@ void TestMainWindowDmxAmpli::amplifierOutputOpensTheAmplifierDialog()
 
 void TestMainWindowDmxAmpli::stationGroupActionOpensItsDialog()
 {
+    // the command follows the amplifiers of the installation
     auto *action = m_window->findChild<QAction *>(QStringLiteral("actionStation_group"));
     QVERIFY(action);
+    QVERIFY(!action->isEnabled());
+    QVERIFY(m_window->installation()->CreateModuleItem(QBaseModuleDefs::TypeOvorux01, 0x23, QVersionNumber(1), 0));
+    m_window->installation()->setModified(false);
     QVERIFY(action->isEnabled());
     QString opened;
     QTimer::singleShot(0, [&opened] {
@@ -194,10 +198,10 @@ void TestMainWindowDmxAmpli::stationManagementActionOpensItsDialog()
 {
     auto *action = m_window->findChild<QAction *>(QStringLiteral("actionStation_management"));
     QVERIFY(action);
-    QVERIFY(action->isEnabled());
     MyOifManager *oif = m_window->installation();
     QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvorux01, 0x23, QVersionNumber(1), 0));
     oif->setModified(false);
+    QVERIFY(action->isEnabled());
     QString opened;
     QTimer::singleShot(0, [&opened] {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());

@@ -3,6 +3,8 @@
 #include "treefixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -63,11 +65,17 @@ private slots:
     void cleanup() { ObjectEditors::setDialogRunner(nullptr); }
 
     // Cancel leaves the installation untouched; OK rebuilds the house, marks
-    // it modified and redraws the room tree with the new floor.
+    // it modified, redraws the room tree with the new floor and gives the
+    // floor the picture of the images database that matches its number.
     void addFloorRoomEntryOpensTheEditor()
     {
         FixtureWindow w;
         QVERIFY(w.built);
+        QTemporaryDir db;
+        OifDbTest::createDatabase(db.path() + QStringLiteral("/db.db3"));
+        const quint32 gardenImage = OifDbImagesManager().insertImage(
+            OifDbTest::writeImage(db.path(), QStringLiteral("0010.png"), 8, 8, "PNG"), QStringLiteral("0010.png"));
+        QVERIFY(gardenImage > 0);
         MainWindow &window = w.window;
         MyOifManager *oif = window.installation();
         oif->getHouseLayout().addnewFloor(QStringLiteral("Ground"));
@@ -89,6 +97,8 @@ private slots:
         QCOMPARE(layout.getNumberOfFloor(), 2);
         MyRoomObject *garden = layout.getFloor(1);
         QCOMPARE(garden->getName(), QStringLiteral("Garden"));
+        QCOMPARE(garden->getPicId(), 10);
+        QCOMPARE(garden->getPicDbIdx(), int(gardenImage));
         QVERIFY(w.ui->roomTree->findItemByNodeType(25, garden));
         QCOMPARE(w.ui->roomTree->topLevelItem(0)->text(0), QStringLiteral("Villa"));
     }
@@ -120,9 +130,20 @@ private slots:
     }
 
     // An image dropped in the icon selection reaches the object's picture
-    // number once the dialog is closed, and the installation is modified.
-    void iconSelectionWritesPictureNumbers()
+    // number, and the installation is modified, only when the dialog is
+    // accepted; Escape and the window's close button leave both as they were.
+    void iconSelectionWritesPictureNumbersOnOk_data()
     {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("close button") << "close" << false;
+        QTest::newRow("Escape") << "escape" << false;
+    }
+    void iconSelectionWritesPictureNumbersOnOk()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, written);
         FixtureWindow w;
         QVERIFY(w.built);
         QTemporaryDir db;
@@ -133,6 +154,7 @@ private slots:
         TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0));
         QMemoObj *group = oif->addMemo(QMemoObj::MemoMixed);
         group->setName(QStringLiteral("Lights"));
+        const quint16 before = group->getImage(0);
         oif->setModified(false);
         QStringList opened;
         ObjectEditors::setDialogRunner([&](QDialog *dialog) {
@@ -147,13 +169,69 @@ private slots:
             auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
             emit picture->dropDone(picture, QStringLiteral("0123.png"), int(image));
             dialog->show();
-            dialog->close();   // the window's close button
+            if (leave == "ok")
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            else if (leave == "close")
+                dialog->close();
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
             return dialog->result();
         });
         w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
         QCOMPARE(opened, QStringList{"MyIconeSelectionForm"});
-        QCOMPARE(group->getImage(0), quint16(123));
-        QVERIFY(w.window.isModified());
+        QCOMPARE(group->getImage(0), written ? quint16(123) : before);
+        QCOMPARE(w.window.isModified(), written);
+    }
+
+    // On an empty installation the command says so and opens nothing.
+    void iconSelectionRefusesAnEmptyInstallation()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        w.window.on_actionNew_triggered();
+        QStringList opened;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok));
+        w.dialogs.shown.clear();
+        w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(w.dialogs.shown, QStringList{"Error|Application is empty !"});
+    }
+
+    // Before the dialog, temperature sensors get their fixed pictures back:
+    // one already on them is left alone, one on the old default is reset
+    // silently, any other is reset and named in the box; the reset stays even
+    // when the dialog is cancelled.
+    void iconSelectionResetsTemperatureSensorPictures()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MyOifManager *oif = w.window.installation();
+        QList<QBaseIo *> sensors;
+        for (quint32 number : {0x801u, 0x802u, 0x803u}) {
+            QBaseModule *module = TreeFixture::make(oif, QBaseModuleDefs::TypeOkaf01, number, QVersionNumber(2, 0));
+            QVERIFY(module);
+            sensors << module->getIoOfKind(QBaseIoDefs::TypeTempIo, 0);
+            QVERIFY(sensors.last());
+            for (int state = 0; state < 3; ++state)
+                sensors.last()->setImage(quint16(QList<int>{32, 165, 164}.at(state)), state);
+            sensors.last()->setDbImageId(7, 0);
+        }
+        sensors.at(1)->setImage(176, 0);
+        sensors.at(2)->setImage(40, 0);
+        sensors.at(2)->setImage(41, 2);
+        w.dialogs.shown.clear();
+        ObjectEditors::setDialogRunner(answerEditor(nullptr, QDialogButtonBox::Cancel));
+        w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
+        QCOMPARE(w.dialogs.shown,
+                 QStringList{"Information|Image of temperature sensor has been reinitialized:\n"
+                             + sensors.at(2)->getIoText(false, false, false) + ":"});
+        for (QBaseIo *sensor : sensors) {
+            QCOMPARE(sensor->getImage(0), quint16(32));
+            QCOMPARE(sensor->getImage(1), quint16(165));
+            QCOMPARE(sensor->getImage(2), quint16(164));
+        }
+        // the sensor already on its pictures keeps its database picture
+        QCOMPARE(sensors.at(0)->getDbImageId(0), qint32(7));
     }
 };
 

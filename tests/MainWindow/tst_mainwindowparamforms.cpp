@@ -80,6 +80,7 @@ class TestMainWindowParamForms : public QObject {
 private slots:
     void init();
     void cleanup();
+    void everyEditorFitsASmallScreen();
     void rowsOpenTheirDialogs_data();
     void rowsOpenTheirDialogs();
     void voiceAssistantActionCoversTheInstallation();
@@ -117,6 +118,59 @@ void TestMainWindowParamForms::cleanup()
     m_window = nullptr;
     // the dialogs and pages the window released with deleteLater()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every editor the trees open, for every module model and IO kind and for a
+// link, fits a screen of 768 lines: what cannot shrink scrolls.
+void TestMainWindowParamForms::everyEditorFitsASmallScreen()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    quint32 number = 0x100;
+    for (int type = 0; type <= 106; ++type)
+        oif->CreateModuleItem(QBaseModuleDefs::ModuleType(type), number++, QVersionNumber(6, 0), 0);
+    oif->setModified(false);
+    QList<QSharedPointer<QNodeData>> nodes;
+    for (QBaseModule *module : oif->getModuleList()) {
+        nodes << QSharedPointer<QNodeData>::create(2, module, 0);
+        QSet<int> kinds;
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            if (!io || kinds.contains(int(io->getTypeIo())))
+                continue;
+            kinds << int(io->getTypeIo());
+            nodes << QSharedPointer<QNodeData>::create(3, io, 0) << QSharedPointer<QNodeData>::create(4, io, 0);
+        }
+    }
+    QBaseModule *keys = oif->getModulesOfType(QBaseModuleDefs::TypeOkew08).value(0);
+    QBaseModule *relays = oif->getModulesOfType(QBaseModuleDefs::TypeOkuj01).value(0);
+    QVERIFY(keys && relays);
+    QBaseIo *key = keys->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+    QBaseIo *relay = relays->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(key && relay);
+    QBaseLink *link = oif->CreateNewLinkItem(key, relay);
+    QVERIFY(link);
+    if (!key->getLinkList().contains(link))
+        key->addLink(link, false);
+    nodes << QSharedPointer<QNodeData>::create(17, link, 0);
+    // the window tests answer boxes themselves; the link editor runs for real
+    m_window->installLinkEditor();
+    QStringList tooTall, seen;
+    for (const QSharedPointer<QNodeData> &node : nodes) {
+        QString opened;
+        edit(*m_window, node.data(), &opened, [&](QDialog *d) {
+            const int height = qMax(d->minimumSizeHint().height(), d->height());
+            if (height > 768)
+                tooTall << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(d->metaObject()->className())).arg(height);
+            seen << QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        });
+    }
+    tooTall.removeDuplicates();
+    QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(", ")));
+    // the walk reached the editors that were too tall before
+    for (const char *name : {"hozform", "kew20form", "kusaveno01form", "OhovizDialog", "link_form"})
+        QVERIFY2(seen.contains(QLatin1String(name)), name);
 }
 
 void TestMainWindowParamForms::rowsOpenTheirDialogs_data()

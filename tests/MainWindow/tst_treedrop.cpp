@@ -17,6 +17,8 @@
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "IoObj/qmemoobj.h"
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QTimer>
@@ -284,6 +286,57 @@ private slots:
             QVERIFY(dialogs.shown.first().startsWith("Error|"));
             QVERIFY(dialogs.shown.first().endsWith(" already has an on-change event."));
         }
+    }
+
+    // An output that the links of an on-change event already reach, directly,
+    // through a group or through a scene, cannot become an on-change event.
+    void onChangeTitleRefusesAReachedOutput_data()
+    {
+        QTest::addColumn<QString>("through");
+        QTest::newRow("directly") << "io";
+        QTest::newRow("a group") << "group";
+        QTest::newRow("a scene") << "scene";
+    }
+    void onChangeTitleRefusesAReachedOutput()
+    {
+        QFETCH(QString, through);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        QBaseIo *event = f.relayOutput(0);
+        QBaseIo *reached = f.relayOutput(1);
+        QVERIFY(event->isOnChangeAllowed());
+        event->setOnChangeStatus(true);
+        QBaseLink *link = nullptr;
+        if (through == "io") {
+            link = oif->CreateNewLinkItem(event, reached);
+        } else if (through == "group") {
+            QMemoObj *group = oif->addMemo(QMemoObj::MemoMixed);
+            QVERIFY(group->addIo(reached));
+            link = oif->CreateNewLinkItem(event, group);
+        } else {
+            auto *scenes = new QAmbGroupObj;
+            scenes->addIo(reached);
+            oif->appendAmbGroup(scenes);
+            link = oif->CreateNewLinkItem(event, scenes->addNewScene());
+        }
+        QVERIFY(link);
+        if (!event->getLinkList().contains(link))
+            event->addLink(link, false);
+        oif->setModified(false);
+        window.drawTrees();
+        Ui::MainWindow *ui = window.form();
+        dialogs.shown.clear();
+        QVERIFY(!drop(window, ui->outputTree, ui->outputTree->findItemByNodeType(4, reached),
+                      window.titleItem(ui->inputTree, 36)));
+        QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Error|%1 is in on-change event with output %2")
+                                                .arg(reached->getIoText(false, false, false),
+                                                     event->getIoText(false, false, false))});
+        QVERIFY(!reached->getOnChangeStatus());
+        QVERIFY(!window.isModified());
     }
 
     // A link the installation file could not give back is refused at the

@@ -101,6 +101,7 @@ private slots:
     void menusFollowTheEntry();
     void usedGroupIsRefusedByMenuAndKey();
     void deleteKeyMovesTheCurrentRow();
+    void menuDeleteMovesTheCurrentRow();
     void okSavesAndMarksModifiedCancelKeepsAll();
 };
 
@@ -166,6 +167,31 @@ void TestMyStationGroupDialog::deleteKeyMovesTheCurrentRow()
     other.show();
     pressDelete(other, groupsView(other)->model()->index(0, 0));
     QCOMPARE(groupsView(other)->model()->rowCount(), 1);
+}
+
+// The station the menu takes out hands the current row on, so the Delete
+// key that follows takes the station the view shows as current.
+void TestMyStationGroupDialog::menuDeleteMovesTheCurrentRow()
+{
+    Site site;
+    MyStationGroupDialog d(&site.oif);
+    d.show();
+    QTreeView *view = groupsView(d);
+    QAbstractItemModel *m = view->model();
+    const QPersistentModelIndex full = m->index(0, 0);
+    view->setCurrentIndex(m->index(0, 0, full));
+    runMenu(d, m->index(0, 0, full), QStringLiteral("&Delete"));
+    QCOMPARE(m->rowCount(full), 1);
+    QCOMPARE(view->currentIndex(), m->index(0, 0, full));
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("B (95.50MHz)"));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(m->rowCount(full), 0);
+    // the group emptied by the menu goes by the menu too
+    view->setCurrentIndex(m->index(1, 0));
+    runMenu(d, full, QStringLiteral("&Delete"));
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(view->currentIndex(), m->index(0, 0));
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Empty"));
 }
 
 void TestMyStationGroupDialog::okSavesAndMarksModifiedCancelKeepsAll()

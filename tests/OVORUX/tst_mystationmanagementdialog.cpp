@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTreeView>
@@ -66,6 +67,38 @@ void addStation(QDialog &d, const QString &name, double mhz)
     child<QPushButton>(d, "btnManualAdd")->click();
 }
 
+// "&Delete" of the station list's menu on `row`, as the user chooses it.
+void deleteByMenu(QDialog &d, int row)
+{
+    QTreeView *view = child<QTreeView>(d, "treeViewStations");
+    view->doItemsLayout();
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QVERIFY(rect.isValid());
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QAction *remove = menu->actions().value(0);
+            chosen = remove && remove->text() == QStringLiteral("&Delete");
+            menu->setActiveAction(remove);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    emit view->customContextMenuRequested(rect.center());
+    QVERIFY(chosen);
+}
+
+// Opens "Station group" and cancels it.
+void cancelStationGroups(QDialog &d)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()); modal && modal != &d)
+            modal->reject();
+    });
+    closer.start(20);
+    child<QPushButton>(d, "btnGroupStations")->click();
+}
+
 QStringList listed(QDialog &d)
 {
     QStringList names;
@@ -102,6 +135,8 @@ private slots:
     void deletingRefusesAStationInUse_data();
     void deletingRefusesAStationInUse();
     void deleteKeyKeepsTheRowNumber();
+    void deleteKeyAfterTheMenuTakesTheCurrentStation_data();
+    void deleteKeyAfterTheMenuTakesTheCurrentStation();
     void savingStoresAndMarksModified();
     void noAmplifierClosesTheDialog();
     void playTunesAndSetsTheVolume();
@@ -262,6 +297,56 @@ void TestMyStationManagementDialog::deleteKeyKeepsTheRowNumber()
     QTest::keyClick(view, Qt::Key_Delete); // the last one: the new last row
     QCOMPARE(listed(d).size(), 2);
     QCOMPARE(view->currentIndex().row(), 1);
+}
+
+void TestMyStationManagementDialog::deleteKeyAfterTheMenuTakesTheCurrentStation_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("byMenu");
+    QTest::addColumn<bool>("groupsBetween");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("shown");
+    const QString inGroup = QStringLiteral("You cannot remove this station. It is used within a station group.");
+    // The current station goes by the menu: the one after it, Jazz of "Mix",
+    // becomes current and is refused.
+    QTest::newRow("the current one by the menu")
+        << 0 << 0 << false << QStringList{"Jazz (95.30MHz)", "A (90.00MHz)", "B (91.00MHz)"} << QStringList{inGroup};
+    // The save behind "Station group" frees the station taken out first.
+    QTest::newRow("the current one, then Station group")
+        << 0 << 0 << true << QStringList{"Jazz (95.30MHz)", "A (90.00MHz)", "B (91.00MHz)"} << QStringList{inGroup};
+    // A row above the current one goes: the key takes A, not the station
+    // that moved up to A's old row.
+    QTest::newRow("a row above") << 2 << 0 << false << QStringList{"Jazz (95.30MHz)", "B (91.00MHz)"} << QStringList();
+    QTest::newRow("a row above, then Station group")
+        << 2 << 0 << true << QStringList{"Jazz (95.30MHz)", "B (91.00MHz)"} << QStringList();
+}
+
+void TestMyStationManagementDialog::deleteKeyAfterTheMenuTakesTheCurrentStation()
+{
+    QFETCH(int, current);
+    QFETCH(int, byMenu);
+    QFETCH(bool, groupsBetween);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, shown);
+    StationBench b;
+    QVERIFY(b.open(false));
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    d.show();
+    addStation(d, QStringLiteral("A"), 90.0);
+    addStation(d, QStringLiteral("B"), 91.0);
+    QTreeView *view = child<QTreeView>(d, "treeViewStations");
+    view->setCurrentIndex(view->model()->index(current, 0));
+    deleteByMenu(d, byMenu);
+    if (QTest::currentTestFailed())
+        return;
+    if (groupsBetween)
+        cancelStationGroups(d);
+    b.prompts.shown.clear();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(listed(d), left);
+    QCOMPARE(b.prompts.shown, shown);
+    d.accept();
+    QCOMPARE(b.stations(), left.size());
 }
 
 void TestMyStationManagementDialog::savingStoresAndMarksModified()

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using E = MyFrameDecEnum;
 
@@ -88,6 +90,7 @@ private slots:
     void statusCycleShowsThePages();
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
+    void formShowsItsTextsWhole();
 };
 
 void TestGsmForm::numberAndPinPatterns_data()
@@ -321,6 +324,40 @@ void TestGsmForm::pukIsSentAndNotLogged()
     QVERIFY(!log.isEmpty());
     QVERIFY(!log.contains("00001234"));
     QVERIFY(!log.toUpper().contains(QByteArray("00001234").toHex().toUpper()));
+}
+
+// Labels in the normal weight under bold group titles, and every field wide
+// enough for the longest text it takes.
+void TestGsmForm::formShowsItsTextsWhole()
+{
+    Gsm g;
+    g.device->pages.insert(1, QByteArray("356938035643809\0", 16));
+    QVERIFY(g.f.connect());
+    g.open()->show();
+    QTRY_COMPARE_WITH_TIMEOUT(g.w<QLineEdit>("lineEditImei")->text(), QStringLiteral("356938035643809"), kWait);
+    for (QGroupBox *group : g.dialog->findChildren<QGroupBox *>()) {
+        group->ensurePolished();
+        QVERIFY2(group->font().bold(), qPrintable(group->objectName()));
+        for (QWidget *inside : group->findChildren<QWidget *>()) {
+            inside->ensurePolished();
+            QVERIFY2(!inside->font().bold(), qPrintable(inside->objectName()));
+        }
+    }
+    QCOMPARE(g.w<QLabel>("labelTypeValue")->text(), QStringLiteral("OHYX"));
+    const QString number = QStringLiteral("+") + QString(24, QLatin1Char('9'));
+    const QList<QPair<const char *, QString>> fields{{"lineEditMessageCenterNumber", number},
+                                                     {"lineEditAlarmNumber", number},
+                                                     {"lineEditPINCode", QStringLiteral("999999")},
+                                                     {"lineEditImei", QStringLiteral("356938035643809")}};
+    for (const auto &field : fields) {
+        auto *edit = g.w<QLineEdit>(field.first);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        QVERIFY2(text.width() >= edit->fontMetrics().horizontalAdvance(field.second), field.first);
+    }
+    QVERIFY(g.w<QLineEdit>("lineEditPINCode")->width() <= 75);
 }
 
 QTEST_MAIN(TestGsmForm)

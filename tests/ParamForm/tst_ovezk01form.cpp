@@ -8,6 +8,7 @@
 #include "ModuleObj/myovezk01module.h"
 #include "ParamObj/qparamdimmer.h"
 #include "myovftdi.h"
+#include "Widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +55,7 @@ private slots:
     void firmwareState();
     void uploadRunsOnceAndReports();
     void refusals();
+    void nameShowsWhole();
 
 private:
     MyOvezk01Module *newModule(ParamFormFixture &f, MyOvezk01Module::ovezk01OperatingMode mode,
@@ -135,6 +137,24 @@ void TestOvezk01Form::levelsWrittenOnOk()
     QCOMPARE(int(param->getValMax()), 100);
     QVERIFY(param->getValMemo());
     QVERIFY(module->isFollowFirstOutput());
+}
+
+// The module's name shows whole when the dialog opens, in either mode.
+void TestOvezk01Form::nameShowsWhole()
+{
+    for (auto mode : {MyOvezk01Module::Classic4Channel, MyOvezk01Module::RgbwMode}) {
+        ParamFormFixture f;
+        MyOvezk01Module *module = newModule(f, mode);
+        const QString name = QStringLiteral("Living room, ceiling cove RGBW strip near the window");
+        module->setName(name);
+        Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *edit = child<QLineEdit>(d, "le_name");
+        QCOMPARE(edit->text(), name);
+        QVERIFY2(edit->width() >= TextFit::lineEditWidth(edit, name),
+                 qPrintable(QString("%1 < %2").arg(edit->width()).arg(TextFit::lineEditWidth(edit, name))));
+    }
 }
 
 void TestOvezk01Form::firmwareState_data()

@@ -153,6 +153,7 @@ private slots:
     void shortHelloKeepsVersion();
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
+    void secondCommissioningKnowsTheAdoptedSlaves();
     void doneTexts_data();
     void doneTexts();
     void endWithoutDoneKeepsSlaves_data();
@@ -164,6 +165,7 @@ private slots:
     void editorKeepsSlavesOnce();
     void upgrade_data();
     void upgrade();
+    void upgradeSuccessIsNotRed();
 };
 
 void TestOwosKefaForm::frames()
@@ -442,6 +444,32 @@ void TestOwosKefaForm::commissioningAdoptsNewSlaves()
     QCOMPARE(b.module->getDaliIoList(), slaves);
 }
 
+// A slave adopted by a first commissioning is found, not missing and new at
+// once, when the installer commissions again before OK.
+void TestOwosKefaForm::secondCommissioningKnowsTheAdoptedSlaves()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(9, 0x999, 0x9))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    for (bool reset : {true, false}) {
+        child<QCheckBox>(d, "chkUnaddressed")->setChecked(reset);
+        QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+        QVERIFY(!d.isEditorShown());
+        QVERIFY(d.slaveLists()->missing().isEmpty());
+        QVERIFY(d.slaveLists()->fresh().isEmpty());
+        QCOMPARE(d.slaveLists()->slaves().size(), 2);
+        QCOMPARE(d.slaveLists()->slaves().first(), a);
+        QCOMPARE(d.slaveLists()->slaves().at(1)->getName(), QStringLiteral("LED #0x00000009"));
+    }
+    const QList<QDaliIo *> slaves = d.slaveLists()->slaves();
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), slaves);
+}
+
 void TestOwosKefaForm::doneTexts_data()
 {
     QTest::addColumn<QByteArray>("tail");
@@ -648,17 +676,49 @@ void TestOwosKefaForm::upgrade()
     QCOMPARE(child<QLabel>(d, "labelUptoDate")->text(), QStringLiteral("<font color = 'red'>Old version</font>"));
     if (!fileReadable)
         QVERIFY(file.remove());
+    // the commissioning's red goes with the upgrade's first text
+    QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
     child<QPushButton>(d, "pushButtonUpdate")->click();
     if (fileReadable) {
         QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+        QCOMPARE(statusText(d), QStringLiteral("Upgrading O.S."));
+        QCOMPARE(d.statusLabel()->styleSheet(), QString());
         clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
         QCOMPARE(b.prompts.shown, QStringList{QStringLiteral("Upgrading O.S. Please wait...")});
         d.cb_stopSendOsButton(true);
     }
     QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 30000);
     QCOMPARE(statusText(d), QStringLiteral("Error while upgrading version."));
+    if (fileReadable)
+        QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// An upgrade that succeeds says so in the normal colour, after a red text.
+void TestOwosKefaForm::upgradeSuccessIsNotRed()
+{
+    DaliBench b;
+    QVERIFY(b.add(true, 5));
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath()
+               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44'));
+    file.close();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    // the engine ends the first upload with a failure, the second with success
+    d.stm32UpdateTaskManager(MyTreatComPc::TaskError);
+    QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    d.stm32UpdateTaskManager(MyTreatComPc::TaskOk);
+    QCOMPARE(statusText(d), QStringLiteral("Version upgraded successfully."));
+    QCOMPARE(d.statusLabel()->styleSheet(), QString());
+    d.updateFlow()->stop();
 }
 
 QTEST_MAIN(TestOwosKefaForm)

@@ -1,4 +1,5 @@
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -77,6 +78,7 @@ class TestMyContactForm : public QObject {
     Q_OBJECT
 private slots:
     void tableShowsContacts();
+    void phoneColumnShowsTitleAndNumbersWhole();
     void deleteFirstKeepsOthersEdits();
     void newRowsOnOk();
     void okWithoutSelectionStillWrites();
@@ -102,6 +104,18 @@ void TestMyContactForm::tableShowsContacts()
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("Bob"));
     QVERIFY(qobject_cast<MyPhoneLineEditDelegate *>(book.view()->itemDelegateForColumn(1)));
     QCOMPARE(book.form->getSelectedRow(), -1);
+}
+
+void TestMyContactForm::phoneColumnShowsTitleAndNumbersWhole()
+{
+    Book book;
+    book.form->show();
+    QTableView *view = book.view();
+    const int shown = view->columnWidth(1);
+    QVERIFY(shown >= view->horizontalHeader()->sectionSizeHint(1));
+    // what the title and the numbers need together
+    view->resizeColumnToContents(1);
+    QVERIFY2(shown >= view->columnWidth(1), qPrintable(QString("%1 < %2").arg(shown).arg(view->columnWidth(1))));
 }
 
 // Rows stay where they were while rows above them are deleted: the second

@@ -1,12 +1,14 @@
 // The icon selection dialog: thumbnails from the images database, the
 // object lists by table, the visibility column, drops writing the image
-// references, and closing that counts as OK.
+// references; only OK accepts.
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "../Sql/oifdbtestdb.h"
 #include "IoObj/qbaseio.h"
@@ -180,13 +182,21 @@ private slots:
         QCOMPARE(h.ground->getPicDbIdx(), 0);
     }
 
-    // There is no Cancel: closing the window counts as OK.
-    void closingCountsAsOk()
+    // OK accepts; closing the window or Escape rejects, so that the opener
+    // leaves the installation as it was.
+    void closingRejects()
     {
         IconHouse h;
         MyIconeSelectionForm form(nullptr, &h.oif);
         form.show();
         form.close();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        form.show();
+        form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
 
         LogCapture log;

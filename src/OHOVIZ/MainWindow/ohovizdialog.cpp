@@ -1,4 +1,5 @@
 #include "ohovizdialog.h"
+#include "Widgets/scrollingbody.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -156,6 +157,8 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
     ui->setupUi(this);
     // the module's record holds the idle delay in one byte: offer no more
     ui->sbDisabledSec->setMaximum(QParamBacklightHoviz::kMaxDisabledDelay);
+    // taller than a small screen: the settings scroll above the buttons
+    ScrollingBody::wrap(this, ui->buttonBox);
     if (!findModuleAndButton(pInputIo))
         return;
     fillComboBoxes();
