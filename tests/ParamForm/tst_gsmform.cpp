@@ -90,6 +90,7 @@ private slots:
     void statusCycleShowsThePages();
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
+    void pinIsShownMasked();
     void formShowsItsTextsWhole();
 };
 
@@ -324,6 +325,14 @@ void TestGsmForm::pukIsSentAndNotLogged()
     QVERIFY(!log.isEmpty());
     QVERIFY(!log.contains("00001234"));
     QVERIFY(!log.toUpper().contains(QByteArray("00001234").toHex().toUpper()));
+}
+
+// The SIM's PIN is an access code: masked but while it is typed.
+void TestGsmForm::pinIsShownMasked()
+{
+    Gsm g;
+    g.open();
+    QCOMPARE(g.w<QLineEdit>("lineEditPINCode")->echoMode(), QLineEdit::PasswordEchoOnEdit);
 }
 
 // Labels in the normal weight under bold group titles, and every field wide
