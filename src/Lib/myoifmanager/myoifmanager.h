@@ -453,6 +453,7 @@ private:
     // to the one taken, so none is looked at
     bool m_takingAll = false;
     void releaseRelationsTo(const QBaseModule *module);
+    void forgetInDefaultLayout(const QBaseModule *module);
     mutable QHash<int, int> m_memoIndex;
     mutable bool m_memoIndexValid = false;
     mutable QHash<int, int> m_variableIndex;
