@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
@@ -46,8 +48,10 @@
         QVERIFY2(danglingFound.isEmpty(), qPrintable(MyReferenceCheck::describe(danglingFound)));             \
     } while (false)
 
+// Built in an installation of its own, or in the one given (a window's).
 struct ReferenceSite {
-    MyOifManager oif;
+    std::unique_ptr<MyOifManager> owned;
+    MyOifManager &oif;
     QBaseModule *inputs = nullptr;      // OKEW08
     QBaseModule *inputs20 = nullptr;    // OKEW20, the free dry contacts of a conversion
     QBaseModule *relays = nullptr;      // OKUJ01
@@ -78,7 +82,8 @@ struct ReferenceSite {
     QBaseLink *pushLink = nullptr;      // push -> lamp
     QRegulationLink *regulation = nullptr;
 
-    ReferenceSite()
+    ReferenceSite() : ReferenceSite(nullptr) {}
+    explicit ReferenceSite(MyOifManager *into) : owned(into ? nullptr : new MyOifManager), oif(into ? *into : *owned)
     {
         inputs = add(QBaseModuleDefs::TypeOkew08, 3);
         inputs20 = add(QBaseModuleDefs::TypeOkew20, 4);

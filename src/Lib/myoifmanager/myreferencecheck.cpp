@@ -25,6 +25,7 @@
 #include "LinkObj/qlinkonchange.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/mydoorstationmodule.h"
+#include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qamplimodule.h"
@@ -199,7 +200,7 @@ void registry(const Walk &w)
     for (QBaseModule *module : w.oif.getModuleOv2Hash())
         w.refer(QStringLiteral("module OV2 hash"), MyReferenceCheck::TargetModule, module);
     for (MyBaseHuvNgModule *master : w.oif.getMasterModuleHash())
-        w.refer(QStringLiteral("master hash"), MyReferenceCheck::TargetModule, static_cast<const void *>(master));
+        w.refer(QStringLiteral("master hash"), MyReferenceCheck::TargetModule, static_cast<const QBaseModule *>(master));
 }
 
 void ioModules(const Walk &w)
