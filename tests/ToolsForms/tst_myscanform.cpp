@@ -11,6 +11,7 @@
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
 #include "myscanform.h"
+#include "referencesite.h"
 #include "scriptedprompts.h"
 
 using E = MyFrameDecEnum;
@@ -443,6 +444,35 @@ private slots:
         QCOMPARE(f.oif->getModuleList().size(), before - 1);
         QVERIFY(!f.oif->getModuleBySerial(card));
         QVERIFY(prompts.told.isEmpty());
+    }
+
+    // A module deleted on OK leaves nothing naming it or its IOs: not the
+    // default layout, not a touch screen's own; a used one stays.
+    void deletionLeavesNoDanglingReference()
+    {
+        ReferenceSite site(f.oif.data());
+        QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+        QBaseModule *spare = f.addModule(QBaseModuleDefs::TypeOkew08, 0x77, QVersionNumber(2, 0));
+        QVERIFY(spare);
+        f.oif->getHouseLayout().addObject(spare->getIo(0), 0);
+        site.screen->getHouseLayout()->addObject(spare->getIo(0), 0);
+        const quint32 card = spare->getSerial();
+        const quint32 used = site.inputs->getSerial();
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+            for (quint32 each : {used, card}) {
+                for (int i = 0; i < dialog.presentList().size(); ++i)
+                    if (dialog.presentList().at(i).getCard() == each)
+                        present->setCurrentRow(i);
+                QTest::keyClick(present, Qt::Key_Delete);
+            }
+            dialog.on_buttonBox_accepted();
+        }
+        QVERIFY(!f.oif->getModuleBySerial(card));
+        QCOMPARE(f.oif->getModuleBySerial(used), site.inputs);
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 
     // A deletion whose module went away meanwhile is skipped; the changes
