@@ -85,21 +85,24 @@ struct ReferenceSite {
     ReferenceSite() : ReferenceSite(nullptr) {}
     explicit ReferenceSite(MyOifManager *into) : owned(into ? nullptr : new MyOifManager), oif(into ? *into : *owned)
     {
-        inputs = add(QBaseModuleDefs::TypeOkew08, 3);
-        inputs20 = add(QBaseModuleDefs::TypeOkew20, 4);
-        relays = add(QBaseModuleDefs::TypeOkuj01, 0x20);
-        relays2 = add(QBaseModuleDefs::TypeOxj01, 0x21);
-        lcd = dynamic_cast<QHovizModule *>(add(QBaseModuleDefs::TypeOhoviz01, 5));
-        amplifier = dynamic_cast<QAmpliModule *>(add(QBaseModuleDefs::TypeOvorux01, 6));
-        irModule = add(QBaseModuleDefs::TypeOfolkaz01, 7);
-        screen = dynamic_cast<MyOkvo05Module *>(add(QBaseModuleDefs::TypeOkvo05, 8));
-        probe = add(QBaseModuleDefs::TypeOkaf01, 9);
-        probe2 = add(QBaseModuleDefs::TypeOkaf01, 10);
+        // numbers no other fixture takes, so the site can join one
+        inputs = add(QBaseModuleDefs::TypeOkew08, 0x6A01);
+        inputs20 = add(QBaseModuleDefs::TypeOkew20, 0x6A02);
+        relays = add(QBaseModuleDefs::TypeOkuj01, 0x6A03);
+        relays2 = add(QBaseModuleDefs::TypeOxj01, 0x6A04);
+        lcd = dynamic_cast<QHovizModule *>(add(QBaseModuleDefs::TypeOhoviz01, 0x6A05));
+        amplifier = dynamic_cast<QAmpliModule *>(add(QBaseModuleDefs::TypeOvorux01, 0x6A06));
+        irModule = add(QBaseModuleDefs::TypeOfolkaz01, 0x6A07);
+        screen = dynamic_cast<MyOkvo05Module *>(add(QBaseModuleDefs::TypeOkvo05, 0x6A08));
+        probe = add(QBaseModuleDefs::TypeOkaf01, 0x6A09);
+        probe2 = add(QBaseModuleDefs::TypeOkaf01, 0x6A0A);
+        if (!inputs || !relays || !probe || !probe2)
+            return;
         push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
         lamp = relays->getOutputIo(0);
         spareRelay = relays->getOutputIo(1);
-        sensor = probe ? dynamic_cast<QTempIo *>(probe->getSensorIo(0)) : nullptr;
-        otherSensor = probe2 ? dynamic_cast<QTempIo *>(probe2->getSensorIo(0)) : nullptr;
+        sensor = dynamic_cast<QTempIo *>(probe->getSensorIo(0));
+        otherSensor = dynamic_cast<QTempIo *>(probe2->getSensorIo(0));
         for (int i = 0; irModule && i < irModule->getIoCount() && !emitter; ++i)
             emitter = dynamic_cast<QIrEmitIo *>(irModule->getIo(i));
         if (!complete())
