@@ -22,6 +22,7 @@
 #include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
@@ -81,6 +82,7 @@ struct ReferenceSite {
     MyRoomObject *room = nullptr;
     QBaseLink *pushLink = nullptr;      // push -> lamp
     QRegulationLink *regulation = nullptr;
+    int stationGroup = 0;
 
     ReferenceSite() : ReferenceSite(nullptr) {}
     explicit ReferenceSite(MyOifManager *into) : owned(into ? nullptr : new MyOifManager), oif(into ? *into : *owned)
@@ -213,8 +215,12 @@ struct ReferenceSite {
         MyCodeIrClass code;
         emitter->addIrCode(data->getIrCodePtrById(data->addIrCode(code)));
         const int station = data->addStation(QStringLiteral("Radio"), 101.1);
-        data->addStationToGroup(data->addStationGroup(QStringLiteral("Favourites")), station);
+        stationGroup = data->addStationGroup(QStringLiteral("Favourites"));
+        data->addStationToGroup(stationGroup, station);
         amplifier->getParamSound()->setEmitter(0, emitter);
+        for (int i = 0; i < amplifier->getIoCount(); ++i)
+            if (auto *sound = dynamic_cast<QSoundIo *>(amplifier->getIo(i)))
+                sound->setStationGroup(quint16(stationGroup));
     }
 
     void showEverything()

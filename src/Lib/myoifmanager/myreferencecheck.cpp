@@ -14,6 +14,7 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qiremitio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
@@ -450,6 +451,14 @@ void irEmitterCodes(const Walk &w)
     });
 }
 
+// Stations and station groups are named by id: an id the global data does
+// not hold is a dangling reference.
+void referId(const Walk &w, const QString &holder, Target target, int id)
+{
+    if (id != 0 && !w.live.has(target, reinterpret_cast<const void *>(quintptr(id))))
+        w.found->append(Finding{holder, w.kind, target, quintptr(id)});
+}
+
 void stationGroupStations(const Walk &w)
 {
     const MyGlobalData *data = w.oif.getGlobalData();
@@ -458,10 +467,16 @@ void stationGroupStations(const Walk &w)
         if (!data->getStationGroupByIndex(group, i))
             continue;
         for (int id : qAsConst(group.stations))
-            if (!w.live.has(MyReferenceCheck::TargetStation, reinterpret_cast<const void *>(quintptr(id))))
-                w.found->append(Finding{quoted("station group", group.name), w.kind, MyReferenceCheck::TargetStation,
-                                        quintptr(id)});
+            referId(w, quoted("station group", group.name), MyReferenceCheck::TargetStation, id);
     }
+}
+
+void soundStationGroups(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+        if (auto *sound = dynamic_cast<QSoundIo *>(io))
+            referId(w, holder, MyReferenceCheck::TargetStationGroup, sound->getStationGroup());
+    });
 }
 
 void cameraIos(const Walk &w)
@@ -531,6 +546,7 @@ const Row kRows[] = {
     {"amplifier emitter", amplifierEmitters},
     {"IR emitter code", irEmitterCodes},
     {"station group station", stationGroupStations},
+    {"amplifier output station group", soundStationGroups},
     {"camera IO", cameraIos},
     {"Modbus interface", modbusInterfaces},
     {"shown or regulating sensor", shownSensors},
@@ -580,6 +596,11 @@ ReferenceCheckLive gatherLive(MyOifManager &oif)
     for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStation); ++i)
         live.objects[MyReferenceCheck::TargetStation].insert(
             reinterpret_cast<const void *>(quintptr(data->getStationIdByIndex(i))));
+    for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStationGroup); ++i) {
+        sStationGroup group;
+        if (data->getStationGroupByIndex(group, i))
+            live.objects[MyReferenceCheck::TargetStationGroup].insert(reinterpret_cast<const void *>(quintptr(group.id)));
+    }
     return live;
 }
 
@@ -615,14 +636,15 @@ QString MyReferenceCheck::targetName(Target target)
 {
     static const char *const names[TargetCount] = {"module", "IO",    "memo",         "scene", "scene group",
                                                    "zone",   "clock", "periodic event", "camera",
-                                                   "notification", "room", "IR code", "station"};
+                                                   "notification", "room", "IR code", "station",
+                                                   "station group"};
     return target >= 0 && target < TargetCount ? QLatin1String(names[target]) : QString();
 }
 
 QString Finding::toString() const
 {
-    const QString what = target == MyReferenceCheck::TargetStation
-                             ? QStringLiteral("station id %1").arg(address)
+    const QString what = target == MyReferenceCheck::TargetStation || target == MyReferenceCheck::TargetStationGroup
+                             ? QStringLiteral("%1 id %2").arg(MyReferenceCheck::targetName(target)).arg(address)
                              : QStringLiteral("%1 at 0x%2").arg(MyReferenceCheck::targetName(target)).arg(address, 0, 16);
     return QStringLiteral("%1: %2 points to a %3 not in the installation").arg(holder, kind, what);
 }

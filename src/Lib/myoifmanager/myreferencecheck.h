@@ -34,6 +34,7 @@ public:
         TargetRoom,          // floors and rooms of the house layout
         TargetIrCode,
         TargetStation,       // by station id
+        TargetStationGroup,  // by group id
         TargetCount
     };
 
@@ -41,7 +42,7 @@ public:
         QString holder;      // the object that keeps the reference
         QString kind;        // one of kindNames()
         Target target = TargetIo;
-        quintptr address = 0;   // the dangling address, or a station id
+        quintptr address = 0;   // the dangling address, or a station or group id
         QString toString() const;
         bool operator==(const Finding &o) const
         {

@@ -111,6 +111,12 @@ const QList<TakenOut> &takenOutCases()
              data->removeStation(id);
              return std::function<void()>([] {});
          }},
+        {"station group",
+         {"amplifier output station group"},
+         [](ReferenceSite &s) {
+             s.oif.getGlobalData()->removeStationGroup(s.stationGroup);
+             return std::function<void()>([] {});
+         }},
     };
     return cases;
 }
