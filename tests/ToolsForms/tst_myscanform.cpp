@@ -633,7 +633,7 @@ private slots:
         QBaseModule *module = f.oif->getModuleBySerial(type | 0x100002);
         QVERIFY(module);
         QCOMPARE(module->getVersion(), QVersionNumber(5, 2));
-        QVERIFY(!module->isAway());
+        QVERIFY(!module->isAway());        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 
     // The number of any module is taken, be it present or away.
