@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "filereader/oiffilebytes.h"
 #include "referencesite.h"
 
 namespace {
@@ -133,6 +134,7 @@ private slots:
     void objectKeptOutsideTheModelIsChecked();
     void replacedIoLeavesNothingBehind();
     void clearAndNewLeaveNothing();
+    void reopenedFileLeavesNothing();
 };
 
 void TestMyReferenceCheck::siteHoldsNoDanglingReference()
@@ -232,6 +234,22 @@ void TestMyReferenceCheck::clearAndNewLeaveNothing()
     fresh.createSystemClocks(true);
     fresh.createDefaultScreenLayout();
     VERIFY_NO_DANGLING_REFERENCES(fresh);
+}
+
+// The file reader builds every reference of the saved web anew.
+void TestMyReferenceCheck::reopenedFileLeavesNothing()
+{
+    QByteArray file;
+    {
+        ReferenceSite s;
+        QStringList problems;
+        file = saveOifBytes(s.oif, &problems);
+        QVERIFY2(!file.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, file));
+    QVERIFY(!back.getModuleList().isEmpty());
+    VERIFY_NO_DANGLING_REFERENCES(back);
 }
 
 QTEST_GUILESS_MAIN(TestMyReferenceCheck)
