@@ -467,11 +467,11 @@ private slots:
     // no link's output, can be deleted, and every such reference goes too.
     void deletionsLeaveNoDanglingReference()
     {
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        TreeFixture f;
-        QVERIFY(f.build(window));
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeDialogs &dialogs = w.dialogs;
+        TreeFixture &f = w.f;
         MyOifManager *oif = window.installation();
         ReferenceSite s(oif);
         QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));

@@ -512,11 +512,10 @@ private slots:
     // no reference is left to an object the installation does not hold.
     void dropsAndPastesLeaveNoDanglingReference()
     {
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        TreeFixture f;
-        QVERIFY(f.build(window));
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
         MyOifManager *oif = window.installation();
         ReferenceSite s(oif);
         QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));

@@ -191,10 +191,10 @@ public:
     // An object being deleted leaves the conditions that test it and the
     // default layout (its house items and sensor page); the links that act
     // on it are the caller's to refuse or delete first.
-    void releaseReferencesTo(QBaseIo *io);
-    void releaseReferencesTo(QMemoObj *memo);
-    void releaseReferencesTo(QAmbScene *scene);
-    void releaseReferencesTo(QZoneObj *zone);
+    void releaseReferencesTo(QBaseIo *io) { releaseConditionsAndDefaultLayout(io); }
+    void releaseReferencesTo(QMemoObj *memo) { releaseConditionsAndDefaultLayout(memo); }
+    void releaseReferencesTo(QAmbScene *scene) { releaseConditionsAndDefaultLayout(scene); }
+    void releaseReferencesTo(QZoneObj *zone) { releaseConditionsAndDefaultLayout(zone); }
     // A touch screen's own house layout places the IO.
     bool isInScreenLayout(QBaseIo *io) const;
     // Every module IO placed in the room.

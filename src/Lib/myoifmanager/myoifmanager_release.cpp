@@ -42,6 +42,8 @@ void dropConditionsOn(const QList<QBaseLink *> &links, const void *object)
 
 void MyOifManager::releaseConditionsAndDefaultLayout(const void *object)
 {
+    if (!object)
+        return;
     for (QBaseModule *m : qAsConst(m_modules)) {
         for (int i = 0; i < m->getIoCount(); ++i) {
             QBaseIo *io = m->getIo(i);
@@ -74,28 +76,4 @@ void MyOifManager::releaseConditionsAndDefaultLayout(const void *object)
     for (int i = m_sensorList.size() - 1; i >= 0; --i)
         if (m_sensorList.at(i)->getObject() == object)
             delete m_sensorList.takeAt(i);
-}
-
-void MyOifManager::releaseReferencesTo(QBaseIo *io)
-{
-    if (io)
-        releaseConditionsAndDefaultLayout(io);
-}
-
-void MyOifManager::releaseReferencesTo(QMemoObj *memo)
-{
-    if (memo)
-        releaseConditionsAndDefaultLayout(memo);
-}
-
-void MyOifManager::releaseReferencesTo(QAmbScene *scene)
-{
-    if (scene)
-        releaseConditionsAndDefaultLayout(scene);
-}
-
-void MyOifManager::releaseReferencesTo(QZoneObj *zone)
-{
-    if (zone)
-        releaseConditionsAndDefaultLayout(zone);
 }
