@@ -29,6 +29,7 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -41,6 +42,7 @@
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
+#include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 
 // Fails the test with every dangling reference, one per line.
 #define VERIFY_NO_DANGLING_REFERENCES(oif)                                                                    \
@@ -63,6 +65,8 @@ struct ReferenceSite {
     MyOkvo05Module *screen = nullptr;   // touch screen with layouts of its own
     QBaseModule *probe = nullptr;       // temperature probes
     QBaseModule *probe2 = nullptr;
+    MyDoorBirdModule *doorStation = nullptr;
+    QBaseIo *bell = nullptr;            // the door station's call button
     QBaseIo *push = nullptr;
     QBaseIo *lamp = nullptr;
     QBaseIo *spareRelay = nullptr;
@@ -98,6 +102,7 @@ struct ReferenceSite {
         screen = dynamic_cast<MyOkvo05Module *>(add(QBaseModuleDefs::TypeOkvo05, 0x6A08));
         probe = add(QBaseModuleDefs::TypeOkaf01, 0x6A09);
         probe2 = add(QBaseModuleDefs::TypeOkaf01, 0x6A0A);
+        addDoorStation();
         if (!inputs || !relays || !probe || !probe2)
             return;
         push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
@@ -123,7 +128,7 @@ struct ReferenceSite {
             {"OKEW08", inputs},    {"OKEW20", inputs20},     {"OKUJ01", relays},   {"OXJ01", relays2},
             {"LCD", lcd},          {"amplifier", amplifier}, {"IR emitter", emitter}, {"touch screen", screen},
             {"push", push},        {"lamp", lamp},           {"spare relay", spareRelay}, {"sensor", sensor},
-            {"other sensor", otherSensor}};
+            {"other sensor", otherSensor}, {"door-station button", bell}};
         QStringList names;
         for (const auto &part : parts)
             if (!part.second)
@@ -137,6 +142,17 @@ struct ReferenceSite {
         if (!oif.CreateModuleItem(type, number, QVersionNumber(2, 0), 0))
             return nullptr;
         return oif.getModuleList().last();
+    }
+
+    // A door station with one call button, which switches the lamp.
+    void addDoorStation()
+    {
+        QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
+        item->setButtons({{QStringLiteral("Call"), qint16(0)}});
+        item->setMac(QStringLiteral("1CCAE3726A0B"));
+        doorStation = new MyDoorBirdModule((245u << 24) | 0x6A0B, item);
+        oif.addModule(doorStation);
+        bell = doorStation->getInputItem(0);
     }
 
     QBaseLink *link(QBaseIo *input, QBaseLink *made)
@@ -191,6 +207,10 @@ struct ReferenceSite {
         link(push, oif.CreateNewLinkItem(push, variable));
         link(push, oif.CreateNewLinkItem(push, notification));
         link(lamp, oif.CreateNewLinkItem(lamp, zone));
+        if (bell) {
+            link(bell, oif.CreateNewLinkItem(bell, lamp));
+            pushLink->addCondition(MyCondition(bell));
+        }
 
         clock = new QHorlObj(5);
         oif.appendClock(clock);
@@ -234,6 +254,10 @@ struct ReferenceSite {
         house.addObject(zone, room->getId());
         house.addObject(variable, room->getId());
         house.addObject(room, floor->getId());
+        if (bell) {
+            house.addObject(bell, room->getId());
+            screen->getHouseLayout()->addObject(bell, 0);
+        }
         screen->setUseDefaultLayout(false);
         screen->getHouseLayout()->addObject(lamp, 0);
         screen->getHouseLayout()->addObject(push, 0);
