@@ -510,7 +510,8 @@ private slots:
         MyTreeWidget *out = window.form()->outputTree;
         const QList<QPair<int, void *>> deletions{
             {5, memo},     {13, scene},  {14, group},    {22, zone},
-            {15, variable}, {16, clock}, {21, periodic}, {17, s.pushLink}};
+            {15, variable}, {16, clock}, {21, periodic}, {17, s.pushLink},
+            {18, s.regulation}, {26, s.spareRelay}};
         for (const auto &deletion : deletions) {
             MyTreeWidget *tree = out->findItemByNodeType(deletion.first, deletion.second) ? out : in;
             QTreeWidgetItem *item = tree->findItemByNodeType(deletion.first, deletion.second);
