@@ -126,11 +126,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qWarning() << "Error : Memo is NULL";
             return false;
         }
-        if (!m_oif->searchLinksWithMemo(memo).isEmpty())
+        // a regulation link acting on the group is a link the group must outlive
+        if (!m_oif->searchLinksWithMemo(memo).isEmpty() || !m_oif->searchRegulLinksWithMemo(memo).isEmpty())
             return refuse(memo->getName(), "Error Memo is used in application");
         if (memo->getMemoType() == QMemoObj::EnumMemoType(5) || m_oif->getBaseIoFollowed(memo))
             return refuse(memo->getName(), "Error Memo is used in application", true);
         m_oif->deleteFromScreen(memo);
+        m_oif->releaseReferencesTo(memo);
         const bool hadHardwareGroup = memo->isHwGroupAssigned();
         memo->removeIoList(memo->getIoList());
         m_oif->takeMemo(memo);
@@ -169,6 +171,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         if (!m_oif->searchLinksWithAmbScene(scene).isEmpty())
             return refuse(scene->getName(), "Error Scene is used in links", false, false);
         m_oif->deleteFromScreen(scene);
+        m_oif->releaseReferencesTo(scene);
         QAmbGroupObj *group = scene->getGroup();
         if (!group) {
             qWarning() << "Unable to get group associated to this scene" << scene->getName();
@@ -202,6 +205,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         if (m_oif->isVariableUsed(variable))
             return refuse(variable->getNameAndStatus(false), "Error variable is used in application");
         m_oif->deleteFromScreen(variable);
+        m_oif->releaseReferencesTo(variable);
         if (QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable)) {
             ui->inputTree->removeNode(onChange);
             ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
@@ -298,6 +302,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         if (!m_oif->searchLinksWithZone(zone).isEmpty())
             return refuse(zone->getName(), "Error Zone is used in application");
         m_oif->deleteFromScreen(zone);
+        m_oif->releaseReferencesTo(zone);
         return finishAndRelease(zone, [this, zone] {
             m_oif->takeZone(zone);
             delete zone;
@@ -442,6 +447,7 @@ void MainWindow::cb_deleteZone()
         return;
     }
     m_oif->deleteFromScreen(zone);
+    m_oif->releaseReferencesTo(zone);
     forgetCopiedLinkOf(zone);
     removeObjectNodes(zone);
     m_oif->takeZone(zone);

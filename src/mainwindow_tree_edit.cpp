@@ -742,6 +742,7 @@ void MainWindow::cb_removeNode()
     forgetCopiedLinkOf(io);
     removeObjectNodes(io);
     m_oif->deleteFromScreen(io);
+    m_oif->releaseReferencesTo(io);
     if (dmx->removeIo(channel)) {
         markModified();
         refreshObjectNodes(dmx);

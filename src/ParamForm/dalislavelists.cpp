@@ -220,6 +220,11 @@ void DaliSlaveLists::commit()
         if (m_slaves.contains(io))
             continue;
         m_created.removeAll(io);
+        // the screens and the default layout forget the slave with it
+        if (m_oif) {
+            m_oif->deleteFromScreen(io);
+            m_oif->releaseReferencesTo(io);
+        }
         m_module->deleteDaliIo(io);
     }
 }

@@ -234,6 +234,11 @@ void LightDriverLists::apply()
 {
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
+            // the screens and the default layout forget the driver with it
+            if (m_oif) {
+                m_oif->deleteFromScreen(io);
+                m_oif->releaseReferencesTo(io);
+            }
             m_module->removeIo(io);
         }
     }

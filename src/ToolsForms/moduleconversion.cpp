@@ -154,6 +154,9 @@ void ModuleConversion::transfer(QBaseIo *source, QBaseIo *destination) const
             destination->setConso(source->getConso());
     }
     turnScreenReferences(source, destination);
+    // Whatever else still names the source moves too: the tiles of the LCD
+    // push-button screens and their menus, the amplifiers' emitters.
+    m_oif->replaceIo(source, destination);
 }
 
 // Sensors that follow the source as a slave follow its successor, and the

@@ -10,6 +10,8 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "logcapture.h"
+#include "LinkObj/qregulationlink.h"
+#include "referencesite.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -458,6 +460,79 @@ private slots:
         window.pasteItem(in->findItemByNodeType(16, clock));
         QCOMPARE(editors, 0);
         QCOMPARE(clock->getNumberOfLink(), 0);
+    }
+
+    // Deleting from the trees leaves nothing pointing at what went: objects
+    // named by conditions, regulation links, layouts, pages and rooms, but by
+    // no link's output, can be deleted, and every such reference goes too.
+    void deletionsLeaveNoDanglingReference()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeDialogs &dialogs = w.dialogs;
+        TreeFixture &f = w.f;
+        MyOifManager *oif = window.installation();
+        ReferenceSite s(oif);
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        QMemoObj *memo = oif->addMemo(QMemoObj::MemoMixed);
+        memo->addIo(s.lamp);
+        memo->setRoom(s.room);
+        auto *group = new QAmbGroupObj;
+        oif->appendAmbGroup(group);
+        group->addIo(s.lamp);
+        QAmbScene *scene = group->addNewScene();
+        QZoneObj *zone = oif->addZone();
+        zone->addTempIo(s.sensor);
+        auto *variable = new QVarObj;
+        oif->appendVariable(variable);
+        auto *clock = new QHorlObj(5);
+        oif->appendClock(clock);
+        auto *periodic = new QPeriodicObj;
+        oif->appendPeriodic(periodic);
+        s.pushLink->addCondition(MyCondition(memo));
+        s.pushLink->addCondition(MyCondition(scene));
+        s.regulation->addCondition(MyCondition(memo));
+        oif->createDefaultScreenLayout();
+        oif->getHouseLayout().addObject(scene, s.room->getId());
+        for (MyHouseLayout *house : {&oif->getHouseLayout(), s.screen->getHouseLayout()}) {
+            house->addObject(memo, 0);
+            house->addObject(zone, 0);
+        }
+        s.screen->setClockLayout({s.clock, clock});
+        window.addDmxSlave(f.dmx);
+        QBaseIo *channel = f.dmx->getIo(f.dmx->getIoCount() - 1);
+        oif->getHouseLayout().addObject(channel, 0);
+        window.drawTrees();
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        MyTreeWidget *in = window.form()->inputTree;
+        MyTreeWidget *out = window.form()->outputTree;
+        const QList<QPair<int, void *>> deletions{
+            {5, memo},     {13, scene},  {14, group},    {22, zone},
+            {15, variable}, {16, clock}, {21, periodic}, {17, s.pushLink},
+            {18, s.regulation}, {26, s.spareRelay}};
+        for (const auto &deletion : deletions) {
+            MyTreeWidget *tree = out->findItemByNodeType(deletion.first, deletion.second) ? out : in;
+            QTreeWidgetItem *item = tree->findItemByNodeType(deletion.first, deletion.second);
+            QVERIFY2(item, qPrintable(QString::number(deletion.first)));
+            QVERIFY2(window.deleteTreeItem(tree, item), qPrintable(QString::number(deletion.first)));
+            VERIFY_NO_DANGLING_REFERENCES(*oif);
+        }
+        QVERIFY(!oif->getMemoList().contains(memo) && !oif->getZoneList().contains(zone));
+        // a group a regulation link acts on stays, as one a link acts on
+        QMemoObj *heated = oif->addMemo(QMemoObj::MemoMixed);
+        heated->setName("Heating");
+        s.otherSensor->addRegulationLink(new QRegulationLink(oif, s.otherSensor, heated));
+        window.drawTrees();
+        dialogs.shown.clear();
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(5, heated)));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Heating is used in links!\nPlease delete link first"});
+        QVERIFY(oif->getMemoList().contains(heated));
+        // "Remove" on a free DMX channel
+        openMenu(window, out, out->findItemByNodeType(4, channel), "Remove");
+        QVERIFY(f.dmx->getIoCount() == 0 || f.dmx->getIo(f.dmx->getIoCount() - 1) != channel);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
     }
 };
 

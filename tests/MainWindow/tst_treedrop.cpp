@@ -26,6 +26,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include "referencesite.h"
+
 class TestTreeDrop : public QObject {
     Q_OBJECT
     QScopedPointer<QTemporaryDir> m_home;
@@ -556,6 +558,53 @@ private slots:
         dropOnRoom(ui->outputTree, moved, roomItem(kitchen));
         QCOMPARE(f.relayOutput(1)->getRoom(), kitchen);
         QVERIFY(!ui->outputTree->findItemByNodeType(4, f.relayOutput(1)));
+    }
+
+    // Links dropped, reordered and pasted, objects dropped into rooms and
+    // clocks reordered, in an installation where everything is referred to:
+    // no reference is left to an object the installation does not hold.
+    void dropsAndPastesLeaveNoDanglingReference()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        TreeFixture &f = w.f;
+        MyOifManager *oif = window.installation();
+        ReferenceSite s(oif);
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        window.treeEditors.linkEditor = [](MainWindow *, QBaseLink *) { return true; };
+        window.drawTrees();
+        window.drawRoomTree();
+        Ui::MainWindow *ui = window.form();
+        MyTreeWidget *in = ui->inputTree;
+        MyTreeWidget *out = ui->outputTree;
+        QTreeWidgetItem *pushItem = in->findItemByNodeType(3, s.push);
+        QVERIFY(pushItem);
+
+        const int links = s.push->getNumberOfLink();
+        QVERIFY(drop(window, out, out->findItemByNodeType(4, s.spareRelay), pushItem));
+        QCOMPARE(s.push->getNumberOfLink(), links + 1);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        QBaseLink *last = s.push->getLinkList().last();
+        QVERIFY(drop(window, in, in->findItemByNodeType(17, last), in->findItemByNodeType(3, s.push)));
+        QCOMPARE(s.push->getLinkList().first(), last);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &m_mime, Qt::LeftButton, Qt::NoModifier);
+        window.cb_roomTreeDropDrag(&event, out->findItemByNodeType(4, s.spareRelay),
+                                   ui->roomTree->findItemByNodeType(25, s.room));
+        QCOMPARE(s.spareRelay->getRoom(), s.room);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        QVERIFY(drop(window, in, in->findItemByNodeType(16, s.clock), window.titleItem(in, 26)));
+        QCOMPARE(oif->getHorlObjList().first(), s.clock);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        window.copyItem(in->findItemByNodeType(17, s.pushLink));
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(f.button(1)->getNumberOfLink(), 1);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
     }
 };
 

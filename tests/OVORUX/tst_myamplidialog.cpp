@@ -20,6 +20,8 @@
 
 Q_DECLARE_METATYPE(QIrEmitIo *)
 
+#include "referencesite.h"
+
 namespace {
 
 // An amplifier and two IR emitter modules in one installation.
@@ -226,7 +228,7 @@ void TestMyAmpliDialog::okWritesEveryRowAndCancelNothing()
         QCOMPARE(int(site.out(i)->getBalance()), 20 * (i + 1));
         QCOMPARE(site.param()->getSourceName(i), QStringLiteral("In %1").arg(i + 1));
     }
-    QCOMPARE(site.param()->isSourceEnabled(0), !aux1);
+    QCOMPARE(site.param()->isSourceEnabled(0), !aux1);    VERIFY_NO_DANGLING_REFERENCES(site.oif);
 }
 
 QTEST_MAIN(TestMyAmpliDialog)

@@ -16,6 +16,8 @@
 #include "mystationgroupdialog.h"
 #include "paramformprompts.h"
 
+#include "referencesite.h"
+
 namespace {
 
 class Prompts : public ParamFormPrompts
@@ -215,7 +217,7 @@ void TestMyStationGroupDialog::okSavesAndMarksModifiedCancelKeepsAll()
     edit(d);
     d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(site.storedGroups(), QStringList{"Station group 3:0"});
-    QVERIFY(site.oif.isModified());
+    QVERIFY(site.oif.isModified());    VERIFY_NO_DANGLING_REFERENCES(site.oif);
 }
 
 QTEST_MAIN(TestMyStationGroupDialog)

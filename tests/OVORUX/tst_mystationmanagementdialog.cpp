@@ -23,6 +23,8 @@
 
 using E = MyFrameDecEnum;
 
+#include "referencesite.h"
+
 namespace {
 
 // An installation with an amplifier, its peer behind the master and the
@@ -390,7 +392,7 @@ void TestMyStationManagementDialog::savingStoresAndMarksModified()
     addStation(again, QStringLiteral("Last"), 99.0);
     again.accept();
     QCOMPARE(b.stations(), 4);
-    QVERIFY(b.f.oif().isModified());
+    QVERIFY(b.f.oif().isModified());    VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
 }
 
 void TestMyStationManagementDialog::noAmplifierClosesTheDialog()

@@ -22,6 +22,8 @@
 
 using E = MyFrameDecEnum;
 
+#include "referencesite.h"
+
 namespace {
 
 constexpr quint32 kNumber = 0x0301;
@@ -280,7 +282,7 @@ void TestFolkaz01Form::fillsEditsAndSaves()
     QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(0))->getIrCode(1), stop);
     QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(2))->getNumberOfIrCode(), 0);
     QCOMPARE(f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode), storedCodes);
-    QVERIFY(prompts.shown.isEmpty());
+    QVERIFY(prompts.shown.isEmpty());    VERIFY_NO_DANGLING_REFERENCES(f.oif());
 }
 
 void TestFolkaz01Form::refusals()

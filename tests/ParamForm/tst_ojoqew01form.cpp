@@ -20,6 +20,8 @@
 using E = MyFrameDecEnum;
 using LightBusScan::ScannedDriver;
 
+#include "referencesite.h"
+
 namespace {
 
 constexpr quint32 kLedType = quint32(QBaseModuleDefs::TypeOxwn500) << 24;
@@ -420,6 +422,10 @@ void TestOjoqew01Form::newDriverTakesAFreeIndex()
     LightBusScanBench b;
     QVERIFY(b.add({10, 11, 12}));
     b.onBus({500, 11, 12});
+    // the deleted driver is on the screens: it leaves them with the module
+    ReferenceSite site(&b.f.oif());
+    b.f.oif().getHouseLayout().addObject(b.io(10), 0);
+    site.screen->getHouseLayout()->addObject(b.io(10), 0);
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitIdle(d));
     QVERIFY(scan(d));
@@ -430,6 +436,7 @@ void TestOjoqew01Form::newDriverTakesAFreeIndex()
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(b.module->getIoCount(), 3);
     QVERIFY(!b.io(10));
+    VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
     QSet<int> indexes;
     for (MyXwIo *io : b.module->getIoList())
         indexes << io->getIoIndex();

@@ -26,6 +26,8 @@
 
 using E = MyFrameDecEnum;
 
+#include "referencesite.h"
+
 namespace {
 
 // Boxes answered as recorded, and the slave chosen in the replacement list.
@@ -372,6 +374,9 @@ void TestOwosKefaForm::commissioningReplaceMissingSlave()
         QBaseLink *first = b.linkTo(gone);
         QBaseLink *second = b.linkTo(gone);
         QVERIFY(kept && gone && first && second);
+        ReferenceSite site(&b.f.oif());
+        b.f.oif().getHouseLayout().addObject(gone, 0);
+        site.screen->getHouseLayout()->addObject(gone, 0);
         QBaseLink *own = nullptr;
         if (ownLink) {
             own = b.f.oif().CreateNewLinkItem(gone, kept);
@@ -413,6 +418,7 @@ void TestOwosKefaForm::commissioningReplaceMissingSlave()
             QCOMPARE(b.module->getDaliIoList(),
                      accepted ? (QList<QDaliIo *>{kept, fresh}) : (QList<QDaliIo *>{kept, gone}));
         }
+        VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
     }
 }
 
@@ -583,6 +589,9 @@ void TestOwosKefaForm::editListDeletesOnlyOnOk()
         QVERIFY(b.add(false));
         QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
         QDaliIo *c = b.slave(QStringLiteral("c"), 3, 0x333, 0x3003);
+        ReferenceSite site(&b.f.oif());
+        b.f.oif().getHouseLayout().addObject(a, 0);
+        site.screen->getHouseLayout()->addObject(a, 0);
         OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
         d.cb_createDisplayListLayout_requested();
         QVERIFY(d.isEditorShown());
@@ -594,6 +603,7 @@ void TestOwosKefaForm::editListDeletesOnlyOnOk()
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("c"));
         clickButton(d, "buttonBoxOKCancel", accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QCOMPARE(b.module->getDaliIoList(), accepted ? QList<QDaliIo *>{c} : (QList<QDaliIo *>{a, c}));
+        VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
     }
 }
 

@@ -19,6 +19,8 @@
 #include "paramformfixture.h"
 #include "voxal02form.h"
 
+#include "referencesite.h"
+
 namespace {
 
 constexpr quint32 kGeneric = quint32(QBaseModuleDefs::TypeModbus) << 24;
@@ -274,6 +276,8 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
 {
     Line l;
     MyGenModbusModule *old = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    for (int i = 0; i < old->getIoCount(); ++i)
+        l.f.oif().getHouseLayout().addObject(old->getIo(i), 0);
     RecordingPrompts prompts;   // answers Yes to the removal
     VoxAl02Form form(nullptr, l.f.engine(), l.iface);
     deviceList(form)->setCurrentRow(0);
@@ -291,6 +295,7 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
     QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});
     QVERIFY(fresh->getParent().second == l.iface);
+    VERIFY_NO_DANGLING_REFERENCES(l.f.oif());
 }
 
 void TestVoxAl02Form::interfaceLimitRefusesNewDevices()
@@ -492,6 +497,7 @@ void TestVoxAl02Form::importedAircoJoinsOnOk()
     QCOMPARE(device->getLuaModbusItemList().size(), 6);
     QVERIFY(device->getModbusParam()->getComConfig() == serialCfg(line(19200, 2, 2, 1)));
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{device});
+    VERIFY_NO_DANGLING_REFERENCES(l.f.oif());
 }
 
 void TestVoxAl02Form::importCountsTheRegistersOfDevicesNotYetApplied()

@@ -19,6 +19,7 @@
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
+#include "referencesite.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ private slots:
     void relayReferencesFollowIt();
     void screenHandsOverSensorAndSettings();
     void convertedInstallationReadsBack();
+    void everyReferenceFollowsTheConversion_data();
+    void everyReferenceFollowsTheConversion();
 };
 
 void TestModuleConversion::usedInputsLandInOrder_data()
@@ -327,6 +330,53 @@ void TestModuleConversion::convertedInstallationReadsBack()
     auto *screen = dynamic_cast<QOkvo02Module *>(back.getModulesOfType(QBaseModuleDefs::TypeOkvo02).value(0));
     QVERIFY(screen);
     QCOMPARE(screen->getHouseLayout()->getObjectsOfIo(door).size(), 1);
+}
+
+void TestModuleConversion::everyReferenceFollowsTheConversion_data()
+{
+    QTest::addColumn<bool>("relays");
+    QTest::newRow("OKEW08 to OKEW20, a tile on a push button") << false;
+    QTest::newRow("OKUJ01 to OXJ01, a tile on a relay") << true;
+}
+
+// An LCD tile, a menu or any other reference on a converted IO follows it
+// to its new module: none is left on the deleted source, in the model or in
+// the file saved after.
+void TestModuleConversion::everyReferenceFollowsTheConversion()
+{
+    QFETCH(bool, relays);
+    QByteArray file;
+    const QString name = QStringLiteral("Converted");
+    {
+        ReferenceSite s;
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        QBaseIo *converted = relays ? s.lamp : s.push;
+        converted->setName(name);
+        const int tileIndex = relays ? 0 : 1;
+        ModuleConversion conversion(&s.oif, {relays ? s.relays : s.inputs}, {relays ? s.relays2 : s.inputs20});
+        conversion.setCarry(relays ? ModuleConversion::Carry::Consumption : ModuleConversion::Carry::InputOptions);
+        QVERIFY(conversion.run());
+
+        VERIFY_NO_DANGLING_REFERENCES(s.oif);
+        QBaseIo *shown = s.tile(tileIndex)->getLinkedIo();
+        QVERIFY(shown);
+        QCOMPARE(shown->getParentModule(), relays ? s.relays2 : s.inputs20);
+        QCOMPARE(shown->getName(), name);
+        QStringList problems;
+        file = saveOifBytes(s.oif, &problems);
+        QVERIFY2(!file.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, file));
+    VERIFY_NO_DANGLING_REFERENCES(back);
+    auto *lcd = dynamic_cast<QHovizModule *>(back.getModulesOfType(QBaseModuleDefs::TypeOhoviz01).value(0));
+    QVERIFY(lcd);
+    auto *tile = dynamic_cast<QHovizOutIo *>(lcd->getIo(QHovizModule::kFirstOutputIndex + (relays ? 0 : 1)));
+    QVERIFY(tile && tile->getLinkedIo());
+    QCOMPARE(tile->getLinkedIo()->getName(), name);
+    QCOMPARE(int(tile->getLinkedIo()->getParentModule()->getModuleType()),
+             int(relays ? QBaseModuleDefs::TypeOxj01 : QBaseModuleDefs::TypeOkew20));
 }
 
 QTEST_MAIN(TestModuleConversion)

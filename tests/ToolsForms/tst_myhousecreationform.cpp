@@ -20,6 +20,7 @@
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
+#include "referencesite.h"
 
 namespace {
 
@@ -345,6 +346,39 @@ private slots:
         QCOMPARE(h.memo->getRoom(), nullptr);
         QCOMPARE(h.zone->getRoom(), nullptr);
         QCOMPARE(int(h.clock->getRoomId()), 0);
+    }
+
+    // Floors and rooms kept, removed or all gone: no object, layout item
+    // or page of the installation is left naming a floor or room deleted.
+    void rebuildLeavesNoDanglingReference_data()
+    {
+        QTest::addColumn<int>("kept");   // 2: floor and room, 1: the floor alone, 0: nothing
+        QTest::newRow("floor and room kept") << 2;
+        QTest::newRow("room removed") << 1;
+        QTest::newRow("empty house") << 0;
+    }
+
+    void rebuildLeavesNoDanglingReference()
+    {
+        QFETCH(int, kept);
+        ReferenceSite s;
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        const int roomId = s.room->getId();
+        QList<HouseRoomEntry> floors;
+        if (kept > 0) {
+            HouseRoomEntry floor{s.floor->getName(), s.floor->getId(), -1, -1, {}};
+            if (kept > 1)
+                floor.rooms.append(HouseRoomEntry{s.room->getName(), roomId, -1, -1, {}});
+            floors.append(floor);
+        }
+        HouseLayoutRebuild::apply(&s.oif, floors);
+        VERIFY_NO_DANGLING_REFERENCES(s.oif);
+        if (kept > 1) {
+            QVERIFY(s.push->getRoom() && s.memo->getRoom() && s.zone->getRoom() && s.scene->getRoom());
+            QCOMPARE(s.push->getRoom()->getId(), roomId);
+        } else {
+            QVERIFY(!s.push->getRoom() && !s.memo->getRoom() && !s.zone->getRoom() && !s.scene->getRoom());
+        }
     }
 
     void cancelWritesNothing()

@@ -11,6 +11,7 @@
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
 #include "myscanform.h"
+#include "referencesite.h"
 #include "scriptedprompts.h"
 
 using E = MyFrameDecEnum;
@@ -451,6 +452,35 @@ private slots:
         QVERIFY(prompts.told.isEmpty());
     }
 
+    // A module deleted on OK leaves nothing naming it or its IOs: not the
+    // default layout, not a touch screen's own; a used one stays.
+    void deletionLeavesNoDanglingReference()
+    {
+        ReferenceSite site(f.oif.data());
+        QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+        QBaseModule *spare = f.addModule(QBaseModuleDefs::TypeOkew08, 0x77, QVersionNumber(2, 0));
+        QVERIFY(spare);
+        f.oif->getHouseLayout().addObject(spare->getIo(0), 0);
+        site.screen->getHouseLayout()->addObject(spare->getIo(0), 0);
+        const quint32 card = spare->getSerial();
+        const quint32 used = site.inputs->getSerial();
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+            for (quint32 each : {used, card}) {
+                for (int i = 0; i < dialog.presentList().size(); ++i)
+                    if (dialog.presentList().at(i).getCard() == each)
+                        present->setCurrentRow(i);
+                QTest::keyClick(present, Qt::Key_Delete);
+            }
+            dialog.on_buttonBox_accepted();
+        }
+        QVERIFY(!f.oif->getModuleBySerial(card));
+        QCOMPARE(f.oif->getModuleBySerial(used), site.inputs);
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
+    }
+
     // A deletion whose module went away meanwhile is skipped; the changes
     // after it still apply.
     void aDeletionWithoutModuleDoesNotStopTheOthers()
@@ -609,7 +639,7 @@ private slots:
         QBaseModule *module = f.oif->getModuleBySerial(type | 0x100002);
         QVERIFY(module);
         QCOMPARE(module->getVersion(), QVersionNumber(5, 2));
-        QVERIFY(!module->isAway());
+        QVERIFY(!module->isAway());        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 
     // The number of any module is taken, be it present or away.

@@ -3,7 +3,8 @@
 // and both saves must give the same bytes. The seeds are small installations
 // with records in most tables (modules, IOs, links, conditions, rooms,
 // memos, zones, scenes, stations, clocks, periodic events, cameras), kept
-// small so that each input costs little more than its own records.
+// small so that each input costs little more than its own records. Every
+// installation opened is checked for references to objects it does not hold.
 #include "fuzzsupport.h"
 
 #include <QBuffer>
@@ -29,6 +30,7 @@
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 
 using namespace FuzzSupport;
 
@@ -53,17 +55,28 @@ QByteArray save(MyOifManager &oif)
     return buffer.data();
 }
 
+// An opened file never leaves a reference to an object the installation
+// does not hold: saving it would read freed memory or write a wrong target.
+void checkReferences(MyOifManager &oif, const char *what)
+{
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(oif).run();
+    if (!found.isEmpty())
+        fail(what, MyReferenceCheck::describe(found).toUtf8());
+}
+
 void file(const QByteArray &bytes, bool removeUnknown)
 {
     MyOifManager first;
     if (!open(first, bytes, removeUnknown))
         return;
+    checkReferences(first, "an opened file holds a dangling reference");
     const QByteArray once = save(first);
     if (once.isEmpty())
         return;
     MyOifManager second;
     if (!open(second, once, false))
         fail("a saved file does not open");
+    checkReferences(second, "a saved file opens with a dangling reference");
     const QByteArray twice = save(second);
     if (twice != once)
         fail("a saved file does not save the same", once, twice);

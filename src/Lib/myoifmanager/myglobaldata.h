@@ -98,6 +98,8 @@ public:
     bool getIrCodeByOffset(MyCodeIrClass &code, int position) const;
     MyCodeIrClass *getIrCodePtrByOv2Offset(int offset);
     MyCodeIrClass *getIrCodePtrById(int id);
+    // The codes themselves, whose addresses the IR emitters keep.
+    const QList<MyCodeIrClass> &getIrCodeList() const { return m_irCodes; }
     bool updateIrCode(const MyCodeIrClass &code, int id);
 
     // Temperature profiles

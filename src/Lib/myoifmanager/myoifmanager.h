@@ -188,6 +188,13 @@ public:
     bool deleteFromScreen(QAmbScene *scene);
     bool deleteFromScreen(QVarObj *variable);
     bool deleteFromScreen(QHorlObj *clock);
+    // An object being deleted leaves the conditions that test it and the
+    // default layout (its house items and sensor page); the links that act
+    // on it are the caller's to refuse or delete first.
+    void releaseReferencesTo(QBaseIo *io) { releaseConditionsAndDefaultLayout(io); }
+    void releaseReferencesTo(QMemoObj *memo) { releaseConditionsAndDefaultLayout(memo); }
+    void releaseReferencesTo(QAmbScene *scene) { releaseConditionsAndDefaultLayout(scene); }
+    void releaseReferencesTo(QZoneObj *zone) { releaseConditionsAndDefaultLayout(zone); }
     // A touch screen's own house layout places the IO.
     bool isInScreenLayout(QBaseIo *io) const;
     // Every module IO placed in the room.
@@ -453,6 +460,8 @@ private:
     // to the one taken, so none is looked at
     bool m_takingAll = false;
     void releaseRelationsTo(const QBaseModule *module);
+    void forgetInDefaultLayout(const QBaseModule *module);
+    void releaseConditionsAndDefaultLayout(const void *object);
     mutable QHash<int, int> m_memoIndex;
     mutable bool m_memoIndexValid = false;
     mutable QHash<int, int> m_variableIndex;

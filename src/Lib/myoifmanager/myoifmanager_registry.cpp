@@ -89,8 +89,10 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
     // parent): no other module keeps a pointer to this one, whatever its own
     // relations say.
     module->setParentModule(nullptr);
-    if (!m_takingAll)
+    if (!m_takingAll) {
         releaseRelationsTo(module);
+        forgetInDefaultLayout(module);
+    }
 
     const QString description = module->getModuleDescription(false, false);
     QList<quint32> childSerials = module->getChildList().keys();
@@ -129,6 +131,23 @@ void MyOifManager::releaseRelationsTo(const QBaseModule *module)
             other->setParent(nullptr);
         if (other->getChildList().value(serial) == module)
             other->removeChild(serial);
+    }
+}
+
+// The default layout names the module's IOs until it is next rebuilt: they
+// leave its house items and its sensor page with the module.
+void MyOifManager::forgetInDefaultLayout(const QBaseModule *module)
+{
+    QSet<const void *> ios;
+    for (int i = 0; i < module->getIoCount(); ++i) {
+        if (QBaseIo *io = module->getIo(i)) {
+            ios.insert(io);
+            m_houseLayout.removeIo(io);
+        }
+    }
+    for (int i = m_sensorList.size() - 1; i >= 0; --i) {
+        if (m_sensorList.at(i)->getType() == MyAbstractObject::KindIo && ios.contains(m_sensorList.at(i)->getObject()))
+            delete m_sensorList.takeAt(i);
     }
 }
 

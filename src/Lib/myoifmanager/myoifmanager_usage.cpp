@@ -16,8 +16,16 @@
 #include "LinkObj/mylinklist.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qiremitio.h"
 #include "ModuleObj/mybasemodbusmodule.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamsound.h"
+#include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/qparamlinkcamera.h"
 
@@ -146,6 +154,39 @@ void replaceInSensorEntries(const QList<MyAbstractObject *> &entries, QBaseIo *o
     for (MyAbstractObject *entry : entries)
         if (entry && entry->getType() == MyAbstractObject::KindIo && entry->getIo() == oldIo)
             entry->setIo(newIo);
+}
+
+// The IOs modules keep of others: the tiles of the LCD push-button screens
+// (and the menus built from them), the amplifiers' IR emitters, the sensor a
+// touch screen shows and the one a fan coil regulates on. A reference whose
+// new IO cannot serve is cleared rather than left to the old one.
+void replaceInModules(const QList<QBaseModule *> &modules, QBaseIo *oldIo, QBaseIo *newIo)
+{
+    for (QBaseModule *m : modules) {
+        if (auto *lcd = dynamic_cast<QHovizModule *>(m)) {
+            bool moved = false;
+            for (int i = 0; i < lcd->getIoCount(); ++i) {
+                auto *tile = dynamic_cast<QHovizOutIo *>(lcd->getIo(i));
+                if (tile && tile->getLinkedIo() == oldIo) {
+                    tile->setLinkedIo(newIo);
+                    moved = true;
+                }
+            }
+            if (moved || (lcd->getScreenLayout() && lcd->getScreenLayout()->isServingIo(oldIo)))
+                lcd->rebuildScreenLayout();
+        } else if (auto *amplifier = dynamic_cast<QAmpliModule *>(m)) {
+            QParamSound *sound = amplifier->getParamSound();
+            for (int i = 0; sound && i < QParamSound::kSourceCount; ++i)
+                if (static_cast<QBaseIo *>(sound->getEmitter(i)) == oldIo)
+                    sound->setEmitter(i, dynamic_cast<QIrEmitIo *>(newIo));
+        } else if (auto *screen = dynamic_cast<MyOkvo05Module *>(m)) {
+            if (screen->getDisplayedSensor() && static_cast<QBaseIo *>(screen->getDisplayedSensor()) == oldIo)
+                screen->setDisplayedSensor(dynamic_cast<QTempIo *>(newIo));
+        } else if (auto *fan = dynamic_cast<QFanModule *>(m)) {
+            if (fan->getRegulationSensor() && static_cast<QBaseIo *>(fan->getRegulationSensor()) == oldIo)
+                fan->setRegulationSensor(dynamic_cast<QTempIo *>(newIo));
+        }
+    }
 }
 
 } // namespace
@@ -549,6 +590,8 @@ bool MyOifManager::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
                 followed.getMemo()->setName(newIo->getName() + QLatin1Char(' ') + tr("Followers"));
         }
     }
+
+    replaceInModules(m_modules, oldIo, newIo);
 
     // The default layout of the touch screens, then the screens' own ones.
     m_houseLayout.replaceIo(oldIo, newIo);

@@ -12,6 +12,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "Tools/myovenum.h"
 #include "mydocshelper.h"
+#include "referencesite.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ private slots:
     void embeddedHasNoButtonsAndIgnoresEscape();
     void standAloneEscapeWritesNothing();
     void wholeInstallationRowsAndGroupOrder();
+    void rowsNameOnlyObjectsOfTheInstallation();
     void ioListKeepsOfferedIosOnly();
     void searchEverywhereAndByColumn();
     void helpOpensTheVoiceDocument();
@@ -358,6 +360,33 @@ void TestMyVoiceAssistantIoConfigForm::helpOpensTheVoiceDocument()
     MyDocsHelper::setFileOpener(nullptr);
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].endsWith("voice.pdf"));
+}
+
+// Every row names an IO or a scene of the installation; a row kept past the
+// deletion of its scene is found by the reference check.
+void TestMyVoiceAssistantIoConfigForm::rowsNameOnlyObjectsOfTheInstallation()
+{
+    ReferenceSite s;
+    QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+    const QList<MyVoiceAssistantIoConfig> rows = MyVoiceAssistantIoConfigForm::rowsOfInstallation(s.oif);
+    QVERIFY(!rows.isEmpty());
+    MyReferenceCheck check(s.oif);
+    bool sceneRow = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        const MyAbstractObject &object = rows.at(i).getAbstractObject();
+        sceneRow = sceneRow || object.getScene() == s.scene;
+        const QList<MyReferenceCheck::Finding> found =
+            check.checkObject(QStringLiteral("row %1").arg(i), QStringLiteral("voice-assistant row"), object);
+        QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
+    }
+    QVERIFY(sceneRow);
+    s.oif.takeAmbGroup(s.group);
+    int stale = 0;
+    for (const MyVoiceAssistantIoConfig &row : rows)
+        stale += check.checkObject(QStringLiteral("row"), QStringLiteral("voice-assistant row"), row.getAbstractObject())
+                     .size();
+    s.oif.appendAmbGroup(s.group);
+    QCOMPARE(stale, 1);
 }
 
 QTEST_MAIN(TestMyVoiceAssistantIoConfigForm)

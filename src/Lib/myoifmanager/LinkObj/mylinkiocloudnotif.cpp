@@ -44,3 +44,8 @@ void MyLinkIoCloudNotif::refreshActionList()
 {
     m_actions = {QBaseLinkDefs::CmdSendText};
 }
+
+void MyLinkIoCloudNotif::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
+{
+    replaceEnd(m_inputIo, oldIo, newIo);
+}

@@ -14,6 +14,7 @@ public:
     QBaseLink *duplicateLink(QBaseIo *newInput) const override;
     QBaseLink *duplicateLink(QHorlObj *newInput) const override;
     QBaseLink *duplicateLink(QPeriodicObj *newInput) const override;
+    void replaceIo(QBaseIo *oldIo, QBaseIo *newIo) override;
     int ov2_getOutputType() const override { return OvTableNotif; }
     int ov2_getInputType() const override { return OvTableIo; }
     QString getNodeIcon(bool b) const override;

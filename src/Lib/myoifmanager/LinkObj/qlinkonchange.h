@@ -36,6 +36,8 @@ public:
     QAmbScene *getOutputAmbScene() const override;
     QVarSysObj *getOutputVarSys() const override;
     MyCloudNotificationObj *getOutputNotif() const override;
+    // The IO, variable or system variable end as held, never looked into.
+    QBaseIo *getOutputEnd() const { return m_outputIo; }
     QString getDescription(bool flag1, bool flag2) const override;
     void refreshActionList() override;
 

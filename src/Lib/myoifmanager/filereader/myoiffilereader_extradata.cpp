@@ -180,8 +180,13 @@ void MyOifFileReader::addOvoruxExtraParam(QBaseModule *module)
             continue;
         }
         const int id = global->getIdFromOv2Offset(MyGlobalData::TableStationGroup, offset);
-        if (id < 0)
+        if (id < 0) {
+            // an output naming no group of the file plays no group, rather
+            // than a group id that no group has
             qDebug() << " Error id of station group not found in globaldata";
+            sound->setStationGroup(0);
+            continue;
+        }
         sound->setStationGroup(quint16(id));
     }
 }

@@ -423,6 +423,11 @@ void MyHouseLayout::removeObjectsOfModule(QBaseModule *module)
     });
 }
 
+void MyHouseLayout::removeObjectsNaming(const void *object)
+{
+    removeObjectsIf([object](const MyAbstractObject &o) { return object && o.getObject() == object; });
+}
+
 void MyHouseLayout::removeIo(QBaseIo *io)
 {
     removeObjectsIf([io](const MyAbstractObject &o) {

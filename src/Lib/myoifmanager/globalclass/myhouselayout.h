@@ -97,6 +97,8 @@ public:
     void removeVariable(QVarObj *variable);
     void removeZone(QZoneObj *zone);
     void removeScene(QAmbScene *scene);
+    // Every item of the object, whatever its kind.
+    void removeObjectsNaming(const void *object);
     void clearObjects();
 
     // Deletes floors, rooms and placed objects; the id counter and the screen

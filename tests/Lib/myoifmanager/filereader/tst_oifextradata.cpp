@@ -9,6 +9,7 @@
 #include "filereader/myoiffilereader.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -18,6 +19,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void amplifierEmittersAndGroups();
+    void amplifierGroupMissingFromTheFile();
 };
 
 namespace {
@@ -88,6 +90,44 @@ void TestOifExtraData::amplifierEmittersAndGroups()
     // an output without a group reads back with group 0
     QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(1))->getStationGroup()), 0);
     QCOMPARE(saveBytes(b), file);
+}
+
+// An output whose group offset names no group of the file reads as playing no
+// group, not as a group id (65535) that no group has.
+void TestOifExtraData::amplifierGroupMissingFromTheFile()
+{
+    MyOifManager a;
+    a.createSystemClocks(true);
+    auto *amplifier = static_cast<QAmpliModule *>(addModule(a, 35, 1));
+    const int music = a.getGlobalData()->addStationGroup(QStringLiteral("Music"));
+    static_cast<QSoundIo *>(amplifier->getIo(0))->setStationGroup(quint16(music));
+    const QByteArray file = saveBytes(a);
+    sStationGroup group;
+    QVERIFY(a.getGlobalData()->getStationGroupById(group, music));
+    QVERIFY(group.ov2Offset > 0);
+
+    // the amplifier's record: output 0 draws from group table (35) at the
+    // group's offset, output 1 from the station table (33)
+    // a byte is two hex digits, or a space and one digit below 0x10
+    const auto cell = [](int byte) { return QByteArray::number(byte, 16).rightJustified(2, ' '); };
+    const QByteArray cells = cell(0x23) + cell(0x21);
+    const QByteArray word = cell(group.ov2Offset & 0xff) + cell(group.ov2Offset >> 8);
+    QList<QByteArray> lines = file.split('\n');
+    int patchedLines = 0;
+    for (QByteArray &line : lines) {
+        if (line.mid(16, 4) == cells && line.mid(24, 4) == word) {
+            line.replace(24, 4, "fe7f");   // no group at this offset
+            ++patchedLines;
+        }
+    }
+    QCOMPARE(patchedLines, 1);
+    MyOifManager b;
+    QVERIFY(openBytes(b, lines.join('\n')));
+    auto *back = dynamic_cast<QAmpliModule *>(b.getModuleBySerial(amplifier->getSerial()));
+    QVERIFY(back);
+    QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(0))->getStationGroup()), 0);
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(b).run();
+    QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
 }
 
 QTEST_GUILESS_MAIN(TestOifExtraData)

@@ -1,0 +1,665 @@
+#include "myreferencecheck.h"
+
+#include <QSet>
+#include <functional>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/mytempslaveitem.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qiremitio.h"
+#include "IoObj/qsoundio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qlinkonchange.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/mydoorstationmodule.h"
+#include "ModuleObj/mybasehuvngmodule.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/myscreenlayoutset.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ModuleObj/qmodbusdevicemodule.h"
+#include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamsound.h"
+#include "Tools/hoviz_menu_generator/myhovizframe.h"
+#include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "globalclass/mysceneitemdata.h"
+#include "myglobaldata.h"
+#include "myoifmanager.h"
+
+using Finding = MyReferenceCheck::Finding;
+using Target = MyReferenceCheck::Target;
+
+// The objects of the installation, by what a reference can point at.
+struct ReferenceCheckLive {
+    QSet<const void *> objects[MyReferenceCheck::TargetCount];
+
+    void add(Target target, const void *object)
+    {
+        if (object)
+            objects[target].insert(object);
+    }
+    bool has(Target target, const void *object) const { return objects[target].contains(object); }
+};
+
+namespace ReferenceCheckRows {
+
+QString ioHolder(const QBaseModule *module, int index, const QBaseIo *io)
+{
+    return QStringLiteral("%1 IO %2 \"%3\"").arg(module->getModuleDescription(false, false)).arg(index).arg(io->getName());
+}
+
+QString quoted(const char *what, const QString &name)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(what), name);
+}
+
+// Every IO of every module, then the variables and the system variables.
+void forEachIo(MyOifManager &oif, const std::function<void(const QString &, QBaseIo *)> &visit)
+{
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i)
+            if (QBaseIo *io = module->getIo(i))
+                visit(ioHolder(module, i, io), io);
+    }
+    for (QVarObj *variable : oif.getVariableList())
+        visit(quoted("variable", variable->getName()), variable);
+    for (QVarSysObj *varSys : oif.getVarSysList())
+        visit(quoted("system variable", varSys->getName()), varSys);
+}
+
+// Every link with the object it belongs to: IOs, variables, clocks, periodic events.
+void forEachLink(MyOifManager &oif, const std::function<void(const QString &, QBaseLink *)> &visit)
+{
+    auto walk = [&visit](const QString &owner, const QList<QBaseLink *> &links) {
+        for (int k = 0; k < links.size(); ++k)
+            if (links.at(k))
+                visit(QStringLiteral("link %1 of %2").arg(k).arg(owner), links.at(k));
+    };
+    forEachIo(oif, [&walk](const QString &holder, QBaseIo *io) { walk(holder, io->getLinkList()); });
+    for (QHorlObj *clock : oif.getHorlObjList())
+        walk(quoted("clock", clock->getName()), clock->getLinkList());
+    for (QPeriodicObj *event : oif.getPeriodicList())
+        walk(quoted("periodic event", event->getName()), event->getLinkList());
+}
+
+void forEachRegulationLink(MyOifManager &oif, const std::function<void(const QString &, QRegulationLink *)> &visit)
+{
+    for (QTempIo *sensor : oif.getTempIoList()) {
+        const QList<QRegulationLink *> links = sensor->getRegulationLinkList();
+        for (int k = 0; k < links.size(); ++k)
+            if (links.at(k))
+                visit(QStringLiteral("regulation link %1 of sensor \"%2\"").arg(k).arg(sensor->getName()), links.at(k));
+    }
+}
+
+template <typename T>
+void forEachModuleOf(MyOifManager &oif, const std::function<void(const QString &, T *)> &visit)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        if (auto *wanted = dynamic_cast<T *>(module))
+            visit(module->getModuleDescription(false, false), wanted);
+}
+
+// The installation's default house layout, then each touch screen's own.
+void forEachHouseLayout(MyOifManager &oif, const std::function<void(const QString &, MyHouseLayout *)> &visit)
+{
+    visit(QStringLiteral("house layout"), &oif.getHouseLayout());
+    forEachModuleOf<MyScreenLayoutSet>(oif, [&visit](const QString &screen, MyScreenLayoutSet *set) {
+        visit(QStringLiteral("house layout of %1").arg(screen), set->getHouseLayout());
+    });
+}
+
+struct Walk {
+    MyOifManager &oif;
+    const ReferenceCheckLive &live;
+    QString kind;
+    QList<Finding> *found;
+
+    void refer(const QString &holder, Target target, const void *object) const
+    {
+        if (object && !live.has(target, object))
+            found->append(Finding{holder, kind, target, quintptr(object)});
+    }
+    void referIo(const QString &holder, const QBaseIo *io) const { refer(holder, MyReferenceCheck::TargetIo, io); }
+    void referObject(const QString &holder, const MyAbstractObject &object) const
+    {
+        switch (object.getType()) {
+        case MyAbstractObject::KindIo:
+            referIo(holder, object.getIo());
+            break;
+        case MyAbstractObject::KindVariable:
+            referIo(holder, object.getVariable());
+            break;
+        case MyAbstractObject::KindVarSys:
+            referIo(holder, object.getVarSys());
+            break;
+        case MyAbstractObject::KindMemo:
+        case MyAbstractObject::KindFollowerMemo:
+            refer(holder, MyReferenceCheck::TargetMemo, object.getObject());
+            break;
+        case MyAbstractObject::KindScene:
+            refer(holder, MyReferenceCheck::TargetScene, object.getScene());
+            break;
+        case MyAbstractObject::KindZone:
+            refer(holder, MyReferenceCheck::TargetZone, object.getZone());
+            break;
+        case MyAbstractObject::KindRoom:
+            refer(holder, MyReferenceCheck::TargetRoom, object.getRoom());
+            break;
+        default:
+            break;
+        }
+    }
+    void referCondition(const QString &holder, const MyCondition &condition) const
+    {
+        referIo(holder, condition.getIo());
+        refer(holder, MyReferenceCheck::TargetMemo, condition.getMemo());
+        refer(holder, MyReferenceCheck::TargetScene, condition.getAmbScene());
+    }
+};
+
+// --- the rows ---------------------------------------------------------------
+
+void parentModules(const Walk &w)
+{
+    for (QBaseModule *module : w.oif.getModuleList())
+        w.refer(module->getModuleDescription(false, false), MyReferenceCheck::TargetModule, module->getParent().second);
+}
+
+void childModules(const Walk &w)
+{
+    for (QBaseModule *module : w.oif.getModuleList()) {
+        const QBaseModule::ChildHash children = module->getChildList();
+        for (auto it = children.cbegin(); it != children.cend(); ++it)
+            w.refer(module->getModuleDescription(false, false), MyReferenceCheck::TargetModule, it.value());
+    }
+}
+
+void registry(const Walk &w)
+{
+    w.refer(QStringLiteral("installation"), MyReferenceCheck::TargetModule, w.oif.getMainMaster());
+    for (QBaseModule *module : w.oif.getModuleHash())
+        w.refer(QStringLiteral("module hash"), MyReferenceCheck::TargetModule, module);
+    for (QBaseModule *module : w.oif.getModuleOv2Hash())
+        w.refer(QStringLiteral("module OV2 hash"), MyReferenceCheck::TargetModule, module);
+    for (MyBaseHuvNgModule *master : w.oif.getMasterModuleHash())
+        w.refer(QStringLiteral("master hash"), MyReferenceCheck::TargetModule, static_cast<const QBaseModule *>(master));
+}
+
+void ioModules(const Walk &w)
+{
+    for (QBaseModule *module : w.oif.getModuleList())
+        for (int i = 0; i < module->getIoCount(); ++i)
+            if (QBaseIo *io = module->getIo(i))
+                w.refer(ioHolder(module, i, io), MyReferenceCheck::TargetModule, io->getParentModule());
+}
+
+void ioRooms(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) { w.refer(holder, MyReferenceCheck::TargetRoom, io->getRoom()); });
+}
+
+void followers(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) { w.referObject(holder, io->getFollowedObject()); });
+}
+
+void linkInputs(const Walk &w)
+{
+    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+        switch (link->getInputType()) {
+        case QBaseLink::LinkObjectClock:
+            w.refer(holder, MyReferenceCheck::TargetClock, link->getInputClock());
+            break;
+        case QBaseLink::LinkObjectPeriodic:
+            w.refer(holder, MyReferenceCheck::TargetPeriodic, link->getInputPeriodic());
+            break;
+        default:
+            w.referIo(holder, link->getInputIo());
+            break;
+        }
+    });
+}
+
+void linkOutputs(const Walk &w)
+{
+    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+        // Only the getter of the output's own type: some others look into the end.
+        auto *onChange = dynamic_cast<QLinkOnChange *>(link);
+        switch (link->getOutputType()) {
+        case QBaseLink::LinkObjectIo:
+            w.referIo(holder, link->getOutputIo());
+            break;
+        case QBaseLink::LinkObjectVariable:
+        case QBaseLink::LinkObjectVarSys:
+            if (onChange)
+                w.referIo(holder, onChange->getOutputEnd());
+            else if (QBaseIo *io = link->getOutputIo())
+                w.referIo(holder, io);
+            else if (link->getOutputType() == QBaseLink::LinkObjectVariable)
+                w.referIo(holder, link->getOutputVariable());
+            else
+                w.referIo(holder, link->getOutputVarSys());
+            break;
+        case QBaseLink::LinkObjectMemo:
+            w.refer(holder, MyReferenceCheck::TargetMemo, link->getOutputMemo());
+            break;
+        case QBaseLink::LinkObjectScene:
+            w.refer(holder, MyReferenceCheck::TargetScene, link->getOutputAmbScene());
+            break;
+        case QBaseLink::LinkObjectZone:
+            w.refer(holder, MyReferenceCheck::TargetZone, link->getOutputZone());
+            break;
+        case QBaseLink::LinkObjectNotif:
+            w.refer(holder, MyReferenceCheck::TargetNotification, link->getOutputNotif());
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void linkConditions(const Walk &w)
+{
+    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+        for (const MyCondition &condition : link->getConditionList())
+            w.referCondition(holder, condition);
+    });
+}
+
+void linkCameras(const Walk &w)
+{
+    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+        if (link->getParamType() != PcParamLinkCamera)
+            return;
+        if (const auto *param = dynamic_cast<const QParamLinkCamera *>(link->getParamLink()))
+            w.refer(holder, MyReferenceCheck::TargetCamera, param->getCamera());
+    });
+}
+
+void regulationEnds(const Walk &w)
+{
+    forEachRegulationLink(w.oif, [&w](const QString &holder, QRegulationLink *link) {
+        w.referIo(holder, link->getInputIo());
+        w.referIo(holder, link->getOutputIo());
+        w.referIo(holder, link->getOutputVariable());
+        w.referIo(holder, link->getOutputVarSys());
+        w.refer(holder, MyReferenceCheck::TargetMemo, link->getOutputMemo());
+    });
+}
+
+void regulationConditions(const Walk &w)
+{
+    forEachRegulationLink(w.oif, [&w](const QString &holder, QRegulationLink *link) {
+        for (const MyCondition &condition : link->getConditionList())
+            w.referCondition(holder, condition);
+    });
+}
+
+void slaveSensors(const Walk &w)
+{
+    for (QTempIo *sensor : w.oif.getTempIoList())
+        for (const MyTempSlaveItem &slave : sensor->getSlaveList())
+            w.referIo(quoted("sensor", sensor->getName()), slave.sensor);
+}
+
+void memoIos(const Walk &w)
+{
+    for (QMemoObj *memo : w.oif.getMemoList())
+        for (QBaseIo *io : memo->getIoList())
+            w.referIo(quoted("memo", memo->getName()), io);
+}
+
+void objectRooms(const Walk &w)
+{
+    for (QMemoObj *memo : w.oif.getMemoList())
+        w.refer(quoted("memo", memo->getName()), MyReferenceCheck::TargetRoom, memo->getRoom());
+    for (QZoneObj *zone : w.oif.getZoneList())
+        w.refer(quoted("zone", zone->getName()), MyReferenceCheck::TargetRoom, zone->getRoom());
+    for (QAmbScene *scene : w.oif.getAllAmbScenes())
+        w.refer(quoted("scene", scene->getName()), MyReferenceCheck::TargetRoom, scene->getRoom());
+}
+
+void sceneGroups(const Walk &w)
+{
+    for (QAmbGroupObj *group : w.oif.getAmbGroupList())
+        for (QAmbScene *scene : group->getSceneList())
+            w.refer(quoted("scene", scene->getName()), MyReferenceCheck::TargetGroup, scene->getGroup());
+}
+
+void sceneItems(const Walk &w)
+{
+    for (QAmbScene *scene : w.oif.getAllAmbScenes())
+        for (int i = 0; i < scene->getNumberOfSceneItem(); ++i)
+            if (const MySceneItemData *item = scene->getSceneItemData(i))
+                w.refer(QStringLiteral("item %1 of scene \"%2\"").arg(i).arg(scene->getName()),
+                        MyReferenceCheck::TargetScene, item->getScene());
+}
+
+void groupIos(const Walk &w)
+{
+    for (QAmbGroupObj *group : w.oif.getAmbGroupList())
+        for (QBaseIo *io : group->getIoList())
+            w.referIo(quoted("scene group", group->getName()), io);
+}
+
+void zoneSensors(const Walk &w)
+{
+    for (QZoneObj *zone : w.oif.getZoneList())
+        for (QBaseIo *io : zone->getTempIoList())
+            w.referIo(quoted("zone", zone->getName()), io);
+}
+
+void layoutObjects(const Walk &w)
+{
+    forEachHouseLayout(w.oif, [&w](const QString &holder, MyHouseLayout *layout) {
+        for (int i = 0; i < layout->getNumberOfObjects(); ++i)
+            if (const MyAbstractObject *object = layout->getObject(i))
+                w.referObject(holder, *object);
+    });
+}
+
+void sensorPages(const Walk &w)
+{
+    auto walk = [&w](const QString &holder, const QList<MyAbstractObject *> &entries) {
+        for (const MyAbstractObject *entry : entries)
+            if (entry)
+                w.referObject(holder, *entry);
+    };
+    walk(QStringLiteral("sensor page"), w.oif.getSensorList());
+    forEachModuleOf<MyScreenLayoutSet>(w.oif, [&walk](const QString &screen, MyScreenLayoutSet *set) {
+        walk(QStringLiteral("sensor page of %1").arg(screen), set->getSensorLayout());
+    });
+}
+
+void clockPages(const Walk &w)
+{
+    for (QHorlObj *clock : w.oif.getClockList())
+        w.refer(QStringLiteral("clock page"), MyReferenceCheck::TargetClock, clock);
+    forEachModuleOf<MyScreenLayoutSet>(w.oif, [&w](const QString &screen, MyScreenLayoutSet *set) {
+        for (QHorlObj *clock : set->getClockLayout())
+            w.refer(QStringLiteral("clock page of %1").arg(screen), MyReferenceCheck::TargetClock, clock);
+    });
+}
+
+void tileIos(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+        if (auto *tile = dynamic_cast<QHovizOutIo *>(io))
+            w.referIo(holder, tile->getLinkedIo());
+    });
+}
+
+void lcdMenus(const Walk &w)
+{
+    forEachModuleOf<QHovizModule>(w.oif, [&w](const QString &screen, QHovizModule *module) {
+        const QSharedPointer<MyHovizScreenLayout> layout = module->getScreenLayout();
+        if (!layout)
+            return;
+        const QString holder = QStringLiteral("menus of %1").arg(screen);
+        const QHash<int, MyHovizScreenLayout::MenuList> byFunction = layout->getFunctionMenuList();
+        for (const MyHovizScreenLayout::MenuList &menus : byFunction)
+            for (auto it = menus.cbegin(); it != menus.cend(); ++it)
+                w.referIo(holder, it.key());
+        for (const MyHovizScreenLayout::MenuPtr &menu : layout->getMenusInOrder()) {
+            const QHash<QBaseIo *, QList<int>> framesByIo = menu->getFrameIdsByIo();
+            for (auto it = framesByIo.cbegin(); it != framesByIo.cend(); ++it)
+                w.referIo(holder, it.key());
+            for (const QPair<int, MyHovizMenu::FramePtr> &frame : menu->getFrameList()) {
+                if (!frame.second)
+                    continue;
+                w.referIo(holder, frame.second->getLinkedIo());
+                w.referIo(holder, frame.second->getOutputIo());
+            }
+        }
+    });
+}
+
+void amplifierEmitters(const Walk &w)
+{
+    forEachModuleOf<QAmpliModule>(w.oif, [&w](const QString &holder, QAmpliModule *amplifier) {
+        if (const QParamSound *sound = amplifier->getParamSound())
+            for (int i = 0; i < QParamSound::kSourceCount; ++i)
+                w.referIo(holder, sound->getEmitter(i));
+    });
+}
+
+void irEmitterCodes(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+        if (auto *emitter = dynamic_cast<QIrEmitIo *>(io))
+            for (const MyCodeIrClass *code : emitter->getIrCodes())
+                w.refer(holder, MyReferenceCheck::TargetIrCode, code);
+    });
+}
+
+// Stations and station groups are named by id: an id the global data does
+// not hold is a dangling reference.
+void referId(const Walk &w, const QString &holder, Target target, int id)
+{
+    if (id != 0 && !w.live.has(target, reinterpret_cast<const void *>(quintptr(id))))
+        w.found->append(Finding{holder, w.kind, target, quintptr(id)});
+}
+
+void stationGroupStations(const Walk &w)
+{
+    const MyGlobalData *data = w.oif.getGlobalData();
+    for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStationGroup); ++i) {
+        sStationGroup group;
+        if (!data->getStationGroupByIndex(group, i))
+            continue;
+        for (int id : qAsConst(group.stations))
+            referId(w, quoted("station group", group.name), MyReferenceCheck::TargetStation, id);
+    }
+}
+
+void soundStationGroups(const Walk &w)
+{
+    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+        if (auto *sound = dynamic_cast<QSoundIo *>(io))
+            referId(w, holder, MyReferenceCheck::TargetStationGroup, sound->getStationGroup());
+    });
+}
+
+void cameraIos(const Walk &w)
+{
+    for (QCameraObj *camera : w.oif.getCameraList())
+        w.referIo(quoted("camera", camera->getName()), camera->getCamIo());
+}
+
+void modbusInterfaces(const Walk &w)
+{
+    forEachModuleOf<QModBusDeviceModule>(w.oif, [&w](const QString &holder, QModBusDeviceModule *device) {
+        w.refer(holder, MyReferenceCheck::TargetModule, device->getInterfaceModule());
+    });
+}
+
+void shownSensors(const Walk &w)
+{
+    forEachModuleOf<MyOkvo05Module>(w.oif, [&w](const QString &holder, MyOkvo05Module *screen) {
+        w.referIo(holder, screen->getDisplayedSensor());
+    });
+    forEachModuleOf<QFanModule>(w.oif, [&w](const QString &holder, QFanModule *fan) {
+        w.referIo(holder, fan->getRegulationSensor());
+    });
+}
+
+void doorStationItems(const Walk &w)
+{
+    forEachModuleOf<MyDoorStationModule>(w.oif, [&w](const QString &holder, MyDoorStationModule *station) {
+        for (int i = 0; i < station->getIoCount(); ++i) {
+            w.referIo(holder, station->getInputItem(i));
+            w.referIo(holder, station->getOutputItem(i));
+        }
+    });
+}
+
+struct Row {
+    const char *kind;
+    void (*walk)(const Walk &);
+};
+
+// One row per kind of reference the model holds.
+const Row kRows[] = {
+    {"parent module", parentModules},
+    {"child module", childModules},
+    {"module registry", registry},
+    {"IO module", ioModules},
+    {"IO room", ioRooms},
+    {"follower", followers},
+    {"link input", linkInputs},
+    {"link output", linkOutputs},
+    {"link condition", linkConditions},
+    {"link camera", linkCameras},
+    {"regulation link", regulationEnds},
+    {"regulation condition", regulationConditions},
+    {"slave sensor", slaveSensors},
+    {"memo IO", memoIos},
+    {"room of memo, zone or scene", objectRooms},
+    {"scene group", sceneGroups},
+    {"scene item", sceneItems},
+    {"scene group IO", groupIos},
+    {"zone sensor", zoneSensors},
+    {"screen layout object", layoutObjects},
+    {"sensor page", sensorPages},
+    {"clock page", clockPages},
+    {"LCD tile IO", tileIos},
+    {"LCD menu", lcdMenus},
+    {"amplifier emitter", amplifierEmitters},
+    {"IR emitter code", irEmitterCodes},
+    {"station group station", stationGroupStations},
+    {"amplifier output station group", soundStationGroups},
+    {"camera IO", cameraIos},
+    {"Modbus interface", modbusInterfaces},
+    {"shown or regulating sensor", shownSensors},
+    {"door-station button or IO", doorStationItems},
+};
+
+ReferenceCheckLive gatherLive(MyOifManager &oif)
+{
+    ReferenceCheckLive live;
+    for (QBaseModule *module : oif.getModuleList()) {
+        live.add(MyReferenceCheck::TargetModule, module);
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            live.add(MyReferenceCheck::TargetIo, io);
+            if (auto *camera = dynamic_cast<QCamIo *>(io))
+                live.add(MyReferenceCheck::TargetCamera, camera->getCameraObj());
+        }
+    }
+    for (QVarObj *variable : oif.getVariableList())
+        live.add(MyReferenceCheck::TargetIo, static_cast<QBaseIo *>(variable));
+    for (QVarSysObj *varSys : oif.getVarSysList())
+        live.add(MyReferenceCheck::TargetIo, static_cast<QBaseIo *>(varSys));
+    for (QMemoObj *memo : oif.getMemoList())
+        live.add(MyReferenceCheck::TargetMemo, memo);
+    for (QAmbGroupObj *group : oif.getAmbGroupList()) {
+        live.add(MyReferenceCheck::TargetGroup, group);
+        for (QAmbScene *scene : group->getSceneList())
+            live.add(MyReferenceCheck::TargetScene, scene);
+    }
+    for (QZoneObj *zone : oif.getZoneList())
+        live.add(MyReferenceCheck::TargetZone, zone);
+    for (QHorlObj *clock : oif.getHorlObjList())
+        live.add(MyReferenceCheck::TargetClock, clock);
+    for (QPeriodicObj *event : oif.getPeriodicList())
+        live.add(MyReferenceCheck::TargetPeriodic, event);
+    for (QCameraObj *camera : oif.getCameraList())
+        live.add(MyReferenceCheck::TargetCamera, camera);
+    for (MyCloudNotificationObj *notification : oif.getNotificationList())
+        live.add(MyReferenceCheck::TargetNotification, notification);
+    forEachHouseLayout(oif, [&live](const QString &, MyHouseLayout *layout) {
+        for (MyRoomObject *room : layout->getAllRooms())
+            live.add(MyReferenceCheck::TargetRoom, room);
+    });
+    const MyGlobalData *data = oif.getGlobalData();
+    for (const MyCodeIrClass &code : data->getIrCodeList())
+        live.add(MyReferenceCheck::TargetIrCode, &code);
+    for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStation); ++i)
+        live.objects[MyReferenceCheck::TargetStation].insert(
+            reinterpret_cast<const void *>(quintptr(data->getStationIdByIndex(i))));
+    for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStationGroup); ++i) {
+        sStationGroup group;
+        if (data->getStationGroupByIndex(group, i))
+            live.objects[MyReferenceCheck::TargetStationGroup].insert(reinterpret_cast<const void *>(quintptr(group.id)));
+    }
+    return live;
+}
+
+} // namespace ReferenceCheckRows
+
+QList<Finding> MyReferenceCheck::run() const
+{
+    const ReferenceCheckLive live = ReferenceCheckRows::gatherLive(m_oif);
+    QList<Finding> found;
+    for (const ReferenceCheckRows::Row &row : ReferenceCheckRows::kRows)
+        row.walk(ReferenceCheckRows::Walk{m_oif, live, QLatin1String(row.kind), &found});
+    return found;
+}
+
+QList<Finding> MyReferenceCheck::checkObject(const QString &holder, const QString &kind,
+                                             const MyAbstractObject &object) const
+{
+    const ReferenceCheckLive live = ReferenceCheckRows::gatherLive(m_oif);
+    QList<Finding> found;
+    ReferenceCheckRows::Walk{m_oif, live, kind, &found}.referObject(holder, object);
+    return found;
+}
+
+QStringList MyReferenceCheck::kindNames()
+{
+    QStringList names;
+    for (const ReferenceCheckRows::Row &row : ReferenceCheckRows::kRows)
+        names << QLatin1String(row.kind);
+    return names;
+}
+
+QString MyReferenceCheck::targetName(Target target)
+{
+    static const char *const names[TargetCount] = {"module", "IO",    "memo",         "scene", "scene group",
+                                                   "zone",   "clock", "periodic event", "camera",
+                                                   "notification", "room", "IR code", "station",
+                                                   "station group"};
+    return target >= 0 && target < TargetCount ? QLatin1String(names[target]) : QString();
+}
+
+QString Finding::toString() const
+{
+    const QString what = target == MyReferenceCheck::TargetStation || target == MyReferenceCheck::TargetStationGroup
+                             ? QStringLiteral("%1 id %2").arg(MyReferenceCheck::targetName(target)).arg(address)
+                             : QStringLiteral("%1 at 0x%2").arg(MyReferenceCheck::targetName(target)).arg(address, 0, 16);
+    return QStringLiteral("%1: %2 points to a %3 not in the installation").arg(holder, kind, what);
+}
+
+QString MyReferenceCheck::describe(const QList<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines << finding.toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QDebug operator<<(QDebug debug, const MyReferenceCheck::Finding &finding)
+{
+    QDebugStateSaver saver(debug);
+    debug.noquote() << finding.toString();
+    return debug;
+}
