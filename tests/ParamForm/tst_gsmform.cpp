@@ -327,12 +327,12 @@ void TestGsmForm::pukIsSentAndNotLogged()
     QVERIFY(!log.toUpper().contains(QByteArray("00001234").toHex().toUpper()));
 }
 
-// The SIM's PIN is an access code: masked but while it is typed.
+// The SIM's PIN is an access code: it is shown masked.
 void TestGsmForm::pinIsShownMasked()
 {
     Gsm g;
     g.open();
-    QCOMPARE(g.w<QLineEdit>("lineEditPINCode")->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    QCOMPARE(g.w<QLineEdit>("lineEditPINCode")->echoMode(), QLineEdit::Password);
 }
 
 // Labels in the normal weight under bold group titles, and every field wide
