@@ -14,4 +14,14 @@ QByteArray streamed(const T &value)
     return bytes;
 }
 
+// Reads `value` from `bytes` with the stream's defaults; true when the whole
+// read went well.
+template <typename T>
+bool readStreamed(const QByteArray &bytes, T &value)
+{
+    QDataStream s(bytes);
+    s >> value;
+    return s.status() == QDataStream::Ok;
+}
+
 #endif // STREAMED_H

@@ -73,7 +73,9 @@ QDataStream &operator>>(QDataStream &s, MyFrameFileData &v)
     }
     QUrl source, dest;
     QByteArray packed;
-    s >> source >> dest >> packed;
+    OvStream::readUrl(s, source);
+    OvStream::readUrl(s, dest);
+    s >> packed;
     qint32 ops = v.m_ops;
     if (version == 2) {
         s >> ops;
@@ -81,10 +83,8 @@ QDataStream &operator>>(QDataStream &s, MyFrameFileData &v)
     }
     if (s.status() != QDataStream::Ok)
         return s;
-    // A URL that does not parse has no written form: it is kept as the
-    // empty URL the record would be written with.
-    v.m_source = source.isValid() ? source : QUrl();
-    v.m_dest = dest.isValid() ? dest : QUrl();
+    v.m_source = source;
+    v.m_dest = dest;
     v.m_data = MyFrameFileData::uncompressBounded(packed);
     v.m_ops = ops;
     return s;

@@ -1,6 +1,7 @@
 #include "ovstream.h"
 
 #include <QIODevice>
+#include <QUrl>
 
 #include "ovconstants.h"
 
@@ -52,6 +53,26 @@ void writeUtf8(QDataStream &s, const QString &text)
     const QByteArray bytes = text.toUtf8();
     s << qint32(bytes.size());
     s.writeRawData(bytes.constData(), bytes.size());
+}
+
+bool readUrl(QDataStream &s, QUrl &url)
+{
+    QUrl read;
+    s >> read;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out.setVersion(s.version());
+        out << read;
+    }
+    QDataStream in(written);
+    in.setVersion(s.version());
+    QUrl settled;
+    in >> settled;
+    url = settled.isValid() ? settled : QUrl();
+    return true;
 }
 
 void prepare(QDataStream &s)

@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QString>
 
+class QUrl;
+
 // Helpers shared by the versioned stream forms of the value records.
 namespace OvStream {
 
@@ -23,6 +25,14 @@ bool checkCount(QDataStream &s, qint64 count, qint64 minItemBytes);
 // corrupt and leaves `text` unchanged.
 bool readUtf8(QDataStream &s, QString &text);
 void writeUtf8(QDataStream &s, const QString &text);
+
+// A URL in Qt's own stream form, kept as it reads back from what it is
+// written as. Qt accepts spellings it cannot write back (a host it rewrites
+// on parse, say "192.<soft hyphen>.2.1", is written without its host), so a
+// URL from a peer or a file would otherwise not equal the record read from
+// its own copy. An invalid URL is written empty and so kept as the empty URL.
+// False, with `url` unchanged, when the stream fails.
+bool readUrl(QDataStream &s, QUrl &url);
 
 // A stream set up the way every versioned stream of the program is.
 void prepare(QDataStream &s);

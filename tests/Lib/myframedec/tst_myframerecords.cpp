@@ -130,6 +130,22 @@ private slots:
         QVERIFY(log.containsPart("does not fit the compressed data"));
     }
 
+    // A peer's destination spelled in a way Qt rewrites on parse (a soft
+    // hyphen in the host) is kept as its own written form gives it back, so
+    // the record reads back equal.
+    void fileDataOddUrlReadsBackEqual()
+    {
+        QByteArray bytes;
+        QDataStream w(&bytes, QIODevice::WriteOnly);
+        w << qint32(1) << QByteArray("file:///a.oif") << QByteArray("ftp://192.\xad.2.1/dudeva.oif")
+          << qCompress(QByteArray("abc"));
+        MyFrameFileData f, back;
+        QVERIFY(readStreamed(bytes, f));
+        QCOMPARE(f.getDest(), QUrl("ftp:///dudeva.oif"));
+        QVERIFY(readStreamed(streamed(f), back));
+        QVERIFY(back == f);
+    }
+
     void fileDataOtherVersion()
     {
         LogCapture log;

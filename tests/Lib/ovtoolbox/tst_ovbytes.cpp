@@ -2,6 +2,7 @@
 
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "streamed.h"
 
 class TestOvBytes : public QObject {
     Q_OBJECT
@@ -12,6 +13,9 @@ private slots:
     void textField();
     void utf8Stream();
     void utf8StreamHugeLengthIsCorrupt();
+    void urlKeptAsItReadsBack_data();
+    void urlKeptAsItReadsBack();
+    void urlFromCutStreamLeavesUrl();
 };
 
 void TestOvBytes::endianFields()
@@ -90,6 +94,49 @@ void TestOvBytes::utf8StreamHugeLengthIsCorrupt()
     QVERIFY(!OvStream::readUtf8(in, text));
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(text, QStringLiteral("kept"));
+}
+
+namespace {
+
+QUrl readUrlFrom(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    QUrl url(QStringLiteral("http://kept.example/"));
+    if (!OvStream::readUrl(in, url) || in.status() != QDataStream::Ok)
+        qFatal("the URL was not read");
+    return url;
+}
+
+} // namespace
+
+void TestOvBytes::urlKeptAsItReadsBack_data()
+{
+    // the spelling on the stream (Qt's form is the encoded bytes) and the URL
+    // it must give
+    QTest::addColumn<QByteArray>("spelling");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << QByteArray("ftp://192.168.2.1/dudeva.oif") << "ftp://192.168.2.1/dudeva.oif";
+    QTest::newRow("soft hyphen in the host") << QByteArray("ftp://192.\xad.2.1/dudeva.oif") << "ftp:///dudeva.oif";
+    QTest::newRow("does not parse") << QByteArray("http://[zz]/x") << "";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestOvBytes::urlKeptAsItReadsBack()
+{
+    QFETCH(QByteArray, spelling);
+    QFETCH(QString, kept);
+    const QUrl url = readUrlFrom(streamed(spelling));
+    QCOMPARE(url.toString(), kept);
+    QCOMPARE(readUrlFrom(streamed(url)), url);
+}
+
+void TestOvBytes::urlFromCutStreamLeavesUrl()
+{
+    QDataStream in(QByteArray::fromHex("000000"));
+    QUrl url(QStringLiteral("http://kept.example/"));
+    QVERIFY(!OvStream::readUrl(in, url));
+    QCOMPARE(url, QUrl(QStringLiteral("http://kept.example/")));
 }
 
 QTEST_GUILESS_MAIN(TestOvBytes)

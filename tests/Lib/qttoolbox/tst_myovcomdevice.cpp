@@ -233,6 +233,21 @@ private slots:
         QCOMPARE(d.getUrl(false).toString(), QStringLiteral("udp://h"));
     }
 
+    // Addresses spelled in a way Qt rewrites on parse (a soft hyphen in the
+    // host) are kept as their written forms give them, so the device reads
+    // back equal.
+    void oddUrlsReadBackEqual()
+    {
+        QByteArray bytes;
+        QDataStream w(&bytes, QIODevice::WriteOnly);
+        w << qint32(2) << QByteArray("wss://192.\xad.2.1:17481") << QByteArray("wss://wan.\xad.example:443")
+          << qint32(1) << qint32(7) << qint8(-1) << QStringLiteral("al") << true << QVersionNumber(3);
+        MyOvComDevice d, back;
+        QVERIFY(readStreamed(bytes, d));
+        QVERIFY(readStreamed(streamed(d), back));
+        QVERIFY(back == d);
+    }
+
     // What the link cuts off its receive buffer, and what it keeps waiting
     // for the rest of a record.
     void takeRecordsLeavesOpenRecords_data()

@@ -1,5 +1,6 @@
 #include "ParamObj/mydyndnsitem.h"
 #include "containers/mycontainerstream.h"
+#include "ovstream.h"
 
 MyDynDnsItem::MyDynDnsItem()
 {
@@ -81,7 +82,9 @@ QDataStream &operator>>(QDataStream &s, MyDynDnsItem &item)
     QString user, password, alias;
     QUrl url;
     qint32 module = 0;
-    s >> enabled >> service >> user >> password >> alias >> url >> module;
+    s >> enabled >> service >> user >> password >> alias;
+    OvStream::readUrl(s, url);
+    s >> module;
     if (s.status() != QDataStream::Ok)
         return s;
     item.m_enabled = enabled;

@@ -8,8 +8,9 @@ namespace {
 
 constexpr qint32 kMyParamEthStreamVersion = 1;
 // version, type, protocol (32-bit each), port, then at least the address's
-// protocol word: the least one stored entry takes
-constexpr qint64 kMyParamEthMinEntryBytes = 4 + 4 + 4 + 2 + 4;
+// protocol byte (an unset address is that byte alone): the least one stored
+// entry takes
+constexpr qint64 kMyParamEthMinEntryBytes = 4 + 4 + 4 + 2 + 1;
 
 void writeEthFields(QDataStream &s, quint8 timeout, qint32 options, const QString &password,
                     const QList<MyEthServiceItem> &services)

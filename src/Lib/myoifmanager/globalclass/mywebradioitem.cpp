@@ -1,5 +1,6 @@
 #include "globalclass/mywebradioitem.h"
 #include "containers/mycontainerstream.h"
+#include "ovstream.h"
 
 #include <QDebug>
 
@@ -84,7 +85,10 @@ QDataStream &operator>>(QDataStream &s, MyWebradioItem &item)
     QUrl url;
     QByteArray image;
     QUrl secondUrl;
-    s >> name >> url >> image >> secondUrl;
+    s >> name;
+    OvStream::readUrl(s, url);
+    s >> image;
+    OvStream::readUrl(s, secondUrl);
     if (s.status() != QDataStream::Ok)
         return s;
     item.m_name = name;

@@ -1,6 +1,7 @@
 #include "myovcomdevice.h"
 
 #include "containers/mycontainerstream.h"
+#include "ovstream.h"
 
 #include <QMetaEnum>
 #include <QUrlQuery>
@@ -240,10 +241,13 @@ QDataStream &operator>>(QDataStream &s, MyOvComDevice &d)
     // The version's segment count comes from outside: it is checked against
     // the bytes left before anything is reserved for it.
     if (version == 1) {
-        s >> lan >> serial >> type >> alias >> bookmarked;
+        OvStream::readUrl(s, lan);
+        s >> serial >> type >> alias >> bookmarked;
         MyContainerStream::readVersionNumber(s, ver);
     } else if (version == 2) {
-        s >> lan >> wan >> target >> serial >> type >> alias >> bookmarked;
+        OvStream::readUrl(s, lan);
+        OvStream::readUrl(s, wan);
+        s >> target >> serial >> type >> alias >> bookmarked;
         MyContainerStream::readVersionNumber(s, ver);
     } else {
         qDebug() << "!! version of MyOvComDevice not handled" << version;

@@ -2,6 +2,7 @@
 
 #include "ParamObj/mydyndnsitem.h"
 #include "logcapture.h"
+#include "streamed.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ private slots:
     void validity();
     void serviceTexts();
     void streamRoundTrip();
+    void oddUpdateUrlReadsBackEqual();
     void unknownServiceReadsAsCustom();
     void unknownVersionLeavesItem();
     void debugTextHidesPassword();
@@ -84,6 +86,21 @@ void TestMyDynDnsItem::streamRoundTrip()
     QVERIFY(back == item);
     back.setModule(1);
     QVERIFY(back != item);
+}
+
+void TestMyDynDnsItem::oddUpdateUrlReadsBackEqual()
+{
+    // a host Qt rewrites on parse is kept as the URL's written form gives it
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(1) << true << qint32(0) << QStringLiteral("u") << QStringLiteral("p") << QStringLiteral("a")
+            << QByteArray("https://192.\xad.2.1/update") << qint32(3);
+    }
+    MyDynDnsItem item, back;
+    QVERIFY(readStreamed(bytes, item));
+    QVERIFY(readStreamed(streamed(item), back));
+    QVERIFY(back == item);
 }
 
 void TestMyDynDnsItem::unknownServiceReadsAsCustom()

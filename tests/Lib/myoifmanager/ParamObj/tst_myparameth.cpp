@@ -10,6 +10,7 @@ private slots:
     void defaults();
     void setServiceItemReplacesOrAppends();
     void readMergesIntoCurrentList();
+    void servicesWithoutAddressReadBack();
     void validators_data();
     void validators();
     void itemsCompareAllFields();
@@ -96,6 +97,23 @@ void TestMyParamEth::readMergesIntoCurrentList()
     MyParamEth back;
     QCOMPARE(readInto(back, written(configured())), QDataStream::Ok);
     QCOMPARE(back.toByteArray(), configured().toByteArray());
+}
+
+void TestMyParamEth::servicesWithoutAddressReadBack()
+{
+    // an entry whose address is unset is its fields and one protocol byte:
+    // the count check must let a list of them through
+    MyParamEth source;
+    source.removeServiceItem(8);
+    for (qint32 type : {3, 4}) {
+        MyEthServiceItem unset = item(type, 6, 80, "0.0.0.0");
+        unset.setAddress(QHostAddress());
+        source.setServiceItem(unset);
+    }
+    MyParamEth back;
+    back.removeServiceItem(8);
+    QCOMPARE(readInto(back, written(source)), QDataStream::Ok);
+    QCOMPARE(back.getServiceItems(), source.getServiceItems());
 }
 
 void TestMyParamEth::validators_data()

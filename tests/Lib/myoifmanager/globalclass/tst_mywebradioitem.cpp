@@ -2,6 +2,7 @@
 
 #include "globalclass/mywebradioitem.h"
 #include "logcapture.h"
+#include "streamed.h"
 
 class TestMyWebradioItem : public QObject
 {
@@ -11,6 +12,7 @@ private slots:
     void alreadyCompressedStoredAsIs();
     void noCoverReadsEmptyWithoutComplaint();
     void streamRoundTrip();
+    void oddUrlsReadBackEqual();
     void emptySecondUrlIsNullArray();
     void unknownVersionLeavesItem();
     void registeredForms();
@@ -68,6 +70,22 @@ void TestMyWebradioItem::streamRoundTrip()
     QCOMPARE(back.getSecondUrl(), item.getSecondUrl());
     QCOMPARE(back.getImage(true), item.getImage(true));
     QCOMPARE(back.getImage(false), QByteArray(64, 'j'));
+}
+
+void TestMyWebradioItem::oddUrlsReadBackEqual()
+{
+    // hosts Qt rewrites on parse are kept as the URLs' written forms give them
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(1) << QStringLiteral("Jazz") << QByteArray("http://192.\xad.2.1/jazz") << QByteArray()
+            << QByteArray("http://radio.\xad.example/low");
+    }
+    MyWebradioItem item, back;
+    QVERIFY(readStreamed(bytes, item));
+    QVERIFY(readStreamed(streamed(item), back));
+    QCOMPARE(back.getUrl(), item.getUrl());
+    QCOMPARE(back.getSecondUrl(), item.getSecondUrl());
 }
 
 void TestMyWebradioItem::emptySecondUrlIsNullArray()
