@@ -121,6 +121,7 @@ private slots:
     void versionRules_data();
     void versionRules();
     void fullStatusRead();
+    void applyNowSendsTheFields_data();
     void applyNowSendsTheFields();
     void okWithMismatchWritesAndRestarts();
     void okWithEqualConfigurationCloses();
@@ -262,11 +263,21 @@ void TestOhuv02Form::fullStatusRead()
     QVERIFY(!log.contains("pw-of-"));
 }
 
+void TestOhuv02Form::applyNowSendsTheFields_data()
+{
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("clean link") << false;
+    // a repeated acknowledgement moves no step on a second time
+    QTest::newRow("every answer twice") << true;
+}
+
 void TestOhuv02Form::applyNowSendsTheFields()
 {
+    QFETCH(bool, twice);
     RecordingPrompts prompts;
     Master m;
     QVERIFY(m.open());
+    m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
     auto *gateway = child<QLineEdit>(d, "lineEditGateway");
     gateway->setText(QStringLiteral("192.168.1.254"));

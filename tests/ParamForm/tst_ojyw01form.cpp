@@ -382,13 +382,17 @@ void TestOjyw01Form::applyNowFollowsTheFields()
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce_data()
 {
     QTest::addColumn<Link>("link");
-    QTest::newRow("UDP") << Link::Udp;
-    QTest::newRow("secure WebSocket") << Link::Wss;
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("UDP") << Link::Udp << false;
+    QTest::newRow("secure WebSocket") << Link::Wss << false;
+    // a repeated acknowledgement moves no step on a second time
+    QTest::newRow("every answer twice") << Link::Wss << true;
 }
 
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
 {
     QFETCH(Link, link);
+    QFETCH(bool, twice);
     Gateway g(QVersionNumber(4, 3), 0, false);
     QVERIFY(g.connectLink(link));
     g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
@@ -396,6 +400,7 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
     g.peer->ethFrames.clear();
+    g.f.master().switches().answerTwice = twice;
     g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
     QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
     g.child<QCheckBox>("cbManualGw")->setChecked(true);

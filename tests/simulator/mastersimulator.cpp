@@ -375,6 +375,11 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     QList<QByteArray> out;
     for (const MyFrameDec &answer : answersFor(request))
         out.append(wireForm(answer));
+    if (applyFaults(request, out)) {
+        // the master goes away before it answers
+        QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
+        return;
+    }
     if (m_switches.delayMs > 0) {
         QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
             for (const QByteArray &b : out)
@@ -384,6 +389,42 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         for (const QByteArray &b : out)
             reply(b);
     }
+}
+
+bool MasterSimulator::applyFaults(const MyFrameDec &request, QList<QByteArray> &out)
+{
+    const Switches &sw = m_switches;
+    if (sw.faultySerial != 0
+        && (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED || request.getRxAbsAddress() != sw.faultySerial))
+        return false;
+    const int n = ++m_faultFrames;
+    if (sw.closeAtFrame > 0 && n >= sw.closeAtFrame)
+        return true;
+    if (sw.dropEveryNth > 0 && n % sw.dropEveryNth == 0)
+        out.clear();
+    if (sw.shortAnswers) {
+        for (QByteArray &bytes : out) {
+            MyFrameDec answer(bytes, MyFrameDecEnum::FORMAT_ASCII);
+            if (!answer.isValid() || answer.getData().isEmpty())
+                continue;
+            answer.setCommandAndData(answer.getCommand(), answer.getData().chopped(1));
+            answer.validateFrame(true);
+            bytes = wireForm(answer);
+        }
+    }
+    if (sw.answerTwice)
+        out += QList<QByteArray>(out);
+    if (sw.outOfOrder) {
+        // every other frame's answers wait for those of the frame after it
+        if (n % 2 == 1) {
+            m_heldAnswers = out;
+            out.clear();
+        } else {
+            out += m_heldAnswers;
+            m_heldAnswers.clear();
+        }
+    }
+    return false;
 }
 
 void MasterSimulator::onBinary(QWebSocket *socket, const QByteArray &bytes)

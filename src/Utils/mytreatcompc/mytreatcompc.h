@@ -332,6 +332,7 @@ private:
     MyFrameDec m_awaitedFrame;
     retryParams m_retryCurrent;
     quint8 m_retryCount = 0;
+    bool m_awaitedAnswerTaken = false; // the awaited frame's answer came: repeats are ignored
     EnumSubTask m_currentSubTask = SubTaskNone;
 
     // Working state of the sub-tasks; one block per kind, overwritten by the
