@@ -196,6 +196,10 @@ public:
     bool isWaiting() const { return m_retryTimer.isActive(); }
     const MyFrameDec &getAwaitedFrame() const { return m_awaitedFrame; }
     bool receiveAcknowledge(const MyFrameDec &received);
+    // The answer just handed over failed the caller's checks: the wait for
+    // the awaited frame goes on with the retries it has left, so the step
+    // still ends by its own time-out.
+    void keepWaiting();
     void releaseAwaitedFrame(const MyFrameDec &frame);
     void reportComError(ComError error, const MyFrameDec &frame);
     int writeFrame(const MyFrameDec &frame);

@@ -122,6 +122,15 @@ void MyTreatComPc::releaseAwaitedFrame(const MyFrameDec &frame)
     }
 }
 
+void MyTreatComPc::keepWaiting()
+{
+    if (!m_awaitedAnswerTaken || !m_awaitedFrame.isValid() || m_retryTimer.isActive())
+        return;
+    m_awaitedAnswerTaken = false;
+    m_retryCurrent.answered = false;
+    m_retryTimer.start();
+}
+
 void MyTreatComPc::cb_retryTimer_timeout()
 {
     ++m_retryCount;
