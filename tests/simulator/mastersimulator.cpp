@@ -372,14 +372,20 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     emit frameReceived(request);
     if (m_switches.dropFrames || !request.isValid())
         return;
-    QList<QByteArray> out;
-    for (const MyFrameDec &answer : answersFor(request))
-        out.append(wireForm(answer));
-    if (applyFaults(request, out)) {
-        // the master goes away before it answers
+    const bool faulty = m_switches.faultySerial == 0
+                     || (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED
+                         && request.getRxAbsAddress() == m_switches.faultySerial);
+    const int n = faulty ? ++m_faultFrames : 0;
+    if (faulty && m_switches.closeAtFrame > 0 && n >= m_switches.closeAtFrame) {
+        // the master goes away before it takes the frame
         QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
         return;
     }
+    QList<QByteArray> out;
+    for (const MyFrameDec &answer : answersFor(request))
+        out.append(wireForm(answer));
+    if (faulty)
+        applyFaults(n, out);
     if (m_switches.delayMs > 0) {
         QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
             for (const QByteArray &b : out)
@@ -391,15 +397,9 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     }
 }
 
-bool MasterSimulator::applyFaults(const MyFrameDec &request, QList<QByteArray> &out)
+void MasterSimulator::applyFaults(int n, QList<QByteArray> &out)
 {
     const Switches &sw = m_switches;
-    if (sw.faultySerial != 0
-        && (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED || request.getRxAbsAddress() != sw.faultySerial))
-        return false;
-    const int n = ++m_faultFrames;
-    if (sw.closeAtFrame > 0 && n >= sw.closeAtFrame)
-        return true;
     if (sw.dropEveryNth > 0 && n % sw.dropEveryNth == 0)
         out.clear();
     if (sw.shortAnswers) {
@@ -424,7 +424,6 @@ bool MasterSimulator::applyFaults(const MyFrameDec &request, QList<QByteArray> &
             m_heldAnswers.clear();
         }
     }
-    return false;
 }
 
 void MasterSimulator::onBinary(QWebSocket *socket, const QByteArray &bytes)

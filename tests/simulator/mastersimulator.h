@@ -151,9 +151,8 @@ private:
     QList<MyFrameDec> answersFor(const MyFrameDec &request);
     MyFrameDec masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const;
     QByteArray wireForm(const MyFrameDec &frame) const;
-    // The bad-bus switches applied to the answers of one frame; true when
-    // the link is to be cut instead.
-    bool applyFaults(const MyFrameDec &request, QList<QByteArray> &out);
+    // The bad-bus switches applied to the answers of the nth faulty frame.
+    void applyFaults(int n, QList<QByteArray> &out);
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
