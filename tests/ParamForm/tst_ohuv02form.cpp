@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ModuleObj/mybasehuvngmodule.h"
+#include "LinkObj/qbaselink.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/myparamglobal.h"
 #include "myipstatuswidget.h"
 #include "myframeconstants.h"
@@ -137,6 +139,8 @@ private slots:
     void plainLinkAsksBeforeAccounts_data();
     void plainLinkAsksBeforeAccounts();
     void clearCardLogAndDhcpServer();
+    void logClearingAndUpgradeAskFirst_data();
+    void logClearingAndUpgradeAskFirst();
     void refusedAnswerSkipsTheStep();
     void disabledPasswordsPageSkipsAccounts();
     void updateStatusIsPlainText();
@@ -656,6 +660,49 @@ void TestOhuv02Form::clearCardLogAndDhcpServer()
     QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
 }
 
+void TestOhuv02Form::logClearingAndUpgradeAskFirst_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<QByteArray>("request");
+    const QByteArray clear = QByteArray::fromHex("5204") + MyFrameConstants::guardWord();
+    const QByteArray upgrade = QByteArray::fromHex("520a") + MyFrameConstants::guardWord();
+    QTest::newRow("Clear log, No") << QByteArray("pbClearCardLog") << false << clear;
+    QTest::newRow("Clear log, Yes") << QByteArray("pbClearCardLog") << true << clear;
+    QTest::newRow("Upgrade, No") << QByteArray("pbOvGwUpgrade") << false << upgrade;
+    QTest::newRow("Upgrade, Yes") << QByteArray("pbOvGwUpgrade") << true << upgrade;
+}
+
+// Clearing the card log and upgrading the bus gateway are asked first;
+// a started upgrade leaves its button off, so no second one can follow.
+void TestOhuv02Form::logClearingAndUpgradeAskFirst()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(bool, agreed);
+    QFETCH(QByteArray, request);
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    m.sim->writes.clear();
+    prompts.shown.clear();
+    prompts.answer = agreed ? QMessageBox::Yes : QMessageBox::No;
+    auto *pushButton = child<QPushButton>(d, button.constData());
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(d.pendingSteps().isEmpty(), !agreed);
+    if (agreed) {
+        QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 1, 15000);
+        QVERIFY(m.sim->writes.first().startsWith(request));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    if (button == "pbOvGwUpgrade")
+        QCOMPARE(pushButton->isEnabled(), !agreed);
+    if (!agreed)
+        QVERIFY(m.sim->writes.isEmpty());
+}
+
 void TestOhuv02Form::refusedAnswerSkipsTheStep()
 {
     RecordingPrompts prompts;
@@ -746,10 +793,29 @@ void TestOhuv02Form::accessEventsAndCards()
     QVERIFY(m.f.oif().isModified());
     QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
 
+    // a card an access-control link uses keeps its token
+    emit m.f.oif().moduleStatusChanged(event);
+    QCOMPARE(cards->rowCount(), 1);
+    QBaseModule *keys = m.f.addModule<QBaseModule>(QBaseModuleDefs::TypeOhuv02, 7, QVersionNumber(27, 2));
+    QVERIFY(keys);
+    QBaseIo *door = keys->getIoOfKind(QBaseIoDefs::TypeAccessControlIo, 0);
+    QBaseIo *output = keys->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(door && output);
+    QBaseLink *link = m.f.oif().CreateNewLinkItem(door, output);
+    QVERIFY(link);
+    door->addLink(link, false);
+    link->setAccessCtrlParam(new MyParamLinkAccessCtrl);
+    link->setAccessCardUuid(card.getFullUuid());
+    cards->clearSelection();
+    cards->setCurrentCell(0, 1);
+    QVERIFY(child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+
     // events of other modules are not this master's
+    const int logged = log->rowCount();
     event->setAddress(m.module->getSerial() + 1);
     emit m.f.oif().moduleStatusChanged(event);
-    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->rowCount(), logged);
 }
 
 void TestOhuv02Form::formAsBuilt()
