@@ -173,7 +173,13 @@ void ojyw01form::runStep()
     AccountProgress progress = m_accounts;
     progress.accountsRead = !m_deviceAccounts.isEmpty();
     const bool accountStep = m_taskIndex == 13 || m_taskIndex == 29 || m_taskIndex == 32;
-    if (isStepSkipped(m_taskIndex, m_module->getVersion(), progress) || (accountStep && !accountsMayTravel())) {
+    const bool skipped = isStepSkipped(m_taskIndex, m_module->getVersion(), progress);
+    if (skipped || (accountStep && !accountsMayTravel())) {
+        if (!skipped && m_taskIndex != 13)
+            ParamFormPrompts::current().warning(
+                this, tr("Unencrypted link"),
+                tr("The account was not changed: the link to the installation is not encrypted and the accounts "
+                   "are kept off it."));
         advance();
         return;
     }

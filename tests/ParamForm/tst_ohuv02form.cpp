@@ -634,9 +634,13 @@ void TestOhuv02Form::plainLinkAsksBeforeAccounts()
         settle();
         QTRY_COMPARE(d.taskStep(), 0);
         QVERIFY(m.sim->accountRecords.isEmpty());
+        // the refused account says why, and the page stays as it was
+        QCOMPARE(prompts.shown.size(), 2);
+        QVERIFY(prompts.shown.last().startsWith(QStringLiteral("The account was not changed")));
+        QCOMPARE(shownUsers(d), QStringList());
     }
     // asked once for the whole dialog
-    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown.size(), agreed ? 1 : 2);
     ohuv02form::setAccountEditorHook(nullptr);
 }
 

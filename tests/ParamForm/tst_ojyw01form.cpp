@@ -780,7 +780,10 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
         if (frame.startsWith(char(30)))
             write = frame;
     QCOMPARE(!write.isEmpty(), agreed);
-    QCOMPARE(g.prompts.shown.size(), 1); // asked once for the dialog
+    // asked once for the dialog; a refused account says why
+    QCOMPARE(g.prompts.shown.size(), agreed ? 1 : 2);
+    if (!agreed)
+        QVERIFY(g.prompts.shown.last().startsWith(QStringLiteral("The account was not changed")));
     if (agreed) {
         QCOMPARE(write.mid(1, 5), MyFrameConstants::guardWord());
         QDataStream in(qUncompress(write.mid(6)));
