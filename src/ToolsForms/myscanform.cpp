@@ -311,16 +311,17 @@ void MyScanForm::warnSendFailed(MyTreatComPc::ComError error)
 
 void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!m_treatComPc || !m_treatComPc->isConnected()) {
-        cb_formEndOfTask(MyTreatComPc::TaskAborted);
-        return;
-    }
+    // a failure is told first, the lost link included
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
         // A rejected scan asks the master for nothing more.
         reject();
+        return;
+    }
+    if (!m_treatComPc || !m_treatComPc->isConnected()) {
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
     switch (m_taskIndex) {
@@ -336,7 +337,11 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         m_engineConnections
             << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyScanForm::cb_errorSendFrame)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyScanForm::cb_formTaskManager)
-            << connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyScanForm::cb_formTreatFrame);
+            << connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyScanForm::cb_formTreatFrame)
+            << connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+                   if (!connected)
+                       endOnLostLink();
+               });
         m_taskIndex = 1;
         sendToMaster(E::COASKVERSION, QByteArray(), E::COVERSION);
         break;
@@ -358,6 +363,18 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         break;
     }
+}
+
+// The master went away: no count nor result can come any more, and there
+// is no master to stop the scan of.
+void MyScanForm::endOnLostLink()
+{
+    if (m_taskIndex == 3)
+        return;
+    cb_formEndOfTask(MyTreatComPc::TaskAborted);
+    m_errorText = tr("The connection to the master was lost while scanning.");
+    QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskAborted));
 }
 
 void MyScanForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
@@ -397,6 +414,9 @@ void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDe
         m_errorText = tr("No reply, abort");
     } else if (error == MyTreatComPc::ErrorTaskTimeout) {
         m_errorText = tr("System seems to be slow, abort");
+    } else if (error == MyTreatComPc::ErrorTaskComFail && !m_treatComPc->isConnected()) {
+        endOnLostLink();
+        return;
     } else {
         // The step was not answered: going on would scan on a guess.
         m_errorText = m_treatComPc->getComErrorText(error);

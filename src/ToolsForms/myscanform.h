@@ -125,6 +125,7 @@ private:
     int runReplaceForm(MyReplaceForm &form);
     void stopTaskbar();
     void disconnectEngine();
+    void endOnLostLink();
 
     Ui::MyScanForm *ui;
     MyTreatComPc *m_treatComPc = nullptr;

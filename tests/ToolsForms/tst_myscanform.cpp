@@ -246,6 +246,9 @@ private slots:
         QTest::newRow("no answer") << "silent" << "No reply, abort" << false;
         // The engine's own text for the failure.
         QTest::newRow("send refused by the engine") << "refused" << QString() << false;
+        const QString lost = QStringLiteral("The connection to the master was lost while scanning.");
+        QTest::newRow("link lost at the version") << "lostAtVersion" << lost << false;
+        QTest::newRow("link lost while the scan runs") << "lostWhileScanning" << lost << true;
     }
     void simulatedMasterTroublesEndTheScan()
     {
@@ -258,6 +261,10 @@ private slots:
             f.master->switches().taskOutOfTime = MyTreatComPc::TASKSCAN;
         } else if (trouble == QLatin1String("silent")) {
             f.master->switches().dropFrames = true;
+        } else if (trouble == QLatin1String("lostAtVersion")) {
+            f.master->switches().closeAtFrame = 1;
+        } else if (trouble == QLatin1String("lostWhileScanning")) {
+            f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
         } else {
             f.engine->failingCommand = E::COASKVERSION;
             f.engine->failure = MyTreatComPc::ErrorTaskData;
@@ -266,6 +273,12 @@ private slots:
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         dialog.show();
+        if (trouble == QLatin1String("lostWhileScanning")) {
+            QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2 && !f.framesOf(E::COSCAN).isEmpty(); },
+                                    10000));
+            f.master->dropConnections();
+        }
+        // a lost link is told at once, well before the scan's 180 s
         QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
         QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
         QVERIFY(!dialog.isVisible());
