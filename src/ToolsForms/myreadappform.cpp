@@ -99,7 +99,11 @@ void MyReadAppForm::cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
             << connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &MyReadAppForm::cb_TimeoutReceived)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyReadAppForm::cb_taskManager)
             << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, ui->progressBarRead,
-                       &QProgressBar::setValue);
+                       &QProgressBar::setValue)
+            << connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+                   if (!connected)
+                       endOnLostLink();
+               });
         m_taskIndex = 1;
         Q_FALLTHROUGH();
     case 1: {
@@ -163,6 +167,23 @@ void MyReadAppForm::stepApplication()
     MyFrameDec frame;
     if (m_treatComPc->sendFrameToMaster(E::COASKDATA, data, params, frame) != MyTreatComPc::NoError)
         endWithError();
+}
+
+// The master went away: whatever the step, nothing more can come, and the
+// transfer's own failure would blame the application.
+void MyReadAppForm::endOnLostLink()
+{
+    if (m_taskIndex == 4)
+        return;
+    if (m_fileManager) {
+        m_fileManager->disconnect(this);
+        m_treatComPc->disconnect(m_fileManager);
+        m_fileManager->deleteLater();
+        m_fileManager = nullptr;
+    }
+    disconnectEngine();
+    m_taskIndex = 4;
+    failWith(tr("The connection to the master was lost while reading the application."));
 }
 
 void MyReadAppForm::failWith(const QString &text)

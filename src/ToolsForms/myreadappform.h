@@ -50,6 +50,7 @@ private:
     void takeApplicationFrame(const MyFrameDec &frame);
     bool openReadApplication(QIODevice &device, const QString &name);
     void failWith(const QString &text);
+    void endOnLostLink();
     void disconnectEngine();
 
     Ui::MyReadAppForm *ui;

@@ -52,6 +52,7 @@ public slots:
     // or the wait when it came late.
     void cb_sendOif_status(MyFrameDec frame);
     void cb_waitInitFrame(MyFrameDec frame);
+    void cb_linkStateChanged(bool connected);
 
 protected:
     static const QString kIconRunning;

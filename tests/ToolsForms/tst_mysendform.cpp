@@ -476,6 +476,39 @@ private slots:
         QCOMPARE(dialog->taskbarProgress()->value(), 100);
     }
 
+    void lostLinkEndsTheSendAtOnce_data()
+    {
+        QTest::addColumn<bool>("duringTheWait");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("at the version question") << false << "Ask version to Master...";
+        QTest::newRow("while the master initialises") << true << "Waiting end of initialization...";
+    }
+    // The master going away ends the send at once, the wait for its
+    // initialisation included, and the log says at which step.
+    void lostLinkEndsTheSendAtOnce()
+    {
+        QFETCH(bool, duringTheWait);
+        QFETCH(QString, step);
+        LogCapture log;
+        f.masterModule->startupReports.clear();
+        if (!duringTheWait)
+            f.master->switches().closeAtFrame = 1;
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        if (duringTheWait) {
+            QVERIFY(QTest::qWaitFor([&] { return row(dialog.data(), step) != nullptr; }, 30000));
+            f.master->dropConnections();
+        }
+        // far sooner than the 5-minute guard of the wait
+        QVERIFY(waitEnd(dialog.data(), 10000));
+        const QStringList shown = rows(dialog.data());
+        QVERIFY2(shown.contains(QStringLiteral("    The connection to the master was lost at: ") + step),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(shown.last(), QStringLiteral("    Error while sending application."));
+        QCOMPARE(iconOf(dialog.data(), step), QStringLiteral(":/Icons/NoXRed"));
+        QVERIFY(!shown.contains(QStringLiteral("File transfered with success.")));
+    }
+
     // A busy master refuses the version question: its refusals are not
     // answers, so the step runs out of time and nothing is erased or sent.
     void aBusyMasterIsNeitherErasedNorSent()
