@@ -315,6 +315,9 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
+        if (m_failureTold)
+            return;
+        m_failureTold = true;
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
         // A rejected scan asks the master for nothing more.
         reject();
@@ -369,10 +372,17 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 // is no master to stop the scan of.
 void MyScanForm::endOnLostLink()
 {
+    failScan(tr("The connection to the master was lost while scanning."));
+}
+
+// Ends the scan at once; the message follows once the frame that caused it
+// has been handled, and nothing of the scan reaches the installation.
+void MyScanForm::failScan(const QString &text)
+{
     if (m_taskIndex == 3)
         return;
     cb_formEndOfTask(MyTreatComPc::TaskAborted);
-    m_errorText = tr("The connection to the master was lost while scanning.");
+    m_errorText = text;
     QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskAborted));
 }
@@ -543,8 +553,13 @@ void MyScanForm::takeTable(const QByteArray &data)
     const int part = quint8(data.at(2));
     const int parts = quint8(data.at(3));
     const int length = (quint8(data.at(4)) << 8) | quint8(data.at(5));
-    // Records past the end of the frame are not there, whatever the length says.
-    const int count = qMin(length >> 3, (data.size() - 6) / kRecordSize);
+    const int count = length >> 3;
+    // A part missing some of its records would mark modules away that
+    // answered: the result cannot be used.
+    if (count > (data.size() - 6) / kRecordSize) {
+        failScan(tr("The scan result sent by the master could not be read."));
+        return;
+    }
     if (part == 1)
         m_scanResult.clear();
     for (int i = 0; i < count; ++i) {
@@ -578,11 +593,15 @@ void MyScanForm::takeCompressed(const QByteArray &data)
         qWarning() << "Scan list of" << announced << "bytes dropped";
         return;
     }
-    cb_formEndOfTask(MyTreatComPc::TaskOk);
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);
     QList<MyScannedCardInfo> scanned;
     in >> scanned;
+    if (list.isEmpty() || in.status() != QDataStream::Ok) {
+        failScan(tr("The scan result sent by the master could not be read."));
+        return;
+    }
+    cb_formEndOfTask(MyTreatComPc::TaskOk);
     QMap<quint32, MyReplacedCardInfo> byCard;
     for (const MyScannedCardInfo &info : qAsConst(scanned)) {
         if (info.isAway())

@@ -331,16 +331,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("scanning");
         const QByteArray record = QByteArray::fromHex("0900000100030201");
-        QTest::newRow("two records") << QByteArray::fromHex("52f001020010") + record + record << 2;
-        QTest::newRow("wrong marker") << QByteArray::fromHex("52f101020010") + record + record << 0;
-        QTest::newRow("too short") << QByteArray::fromHex("52f00102") << 0;
-        QTest::newRow("length past the frame") << QByteArray::fromHex("52f0010200ff") + record << 1;
+        QTest::newRow("two records") << QByteArray::fromHex("52f001020010") + record + record << 2 << true;
+        QTest::newRow("wrong marker") << QByteArray::fromHex("52f101020010") + record + record << 0 << true;
+        QTest::newRow("too short") << QByteArray::fromHex("52f00102") << 0 << true;
+        // records missing from the part: the result cannot be read, the scan ends
+        QTest::newRow("length past the frame") << QByteArray::fromHex("52f0010200ff") + record << 0 << false;
     }
     void tableFrames()
     {
         QFETCH(QByteArray, data);
         QFETCH(int, entries);
+        QFETCH(bool, scanning);
         f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
@@ -349,7 +352,9 @@ private slots:
         frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::COTRANSTABLE, data);
         dialog.cb_formTreatFrame(frame);
         QCOMPARE(dialog.scanResult().size(), entries);
-        QCOMPARE(dialog.taskIndex(), 2); // part 1 of 2: still scanning
+        QCOMPARE(dialog.taskIndex(), scanning ? 2 : 3); // part 1 of 2: still scanning
+        if (!scanning)
+            QTRY_COMPARE(prompts.told, QStringList{"The scan result sent by the master could not be read."});
         if (entries)
             QCOMPARE(dialog.scanResult().first().getLocal(), quint16(3));
     }

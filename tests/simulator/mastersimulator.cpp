@@ -385,7 +385,7 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     for (const MyFrameDec &answer : answersFor(request))
         out.append(wireForm(answer));
     if (faulty)
-        applyFaults(n, out);
+        applyFaults(n, out, reply);
     if (m_switches.delayMs > 0) {
         QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
             for (const QByteArray &b : out)
@@ -397,7 +397,7 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     }
 }
 
-void MasterSimulator::applyFaults(int n, QList<QByteArray> &out)
+void MasterSimulator::applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply)
 {
     const Switches &sw = m_switches;
     if (sw.dropEveryNth > 0 && n % sw.dropEveryNth == 0)
@@ -415,10 +415,18 @@ void MasterSimulator::applyFaults(int n, QList<QByteArray> &out)
     if (sw.answerTwice)
         out += QList<QByteArray>(out);
     if (sw.outOfOrder) {
-        // every other frame's answers wait for those of the frame after it
+        // every other frame's answers wait for those of the frame after it,
+        // or a while when no frame follows
         if (n % 2 == 1) {
             m_heldAnswers = out;
             out.clear();
+            QTimer::singleShot(kOutOfOrderHoldMs, this, [this, n, reply] {
+                if (m_faultFrames != n)
+                    return; // gone out after the next frame's
+                for (const QByteArray &b : qAsConst(m_heldAnswers))
+                    reply(b);
+                m_heldAnswers.clear();
+            });
         } else {
             out += m_heldAnswers;
             m_heldAnswers.clear();

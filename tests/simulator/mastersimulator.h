@@ -52,7 +52,7 @@ public:
         // by default. Counts run over the bus frames the master takes.
         int dropEveryNth = 0;        // every Nth bus frame gets no answer
         bool answerTwice = false;    // the answers of every frame go out twice
-        bool outOfOrder = false;     // odd frames' answers go out after those of the frame after them
+        bool outOfOrder = false;     // odd frames' answers go out after those of the next frame (or 300 ms late)
         bool shortAnswers = false;   // answers lose their last data byte, checksum made good
         int closeAtFrame = 0;        // the link is cut when the Nth bus frame arrives, unanswered
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
@@ -152,7 +152,8 @@ private:
     MyFrameDec masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const;
     QByteArray wireForm(const MyFrameDec &frame) const;
     // The bad-bus switches applied to the answers of the nth faulty frame.
-    void applyFaults(int n, QList<QByteArray> &out);
+    void applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply);
+    static constexpr int kOutOfOrderHoldMs = 300;
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;

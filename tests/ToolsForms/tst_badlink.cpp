@@ -1,0 +1,332 @@
+// The master tools' bus tasks, once on a clean link and once under each
+// fault of a bad bus (answers dropped, doubled, late, out of order, cut
+// short, the master going away). Whatever the fault, a task ends within its
+// own time-outs, either with the clean run's result (every frame of the
+// clean run sent again, the same effect) or with a message that says what
+// failed; a failure leaves the installation as it was and never reports the
+// work as done.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "mastertoolfixture.h"
+#include "mydatetimesetup.h"
+#include "mydldlogfileform.h"
+#include "myreadappform.h"
+#include "myscanform.h"
+#include "mysendform.h"
+#include "scriptedprompts.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+enum class Fault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone };
+
+void applyFault(MasterSimulator &master, Fault fault)
+{
+    MasterSimulator::Switches &sw = master.switches();
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::DropEveryThird:
+        sw.dropEveryNth = 3;
+        break;
+    case Fault::Twice:
+        sw.answerTwice = true;
+        break;
+    case Fault::Late:
+        sw.delayMs = 1600; // past the 1 s and 1.5 s between the tries of these tasks
+        break;
+    case Fault::OutOfOrder:
+        sw.outOfOrder = true;
+        break;
+    case Fault::Short:
+        sw.shortAnswers = true;
+        break;
+    case Fault::MasterGone:
+        sw.closeAtFrame = 2;
+        break;
+    }
+}
+
+void addFaultRows()
+{
+    QTest::addColumn<Fault>("fault");
+    // the clean row runs first: it gives the frames every good run sends
+    QTest::newRow("clean link") << Fault::None;
+    QTest::newRow("every third answer lost") << Fault::DropEveryThird;
+    QTest::newRow("every answer twice") << Fault::Twice;
+    QTest::newRow("answers late") << Fault::Late;
+    QTest::newRow("answers out of order") << Fault::OutOfOrder;
+    QTest::newRow("answers cut short") << Fault::Short;
+    QTest::newRow("master goes away") << Fault::MasterGone;
+}
+
+// How a task ended.
+struct Outcome {
+    bool ended = false;   // within its bound
+    bool done = false;    // the clean run's effect is there
+    QStringList messages; // what the installer was told
+};
+
+QString fmt(const Outcome &o)
+{
+    if (!o.ended)
+        return QStringLiteral("did not end");
+    if (o.done)
+        return QStringLiteral("done") + (o.messages.isEmpty() ? QString() : QStringLiteral(", told: ") + o.messages.join(" / "));
+    return QStringLiteral("failed: ") + o.messages.join(QStringLiteral(" / "));
+}
+
+// The modules' serials and away flags: what a failed task must not change.
+QStringList installationState(const MyOifManager &oif)
+{
+    QStringList out;
+    for (const QBaseModule *m : oif.getModuleList())
+        out << QStringLiteral("%1:%2").arg(m->getSerial(), 8, 16).arg(m->isAway());
+    return out;
+}
+
+QStringList failureRows(QWidget *d)
+{
+    QStringList out;
+    for (const QString &row : MasterToolFixture::rows(d))
+        if (row.contains(QLatin1String("Error")) || row.contains(QLatin1String("lost"))
+            || row.contains(QLatin1String("No answer")) || row.contains(QLatin1String("No reply")))
+            out << row.trimmed();
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestBadLink : public QObject {
+    Q_OBJECT
+
+    MasterToolFixture f;
+    // The distinct frames of each task's clean run.
+    QHash<QString, QSet<QByteArray>> m_cleanFrames;
+    // task | fault | outcome, printed at the end
+    QStringList m_table;
+    QElapsedTimer m_clock;
+
+    QSet<QByteArray> framesTaken() const
+    {
+        QSet<QByteArray> out;
+        for (const MyFrameDec &frame : f.master->receivedFrames())
+            if (frame.getCommand() != E::COACKN)
+                out.insert(frame.getFrame(E::FORMAT_ASCII));
+        return out;
+    }
+
+    // The checks every task shares, and its line of the table.
+    void check(const QString &task, Fault fault, const Outcome &o, bool installationKept)
+    {
+        m_table << QStringLiteral("%1 | %2 | %3 (%4 s)")
+                       .arg(task, QString::fromLatin1(QTest::currentDataTag()), fmt(o))
+                       .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1);
+        QVERIFY2(o.ended, qPrintable(task));
+        const QSet<QByteArray> frames = framesTaken();
+        if (fault == Fault::None) {
+            QVERIFY2(o.done, qPrintable(fmt(o)));
+            QVERIFY2(o.messages.isEmpty(), qPrintable(fmt(o)));
+            m_cleanFrames.insert(task, frames);
+            return;
+        }
+        if (o.done) {
+            // the work of the clean run, frame for frame
+            const QSet<QByteArray> clean = m_cleanFrames.value(task);
+            QVERIFY(!clean.isEmpty());
+            for (const QByteArray &frame : clean)
+                QVERIFY2(frames.contains(frame), frame.constData());
+        } else {
+            QVERIFY2(!o.messages.isEmpty(), qPrintable(task + QStringLiteral(": a failure without a word")));
+            QVERIFY2(installationKept, qPrintable(task + QStringLiteral(": the installation changed")));
+        }
+        // a task cut off by the master's going away says so
+        if (fault == Fault::MasterGone && !o.done)
+            QVERIFY2(o.messages.join(' ').contains(QLatin1String("lost")), qPrintable(fmt(o)));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
+    void init()
+    {
+        QVERIFY(f.setUp());
+        m_clock.start();
+    }
+    void cleanup() { f.tearDown(); }
+    void cleanupTestCase()
+    {
+        for (const QString &line : qAsConst(m_table))
+            qInfo().noquote() << "TABLE" << line;
+    }
+
+    void clockSettings_data() { addFaultRows(); }
+    // Read the master's clock, then set a zone and a manual date.
+    void clockSettings()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        MyNtpInfo &clock = f.master->clock();
+        clock.setTimeZone("America/New_York");
+        clock.setDateTime(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6), QTimeZone("America/New_York")));
+        const MyNtpInfo stored = f.oif->getParamGlobal()->getNtpInfo();
+        applyFault(*f.master, fault);
+        ScriptedPrompts prompts;
+        MyDateTimeSetup d(nullptr, f.engine.data(), f.oif.data(), &prompts);
+        d.setPollInterval(600000);
+        d.show();
+        auto *buttons = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        auto idle = [&] { return d.taskIndex() == 2 && buttons->isEnabled(); };
+        Outcome o;
+        o.ended = QTest::qWaitFor(idle, 20000);
+        const QString shownZone = d.findChild<QLabel *>(QStringLiteral("labelTzVal"))->text();
+        // a zone is shown only from an answer that could be read
+        QVERIFY2(shownZone == QLatin1String("-") || shownZone == QLatin1String("America/New_York"),
+                 qPrintable(shownZone));
+        if (o.ended && d.isVisible()) {
+            auto *zones = d.findChild<QComboBox *>(QStringLiteral("comboBoxContinentTZ"));
+            zones->setCurrentIndex(zones->findText(QStringLiteral("Asia/Tokyo")));
+            d.findChild<QGroupBox *>(QStringLiteral("groupBoxNtp"))->setChecked(false);
+            d.findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"))->setSelectedDate(QDate(2030, 5, 6));
+            d.findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->setTime(QTime(7, 8, 9));
+            buttons->button(QDialogButtonBox::Apply)->click();
+            o.ended = QTest::qWaitFor([&] { return f.master->clockWrites() > 0 || !prompts.told.isEmpty(); }, 40000)
+                   && QTest::qWaitFor(idle, 20000);
+        }
+        o.messages = prompts.told;
+        o.done = f.master->clockWrites() >= 1 && f.master->clock().getTimeZone() == "Asia/Tokyo"
+              && f.oif->getParamGlobal()->getNtpInfo().getTimeZone() == "Asia/Tokyo" && prompts.told.isEmpty();
+        check(QStringLiteral("clock"), fault, o,
+              f.oif->getParamGlobal()->getNtpInfo() == stored && !f.oif->isModified());
+    }
+
+    void scan_data() { addFaultRows(); }
+    // A full scan of a bus on which every module of the installation answers.
+    void scan()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        QList<MyScannedCardInfo> answers;
+        for (const QBaseModule *m : f.oif->getModuleList()) {
+            MyScannedCardInfo info;
+            info.setCard(m->getSerial());
+            info.setLocal(m->getOv2Offset());
+            info.setVersion(m->getVersion());
+            answers << info;
+        }
+        f.masterModule->scanCards = answers;
+        const QStringList before = installationState(*f.oif);
+        applyFault(*f.master, fault);
+        ScriptedPrompts prompts;
+        MyScanForm d(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        d.show();
+        Outcome o;
+        o.ended = QTest::qWaitFor([&] { return d.taskIndex() == 3; }, 30000);
+        QCoreApplication::processEvents(); // the end's message is queued
+        for (int i = 0; i < prompts.told.size(); ++i)
+            if (prompts.toldTitles.value(i) != QLatin1String("New version detected"))
+                o.messages << prompts.told.at(i);
+        o.done = o.messages.isEmpty() && d.result() != QDialog::Rejected
+              && d.presentList().size() == f.oif->getModuleList().size() && d.awayList().isEmpty();
+        check(QStringLiteral("scan"), fault, o, installationState(*f.oif) == before && !f.oif->isModified());
+    }
+
+    void readBack_data() { addFaultRows(); }
+    // The master's installation, read back in one frame.
+    void readBack()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        QFile file(f.file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray answer = QByteArray::fromHex("5203");
+        {
+            QDataStream out(&answer, QIODevice::WriteOnly | QIODevice::Append);
+            out.setByteOrder(QDataStream::BigEndian);
+            out << QStringLiteral("demo.oif") << qCompress(file.readAll());
+        }
+        f.master->setApplicationAnswer(E::CODATA, answer);
+        applyFault(*f.master, fault);
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        MyReadAppForm d(nullptr, &target, f.engine.data(), &prompts);
+        d.setFileServerPort(f.dataPort);
+        d.show();
+        Outcome o;
+        o.ended = QTest::qWaitFor([&] { return !d.isVisible(); }, 30000);
+        o.messages = prompts.told;
+        if (o.messages.isEmpty() && d.result() == QDialog::Rejected)
+            o.messages << QStringLiteral("<closed without a word>");
+        o.done = d.result() == QDialog::Accepted
+              && installationState(target) == installationState(*f.oif);
+        check(QStringLiteral("read-back"), fault, o, target.getModuleList().isEmpty());
+    }
+
+    void send_data() { addFaultRows(); }
+    // The installation sent to the master, which then starts it.
+    void send()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        const QStringList before = installationState(*f.oif);
+        applyFault(*f.master, fault);
+        ScriptedPrompts prompts;
+        MySendForm d(nullptr, f.engine.data(), f.file, &prompts);
+        d.setFileServerPort(f.dataPort);
+        d.setEraseWaitMs(10);
+        d.setInitWaitMs(15000);
+        Outcome o;
+        o.ended = MasterToolFixture::waitEnd(&d, 60000);
+        const QStringList rows = MasterToolFixture::rows(&d);
+        QFile sent(f.file);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        o.done = rows.contains(QStringLiteral("File transfered with success."))
+              && f.masterModule->storedFile() == sent.readAll();
+        o.messages = failureRows(&d) + prompts.told;
+        if (o.done)
+            o.messages.clear(); // a module that did not answer is a note of a good send
+        check(QStringLiteral("send"), fault, o, installationState(*f.oif) == before);
+        if (!o.done)
+            QVERIFY(!rows.contains(QStringLiteral("File transfered with success.")));
+    }
+
+    void logDownload_data() { addFaultRows(); }
+    // The master's log fetched into the program.
+    void logDownload()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        const QByteArray content = QByteArray("SQLite format 3\0", 16) + QByteArray(70000, 'L');
+        QFile served(f.masterData->filePath(QStringLiteral("logstatus.db")));
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write(content);
+        served.close();
+        applyFault(*f.master, fault);
+        ScriptedPrompts prompts;
+        MyDldLogFileForm d(nullptr, f.engine.data(), f.file, &prompts);
+        d.setFileServerPort(f.dataPort);
+        d.setInitWaitMs(15000);
+        d.show();
+        Outcome o;
+        o.ended = QTest::qWaitFor([&] { return !d.isVisible() || MasterToolFixture::ended(&d); }, 60000);
+        QFile fetched(MyDldLogFileForm::logFilePath());
+        const bool same = fetched.open(QIODevice::ReadOnly) && fetched.readAll() == content;
+        o.done = same && MasterToolFixture::rows(&d).contains(QStringLiteral("File transfered with success."));
+        o.messages = o.done ? QStringList() : failureRows(&d) + prompts.told;
+        check(QStringLiteral("log download"), fault, o, true);
+    }
+};
+
+QTEST_MAIN(TestBadLink)
+#include "tst_badlink.moc"
