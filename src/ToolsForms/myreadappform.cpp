@@ -169,18 +169,23 @@ void MyReadAppForm::stepApplication()
         endWithError();
 }
 
+void MyReadAppForm::dropFileManager()
+{
+    if (!m_fileManager)
+        return;
+    m_fileManager->disconnect(this);
+    m_treatComPc->disconnect(m_fileManager);
+    m_fileManager->deleteLater();
+    m_fileManager = nullptr;
+}
+
 // The master went away: whatever the step, nothing more can come, and the
 // transfer's own failure would blame the application.
 void MyReadAppForm::endOnLostLink()
 {
     if (m_taskIndex == 4)
         return;
-    if (m_fileManager) {
-        m_fileManager->disconnect(this);
-        m_treatComPc->disconnect(m_fileManager);
-        m_fileManager->deleteLater();
-        m_fileManager = nullptr;
-    }
+    dropFileManager();
     disconnectEngine();
     m_taskIndex = 4;
     failWith(tr("The connection to the master was lost while reading the application."));
@@ -318,12 +323,7 @@ void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
 
 void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
 {
-    if (m_fileManager) {
-        m_fileManager->disconnect(this);
-        m_treatComPc->disconnect(m_fileManager);
-        m_fileManager->deleteLater();
-        m_fileManager = nullptr;
-    }
+    dropFileManager();
     if (!success) {
         qWarning() << "FMC finished with error: " << finishMessage;
         failWith(tr("No application in the OHUV or application can not be read !"));

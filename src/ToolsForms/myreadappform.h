@@ -51,6 +51,7 @@ private:
     bool openReadApplication(QIODevice &device, const QString &name);
     void failWith(const QString &text);
     void endOnLostLink();
+    void dropFileManager();
     void disconnectEngine();
 
     Ui::MyReadAppForm *ui;

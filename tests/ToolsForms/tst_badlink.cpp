@@ -15,8 +15,17 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "../ParamForm/paramformfixture.h"
+#include "ModuleObj/mybasejywmodule.h"
+#include "myframeconstants.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
+#include "ojyw01exchange.h"
+#include "ojyw01form.h"
+#include "simnetworkgateway.h"
 #include "mydatetimesetup.h"
 #include "mydldlogfileform.h"
 #include "myreadappform.h"
@@ -119,10 +128,10 @@ class TestBadLink : public QObject {
     QStringList m_table;
     QElapsedTimer m_clock;
 
-    QSet<QByteArray> framesTaken() const
+    static QSet<QByteArray> framesTaken(const MasterSimulator &master)
     {
         QSet<QByteArray> out;
-        for (const MyFrameDec &frame : f.master->receivedFrames())
+        for (const MyFrameDec &frame : master.receivedFrames())
             if (frame.getCommand() != E::COACKN)
                 out.insert(frame.getFrame(E::FORMAT_ASCII));
         return out;
@@ -131,11 +140,16 @@ class TestBadLink : public QObject {
     // The checks every task shares, and its line of the table.
     void check(const QString &task, Fault fault, const Outcome &o, bool installationKept)
     {
+        check(task, fault, o, installationKept, *f.master);
+    }
+    void check(const QString &task, Fault fault, const Outcome &o, bool installationKept,
+               const MasterSimulator &master)
+    {
         m_table << QStringLiteral("%1 | %2 | %3 (%4 s)")
                        .arg(task, QString::fromLatin1(QTest::currentDataTag()), fmt(o))
                        .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1);
         QVERIFY2(o.ended, qPrintable(task));
-        const QSet<QByteArray> frames = framesTaken();
+        const QSet<QByteArray> frames = framesTaken(master);
         if (fault == Fault::None) {
             QVERIFY2(o.done, qPrintable(fmt(o)));
             QVERIFY2(o.messages.isEmpty(), qPrintable(fmt(o)));
@@ -299,6 +313,64 @@ private slots:
         check(QStringLiteral("send"), fault, o, installationState(*f.oif) == before);
         if (!o.done)
             QVERIFY(!rows.contains(QStringLiteral("File transfered with success.")));
+    }
+
+    void networkApplyNow_data() { addFaultRows(); }
+    // "Apply now" of a network module: its address and gateway written,
+    // then the module told to take them.
+    void networkApplyNow()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        RecordingPrompts prompts;
+        ParamFormFixture p;
+        constexpr quint32 kSerial = (93u << 24) | 5;
+        auto *module = new MyJyw02Module(kSerial, QVersionNumber(4, 3));
+        p.oif().addModule(module);
+        MyParamOjyw param = *module->getParam();
+        MyEthCfg cfg;
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+        cfg.setDhcp(false);
+        cfg.setAddressEntry(entry);
+        cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+        param.setEthCfg(cfg);
+        module->setParam(param);
+        p.oif().setModified(false);
+        auto *peer = new SimNetworkGateway(kSerial, QVersionNumber(4, 3));
+        p.master().addModule(peer);
+        p.master().setLoginMode(MasterSimulator::LoginNone);
+        QVERIFY(p.master().startWebSocket(true, f.certs.serverCertificate(), f.certs.serverKey()));
+        QVERIFY(p.engine()->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(p.master().webSocketPort())));
+        QVERIFY(QTest::qWaitFor([&] { return p.engine()->isConnected(); }, 10000));
+        ojyw01form d(nullptr, module, p.engine(), &p.oif());
+        auto idle = [&] { return d.taskIndex() == 0 && d.pendingTasks().isEmpty(); };
+        QVERIFY(QTest::qWaitFor([&] { return !peer->ethFrames.isEmpty(); }, 10000) && QTest::qWaitFor(idle, 20000));
+        peer->ethFrames.clear();
+        prompts.shown.clear();
+        applyFault(p.master(), fault);
+        p.master().restartFaultCount();
+        m_clock.start();
+        d.findChild<QLineEdit *>(QStringLiteral("lineEditIP"))->setText(QStringLiteral("192.168.1.20"));
+        QMetaObject::invokeMethod(d.findChild<QLineEdit *>(QStringLiteral("lineEditIP")), "editingFinished");
+        d.findChild<QCheckBox *>(QStringLiteral("cbManualGw"))->setChecked(true);
+        QMetaObject::invokeMethod(&d, "on_pbApplyIp_clicked");
+        Outcome o;
+        o.ended = QTest::qWaitFor([&] { return !d.pendingTasks().contains(Ojyw01Exchange::TaskApplyIp); }, 5000)
+               && QTest::qWaitFor(idle, 30000);
+        QList<QByteArray> written;
+        for (const QByteArray &frame : qAsConst(peer->ethFrames))
+            if (written.isEmpty() || written.last() != frame) // a resent frame is the same write
+                written << frame;
+        const QList<QByteArray> clean{QByteArray::fromHex("0300c0a80114ffffff00"), QByteArray::fromHex("100c00c0a80101"),
+                                      QByteArray::fromHex("10010000000000"), QByteArray::fromHex("0a00"),
+                                      QByteArray("\x20", 1) + MyFrameConstants::guardWord()};
+        o.done = written == clean;
+        o.messages = prompts.shown;
+        check(QStringLiteral("network Apply now"), fault, o, !p.oif().isModified(), p.master());
+        if (!o.done)
+            QVERIFY2(written.size() < clean.size() || written.mid(0, clean.size()) != clean, "a partial write");
     }
 
     void logDownload_data() { addFaultRows(); }
