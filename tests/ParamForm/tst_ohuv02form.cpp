@@ -125,6 +125,7 @@ private slots:
     void fullStatusRead();
     void applyNowSendsTheFields_data();
     void applyNowSendsTheFields();
+    void applyNowLostLinkIsTold();
     void okWithMismatchWritesAndRestarts();
     void okWithEqualConfigurationCloses();
     void malformedConfigurationIsNoAnswer();
@@ -273,6 +274,26 @@ void TestOhuv02Form::applyNowSendsTheFields_data()
     QTest::newRow("clean link") << false;
     // a repeated acknowledgement moves no step on a second time
     QTest::newRow("every answer twice") << true;
+}
+
+// The master going away in the middle of "Apply now" is told, with the step
+// it was at; what was not acknowledged is not sent on.
+void TestOhuv02Form::applyNowLostLinkIsTold()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    prompts.shown.clear();
+    m.f.master().restartFaultCount();
+    m.f.master().switches().closeAtFrame = 2;
+    child<QPushButton>(d, "pbApplyIp")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.shown.isEmpty(), 5000);
+    QCOMPARE(prompts.shown.last(), QStringLiteral("The network settings were not applied: the connection to the master "
+                                                  "was lost (step 2 of 5)."));
+    QCOMPARE(m.sim->writes.size(), 1);
+    QTRY_COMPARE(d.taskStep(), 0);
+    QVERIFY(!m.f.oif().isModified());
 }
 
 void TestOhuv02Form::applyNowSendsTheFields()
