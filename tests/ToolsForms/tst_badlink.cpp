@@ -19,6 +19,7 @@
 #include <QLineEdit>
 
 #include "../ParamForm/paramformfixture.h"
+#include "doorstation/doorstationfixture.h"
 #include "ModuleObj/mybasejywmodule.h"
 #include "myframeconstants.h"
 #include "logcapture.h"
@@ -39,7 +40,8 @@ namespace {
 
 enum class Fault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone };
 
-void applyFault(MasterSimulator &master, Fault fault)
+// `cutAt`: the bus frame the master goes away at, within the task.
+void applyFault(MasterSimulator &master, Fault fault, int cutAt = 2)
 {
     MasterSimulator::Switches &sw = master.switches();
     switch (fault) {
@@ -61,7 +63,7 @@ void applyFault(MasterSimulator &master, Fault fault)
         sw.shortAnswers = true;
         break;
     case Fault::MasterGone:
-        sw.closeAtFrame = 2;
+        sw.closeAtFrame = cutAt;
         break;
     }
 }
@@ -142,8 +144,10 @@ class TestBadLink : public QObject {
     {
         check(task, fault, o, installationKept, *f.master);
     }
+    // `sessionLink`: a WebSocket session, whose loss the program sees; over
+    // UDP a master that went away is a master that does not answer.
     void check(const QString &task, Fault fault, const Outcome &o, bool installationKept,
-               const MasterSimulator &master)
+               const MasterSimulator &master, bool sessionLink = true)
     {
         m_table << QStringLiteral("%1 | %2 | %3 (%4 s)")
                        .arg(task, QString::fromLatin1(QTest::currentDataTag()), fmt(o))
@@ -167,7 +171,7 @@ class TestBadLink : public QObject {
             QVERIFY2(installationKept, qPrintable(task + QStringLiteral(": the installation changed")));
         }
         // a task cut off by the master's going away says so
-        if (fault == Fault::MasterGone && !o.done)
+        if (fault == Fault::MasterGone && !o.done && sessionLink)
             QVERIFY2(o.messages.join(' ').contains(QLatin1String("lost")), qPrintable(fmt(o)));
     }
 
@@ -371,6 +375,32 @@ private slots:
         check(QStringLiteral("network Apply now"), fault, o, !p.oif().isModified(), p.master());
         if (!o.done)
             QVERIFY2(written.size() < clean.size() || written.mid(0, clean.size()) != clean, "a partial write");
+    }
+
+    void doorStationScan_data() { addFaultRows(); }
+    // The IP door stations a network gateway sees, asked through the bus.
+    void doorStationScan()
+    {
+        QFETCH(Fault, fault);
+        LogCapture log;
+        DoorStationFixture p;
+        QVERIFY(p.setUp());
+        p.peer->stations << doorBird(QStringLiteral("1CCAE3720001"), QStringLiteral("bha-1"))
+                         << doorBird(QStringLiteral("1CCAE3720002"), QStringLiteral("bha-2"));
+        applyFault(p.master(), fault, 1); // one frame: the list request
+        MyDoorstationScanner scanner(nullptr, p.engine(), p.gateway);
+        scanner.setTaskLimits(5000, 5000);
+        ScannerTrace trace(&scanner);
+        m_clock.start();
+        scanner.cb_myDoorStationScanForm_startDoorStationScan();
+        Outcome o;
+        o.ended = QTest::qWaitFor([&] { return !scanner.isRunning(); }, 20000);
+        QCoreApplication::processEvents(); // the stations follow the end
+        o.done = trace.events.contains(QLatin1String("ended")) && trace.found.size() == 2;
+        o.messages = trace.errors;
+        if (trace.events.contains(QLatin1String("timeout")))
+            o.messages << QStringLiteral("Request timed out."); // what the scan's dialog shows
+        check(QStringLiteral("door-station scan (UDP)"), fault, o, !p.oif().isModified(), p.master(), false);
     }
 
     void logDownload_data() { addFaultRows(); }
