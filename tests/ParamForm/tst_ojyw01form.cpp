@@ -57,14 +57,7 @@ struct Gateway {
         f.oif().addModule(module);
         module->setName(QStringLiteral("Gateway"));
         MyParamOjyw param = *module->getParam();
-        MyEthCfg cfg;
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setDhcp(false);
-        cfg.setAddressEntry(entry);
-        cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
-        param.setEthCfg(cfg);
+        param.setEthCfg(fixedEthCfg());
         param.setServiceOptions(options);
         module->setParam(param);
         if (connect)

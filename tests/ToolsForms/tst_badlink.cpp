@@ -332,14 +332,7 @@ private slots:
         auto *module = new MyJyw02Module(kSerial, QVersionNumber(4, 3));
         p.oif().addModule(module);
         MyParamOjyw param = *module->getParam();
-        MyEthCfg cfg;
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setDhcp(false);
-        cfg.setAddressEntry(entry);
-        cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
-        param.setEthCfg(cfg);
+        param.setEthCfg(fixedEthCfg());
         module->setParam(param);
         p.oif().setModified(false);
         auto *peer = new SimNetworkGateway(kSerial, QVersionNumber(4, 3));
