@@ -465,8 +465,12 @@ void MyTransferStepForm::cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask curr
     switch (currentTask) {
     case MyTreatComPc::SubTaskHoVizImage:
     case MyTreatComPc::SubTaskFont:
-        if (errorStatus == MyTreatComPc::NoError)
+        if (errorStatus == MyTreatComPc::NoError) {
             addNote(str);
+        } else if (errorStatus == MyTreatComPc::ErrorLocalFile) {
+            m_localFileMissing = true;
+            addNote(str, Qt::red);
+        }
         break;
     case MyTreatComPc::SubTaskSendOkvoOs:
         addNote(str, errorStatus != MyTreatComPc::NoError ? QColor(Qt::red) : QColor());

@@ -323,8 +323,15 @@ private slots:
         QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
     }
 
+    void lcdPicturesAndFontsReachTheModule_data()
+    {
+        QTest::addColumn<bool>("fontMissing"); // the medium font's file is not on this computer
+        QTest::newRow("every file there") << false;
+        QTest::newRow("a font file missing") << true;
+    }
     void lcdPicturesAndFontsReachTheModule()
     {
+        QFETCH(bool, fontMissing);
         HovizImageDb db;
         QTemporaryDir fonts;
         QIniSettings::setBundledDataPathOverride(fonts.path());
@@ -332,6 +339,8 @@ private slots:
         const QByteArray header = QByteArray("font cp") + QByteArray::number(f.oif->getParamGlobal()->getCodePage());
         const int index = MyFontManager::codePageIndex(f.oif->getParamGlobal()->getCodePage());
         for (int size = 0; size < 3; ++size) {
+            if (fontMissing && size == MyFontManager::Medium)
+                continue;
             QFile font(MyFontManager::getFontFilename(quint16(index), MyFontManager::FontSize(size),
                                                       QBaseModuleDefs::TypeOhoviz01));
             QVERIFY(font.open(QIODevice::WriteOnly));
@@ -359,9 +368,22 @@ private slots:
         const QString name = lcd->getModuleDescription(false, false);
         QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking images of %1 (%2)...").arg(name, lcd->getReferenceName())),
                  QStringLiteral(":/Icons/YesVGreen"));
-        QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking fonts of %1 (%2)...").arg(name, lcd->getReferenceName())),
-                 QStringLiteral(":/Icons/YesVGreen"));
         QCOMPARE(onTheBus->flash().mid(0x100000, pictures.size()), pictures);
+        const QString fontRow = QStringLiteral("Checking fonts of %1 (%2)...").arg(name, lcd->getReferenceName());
+        if (fontMissing) {
+            // the missing file is told, not a silent module; the module's
+            // fonts stay as they were
+            QCOMPARE(iconOf(dialog.data(), fontRow), QStringLiteral(":/Icons/NoXRed"));
+            const QStringList all = rows(dialog.data());
+            const int row = all.indexOf(fontRow);
+            QVERIFY2(all.mid(row).contains(QStringLiteral("    Error font not found")), qPrintable(all.join('|')));
+            QVERIFY(all.mid(row).contains(
+                QStringLiteral("    Nothing sent to the module: a file to send is missing on this computer.")));
+            QVERIFY(!all.join('|').contains(QStringLiteral("No answer from module.")));
+            QVERIFY(!onTheBus->flash().mid(0x178000, 2000).startsWith(header));
+            return;
+        }
+        QCOMPARE(iconOf(dialog.data(), fontRow), QStringLiteral(":/Icons/YesVGreen"));
         QVERIFY(onTheBus->flash().mid(0x178000, 2000).startsWith(header));
         QVERIFY(onTheBus->flash().mid(0x160000, 2000).startsWith(header));
         QVERIFY(onTheBus->unerasedWrites().isEmpty());

@@ -74,7 +74,8 @@ public:
         ErrorAddressOutOfRange = 12,
         ErrorLengthExceedMaxBuffer = 13,
         ErrorWriting = 14,
-        ErrorNoSubTask = 15
+        ErrorNoSubTask = 15,
+        ErrorLocalFile = 16 // a file of this computer that a sub-task sends is missing
     };
     Q_ENUM(ComError)
 
