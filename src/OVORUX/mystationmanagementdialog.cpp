@@ -427,18 +427,22 @@ void MyStationManagementDialog::toggleSound(bool play)
         setVolumeSilently(0);
     }
     m_soundOn[output] = play;
+    // the tasks share one step: a task still running would take its answers
+    endAllTasks(MyTreatComPc::TaskAborted);
     m_step = 0;
     ovoruxTaskManagerStart(MyTreatComPc::TaskWip);
 }
 
 void MyStationManagementDialog::prevSound(bool)
 {
+    endAllTasks(MyTreatComPc::TaskAborted);
     m_step = 0;
     ovoruxTaskManagerPrev(MyTreatComPc::TaskWip);
 }
 
 void MyStationManagementDialog::nextSound(bool)
 {
+    endAllTasks(MyTreatComPc::TaskAborted);
     m_step = 0;
     ovoruxTaskManagerNext(MyTreatComPc::TaskWip);
 }

@@ -411,8 +411,11 @@ QByteArray ohuv02form::currentCardKey() const
 void ohuv02form::on_tableCardMgmt_itemSelectionChanged()
 {
     const bool selected = !ui->tableCardMgmt->selectedItems().isEmpty();
+    // a card an access-control link uses keeps its token
+    const QByteArray key = currentCardKey();
+    const bool used = m_oif && m_oif->isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr)));
     ui->pbAssignToken->setEnabled(selected);
-    ui->pbReleaseToken->setEnabled(selected);
+    ui->pbReleaseToken->setEnabled(selected && !used);
 }
 
 void ohuv02form::on_pbAssignToken_clicked()
@@ -496,12 +499,27 @@ void ohuv02form::on_buttonBoxCloud_helpRequested()
 
 void ohuv02form::on_pbClearCardLog_clicked()
 {
+    const QString text = tr("Log of access card will be cleared in the Master (%1).%2Do you really want to continue ?")
+                             .arg(m_module->getModuleDescription(false, false), QStringLiteral("<br>"));
+    if (ParamFormPrompts::current().ask(this, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) != QMessageBox::Yes)
+        return;
     addPendingStep(Ohuv02Steps::ClearCardLog);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
 
 void ohuv02form::on_pbOvGwUpgrade_clicked()
 {
+    const QString text = tr("Performing a gateway update will stop bus communication ! Installation will not work "
+                            "for about 1 min.")
+                       + QLatin1Char('\n') + tr("Continue ?");
+    if (ParamFormPrompts::current().ask(this, tr("Update Orvanta bus gateway"), text,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        qDebug() << "Abort STM update";
+        return;
+    }
+    // one upgrade at a time: the button comes back with the gateway's state
+    ui->pbOvGwUpgrade->setEnabled(false);
     addPendingStep(Ohuv02Steps::UpgradeBusGateway);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }

@@ -159,6 +159,10 @@ bool ohuv02form::takeAccountRequest()
         return false;
     if (!mayAccountsTravel()) {
         m_accountRequests.clear();
+        ParamFormPrompts::current().warning(
+            this, tr("Unencrypted link"),
+            tr("The account was not changed: the link to the master is not encrypted and the accounts are kept "
+               "off it."));
         return false;
     }
     m_accountRecord = m_accountRequests.takeFirst().second;

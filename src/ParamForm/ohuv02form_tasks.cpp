@@ -237,6 +237,7 @@ void ohuv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
 void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     const int entry = m_runningEntry;
+    const int step = m_taskStep;
     m_runningEntry = 0;
     disconnectEngine();
     updateApplyIpButton();
@@ -261,6 +262,15 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
         m_networkCfgApplied = false;
         cb_closeDialog(m_param.getEthCfg());
         return;
+    }
+    // the settings go one frame after the other: the master may hold part of them
+    if (failed && entry == ApplyNetwork) {
+        const bool lost = !m_com || !m_com->isConnected();
+        ParamFormPrompts::current().warning(
+            this, tr("Apply now"),
+            tr("The network settings were not applied: %1 (step %2 of 5).")
+                .arg(lost ? tr("the connection to the master was lost") : tr("no answer from the master"))
+                .arg(qBound(1, step - ApplyNetwork, 5)));
     }
     // the next account change waits behind the read its answer queued
     if (!m_accountRequests.isEmpty())

@@ -137,6 +137,7 @@ private:
     // The wait box of the configuration read; it blocks nothing.
     QMessageBox *m_msgBox = nullptr;
     bool m_networkCfgSent = false;
+    void reportApplyFailure(const QString &cause);
     bool accountsMayTravel();
     void closeMessageBox();
     void deviceUnreachable();

@@ -93,9 +93,21 @@ void ojyw01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     QMetaObject::invokeMethod(this, [this, status] { cb_formEndOfTask(status); }, Qt::QueuedConnection);
 }
 
+// "Apply now" writes the settings one frame after the other: one that
+// fails leaves the module with part of them, and the installer is told.
+void ojyw01form::reportApplyFailure(const QString &cause)
+{
+    if (m_taskIndex < TaskApplyIp + 1 || m_taskIndex >= TaskWriteAccount)
+        return;
+    ParamFormPrompts::current().warning(
+        this, tr("Apply now"),
+        tr("The network settings were not applied: %1 (step %2 of 5).").arg(cause).arg(m_taskIndex - TaskApplyIp));
+}
+
 void ojyw01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (!m_treatComPc->isConnected()) {
+        reportApplyFailure(tr("the connection to the installation was lost"));
         queueEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
@@ -173,7 +185,13 @@ void ojyw01form::runStep()
     AccountProgress progress = m_accounts;
     progress.accountsRead = !m_deviceAccounts.isEmpty();
     const bool accountStep = m_taskIndex == 13 || m_taskIndex == 29 || m_taskIndex == 32;
-    if (isStepSkipped(m_taskIndex, m_module->getVersion(), progress) || (accountStep && !accountsMayTravel())) {
+    const bool skipped = isStepSkipped(m_taskIndex, m_module->getVersion(), progress);
+    if (skipped || (accountStep && !accountsMayTravel())) {
+        if (!skipped && m_taskIndex != 13)
+            ParamFormPrompts::current().warning(
+                this, tr("Unencrypted link"),
+                tr("The account was not changed: the link to the installation is not encrypted and the accounts "
+                   "are kept off it."));
         advance();
         return;
     }
@@ -429,6 +447,9 @@ void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
+    if (m_treatComPc->isConnected())
+        reportApplyFailure(error == MyTreatComPc::ErrorTaskNoAnswer ? tr("no answer from the module")
+                                                                    : m_treatComPc->getComErrorText(error));
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
     m_taskIndex = 20;

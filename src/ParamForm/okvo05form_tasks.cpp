@@ -317,11 +317,10 @@ void okvo05form::cb_formTreatFrame(MyFrameDec myFrame)
         qDebug() << "SubTask index not handlded " << m_taskIndex;
         return;
     }
-    // The engine ends its wait on the first answer it expects, so an answer
-    // that does not fit would leave the step waiting for ever: it ends as a
-    // step without an answer does.
-    if (!taken && !m_treatComPc->isWaiting())
-        queueTask(MyTreatComPc::TaskTimeout);
+    // An answer that does not fit is ignored: the step waits on until its
+    // own time-out.
+    if (!taken)
+        m_treatComPc->keepWaiting();
 }
 
 bool okvo05form::treatAddressAnswer(const MyFrameDec &frame)

@@ -86,14 +86,11 @@ void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton *button)
                         tr("Please choose a time zone."));
         return;
     }
-    MyParamGlobal *global = m_oif->getParamGlobal();
-    MyNtpInfo info = global->getNtpInfo();
-    info.setTimeZone(chosenZone());
-    info.setEnabled(ui->groupBoxNtp->isChecked());
-    if (info != global->getNtpInfo()) {
-        global->setNtpInfo(info);
-        m_oif->setModified(true);
-    }
+    // The installation takes the settings once the master has them, so a
+    // write that fails leaves it as it was.
+    m_applied = m_oif->getParamGlobal()->getNtpInfo();
+    m_applied.setTimeZone(chosenZone());
+    m_applied.setEnabled(ui->groupBoxNtp->isChecked());
     m_taskIndex = TaskWrite;
     queueTask();
 }
@@ -117,14 +114,25 @@ bool MyDateTimeSetup::sendRequest(int command, const QByteArray &data, const MyT
     return false;
 }
 
+void MyDateTimeSetup::failTask(const QString &text)
+{
+    ui->labelMasterTime->setText(QStringLiteral("-"));
+    m_prompts->tell(this, QMessageBox::Warning, QCoreApplication::applicationName(), text);
+}
+
 void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (!m_com->isConnected()) {
+        if (m_taskIndex == TaskWrite)
+            failTask(tr("The connection to the master is lost: the clock settings were not sent."));
         cb_formEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
     if (status == MyTreatComPc::TaskTimeout) {
         qDebug() << "### !! Task timeout !! ###" << m_taskIndex;
+        // a read that goes unanswered is tried again by the next poll
+        if (m_taskIndex == TaskWrite)
+            failTask(tr("No answer from the master to the clock settings: they may not be set."));
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -207,6 +215,12 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
         QDataStream in(d.mid(2));
         in.setByteOrder(QDataStream::BigEndian);
         in >> record;
+        if (in.status() != QDataStream::Ok) {
+            // nothing is shown or taken from a record that cannot be read
+            qWarning() << "Unreadable clock record" << d.toHex();
+            m_com->keepWaiting();
+            return;
+        }
         showRecord(record);
         m_taskIndex = TaskIdle;
         cb_formEndOfTask(MyTreatComPc::TaskOk);
@@ -215,6 +229,10 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
     case TaskWrite:
         if (frame.getCommand() != E::COACKN)
             return;
+        if (m_applied != m_oif->getParamGlobal()->getNtpInfo()) {
+            m_oif->getParamGlobal()->setNtpInfo(m_applied);
+            m_oif->setModified(true);
+        }
         ui->buttonBox->setEnabled(true);
         m_taskIndex = TaskRead;
         queueTask();
@@ -236,6 +254,10 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
     } else if (error == MyTreatComPc::ErrorTaskComFail) {
         qDebug() << "Disconnect" << int(error) << "for task" << m_taskIndex;
         // The link is gone: the exchange ends so the installer can close.
+        if (m_taskIndex == TaskWrite)
+            failTask(tr("The connection to the master was lost while writing the clock settings."));
+        else if (m_taskIndex == TaskRead)
+            failTask(tr("The connection to the master was lost while reading the clock."));
         cb_formEndOfTask(MyTreatComPc::TaskAborted);
     } else {
         cb_formTaskManager(MyTreatComPc::TaskError);

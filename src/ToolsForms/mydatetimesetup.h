@@ -49,6 +49,8 @@ private:
     bool sendRequest(int command, const QByteArray &data, const MyTreatComPc::retryParams &params);
     QByteArray chosenZone() const;
     void showRecord(const MyNtpInfo &record);
+    // Ends the exchange with a message naming what failed.
+    void failTask(const QString &text);
 
     Ui::MyDateTimeSetup *ui;
     MyTreatComPc *m_com;
@@ -62,6 +64,8 @@ private:
     bool m_serversEdited = false;
     bool m_zoneEdited = false;
     bool m_masterRead = false;
+    // What Apply keeps in the installation once the master took it.
+    MyNtpInfo m_applied;
 };
 
 #endif // MYDATETIMESETUP_H

@@ -99,7 +99,11 @@ void MyReadAppForm::cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
             << connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &MyReadAppForm::cb_TimeoutReceived)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyReadAppForm::cb_taskManager)
             << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, ui->progressBarRead,
-                       &QProgressBar::setValue);
+                       &QProgressBar::setValue)
+            << connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+                   if (!connected)
+                       endOnLostLink();
+               });
         m_taskIndex = 1;
         Q_FALLTHROUGH();
     case 1: {
@@ -163,6 +167,28 @@ void MyReadAppForm::stepApplication()
     MyFrameDec frame;
     if (m_treatComPc->sendFrameToMaster(E::COASKDATA, data, params, frame) != MyTreatComPc::NoError)
         endWithError();
+}
+
+void MyReadAppForm::dropFileManager()
+{
+    if (!m_fileManager)
+        return;
+    m_fileManager->disconnect(this);
+    m_treatComPc->disconnect(m_fileManager);
+    m_fileManager->deleteLater();
+    m_fileManager = nullptr;
+}
+
+// The master went away: whatever the step, nothing more can come, and the
+// transfer's own failure would blame the application.
+void MyReadAppForm::endOnLostLink()
+{
+    if (m_taskIndex == 4)
+        return;
+    dropFileManager();
+    disconnectEngine();
+    m_taskIndex = 4;
+    failWith(tr("The connection to the master was lost while reading the application."));
 }
 
 void MyReadAppForm::failWith(const QString &text)
@@ -297,12 +323,7 @@ void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
 
 void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
 {
-    if (m_fileManager) {
-        m_fileManager->disconnect(this);
-        m_treatComPc->disconnect(m_fileManager);
-        m_fileManager->deleteLater();
-        m_fileManager = nullptr;
-    }
+    dropFileManager();
     if (!success) {
         qWarning() << "FMC finished with error: " << finishMessage;
         failWith(tr("No application in the OHUV or application can not be read !"));

@@ -50,6 +50,8 @@ private:
     void takeApplicationFrame(const MyFrameDec &frame);
     bool openReadApplication(QIODevice &device, const QString &name);
     void failWith(const QString &text);
+    void endOnLostLink();
+    void dropFileManager();
     void disconnectEngine();
 
     Ui::MyReadAppForm *ui;

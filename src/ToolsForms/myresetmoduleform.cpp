@@ -33,6 +33,9 @@ MyResetModuleForm::MyResetModuleForm(QWidget *parent, MyOifManager *oif, MyTreat
         ui->cbModList->model()->sort(0);
         ui->cbModList->setCurrentIndex(-1);
     }
+    // the first module of the list is the one chosen at first
+    if (ui->cbModList->count() > 0)
+        ui->cbModList->setCurrentIndex(0);
     connect(m_com, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame);
     connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame);
 }
@@ -60,13 +63,18 @@ void MyResetModuleForm::on_cbModList_currentIndexChanged(int index)
     ui->leAbsAddr->setText(QStringLiteral("%1").arg(ui->cbModList->itemData(index).toUInt(), 8, 16, QLatin1Char('0')));
 }
 
-void MyResetModuleForm::on_leAbsAddr_textChanged(const QString &text)
+bool MyResetModuleForm::isAddress(const QString &text)
 {
     static const QRegularExpression address(QStringLiteral("^[0-9a-fA-F]{8}$"));
+    return address.match(text).hasMatch();
+}
+
+void MyResetModuleForm::on_leAbsAddr_textChanged(const QString &text)
+{
     if (ui->leAbsAddr->hasFocus())
         ui->leAbsAddr->setStyleSheet(QLatin1String(kResetEditingStyle));
     const QSignalBlocker block(ui->cbModList);
-    if (address.match(text).hasMatch()) {
+    if (isAddress(text)) {
         ui->leAbsAddr->setStyleSheet(QString());
         ui->cbModList->setCurrentIndex(ui->cbModList->findData(typedAddress()));
     } else {
@@ -80,7 +88,7 @@ void MyResetModuleForm::on_buttonBox_clicked(QAbstractButton *button)
     if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::ApplyRole)
         return;
     // a field being edited or invalid holds no address to send to
-    if (!ui->leAbsAddr->styleSheet().isEmpty())
+    if (!ui->leAbsAddr->styleSheet().isEmpty() || !isAddress(ui->leAbsAddr->text()))
         return;
     const quint32 address = typedAddress();
     log(tr("Send reset to %1").arg(resetModuleName(address)));

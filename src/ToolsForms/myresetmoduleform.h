@@ -35,6 +35,7 @@ private slots:
     void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
 
 private:
+    static bool isAddress(const QString &text);
     quint32 typedAddress() const;
     void log(const QString &line);
 

@@ -314,16 +314,20 @@ void MyScanForm::warnSendFailed(MyTreatComPc::ComError error)
 
 void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    if (!m_treatComPc || !m_treatComPc->isConnected()) {
-        cb_formEndOfTask(MyTreatComPc::TaskAborted);
-        return;
-    }
+    // a failure is told first, the lost link included
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
+        if (m_failureTold)
+            return;
+        m_failureTold = true;
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
         // A rejected scan asks the master for nothing more.
         reject();
+        return;
+    }
+    if (!m_treatComPc || !m_treatComPc->isConnected()) {
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
     switch (m_taskIndex) {
@@ -339,7 +343,11 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         m_engineConnections
             << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyScanForm::cb_errorSendFrame)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyScanForm::cb_formTaskManager)
-            << connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyScanForm::cb_formTreatFrame);
+            << connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyScanForm::cb_formTreatFrame)
+            << connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+                   if (!connected)
+                       endOnLostLink();
+               });
         m_taskIndex = 1;
         sendToMaster(E::COASKVERSION, QByteArray(), E::COVERSION);
         break;
@@ -361,6 +369,25 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         break;
     }
+}
+
+// The master went away: no count nor result can come any more, and there
+// is no master to stop the scan of.
+void MyScanForm::endOnLostLink()
+{
+    failScan(tr("The connection to the master was lost while scanning."));
+}
+
+// Ends the scan at once; the message follows once the frame that caused it
+// has been handled, and nothing of the scan reaches the installation.
+void MyScanForm::failScan(const QString &text)
+{
+    if (m_taskIndex == 3)
+        return;
+    cb_formEndOfTask(MyTreatComPc::TaskAborted);
+    m_errorText = text;
+    QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskAborted));
 }
 
 void MyScanForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
@@ -400,6 +427,9 @@ void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDe
         m_errorText = tr("No reply, abort");
     } else if (error == MyTreatComPc::ErrorTaskTimeout) {
         m_errorText = tr("System seems to be slow, abort");
+    } else if (error == MyTreatComPc::ErrorTaskComFail && !m_treatComPc->isConnected()) {
+        endOnLostLink();
+        return;
     } else {
         // The step was not answered: going on would scan on a guess.
         m_errorText = m_treatComPc->getComErrorText(error);
@@ -526,8 +556,13 @@ void MyScanForm::takeTable(const QByteArray &data)
     const int part = quint8(data.at(2));
     const int parts = quint8(data.at(3));
     const int length = (quint8(data.at(4)) << 8) | quint8(data.at(5));
-    // Records past the end of the frame are not there, whatever the length says.
-    const int count = qMin(length >> 3, (data.size() - 6) / kRecordSize);
+    const int count = length >> 3;
+    // A part missing some of its records would mark modules away that
+    // answered: the result cannot be used.
+    if (count > (data.size() - 6) / kRecordSize) {
+        failScan(tr("The scan result sent by the master could not be read."));
+        return;
+    }
     if (part == 1)
         m_scanResult.clear();
     for (int i = 0; i < count; ++i) {
@@ -561,11 +596,15 @@ void MyScanForm::takeCompressed(const QByteArray &data)
         qWarning() << "Scan list of" << announced << "bytes dropped";
         return;
     }
-    cb_formEndOfTask(MyTreatComPc::TaskOk);
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);
     QList<MyScannedCardInfo> scanned;
     in >> scanned;
+    if (list.isEmpty() || in.status() != QDataStream::Ok) {
+        failScan(tr("The scan result sent by the master could not be read."));
+        return;
+    }
+    cb_formEndOfTask(MyTreatComPc::TaskOk);
     QMap<quint32, MyReplacedCardInfo> byCard;
     for (const MyScannedCardInfo &info : qAsConst(scanned)) {
         if (info.isAway())

@@ -125,6 +125,8 @@ private:
     int runReplaceForm(MyReplaceForm &form);
     void stopTaskbar();
     void disconnectEngine();
+    void endOnLostLink();
+    void failScan(const QString &text);
 
     Ui::MyScanForm *ui;
     MyTreatComPc *m_treatComPc = nullptr;
@@ -145,6 +147,7 @@ private:
     bool m_embedded = false;
     bool m_oifAltered = false;
     QString m_errorText;
+    bool m_failureTold = false; // a scan fails once: later errors of it say nothing more
     MyFrameDec m_lastFrame;
     QList<QMetaObject::Connection> m_engineConnections;
     std::function<int(MyReplaceForm &)> m_runReplace;

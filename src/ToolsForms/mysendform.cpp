@@ -122,7 +122,10 @@ void MySendForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
         if (isPerModuleStep(m_taskIndex)) {
             settleCurrentRow(kIconFailed);
             m_errorOccurred = true;
-            addNote(tr("No answer from module."), Qt::red);
+            addNote(m_localFileMissing ? tr("Nothing sent to the module: a file to send is missing on this computer.")
+                                       : tr("No answer from module."),
+                    Qt::red);
+            m_localFileMissing = false;
             break;
         }
         if (taskStatus == MyTreatComPc::TaskError && m_taskIndex == 8) {
@@ -368,6 +371,7 @@ void MySendForm::stepLcd(bool images)
     m_currentRow = addStepRow(
         text.arg(m_currentModule->getModuleDescription(false, false), m_currentModule->getReferenceName()),
         kIconRunning);
+    m_localFileMissing = false;
     const MyTreatComPc::ComError error = images ? m_lcdSender->sendImages(m_currentModule, false)
                                                 : m_lcdSender->sendFonts(m_currentModule, false);
     // A module the engine refuses (it went away) gets no end of its own:

@@ -185,8 +185,23 @@ void MyTransferStepForm::showFailureOnTaskbar()
     m_taskbarProgress->stop();
 }
 
+// The master went away: no step can go on, the wait for its
+// initialisation included; the log says where it happened.
+void MyTransferStepForm::cb_linkStateChanged(bool connected)
+{
+    if (connected || m_ended)
+        return;
+    m_errorOccurred = true;
+    const QString step = m_currentRow ? m_currentRow->text().trimmed() : QString();
+    addNote(step.isEmpty() ? tr("The connection to the master was lost.")
+                           : tr("The connection to the master was lost at: %1").arg(step));
+    queueCall("cb_formEndOfTask", MyTreatComPc::TaskError);
+}
+
 bool MyTransferStepForm::endTask(MyTreatComPc::returnOfTaskStatus value, bool abortedRow)
 {
+    if (m_treatComPc)
+        disconnect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyTransferStepForm::cb_linkStateChanged);
     disconnectEngine();
     if (m_ended)
         return false;
@@ -450,8 +465,12 @@ void MyTransferStepForm::cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask curr
     switch (currentTask) {
     case MyTreatComPc::SubTaskHoVizImage:
     case MyTreatComPc::SubTaskFont:
-        if (errorStatus == MyTreatComPc::NoError)
+        if (errorStatus == MyTreatComPc::NoError) {
             addNote(str);
+        } else if (errorStatus == MyTreatComPc::ErrorLocalFile) {
+            m_localFileMissing = true;
+            addNote(str, Qt::red);
+        }
         break;
     case MyTreatComPc::SubTaskSendOkvoOs:
         addNote(str, errorStatus != MyTreatComPc::NoError ? QColor(Qt::red) : QColor());
@@ -508,6 +527,8 @@ void MyTransferStepForm::cb_fileManager_finished(bool success, QString errorMess
 
 void MyTransferStepForm::connectEngine()
 {
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyTransferStepForm::cb_linkStateChanged,
+            Qt::UniqueConnection);
     if (!m_engineConnections.isEmpty())
         return;
     m_engineConnections

@@ -52,6 +52,7 @@ public slots:
     // or the wait when it came late.
     void cb_sendOif_status(MyFrameDec frame);
     void cb_waitInitFrame(MyFrameDec frame);
+    void cb_linkStateChanged(bool connected);
 
 protected:
     static const QString kIconRunning;
@@ -142,6 +143,9 @@ protected:
     MyBaseHuvNgModule *m_master = nullptr;
     QListWidgetItem *m_currentRow = nullptr;
     bool m_errorOccurred = false;
+    // The running sub-task found a file of this computer missing: its
+    // failure is no silence of the module.
+    bool m_localFileMissing = false;
     QTimer m_stepTimer;
     MyFileManagerClient *m_fileManager = nullptr;
     QFile *m_sendFile = nullptr;

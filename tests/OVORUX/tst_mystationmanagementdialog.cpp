@@ -142,6 +142,7 @@ private slots:
     void savingStoresAndMarksModified();
     void noAmplifierClosesTheDialog();
     void playTunesAndSetsTheVolume();
+    void playDuringTheStateExchangeStartsTheSound();
     void nextStationShowsTheReportedFrequency();
     void liveGroupNeedsAConnectedEngine();
     void onlyTheModulesFramesCount();
@@ -453,6 +454,23 @@ void TestMyStationManagementDialog::playTunesAndSetsTheVolume()
     QVERIFY(!child<QSlider>(d, "sliderVolume")->isEnabled());
     QVERIFY(!child<QGroupBox>(d, "gbAutoSearch")->isEnabled());
     QVERIFY(!child<QPushButton>(d, "btnManualSearch")->isEnabled());
+}
+
+// Play pressed while the output's state is still asked ends that exchange
+// first: the start task runs whole, frequency and volume included.
+void TestMyStationManagementDialog::playDuringTheStateExchangeStartsTheSound()
+{
+    StationBench b;
+    QVERIFY(b.open());
+    b.sim->outputs[0].mhz = 98;
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    child<QPushButton>(d, "btnHp1")->click();
+    QCOMPARE(b.sim->framesOf(E::COREADLOCALADR), 0); // the hello is not even answered yet
+    child<QPushButton>(d, "btnPlay")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sound().size(), 3, 10000);
+    QCOMPARE(b.sound(), (QStringList{"1104", "18620000", "140a0000"}));
+    QVERIFY(child<QPushButton>(d, "btnPlay")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(d, "btnNext")->isEnabled(), 10000);
 }
 
 void TestMyStationManagementDialog::nextStationShowsTheReportedFrequency()

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "containers/myethcfg.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qinputio.h"
 #include "LinkObj/qbaselink.h"
@@ -18,6 +19,19 @@
 #include "mytreatcompc.h"
 #include "paramformprompts.h"
 #include "qinisettings.h"
+
+// A fixed address on the network 192.168.1.0/24, gateway 192.168.1.1.
+inline MyEthCfg fixedEthCfg(const QString &ip = QStringLiteral("192.168.1.10"))
+{
+    MyEthCfg cfg;
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(ip));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    cfg.setDhcp(false);
+    cfg.setAddressEntry(entry);
+    cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+    return cfg;
+}
 
 // Boxes of the parameter dialogs in a test: every text is recorded, every
 // question answered with `answer`, every file choice given `nextFile`.

@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ModuleObj/mybasehuvngmodule.h"
+#include "LinkObj/qbaselink.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
 #include "logcapture.h"
 #include "ParamObj/myparamglobal.h"
 #include "myipstatuswidget.h"
@@ -123,7 +125,9 @@ private slots:
     void versionRules_data();
     void versionRules();
     void fullStatusRead();
+    void applyNowSendsTheFields_data();
     void applyNowSendsTheFields();
+    void applyNowLostLinkIsTold();
     void okWithMismatchWritesAndRestarts();
     void okWithEqualConfigurationCloses();
     void malformedConfigurationIsNoAnswer();
@@ -138,6 +142,8 @@ private slots:
     void plainLinkAsksBeforeAccounts_data();
     void plainLinkAsksBeforeAccounts();
     void clearCardLogAndDhcpServer();
+    void logClearingAndUpgradeAskFirst_data();
+    void logClearingAndUpgradeAskFirst();
     void refusedAnswerEndsTheRead_data();
     void refusedAnswerEndsTheRead();
     void disabledPasswordsPageSkipsAccounts();
@@ -265,11 +271,41 @@ void TestOhuv02Form::fullStatusRead()
     QVERIFY(!log.contains("pw-of-"));
 }
 
-void TestOhuv02Form::applyNowSendsTheFields()
+void TestOhuv02Form::applyNowSendsTheFields_data()
+{
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("clean link") << false;
+    // a repeated acknowledgement moves no step on a second time
+    QTest::newRow("every answer twice") << true;
+}
+
+// The master going away in the middle of "Apply now" is told, with the step
+// it was at; what was not acknowledged is not sent on.
+void TestOhuv02Form::applyNowLostLinkIsTold()
 {
     RecordingPrompts prompts;
     Master m;
     QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    prompts.shown.clear();
+    m.f.master().restartFaultCount();
+    m.f.master().switches().closeAtFrame = 2;
+    child<QPushButton>(d, "pbApplyIp")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.shown.isEmpty(), 5000);
+    QCOMPARE(prompts.shown.last(), QStringLiteral("The network settings were not applied: the connection to the master "
+                                                  "was lost (step 2 of 5)."));
+    QCOMPARE(m.sim->writes.size(), 1);
+    QTRY_COMPARE(d.taskStep(), 0);
+    QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::applyNowSendsTheFields()
+{
+    QFETCH(bool, twice);
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
     auto *gateway = child<QLineEdit>(d, "lineEditGateway");
     gateway->setText(QStringLiteral("192.168.1.254"));
@@ -622,9 +658,13 @@ void TestOhuv02Form::plainLinkAsksBeforeAccounts()
         settle();
         QTRY_COMPARE(d.taskStep(), 0);
         QVERIFY(m.sim->accountRecords.isEmpty());
+        // the refused account says why, and the page stays as it was
+        QCOMPARE(prompts.shown.size(), 2);
+        QVERIFY(prompts.shown.last().startsWith(QStringLiteral("The account was not changed")));
+        QCOMPARE(shownUsers(d), QStringList());
     }
     // asked once for the whole dialog
-    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown.size(), agreed ? 1 : 2);
     ohuv02form::setAccountEditorHook(nullptr);
 }
 
@@ -646,6 +686,49 @@ void TestOhuv02Form::clearCardLogAndDhcpServer()
     child<QPushButton>(d, "pbClearCardLog")->click();
     QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 2, 15000);
     QVERIFY(m.sim->writes.last().startsWith(QByteArray::fromHex("5204") + MyFrameConstants::guardWord()));
+}
+
+void TestOhuv02Form::logClearingAndUpgradeAskFirst_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<QByteArray>("request");
+    const QByteArray clear = QByteArray::fromHex("5204") + MyFrameConstants::guardWord();
+    const QByteArray upgrade = QByteArray::fromHex("520a") + MyFrameConstants::guardWord();
+    QTest::newRow("Clear log, No") << QByteArray("pbClearCardLog") << false << clear;
+    QTest::newRow("Clear log, Yes") << QByteArray("pbClearCardLog") << true << clear;
+    QTest::newRow("Upgrade, No") << QByteArray("pbOvGwUpgrade") << false << upgrade;
+    QTest::newRow("Upgrade, Yes") << QByteArray("pbOvGwUpgrade") << true << upgrade;
+}
+
+// Clearing the card log and upgrading the bus gateway are asked first;
+// a started upgrade leaves its button off, so no second one can follow.
+void TestOhuv02Form::logClearingAndUpgradeAskFirst()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(bool, agreed);
+    QFETCH(QByteArray, request);
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    m.sim->writes.clear();
+    prompts.shown.clear();
+    prompts.answer = agreed ? QMessageBox::Yes : QMessageBox::No;
+    auto *pushButton = child<QPushButton>(d, button.constData());
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(d.pendingSteps().isEmpty(), !agreed);
+    if (agreed) {
+        QTRY_COMPARE_WITH_TIMEOUT(m.sim->writes.size(), 1, 15000);
+        QVERIFY(m.sim->writes.first().startsWith(request));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    if (button == "pbOvGwUpgrade")
+        QCOMPARE(pushButton->isEnabled(), !agreed);
+    if (!agreed)
+        QVERIFY(m.sim->writes.isEmpty());
 }
 
 // An answer that fails its check says why and ends the read at its step:
@@ -763,10 +846,29 @@ void TestOhuv02Form::accessEventsAndCards()
     QVERIFY(m.f.oif().isModified());
     QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
 
+    // a card an access-control link uses keeps its token
+    emit m.f.oif().moduleStatusChanged(event);
+    QCOMPARE(cards->rowCount(), 1);
+    QBaseModule *keys = m.f.addModule<QBaseModule>(QBaseModuleDefs::TypeOhuv02, 7, QVersionNumber(27, 2));
+    QVERIFY(keys);
+    QBaseIo *door = keys->getIoOfKind(QBaseIoDefs::TypeAccessControlIo, 0);
+    QBaseIo *output = keys->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(door && output);
+    QBaseLink *link = m.f.oif().CreateNewLinkItem(door, output);
+    QVERIFY(link);
+    door->addLink(link, false);
+    link->setAccessCtrlParam(new MyParamLinkAccessCtrl);
+    link->setAccessCardUuid(card.getFullUuid());
+    cards->clearSelection();
+    cards->setCurrentCell(0, 1);
+    QVERIFY(child<QPushButton>(d, "pbAssignToken")->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "pbReleaseToken")->isEnabled());
+
     // events of other modules are not this master's
+    const int logged = log->rowCount();
     event->setAddress(m.module->getSerial() + 1);
     emit m.f.oif().moduleStatusChanged(event);
-    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->rowCount(), logged);
 }
 
 void TestOhuv02Form::formAsBuilt()

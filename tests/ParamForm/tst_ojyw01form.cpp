@@ -57,14 +57,7 @@ struct Gateway {
         f.oif().addModule(module);
         module->setName(QStringLiteral("Gateway"));
         MyParamOjyw param = *module->getParam();
-        MyEthCfg cfg;
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setDhcp(false);
-        cfg.setAddressEntry(entry);
-        cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
-        param.setEthCfg(cfg);
+        param.setEthCfg(fixedEthCfg());
         param.setServiceOptions(options);
         module->setParam(param);
         if (connect)
@@ -382,13 +375,17 @@ void TestOjyw01Form::applyNowFollowsTheFields()
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce_data()
 {
     QTest::addColumn<Link>("link");
-    QTest::newRow("UDP") << Link::Udp;
-    QTest::newRow("secure WebSocket") << Link::Wss;
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("UDP") << Link::Udp << false;
+    QTest::newRow("secure WebSocket") << Link::Wss << false;
+    // a repeated acknowledgement moves no step on a second time
+    QTest::newRow("every answer twice") << Link::Wss << true;
 }
 
 void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
 {
     QFETCH(Link, link);
+    QFETCH(bool, twice);
     Gateway g(QVersionNumber(4, 3), 0, false);
     QVERIFY(g.connectLink(link));
     g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
@@ -396,6 +393,7 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
     g.peer->ethFrames.clear();
+    g.f.master().switches().answerTwice = twice;
     g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
     QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
     g.child<QCheckBox>("cbManualGw")->setChecked(true);
@@ -775,7 +773,10 @@ void TestOjyw01Form::accountWriteAsksOverAPlainLink()
         if (frame.startsWith(char(30)))
             write = frame;
     QCOMPARE(!write.isEmpty(), agreed);
-    QCOMPARE(g.prompts.shown.size(), 1); // asked once for the dialog
+    // asked once for the dialog; a refused account says why
+    QCOMPARE(g.prompts.shown.size(), agreed ? 1 : 2);
+    if (!agreed)
+        QVERIFY(g.prompts.shown.last().startsWith(QStringLiteral("The account was not changed")));
     if (agreed) {
         QCOMPARE(write.mid(1, 5), MyFrameConstants::guardWord());
         QDataStream in(qUncompress(write.mid(6)));

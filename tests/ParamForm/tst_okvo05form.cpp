@@ -550,17 +550,22 @@ void TestOkvo05Form::pollReadsTheLiveStatus_data()
 {
     QTest::addColumn<QVersionNumber>("version");
     QTest::addColumn<bool>("addressGroups");
-    QTest::newRow("10.1 reads every address group") << QVersionNumber(10, 1) << true;
-    QTest::newRow("10.0 skips from IPv4 to the gateway") << QVersionNumber(10, 0) << false;
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("10.1 reads every address group") << QVersionNumber(10, 1) << true << false;
+    QTest::newRow("10.0 skips from IPv4 to the gateway") << QVersionNumber(10, 0) << false << false;
+    // a repeated answer is ignored, it does not end the poll
+    QTest::newRow("every answer twice") << QVersionNumber(10, 1) << true << true;
 }
 
 void TestOkvo05Form::pollReadsTheLiveStatus()
 {
     QFETCH(QVersionNumber, version);
     QFETCH(bool, addressGroups);
+    QFETCH(bool, twice);
     RecordingPrompts prompts;
     Screen s(version);
     s.sim->dhcpState = 1;
+    s.f.master().switches().answerTwice = twice;
     QVERIFY(s.open());
     okvo05form &d = s.d();
 

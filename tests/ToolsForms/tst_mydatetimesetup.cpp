@@ -201,6 +201,69 @@ private slots:
         QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
     }
 
+    void unreadableAnswersFillNothing_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<qint32>("version");
+        QTest::newRow("empty record") << 0 << 2;
+        QTest::newRow("record cut short") << 20 << 2;
+        QTest::newRow("unknown record version") << -1 << 9;
+    }
+
+    // A clock record that cannot be read fills neither the labels nor the
+    // form: the read runs out, and Apply sends what the installer sees,
+    // taken from the installation.
+    void unreadableAnswersFillNothing()
+    {
+        QFETCH(int, kept);
+        QFETCH(qint32, version);
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << f.master->clock();
+        record.replace(0, 4, QByteArray::fromHex("0000000" + QByteArray::number(version)));
+        if (kept >= 0)
+            record.truncate(kept);
+        f.master->cannedAnswers().add(0, E::COASKDATA, QByteArray::fromHex("5205"), E::CODATA,
+                                      QByteArray::fromHex("5206") + record);
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.framesOf(E::COASKDATA).size() > 1, 30000); // still waiting
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("-"));
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+        QCOMPARE(child<QLineEdit>(d.data(), "lineEditNtpServers")->text(), QStringLiteral("inst.example.org"));
+        QCOMPARE(child<QComboBox>(d.data(), "comboBoxContinentTZ")->currentText(), QStringLiteral("Europe/Brussels"));
+        apply(d.data());
+        QTRY_COMPARE_WITH_TIMEOUT(f.master->clockWrites(), 1, 30000);
+        QCOMPARE(f.master->clock().getServers(), QStringList{"inst.example.org"});
+        QCOMPARE(f.master->clock().getTimeZone(), QByteArray("Europe/Brussels"));
+    }
+
+    // The master going away under the write ends it at once, says so, and
+    // leaves the installation as it was.
+    void lostLinkUnderTheWriteSaysSo()
+    {
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        zones->setCurrentIndex(zones->findText(QStringLiteral("Asia/Tokyo")));
+        f.master->restartFaultCount();
+        f.master->switches().closeAtFrame = 1;
+        apply(d.data());
+        // well within the 15 s the write waits for its acknowledgement
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.told.contains(QStringLiteral(
+                                     "The connection to the master was lost while writing the clock settings.")),
+                                 10000);
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+        QCOMPARE(f.master->clockWrites(), 0);
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
+        QVERIFY(!f.oif->isModified());
+    }
+
     // The simulated master refuses a clock write without the guard word.
     void masterRefusesAWriteWithoutTheGuardWord()
     {

@@ -174,6 +174,36 @@ private slots:
         QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
     }
 
+    void lostLinkEndsTheRead_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("cutAt"); // the bus frame the master goes away at
+        QTest::newRow("at the version") << "17.7" << 1;
+        QTest::newRow("in the file transfer") << "17.7" << 2;
+        QTest::newRow("at the one-frame read") << "17.2" << 2;
+    }
+    // The master going away ends the read at once with a message that says
+    // so, whatever the step; nothing is read into the installation.
+    void lostLinkEndsTheRead()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, cutAt);
+        LogCapture log;
+        f.master->setMasterVersion(QVersionNumber::fromString(version));
+        f.master->setApplicationAnswer(E::CODATA, applicationAnswer("demo.oif", qCompress(demo())));
+        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(demo());
+        stored.close();
+        f.master->switches().closeAtFrame = cutAt;
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        // well within the retries of a frame
+        QCOMPARE(runRead(target, prompts, 3000), int(QDialog::Rejected));
+        QCOMPARE(prompts.told, QStringList{"The connection to the master was lost while reading the application."});
+        QVERIFY(target.getModuleList().isEmpty());
+    }
+
     void refusesWithoutConnection()
     {
         LogCapture log;

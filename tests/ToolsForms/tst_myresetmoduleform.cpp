@@ -120,6 +120,24 @@ private slots:
         }
     }
 
+    // The dialog opens on the first module of its sorted list, address
+    // filled; with no module at all there is no address and Apply sends
+    // nothing.
+    void opensOnTheFirstModule()
+    {
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        QCOMPARE(list(&d)->currentIndex(), 0);
+        QCOMPARE(address(&d)->text(), QStringLiteral("%1").arg(list(&d)->itemData(0).toUInt(), 8, 16, QLatin1Char('0')));
+        QCOMPARE(address(&d)->styleSheet(), QString());
+
+        MyOifManager empty;
+        MyResetModuleForm none(nullptr, &empty, f.engine.data());
+        QCOMPARE(address(&none)->text(), QString());
+        apply(&none);
+        QVERIFY(!none.hasPendingFrame());
+        QVERIFY(logged(&none).isEmpty());
+    }
+
     // Picking a module after an invalid edit keeps the field invalid until
     // the field itself holds an address again.
     void invalidEditOutlivesAPick()

@@ -253,6 +253,9 @@ private slots:
         QTest::newRow("no answer") << "silent" << "No reply, abort" << false;
         // The engine's own text for the failure.
         QTest::newRow("send refused by the engine") << "refused" << QString() << false;
+        const QString lost = QStringLiteral("The connection to the master was lost while scanning.");
+        QTest::newRow("link lost at the version") << "lostAtVersion" << lost << false;
+        QTest::newRow("link lost while the scan runs") << "lostWhileScanning" << lost << true;
     }
     void simulatedMasterTroublesEndTheScan()
     {
@@ -265,6 +268,10 @@ private slots:
             f.master->switches().taskOutOfTime = MyTreatComPc::TASKSCAN;
         } else if (trouble == QLatin1String("silent")) {
             f.master->switches().dropFrames = true;
+        } else if (trouble == QLatin1String("lostAtVersion")) {
+            f.master->switches().closeAtFrame = 1;
+        } else if (trouble == QLatin1String("lostWhileScanning")) {
+            f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
         } else {
             f.engine->failingCommand = E::COASKVERSION;
             f.engine->failure = MyTreatComPc::ErrorTaskData;
@@ -273,6 +280,12 @@ private slots:
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         dialog.show();
+        if (trouble == QLatin1String("lostWhileScanning")) {
+            QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2 && !f.framesOf(E::COSCAN).isEmpty(); },
+                                    10000));
+            f.master->dropConnections();
+        }
+        // a lost link is told at once, well before the scan's 180 s
         QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
         QVERIFY2(prompts.told.first().contains(told), qPrintable(prompts.told.first()));
         QVERIFY(!dialog.isVisible());
@@ -325,16 +338,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("scanning");
         const QByteArray record = QByteArray::fromHex("0900000100030201");
-        QTest::newRow("two records") << QByteArray::fromHex("52f001020010") + record + record << 2;
-        QTest::newRow("wrong marker") << QByteArray::fromHex("52f101020010") + record + record << 0;
-        QTest::newRow("too short") << QByteArray::fromHex("52f00102") << 0;
-        QTest::newRow("length past the frame") << QByteArray::fromHex("52f0010200ff") + record << 1;
+        QTest::newRow("two records") << QByteArray::fromHex("52f001020010") + record + record << 2 << true;
+        QTest::newRow("wrong marker") << QByteArray::fromHex("52f101020010") + record + record << 0 << true;
+        QTest::newRow("too short") << QByteArray::fromHex("52f00102") << 0 << true;
+        // records missing from the part: the result cannot be read, the scan ends
+        QTest::newRow("length past the frame") << QByteArray::fromHex("52f0010200ff") + record << 0 << false;
     }
     void tableFrames()
     {
         QFETCH(QByteArray, data);
         QFETCH(int, entries);
+        QFETCH(bool, scanning);
         f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
         ScriptedPrompts prompts;
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
@@ -343,7 +359,9 @@ private slots:
         frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::COTRANSTABLE, data);
         dialog.cb_formTreatFrame(frame);
         QCOMPARE(dialog.scanResult().size(), entries);
-        QCOMPARE(dialog.taskIndex(), 2); // part 1 of 2: still scanning
+        QCOMPARE(dialog.taskIndex(), scanning ? 2 : 3); // part 1 of 2: still scanning
+        if (!scanning)
+            QTRY_COMPARE(prompts.told, QStringList{"The scan result sent by the master could not be read."});
         if (entries)
             QCOMPARE(dialog.scanResult().first().getLocal(), quint16(3));
     }

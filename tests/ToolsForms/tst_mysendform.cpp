@@ -323,8 +323,15 @@ private slots:
         QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
     }
 
+    void lcdPicturesAndFontsReachTheModule_data()
+    {
+        QTest::addColumn<bool>("fontMissing"); // the medium font's file is not on this computer
+        QTest::newRow("every file there") << false;
+        QTest::newRow("a font file missing") << true;
+    }
     void lcdPicturesAndFontsReachTheModule()
     {
+        QFETCH(bool, fontMissing);
         HovizImageDb db;
         QTemporaryDir fonts;
         QIniSettings::setBundledDataPathOverride(fonts.path());
@@ -332,6 +339,8 @@ private slots:
         const QByteArray header = QByteArray("font cp") + QByteArray::number(f.oif->getParamGlobal()->getCodePage());
         const int index = MyFontManager::codePageIndex(f.oif->getParamGlobal()->getCodePage());
         for (int size = 0; size < 3; ++size) {
+            if (fontMissing && size == MyFontManager::Medium)
+                continue;
             QFile font(MyFontManager::getFontFilename(quint16(index), MyFontManager::FontSize(size),
                                                       QBaseModuleDefs::TypeOhoviz01));
             QVERIFY(font.open(QIODevice::WriteOnly));
@@ -359,9 +368,22 @@ private slots:
         const QString name = lcd->getModuleDescription(false, false);
         QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking images of %1 (%2)...").arg(name, lcd->getReferenceName())),
                  QStringLiteral(":/Icons/YesVGreen"));
-        QCOMPARE(iconOf(dialog.data(), QStringLiteral("Checking fonts of %1 (%2)...").arg(name, lcd->getReferenceName())),
-                 QStringLiteral(":/Icons/YesVGreen"));
         QCOMPARE(onTheBus->flash().mid(0x100000, pictures.size()), pictures);
+        const QString fontRow = QStringLiteral("Checking fonts of %1 (%2)...").arg(name, lcd->getReferenceName());
+        if (fontMissing) {
+            // the missing file is told, not a silent module; the module's
+            // fonts stay as they were
+            QCOMPARE(iconOf(dialog.data(), fontRow), QStringLiteral(":/Icons/NoXRed"));
+            const QStringList all = rows(dialog.data());
+            const int row = all.indexOf(fontRow);
+            QVERIFY2(all.mid(row).contains(QStringLiteral("    Error font not found")), qPrintable(all.join('|')));
+            QVERIFY(all.mid(row).contains(
+                QStringLiteral("    Nothing sent to the module: a file to send is missing on this computer.")));
+            QVERIFY(!all.join('|').contains(QStringLiteral("No answer from module.")));
+            QVERIFY(!onTheBus->flash().mid(0x178000, 2000).startsWith(header));
+            return;
+        }
+        QCOMPARE(iconOf(dialog.data(), fontRow), QStringLiteral(":/Icons/YesVGreen"));
         QVERIFY(onTheBus->flash().mid(0x178000, 2000).startsWith(header));
         QVERIFY(onTheBus->flash().mid(0x160000, 2000).startsWith(header));
         QVERIFY(onTheBus->unerasedWrites().isEmpty());
@@ -474,6 +496,39 @@ private slots:
         QVERIFY(dialog->taskbarProgress()->isVisible());
         QVERIFY(dialog->taskbarProgress()->isStopped());
         QCOMPARE(dialog->taskbarProgress()->value(), 100);
+    }
+
+    void lostLinkEndsTheSendAtOnce_data()
+    {
+        QTest::addColumn<bool>("duringTheWait");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("at the version question") << false << "Ask version to Master...";
+        QTest::newRow("while the master initialises") << true << "Waiting end of initialization...";
+    }
+    // The master going away ends the send at once, the wait for its
+    // initialisation included, and the log says at which step.
+    void lostLinkEndsTheSendAtOnce()
+    {
+        QFETCH(bool, duringTheWait);
+        QFETCH(QString, step);
+        LogCapture log;
+        f.masterModule->startupReports.clear();
+        if (!duringTheWait)
+            f.master->switches().closeAtFrame = 1;
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        if (duringTheWait) {
+            QVERIFY(QTest::qWaitFor([&] { return row(dialog.data(), step) != nullptr; }, 30000));
+            f.master->dropConnections();
+        }
+        // far sooner than the 5-minute guard of the wait
+        QVERIFY(waitEnd(dialog.data(), 10000));
+        const QStringList shown = rows(dialog.data());
+        QVERIFY2(shown.contains(QStringLiteral("    The connection to the master was lost at: ") + step),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(shown.last(), QStringLiteral("    Error while sending application."));
+        QCOMPARE(iconOf(dialog.data(), step), QStringLiteral(":/Icons/NoXRed"));
+        QVERIFY(!shown.contains(QStringLiteral("File transfered with success.")));
     }
 
     // A busy master refuses the version question: its refusals are not

@@ -372,9 +372,20 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     emit frameReceived(request);
     if (m_switches.dropFrames || !request.isValid())
         return;
+    const bool faulty = m_switches.faultySerial == 0
+                     || (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED
+                         && request.getRxAbsAddress() == m_switches.faultySerial);
+    const int n = faulty ? ++m_faultFrames : 0;
+    if (faulty && m_switches.closeAtFrame > 0 && n >= m_switches.closeAtFrame) {
+        // the master goes away before it takes the frame
+        QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
+        return;
+    }
     QList<QByteArray> out;
     for (const MyFrameDec &answer : answersFor(request))
         out.append(wireForm(answer));
+    if (faulty)
+        applyFaults(n, out, reply);
     if (m_switches.delayMs > 0) {
         QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
             for (const QByteArray &b : out)
@@ -383,6 +394,43 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     } else {
         for (const QByteArray &b : out)
             reply(b);
+    }
+}
+
+void MasterSimulator::applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply)
+{
+    const Switches &sw = m_switches;
+    if (sw.dropEveryNth > 0 && n % sw.dropEveryNth == 0)
+        out.clear();
+    if (sw.shortAnswers) {
+        for (QByteArray &bytes : out) {
+            MyFrameDec answer(bytes, MyFrameDecEnum::FORMAT_ASCII);
+            if (!answer.isValid() || answer.getData().isEmpty())
+                continue;
+            answer.setCommandAndData(answer.getCommand(), answer.getData().chopped(1));
+            answer.validateFrame(true);
+            bytes = wireForm(answer);
+        }
+    }
+    if (sw.answerTwice)
+        out += QList<QByteArray>(out);
+    if (sw.outOfOrder) {
+        // every other frame's answers wait for those of the frame after it,
+        // or a while when no frame follows
+        if (n % 2 == 1) {
+            m_heldAnswers = out;
+            out.clear();
+            QTimer::singleShot(kOutOfOrderHoldMs, this, [this, n, reply] {
+                if (m_faultFrames != n)
+                    return; // gone out after the next frame's
+                for (const QByteArray &b : qAsConst(m_heldAnswers))
+                    reply(b);
+                m_heldAnswers.clear();
+            });
+        } else {
+            out += m_heldAnswers;
+            m_heldAnswers.clear();
+        }
     }
 }
 

@@ -48,7 +48,18 @@ public:
         bool omitNonce = false;      // the salt line carries no nonce
         bool answerBusy = false;     // every bus frame is refused with CONACK ERRBUSY, left undone
         int taskOutOfTime = 0;       // the task of this code (2: the scan) ends with CONACK ERRTASKTIMEOUT
+        // A bad bus, for the master and the modules behind it alike; all off
+        // by default. Counts run over the bus frames the master takes.
+        int dropEveryNth = 0;        // every Nth bus frame gets no answer
+        bool answerTwice = false;    // the answers of every frame go out twice
+        bool outOfOrder = false;     // odd frames' answers go out after those of the next frame (or 300 ms late)
+        bool shortAnswers = false;   // answers lose their last data byte, checksum made good
+        int closeAtFrame = 0;        // the link is cut when the Nth bus frame arrives, unanswered
+        quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
     };
+    // The counts of the bad-bus switches start again at the next frame.
+    void restartFaultCount() { m_faultFrames = 0; }
+    int faultFrames() const { return m_faultFrames; }
 
     explicit MasterSimulator(QObject *parent = nullptr);
     ~MasterSimulator() override;
@@ -140,6 +151,9 @@ private:
     QList<MyFrameDec> answersFor(const MyFrameDec &request);
     MyFrameDec masterAnswer(const MyFrameDec &request, int command, const QByteArray &data) const;
     QByteArray wireForm(const MyFrameDec &frame) const;
+    // The bad-bus switches applied to the answers of the nth faulty frame.
+    void applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply);
+    static constexpr int kOutOfOrderHoldMs = 300;
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
@@ -163,6 +177,8 @@ private:
     MyNtpInfo m_clock;
     int m_clockWrites = 0;
     Switches m_switches;
+    int m_faultFrames = 0;
+    QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;
     QList<MyFrameDec> m_frames;

@@ -603,6 +603,11 @@ void DmxTestDialog::dmxTestTreatFrameSynchronizeColors(MyFrameDec frame)
         }
         if (!refused && frame.getCommand() != E::CODMX)
             return;
+        if (!refused && !F::configComplete(moduleKind(), *m_output, data)) {
+            // a record cut short tells nothing of the module's configuration
+            m_com->keepWaiting();
+            return;
+        }
         if (readColorOptions(data)) {
             prepareUi();
             m_step = 3;

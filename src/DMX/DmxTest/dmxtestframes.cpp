@@ -58,6 +58,13 @@ QByteArray writeValues(int kind, quint8 index, quint8 random, int channels, cons
     return data;
 }
 
+bool configComplete(int kind, const QDmxIo &io, const QByteArray &answer)
+{
+    if (kind == KindOkyb02)
+        return answer.size() >= 7;
+    return kind != KindOkyb01 || answer.size() >= 2 * io.getNumberOfActiveChannel() + 5;
+}
+
 bool configMatches(int kind, const QDmxIo &io, const QByteArray &answer)
 {
     const auto at = [&answer](int i) { return quint8(answer.at(i)); };

@@ -32,6 +32,8 @@ QByteArray writeConfig(const QDmxIo &io);
 QByteArray readValues(int kind, quint8 index);
 QByteArray writeValues(int kind, quint8 index, quint8 random, int channels, const QList<unsigned char> &values);
 
+// True when the answer holds the whole configuration record to compare.
+bool configComplete(int kind, const QDmxIo &io, const QByteArray &answer);
 // True when the module's configuration answer describes `io` as the
 // installation holds it (always for a module model without a check).
 bool configMatches(int kind, const QDmxIo &io, const QByteArray &answer);

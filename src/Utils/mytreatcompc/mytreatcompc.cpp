@@ -212,6 +212,14 @@ void MyTreatComPc::cb_ohuvport_connectStateChanged(bool connected, MyOvFtdi::Ses
         m_ohuvport->setHelloInterval(kKeepAliveSeconds);
     }
     emit connectStateChanged(connected, state, message);
+    // A link that goes away ends the wait for an answer at once: no answer
+    // can come, and the task says so instead of running out its retries.
+    if (!connected && m_retryTimer.isActive()) {
+        stopRetryTimer();
+        reportComError(ErrorTaskComFail, m_awaitedFrame);
+        if (m_currentSubTask != SubTaskNone)
+            closeSubTaskQueued(TaskAborted);
+    }
 }
 
 void MyTreatComPc::cb_timer10s_timeout()

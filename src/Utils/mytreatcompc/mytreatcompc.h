@@ -74,7 +74,8 @@ public:
         ErrorAddressOutOfRange = 12,
         ErrorLengthExceedMaxBuffer = 13,
         ErrorWriting = 14,
-        ErrorNoSubTask = 15
+        ErrorNoSubTask = 15,
+        ErrorLocalFile = 16 // a file of this computer that a sub-task sends is missing
     };
     Q_ENUM(ComError)
 
@@ -196,6 +197,10 @@ public:
     bool isWaiting() const { return m_retryTimer.isActive(); }
     const MyFrameDec &getAwaitedFrame() const { return m_awaitedFrame; }
     bool receiveAcknowledge(const MyFrameDec &received);
+    // The answer just handed over failed the caller's checks: the wait for
+    // the awaited frame goes on with the retries it has left, so the step
+    // still ends by its own time-out.
+    void keepWaiting();
     void releaseAwaitedFrame(const MyFrameDec &frame);
     void reportComError(ComError error, const MyFrameDec &frame);
     int writeFrame(const MyFrameDec &frame);
@@ -332,6 +337,7 @@ private:
     MyFrameDec m_awaitedFrame;
     retryParams m_retryCurrent;
     quint8 m_retryCount = 0;
+    bool m_awaitedAnswerTaken = false; // the awaited frame's answer came: repeats are ignored
     EnumSubTask m_currentSubTask = SubTaskNone;
 
     // Working state of the sub-tasks; one block per kind, overwritten by the

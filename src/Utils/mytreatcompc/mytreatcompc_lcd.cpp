@@ -142,7 +142,7 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
             OifDbImagesManager images;
             s.area.bytes = MySendHovizImageManager(&images).getScreenSaverByteArray(module);
             if (s.area.bytes.isEmpty()) {
-                lcdInfo(tr("Screensaver image not found"), 5);
+                lcdInfo(tr("Screensaver image not found"), 5, ErrorLocalFile);
                 return fail();
             }
             s.area.base = quint32(MySendHovizImageManager::getScreenSaverBaseAdress(module));
@@ -296,7 +296,7 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
             font.bytes = MyFontManager::getFont(codePage, fontSize, type);
             font.base = quint32(qMax(0, MyFontManager::getFontBaseAddress(type, fontSize)));
             if (font.bytes.isEmpty()) {
-                lcdInfo(tr("Error font not found"), 1);
+                lcdInfo(tr("Error font not found"), 1, ErrorLocalFile);
                 return fail();
             }
             const int room = MyFontManager::getFontAreaSize(type, fontSize);

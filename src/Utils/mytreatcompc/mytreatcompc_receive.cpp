@@ -76,7 +76,10 @@ void MyTreatComPc::sendAcknowledgeIfRequested(const MyFrameDec &frame)
     MyFrameDec ack;
     ack.buildFrame(1, 0, frame.getAddressSize(), 0x60, frame.getRxType(), frame.getTxType(), frame.getRxAddress(),
                    frame.getTxAddress(), E::COACKN, QByteArray());
+    // the engine's own acknowledgement is no new request
+    const bool answerTaken = m_awaitedAnswerTaken;
     sendFrame(ack, m_retryNone);
+    m_awaitedAnswerTaken = answerTaken;
 }
 
 void MyTreatComPc::decodeNewFrame(const MyFrameDec &frame, int depth)

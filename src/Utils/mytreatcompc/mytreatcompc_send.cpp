@@ -51,6 +51,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         }
     }
     qDebug() << "Sent" << E::commandToString(frame.getCommand());
+    // a new request: its own answer is awaited again
+    m_awaitedAnswerTaken = false;
     // A frame sent without retry (the engine's own acknowledgements) leaves a
     // wait in progress untouched.
     if (params.timeUnit != 0)
@@ -118,6 +120,15 @@ void MyTreatComPc::releaseAwaitedFrame(const MyFrameDec &frame)
         stopRetryTimer();
         m_awaitedFrame.clear();
     }
+}
+
+void MyTreatComPc::keepWaiting()
+{
+    if (!m_awaitedAnswerTaken || !m_awaitedFrame.isValid() || m_retryTimer.isActive())
+        return;
+    m_awaitedAnswerTaken = false;
+    m_retryCurrent.answered = false;
+    m_retryTimer.start();
 }
 
 void MyTreatComPc::cb_retryTimer_timeout()
@@ -368,11 +379,18 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     const MyFrameDec &request = context.inner.isValid() ? context.inner : m_awaitedFrame;
     for (const ExpectedAnswer &e : qAsConst(m_retryCurrent.expectedAnswers)) {
         if (elementMatches(e, received, request)) {
+            // A bus may repeat an answer: a request is answered once, so a
+            // repeat never moves its task on a second time.
+            if (m_awaitedAnswerTaken) {
+                qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
+                return false;
+            }
+            m_awaitedAnswerTaken = true;
             m_retryCurrent.answered = true;
             stopRetryTimer();
             return true;
         }
     }
     // A refusal reaches the caller, while the frame keeps being resent.
-    return received.getCommand() == E::CONACK;
+    return received.getCommand() == E::CONACK && !m_awaitedAnswerTaken;
 }

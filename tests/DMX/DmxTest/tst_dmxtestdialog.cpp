@@ -103,6 +103,8 @@ private slots:
     void matchingModuleIsReadThenReady();
     void unansweredStepsEndWithNoAnswer();
     void differingConfigurationIsCopiedOnOk();
+    void badBusEndsReadyOrSaysWhy_data();
+    void badBusEndsReadyOrSaysWhy();
     void unknownOutputClosesTheDialog_data();
     void unknownOutputClosesTheDialog();
     void secondModelValuesAreShownNotSentBack();
@@ -347,6 +349,67 @@ void TestDmxTestDialog::differingConfigurationIsCopiedOnOk()
         QVERIFY(!child<QGroupBox>(d, "gbColor")->isVisible());
         QCOMPARE(rejected.count(), 0);
     }
+}
+
+void TestDmxTestDialog::badBusEndsReadyOrSaysWhy_data()
+{
+    QTest::addColumn<int>("dropEveryNth");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("outOfOrder");
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("every third answer lost") << 3 << false << 0 << false << false;
+    QTest::newRow("every answer twice") << 0 << true << 0 << false << false;
+    QTest::newRow("answers past the time-out") << 0 << false << 1600 << false << false;
+    QTest::newRow("answers out of order") << 0 << false << 0 << true << false;
+    QTest::newRow("answers cut short") << 0 << false << 0 << false << true;
+}
+
+// Over a bad bus the test still reads the module and sends the values back
+// once, or says the module did not answer; a configuration record cut short
+// is no different configuration to copy over the module's.
+void TestDmxTestDialog::badBusEndsReadyOrSaysWhy()
+{
+    QFETCH(int, dropEveryNth);
+    QFETCH(bool, twice);
+    QFETCH(int, delayMs);
+    QFETCH(bool, outOfOrder);
+    QFETCH(bool, cutShort);
+    DmxTestBench b;
+    QVERIFY(b.open(QBaseModuleDefs::TypeOkyb01, MyOvEnum::DMX_IO_RGB, 12));
+    b.sim->outputs[0].values = QByteArray::fromHex("0a141e");
+    MasterSimulator::Switches &sw = b.f.master().switches();
+    sw.dropEveryNth = dropEveryNth;
+    sw.answerTwice = twice;
+    sw.delayMs = delayMs;
+    sw.outOfOrder = outOfOrder;
+    sw.shortAnswers = cutShort;
+    DmxTestDialog d(b.io, b.f.engine(), nullptr);
+    QSignalSpy rejected(&d, &QDialog::rejected);
+    d.show();
+    // the distinct writes of the values (a retry repeats its frame)
+    const auto valuesBack = [&b] {
+        QSet<QByteArray> writes;
+        for (const QByteArray &frame : qAsConst(b.sim->dmxFrames))
+            if (frame.mid(2).toHex() == QByteArray("0000070000" "0a141e"))
+                writes.insert(frame);
+        return writes.size();
+    };
+    if (cutShort) {
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("The module did not answer."), 30000);
+        QVERIFY2(b.prompts.shown.isEmpty(), qPrintable(b.prompts.shown.join('|')));
+        for (const QByteArray &frame : qAsConst(b.sim->dmxFrames))
+            QVERIFY(frame.at(0) != char(F::WriteConfig));
+        QCOMPARE(b.sim->outputs.value(0).bounds.size(), 3);
+        QCOMPARE(rejected.count(), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(valuesBack() > 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Ready"), 30000);
+        QCOMPARE(child<QSlider>(d, "sliderGreen")->value(), 20);
+        QVERIFY(b.prompts.shown.isEmpty());
+        QCOMPARE(valuesBack(), 1);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(b.receiversOfEngine(), b.engineReceivers, 15000);
 }
 
 void TestDmxTestDialog::unknownOutputClosesTheDialog_data()
