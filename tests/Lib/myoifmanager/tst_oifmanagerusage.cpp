@@ -21,6 +21,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "globalclass/mycardaccessitem.h"
 #include "logcapture.h"
+#include "myiousageindex.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
 
@@ -107,6 +108,7 @@ private slots:
     void initTestCase() { MyOifManager::registerMetaTypes(); }
     void ioUsage();
     void moduleUsage();
+    void usageIndexAnswersAsTheInstallation();
     void emptyInstallation_data();
     void emptyInstallation();
     void emptyWithRealMaster();
@@ -124,14 +126,18 @@ private slots:
     void luaModbusItemCount();
 };
 
-void TestOifManagerUsage::ioUsage()
+namespace {
+
+// The ways an IO can be used, or not, each set up on a fresh site.
+struct UsageCase {
+    const char *name;
+    bool used;
+    std::function<QBaseIo *(Site &)> setUp;
+};
+
+QList<UsageCase> ioUsageCases()
 {
-    struct Case {
-        const char *name;
-        bool used;
-        std::function<QBaseIo *(Site &)> setUp;
-    };
-    const QList<Case> cases{
+    return {
         {"unused output", false, [](Site &s) { return s.spare; }},
         {"input owning a link", true, [](Site &s) { s.link(s.push, s.relay); return s.push; }},
         {"output of a link", true, [](Site &s) { s.link(s.push, s.relay); return s.relay; }},
@@ -208,7 +214,14 @@ void TestOifManagerUsage::ioUsage()
              return s.sensor;
          }},
     };
-    for (const Case &c : cases) {
+}
+
+} // namespace
+
+void TestOifManagerUsage::ioUsage()
+{
+    const QList<UsageCase> cases = ioUsageCases();
+    for (const UsageCase &c : cases) {
         Site site;
         QBaseIo *io = c.setUp(site);
         QVERIFY2(site.oif.isIoUsed(io) == c.used, c.name);
@@ -239,6 +252,28 @@ void TestOifManagerUsage::moduleUsage()
     other.outputs->addChild(child);
     QVERIFY(other.oif.isModuleUsed(other.outputs));
     QVERIFY(!other.oif.isModuleUsed(child));
+}
+
+// The index made for many questions at once answers every IO of every case
+// as the installation does, whichever of them the case uses.
+void TestOifManagerUsage::usageIndexAnswersAsTheInstallation()
+{
+    for (const UsageCase &c : ioUsageCases()) {
+        Site site;
+        c.setUp(site);
+        const MyIoUsageIndex index(site.oif);
+        for (KindModule *module : {site.keys, site.outputs}) {
+            for (int i = 0; i < module->getIoCount(); ++i)
+                QVERIFY2(index.isIoUsed(module->getIo(i)) == site.oif.isIoUsed(module->getIo(i)), c.name);
+            QVERIFY2(index.isModuleUsed(module) == site.oif.isModuleUsed(module), c.name);
+        }
+    }
+    Site site;
+    FakeIo *odd = site.keys->addIo(QBaseIoDefs::TypeTempIo);
+    site.link(odd, site.relay);
+    LogCapture log;
+    QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(odd));
+    QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(nullptr));
 }
 
 void TestOifManagerUsage::emptyInstallation_data()
