@@ -381,8 +381,9 @@ void MySearchForm::displaySearchResult()
             group->item()->setExpanded(true);
             continue;
         }
-        QTreeWidgetItem *none = tree->addChildNode(group->item(), new QNodeData(0, QNodeData::ExtraNone),
-                                                   tr("No matches found"), false, false, false);
+        // A plain row: it names nothing the trees redraw or index.
+        auto *none = new QTreeWidgetItem(group->item());
+        none->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(new QNodeData(0, QNodeData::ExtraNone)));
         none->setData(0, Qt::DisplayRole, tr("No matches found"));
         none->setIcon(0, QIcon());
         none->setForeground(0, grey);
