@@ -4,7 +4,8 @@
 // A synthetic installation for the benchmarks: modules of the types the
 // factory builds, those with the most IOs first, as many types as it takes to
 // average about 20 IOs a module; then links from inputs to outputs spread over
-// the installation, each with one condition when asked.
+// the installation, each with one condition when asked, each as the link
+// editor would make it, so that the saved file opens without a complaint.
 #include <QList>
 #include <QPair>
 #include <QVersionNumber>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -70,6 +72,14 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
         QBaseLink *link = oif.CreateNewLinkItem(input, output);
         if (!link)
             continue;
+        // A push button's link fires on a push the button is set up for, as
+        // the link editor makes it (the end of a short push on a button not
+        // set up for pushes); without an event the file holds a link no
+        // reader accepts.
+        auto *push = input->getTypeIo() == QBaseIoDefs::TypeInputIo ? dynamic_cast<QInputIo *>(input) : nullptr;
+        if (push && link->getInputEvent() == 0)
+            link->setActionWithEvent(push->getInputOption() == 0 ? QBaseLink::EventEndPush : QBaseLink::EventPush,
+                                     link->getAction());
         if (withConditions)
             link->addCondition(MyCondition(c.outputs.at((i * 13) % c.outputs.size())));
         input->addLink(link, false);
