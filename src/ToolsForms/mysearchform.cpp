@@ -81,7 +81,7 @@ public:
         m_item = new QTreeWidgetItem;
         m_item->setData(0, Qt::DisplayRole, text);
         m_item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(node));
-        m_item->setIcon(0, QIcon(MyTreeWidget::getTitleIconName(kind)));
+        m_item->setIcon(0, MyTreeWidget::iconOfPath(MyTreeWidget::getTitleIconName(kind)));
     }
 
     template <typename T> void addRow(T *object, QNodeData *node, const QString &text, const QString &icon)
@@ -93,7 +93,7 @@ public:
         m_seen << static_cast<const void *>(object);
         QTreeWidgetItem *row = m_tree->addChildNode(m_item, node, text, false, false, false);
         row->setData(0, Qt::DisplayRole, text);
-        row->setIcon(0, QIcon(icon));
+        row->setIcon(0, MyTreeWidget::iconOfPath(icon));
     }
 
     bool isEmpty() const { return m_item->childCount() == 0; }
@@ -102,7 +102,7 @@ public:
 private:
     MyTreeWidget *m_tree;
     QTreeWidgetItem *m_item;
-    QList<const void *> m_seen;
+    QSet<const void *> m_seen;
 };
 
 } // namespace
