@@ -21,6 +21,7 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "globalclass/mycardaccessitem.h"
 #include "logcapture.h"
+#include "myiolinksearch.h"
 #include "myiousageindex.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
@@ -109,6 +110,7 @@ private slots:
     void ioUsage();
     void moduleUsage();
     void usageIndexAnswersAsTheInstallation();
+    void linkSearchOfManyIosAnswersAsTheInstallation();
     void emptyInstallation_data();
     void emptyInstallation();
     void emptyWithRealMaster();
@@ -274,6 +276,42 @@ void TestOifManagerUsage::usageIndexAnswersAsTheInstallation()
     LogCapture log;
     QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(odd));
     QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(nullptr));
+}
+
+// The link searches of several IOs at once give each IO the links, order and
+// repeats its own searches give: on every usage case, and on links that test
+// one IO twice, held by a module (listed once) and by a clock (listed twice).
+void TestOifManagerUsage::linkSearchOfManyIosAnswersAsTheInstallation()
+{
+    auto compareAll = [](Site &site, const char *name) {
+        QList<QBaseIo *> ios;
+        for (KindModule *module : {site.keys, site.outputs})
+            for (int i = 0; i < module->getIoCount(); ++i)
+                ios << module->getIo(i);
+        const MyIoLinkSearch search(site.oif, ios);
+        for (QBaseIo *io : ios) {
+            QVERIFY2(search.covers(io), name);
+            QVERIFY2(search.linksWithOutput(io) == site.oif.searchLinksWithIo(io), name);
+            QVERIFY2(search.linksWithCondition(io) == site.oif.searchCondition(io), name);
+        }
+    };
+    for (const UsageCase &c : ioUsageCases()) {
+        Site site;
+        c.setUp(site);
+        compareAll(site, c.name);
+    }
+    Site site;
+    QBaseLink *first = site.link(site.push, site.relay);
+    first->addCondition(MyCondition(site.spare));
+    first->addCondition(MyCondition(site.spare));
+    site.link(site.push, site.spare)->addCondition(MyCondition(site.relay));
+    QHorlObj *clock = site.clock();
+    QBaseLink *timed = site.oif.CreateNewLinkItem(clock, site.spare);
+    timed->addCondition(MyCondition(site.spare));
+    timed->addCondition(MyCondition(site.spare));
+    clock->addLink(timed, false);
+    QCOMPARE(site.oif.searchCondition(site.spare).size(), 3);  // once for the module, twice for the clock
+    compareAll(site, "links testing an IO twice");
 }
 
 void TestOifManagerUsage::emptyInstallation_data()
