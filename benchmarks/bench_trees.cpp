@@ -17,6 +17,7 @@
 
 #include "benchinstallation.h"
 #include "benchmemory.h"
+#include "benchwindow.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mytreewidget.h"
@@ -163,18 +164,8 @@ double run(int modules, bool edits)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false;*.critical=false");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
-    QDir().mkpath(home.path() + "/Documents/Orvanta2/cfg");
-    {
-        QSettings ini(home.path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
-        ini.setValue("communication/searchFlags", 0);
-        ini.setValue("communication/checkupdate", false);
-    }
+    prepareBenchHome(home);
     QApplication app(argc, argv);
     OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
     // One size may be given to look at it alone.
