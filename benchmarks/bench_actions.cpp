@@ -24,14 +24,6 @@
 
 namespace {
 
-int itemCount(QTreeWidget *tree)
-{
-    int n = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        ++n;
-    return n;
-}
-
 // The first item of `tree` of node type `type` whose test passes.
 template <typename Test>
 QTreeWidgetItem *firstItem(QTreeWidget *tree, int type, Test test)
@@ -59,23 +51,13 @@ struct Figures {
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    prepareBenchHome(home);
-    QApplication app(argc, argv);
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    BenchApp bench(argc, argv);
     prepareBenchImagesDatabase();
 
     BenchDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    const BenchCounts c = buildBenchInstallation(*oif, 600, 10000, true);
-    {
-        OifDbImagesManager images;
-        myDbUtils(oif, &images).convertOv2ImagetoDbImage();   // as an open leaves it
-    }
-    window.drawTrees();
-    window.show();
-    QTextStream(stdout) << c.modules << " modules, " << c.ios << " IOs, " << c.links << " links\n";
+    fillBenchWindow(window);
     MyTreeWidget *in = window.form()->inputTree;
     MyTreeWidget *out = window.form()->outputTree;
     Figures f;

@@ -69,30 +69,17 @@ private:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    prepareBenchHome(home);
-    QApplication app(argc, argv);
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    BenchApp bench(argc, argv);
     prepareBenchImagesDatabase();
 
     BenchDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     window.installLinkEditor();
-    MyOifManager *oif = window.installation();
-    const BenchCounts c = buildBenchInstallation(*oif, 600, 10000, true);
-    {
-        OifDbImagesManager images;
-        myDbUtils(oif, &images).convertOv2ImagetoDbImage();   // as an open leaves it
-    }
-    window.drawTrees();
-    window.drawRoomTree();
-    window.show();
-    QApplication::processEvents();
+    fillBenchWindow(window);
     QTextStream out(stdout);
-    out << c.modules << " modules, " << c.ios << " IOs, " << c.links << " links\n";
 
     ShowCatcher catcher(&window);
-    app.installEventFilter(&catcher);
+    bench.app.installEventFilter(&catcher);
     QList<QPair<QString, qint64>> shown;
     QStringList none;
     auto request = [&](const QString &what, const std::function<void()> &open) {

@@ -22,14 +22,6 @@
 
 namespace {
 
-int itemCount(QTreeWidget *tree)
-{
-    int n = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        ++n;
-    return n;
-}
-
 // The whole start-up on `path`; 0 when the trees stay empty.
 qint64 startOn(const QString &path, BenchDialogs &dialogs, int *items)
 {
@@ -40,7 +32,7 @@ qint64 startOn(const QString &path, BenchDialogs &dialogs, int *items)
     window.show();
     QApplication::processEvents();
     const qint64 ns = t.nsecsElapsed();
-    *items = itemCount(window.form()->inputTree) + itemCount(window.form()->outputTree);
+    *items = benchTreeItems(window.form()->inputTree) + benchTreeItems(window.form()->outputTree);
     const int modules = window.installation()->getModuleList().size();
     return modules > 0 && *items > modules ? ns : 0;
 }
@@ -78,13 +70,10 @@ void steps(const QString &name, const QString &path, BenchDialogs &dialogs, qint
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    prepareBenchHome(home);
-    QApplication app(argc, argv);
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    BenchApp bench(argc, argv);
     const qint64 consolidation = prepareBenchImagesDatabase();
 
-    const QString large = home.path() + QStringLiteral("/large.oif");
+    const QString large = bench.home.path() + QStringLiteral("/large.oif");
     {
         MyOifManager oif;
         oif.createSystemClocks(true);

@@ -4,17 +4,23 @@
 // What the benchmarks of the main window share: a home of their own with no
 // port search and no update check, answers for the boxes an action asks, and
 // timing helpers.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidgetItemIterator>
 
 #include "../tests/support/silentdialogs.h"
 #include "oifdbconsolidate.h"
 #include "oifdbcreator.h"
 #include "qinisettings.h"
+#include "benchinstallation.h"
+#include "mainwindow.h"
+#include "mydbutils.h"
+#include "oifdbimagesmanager.h"
+#include "ovclock.h"
 
 // Boxes answer as an installer who accepts what is offered would.
 class BenchDialogs : public SilentDialogs {
@@ -73,6 +79,42 @@ qint64 timed(Step step)
     t.start();
     step();
     return t.nsecsElapsed();
+}
+
+// The application of a benchmark of the window: its home prepared before
+// the application starts, the clock fixed.
+struct BenchApp {
+    QTemporaryDir home;
+    bool prepared;
+    QApplication app;
+    BenchApp(int &argc, char **argv) : prepared((prepareBenchHome(home), true)), app(argc, argv)
+    {
+        OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    }
+};
+
+inline int benchTreeItems(QTreeWidget *tree)
+{
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        ++n;
+    return n;
+}
+
+// The large installation in `window`, as an open leaves it: pictures matched
+// to the images database, trees drawn, the window shown.
+inline BenchCounts fillBenchWindow(MainWindow &window)
+{
+    MyOifManager *oif = window.installation();
+    const BenchCounts c = buildBenchInstallation(*oif, 600, 10000, true);
+    OifDbImagesManager images;
+    myDbUtils(oif, &images).convertOv2ImagetoDbImage();
+    window.drawTrees();
+    window.drawRoomTree();
+    window.show();
+    QApplication::processEvents();
+    QTextStream(stdout) << c.modules << " modules, " << c.ios << " IOs, " << c.links << " links\n";
+    return c;
 }
 
 #endif // BENCHWINDOW_H
