@@ -82,7 +82,12 @@ int main(int argc, char **argv)
     bench.app.installEventFilter(&catcher);
     QList<QPair<QString, qint64>> shown;
     QStringList none;
+    // A text given runs only the requests whose name or dialog holds it, to
+    // look at them alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto request = [&](const QString &what, const std::function<void()> &open) {
+        if (!only.isEmpty() && !what.contains(only, Qt::CaseInsensitive))
+            return;
         catcher.arm();
         open();
         // a window shown without a loop of its own closes here

@@ -16,6 +16,7 @@
 #include "moduleconversion.h"
 #include "myiousageindex.h"
 #include "myoifmanager.h"
+#include "mytreewidget.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ constexpr int kOkvo04VideoIo = 19;
 void fillModuleList(QListWidget *list, const QList<QBaseModule *> &modules)
 {
     for (QBaseModule *module : modules) {
-        auto *row = new QListWidgetItem(QIcon(module->getNodeIcon()), module->getModuleDescription(false, false));
+        auto *row = new QListWidgetItem(MyTreeWidget::iconOfPath(module->getNodeIcon()),
+                                        module->getModuleDescription(false, false));
         row->setData(Qt::UserRole, QVariant::fromValue(module));
         list->addItem(row);
     }
