@@ -5,7 +5,8 @@
 // factory builds, those with the most IOs first, as many types as it takes to
 // average about 20 IOs a module; then links from inputs to outputs spread over
 // the installation, each with one condition when asked, each as the link
-// editor would make it, so that the saved file opens without a complaint.
+// editor would make it (pairs the model offers no action for are passed
+// over), so that the saved file opens without a complaint.
 #include <QList>
 #include <QPair>
 #include <QVersionNumber>
@@ -66,7 +67,7 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
             }
         }
     }
-    for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 4 * links; ++i) {
+    for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 20 * links; ++i) {
         QBaseIo *input = c.inputs.at(i % c.inputs.size());
         QBaseIo *output = c.outputs.at((i * 7) % c.outputs.size());
         QBaseLink *link = oif.CreateNewLinkItem(input, output);
@@ -80,6 +81,12 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
         if (push && link->getInputEvent() == 0)
             link->setActionWithEvent(push->getInputOption() == 0 ? QBaseLink::EventEndPush : QBaseLink::EventPush,
                                      link->getAction());
+        // A pair the model offers no action for is no link an installer can
+        // make: its text would show "???".
+        if (link->getActionCount() == 0 || link->getDescription(false, false).contains(QLatin1String("???"))) {
+            delete link;
+            continue;
+        }
         if (withConditions)
             link->addCondition(MyCondition(c.outputs.at((i * 13) % c.outputs.size())));
         input->addLink(link, false);
