@@ -12,6 +12,7 @@
 #include "oifdbimagesmanager.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -108,14 +109,21 @@ void myDbUtils::convertOv2ImagetoDbImage()
     // One picture number is used by many objects: what the database lacks
     // is said once, after the walk.
     std::set<quint16> missing;
-    // The few numbers an installation uses are each asked once.
+    // The few numbers an installation uses are each asked once, and each
+    // named once: a walk meets tens of thousands of pictures.
     OifDbImageLookup lookup;
-    auto convert = [&lookup, &missing](const Picture &p) {
-        qint32 id = 0;
-        if (idOfNumber(lookup, p.number(), id))
-            p.setId(id);
+    QHash<quint16, qint32> known;  // -1: not in the database
+    auto convert = [&lookup, &missing, &known](const Picture &p) {
+        const quint16 number = p.number();
+        auto it = known.constFind(number);
+        if (it == known.constEnd()) {
+            qint32 id = 0;
+            it = known.insert(number, idOfNumber(lookup, number, id) ? id : -1);
+        }
+        if (*it >= 0)
+            p.setId(*it);
         else
-            missing.insert(p.number());
+            missing.insert(number);
     };
     for (QBaseIo *io : moduleIos(m_oif)) {
         // An IO whose first state has a database picture was chosen in the
