@@ -17,6 +17,7 @@
 
 #include "benchinstallation.h"
 #include "benchmemory.h"
+#include "benchwindow.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mytreewidget.h"
@@ -29,14 +30,6 @@ double medianMs(QList<qint64> ns)
 {
     std::sort(ns.begin(), ns.end());
     return ns.at(ns.size() / 2) / 1e6;
-}
-
-int itemCount(QTreeWidget *tree)
-{
-    int n = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        ++n;
-    return n;
 }
 
 // One tree's items in the order they were made: parent index (-1 for a top
@@ -94,7 +87,7 @@ double run(int modules, bool edits)
         window.drawTrees();
         builds << t.nsecsElapsed();
     }
-    const int items = itemCount(window.form()->inputTree) + itemCount(window.form()->outputTree);
+    const int items = benchTreeItems(window.form()->inputTree) + benchTreeItems(window.form()->outputTree);
     QList<QPair<QList<ItemShape>, int>> shapes;
     int bareItems = 0;
     for (QTreeWidget *tree : {static_cast<QTreeWidget *>(window.form()->inputTree),
@@ -145,12 +138,12 @@ double run(int modules, bool edits)
             delete link;
             continue;
         }
-        const int before = itemCount(window.form()->inputTree);
+        const int before = benchTreeItems(window.form()->inputTree);
         t.start();
         window.rebuildLinkNodes(input);
         window.markModified();
         linkings << t.nsecsElapsed();
-        if (itemCount(window.form()->inputTree) <= before)
+        if (benchTreeItems(window.form()->inputTree) <= before)
             out << "  the new link got no node\n";
     }
     out << "  one rename: " << QString::number(medianMs(renames), 'f', 3) << " ms; one new link: "
@@ -163,20 +156,7 @@ double run(int modules, bool edits)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false;*.critical=false");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
-    QDir().mkpath(home.path() + "/Documents/Orvanta2/cfg");
-    {
-        QSettings ini(home.path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
-        ini.setValue("communication/searchFlags", 0);
-        ini.setValue("communication/checkupdate", false);
-    }
-    QApplication app(argc, argv);
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    BenchApp bench(argc, argv);
     // One size may be given to look at it alone.
     const int only = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
     // the ratio is given for the benchmark installation's 600 modules, or

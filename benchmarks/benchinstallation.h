@@ -4,7 +4,9 @@
 // A synthetic installation for the benchmarks: modules of the types the
 // factory builds, those with the most IOs first, as many types as it takes to
 // average about 20 IOs a module; then links from inputs to outputs spread over
-// the installation, each with one condition when asked.
+// the installation, each with one condition when asked, each as the link
+// editor would make it (pairs the model offers no action for are passed
+// over), so that the saved file opens without a complaint.
 #include <QList>
 #include <QPair>
 #include <QVersionNumber>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qinputio.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -64,12 +67,26 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
             }
         }
     }
-    for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 4 * links; ++i) {
+    for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 20 * links; ++i) {
         QBaseIo *input = c.inputs.at(i % c.inputs.size());
         QBaseIo *output = c.outputs.at((i * 7) % c.outputs.size());
         QBaseLink *link = oif.CreateNewLinkItem(input, output);
         if (!link)
             continue;
+        // A push button's link fires on a push the button is set up for, as
+        // the link editor makes it (the end of a short push on a button not
+        // set up for pushes); without an event the file holds a link no
+        // reader accepts.
+        auto *push = input->getTypeIo() == QBaseIoDefs::TypeInputIo ? dynamic_cast<QInputIo *>(input) : nullptr;
+        if (push && link->getInputEvent() == 0)
+            link->setActionWithEvent(push->getInputOption() == 0 ? QBaseLink::EventEndPush : QBaseLink::EventPush,
+                                     link->getAction());
+        // A pair the model offers no action for is no link an installer can
+        // make: its text would show "???".
+        if (link->getActionCount() == 0 || link->getDescription(false, false).contains(QLatin1String("???"))) {
+            delete link;
+            continue;
+        }
         if (withConditions)
             link->addCondition(MyCondition(c.outputs.at((i * 13) % c.outputs.size())));
         input->addLink(link, false);

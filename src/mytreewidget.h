@@ -68,6 +68,9 @@ public:
     // Titles, icons and IO families.
     static QString getTitleName(int titleKind);
     static QString getTitleIconName(int titleKind);
+    // The icon of a resource path, made once for every tree and list that
+    // shows it: a file's icon costs a look at its type each time it is made.
+    static QIcon iconOfPath(const QString &path);
     static QString getQNodeDataIconName(const QNodeData &data, const bool &showState);
     static int getIoFamily(const QBaseIoDefs::TypeIo &type);
 

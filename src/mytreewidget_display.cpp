@@ -232,6 +232,11 @@ void refreshLinkNode(QTreeWidgetItem *item, const Link *link, bool pcActive, boo
 
 } // namespace
 
+QIcon MyTreeWidget::iconOfPath(const QString &path)
+{
+    return cachedIcon(path);
+}
+
 QString MyTreeWidget::getTitleName(int titleKind)
 {
     const TitleRow *row = titleRow(titleKind);

@@ -48,10 +48,19 @@ QString imageColumns()
 
 using namespace OifDbQuery;
 
+QString OifDbImagesManager::selectImageByIdStatement()
+{
+    return QStringLiteral("SELECT %1 FROM images WHERE images.pk_imageId = :imageId").arg(imageColumns());
+}
+
+QString OifDbImagesManager::selectImageByNameStatement()
+{
+    return QStringLiteral("SELECT %1 FROM images WHERE images.imageName = :imageName").arg(imageColumns());
+}
+
 QSqlQuery OifDbImagesManager::selectImage(const quint32 &imageId)
 {
-    QSqlQuery query = prepared(QStringLiteral("SELECT %1 FROM images WHERE images.pk_imageId = :imageId")
-                                   .arg(imageColumns()));
+    QSqlQuery query = prepared(selectImageByIdStatement());
     query.bindValue(QStringLiteral(":imageId"), imageId);
     if (!OifDbConnector::run(query))
         qWarning() << "Can't select the image with the primary key " << imageId << " in database: "
@@ -61,8 +70,7 @@ QSqlQuery OifDbImagesManager::selectImage(const quint32 &imageId)
 
 QSqlQuery OifDbImagesManager::selectImage(const QString &imageName)
 {
-    QSqlQuery query = prepared(QStringLiteral("SELECT %1 FROM images WHERE images.imageName = :imageName")
-                                   .arg(imageColumns()));
+    QSqlQuery query = prepared(selectImageByNameStatement());
     query.bindValue(QStringLiteral(":imageName"), imageName);
     if (!OifDbConnector::run(query))
         qWarning() << "Can't select the image with the name '" << imageName << "' in database: "

@@ -38,6 +38,10 @@ public:
     QSqlQuery selectImage(const quint32 &imageId);
     QSqlQuery selectImage(const QString &imageName);
     QSqlQuery selectImages(const ImageCategoriesPK &category);
+    // The statements of the two selectImage, bound by ":imageId" and
+    // ":imageName", for lookups that run one of them many times.
+    static QString selectImageByIdStatement();
+    static QString selectImageByNameStatement();
     QSqlQuery selectImages(const ImageFiltersPK &filter);
     QSqlQuery selectImages(const DevicesPK &device, const ImageFiltersPK &filter);
     QSqlQuery selectUserImages();

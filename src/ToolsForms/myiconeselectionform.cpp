@@ -558,7 +558,7 @@ void MyIconeSelectionForm::on_treeWidgetItemsList_itemClicked(QTreeWidgetItem *i
         bool hidden = false;
         if (!flipRowHidden(node, &hidden))
             return;
-        item->setIcon(1, QIcon(iconRowVisibilityIcon(hidden)));
+        item->setIcon(1, MyTreeWidget::iconOfPath(iconRowVisibilityIcon(hidden)));
     }
     updateImages(item);
 }
@@ -570,7 +570,7 @@ void MyIconeSelectionForm::addRow(QNodeData *node, const QString &text, bool hid
     if (node->getNodeType() != kIconRowRoom)
         MyTreeWidget::refreshNode(item, false, false, false);
     item->setText(0, text);
-    item->setIcon(1, QIcon(iconRowVisibilityIcon(hidden)));
+    item->setIcon(1, MyTreeWidget::iconOfPath(iconRowVisibilityIcon(hidden)));
     ui->treeWidgetItemsList->addTopLevelItem(item);
 }
 

@@ -25,6 +25,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
+#include "myiolinksearch.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 
@@ -81,7 +82,7 @@ public:
         m_item = new QTreeWidgetItem;
         m_item->setData(0, Qt::DisplayRole, text);
         m_item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(node));
-        m_item->setIcon(0, QIcon(MyTreeWidget::getTitleIconName(kind)));
+        m_item->setIcon(0, MyTreeWidget::iconOfPath(MyTreeWidget::getTitleIconName(kind)));
     }
 
     template <typename T> void addRow(T *object, QNodeData *node, const QString &text, const QString &icon)
@@ -93,7 +94,7 @@ public:
         m_seen << static_cast<const void *>(object);
         QTreeWidgetItem *row = m_tree->addChildNode(m_item, node, text, false, false, false);
         row->setData(0, Qt::DisplayRole, text);
-        row->setIcon(0, QIcon(icon));
+        row->setIcon(0, MyTreeWidget::iconOfPath(icon));
     }
 
     bool isEmpty() const { return m_item->childCount() == 0; }
@@ -102,7 +103,7 @@ public:
 private:
     MyTreeWidget *m_tree;
     QTreeWidgetItem *m_item;
-    QList<const void *> m_seen;
+    QSet<const void *> m_seen;
 };
 
 } // namespace
@@ -147,6 +148,18 @@ void MySearchForm::collectFollowersOf(QBaseIo *io)
         m_onChangeIos << io;
 }
 
+QList<QBaseLink *> MySearchForm::linksWithOutput(QBaseIo *io) const
+{
+    return m_moduleLinks && m_moduleLinks->covers(io) ? m_moduleLinks->linksWithOutput(io)
+                                                      : m_oifManager->searchLinksWithIo(io);
+}
+
+QList<QBaseLink *> MySearchForm::linksWithCondition(QBaseIo *io) const
+{
+    return m_moduleLinks && m_moduleLinks->covers(io) ? m_moduleLinks->linksWithCondition(io)
+                                                      : m_oifManager->searchCondition(io);
+}
+
 bool MySearchForm::performSearch(const QNodeData *node, bool clear)
 {
     if (clear) {
@@ -173,12 +186,18 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
         QBaseModule *module = nullptr;
         if (!node->getData(&module) || !module)
             return false;
+        QList<QBaseIo *> ios;
+        for (int i = 0; i < module->getIoCount(); ++i)
+            ios << module->getIo(i);
+        const MyIoLinkSearch moduleLinks(*oif, ios);
+        m_moduleLinks = &moduleLinks;
         for (int i = 0; i < module->getIoCount(); ++i) {
             if (QBaseIo *io = module->getIo(i)) {
                 const QNodeData ioNode(io);
                 performSearch(&ioNode, false);
             }
         }
+        m_moduleLinks = nullptr;
         break;
     }
     case 3: {
@@ -186,7 +205,7 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
         if (!node->getData(&io) || !io)
             return false;
         m_room = io->getRoom();
-        append(m_conditionLinks, oif->searchCondition(io));
+        append(m_conditionLinks, linksWithCondition(io));
         break;
     }
     case 4:
@@ -195,11 +214,11 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
         if (!node->getData(&io) || !io)
             return false;
         m_room = io->getRoom();
-        append(m_links, oif->searchLinksWithIo(io));
+        append(m_links, linksWithOutput(io));
         append(m_regulationLinks, oif->searchRegulLinksWithIo(io));
         append(m_memos, oif->getMemosContainingIo(io));
         append(m_sceneGroups, oif->getAmbGroupsContainingIo(io));
-        append(m_conditionLinks, oif->searchCondition(io));
+        append(m_conditionLinks, linksWithCondition(io));
         if (node->getNodeType() == 19)
             append(m_zones, oif->getZonesContainingIo(io));
         collectFollowersOf(io);
@@ -381,8 +400,9 @@ void MySearchForm::displaySearchResult()
             group->item()->setExpanded(true);
             continue;
         }
-        QTreeWidgetItem *none = tree->addChildNode(group->item(), new QNodeData(0, QNodeData::ExtraNone),
-                                                   tr("No matches found"), false, false, false);
+        // A plain row: it names nothing the trees redraw or index.
+        auto *none = new QTreeWidgetItem(group->item());
+        none->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(new QNodeData(0, QNodeData::ExtraNone)));
         none->setData(0, Qt::DisplayRole, tr("No matches found"));
         none->setIcon(0, QIcon());
         none->setForeground(0, grey);

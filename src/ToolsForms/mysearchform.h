@@ -5,6 +5,7 @@
 #include <QList>
 
 class MyCloudNotificationObj;
+class MyIoLinkSearch;
 class MyOifManager;
 class MyRoomObject;
 class QAmbGroupObj;
@@ -62,6 +63,8 @@ private slots:
 private:
     void collectFollowersOf(QBaseIo *io);
     void displaySearchResult();
+    QList<QBaseLink *> linksWithOutput(QBaseIo *io) const;
+    QList<QBaseLink *> linksWithCondition(QBaseIo *io) const;
 
     Ui::MySearchForm *ui;
     MyRoomObject *m_room = nullptr;
@@ -78,6 +81,8 @@ private:
     bool m_supported = true;
     QNodeData *m_node = nullptr;
     MyOifManager *m_oifManager = nullptr;
+    // While a module is searched: the link searches of all its IOs at once.
+    const MyIoLinkSearch *m_moduleLinks = nullptr;
 };
 
 #endif // MYSEARCHFORM_H

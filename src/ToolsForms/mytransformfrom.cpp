@@ -14,7 +14,9 @@
 #include "ParamObj/myparamglobal.h"
 #include "mainwindowdialogs.h"
 #include "moduleconversion.h"
+#include "myiousageindex.h"
 #include "myoifmanager.h"
+#include "mytreewidget.h"
 
 namespace {
 
@@ -70,7 +72,8 @@ constexpr int kOkvo04VideoIo = 19;
 void fillModuleList(QListWidget *list, const QList<QBaseModule *> &modules)
 {
     for (QBaseModule *module : modules) {
-        auto *row = new QListWidgetItem(QIcon(module->getNodeIcon()), module->getModuleDescription(false, false));
+        auto *row = new QListWidgetItem(MyTreeWidget::iconOfPath(module->getNodeIcon()),
+                                        module->getModuleDescription(false, false));
         row->setData(Qt::UserRole, QVariant::fromValue(module));
         list->addItem(row);
     }
@@ -150,16 +153,18 @@ void MyTransformFrom::classifyCandidates()
     if (!m_oifManager)
         return;
     const TransformCategoryRow &row = transformCategoryRow(m_category);
+    // every IO of every candidate is asked: one pass over the links first
+    const MyIoUsageIndex usage(*m_oifManager);
     for (QBaseModuleDefs::ModuleType type : row.candidates) {
         for (QBaseModule *module : m_oifManager->getModulesOfType(type)) {
-            if (!m_oifManager->isModuleUsed(module)) {
+            if (!usage.isModuleUsed(module)) {
                 m_unusedModules.append(module);
                 m_roomyClass.append(module);
                 continue;
             }
             if (type == QBaseModuleDefs::TypeOkvo04) {
                 auto *screen = dynamic_cast<QOkvo02Module *>(module);
-                if (!screen || m_oifManager->isIoUsed(screen->getIo(kOkvo04VideoIo)))
+                if (!screen || usage.isIoUsed(screen->getIo(kOkvo04VideoIo)))
                     continue;
             }
             m_usedModules.append(module);
@@ -167,7 +172,7 @@ void MyTransformFrom::classifyCandidates()
             bool room = false;
             for (quint32 kind : row.countedIoTypes) {
                 for (int i = 0; i < module->getIoCountOfKind(kind) && !room; ++i)
-                    room = !m_oifManager->isIoUsed(module->getIoOfKind(kind, i));
+                    room = !usage.isIoUsed(module->getIoOfKind(kind, i));
             }
             if (room) {
                 m_unusedModules.append(module);

@@ -114,6 +114,7 @@ private slots:
     void usesLandInTheirGroups_data();
     void usesLandInTheirGroups();
     void unusedObjectShowsGreyEmptyGroups();
+    void emptyGroupsLogNoRefreshWarning();
     void rootNamesTheRoom();
     void clicksEmitTheRowNode();
     void unsupportedAndObjectlessNodes();
@@ -221,6 +222,20 @@ void TestMySearchForm::usesLandInTheirGroups()
     const QStringList expected = QStringList{QStringLiteral("House:") + QString::number(node->getNodeType())} + groups
                                  + emptyTail(titles);
     QCOMPARE(outline(form), expected);
+}
+
+// The empty groups' rows are nothing a tree redraws: no warning for them,
+// however often an edit of the installation searches again.
+void TestMySearchForm::emptyGroupsLogNoRefreshWarning()
+{
+    Site site;
+    QVERIFY(site.ready());
+    QNodeData node(site.spare);
+    LogCapture log;
+    MySearchForm form(nullptr, &node, &site.oif, Qt::WindowFlags());
+    form.performSearch(nullptr, true);
+    QCOMPARE(outline(form), QStringList{"House:19"} + emptyTail({}));
+    QVERIFY2(!log.contains("This node is not supposed to be refreshed"), qPrintable(log.messages().join('\n')));
 }
 
 void TestMySearchForm::unusedObjectShowsGreyEmptyGroups()

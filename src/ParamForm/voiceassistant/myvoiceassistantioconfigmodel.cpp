@@ -12,24 +12,47 @@
 
 MyVoiceAssistantIoConfigModel::MyVoiceAssistantIoConfigModel(QObject *parent,
                                                              const QList<MyVoiceAssistantIoConfig> &rows)
-    : QAbstractTableModel(parent)
+    : QAbstractTableModel(parent), m_normalFont(QApplication::font()), m_boldFont(QApplication::font())
 {
+    m_normalFont.setWeight(QFont::Normal);
+    m_boldFont.setWeight(QFont::Bold);
     setIoConfigList(rows);
 }
 
 void MyVoiceAssistantIoConfigModel::setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows)
 {
     emit layoutAboutToBeChanged();
-    for (const MyVoiceAssistantIoConfig &row : rows) {
-        m_rows.insert(row.getUniqueId(), row);
-        m_loaded.insert(row.getUniqueId(), row.getParamVoiceControl());
+    // A row of an id already there replaces it; the rows stay in id order.
+    QMap<qint64, QPair<MyVoiceAssistantIoConfig, MyParamVoiceControl>> byId;
+    for (int i = 0; i < m_rows.size(); ++i)
+        byId.insert(m_rows.at(i).getUniqueId(), qMakePair(m_rows.at(i), m_loaded.at(i)));
+    for (const MyVoiceAssistantIoConfig &row : rows)
+        byId.insert(row.getUniqueId(), qMakePair(row, row.getParamVoiceControl()));
+    m_rows.clear();
+    m_loaded.clear();
+    m_rows.reserve(byId.size());
+    m_loaded.reserve(byId.size());
+    for (const auto &entry : byId) {
+        m_rows.append(entry.first);
+        m_loaded.append(entry.second);
     }
     emit layoutChanged();
 }
 
-qint64 MyVoiceAssistantIoConfigModel::idAt(int row) const
+QMap<qint64, MyVoiceAssistantIoConfig> MyVoiceAssistantIoConfigModel::getIoConfigHash() const
 {
-    return row >= 0 && row < m_rows.size() ? std::next(m_rows.cbegin(), row).key() : -1;
+    QMap<qint64, MyVoiceAssistantIoConfig> rows;
+    for (const MyVoiceAssistantIoConfig &row : m_rows)
+        rows.insert(row.getUniqueId(), row);
+    return rows;
+}
+
+const QIcon &MyVoiceAssistantIoConfigModel::iconOf(const QString &path) const
+{
+    auto it = m_icons.find(path);
+    if (it == m_icons.end())
+        it = m_icons.insert(path, QIcon(path));
+    return *it;
 }
 
 int MyVoiceAssistantIoConfigModel::rowCount(const QModelIndex &parent) const
@@ -61,14 +84,11 @@ QVariant MyVoiceAssistantIoConfigModel::data(const QModelIndex &index, int role)
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
-    const MyVoiceAssistantIoConfig row = m_rows.value(idAt(index.row()));
+    const MyVoiceAssistantIoConfig &row = m_rows.at(index.row());
     const MyParamVoiceControl &param = row.getParamVoiceControl();
     const int column = index.column();
-    if (role == Qt::FontRole) {
-        QFont font = QApplication::font();
-        font.setWeight(isRowModified(index) ? QFont::Bold : QFont::Normal);
-        return font;
-    }
+    if (role == Qt::FontRole)
+        return isRowModified(index) ? m_boldFont : m_normalFont;
     if (role == Qt::EditRole)
         return editValue(row, column);
     if (role == Qt::UserRole && column == ColumnType)
@@ -82,9 +102,9 @@ QVariant MyVoiceAssistantIoConfigModel::data(const QModelIndex &index, int role)
     }
     if (role == Qt::DecorationRole) {
         if (column == ColumnObject)
-            return QIcon(row.getAbstractObject().getNodeIcon());
+            return iconOf(row.getAbstractObject().getNodeIcon());
         if (column == ColumnEnabled)
-            return QIcon(param.isEnabled() ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+            return iconOf(param.isEnabled() ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
         return QVariant();
     }
     if (role != Qt::DisplayRole)
@@ -139,8 +159,7 @@ bool MyVoiceAssistantIoConfigModel::setData(const QModelIndex &index, const QVar
         return false;
     if (data(index, Qt::EditRole) == value)
         return false;
-    const qint64 id = idAt(index.row());
-    MyVoiceAssistantIoConfig &row = m_rows[id];
+    MyVoiceAssistantIoConfig &row = m_rows[index.row()];
     MyParamVoiceControl param = row.getParamVoiceControl();
     switch (index.column()) {
     case ColumnType: {
@@ -159,7 +178,7 @@ bool MyVoiceAssistantIoConfigModel::setData(const QModelIndex &index, const QVar
     case ColumnEnabled: {
         param.setEnabled(value.toBool());
         row.setParamVoiceControl(param);
-        const bool neverNamed = m_loaded.value(id).getName().isEmpty();
+        const bool neverNamed = m_loaded.at(index.row()).getName().isEmpty();
         if (neverNamed && param.isEnabled() && param.getName().isEmpty()) {
             const MyAbstractObject &object = row.getAbstractObject();
             const QString name = object.getType() == MyAbstractObject::KindIo && object.getIo()
@@ -180,8 +199,7 @@ bool MyVoiceAssistantIoConfigModel::isRowModified(const QModelIndex &index) cons
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return false;
-    const qint64 id = idAt(index.row());
-    return !(m_rows.value(id).getParamVoiceControl() == m_loaded.value(id));
+    return !(m_rows.at(index.row()).getParamVoiceControl() == m_loaded.at(index.row()));
 }
 
 // ---- device-type editor ------------------------------------------------------

@@ -2,8 +2,12 @@
 #define MYVOICEASSISTANTIOCONFIGMODEL_H
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QMap>
 #include <QStyledItemDelegate>
+#include <QVector>
 
 #include "myvoiceassistantioconfig.h"
 
@@ -21,7 +25,7 @@ public:
 
     void setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows);
     // The rows by unique id, in id order, which groups them by IO type.
-    const QMap<qint64, MyVoiceAssistantIoConfig> &getIoConfigHash() const { return m_rows; }
+    QMap<qint64, MyVoiceAssistantIoConfig> getIoConfigHash() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -32,11 +36,17 @@ public:
     bool isRowModified(const QModelIndex &index) const;
 
 private:
-    qint64 idAt(int row) const;
     QVariant editValue(const MyVoiceAssistantIoConfig &row, int column) const;
+    const QIcon &iconOf(const QString &path) const;
 
-    QMap<qint64, MyParamVoiceControl> m_loaded;
-    QMap<qint64, MyVoiceAssistantIoConfig> m_rows;
+    // Rows in id order with what was loaded beside each: a view, its proxy's
+    // sort and its column sizing ask for cells by row number, many times each.
+    QVector<MyVoiceAssistantIoConfig> m_rows;
+    QVector<MyParamVoiceControl> m_loaded;
+    // Icons by resource path, made once: most rows share a few pictures.
+    mutable QHash<QString, QIcon> m_icons;
+    QFont m_normalFont;
+    QFont m_boldFont;
 };
 
 // The device-type editor: only the types offered for the row's IO type,

@@ -20,7 +20,7 @@ public:
     ~MyVoiceAssistantIoConfigTable() override;
 
     void setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows) { m_model->setIoConfigList(rows); }
-    const QMap<qint64, MyVoiceAssistantIoConfig> &getIoConfigHash() const { return m_model->getIoConfigHash(); }
+    QMap<qint64, MyVoiceAssistantIoConfig> getIoConfigHash() const { return m_model->getIoConfigHash(); }
 
 private slots:
     void on_leFilter_textChanged(const QString &text);

@@ -8,9 +8,11 @@
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
+#include "oifdbimagelookup.h"
 #include "oifdbimagesmanager.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -70,23 +72,21 @@ QString myDbUtils::legacyImageName(quint16 number)
     return QStringLiteral("%1.png").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-bool myDbUtils::idOfNumber(quint16 number, qint32 &id)
+bool myDbUtils::idOfNumber(OifDbImageLookup &lookup, quint16 number, qint32 &id)
 {
-    const QString name = legacyImageName(number);
-    QSqlQuery query = m_images->selectImage(name);
-    if (query.next()) {
-        id = qint32(query.value(OifDbImagesManager::ColumnId).toUInt());
-        return true;
-    }
-    return false;
+    quint32 key = 0;
+    if (!lookup.idOfName(legacyImageName(number), key))
+        return false;
+    id = qint32(key);
+    return true;
 }
 
-bool myDbUtils::numberOfId(qint32 id, quint16 &number)
+bool myDbUtils::numberOfId(OifDbImageLookup &lookup, qint32 id, quint16 &number)
 {
     if (id > 0) {
-        QSqlQuery query = m_images->selectImage(quint32(id));
-        if (query.next()) {
-            const QString digits = query.value(OifDbImagesManager::ColumnName).toString().left(4);
+        QString name;
+        if (lookup.nameOfId(quint32(id), name)) {
+            const QString digits = name.left(4);
             bool ok = false;
             const int n = digits.toInt(&ok, 10);
             if (ok && n >= 0 && n <= 0xFFFF) {
@@ -109,12 +109,21 @@ void myDbUtils::convertOv2ImagetoDbImage()
     // One picture number is used by many objects: what the database lacks
     // is said once, after the walk.
     std::set<quint16> missing;
-    auto convert = [this, &missing](const Picture &p) {
-        qint32 id = 0;
-        if (idOfNumber(p.number(), id))
-            p.setId(id);
+    // The few numbers an installation uses are each asked once, and each
+    // named once: a walk meets tens of thousands of pictures.
+    OifDbImageLookup lookup;
+    QHash<quint16, qint32> known;  // -1: not in the database
+    auto convert = [&lookup, &missing, &known](const Picture &p) {
+        const quint16 number = p.number();
+        auto it = known.constFind(number);
+        if (it == known.constEnd()) {
+            qint32 id = 0;
+            it = known.insert(number, idOfNumber(lookup, number, id) ? id : -1);
+        }
+        if (*it >= 0)
+            p.setId(*it);
         else
-            missing.insert(p.number());
+            missing.insert(number);
     };
     for (QBaseIo *io : moduleIos(m_oif)) {
         // An IO whose first state has a database picture was chosen in the
@@ -158,9 +167,10 @@ void myDbUtils::setImgNumInOif()
         return;
     // Without a known id the number stays: a missing or incomplete database
     // must not overwrite the pictures the installation already has.
-    auto convert = [this](const Picture &p) {
+    OifDbImageLookup lookup;
+    auto convert = [&lookup](const Picture &p) {
         quint16 number = 0;
-        if (numberOfId(p.id(), number))
+        if (numberOfId(lookup, p.id(), number))
             p.setNumber(number);
     };
     for (QBaseIo *io : moduleIos(m_oif)) {

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class MyOifManager;
+class OifDbImageLookup;
 class OifDbImagesManager;
 
 // Translates the pictures of an installation between legacy image numbers
@@ -24,8 +25,8 @@ public:
     static QString legacyImageName(quint16 number);
 
 private:
-    bool idOfNumber(quint16 number, qint32 &id);
-    bool numberOfId(qint32 id, quint16 &number);
+    static bool idOfNumber(OifDbImageLookup &lookup, quint16 number, qint32 &id);
+    static bool numberOfId(OifDbImageLookup &lookup, qint32 id, quint16 &number);
 
     MyOifManager *m_oif;
     OifDbImagesManager *m_images;

@@ -21,6 +21,8 @@
 #include "ParamObj/qparamlinkcamera.h"
 #include "globalclass/mycardaccessitem.h"
 #include "logcapture.h"
+#include "myiolinksearch.h"
+#include "myiousageindex.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
 
@@ -107,6 +109,8 @@ private slots:
     void initTestCase() { MyOifManager::registerMetaTypes(); }
     void ioUsage();
     void moduleUsage();
+    void usageIndexAnswersAsTheInstallation();
+    void linkSearchOfManyIosAnswersAsTheInstallation();
     void emptyInstallation_data();
     void emptyInstallation();
     void emptyWithRealMaster();
@@ -124,14 +128,18 @@ private slots:
     void luaModbusItemCount();
 };
 
-void TestOifManagerUsage::ioUsage()
+namespace {
+
+// The ways an IO can be used, or not, each set up on a fresh site.
+struct UsageCase {
+    const char *name;
+    bool used;
+    std::function<QBaseIo *(Site &)> setUp;
+};
+
+QList<UsageCase> ioUsageCases()
 {
-    struct Case {
-        const char *name;
-        bool used;
-        std::function<QBaseIo *(Site &)> setUp;
-    };
-    const QList<Case> cases{
+    return {
         {"unused output", false, [](Site &s) { return s.spare; }},
         {"input owning a link", true, [](Site &s) { s.link(s.push, s.relay); return s.push; }},
         {"output of a link", true, [](Site &s) { s.link(s.push, s.relay); return s.relay; }},
@@ -208,7 +216,14 @@ void TestOifManagerUsage::ioUsage()
              return s.sensor;
          }},
     };
-    for (const Case &c : cases) {
+}
+
+} // namespace
+
+void TestOifManagerUsage::ioUsage()
+{
+    const QList<UsageCase> cases = ioUsageCases();
+    for (const UsageCase &c : cases) {
         Site site;
         QBaseIo *io = c.setUp(site);
         QVERIFY2(site.oif.isIoUsed(io) == c.used, c.name);
@@ -239,6 +254,64 @@ void TestOifManagerUsage::moduleUsage()
     other.outputs->addChild(child);
     QVERIFY(other.oif.isModuleUsed(other.outputs));
     QVERIFY(!other.oif.isModuleUsed(child));
+}
+
+// The index made for many questions at once answers every IO of every case
+// as the installation does, whichever of them the case uses.
+void TestOifManagerUsage::usageIndexAnswersAsTheInstallation()
+{
+    for (const UsageCase &c : ioUsageCases()) {
+        Site site;
+        c.setUp(site);
+        const MyIoUsageIndex index(site.oif);
+        for (KindModule *module : {site.keys, site.outputs}) {
+            for (int i = 0; i < module->getIoCount(); ++i)
+                QVERIFY2(index.isIoUsed(module->getIo(i)) == site.oif.isIoUsed(module->getIo(i)), c.name);
+            QVERIFY2(index.isModuleUsed(module) == site.oif.isModuleUsed(module), c.name);
+        }
+    }
+    Site site;
+    FakeIo *odd = site.keys->addIo(QBaseIoDefs::TypeTempIo);
+    site.link(odd, site.relay);
+    LogCapture log;
+    QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(odd));
+    QVERIFY(!MyIoUsageIndex(site.oif).isIoUsed(nullptr));
+}
+
+// The link searches of several IOs at once give each IO the links, order and
+// repeats its own searches give: on every usage case, and on links that test
+// one IO twice, held by a module (listed once) and by a clock (listed twice).
+void TestOifManagerUsage::linkSearchOfManyIosAnswersAsTheInstallation()
+{
+    auto compareAll = [](Site &site, const char *name) {
+        QList<QBaseIo *> ios;
+        for (KindModule *module : {site.keys, site.outputs})
+            for (int i = 0; i < module->getIoCount(); ++i)
+                ios << module->getIo(i);
+        const MyIoLinkSearch search(site.oif, ios);
+        for (QBaseIo *io : ios) {
+            QVERIFY2(search.covers(io), name);
+            QVERIFY2(search.linksWithOutput(io) == site.oif.searchLinksWithIo(io), name);
+            QVERIFY2(search.linksWithCondition(io) == site.oif.searchCondition(io), name);
+        }
+    };
+    for (const UsageCase &c : ioUsageCases()) {
+        Site site;
+        c.setUp(site);
+        compareAll(site, c.name);
+    }
+    Site site;
+    QBaseLink *first = site.link(site.push, site.relay);
+    first->addCondition(MyCondition(site.spare));
+    first->addCondition(MyCondition(site.spare));
+    site.link(site.push, site.spare)->addCondition(MyCondition(site.relay));
+    QHorlObj *clock = site.clock();
+    QBaseLink *timed = site.oif.CreateNewLinkItem(clock, site.spare);
+    timed->addCondition(MyCondition(site.spare));
+    timed->addCondition(MyCondition(site.spare));
+    clock->addLink(timed, false);
+    QCOMPARE(site.oif.searchCondition(site.spare).size(), 3);  // once for the module, twice for the clock
+    compareAll(site, "links testing an IO twice");
 }
 
 void TestOifManagerUsage::emptyInstallation_data()

@@ -31,6 +31,7 @@ private slots:
     void unknownIdKeepsTheNumber();
     void nonLegacyNameGivesFive();
     void noInstallationTouchesNothing();
+    void manyPicturesAsEachSelectGivesThem();
 
 private:
     QBaseIo *firstIo() const { return m_oif->getModuleList().first()->getIo(0); }
@@ -191,6 +192,62 @@ void TestMyDbUtils::noInstallationTouchesNothing()
     myDbUtils(nullptr, &m_images).convertOv2ImagetoDbImage();
     myDbUtils(nullptr, &m_images).setImgNumInOif();
     QCOMPARE(OifDbConnector::statementCount(), before);
+}
+
+// Many modules sharing a few numbers, a name the database holds twice and
+// numbers it lacks: both walks give every picture what one select per picture
+// gives, and ask the database once per distinct number or id.
+void TestMyDbUtils::manyPicturesAsEachSelectGivesThem()
+{
+    QVERIFY(m_images.insertImage(OifDbTest::writeImage(m_dir->path() + "/again", "0012.png", 8, 8, "PNG"),
+                                 "0012.png") != 0);
+    for (quint32 serial = 6; serial < 10; ++serial)
+        QVERIFY(m_oif->CreateModuleItem(QBaseModuleDefs::TypeOjoq01, serial, QVersionNumber(1, 0, 0), 0));
+    const quint16 numbers[] = {12, 13, 30, 0, 12, 44};
+    QList<QPair<QBaseIo *, int>> pictures;
+    int n = 0;
+    for (QBaseModule *module : m_oif->getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            QBaseIo *io = module->getIo(i);
+            for (int s = 0; io && s < 4; ++s, ++n) {
+                io->setImage(numbers[n % 6], s);
+                io->setDbImageId(0, s);
+                pictures.append({io, s});
+            }
+        }
+    }
+    QVERIFY(pictures.size() > 12);
+    QHash<QPair<QBaseIo *, int>, qint32> expected;
+    for (const auto &p : pictures)
+        expected.insert(p, qint32(idOf(myDbUtils::legacyImageName(p.first->getImage(p.second)))));
+    QCOMPARE(expected.value(pictures.first()), qint32(idOf("0012.png")));  // the first of the two rows
+
+    LogCapture log;
+    quint64 before = OifDbConnector::statementCount();
+    myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
+    QCOMPARE(OifDbConnector::statementCount() - before, quint64(5));  // 12, 13, 30, 0 and 44
+    for (const auto &p : pictures)
+        QCOMPARE(p.first->getDbImageId(p.second), expected.value(p));
+
+    // back to numbers, with ids the database lacks and one of a non-legacy name
+    const qint32 ids[] = {qint32(idOf("0030.png")), qint32(idOf("logo.png")), 987654, 0,
+                          qint32(idOf("0013.png"))};
+    QHash<QPair<QBaseIo *, int>, quint16> numbersBack;
+    n = 0;
+    for (const auto &p : pictures) {
+        const qint32 id = ids[n++ % 5];
+        p.first->setDbImageId(id, p.second);
+        p.first->setImage(7, p.second);
+        QSqlQuery q = m_images.selectImage(quint32(id));
+        bool legacy = false;
+        const quint16 number = q.next() ? q.value(3).toString().left(4).toUShort(&legacy) : 7;
+        numbersBack.insert(p, q.isValid() && !legacy ? 5 : number);
+    }
+    before = OifDbConnector::statementCount();
+    myDbUtils(m_oif, &m_images).setImgNumInOif();
+    QCOMPARE(OifDbConnector::statementCount() - before, quint64(4));  // id 0 is never asked
+    for (const auto &p : pictures)
+        QCOMPARE(p.first->getImage(p.second), numbersBack.value(p));
 }
 
 QTEST_MAIN(TestMyDbUtils)

@@ -1,0 +1,134 @@
+// What an installer waits for on a large installation (600 modules, about
+// 12,000 IOs, 10,000 links with conditions): searching where a module is used
+// (its tab stays open, as it does for an installer, so every later edit
+// searches again), adding a module of each family of the benchmark
+// installation through the add-module path, deleting a link from the input
+// tree, renaming an output, making a link by a drop from the output tree on
+// an input. Each action runs once on the main window (offscreen, with the
+// images database the start-up makes) and is checked for its effect; the
+// slowest action is the last line. A failed check ends the run with a
+// non-zero status.
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "benchinstallation.h"
+#include "benchwindow.h"
+#include "globalclass/qnodedata.h"
+#include "mainwindow.h"
+#include "mydbutils.h"
+#include "mytreewidget.h"
+#include "oifdbimagesmanager.h"
+#include "ovclock.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The first item of `tree` of node type `type` whose test passes.
+template <typename Test>
+QTreeWidgetItem *firstItem(QTreeWidget *tree, int type, Test test)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QNodeData *node = MyTreeWidget::nodeData(*it);
+        if (node && node->getNodeType() == type && test(*it))
+            return *it;
+    }
+    return nullptr;
+}
+
+struct Figures {
+    QList<QPair<QString, qint64>> rows;
+    bool failed = false;
+    void add(const QString &what, qint64 ns, bool ok)
+    {
+        rows.append({what, ns});
+        QTextStream(stdout) << what << ": " << benchMs(ns) << " ms" << (ok ? "" : "  FAILED") << "\n";
+        failed |= !ok;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchApp bench(argc, argv);
+    prepareBenchImagesDatabase();
+
+    BenchDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyOifManager *oif = window.installation();
+    fillBenchWindow(window);
+    MyTreeWidget *in = window.form()->inputTree;
+    MyTreeWidget *out = window.form()->outputTree;
+    Figures f;
+
+    {
+        QTreeWidgetItem *item = firstItem(in, 3, [](QTreeWidgetItem *) { return true; });
+        const int tabs = window.form()->tabWidget->count();
+        const qint64 ns = timed([&] {
+            if (item)
+                window.searchNode(MyTreeWidget::nodeData(item), true);
+        });
+        f.add(QStringLiteral("search a module"), ns, window.form()->tabWidget->count() == tabs + 1);
+    }
+
+    for (int code : benchModuleTypes()) {
+        const auto type = QBaseModuleDefs::ModuleType(code);
+        const int before = oif->getModuleList().size();
+        const qint64 ns = timed([&] { window.addModule(type, QVersionNumber(3, 0, 0), 0); });
+        f.add(QStringLiteral("add a module of type %1").arg(code), ns, oif->getModuleList().size() == before + 1);
+    }
+
+    {
+        QTreeWidgetItem *linkItem = firstItem(in, 17, [](QTreeWidgetItem *) { return true; });
+        const int links = linkItem ? linkItem->parent()->childCount() : 0;
+        QTreeWidgetItem *owner = linkItem ? linkItem->parent() : nullptr;
+        const qint64 ns = timed([&] { window.deleteTreeItem(in, linkItem); });
+        f.add(QStringLiteral("delete a link"), ns, owner && owner->childCount() == links - 1);
+    }
+
+    {
+        QTreeWidgetItem *item = firstItem(out, 4, [](QTreeWidgetItem *) { return true; });
+        QBaseIo *output = nullptr;
+        if (item)
+            MyTreeWidget::nodeData(item)->getData(&output);
+        const qint64 ns = timed([&] {
+            if (item)
+                window.renameNode(MyTreeWidget::nodeData(item));
+        });
+        f.add(QStringLiteral("rename an output"), ns, output && output->getName() == dialogs.textAnswer);
+    }
+
+    {
+        QTreeWidgetItem *source = firstItem(out, 4, [](QTreeWidgetItem *i) {
+            QBaseIo *io = nullptr;
+            return MyTreeWidget::nodeData(i)->getData(&io) && io->getTypeIo() == QBaseIoDefs::TypeTorIo;
+        });
+        QTreeWidgetItem *dest = firstItem(in, 3, [](QTreeWidgetItem *i) {
+            QBaseIo *io = nullptr;
+            return MyTreeWidget::nodeData(i)->getData(&io) && io->getTypeIo() == QBaseIoDefs::TypeInputIo;
+        });
+        QBaseIo *input = nullptr;
+        if (dest)
+            MyTreeWidget::nodeData(dest)->getData(&input);
+        const int before = input ? input->getNumberOfLink() : 0;
+        // the drop as the output tree's drag hands it over
+        window.treeEditors.dragSource = out;
+        QMimeData mime;
+        QDropEvent drop(QPointF(), Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        const qint64 ns = timed([&] {
+            if (source && dest)
+                window.cb_inputTreeDropDrag(&drop, source, dest);
+        });
+        f.add(QStringLiteral("make a link by a drop"), ns, input && input->getNumberOfLink() == before + 1);
+    }
+
+    if (f.failed)
+        return 1;
+    auto slowest = f.rows.first();
+    for (const auto &row : f.rows)
+        if (row.second > slowest.second)
+            slowest = row;
+    QTextStream(stdout) << "slowest action: " << slowest.first << " " << benchMs(slowest.second) << " ms\n";
+    return 0;
+}

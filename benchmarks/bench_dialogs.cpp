@@ -1,0 +1,139 @@
+// The dialogs on a large installation (600 modules, about 12,000 IOs, 10,000
+// links with conditions): every edit dialog of the trees' edit table (one
+// node of each row the trees show) and the tool dialogs of the Project,
+// Wizard and Tools menus that need no bus: the time from the request to the
+// dialog shown, once each, offscreen. Each dialog is closed as soon as it
+// shows (rejected, so the installation stays as it was); a request that
+// shows no window is listed as such and not counted. The slowest dialog is
+// the last line; no dialog shown at all ends the run with a non-zero status.
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "benchinstallation.h"
+#include "benchwindow.h"
+#include "globalclass/qnodedata.h"
+#include "mainwindow.h"
+#include "mainwindow_tree.h"
+#include "mydbutils.h"
+#include "mytreewidget.h"
+#include "oifdbimagesmanager.h"
+#include "ovclock.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Notes when the first window other than the main one shows, then closes it.
+class ShowCatcher : public QObject {
+public:
+    explicit ShowCatcher(QWidget *main) : m_main(main) {}
+    void arm()
+    {
+        m_shown = 0;
+        m_timer.start();
+    }
+    qint64 shown() const { return m_shown; }
+    QString title;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || m_shown)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !widget->isWindow() || widget == m_main || qobject_cast<QMenu *>(widget)
+            || widget->inherits("QToolTip") || widget->inherits("QTipLabel"))
+            return false;
+        m_shown = qMax<qint64>(1, m_timer.nsecsElapsed());
+        title = widget->metaObject()->className();
+        QPointer<QWidget> shownWidget(widget);
+        QTimer::singleShot(0, widget, [shownWidget] {
+            if (auto *dialog = qobject_cast<QDialog *>(shownWidget.data()))
+                dialog->reject();
+            else if (shownWidget)
+                shownWidget->close();
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_main;
+    QElapsedTimer m_timer;
+    qint64 m_shown = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchApp bench(argc, argv);
+    prepareBenchImagesDatabase();
+
+    BenchDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    window.installLinkEditor();
+    fillBenchWindow(window);
+    QTextStream out(stdout);
+
+    ShowCatcher catcher(&window);
+    bench.app.installEventFilter(&catcher);
+    QList<QPair<QString, qint64>> shown;
+    QStringList none;
+    // A text given runs only the requests whose name or dialog holds it, to
+    // look at them alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto request = [&](const QString &what, const std::function<void()> &open) {
+        if (!only.isEmpty() && !what.contains(only, Qt::CaseInsensitive))
+            return;
+        catcher.arm();
+        open();
+        // a window shown without a loop of its own closes here
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (catcher.shown()) {
+            shown.append({what + QStringLiteral(" (") + catcher.title + QLatin1Char(')'), catcher.shown()});
+            out << what << " (" << catcher.title << "): " << benchMs(catcher.shown()) << " ms\n";
+        } else {
+            none << what;
+        }
+    };
+
+    // One node of each edit-table row the trees show.
+    QSet<const EditDialogRow *> rows;
+    QList<QPair<QString, QNodeData>> edits;
+    for (MyTreeWidget *tree : {window.form()->inputTree, window.form()->outputTree}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            const EditDialogRow *row = node ? window.editDialogFor(node) : nullptr;
+            if (!row || rows.contains(row))
+                continue;
+            rows.insert(row);
+            edits.append({QStringLiteral("edit %1 \"%2\"").arg(node->getNodeType()).arg((*it)->text(0).left(40)),
+                          *node});
+        }
+    }
+    for (auto &edit : edits)
+        request(edit.first, [&] { window.editNodeIo(&edit.second); });
+
+    const QList<QAction *> tools{window.form()->actionRegionalPref,      window.form()->actionRestoreSimulation,
+                                 window.form()->actionIcon_selection,    window.form()->actionMulti_OHUV,
+                                 window.form()->actionStation_management, window.form()->actionStation_group,
+                                 window.form()->actionContacts,          window.form()->actionWebradio,
+                                 window.form()->actionIp_Camera_Management, window.form()->actionVoice_assistant,
+                                 window.form()->actionSmart_detector,    window.form()->actionOHOVIZ_Img_importer,
+                                 window.form()->actionModules_management, window.form()->actionTransform_modules};
+    for (QAction *action : tools)
+        request(QStringLiteral("tool ") + action->objectName(), [action] { action->trigger(); });
+
+    if (!none.isEmpty())
+        out << "no window shown for: " << none.join(QStringLiteral(", ")) << "\n";
+    if (shown.isEmpty())
+        return 1;
+    std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    out << shown.size() << " dialogs; slowest: " << shown.last().first << " " << benchMs(shown.last().second)
+        << " ms\n";
+    return 0;
+}

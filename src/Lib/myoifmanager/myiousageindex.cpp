@@ -1,0 +1,117 @@
+#include "myiousageindex.h"
+
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qvarsysobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
+#include "ModuleObj/qbasemodule.h"
+#include "myoifmanager.h"
+
+MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
+{
+    // `exact`: the owner's links are searched the way QBaseLink::isUsingIo
+    // answers, so what they use is used.
+    auto addLinks = [this](const QList<QBaseLink *> &links, bool exact) {
+        for (const QBaseLink *link : links) {
+            if (!link)
+                continue;
+            QBaseIo *input = link->getInputIo();
+            QBaseIo *output = link->getOutputIo();
+            m_named << input << output;
+            if (exact && link->ov2_getInputType() == QBaseLink::OvTableIo && input)
+                m_usedByLinks << input;
+            const int out = link->ov2_getOutputType();
+            if (exact && (out == QBaseLink::OvTableIo || out == QBaseLink::OvTableText) && output)
+                m_usedByLinks << output;
+            for (int i = 0; i < link->getNumberOfCondition(); ++i) {
+                const MyCondition condition = link->getConditionAt(i);
+                m_named << condition.getIo();
+                if (exact && condition.getObjectType() == MyCondition::ObjectIo && condition.getIo())
+                    m_usedByLinks << condition.getIo();
+            }
+        }
+    };
+    auto addRegulations = [this](const QBaseIo *io) {
+        const auto *sensor = io && io->getTypeIo() == QBaseIoDefs::TypeTempIo ? dynamic_cast<const QTempIo *>(io)
+                                                                                : nullptr;
+        if (!sensor)
+            return;
+        for (const QRegulationLink *link : sensor->getRegulationLinkList()) {
+            if (!link)
+                continue;
+            m_named << link->getInputIo() << link->getOutputIo();
+            for (int i = 0; i < link->getNumberOfCondition(); ++i)
+                if (const MyCondition *condition = link->getConditionAt(i))
+                    m_named << condition->getIo();
+        }
+    };
+    for (const QBaseModule *module : oif.getModuleList()) {
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            const QBaseIo *io = module->getIo(i);
+            if (!io)
+                continue;
+            addLinks(io->getLinkList(), true);
+            addRegulations(io);
+            const MyAbstractObject followed = io->getFollowedObject();
+            if (followed.getType() == MyAbstractObject::KindIo && followed.getIo())
+                m_usedByLinks << followed.getIo();
+            m_named << followed.getIo();
+        }
+        // the sensors of the kind list, should it hold others than the main list
+        const int sensors = module->getIoCountOfKind(QBaseIoDefs::TypeTempIo);
+        for (int i = 0; i < sensors; ++i)
+            addRegulations(module->getIoOfKind(QBaseIoDefs::TypeTempIo, i));
+    }
+    for (const QHorlObj *clock : oif.getHorlObjList())
+        addLinks(clock->getLinkList(), false);
+    for (const QPeriodicObj *event : oif.getPeriodicList())
+        addLinks(event->getLinkList(), false);
+    for (const QVarObj *variable : oif.getVariableList())
+        addLinks(variable->getLinkList(), true);
+    for (const QVarSysObj *varSys : oif.getVarSysList())
+        addLinks(varSys->getLinkList(), true);
+    m_named += m_usedByLinks;
+    m_named.remove(nullptr);
+}
+
+bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
+{
+    if (!constIo)
+        return false;
+    QBaseIo *io = const_cast<QBaseIo *>(constIo);
+    auto *sensor = io->getTypeIo() == QBaseIoDefs::TypeTempIo ? dynamic_cast<QTempIo *>(io) : nullptr;
+    if (io->getTypeIo() == QBaseIoDefs::TypeTempIo && !sensor)
+        return m_oif.isIoUsed(io);  // the installation's warning and answer
+    if (m_usedByLinks.contains(io))
+        return true;
+    if (m_named.contains(io))
+        return m_oif.isIoUsed(io);
+    // No link, condition, regulation or follower names the IO: what is left of
+    // the installation's answer is the IO's own state and the lists that hold it.
+    if (sensor) {
+        if (sensor->getNumberOfRegulationLink() > 0 || m_oif.isIoInZone(io) || m_oif.isSlaveSensor(sensor))
+            return true;
+    } else if (io->getNumberOfLink() > 0) {
+        return true;
+    }
+    if (io->isFollower())
+        return true;
+    return m_oif.isIoInAmbGroup(io) || m_oif.isIoInMemo(io) || m_oif.isIoUsedByModule(io);
+}
+
+bool MyIoUsageIndex::isModuleUsed(QBaseModule *module) const
+{
+    if (!module)
+        return false;
+    const int count = module->getIoCount();
+    for (int i = 0; i < count; ++i)
+        if (isIoUsed(module->getIo(i)))
+            return true;
+    return !module->getChildList().isEmpty();
+}
