@@ -311,11 +311,9 @@ void ohuv02form::cb_formTreatFrame(MyFrameDec frame)
     else
         taken = treatWriteAnswer(frame);
     if (!taken && isStatusReadStep(step)) {
-        // the check said why; the engine took the frame as the answer, so no
-        // time-out would end the wait: the read ends here
-        qWarning().noquote() << "Status read ends at step" << step << ": its answer does not pass its check";
-        m_taskStep = step;
-        invokeEnd(MyTreatComPc::TaskError);
+        // the check said why; the step waits on for the answer it can use,
+        // and the engine's retries and time-out decide how the read goes on
+        m_com->keepWaiting();
     } else if (!taken && step == ReadDeviceConfig) {
         // a configuration that does not read is no answer
         qWarning() << "Wrong reply received" << data.toHex();

@@ -731,19 +731,21 @@ void TestOhuv02Form::logClearingAndUpgradeAskFirst()
         QVERIFY(m.sim->writes.isEmpty());
 }
 
-// An answer that fails its check says why and ends the read at its step:
-// nothing after it is asked, and the next refresh starts over.
+// An answer that fails its check says why and is no answer: the step waits
+// on, asks again, and its time-out decides. The bus gateway's step is then
+// skipped and the read goes on; any other step ends the read there. Either
+// way no "Wrong reply" moves the read to the next step.
 void TestOhuv02Form::refusedAnswerEndsTheRead_data()
 {
     QTest::addColumn<QByteArray>("mac");
     QTest::addColumn<QByteArray>("busGateway");
     QTest::addColumn<QString>("warning");
-    QTest::addColumn<QList<quint8>>("asked");
-    // five MAC bytes: the engine takes the answer, the dialog cannot use it
+    QTest::addColumn<bool>("readGoesOn");
+    // five MAC bytes: the engine hands the answer over, the dialog cannot use it
     QTest::newRow("MAC of five bytes") << QByteArray::fromHex("001a2b3c4d") << QByteArray::fromHex("070109")
-                                       << QString() << QList<quint8>{0x02};
+                                       << QString() << false;
     QTest::newRow("bus gateway of three bytes") << QByteArray::fromHex("001a2b3c4d5e") << QByteArray::fromHex("07")
-                                                << QStringLiteral("Not enough param") << QList<quint8>();
+                                                << QStringLiteral("Not enough param") << true;
 }
 
 void TestOhuv02Form::refusedAnswerEndsTheRead()
@@ -751,7 +753,7 @@ void TestOhuv02Form::refusedAnswerEndsTheRead()
     QFETCH(QByteArray, mac);
     QFETCH(QByteArray, busGateway);
     QFETCH(QString, warning);
-    QFETCH(QList<quint8>, asked);
+    QFETCH(bool, readGoesOn);
     RecordingPrompts prompts;
     Master m;
     m.sim->mac = mac;
@@ -759,18 +761,23 @@ void TestOhuv02Form::refusedAnswerEndsTheRead()
     LogCapture log;
     QVERIFY(m.open(Master::Wss, false));
     ohuv02form &d = m.d();
-    QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("Status read ends at step")), 15000);
+    if (!warning.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(warning), 15000);
+    if (readGoesOn) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("skip this step")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.ipStatusWidget()->getMacAddress().isEmpty(), 30000);
+        QVERIFY(!log.containsPart(QStringLiteral("Wrong reply received")));
+        return;
+    }
+    // the request is asked again while the step waits, until its time-out
+    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x02) > 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("No reply from Module.")), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
     QVERIFY(d.ipStatusWidget()->getMacAddress().isEmpty());
-    QCOMPARE(m.sim->ethRequests, asked);
-    if (!warning.isEmpty())
-        QVERIFY2(log.contains(warning), qPrintable(log.messages().join(QLatin1Char('|'))));
     QVERIFY(!log.containsPart(QStringLiteral("Wrong reply received")));
     // and the next refresh runs again
     m.sim->mac = QByteArray::fromHex("001a2b3c4d5e");
-    m.sim->busGateway = QByteArray::fromHex("070109");
     d.cb_refreshStatusTimer_timeout();
-    QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.contains(0x16), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!d.ipStatusWidget()->getMacAddress().isEmpty(), 15000);
 }
 
