@@ -72,6 +72,18 @@ void logStatus(const QSettings &settings, int iniFileVersion)
         qDebug().noquote() << QStringLiteral("ini %1 FormatError").arg(iniFileVersion);
 }
 
+// A link's address as the file keeps it: never with a password, whether it
+// is written now or was written by hand or by an older version. A text that
+// does not parse as a URL cannot be told apart from its login; with an '@'
+// in it, it is not kept at all.
+QString withoutPassword(const QString &text, QUrl::FormattingOptions removed)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (url.isValid())
+        return url.toString(removed);
+    return text.contains(QLatin1Char('@')) ? QString() : text;
+}
+
 const QString kRecentFiles = QStringLiteral("history/recentFiles");
 const QString kCustomCom = QStringLiteral("communication/customCom");
 const QString kCheckUpdate = QStringLiteral("communication/checkupdate");
@@ -155,7 +167,7 @@ void QIniSettings::loadSettings()
     s.endGroup();
 
     s.beginGroup(QStringLiteral("communication"));
-    m_uri = s.value(QStringLiteral("URI"), m_uri).toString();
+    m_uri = withoutPassword(s.value(QStringLiteral("URI"), m_uri).toString(), QUrl::RemovePassword);
     m_searchFlags = s.value(QStringLiteral("searchFlags"), m_searchFlags).toInt();
     m_supportMail = s.value(QStringLiteral("supportMail"), m_supportMail).toString();
     s.endGroup();
@@ -348,8 +360,10 @@ void QIniSettings::setUri(const QString &uri)
 {
     if (uri.isEmpty())
         return;
-    const QUrl url(uri, QUrl::TolerantMode);
-    m_uri = url.isValid() ? url.toString(QUrl::RemovePassword) : uri;
+    const QString kept = withoutPassword(uri, QUrl::RemovePassword);
+    if (kept.isEmpty())
+        return;
+    m_uri = kept;
     writeKey(QStringLiteral("communication/URI"), m_uri);
 }
 
@@ -429,7 +443,9 @@ QList<MyOvComDevice> QIniSettings::getCustomComPortList() const
     QList<MyOvComDevice> devices;
     for (const QString &entry : getCustomComUrls()) {
         MyOvComDevice device;
-        device.setUrl(QUrl(entry, QUrl::TolerantMode), device.getCurrentTarget(), false);
+        QUrl url(entry, QUrl::TolerantMode);
+        url.setUserInfo(QString());
+        device.setUrl(url, device.getCurrentTarget(), false);
         device.setBookmarked(true);
         devices.append(device);
     }
@@ -456,7 +472,13 @@ QStringList QIniSettings::getCustomComUrls() const
 {
     if (m_filePath.isEmpty())
         return {};
-    return QSettings(m_filePath, QSettings::IniFormat).value(kCustomCom).toStringList();
+    QStringList entries;
+    for (const QString &entry : QSettings(m_filePath, QSettings::IniFormat).value(kCustomCom).toStringList()) {
+        const QString kept = withoutPassword(entry, QUrl::RemoveUserInfo);
+        if (!kept.isEmpty())
+            entries.append(kept);
+    }
+    return entries;
 }
 
 bool QIniSettings::addCustomComPort(const QString &url)
@@ -467,8 +489,8 @@ bool QIniSettings::addCustomComPort(const QString &url)
     if (!parsed.isValid())
         return false;
     const QString text = parsed.toString(QUrl::RemoveUserInfo);
+    QStringList entries = getCustomComUrls();
     QSettings s(m_filePath, QSettings::IniFormat);
-    QStringList entries = s.value(kCustomCom).toStringList();
     entries.removeAll(text);
     entries.prepend(text);
     s.setValue(kCustomCom, entries);

@@ -27,6 +27,7 @@ private slots:
     void dontShowFlags();
     void customPortsDropUserInformation();
     void customPortListRoundTrip();
+    void passwordsInTheFileAreNotReadBack();
 
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
@@ -325,6 +326,37 @@ void TestQIniSettings::customPortListRoundTrip()
     s.setCustomComPortList({});
     QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains("communication/customCom"));
     QVERIFY(s.getCustomComPortList().isEmpty());
+}
+
+// A file written by hand or by an older version may hold a login: what is
+// read back, and what is written over it, carries no password.
+void TestQIniSettings::passwordsInTheFileAreNotReadBack()
+{
+    {
+        QIniSettings first; // makes the folders
+    }
+    {
+        QSettings raw(iniPath(), QSettings::IniFormat);
+        raw.setValue("communication/URI", "wss://admin:s3cret@192.168.1.20:443");
+        raw.setValue("communication/customCom",
+                     QStringList{"wss://installer:s3cret@10.0.0.5:443?type=ohuv04", "udp://u:s3cret@10.0.0.6:99999"});
+    }
+    QIniSettings s;
+    QCOMPARE(s.getUri(), QStringLiteral("wss://admin@192.168.1.20:443"));
+    QCOMPARE(s.getCustomComUrls(), QStringList{"wss://10.0.0.5:443?type=ohuv04"});
+    const QList<MyOvComDevice> ports = s.getCustomComPortList();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.first().getUrl(false).host(), QStringLiteral("10.0.0.5"));
+    QVERIFY(ports.first().getUrl(false).password().isEmpty());
+
+    // an address that does not parse is not kept with its login either
+    s.setUri("wss://admin:t0psecret@192.168.1.20:99999");
+    QCOMPARE(s.getUri(), QStringLiteral("wss://admin@192.168.1.20:443"));
+    QVERIFY(s.addCustomComPort("udp://10.0.0.7:17481"));
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    QCOMPARE(raw.value("communication/customCom").toStringList(),
+             (QStringList{"udp://10.0.0.7:17481", "wss://10.0.0.5:443?type=ohuv04"}));
+    QVERIFY(!raw.value("communication/URI").toString().contains("t0psecret"));
 }
 
 void TestQIniSettings::documentsDirectories()
