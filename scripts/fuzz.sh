@@ -52,8 +52,6 @@ mapfile -t targets < <(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//'
 export QT_QPA_PLATFORM=offscreen
 export QT_HASH_SEED=0
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:allocator_may_return_null=1"
-# Qt's JSON parser keeps a few bytes on some damaged documents; the
-# suppression names it, which needs full stacks through Qt's own frames.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
@@ -79,9 +77,7 @@ run_target() {
   # the format's keywords (tests/fuzz/dict/<name>.dict) take the fuzzer past the first checks
   local dict=()
   if [ -f "$root/tests/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/tests/fuzz/dict/$name.dict"); fi
-  local unwind=""
-  if [ "$t" = fuzz_jsonmodbusdev ]; then unwind=":fast_unwind_on_malloc=0"; fi
-  ASAN_OPTIONS="$ASAN_OPTIONS$unwind" "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
