@@ -10,9 +10,13 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QMetaType>
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cctype>
 
 namespace {
 
@@ -84,6 +88,105 @@ QString withoutPassword(const QString &text, QUrl::FormattingOptions removed)
     return text.contains(QLatin1Char('@')) ? QString() : text;
 }
 
+// QSettings turns a value written "@Variant(...)" back into a value of the
+// type it names with Qt's own stream readers, which take the counts they read
+// as they stand: a damaged or foreign settings file could ask at start for
+// more memory than there is. The one such value the program writes is the
+// panes' sizes, a short list of ints; any other is read as the plain text it
+// is (a doubled '@' says so to QSettings).
+constexpr int kMaxPanes = 16;
+const QLatin1String kVariantMark("@Variant(");
+
+// The bytes of a "@Variant(...)" value, the file's escapes undone; empty when
+// a character cannot be a byte.
+QByteArray variantBytes(const QString &value)
+{
+    QByteArray bytes;
+    const int end = value.lastIndexOf(QLatin1Char(')'));
+    for (int i = kVariantMark.size(); i < end; ++i) {
+        int code = value.at(i).unicode();
+        if (code == '"')
+            continue;
+        if (code == '\\' && i + 1 < end) {
+            const QChar next = value.at(++i);
+            static const QString named = QStringLiteral("abfnrtv");
+            static const char namedCodes[] = {7, 8, 12, 10, 13, 9, 11};
+            if (named.contains(next)) {
+                code = namedCodes[named.indexOf(next)];
+            } else if (next == QLatin1Char('x') || (next >= QLatin1Char('0') && next <= QLatin1Char('7'))) {
+                // hexadecimal after an x (up to four digits), else octal (up to three)
+                const bool hex = next == QLatin1Char('x');
+                const int start = hex ? i + 1 : i;
+                int stop = start;
+                while (stop < end && stop - start < (hex ? 4 : 3)
+                       && (hex ? std::isxdigit(value.at(stop).toLatin1())
+                               : value.at(stop) >= QLatin1Char('0') && value.at(stop) <= QLatin1Char('7')))
+                    ++stop;
+                code = stop > start ? value.mid(start, stop - start).toInt(nullptr, hex ? 16 : 8) : 0;
+                i = stop - 1;
+            } else {
+                code = next.unicode();
+            }
+        }
+        if (code > 0xFF)
+            return QByteArray();
+        bytes.append(char(code));
+    }
+    return bytes;
+}
+
+// The panes' sizes as the program writes them: the mark of a user type
+// (127 on the stream), the type's name "QList<int>", then a count that the
+// bytes hold.
+bool isPaneSizes(const QByteArray &bytes)
+{
+    constexpr quint32 kStreamedUserType = 127;
+    QDataStream in(bytes);
+    quint32 type = 0, count = 0;
+    QByteArray name;
+    in >> type >> name >> count;
+    return in.status() == QDataStream::Ok && type == kStreamedUserType && name == QByteArray("QList<int>", 11)
+        && count <= kMaxPanes && qint64(bytes.size() - in.device()->pos()) == qint64(count) * 4;
+}
+
+void keepVariantsHarmless(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    bool changed = false;
+    QString group;
+    for (QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('['))) {
+            group = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        int at = equals + 1;
+        while (at < line.size() && (line.at(at).isSpace() || line.at(at) == QLatin1Char('"')))
+            ++at;
+        if (!line.midRef(at).startsWith(kVariantMark))
+            continue;
+        const QString key = line.left(equals).trimmed();
+        if (group == QLatin1String("display") && key == QLatin1String("panesRatio")
+            && isPaneSizes(variantBytes(line.mid(at))))
+            continue;
+        line.insert(at, QLatin1Char('@'));
+        changed = true;
+    }
+    if (!changed)
+        return;
+    qWarning().noquote() << path + " holds values of a kind the program does not write; they are kept as text";
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0)
+        out.commit();
+}
+
 const QString kRecentFiles = QStringLiteral("history/recentFiles");
 const QString kCustomCom = QStringLiteral("communication/customCom");
 const QString kCheckUpdate = QStringLiteral("communication/checkupdate");
@@ -130,6 +233,7 @@ void QIniSettings::loadSettings()
 {
     if (m_filePath.isEmpty())
         return;
+    keepVariantsHarmless(m_filePath);
     QSettings s(m_filePath, QSettings::IniFormat);
     logStatus(s, m_iniFileVersion);
 

@@ -28,6 +28,7 @@ private slots:
     void customPortsDropUserInformation();
     void customPortListRoundTrip();
     void passwordsInTheFileAreNotReadBack();
+    void storedValuesOfOtherTypesAreText();
 
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
@@ -357,6 +358,43 @@ void TestQIniSettings::passwordsInTheFileAreNotReadBack()
     QCOMPARE(raw.value("communication/customCom").toStringList(),
              (QStringList{"udp://10.0.0.7:17481", "wss://10.0.0.5:443?type=ohuv04"}));
     QVERIFY(!raw.value("communication/URI").toString().contains("t0psecret"));
+}
+
+// A value written as a variant is read by Qt's reader of the type it names,
+// which takes a count as it stands: only the panes' sizes the program writes
+// are read so; anything else stays text, and the program starts.
+void TestQIniSettings::storedValuesOfOtherTypesAreText()
+{
+    {
+        QIniSettings first;
+        first.setPanesRatio({20, 50, 30}, true);
+        first.saveSettings();
+    }
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    QVERIFY2(written.contains("panesRatio=@Variant("), written.constData());
+    {
+        QIniSettings again; // what the program wrote reads back
+        QCOMPARE(again.getPanesRatio(), (QList<int>{20, 50, 30}));
+    }
+    // a polygon of 2^32 - 1 points, and pane sizes counting a billion
+    QByteArray damaged = written;
+    damaged.replace("iniFileVersion=1",
+                    "iniFileVersion=@Variant(\\0\\0\\0\\x56\\xff\\xff\\xff\\xff)");
+    const int panes = damaged.indexOf("panesRatio=");
+    damaged.replace(panes, damaged.indexOf('\n', panes) - panes,
+                    "panesRatio=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vQList<int>\\0\\x3b\\x9a\\xca\\0)");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+    LogCapture log;
+    QIniSettings s;
+    QCOMPARE(s.getPanesRatio(), QList<int>());
+    QVERIFY(log.containsPart("holds values of a kind the program does not write"));
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    QVERIFY(raw.value("iniFileVersion").toString().startsWith(QStringLiteral("@Variant(")));
 }
 
 void TestQIniSettings::documentsDirectories()
