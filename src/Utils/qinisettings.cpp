@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -88,58 +89,83 @@ QString withoutPassword(const QString &text, QUrl::FormattingOptions removed)
     return text.contains(QLatin1Char('@')) ? QString() : text;
 }
 
-// QSettings turns a value written "@Variant(...)" back into a value of the
-// type it names with Qt's own stream readers, which take the counts they read
-// as they stand: a damaged or foreign settings file could ask at start for
-// more memory than there is. The one such value the program writes is the
-// panes' sizes, a short list of ints; any other is read as the plain text it
-// is (a doubled '@' says so to QSettings).
+// QSettings turns a value written "@Variant(...)" or "@DateTime(...)" back
+// into a value of the type it names with Qt's own stream readers, which take
+// the counts they read as they stand: a damaged or foreign settings file could
+// ask at start for more memory than there is. The one such value the program
+// writes is the panes' sizes, a short list of ints; every other entry that
+// could reach those readers is left out of the file before QSettings reads it.
+// The file is looked at as QSettings cuts it: an entry goes on past a line's
+// end inside quotes or after a backslash, and escapes can spell any
+// character, so the test is made on the entry's text with its escapes undone.
 constexpr int kMaxPanes = 16;
-const QLatin1String kVariantMark("@Variant(");
 
-// The bytes of a "@Variant(...)" value, the file's escapes undone; empty when
-// a character cannot be a byte.
-QByteArray variantBytes(const QString &value)
+// The text QSettings would take from an entry's bytes, escapes undone
+// (hexadecimal and octal ones run on while there are digits, as Qt reads
+// them) and quotes dropped; whether it is one value on one line, no comma or
+// semicolon outside quotes, is told by 'plain'.
+QString unescaped(const QByteArray &entry, bool *plain = nullptr)
 {
-    QByteArray bytes;
-    const int end = value.lastIndexOf(QLatin1Char(')'));
-    for (int i = kVariantMark.size(); i < end; ++i) {
-        int code = value.at(i).unicode();
-        if (code == '"')
+    QString text;
+    bool simple = true, inQuotes = false;
+    const int size = entry.size();
+    for (int i = 0; i < size; ++i) {
+        const char c = entry.at(i);
+        if (c == '\n' || c == '\r' || (!inQuotes && (c == ',' || c == ';')))
+            simple = false;
+        if (c == '"') {
+            inQuotes = !inQuotes;
             continue;
-        if (code == '\\' && i + 1 < end) {
-            const QChar next = value.at(++i);
-            static const QString named = QStringLiteral("abfnrtv");
-            static const char namedCodes[] = {7, 8, 12, 10, 13, 9, 11};
-            if (named.contains(next)) {
-                code = namedCodes[named.indexOf(next)];
-            } else if (next == QLatin1Char('x') || (next >= QLatin1Char('0') && next <= QLatin1Char('7'))) {
-                // hexadecimal after an x (up to four digits), else octal (up to three)
-                const bool hex = next == QLatin1Char('x');
-                const int start = hex ? i + 1 : i;
-                int stop = start;
-                while (stop < end && stop - start < (hex ? 4 : 3)
-                       && (hex ? std::isxdigit(value.at(stop).toLatin1())
-                               : value.at(stop) >= QLatin1Char('0') && value.at(stop) <= QLatin1Char('7')))
-                    ++stop;
-                code = stop > start ? value.mid(start, stop - start).toInt(nullptr, hex ? 16 : 8) : 0;
-                i = stop - 1;
-            } else {
-                code = next.unicode();
-            }
         }
-        if (code > 0xFF)
-            return QByteArray();
-        bytes.append(char(code));
+        if (c != '\\' || i + 1 == size) {
+            text += QChar(ushort(uchar(c)));
+            continue;
+        }
+        const char next = entry.at(++i);
+        static const char named[] = "abfnrtv\"?'\\";
+        static const char namedCodes[] = {7, 8, 12, 10, 13, 9, 11, '"', '?', '\'', '\\'};
+        if (const char *at = next ? std::strchr(named, next) : nullptr) {
+            text += QChar(ushort(namedCodes[at - named]));
+        } else if (next == 'x' || (next >= '0' && next <= '7')) {
+            const bool hex = next == 'x';
+            const int start = hex ? i + 1 : i;
+            int stop = start;
+            uint code = 0;
+            while (stop < size && (hex ? std::isxdigit(uchar(entry.at(stop))) != 0
+                                       : entry.at(stop) >= '0' && entry.at(stop) <= '7')) {
+                const char digit = entry.at(stop++);
+                code = code * (hex ? 16 : 8)
+                    + uint(std::isdigit(uchar(digit)) ? digit - '0' : std::tolower(uchar(digit)) - 'a' + 10);
+            }
+            if (stop > start) // "\x" without a digit gives nothing
+                text += QChar(ushort(code & 0xFFFF));
+            i = stop - 1;
+        } else if (next == '\n' || next == '\r') {
+            simple = false; // the entry goes on on the next line
+            if (i + 1 < size && (entry.at(i + 1) == '\n' || entry.at(i + 1) == '\r') && entry.at(i + 1) != next)
+                ++i;
+        }
+        // any other character after a backslash is skipped, as QSettings does
     }
-    return bytes;
+    if (plain)
+        *plain = simple;
+    return text;
 }
 
 // The panes' sizes as the program writes them: the mark of a user type
 // (127 on the stream), the type's name "QList<int>", then a count that the
 // bytes hold.
-bool isPaneSizes(const QByteArray &bytes)
+bool isPaneSizes(const QString &value)
 {
+    const QLatin1String mark("@Variant(");
+    if (!value.startsWith(mark) || !value.endsWith(QLatin1Char(')')))
+        return false;
+    QByteArray bytes;
+    for (const QChar c : value.midRef(mark.size(), value.size() - mark.size() - 1)) {
+        if (c.unicode() > 0xFF)
+            return false;
+        bytes.append(char(c.unicode()));
+    }
     constexpr quint32 kStreamedUserType = 127;
     QDataStream in(bytes);
     quint32 type = 0, count = 0;
@@ -149,41 +175,73 @@ bool isPaneSizes(const QByteArray &bytes)
         && count <= kMaxPanes && qint64(bytes.size() - in.device()->pos()) == qint64(count) * 4;
 }
 
+// Where the entry that starts at 'from' ends, as QSettings finds it: at a
+// line's end outside quotes, a backslash taking the character (or the two
+// characters of a line's end) after it along; after a semicolon outside
+// quotes the rest of the line is a comment, whatever it holds.
+int entryEnd(const QByteArray &data, int from)
+{
+    const auto isEnd = [](char c) { return c == '\n' || c == '\r'; };
+    bool inQuotes = false;
+    int i = from;
+    while (i < data.size()) {
+        const char c = data.at(i++);
+        if (isEnd(c) && !inQuotes)
+            return i - 1;
+        if (c == '\\' && i < data.size()) {
+            const char escaped = data.at(i++);
+            if (isEnd(escaped) && i < data.size() && isEnd(data.at(i)) && data.at(i) != escaped)
+                ++i;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';' && !inQuotes) {
+            while (i < data.size() && !isEnd(data.at(i)))
+                ++i;
+            return i;
+        }
+    }
+    return data.size();
+}
+
 void keepVariantsHarmless(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray data = file.readAll();
     file.close();
+    QByteArray kept;
+    kept.reserve(data.size());
     bool changed = false;
-    QString group;
-    for (QString &line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('['))) {
-            group = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+    QByteArray group;
+    for (int start = 0; start < data.size();) {
+        const int end = entryEnd(data, start);
+        const QByteArray entry = data.mid(start, end - start);
+        const int next = end < data.size() ? end + 1 : end;
+        const QByteArray trimmed = entry.trimmed();
+        if (trimmed.startsWith('['))
+            group = trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
+        bool plain = false;
+        const QString text = unescaped(entry, &plain);
+        if (!text.contains(QLatin1String("@Variant(")) && !text.contains(QLatin1String("@DateTime("))) {
+            kept += data.mid(start, next - start);
+            start = next;
             continue;
         }
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        int at = equals + 1;
-        while (at < line.size() && (line.at(at).isSpace() || line.at(at) == QLatin1Char('"')))
-            ++at;
-        if (!line.midRef(at).startsWith(kVariantMark))
-            continue;
-        const QString key = line.left(equals).trimmed();
-        if (group == QLatin1String("display") && key == QLatin1String("panesRatio")
-            && isPaneSizes(variantBytes(line.mid(at))))
-            continue;
-        line.insert(at, QLatin1Char('@'));
-        changed = true;
+        const int equals = entry.indexOf('=');
+        if (plain && group == "display" && equals > 0 && entry.left(equals).trimmed() == "panesRatio"
+            && isPaneSizes(unescaped(entry.mid(equals + 1).trimmed()))) {
+            kept += data.mid(start, next - start);
+        } else {
+            changed = true;
+        }
+        start = next;
     }
     if (!changed)
         return;
-    qWarning().noquote() << path + " holds values of a kind the program does not write; they are kept as text";
+    qWarning().noquote() << path + " holds values of a kind the program does not write; they are left out";
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0)
+    if (out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size())
         out.commit();
 }
 

@@ -28,7 +28,8 @@ private slots:
     void customPortsDropUserInformation();
     void customPortListRoundTrip();
     void passwordsInTheFileAreNotReadBack();
-    void storedValuesOfOtherTypesAreText();
+    void storedValuesOfOtherTypesAreLeftOut_data();
+    void storedValuesOfOtherTypesAreLeftOut();
 
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
@@ -363,8 +364,25 @@ void TestQIniSettings::passwordsInTheFileAreNotReadBack()
 // A value written as a variant is read by Qt's reader of the type it names,
 // which takes a count as it stands: only the panes' sizes the program writes
 // are read so; anything else stays text, and the program starts.
-void TestQIniSettings::storedValuesOfOtherTypesAreText()
+void TestQIniSettings::storedValuesOfOtherTypesAreLeftOut_data()
 {
+    QTest::addColumn<QByteArray>("entry");
+    // A polygon of 2^32 - 1 points: Qt's reader would ask for it all at once.
+    const QByteArray polygon = "\\0\\0\\0\\x56\\xff\\xff\\xff\\xff)";
+    QTest::newRow("as written") << "iniFileVersion=@Variant(" + polygon;
+    QTest::newRow("date and time") << "iniFileVersion=@DateTime(" + polygon;
+    QTest::newRow("in a list") << "iniFileVersion=1, @Variant(" + polygon;
+    QTest::newRow("escaped mark") << "iniFileVersion=\\x40Var\\151ant(" + polygon;
+    QTest::newRow("in quotes") << "iniFileVersion=\"@Variant(" + polygon + "\"";
+    QTest::newRow("after a continued line") << "iniFileVersion=@Vari\\\r\nant(" + polygon;
+    QTest::newRow("skipped escape") << "iniFileVersion=@Vari\\qant(" + polygon;
+    // a NUL byte before it: a reader of the file as UTF-8 text stopped there
+    QTest::newRow("after a NUL byte") << QByteArray("x\0y=1\n", 6) + "iniFileVersion=@Variant(" + polygon;
+}
+
+void TestQIniSettings::storedValuesOfOtherTypesAreLeftOut()
+{
+    QFETCH(QByteArray, entry);
     {
         QIniSettings first;
         first.setPanesRatio({20, 50, 30}, true);
@@ -376,13 +394,14 @@ void TestQIniSettings::storedValuesOfOtherTypesAreText()
     file.close();
     QVERIFY2(written.contains("panesRatio=@Variant("), written.constData());
     {
-        QIniSettings again; // what the program wrote reads back
+        LogCapture log;
+        QIniSettings again; // what the program wrote reads back, untouched
         QCOMPARE(again.getPanesRatio(), (QList<int>{20, 50, 30}));
+        QVERIFY(!log.containsPart("does not write"));
     }
-    // a polygon of 2^32 - 1 points, and pane sizes counting a billion
     QByteArray damaged = written;
-    damaged.replace("iniFileVersion=1",
-                    "iniFileVersion=@Variant(\\0\\0\\0\\x56\\xff\\xff\\xff\\xff)");
+    damaged.replace("iniFileVersion=1", entry);
+    // and pane sizes counting a billion
     const int panes = damaged.indexOf("panesRatio=");
     damaged.replace(panes, damaged.indexOf('\n', panes) - panes,
                     "panesRatio=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vQList<int>\\0\\x3b\\x9a\\xca\\0)");
@@ -392,9 +411,13 @@ void TestQIniSettings::storedValuesOfOtherTypesAreText()
     LogCapture log;
     QIniSettings s;
     QCOMPARE(s.getPanesRatio(), QList<int>());
-    QVERIFY(log.containsPart("holds values of a kind the program does not write"));
-    QSettings raw(iniPath(), QSettings::IniFormat);
-    QVERIFY(raw.value("iniFileVersion").toString().startsWith(QStringLiteral("@Variant(")));
+    QCOMPARE(s.getSearchFlags(), 4);
+    QVERIFY(log.containsPart("holds values of a kind the program does not write; they are left out"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    QVERIFY2(!kept.contains("Variant(") && !kept.contains("DateTime(") && !kept.contains("iniFileVersion"),
+             kept.constData());
+    QVERIFY(kept.contains("searchFlags=4"));
 }
 
 void TestQIniSettings::documentsDirectories()
