@@ -18,6 +18,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "filereader/myoiffilemigration.h"
 #include "Widgets/mylistwidget.h"
+#include "containers/mycontainerstream.h"
 #include "myframeconstants.h"
 #include "myoifmanager.h"
 #include "mytaskbarbutton.h"
@@ -562,7 +563,7 @@ void MyScanForm::takeCompressed(const QByteArray &data)
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);
     QList<MyScannedCardInfo> scanned;
-    in >> scanned;
+    MyContainerStream::readList(in, scanned);
     QMap<quint32, MyReplacedCardInfo> byCard;
     for (const MyScannedCardInfo &info : qAsConst(scanned)) {
         if (info.isAway())
