@@ -210,33 +210,8 @@ void keepVariantsHarmless(const QString &path)
         return;
     const QByteArray data = file.readAll();
     file.close();
-    QByteArray kept;
-    kept.reserve(data.size());
     bool changed = false;
-    QByteArray group;
-    for (int start = 0; start < data.size();) {
-        const int end = entryEnd(data, start);
-        const QByteArray entry = data.mid(start, end - start);
-        const int next = end < data.size() ? end + 1 : end;
-        const QByteArray trimmed = entry.trimmed();
-        if (trimmed.startsWith('['))
-            group = trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
-        bool plain = false;
-        const QString text = unescaped(entry, &plain);
-        if (!text.contains(QLatin1String("@Variant(")) && !text.contains(QLatin1String("@DateTime("))) {
-            kept += data.mid(start, next - start);
-            start = next;
-            continue;
-        }
-        const int equals = entry.indexOf('=');
-        if (plain && group == "display" && equals > 0 && entry.left(equals).trimmed() == "panesRatio"
-            && isPaneSizes(unescaped(entry.mid(equals + 1).trimmed()))) {
-            kept += data.mid(start, next - start);
-        } else {
-            changed = true;
-        }
-        start = next;
-    }
+    const QByteArray kept = QIniSettings::withoutStreamedValues(data, &changed);
     if (!changed)
         return;
     qWarning().noquote() << path + " holds values of a kind the program does not write; they are left out";
@@ -250,6 +225,35 @@ const QString kCustomCom = QStringLiteral("communication/customCom");
 const QString kCheckUpdate = QStringLiteral("communication/checkupdate");
 
 } // namespace
+
+QByteArray QIniSettings::withoutStreamedValues(const QByteArray &data, bool *changed)
+{
+    QByteArray kept;
+    kept.reserve(data.size());
+    bool leftOut = false;
+    QByteArray group;
+    for (int start = 0; start < data.size();) {
+        const int end = entryEnd(data, start);
+        const QByteArray entry = data.mid(start, end - start);
+        const int next = end < data.size() ? end + 1 : end;
+        const QByteArray trimmed = entry.trimmed();
+        if (trimmed.startsWith('['))
+            group = trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
+        bool plain = false;
+        const QString text = unescaped(entry, &plain);
+        const int equals = entry.indexOf('=');
+        if ((!text.contains(QLatin1String("@Variant(")) && !text.contains(QLatin1String("@DateTime(")))
+            || (plain && group == "display" && equals > 0 && entry.left(equals).trimmed() == "panesRatio"
+                && isPaneSizes(unescaped(entry.mid(equals + 1).trimmed()))))
+            kept += data.mid(start, next - start);
+        else
+            leftOut = true;
+        start = next;
+    }
+    if (changed)
+        *changed = leftOut;
+    return kept;
+}
 
 QIniSettings::QIniSettings()
     : QObject(nullptr)
