@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in
 # ./build-fuzz (or $FUZZ_BUILD_DIR) and runs each for SECONDS (default 20),
-# as many at once as there are cores ($FUZZ_JOBS to say fewer). Exits non-zero on any crash, leak,
+# as many at once as there are cores ($FUZZ_JOBS to say fewer). When there
+# are more targets than that, the SECONDS are shared out so the run still
+# takes about SECONDS (each target at least 5 s); FUZZ_EACH=1 gives every
+# target the whole SECONDS (the long runs). Exits non-zero on any crash, leak,
 # time-out or out-of-memory; the input that caused it is kept under
 # build-fuzz/artifacts/<target>/.
 #
@@ -48,12 +51,15 @@ cmake --build "$build" --parallel "$jobs"
 echo "fuzz: build took $(( $(date +%s) - start )) s"
 
 mapfile -t targets < <(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+each="$seconds"
+if [ "${FUZZ_EACH:-0}" != 1 ] && [ "${#targets[@]}" -gt "$jobs" ]; then
+  each=$(( (seconds * jobs + ${#targets[@]} - 1) / ${#targets[@]} ))
+  if [ "$each" -lt 5 ]; then each=5; fi
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export QT_HASH_SEED=0
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:allocator_may_return_null=1"
-# Qt's JSON parser keeps a few bytes on some damaged documents; the
-# suppression names it, which needs full stacks through Qt's own frames.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
@@ -79,9 +85,7 @@ run_target() {
   # the format's keywords (tests/fuzz/dict/<name>.dict) take the fuzzer past the first checks
   local dict=()
   if [ -f "$root/tests/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/tests/fuzz/dict/$name.dict"); fi
-  local unwind=""
-  if [ "$t" = fuzz_jsonmodbusdev ]; then unwind=":fast_unwind_on_malloc=0"; fi
-  ASAN_OPTIONS="$ASAN_OPTIONS$unwind" "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/tests/fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
     "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
@@ -106,5 +110,5 @@ done
 for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || failed=1
 done
-echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $(( $(date +%s) - start )) s in all"
+echo "fuzz: ${#targets[@]} targets, ${each} s each, $(( $(date +%s) - start )) s in all"
 exit "$failed"

@@ -4,27 +4,12 @@
 #include <QFile>
 #include <QTextDocument>
 
-#include <md4c-html.h>
-
+#include "mymarkdownhtml.h"
 #include "ui_mymarkdownviewer.h"
-
-namespace {
-void appendMarkdownOutput(const MD_CHAR *text, MD_SIZE size, void *userdata)
-{
-    static_cast<QByteArray *>(userdata)->append(text, int(size));
-}
-} // namespace
 
 QString MyMarkdownViewer::toHtml(const QByteArray &markdown, bool *ok)
 {
-    QByteArray html;
-    // Tables and bare web addresses as the release notes use them; raw HTML
-    // is text.
-    const int failed = md_html(markdown.constData(), MD_SIZE(markdown.size()), appendMarkdownOutput, &html,
-                               MD_DIALECT_GITHUB | MD_FLAG_NOHTML, 0);
-    if (ok)
-        *ok = failed == 0;
-    return QString::fromUtf8(html);
+    return MyMarkdownHtml::toHtml(markdown, ok);
 }
 
 MyMarkdownViewer::MyMarkdownViewer(QWidget *parent, const QString &title, const QString &info, const QString &path)

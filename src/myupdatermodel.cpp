@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include "ovjson.h"
+
 MyUpdaterModel::MyUpdaterModel(const QVersionNumber &running)
     : m_running(running)
 {
@@ -10,7 +12,7 @@ MyUpdaterModel::MyUpdaterModel(const QVersionNumber &running)
 void MyUpdaterModel::parseVersionDocument(const QByteArray &body, const QString &branch, const QString &os)
 {
     const int zero = body.indexOf('\0');
-    m_document = QJsonDocument::fromJson(zero < 0 ? body : body.left(zero));
+    m_document = OvJson::parse(zero < 0 ? body : body.left(zero));
     const QJsonObject entry = m_document.object().value(branch).toObject().value(os).toObject();
     m_latest = QVersionNumber::fromString(entry.value(QStringLiteral("current")).toString());
     m_downloadUrl = QUrl(entry.value(QStringLiteral("url")).toString().replace(QStringLiteral("%%VERSION%%"),

@@ -18,6 +18,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "filereader/myoiffilemigration.h"
 #include "Widgets/mylistwidget.h"
+#include "containers/mycontainerstream.h"
 #include "myframeconstants.h"
 #include "myoifmanager.h"
 #include "mytaskbarbutton.h"
@@ -599,7 +600,8 @@ void MyScanForm::takeCompressed(const QByteArray &data)
     const QByteArray list = qUncompress(data.mid(2));
     QDataStream in(list);
     QList<MyScannedCardInfo> scanned;
-    in >> scanned;
+    // the count is bounded by the bytes left: a damaged count is no list
+    MyContainerStream::readList(in, scanned);
     if (list.isEmpty() || in.status() != QDataStream::Ok) {
         failScan(tr("The scan result sent by the master could not be read."));
         return;

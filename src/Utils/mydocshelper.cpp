@@ -5,10 +5,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
+
+#include "qinisettings.h"
 
 namespace {
 
@@ -53,7 +57,18 @@ QString docFilePath(quint32 topic)
     if (key.isEmpty())
         return QString();
     const QString docs = MyDocsHelper::getDocsPath();
-    const QSettings list(docs + QDir::separator() + QStringLiteral("doclist.ini"), QSettings::IniFormat);
+    const QString listPath = docs + QDir::separator() + QStringLiteral("doclist.ini");
+    // The list names files, nothing else: one holding values that QSettings
+    // would rebuild with Qt's stream readers is damaged and read as no list.
+    QFile listFile(listPath);
+    bool streamed = false;
+    if (listFile.open(QIODevice::ReadOnly))
+        QIniSettings::withoutStreamedValues(listFile.readAll(), &streamed);
+    if (streamed) {
+        qWarning().noquote() << listPath + " holds values that are not file names; no help document is opened";
+        return QString();
+    }
+    const QSettings list(listPath, QSettings::IniFormat);
     if (!list.contains(key))
         return QString();
     const QString value = QDir::cleanPath(QDir::fromNativeSeparators(list.value(key).toString()));

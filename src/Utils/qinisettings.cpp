@@ -10,9 +10,14 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QMetaType>
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -72,11 +77,183 @@ void logStatus(const QSettings &settings, int iniFileVersion)
         qDebug().noquote() << QStringLiteral("ini %1 FormatError").arg(iniFileVersion);
 }
 
+// A link's address as the file keeps it: never with a password, whether it
+// is written now or was written by hand or by an older version. A text that
+// does not parse as a URL cannot be told apart from its login; with an '@'
+// in it, it is not kept at all.
+QString withoutPassword(const QString &text, QUrl::FormattingOptions removed)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (url.isValid())
+        return url.toString(removed);
+    return text.contains(QLatin1Char('@')) ? QString() : text;
+}
+
+// QSettings turns a value written "@Variant(...)" or "@DateTime(...)" back
+// into a value of the type it names with Qt's own stream readers, which take
+// the counts they read as they stand: a damaged or foreign settings file could
+// ask at start for more memory than there is. The one such value the program
+// writes is the panes' sizes, a short list of ints; every other entry that
+// could reach those readers is left out of the file before QSettings reads it.
+// The file is looked at as QSettings cuts it: an entry goes on past a line's
+// end inside quotes or after a backslash, and escapes can spell any
+// character, so the test is made on the entry's text with its escapes undone.
+constexpr int kMaxPanes = 16;
+
+// The text QSettings would take from an entry's bytes, escapes undone
+// (hexadecimal and octal ones run on while there are digits, as Qt reads
+// them) and quotes dropped; whether it is one value on one line, no comma or
+// semicolon outside quotes, is told by 'plain'.
+QString unescaped(const QByteArray &entry, bool *plain = nullptr)
+{
+    QString text;
+    bool simple = true, inQuotes = false;
+    const int size = entry.size();
+    for (int i = 0; i < size; ++i) {
+        const char c = entry.at(i);
+        if (c == '\n' || c == '\r' || (!inQuotes && (c == ',' || c == ';')))
+            simple = false;
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (c != '\\' || i + 1 == size) {
+            text += QChar(ushort(uchar(c)));
+            continue;
+        }
+        const char next = entry.at(++i);
+        static const char named[] = "abfnrtv\"?'\\";
+        static const char namedCodes[] = {7, 8, 12, 10, 13, 9, 11, '"', '?', '\'', '\\'};
+        if (const char *at = next ? std::strchr(named, next) : nullptr) {
+            text += QChar(ushort(namedCodes[at - named]));
+        } else if (next == 'x' || (next >= '0' && next <= '7')) {
+            const bool hex = next == 'x';
+            const int start = hex ? i + 1 : i;
+            int stop = start;
+            uint code = 0;
+            while (stop < size && (hex ? std::isxdigit(uchar(entry.at(stop))) != 0
+                                       : entry.at(stop) >= '0' && entry.at(stop) <= '7')) {
+                const char digit = entry.at(stop++);
+                code = code * (hex ? 16 : 8)
+                    + uint(std::isdigit(uchar(digit)) ? digit - '0' : std::tolower(uchar(digit)) - 'a' + 10);
+            }
+            if (stop > start) // "\x" without a digit gives nothing
+                text += QChar(ushort(code & 0xFFFF));
+            i = stop - 1;
+        } else if (next == '\n' || next == '\r') {
+            simple = false; // the entry goes on on the next line
+            if (i + 1 < size && (entry.at(i + 1) == '\n' || entry.at(i + 1) == '\r') && entry.at(i + 1) != next)
+                ++i;
+        }
+        // any other character after a backslash is skipped, as QSettings does
+    }
+    if (plain)
+        *plain = simple;
+    return text;
+}
+
+// The panes' sizes as the program writes them: the mark of a user type
+// (127 on the stream), the type's name "QList<int>", then a count that the
+// bytes hold.
+bool isPaneSizes(const QString &value)
+{
+    const QLatin1String mark("@Variant(");
+    if (!value.startsWith(mark) || !value.endsWith(QLatin1Char(')')))
+        return false;
+    QByteArray bytes;
+    for (const QChar c : value.midRef(mark.size(), value.size() - mark.size() - 1)) {
+        if (c.unicode() > 0xFF)
+            return false;
+        bytes.append(char(c.unicode()));
+    }
+    constexpr quint32 kStreamedUserType = 127;
+    QDataStream in(bytes);
+    quint32 type = 0, count = 0;
+    QByteArray name;
+    in >> type >> name >> count;
+    return in.status() == QDataStream::Ok && type == kStreamedUserType && name == QByteArray("QList<int>", 11)
+        && count <= kMaxPanes && qint64(bytes.size() - in.device()->pos()) == qint64(count) * 4;
+}
+
+// Where the entry that starts at 'from' ends, as QSettings finds it: at a
+// line's end outside quotes, a backslash taking the character (or the two
+// characters of a line's end) after it along; after a semicolon outside
+// quotes the rest of the line is a comment, whatever it holds.
+int entryEnd(const QByteArray &data, int from)
+{
+    const auto isEnd = [](char c) { return c == '\n' || c == '\r'; };
+    bool inQuotes = false;
+    int i = from;
+    while (i < data.size()) {
+        const char c = data.at(i++);
+        if (isEnd(c) && !inQuotes)
+            return i - 1;
+        if (c == '\\' && i < data.size()) {
+            const char escaped = data.at(i++);
+            if (isEnd(escaped) && i < data.size() && isEnd(data.at(i)) && data.at(i) != escaped)
+                ++i;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';' && !inQuotes) {
+            while (i < data.size() && !isEnd(data.at(i)))
+                ++i;
+            return i;
+        }
+    }
+    return data.size();
+}
+
+void keepVariantsHarmless(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    file.close();
+    bool changed = false;
+    const QByteArray kept = QIniSettings::withoutStreamedValues(data, &changed);
+    if (!changed)
+        return;
+    qWarning().noquote() << path + " holds values of a kind the program does not write; they are left out";
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size())
+        out.commit();
+}
+
 const QString kRecentFiles = QStringLiteral("history/recentFiles");
 const QString kCustomCom = QStringLiteral("communication/customCom");
 const QString kCheckUpdate = QStringLiteral("communication/checkupdate");
 
 } // namespace
+
+QByteArray QIniSettings::withoutStreamedValues(const QByteArray &data, bool *changed)
+{
+    QByteArray kept;
+    kept.reserve(data.size());
+    bool leftOut = false;
+    QByteArray group;
+    for (int start = 0; start < data.size();) {
+        const int end = entryEnd(data, start);
+        const QByteArray entry = data.mid(start, end - start);
+        const int next = end < data.size() ? end + 1 : end;
+        const QByteArray trimmed = entry.trimmed();
+        if (trimmed.startsWith('['))
+            group = trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed();
+        bool plain = false;
+        const QString text = unescaped(entry, &plain);
+        const int equals = entry.indexOf('=');
+        if ((!text.contains(QLatin1String("@Variant(")) && !text.contains(QLatin1String("@DateTime(")))
+            || (plain && group == "display" && equals > 0 && entry.left(equals).trimmed() == "panesRatio"
+                && isPaneSizes(unescaped(entry.mid(equals + 1).trimmed()))))
+            kept += data.mid(start, next - start);
+        else
+            leftOut = true;
+        start = next;
+    }
+    if (changed)
+        *changed = leftOut;
+    return kept;
+}
 
 QIniSettings::QIniSettings()
     : QObject(nullptr)
@@ -118,6 +295,7 @@ void QIniSettings::loadSettings()
 {
     if (m_filePath.isEmpty())
         return;
+    keepVariantsHarmless(m_filePath);
     QSettings s(m_filePath, QSettings::IniFormat);
     logStatus(s, m_iniFileVersion);
 
@@ -155,7 +333,7 @@ void QIniSettings::loadSettings()
     s.endGroup();
 
     s.beginGroup(QStringLiteral("communication"));
-    m_uri = s.value(QStringLiteral("URI"), m_uri).toString();
+    m_uri = withoutPassword(s.value(QStringLiteral("URI"), m_uri).toString(), QUrl::RemovePassword);
     m_searchFlags = s.value(QStringLiteral("searchFlags"), m_searchFlags).toInt();
     m_supportMail = s.value(QStringLiteral("supportMail"), m_supportMail).toString();
     s.endGroup();
@@ -348,8 +526,10 @@ void QIniSettings::setUri(const QString &uri)
 {
     if (uri.isEmpty())
         return;
-    const QUrl url(uri, QUrl::TolerantMode);
-    m_uri = url.isValid() ? url.toString(QUrl::RemovePassword) : uri;
+    const QString kept = withoutPassword(uri, QUrl::RemovePassword);
+    if (kept.isEmpty())
+        return;
+    m_uri = kept;
     writeKey(QStringLiteral("communication/URI"), m_uri);
 }
 
@@ -429,7 +609,9 @@ QList<MyOvComDevice> QIniSettings::getCustomComPortList() const
     QList<MyOvComDevice> devices;
     for (const QString &entry : getCustomComUrls()) {
         MyOvComDevice device;
-        device.setUrl(QUrl(entry, QUrl::TolerantMode), device.getCurrentTarget(), false);
+        QUrl url(entry, QUrl::TolerantMode);
+        url.setUserInfo(QString());
+        device.setUrl(url, device.getCurrentTarget(), false);
         device.setBookmarked(true);
         devices.append(device);
     }
@@ -456,7 +638,13 @@ QStringList QIniSettings::getCustomComUrls() const
 {
     if (m_filePath.isEmpty())
         return {};
-    return QSettings(m_filePath, QSettings::IniFormat).value(kCustomCom).toStringList();
+    QStringList entries;
+    for (const QString &entry : QSettings(m_filePath, QSettings::IniFormat).value(kCustomCom).toStringList()) {
+        const QString kept = withoutPassword(entry, QUrl::RemoveUserInfo);
+        if (!kept.isEmpty())
+            entries.append(kept);
+    }
+    return entries;
 }
 
 bool QIniSettings::addCustomComPort(const QString &url)
@@ -467,8 +655,8 @@ bool QIniSettings::addCustomComPort(const QString &url)
     if (!parsed.isValid())
         return false;
     const QString text = parsed.toString(QUrl::RemoveUserInfo);
+    QStringList entries = getCustomComUrls();
     QSettings s(m_filePath, QSettings::IniFormat);
-    QStringList entries = s.value(kCustomCom).toStringList();
     entries.removeAll(text);
     entries.prepend(text);
     s.setValue(kCustomCom, entries);

@@ -93,6 +93,12 @@ public:
     int getNextLogFileNumber();
     int takeLogFileNumber() { return getNextLogFileNumber(); }
 
+    // The text of a settings file without the entries QSettings would hand to
+    // Qt's stream readers (a damaged or foreign file could make them ask for
+    // more memory than there is), the panes' sizes as the program writes them
+    // excepted; 'changed' tells whether any was left out.
+    static QByteArray withoutStreamedValues(const QByteArray &iniText, bool *changed = nullptr);
+
     // Program directories. The ones taking a flag report whether the
     // directory exists after the call; every one returns its path anyway.
     static QString getDocumentsPath(bool &exists);

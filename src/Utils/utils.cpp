@@ -19,27 +19,6 @@
 #include <QTranslator>
 #include <cmath>
 
-void pathCopy(const QString &destination, const QString &source)
-{
-    const QDir dir(source);
-    if (!dir.exists()) {
-        qDebug() << "!dir.exists()";
-        return;
-    }
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
-                                                        | QDir::Hidden | QDir::System,
-                                                    QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        const QString target = destination + QDir::separator() + entry.fileName();
-        if (entry.isDir()) {
-            QDir().mkpath(target);
-            pathCopy(target, entry.absoluteFilePath());
-        } else {
-            QFile::copy(entry.absoluteFilePath(), target);
-        }
-    }
-}
-
 void showPathList(const QString &path, int level)
 {
     const QDir dir(path);

@@ -1,6 +1,7 @@
 // The release-notes viewer: what it renders (tables, links, raw HTML as
 // text) and how it closes itself with the reason logged when a document
 // cannot be shown.
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,30 @@ private slots:
         viewer.show();
         QTest::qWait(20);
         QVERIFY(closed.isEmpty()); // a shown document stays open
+    }
+
+    void imagesShowTheirDescriptionOnly_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("local file") << QByteArray("Before ![the logo](file:///%1) after\n") << "Before the logo after";
+        QTest::newRow("with a title") << QByteArray("![<b>x</b> & y](%1 \"t\")\n") << "<b>x</b> & y";
+        QTest::newRow("inside a link") << QByteArray("[![pic](%1)](https://example.org)\n") << "pic";
+    }
+    // A document points at pictures anywhere, local files included: none is
+    // read, the description stands in the text.
+    void imagesShowTheirDescriptionOnly()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(picture.save(path));
+        MyMarkdownViewer viewer(nullptr, QString(), QString(), QString::fromUtf8(markdown).arg(path).toUtf8());
+        QVERIFY2(!viewer.html().contains(QLatin1String("<img")), qPrintable(viewer.html()));
+        QCOMPARE(view(viewer)->toPlainText().trimmed(), shown);
     }
 
     void emptyInformationLeavesTheLabelEmpty()

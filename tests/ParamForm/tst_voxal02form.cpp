@@ -461,14 +461,19 @@ void TestVoxAl02Form::importRefusals()
     QVERIFY(form.moduleList()->addedModules().isEmpty());
     QCOMPARE(deviceList(form)->count(), 0);
 
-    // not JSON, and no file at all
+    // not JSON, a name given twice (the parser would lose the first
+    // array's memory), and no file at all
     prompts.shown.clear();
-    prompts.files << writeFile(dir, QStringLiteral("broken.json"), "{\"name\": ") << dir.filePath("missing.json");
-    child<QPushButton>(form, "pbImportJson")->click();
-    child<QPushButton>(form, "pbImportJson")->click();
-    QCOMPARE(prompts.shown.size(), 2);
+    prompts.files << writeFile(dir, QStringLiteral("broken.json"), "{\"name\": ")
+                  << writeFile(dir, QStringLiteral("twice.json"), "{\"simulRegs\": [1], \"simulRegs\": [], \"name\": \"x\"}")
+                  << dir.filePath("missing.json");
+    for (int i = 0; i < 3; ++i)
+        child<QPushButton>(form, "pbImportJson")->click();
+    QCOMPARE(prompts.shown.size(), 3);
     QVERIFY(prompts.shown[0].startsWith(QStringLiteral("Unable to parse ") + dir.filePath("broken.json") + " : "));
-    QVERIFY(prompts.shown[1].startsWith(QStringLiteral("Unable to open ") + dir.filePath("missing.json") + " : "));
+    QCOMPARE(prompts.shown[1], QStringLiteral("Unable to parse ") + dir.filePath("twice.json")
+                                   + " : the name \"simulRegs\" is given twice in one object (at byte 19)");
+    QVERIFY(prompts.shown[2].startsWith(QStringLiteral("Unable to open ") + dir.filePath("missing.json") + " : "));
     form.reject();
 }
 

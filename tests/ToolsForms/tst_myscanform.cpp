@@ -396,6 +396,21 @@ private slots:
         QVERIFY(dialog.scanResult().isEmpty());
     }
 
+    void compressedListCountingMoreThanItsBytesIsDropped()
+    {
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2; }, 10000));
+        // a small list whose count says two billion records
+        const QByteArray list = qCompress(QByteArray::fromHex("7fffffff") + QByteArray(12, '\0'));
+        MyFrameDec frame;
+        frame.buildFrame(1, 0, 0, 0x40, E::TXRX_NOADDR_MASTER, E::TXRX_NOADDR_SECURE, 0, 0, E::CODATA,
+                         QByteArray::fromHex("5201") + list);
+        dialog.cb_formTreatFrame(frame);
+        QVERIFY(dialog.scanResult().isEmpty());
+    }
+
     void modulesManagementWritesTheReports()
     {
         QBaseModule *dimmer = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));

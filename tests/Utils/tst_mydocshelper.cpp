@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "logcapture.h"
 #include "mydocshelper.h"
 
 namespace {
@@ -34,6 +35,7 @@ private slots:
     void noListOpensNothing();
     void pathOutsideDocsIsNoDocument_data();
     void pathOutsideDocsIsNoDocument();
+    void streamedValueMakesNoList();
     void everyTopicHasAnInstalledDocument();
 
 public slots:
@@ -182,6 +184,24 @@ void TestMyDocsHelper::pathOutsideDocsIsNoDocument()
     MyDocsHelper::openDoc(MyDocsHelper::DocCloudNotif);
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened, QStringList{docs + QStringLiteral("/notif.pdf")});
+}
+
+// A list holding a value that QSettings would rebuild with Qt's stream
+// readers (here a list of two billion values) is damaged: no document, no
+// attempt to read it.
+void TestMyDocsHelper::streamedValueMakesNoList()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString docs = root.path() + QStringLiteral("/docs");
+    MyDocsHelper::setDocsPathOverride(docs);
+    writeFile(docs + QStringLiteral("/doclist.ini"),
+              "cloud=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\ncloudnotif=notif.pdf\n");
+    writeFile(docs + QStringLiteral("/notif.pdf"), "pdf");
+    LogCapture log;
+    QVERIFY(MyDocsHelper::getDocFilePath(MyDocsHelper::DocCloudNotif).isEmpty());
+    QVERIFY(MyDocsHelper::getDocFilePath(MyDocsHelper::DocCloud).isEmpty());
+    QVERIFY(log.containsPart("holds values that are not file names"));
 }
 
 void TestMyDocsHelper::everyTopicHasAnInstalledDocument()

@@ -27,6 +27,9 @@ private slots:
     void dontShowFlags();
     void customPortsDropUserInformation();
     void customPortListRoundTrip();
+    void passwordsInTheFileAreNotReadBack();
+    void storedValuesOfOtherTypesAreLeftOut_data();
+    void storedValuesOfOtherTypesAreLeftOut();
 
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
@@ -325,6 +328,96 @@ void TestQIniSettings::customPortListRoundTrip()
     s.setCustomComPortList({});
     QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains("communication/customCom"));
     QVERIFY(s.getCustomComPortList().isEmpty());
+}
+
+// A file written by hand or by an older version may hold a login: what is
+// read back, and what is written over it, carries no password.
+void TestQIniSettings::passwordsInTheFileAreNotReadBack()
+{
+    {
+        QIniSettings first; // makes the folders
+    }
+    {
+        QSettings raw(iniPath(), QSettings::IniFormat);
+        raw.setValue("communication/URI", "wss://admin:s3cret@192.168.1.20:443");
+        raw.setValue("communication/customCom",
+                     QStringList{"wss://installer:s3cret@10.0.0.5:443?type=ohuv04", "udp://u:s3cret@10.0.0.6:99999"});
+    }
+    QIniSettings s;
+    QCOMPARE(s.getUri(), QStringLiteral("wss://admin@192.168.1.20:443"));
+    QCOMPARE(s.getCustomComUrls(), QStringList{"wss://10.0.0.5:443?type=ohuv04"});
+    const QList<MyOvComDevice> ports = s.getCustomComPortList();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.first().getUrl(false).host(), QStringLiteral("10.0.0.5"));
+    QVERIFY(ports.first().getUrl(false).password().isEmpty());
+
+    // an address that does not parse is not kept with its login either
+    s.setUri("wss://admin:t0psecret@192.168.1.20:99999");
+    QCOMPARE(s.getUri(), QStringLiteral("wss://admin@192.168.1.20:443"));
+    QVERIFY(s.addCustomComPort("udp://10.0.0.7:17481"));
+    QSettings raw(iniPath(), QSettings::IniFormat);
+    QCOMPARE(raw.value("communication/customCom").toStringList(),
+             (QStringList{"udp://10.0.0.7:17481", "wss://10.0.0.5:443?type=ohuv04"}));
+    QVERIFY(!raw.value("communication/URI").toString().contains("t0psecret"));
+}
+
+// A value written as a variant is read by Qt's reader of the type it names,
+// which takes a count as it stands: only the panes' sizes the program writes
+// are read so; anything else stays text, and the program starts.
+void TestQIniSettings::storedValuesOfOtherTypesAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    // A polygon of 2^32 - 1 points: Qt's reader would ask for it all at once.
+    const QByteArray polygon = "\\0\\0\\0\\x56\\xff\\xff\\xff\\xff)";
+    QTest::newRow("as written") << "iniFileVersion=@Variant(" + polygon;
+    QTest::newRow("date and time") << "iniFileVersion=@DateTime(" + polygon;
+    QTest::newRow("in a list") << "iniFileVersion=1, @Variant(" + polygon;
+    QTest::newRow("escaped mark") << "iniFileVersion=\\x40Var\\151ant(" + polygon;
+    QTest::newRow("in quotes") << "iniFileVersion=\"@Variant(" + polygon + "\"";
+    QTest::newRow("after a continued line") << "iniFileVersion=@Vari\\\r\nant(" + polygon;
+    QTest::newRow("skipped escape") << "iniFileVersion=@Vari\\qant(" + polygon;
+    // a NUL byte before it: a reader of the file as UTF-8 text stopped there
+    QTest::newRow("after a NUL byte") << QByteArray("x\0y=1\n", 6) + "iniFileVersion=@Variant(" + polygon;
+}
+
+void TestQIniSettings::storedValuesOfOtherTypesAreLeftOut()
+{
+    QFETCH(QByteArray, entry);
+    {
+        QIniSettings first;
+        first.setPanesRatio({20, 50, 30}, true);
+        first.saveSettings();
+    }
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    QVERIFY2(written.contains("panesRatio=@Variant("), written.constData());
+    {
+        LogCapture log;
+        QIniSettings again; // what the program wrote reads back, untouched
+        QCOMPARE(again.getPanesRatio(), (QList<int>{20, 50, 30}));
+        QVERIFY(!log.containsPart("does not write"));
+    }
+    QByteArray damaged = written;
+    damaged.replace("iniFileVersion=1", entry);
+    // and pane sizes counting a billion
+    const int panes = damaged.indexOf("panesRatio=");
+    damaged.replace(panes, damaged.indexOf('\n', panes) - panes,
+                    "panesRatio=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vQList<int>\\0\\x3b\\x9a\\xca\\0)");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+    LogCapture log;
+    QIniSettings s;
+    QCOMPARE(s.getPanesRatio(), QList<int>());
+    QCOMPARE(s.getSearchFlags(), 4);
+    QVERIFY(log.containsPart("holds values of a kind the program does not write; they are left out"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    QVERIFY2(!kept.contains("Variant(") && !kept.contains("DateTime(") && !kept.contains("iniFileVersion"),
+             kept.constData());
+    QVERIFY(kept.contains("searchFlags=4"));
 }
 
 void TestQIniSettings::documentsDirectories()

@@ -10,6 +10,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "myluascriptmarker.h"
+#include "ovjson.h"
 #include "orvanta/myjsonmodbusdevtoovmodule.h"
 #include "parser/myjsonmodbusdevaircoparser.h"
 #include "parser/myjsonmodbusdevgenparser.h"
@@ -83,7 +84,7 @@ void generic(const QJsonDocument &doc)
 
 void test(const uint8_t *data, size_t size)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(bytesOf(data, size));
+    const QJsonDocument doc = OvJson::parse(bytesOf(data, size));
     QString error;
     MyJsonModbusDevParser::getDeviceType(doc, error);
     airco(doc);

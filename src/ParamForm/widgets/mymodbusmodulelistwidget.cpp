@@ -22,6 +22,7 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "orvanta/myjsonmodbusdevtoovmodule.h"
+#include "ovjson.h"
 #include "paramformprompts.h"
 #include "parser/myjsonmodbusdevaircoparser.h"
 #include "parser/myjsonmodbusdevgenparser.h"
@@ -487,11 +488,11 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     }
     const QByteArray content = file.readAll();
     file.close();
-    QJsonParseError parseError;
-    QJsonDocument doc = QJsonDocument::fromJson(content, &parseError);
+    QString parseError;
+    QJsonDocument doc = OvJson::parse(content, &parseError);
     if (doc.isNull()) {
         prompts.critical(this, QStringLiteral("Error"),
-                         QStringLiteral("Unable to parse ") + path + QStringLiteral(" : ") + parseError.errorString());
+                         QStringLiteral("Unable to parse ") + path + QStringLiteral(" : ") + parseError);
         return;
     }
     QString issues;

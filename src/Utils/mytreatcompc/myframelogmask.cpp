@@ -1,5 +1,7 @@
 #include "myframelogmask.h"
 
+#include "myframeconstants.h"
+
 namespace MyFrameLogMask {
 
 namespace {
@@ -41,6 +43,24 @@ const SecretFrame *secretOf(const MyFrameDec &frame)
     }
     return nullptr;
 }
+
+// The first data byte of `frame` to mask, or -1 when it carries no secret.
+// A master relays a module's answer inside its own copy frame, whose data
+// end with the relayed frame's data: the secret is masked there too.
+int secretFrom(const MyFrameDec &frame, int depth)
+{
+    if (const SecretFrame *secret = secretOf(frame))
+        return secret->clearBytes;
+    if (frame.getCommand() != E::COFRAMECOPY || depth >= MyFrameConstants::kMaxFrameCopyDepth)
+        return -1;
+    const MyFrameDec inner = MyFrameDec::innerFrameOfCopy(frame, depth);
+    if (!inner.isValid())
+        return -1;
+    const int innerFrom = secretFrom(inner, depth + 1);
+    if (innerFrom < 0)
+        return -1;
+    return qMax(0, frame.getData().size() - inner.getData().size() + innerFrom);
+}
 } // namespace
 
 const QList<SecretFrame> &secretFrames()
@@ -69,16 +89,16 @@ const QList<SecretFrame> &secretFrames()
 
 bool isSecret(const MyFrameDec &frame)
 {
-    return secretOf(frame) != nullptr;
+    return secretFrom(frame, 0) >= 0;
 }
 
 MyFrameDec masked(const MyFrameDec &frame)
 {
-    const SecretFrame *secret = secretOf(frame);
-    if (!secret)
+    const int from = secretFrom(frame, 0);
+    if (from < 0)
         return frame;
     QByteArray data = frame.getData();
-    for (int i = secret->clearBytes; i < data.size(); ++i)
+    for (int i = from; i < data.size(); ++i)
         data[i] = '*';
     MyFrameDec copy(frame);
     copy.setCommandAndData(frame.getCommand(), data);

@@ -2,31 +2,18 @@
 
 #include <QDebug>
 
-#include <limits>
-
 #include "ovbytes.h"
-
-namespace {
-
-// Both factors come from the module and may each reach 0xFFFF: their product
-// is taken in 64 bits and held to what an int can say.
-int boundedProduct(int a, int b)
-{
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(a) * b, std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 void MyRamFatItem::setFactorA(int factor)
 {
     m_factorA = factor;
-    m_size = boundedProduct(m_factorA, m_factorB);
+    m_size = qint64(m_factorA) * m_factorB;
 }
 
 void MyRamFatItem::setFactorB(int factor)
 {
     m_factorB = factor;
-    m_size = boundedProduct(m_factorA, m_factorB);
+    m_size = qint64(m_factorA) * m_factorB;
 }
 
 quint32 MyRamFatItem::clampIndex(quint32 count)

@@ -19,7 +19,8 @@ public:
     const int &getAddress() const { return m_address; }
     const int &getFactorA() const { return m_factorA; }
     const int &getFactorB() const { return m_factorB; }
-    const int &getSize() const { return m_size; }
+    // the product in 64 bits: two factors of 0xFFFF do not fit an int
+    const qint64 &getSize() const { return m_size; }
     void setIndex(int index) { m_index = index; }
     void setAddress(int address) { m_address = address; }
     void setFactorA(int factor);
@@ -44,7 +45,7 @@ private:
     int m_address = 0;
     int m_factorA = 0;
     int m_factorB = 0;
-    int m_size = 0;
+    qint64 m_size = 0;
 };
 
 Q_DECLARE_METATYPE(MyRamFatItem)

@@ -6,6 +6,7 @@
 #include "devices/myjsonmodbusdevgen.h"
 #include "logcapture.h"
 #include "myluaengine.h"
+#include "ovjson.h"
 #include "parser/myjsoncomcfgparser.h"
 #include "parser/myjsonmodbusdevparser.h"
 #include "parser/myjsonmodbusluaregparser.h"
@@ -50,6 +51,8 @@ private slots:
     void init() { m_log.reset(new LogCapture); }
     void cleanup() { m_log.reset(); }
 
+    void repeatedNamesAreRefused_data();
+    void repeatedNamesAreRefused();
     void deviceType_data();
     void deviceType();
     void header_data();
@@ -72,6 +75,40 @@ private slots:
 private:
     QScopedPointer<LogCapture> m_log;
 };
+
+void TestMyJsonModbusDevReaders::repeatedNamesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("repeated"); // null: none
+    QTest::newRow("array given again") << QByteArray(R"({"":[5],"":5})") << QString("");
+    QTest::newRow("nested object") << QByteArray(R"({"a":{"b":{"c":1},"b":2}})") << QString("b");
+    QTest::newRow("escaped the second time") << QByteArray(R"({"ab":[1],"a\u0062":1})") << QString("ab");
+    QTest::newRow("text breaks off") << QByteArray(R"({"a":{"x":1},"a")") << QString("a");
+    QTest::newRow("same name in two objects") << QByteArray(R"([{"a":[1]},{"a":[2]}])") << QString();
+    QTest::newRow("quotes inside a text") << QByteArray(R"({"s":"x\",\"s\":[1]","t":1})") << QString();
+    QTest::newRow("a value like a name") << QByteArray(R"({"a":"a","b":["a","a"]})") << QString();
+}
+
+// Qt's parser loses the memory of an array or object that a later member of
+// the same name replaces: descriptions and answers with a repeated name are
+// refused before they reach it; others read as Qt reads them.
+void TestMyJsonModbusDevReaders::repeatedNamesAreRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, repeated);
+    QString name;
+    QCOMPARE(OvJson::findRepeatedName(text, &name), !repeated.isNull());
+    QString error;
+    const QJsonDocument doc = OvJson::parse(text, &error);
+    if (repeated.isNull()) {
+        QCOMPARE(doc, QJsonDocument::fromJson(text));
+        QVERIFY(error.isEmpty());
+    } else {
+        QCOMPARE(name, repeated);
+        QVERIFY(doc.isNull());
+        QVERIFY2(error.startsWith(QStringLiteral("the name \"%1\" is given twice").arg(repeated)), qPrintable(error));
+    }
+}
 
 void TestMyJsonModbusDevReaders::deviceType_data()
 {

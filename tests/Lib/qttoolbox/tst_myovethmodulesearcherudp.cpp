@@ -72,11 +72,15 @@ private slots:
         QFETCH(bool, ok);
         LogCapture log;
         MyOvComDevice device;
+        device.setSerial(0x123);
         QCOMPARE(MyOvEthModuleSearcherUdp::parseReply(datagram, QHostAddress(sender), quint16(senderPort),
                                                       MyOvEthModuleSearcherUdp::ReplyMode(mode), device),
                  ok);
-        if (!ok)
+        if (!ok) { // a refused reply leaves the device as it was
+            QCOMPARE(device.getSerial(), 0x123u);
+            QVERIFY(device.getUrl(false).isEmpty());
             return;
+        }
         QFETCH(int, type);
         QFETCH(QString, url);
         QFETCH(quint32, serial);

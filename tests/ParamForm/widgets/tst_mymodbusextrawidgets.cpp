@@ -26,7 +26,54 @@
 
 #include <QCheckBox>
 
+#include "mybasemodbusiowidget.h"
+#include "mymodbusopeners.h"
+
 namespace {
+
+// A register as the script editor hands it back, with its extension
+// registers as it makes them.
+MyModbusLuaEditRegister editorRegister(const QString &name, int type, quint16 address, quint8 format, int count,
+                                       quint8 access = 0)
+{
+    MyModbusLuaEditRegister r;
+    r.name = name;
+    r.registerType = type;
+    r.address = address;
+    r.dataFormat = format;
+    r.itemCount = count;
+    r.access = access;
+    r.description = QStringLiteral("Puissance \u00e9lectrique");
+    for (int k = 1; type != 3 && type != 4 && k < count; ++k) {
+        MyModbusLuaEditRegister ext;
+        ext.name = QStringLiteral("%1ext%2").arg(name).arg(k);
+        ext.registerType = 255;
+        ext.address = quint16(address + k);
+        ext.dataFormat = format;
+        ext.access = access;
+        ext.itemCount = k;
+        r.extensions.append(ext);
+    }
+    return r;
+}
+
+QString describe(const QList<MyModbusLuaEditRegister> &records)
+{
+    QStringList lines;
+    for (const MyModbusLuaEditRegister &r : records) {
+        lines << QStringLiteral("%1 t%2 @%3 a%4 f%5 n%6 %7")
+                     .arg(r.name)
+                     .arg(r.registerType)
+                     .arg(r.address)
+                     .arg(r.access)
+                     .arg(r.dataFormat)
+                     .arg(r.itemCount)
+                     .arg(r.description);
+        for (const QString &ext : describe(r.extensions).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            lines << QStringLiteral("  ") + ext;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 template <typename T>
 T *child(const QWidget &w, const char *name)
@@ -46,6 +93,8 @@ QList<int> kinds(const MyAnalogInputIo &io)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MyModbusLuaEditRegister)
+
 class TestMyModbusExtraWidgets : public QObject
 {
     Q_OBJECT
@@ -59,6 +108,8 @@ private slots:
     void hvacTemperatureNarrowsTheSensor_data();
     void hvacTemperatureNarrowsTheSensor();
     void hvacStepNeverReachesZero();
+    void editorRegistersSurviveTheFlatList_data();
+    void editorRegistersSurviveTheFlatList();
 };
 
 void TestMyModbusExtraWidgets::analogLoadsAndSaves_data()
@@ -281,6 +332,30 @@ void TestMyModbusExtraWidgets::hvacStepNeverReachesZero()
     w.saveDataToIo(temp);   // a zero step would be refused with a warning
     QCOMPARE(temp->getDeviceIncrement(), 0.1);
     QVERIFY(std::isfinite(temp->getParamSensor()->getSetPointIncrement()));
+}
+
+void TestMyModbusExtraWidgets::editorRegistersSurviveTheFlatList_data()
+{
+    QTest::addColumn<QList<MyModbusLuaEditRegister>>("records");
+    QTest::newRow("32-bit holding") << QList<MyModbusLuaEditRegister>{editorRegister("mb_power", 1, 34, 2, 2)};
+    QTest::newRow("read-only input") << QList<MyModbusLuaEditRegister>{editorRegister("mb_t", 2, 7, 1, 1, 1)};
+    QTest::newRow("writable input") << QList<MyModbusLuaEditRegister>{editorRegister("mb_t", 2, 7, 1, 1, 0)};
+    QTest::newRow("write-only discrete") << QList<MyModbusLuaEditRegister>{editorRegister("mb_d", 4, 7, 0, 8, 2)};
+    QTest::newRow("coils") << QList<MyModbusLuaEditRegister>{editorRegister("mb_c", 3, 10, 0, 1968)};
+    QTest::newRow("raw text") << QList<MyModbusLuaEditRegister>{editorRegister("mb_s", 1, 100, 5, 123)};
+    QTest::newRow("float at the top") << QList<MyModbusLuaEditRegister>{editorRegister("mb_f", 1, 65535, 4, 2)};
+    QTest::newRow("several") << QList<MyModbusLuaEditRegister>{editorRegister("mb_a", 1, 1, 3, 2),
+                                                              editorRegister("mb_b", 2, 1, 5, 3, 1),
+                                                              editorRegister("mb_c", 3, 1, 0, 4)};
+}
+
+// What the editor hands back is kept as the IO's flat list, and the next
+// opening shows it again as it was.
+void TestMyModbusExtraWidgets::editorRegistersSurviveTheFlatList()
+{
+    QFETCH(QList<MyModbusLuaEditRegister>, records);
+    const QList<MyModbusRegItem> flat = MyBaseModbusIoWidget::fromEditorRegisters(records);
+    QCOMPARE(describe(MyBaseModbusIoWidget::toEditorRegisters(flat)), describe(records));
 }
 
 QTEST_MAIN(TestMyModbusExtraWidgets)

@@ -46,6 +46,8 @@ private slots:
     void sendErrorEndsTheTaskThatWasAnnounced();
     void entriesOfUnknownTypeOrCutShort();
     void noPasswordReachesTheLogs();
+    void noPasswordOfAScanReachesTheLogs_data();
+    void noPasswordOfAScanReachesTheLogs();
 };
 
 void TestMyDoorstationScanner::scanAsksTheGatewayAndHandsOverItsStations_data()
@@ -246,6 +248,46 @@ void TestMyDoorstationScanner::noPasswordReachesTheLogs()
     QVERIFY(MyFrameLogMask::isSecret(login));
     QCOMPARE(MyFrameLogMask::masked(login).getData(), QByteArray::fromHex("5D0D2A2A"));
     QVERIFY(!MyFrameLogMask::isSecret(frameFrom(1, E::COASKDATA, QByteArray::fromHex("5D0C"))));
+}
+
+void TestMyDoorstationScanner::noPasswordOfAScanReachesTheLogs_data()
+{
+    QTest::addColumn<bool>("relayed");
+    QTest::newRow("from the gateway") << false;
+    QTest::newRow("relayed by the master") << true;
+}
+
+// The list answer of a scan names every station's accounts with their
+// passwords: as with the logins, no log shows them, whether the gateway's
+// frame comes on its own or inside the master's copy of it.
+void TestMyDoorstationScanner::noPasswordOfAScanReachesTheLogs()
+{
+    QFETCH(bool, relayed);
+    LogCapture log;
+    DoorStationFixture f;
+    QVERIFY(f.setUp());
+    f.peer->silent = true;
+    MyDoorstationScanner scanner(nullptr, f.engine(), f.gateway);
+    ScannerTrace trace(&scanner);
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QTRY_COMPARE_WITH_TIMEOUT(f.peer->requests.size(), 1, 10000);
+    const QByteArray data = SimNetworkGateway::answerData(
+        kGatewayType, 0x0D, {doorBird("AABBCC000001", "a", {{"ghostuser", "Pz9qQw"}})});
+    MyFrameDec answer = frameFrom(f.gateway->getSerial(), E::CODATA, data);
+    if (relayed) {
+        const QByteArray raw = answer.getFrame(E::FORMAT_RAW);
+        answer = frameFrom(f.gateway->getSerial(), E::COFRAMECOPY, raw.left(raw.size() - 1));
+    }
+    f.master().sendFrame(answer);
+    QTRY_COMPARE_WITH_TIMEOUT(trace.found.size(), 1, 10000);
+    QCOMPARE(trace.found.first()->getPassword(0), QStringLiteral("Pz9qQw"));
+    const QByteArray utf16 = QByteArray::fromHex("0050007A0039007100510077"); // "Pz9qQw", UTF-16BE
+    for (const QString &line : log.messages())
+        QVERIFY2(!line.contains("Pz9qQw") && !line.toUpper().contains(utf16.toHex().toUpper()), qPrintable(line));
+    const QByteArray frameLog = f.closeEngineAndReadFrameLog();
+    QVERIFY(frameLog.size() > 0);
+    QVERIFY(!frameLog.contains(utf16));
+    QVERIFY2(!frameLog.toUpper().contains(utf16.toHex().toUpper()), frameLog.constData());
 }
 
 QTEST_MAIN(TestMyDoorstationScanner)

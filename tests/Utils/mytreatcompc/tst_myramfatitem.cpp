@@ -51,8 +51,8 @@ void TestMyRamFatItem::factorsAreUnsigned()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].getFactorA(), 65535);
     QCOMPARE(list[0].getFactorB(), 65535);
-    // 65535 * 65535 does not fit an int: the size stops at its largest value
-    QCOMPARE(list[0].getSize(), std::numeric_limits<int>::max());
+    // the size is their product, also where it does not fit an int
+    QCOMPARE(list[0].getSize(), Q_INT64_C(65535) * 65535);
 }
 
 void TestMyRamFatItem::entriesPastTheLastNumberShareIt()
@@ -89,6 +89,19 @@ void TestMyRamFatItem::streamRoundTrip()
     in >> back;
     QCOMPARE(back, item);
     QCOMPARE(back.getSize(), 12 * 256);
+
+    // factors of the stream span 32 bits each; the size stays their product
+    item.setFactorA(-70000);
+    item.setFactorB(70000);
+    bytes.clear();
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << item;
+    }
+    QDataStream again(bytes);
+    again >> back;
+    QCOMPARE(back, item);
+    QCOMPARE(back.getSize(), Q_INT64_C(-4900000000));
 }
 
 void TestMyRamFatItem::unknownStreamVersionLeavesRecord()

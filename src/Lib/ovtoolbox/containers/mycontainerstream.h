@@ -121,6 +121,14 @@ void loadList(QDataStream &s, void *target)
 }
 } // namespace Detail
 
+// Reads a list of records from bytes that came from outside: its count is
+// bounded by the bytes left, and the list stays as it was when it does not read.
+template <typename T>
+void readList(QDataStream &s, QList<T> &list)
+{
+    Detail::loadList<T>(s, &list);
+}
+
 // Registers the stream operators of a list of records (Qt's byte form) with
 // a reader whose count is bounded by the bytes left.
 template <typename T>

@@ -90,20 +90,21 @@ bool MyOvEthModuleSearcherUdp::parseReply(const QByteArray &datagram, const QHos
         qWarning() << "Reply too short, abort" << text;
         return false;
     }
-    device = MyOvComDevice();
-    device.setUrl(urlFor(QStringLiteral("wss"), sender, fields.at(3)), MyOvComDevice::TargetLan, false);
+    // filled apart, so that a reply refused further on leaves the caller's device as it was
+    MyOvComDevice found;
+    found.setUrl(urlFor(QStringLiteral("wss"), sender, fields.at(3)), MyOvComDevice::TargetLan, false);
     bool known = false;
     for (const IdentityRow &row : kIdentities) {
         if (fields.contains(QLatin1String(row.identity))) {
-            device.setModType(row.type);
+            found.setModType(row.type);
             known = true;
             break;
         }
     }
     if (!known && text.startsWith(QLatin1String("I AM A OQOL03"))) {
-        device.setUrl(urlFor(QStringLiteral("udp"), sender, QString::number(senderPort)), MyOvComDevice::TargetLan,
+        found.setUrl(urlFor(QStringLiteral("udp"), sender, QString::number(senderPort)), MyOvComDevice::TargetLan,
                       false);
-        device.setModType(MyOvComDevice::MODQOL03);
+        found.setModType(MyOvComDevice::MODQOL03);
         known = true;
     }
     if (!known)
@@ -111,22 +112,23 @@ bool MyOvEthModuleSearcherUdp::parseReply(const QByteArray &datagram, const QHos
     if (fields.size() >= 5) {
         bool ok = false;
         const quint32 serial = fields.at(4).toUInt(&ok, 16);
-        device.setSerial(ok && serial <= 0x7FFFFFFFu ? serial : 0);
+        found.setSerial(ok && serial <= 0x7FFFFFFFu ? serial : 0);
     }
     if (fields.size() >= 6) {
         if (mode == BackgroundReply) {
-            device.setVersion(QVersionNumber::fromString(fields.at(5)));
+            found.setVersion(QVersionNumber::fromString(fields.at(5)));
         } else {
             const QString protocol = fields.at(5).toLower();
             if (protocol == QLatin1String("udp") || protocol == QLatin1String("wss")) {
-                QUrl url = device.getUrl(MyOvComDevice::TargetLan, false);
+                QUrl url = found.getUrl(MyOvComDevice::TargetLan, false);
                 url.setScheme(protocol);
-                device.setUrl(url, MyOvComDevice::TargetLan, true);
+                found.setUrl(url, MyOvComDevice::TargetLan, true);
             } else {
                 qWarning() << "Protocol received from broadcast reply not handled" << fields.at(5);
             }
         }
     }
+    device = found;
     return true;
 }
 

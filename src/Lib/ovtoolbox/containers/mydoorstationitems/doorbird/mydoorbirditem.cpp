@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include <curl/curl.h>
+#include "ovjson.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ int MyDoorBirdItem::getInfo()
 
 void MyDoorBirdItem::applyInfo(const QByteArray &body)
 {
-    const QJsonObject root = QJsonDocument::fromJson(body).object();
+    const QJsonObject root = OvJson::parse(body).object();
     const QJsonArray versions = root.value(QStringLiteral("BHA")).toObject()
                                     .value(QStringLiteral("VERSION")).toArray();
     for (const QJsonValue &value : versions) {
