@@ -20,8 +20,9 @@
 namespace {
 
 // Inputs and dialogs the round trip leaves out, and why. `dialog` is the
-// class name ("*" for every dialog); `input` an object name on the input's path (a trailing '*'
-// matches the names that start so), empty for the whole dialog.
+// class name ("*" for every dialog); `input` an object name on the input's
+// path (a trailing '*' matches the names that start so), empty for the
+// whole dialog.
 struct LeftOut {
     const char *dialog;
     const char *input;
@@ -52,11 +53,11 @@ const LeftOut kLeftOut[] = {
     {"VoxAl02Form", "comboBoxModuleType", "chooses the kind of device the next Add creates, no setting"},
     {"OwosKefaForm", "chkUnaddressed", "an option of the next bus search, no setting"},
     {"OwosKefaForm", "chkVisual", "an option of the next bus search, no setting"},
-    {"wunosax01form", "lineEditNameB", "the three-phase meter has one energy IO: phase B is not stored (Part 30.103)"},
-    {"wunosax01form", "lineEditNameC", "the three-phase meter has one energy IO: phase C is not stored (Part 30.103)"},
-    {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest (Part 31.140)"},
-    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0 (Part 26.104)"},
-    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0 (Part 26.104)"},
+    {"wunosax01form", "lineEditNameB", "the three-phase meter has one energy IO: phase B is not stored"},
+    {"wunosax01form", "lineEditNameC", "the three-phase meter has one energy IO: phase C is not stored"},
+    {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
+    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
+    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
     {"ohuv02form", "cbUseDHCP", NETWORK},
     {"ohuv02form", "cbManualGw", NETWORK},
     {"ohuv02form", "cbManualDns", NETWORK},
@@ -234,7 +235,6 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
 {
     QFETCH(int, target);
     const DialogTarget &t = m_targets.at(target);
-    MyOifManager *oif = m_window->installation();
     QVERIFY(!m_window->isModified());
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
@@ -264,7 +264,6 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
         QVERIFY2(fileBytes(m_dialogs.savePath) == before,
                  qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " changed the saved file"));
     }
-    Q_UNUSED(oif)
 
     // 2. OK untouched: the same dialog on the reopened installation shows the same
     QMap<QString, QString> first;
