@@ -257,6 +257,7 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
         const QString reason = leftOutReason(dialog, QString());
         if (!reason.isEmpty())
             QSKIP(qPrintable(dialog + ": " + reason));
+        QVERIFY2(!opened.stayedOpen, qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " left it open"));
         QVERIFY2(!opened.accepted, qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " took the edit"));
         QVERIFY2(!m_window->isModified() && !m_window->installation()->isModified(),
                  qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " marked the installation modified"));
