@@ -30,7 +30,7 @@ struct LeftOut {
 };
 
 #define I73_DIMMER "mended on i73: the generation-2 dimmer keeps its channel settings nowhere in the file"
-#define NETWORK "DHCP off, a manual gateway or DNS needs the addresses the network check asks for together"
+#define NETWORK "DHCP off or a manual gateway or DNS needs address, netmask and gateway of one subnet, which OK checks together"
 const LeftOut kLeftOut[] = {
     {"OhovizDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
     {"OjemvotDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
@@ -79,6 +79,7 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
     {"link Input 1 [257-1] -> Ir emitter", "the IR emitter of the site has learned no code for the link to send"},
     {"link Input 1 [257-1] -> OKVO04 video", "the site has no camera for the link to start"},
     {"link Access control", "the site has no access card for the link to check"},
+    {"link Input 1 [257-1] -> DMX output", "the link made to the DMX output names no channel yet"},
 };
 
 QString targetLeftOut(const QString &label)

@@ -25,6 +25,9 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/mykyb02module.h"
+#include "IoObj/qdmxio.h"
 #include "ParamObj/qparamgsm.h"
 #include "globalclass/qnodedata.h"
 #include "ParamObj/myparamglobal.h"
@@ -192,6 +195,13 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
                              .arg(entry->text(), entry->isEnabled() ? QString() : QStringLiteral(" (greyed out)"));
     }
 
+    // the DMX modules get their outputs from the installer: one each
+    for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb01))
+        if (auto *dmx = dynamic_cast<QDmxModule *>(module); dmx && dmx->getIoCount() == 0)
+            dmx->addDmxIo(new QDmxIo(dmx, 0));
+    for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb02))
+        if (auto *dmx = dynamic_cast<MyKyb02Module *>(module); dmx && dmx->getIoCount() == 0)
+            dmx->addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
     // the phone book needs a GSM module; its alarms need the numbers its
     // dialog checks
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x601, QVersionNumber(1, 0), 0)) {
