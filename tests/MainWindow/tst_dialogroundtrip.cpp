@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+#include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
@@ -163,6 +164,7 @@ private:
     RoundTripDialogs m_dialogs;
     QScopedPointer<SilentParamPrompts> m_prompts;
     QScopedPointer<MainWindow> m_window;
+    QScopedPointer<HovizImageDb> m_images;
     QList<DialogTarget> m_targets;
     int m_dialogsChecked = 0;
     int m_inputsChecked = 0;
@@ -173,12 +175,16 @@ void TestDialogRoundTrip::initTestCase()
     // saving computes the installation's sun table from the local zone
     qputenv("TZ", "Europe/Brussels");
     tzset();
+    // the window's traces of every opening would bury the test's own lines
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     useWindowTestHome(m_home.path());
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
     m_prompts.reset(new SilentParamPrompts);
     m_dialogs.savePath = m_home.path() + QStringLiteral("/site.oif");
     m_window.reset(new MainWindow(nullptr, &m_dialogs));
     m_window->installLinkEditor();
+    // the pictures the screens' dialogs look up: a real, empty database
+    m_images.reset(new HovizImageDb);
     QStringList problems;
     const bool built = buildRoundTripSite(*m_window, &problems);
     for (const QString &problem : qAsConst(problems))

@@ -69,7 +69,11 @@ bool isInputCell(const QTableView *table, const QModelIndex &index)
         return false;
     if (auto *cells = qobject_cast<const QTableWidget *>(table); cells && !cells->item(index.row(), index.column()))
         return false;
-    return table->model()->flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    // an item shows a tick box only once it holds a check state
+    const Qt::ItemFlags flags = table->model()->flags(index);
+    const bool ticks = (flags & Qt::ItemIsUserCheckable)
+                       && table->model()->data(index, Qt::CheckStateRole).isValid();
+    return (flags & Qt::ItemIsEditable) || ticks;
 }
 
 bool isInput(const QWidget *widget)
@@ -326,7 +330,8 @@ bool DialogInputs::change(QWidget *widget)
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
                 const Qt::ItemFlags flags = model->flags(index);
-                if (!isInputCell(table, index) || !(flags & Qt::ItemIsUserCheckable) || !(flags & Qt::ItemIsEnabled))
+                if (!isInputCell(table, index) || !(flags & Qt::ItemIsUserCheckable) || !(flags & Qt::ItemIsEnabled)
+                    || !model->data(index, Qt::CheckStateRole).isValid())
                     continue;
                 const int state = model->data(index, Qt::CheckStateRole).toInt();
                 changed |= model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked,

@@ -28,6 +28,10 @@
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/mykyb02module.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/myxwio.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ParamObj/qparamgsm.h"
 #include "globalclass/qnodedata.h"
 #include "ParamObj/myparamglobal.h"
@@ -202,6 +206,20 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb02))
         if (auto *dmx = dynamic_cast<MyKyb02Module *>(module); dmx && dmx->getIoCount() == 0)
             dmx->addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
+    // so do the DALI interface and the light-bus driver, from their bus
+    for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOwoskefa01))
+        if (auto *dali = dynamic_cast<QIntDaliModule *>(module); dali && dali->getDaliIoList().isEmpty())
+            dali->addDaliIo(new QDaliIo(dali, 0));
+    for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOjoqew01)) {
+        auto *driver = dynamic_cast<MyJoqew01Module *>(module);
+        if (!driver || !driver->getIoList().isEmpty())
+            continue;
+        auto *device = new MyXwIo(driver, 0);
+        device->setSerial(0x5a000101);
+        device->setVersion(QVersionNumber(5));
+        if (!driver->addIo(device))
+            delete device;
+    }
     // the phone book needs a GSM module; its alarms need the numbers its
     // dialog checks
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x601, QVersionNumber(1, 0), 0)) {
