@@ -1,6 +1,7 @@
 // Every edit dialog of the trees, taken through the installation file: Cancel
 // and Escape leave the file as it was, OK keeps what the dialog shows, and a
 // value given to any input comes back after save and reopen.
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -362,5 +363,17 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
                                                 .arg(failures.size())));
 }
 
-QTEST_MAIN(TestDialogRoundTrip)
+// As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines
+// come after the window's thousands of warnings, also under ctest.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDialogRoundTrip test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    QStringList arguments = app.arguments();
+    if (!arguments.contains(QStringLiteral("-maxwarnings")))
+        arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return QTest::qExec(&test, arguments);
+}
 #include "tst_dialogroundtrip.moc"
