@@ -34,7 +34,6 @@ kusaveno01form::kusaveno01form(QWidget *parent, QBaseIo *io) : QDialog(parent), 
         return;
     }
     fill();
-    followEdits();
     adjustSize();
 }
 
@@ -104,16 +103,6 @@ void kusaveno01form::fill()
     ui->hs_sensitivity->setValue(m_sensitivityMap.key(m_module->getTouchSensitivity(), 0));
 }
 
-void kusaveno01form::followEdits()
-{
-    const auto mark = [this](QObject *widget) { m_edited.insert(widget); };
-    for (QTimeEdit *edit : {ui->teScSaverDelay, ui->teScSaverDur, ui->teFrom, ui->teTo})
-        connect(edit, &QTimeEdit::timeChanged, this, [mark, edit] { mark(edit); });
-    for (QSpinBox *spin : {ui->spDay, ui->spNight})
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [mark, spin] { mark(spin); });
-    connect(ui->hs_sensitivity, &QSlider::valueChanged, this, [mark, this] { mark(ui->hs_sensitivity); });
-}
-
 void kusaveno01form::on_cbMode_currentIndexChanged(const QString &text)
 {
     const QMap<QString, int> modes = QParamBacklight::getNightIntensityModeMap();
@@ -158,33 +147,26 @@ void kusaveno01form::on_buttonBox_accepted()
         reject();
         return;
     }
-    const auto shownOr = [this](const QObject *widget, int shown, int stored) {
-        return edited(widget) ? shown : stored;
-    };
+    // What the widgets show is written, also a stored value they brought
+    // into their range when the dialog opened.
     m_module->setName(ui->leName->text());
     param->setDayOffIntensity(0);
     param->setNightOffIntensity(0);
-    param->setDayOnIntensity(quint8(shownOr(ui->spDay, ui->spDay->value(), param->getDayOnIntensity())));
-    param->setNightOnIntensity(quint8(shownOr(ui->spNight, ui->spNight->value(), param->getNightOnIntensity())));
+    param->setDayOnIntensity(quint8(ui->spDay->value()));
+    param->setNightOnIntensity(quint8(ui->spNight->value()));
     param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
         MapCombo::value(ui->cbMode, QParamBacklight::getNightIntensityModeMap())));
-    if (edited(ui->teFrom))
-        param->setNightBeginTime(ui->teFrom->time());
-    if (edited(ui->teTo))
-        param->setNightEndTime(ui->teTo->time());
+    param->setNightBeginTime(ui->teFrom->time());
+    param->setNightEndTime(ui->teTo->time());
     param->setSoundMode(QParamBx::SoundMode(MapCombo::value(ui->cbSound, QParamBx::getSoundModeMap())));
 
     m_module->setScreensaverType(quint8(MapCombo::value(ui->cbScSaverType, MyKusavenoaModule::getScreensaverTypes())));
-    m_module->setScreensaverDelay(quint16(
-        shownOr(ui->teScSaverDelay, toSeconds(ui->teScSaverDelay->time()), m_module->getScreensaverDelay())));
-    m_module->setScreensaverDuration(quint16(
-        shownOr(ui->teScSaverDur, toSeconds(ui->teScSaverDur->time()), m_module->getScreensaverDuration())));
+    m_module->setScreensaverDelay(toSeconds(ui->teScSaverDelay->time()));
+    m_module->setScreensaverDuration(toSeconds(ui->teScSaverDur->time()));
     m_module->setDateFormat(ui->rbUkDate->isChecked() ? 1 : ui->rbUsDate->isChecked() ? 2 : 0);
     m_module->set24HourClock(ui->rb24h->isChecked());
     m_module->setProximityWakeUp(ui->ckbProximity->isChecked());
-    m_module->setTouchSensitivity(quint16(shownOr(ui->hs_sensitivity,
-                                                  m_sensitivityMap.value(ui->hs_sensitivity->value(), 0),
-                                                  m_module->getTouchSensitivity())));
+    m_module->setTouchSensitivity(m_sensitivityMap.value(ui->hs_sensitivity->value(), 0));
     accept();
 }
 

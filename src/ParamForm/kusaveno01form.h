@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QMap>
-#include <QSet>
 
 class MyKusavenoaModule;
 class QBaseIo;
@@ -32,17 +31,11 @@ private slots:
 private:
     bool setUp();
     void fill();
-    // A stored value the widget cannot show (a raw sensitivity of another
-    // firmware, a zero duration) goes back unchanged unless the user moved
-    // that widget.
-    void followEdits();
-    bool edited(const QObject *widget) const { return m_edited.contains(widget); }
 
     Ui::kusaveno01form *ui;
     QBaseIo *m_io = nullptr;
     MyKusavenoaModule *m_module = nullptr;
     QMap<int, quint16> m_sensitivityMap;
-    QSet<const QObject *> m_edited;
 };
 
 #endif // KUSAVENO01FORM_H

@@ -1,4 +1,5 @@
 #include "zw01form.h"
+#include "rs232interfacename.h"
 #include "ui_zw01form.h"
 
 #include <QStandardItemModel>
@@ -69,7 +70,7 @@ void zw01form::on_buttonBoxOkCancel_accepted()
         reject();
         return;
     }
-    m_module->setName(ui->lineEditModuleName->text());
+    renameRs232Interface(m_module, ui->lineEditModuleName->text());
     QParamRsBus *param = m_module->getParamRsBus();
     param->setExtendedMode(ui->checkBoxExtendedMode->isChecked());
     if (ui->comboBoxBaudeRate->currentIndex() >= 0)

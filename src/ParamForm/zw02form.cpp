@@ -1,4 +1,5 @@
 #include "zw02form.h"
+#include "rs232interfacename.h"
 #include "ui_zw02form.h"
 
 #include "ModuleObj/qzw232_02module.h"
@@ -25,7 +26,7 @@ zw02form::~zw02form()
 void zw02form::on_buttonBoxOkCancel_accepted()
 {
     if (m_module)
-        m_module->setName(ui->lineEditModuleName->text());
+        renameRs232Interface(m_module, ui->lineEditModuleName->text());
     accept();
 }
 

@@ -53,7 +53,6 @@ MyRegulationLinkForm::MyRegulationLinkForm(QWidget *parent, QRegulationLink *lin
     ui->checkBoxInvert->setChecked(m_link->isInvertOutput());
     refreshConditionTable();
     checkSensorProfiles();
-    m_shownMinutes = ui->spinBoxPeriod->value();
     adjustSize();
 }
 
@@ -320,8 +319,8 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
     if (proportional) {
         m_link->setPositiveDelta(float(ui->doubleSpinBoxPosValue->value()));
         m_link->setNegativeDelta(float(ui->doubleSpinBoxNegValue->value()));
-        if (!ui->radioButtonUser->isChecked() || ui->spinBoxPeriod->value() != m_shownMinutes)
-            m_link->setPeriod(quint16(ui->spinBoxPeriod->value() * 60));
+        // the period the box shows, also one it brought into its range
+        m_link->setPeriod(quint16(ui->spinBoxPeriod->value() * 60));
     }
     if (action != FanCoil)
         m_link->setRegulationOffset(float(ui->doubleSpinBoxOffset->value()));

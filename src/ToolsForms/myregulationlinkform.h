@@ -71,9 +71,6 @@ private:
     UserPrompts *m_prompts = nullptr;
     std::function<int(QDialog *)> m_runDialog;
     QList<MyCondition> m_conditions;
-    // The minutes box's value when the link was shown: a period that is no
-    // whole minute is written back only when the installer changed it.
-    int m_shownMinutes = -1;
 };
 
 #endif // MYREGULATIONLINKFORM_H

@@ -39,8 +39,8 @@ private slots:
     void nightModeEnablesItsWidgets_data();
     void nightModeEnablesItsWidgets();
     void screensaverTypeEnablesTheDuration();
-    void untouchedValuesTheWidgetsCannotShowStay_data();
-    void untouchedValuesTheWidgetsCannotShowStay();
+    void valuesOutsideTheWidgetsAreWrittenAsShown_data();
+    void valuesOutsideTheWidgetsAreWrittenAsShown();
     void editedValuesAreWritten();
     void oldFirmwareHidesTheTouchGroup();
     void cancelWritesNothing();
@@ -119,26 +119,29 @@ void TestKusaveno01Form::screensaverTypeEnablesTheDuration()
     QVERIFY(!duration->isEnabled());
 }
 
-// Values of another firmware or of a module never configured must survive a
-// dialog that only renamed the module.
-void TestKusaveno01Form::untouchedValuesTheWidgetsCannotShowStay_data()
+// A stored value the widget cannot show (a raw sensitivity of another
+// firmware, a module never configured) is shown at the widget's nearest
+// limit and written as shown: what comes back is what the installer saw.
+void TestKusaveno01Form::valuesOutsideTheWidgetsAreWrittenAsShown_data()
 {
     QTest::addColumn<int>("sensitivity");
     QTest::addColumn<int>("duration");
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("dayIntensity");
-    QTest::newRow("sensitivity outside the map") << 500 << 60 << 120 << 80;
-    QTest::newRow("duration 0") << 368 << 0 << 120 << 80;
-    QTest::newRow("delay above ten minutes") << 624 << 60 << 900 << 80;
-    QTest::newRow("intensity above 100") << 576 << 60 << 60 << 150;
+    QTest::addColumn<QList<int>>("written"); // sensitivity, duration, delay, day intensity
+    QTest::newRow("sensitivity outside the map") << 500 << 60 << 120 << 80 << QList<int>{624, 60, 120, 80};
+    QTest::newRow("duration 0") << 368 << 0 << 120 << 80 << QList<int>{368, 30, 120, 80};
+    QTest::newRow("delay above ten minutes") << 624 << 60 << 900 << 80 << QList<int>{624, 60, 600, 80};
+    QTest::newRow("intensity above 100") << 576 << 60 << 60 << 150 << QList<int>{576, 60, 60, 100};
 }
 
-void TestKusaveno01Form::untouchedValuesTheWidgetsCannotShowStay()
+void TestKusaveno01Form::valuesOutsideTheWidgetsAreWrittenAsShown()
 {
     QFETCH(int, sensitivity);
     QFETCH(int, duration);
     QFETCH(int, delay);
     QFETCH(int, dayIntensity);
+    QFETCH(QList<int>, written);
     MyKusavenoaModule *module = newModule();
     module->setTouchSensitivity(quint16(sensitivity));
     module->setScreensaverDuration(quint16(duration));
@@ -149,10 +152,9 @@ void TestKusaveno01Form::untouchedValuesTheWidgetsCannotShowStay()
     pressOk(d);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(module->getName(), QStringLiteral("renamed"));
-    QCOMPARE(int(module->getTouchSensitivity()), sensitivity);
-    QCOMPARE(int(module->getScreensaverDuration()), duration);
-    QCOMPARE(int(module->getScreensaverDelay()), delay);
-    QCOMPARE(int(module->getBacklightParam()->getDayOnIntensity()), dayIntensity);
+    const QList<int> stored{int(module->getTouchSensitivity()), int(module->getScreensaverDuration()),
+                            int(module->getScreensaverDelay()), int(module->getBacklightParam()->getDayOnIntensity())};
+    QCOMPARE(stored, written);
 }
 
 void TestKusaveno01Form::editedValuesAreWritten()

@@ -4,6 +4,7 @@
 #include "zw01form.h"
 #include "zw02form.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qzw232_01module.h"
 #include "ModuleObj/qzw232_02module.h"
 #include "ParamObj/qparamrsbus.h"
@@ -110,6 +111,7 @@ void TestZwForms::storedValuesRoundTrip()
     QCOMPARE(param->getBaudRate(), baud);
     QCOMPARE(int(param->getParity()), fetched<int>("storedParity"));
     QVERIFY(module->getName().isEmpty());
+    QVERIFY(module->getIo(0)->getName().isEmpty());
 
     // picking an item stores it
     zw01form again(nullptr, module);
@@ -148,6 +150,8 @@ void TestZwForms::fixedBaudInterface()
         clickButton(form, "buttonBoxOkCancel", which);
         QCOMPARE(module->getName(), QString(which == QDialogButtonBox::Ok ? "renamed" : "serial"));
     }
+    // the file names the interface by its first port: the port takes the name
+    QCOMPARE(module->getIo(0)->getName(), QStringLiteral("renamed"));
 }
 
 QTEST_MAIN(TestZwForms)

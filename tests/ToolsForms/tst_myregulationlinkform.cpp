@@ -149,32 +149,44 @@ private slots:
         QCOMPARE(child<QDoubleSpinBox>(&form, "doubleSpinBoxNegValue")->value(), double(negative));
     }
 
-    // A period that is no whole minute stays as it is unless the installer
-    // changed the minutes; a changed box is written in seconds.
-    void periodIsWrittenOnlyWhenChanged()
+    // OK writes the period the minutes box shows, whether the box brought a
+    // stored period into its range, the installer switched to "User
+    // defined" over a preset, or changed the minutes.
+    void periodIsWrittenAsShown_data()
     {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("step"); // what the installer does before OK
+        QTest::addColumn<int>("written");
+        QTest::newRow("no whole minute") << 86 << 90 << "" << 60;
+        QTest::newRow("zero, below the box") << 86 << 0 << "" << 60;
+        QTest::newRow("on/off to user defined") << 8 << 1500 << "user" << 300;
+        QTest::newRow("minutes changed") << 86 << 90 << "7 min" << 420;
+    }
+    void periodIsWrittenAsShown()
+    {
+        QFETCH(int, action);
+        QFETCH(int, stored);
+        QFETCH(QString, step);
+        QFETCH(int, written);
         LogCapture log;
         LinkFixture f;
         QVERIFY(f.build());
         f.completeWeeks(true, true);
-        QScopedPointer<QRegulationLink> kept(f.link(86, 2.0f, 3.0f, 90));
-        {
-            MyRegulationLinkForm form(nullptr, kept.data(), &f.oif);
-            QCOMPARE(child<QSpinBox>(&form, "spinBoxPeriod")->value(), 1);
-            pressOk(form);
-            QCOMPARE(form.result(), int(QDialog::Accepted));
+        QScopedPointer<QRegulationLink> link(f.link(action, 2.0f, 3.0f, quint16(stored)));
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+        auto *minutes = child<QSpinBox>(&form, "spinBoxPeriod");
+        if (step == QLatin1String("user")) {
+            child<QRadioButton>(&form, "radioButtonProportional")->setChecked(true);
+            child<QRadioButton>(&form, "radioButtonUser")->setChecked(true);
+        } else if (step == QLatin1String("7 min")) {
+            minutes->setValue(7);
         }
-        QCOMPARE(kept->getPeriod(), quint16(90));
-        QCOMPARE(kept->getAction(), 86);
-
-        QScopedPointer<QRegulationLink> changed(f.link(86, 2.0f, 3.0f, 90));
-        MyRegulationLinkForm form(nullptr, changed.data(), &f.oif);
-        child<QSpinBox>(&form, "spinBoxPeriod")->setValue(7);
-        child<QDoubleSpinBox>(&form, "doubleSpinBoxNegValue")->setValue(4.5);
+        const int shown = minutes->value();
         pressOk(form);
-        QCOMPARE(changed->getPeriod(), quint16(420));
-        QCOMPARE(changed->getNegativeDelta(), 4.5f);
-        QCOMPARE(changed->getPositiveDelta(), 2.0f);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getPeriod()), shown * 60);
+        QCOMPARE(int(link->getPeriod()), written);
     }
 
     // A fan coil shows only its own choice; OK keeps its deltas, period and

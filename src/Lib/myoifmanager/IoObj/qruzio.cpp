@@ -8,7 +8,9 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr qint32 kQRuzIoStreamVersion = 1;
+// Version 2 adds the LED during detection, which has no place in the legacy
+// parameter byte; a version 1 stream opens with the LED off, as it did.
+constexpr qint32 kQRuzIoStreamVersion = 2;
 constexpr quint8 kInvertedBit = 0x01;
 constexpr quint8 kSmartDetectorBit = 0x02;
 } // namespace
@@ -65,7 +67,8 @@ QString QRuzIo::getStatusText() const
 QDataStream &QRuzIo::serializeParam(QDataStream &s)
 {
     s << kQRuzIoStreamVersion;
-    return QInputIo::serializeParam(s);
+    QInputIo::serializeParam(s);
+    return s << m_ledOn;
 }
 
 QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
@@ -73,11 +76,18 @@ QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QRuzIo", version))
         return s;
-    if (version != kQRuzIoStreamVersion) {
+    if (version < 1 || version > kQRuzIoStreamVersion) {
         refuseStreamVersion(s, "QRuzIo", version);
         return s;
     }
-    return QInputIo::deSerializeParam(s);
+    QInputIo::deSerializeParam(s);
+    if (version < 2 || s.status() != QDataStream::Ok)
+        return s;
+    bool ledOn = false;
+    s >> ledOn;
+    if (s.status() == QDataStream::Ok)
+        m_ledOn = ledOn;
+    return s;
 }
 
 void QRuzIo::setLongPushSelected(bool)

@@ -6,7 +6,10 @@
 #include "ovbytes.h"
 
 namespace {
-constexpr qint32 kQWyzIoStreamVersion = 1;
+// Version 2 adds the rise and down times to the millisecond: the record
+// counts them in 2-second units up to 8:30, the dialogs edit them by the
+// second up to 10:00. A version 1 stream keeps the times of the record.
+constexpr qint32 kQWyzIoStreamVersion = 2;
 constexpr int kTravelUnitMs = 2000;   // the master counts travel time in 2-second units
 
 quint8 travelUnits(const QTime &time)
@@ -97,7 +100,9 @@ MyCondition::ConditionResult QWyzIo::isStatusMatches(MyCondition::EnumConditionA
 QDataStream &QWyzIo::serializeParam(QDataStream &s)
 {
     s << kQWyzIoStreamVersion;
-    return QBaseIo::serializeParam(s);
+    QBaseIo::serializeParam(s);
+    const auto msecs = [](const QTime &time) { return qint32(time.isValid() ? time.msecsSinceStartOfDay() : -1); };
+    return s << msecs(m_timeUp) << msecs(m_timeDown);
 }
 
 QDataStream &QWyzIo::deSerializeParam(QDataStream &s)
@@ -105,11 +110,25 @@ QDataStream &QWyzIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QWyzIo", version))
         return s;
-    if (version != kQWyzIoStreamVersion) {
+    if (version < 1 || version > kQWyzIoStreamVersion) {
         refuseStreamVersion(s, "QWyzIo", version);
         return s;
     }
-    return QBaseIo::deSerializeParam(s);
+    QBaseIo::deSerializeParam(s);
+    if (version < 2 || s.status() != QDataStream::Ok)
+        return s;
+    qint32 up = -1;
+    qint32 down = -1;
+    s >> up >> down;
+    // a time no day holds is left as the record gave it
+    const auto timeOf = [](qint32 msecs, const QTime &kept) {
+        return msecs >= 0 && msecs < 24 * 3600 * 1000 ? QTime::fromMSecsSinceStartOfDay(msecs) : kept;
+    };
+    if (s.status() == QDataStream::Ok) {
+        m_timeUp = timeOf(up, m_timeUp);
+        m_timeDown = timeOf(down, m_timeDown);
+    }
+    return s;
 }
 
 void QWyzIo::resetStatus()

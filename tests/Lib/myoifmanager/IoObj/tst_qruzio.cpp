@@ -87,18 +87,24 @@ void TestQRuzIo::onStates()
 void TestQRuzIo::streams_data()
 {
     QTest::addColumn<bool>("trigger");
-    QTest::newRow("motion") << false;
-    QTest::newRow("trigger") << true;
+    QTest::addColumn<int>("version");
+    QTest::newRow("motion") << false << 2;
+    QTest::newRow("trigger") << true << 1;
 }
 
+// The stream carries what the legacy byte cannot: the motion input's LED
+// during detection comes back; a version 1 stream still opens, LED off.
 void TestQRuzIo::streams()
 {
     QFETCH(bool, trigger);
+    QFETCH(int, version);
     auto make = [trigger]() -> QInputIo * {
         return trigger ? static_cast<QInputIo *>(new MyInputTriggerIo(nullptr, 0)) : new QRuzIo(nullptr, 0);
     };
     QScopedPointer<QInputIo> io(make());
     io->setName("Corridor");
+    if (auto *motion = dynamic_cast<QRuzIo *>(io.data()))
+        motion->setLedOn(true);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -108,21 +114,33 @@ void TestQRuzIo::streams()
     qint32 own = 0;
     qint32 input = 0;
     peek >> own >> input;
-    QCOMPARE(own, 1);
+    QCOMPARE(own, version);
     QCOMPARE(input, 1);   // the QInputIo record follows
     QScopedPointer<QInputIo> back(make());
     QDataStream in(bytes);
     back->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
+    if (auto *motion = dynamic_cast<QRuzIo *>(back.data())) {
+        QVERIFY(motion->getLedOn());
+        // the previous version: the same stream without the LED
+        QByteArray previous = bytes.left(bytes.size() - 1);
+        previous[3] = 1;
+        QScopedPointer<QRuzIo> old(new QRuzIo(nullptr, 0));
+        QDataStream oldIn(previous);
+        old->deSerializeParam(oldIn);
+        QCOMPARE(oldIn.status(), QDataStream::Ok);
+        QVERIFY(oldIn.atEnd());
+        QVERIFY(!old->getLedOn());
+    }
 
     LogCapture log;
-    QByteArray two;
+    QByteArray later;
     {
-        QDataStream out(&two, QIODevice::WriteOnly);
-        out << qint32(2);
+        QDataStream out(&later, QIODevice::WriteOnly);
+        out << qint32(version + 1);
     }
-    QDataStream bad(two);
+    QDataStream bad(later);
     back->deSerializeParam(bad);
     QVERIFY(log.containsPart(trigger ? "of MyInputTriggerIo" : "of QRuzIo"));
     QCOMPARE(bad.status(), QDataStream::ReadCorruptData);

@@ -131,23 +131,43 @@ void TestQWyzIo::travelRecordWrongTable()
     QCOMPARE(cap.messages(QtDebugMsg).count(QStringLiteral("Error type param QWyzIo")), 2);
 }
 
+// The stream carries the travel times to the millisecond, which the record
+// holds only in 2-second units up to 8:30; a version 1 stream keeps the
+// times the record gave.
 void TestQWyzIo::stream()
 {
     QWyzIo wyz(nullptr, 0);
     wyz.setExtraValue(2);
+    wyz.setTimeUp(QTime(0, 9, 59));
+    wyz.setTimeDown(QTime(0, 0, 3));
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
         OvStream::prepare(s);
         wyz.serializeParam(s);
     }
-    QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\4", 8));
-    QWyzjoIo jo(nullptr, 0);
+    QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
+    QWyzIo back(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
-    jo.deSerializeParam(r);   // same shape for both classes
+    back.deSerializeParam(r);
     QCOMPARE(r.status(), QDataStream::Ok);
-    QCOMPARE(jo.getExtraValue(), 2);
+    QVERIFY(r.atEnd());
+    QCOMPARE(back.getExtraValue(), 2);
+    QCOMPARE(back.getTimeUp(), QTime(0, 9, 59));
+    QCOMPARE(back.getTimeDown(), QTime(0, 0, 3));
+
+    // the previous version: no times after the base stream
+    QByteArray previous = bytes.left(bytes.size() - 8);
+    previous[3] = 1;
+    QWyzIo old(nullptr, 0);
+    old.setTimeUp(QTime(0, 0, 10));
+    QDataStream r1(previous);
+    OvStream::prepare(r1);
+    old.deSerializeParam(r1);
+    QCOMPARE(r1.status(), QDataStream::Ok);
+    QCOMPARE(old.getExtraValue(), 2);
+    QCOMPARE(old.getTimeUp(), QTime(0, 0, 10));
 
     LogCapture cap;
     bytes[3] = 9;

@@ -1485,7 +1485,8 @@ private slots:
         QVERIFY(reader.buildModel());
         auto *back = dynamic_cast<QWyzIo *>(b.getModuleList().at(0)->getIo(0));
         QVERIFY(back);
-        QCOMPARE(back->getTimeUp(), QTime(0, 0, 6));
+        // the record holds 2-second units; the IO's stream gives the time back whole
+        QCOMPARE(back->getTimeUp(), QTime(0, 0, 7));
         QCOMPARE(back->getTimeDown(), QTime(0, 0, 20));
         QCOMPARE(back->getOv2Offset(), at);
         QCOMPARE(b.getModuleList().at(0)->getIo(1)->getName(), QStringLiteral("Second"));

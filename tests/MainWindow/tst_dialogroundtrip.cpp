@@ -1,0 +1,379 @@
+// Every edit dialog of the trees, taken through the installation file: Cancel
+// and Escape leave the file as it was, OK keeps what the dialog shows, and a
+// value given to any input comes back after save and reopen.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+
+#include "../OHOVIZ/hovizimagedb.h"
+#include "mainwindow.h"
+#include "mainwindow_objecteditors.h"
+#include "myoifmanager.h"
+#include "ovclock.h"
+#include "paramformwindow.h"
+#include "tst_dialogroundtrip_inputs.h"
+#include "tst_dialogroundtrip_site.h"
+#include "windowtesthome.h"
+
+namespace {
+
+// Inputs and dialogs the round trip leaves out, and why. `dialog` is the
+// class name ("*" for every dialog); `input` an object name on the input's
+// path (a trailing '*' matches the names that start so), empty for the
+// whole dialog.
+struct LeftOut {
+    const char *dialog;
+    const char *input;
+    const char *reason;
+};
+
+#define I73_DIMMER "mended on i73: the generation-2 dimmer keeps its channel settings nowhere in the file"
+#define NETWORK "DHCP off or a manual gateway or DNS needs address, netmask and gateway of one subnet, which OK checks together"
+const LeftOut kLeftOut[] = {
+    {"OhovizDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
+    {"OjemvotDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
+    {"Memo_Form", "cbDirectDim", "mended on i73: the writer masks the group's direct dimming bit away"},
+    {"Ovezk01Form", "cb_operatingMode", "mended on i73: switching the mode frees IOs the trees still show"},
+    {"dim_form", "cbSoftDim*", I73_DIMMER},
+    {"dim_form", "cbstartMin*", I73_DIMMER},
+    {"dim_form", "cdSingleEdge*", I73_DIMMER},
+    {"dim_form", "checkBoxSingleEdge_*", I73_DIMMER},
+    {"dim_form", "checkBoxValeurMemo_*", I73_DIMMER},
+    {"dim_form", "spinBoxBoost*", I73_DIMMER},
+    {"dim_form", "spinBoxMaxValue*", I73_DIMMER},
+    {"dim_form", "spinBoxMinimalValue*", I73_DIMMER},
+    {"*", "cbFilterType", "filters the voice-assistant list on screen, no setting"},
+    {"*", "leFilter", "filters the voice-assistant list on screen, no setting"},
+    {"folkaz01form", "comboBoxTypeIr", "the kind of the next IR code Add takes with a learned code, no setting"},
+    {"folkaz01form", "lineEditNameIr", "the name of the next IR code Add takes with a learned code, no setting"},
+    {"MyWebradioEditorForm", "leName", "the name of the next radio, which Save writes at once, no setting of OK"},
+    {"MyWebradioEditorForm", "leUrl", "the address of the next radio, which Save writes at once, no setting of OK"},
+    {"VoxAl02Form", "comboBoxModuleType", "chooses the kind of device the next Add creates, no setting"},
+    {"OwosKefaForm", "chkUnaddressed", "an option of the next bus search, no setting"},
+    {"OwosKefaForm", "chkVisual", "an option of the next bus search, no setting"},
+    {"wunosax01form", "lineEditNameB", "the three-phase meter has one energy IO: phase B is not stored"},
+    {"wunosax01form", "lineEditNameC", "the three-phase meter has one energy IO: phase C is not stored"},
+    {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
+    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
+    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
+    {"ohuv02form", "cbUseDHCP", NETWORK},
+    {"ohuv02form", "cbManualGw", NETWORK},
+    {"ohuv02form", "cbManualDns", NETWORK},
+    {"okvo05form", "cbUseDHCP", NETWORK},
+    {"okvo05form", "cbManualGw", NETWORK},
+    {"okvo05form", "cbManualDns", NETWORK},
+    {"ojyw01form", "cbUseDHCP", NETWORK},
+    {"ojyw01form", "cbManualGw", NETWORK},
+    {"ojyw01form", "cbManualDns", NETWORK},
+};
+#undef I73_DIMMER
+#undef NETWORK
+
+// Nodes whose dialog refuses OK on the small site, by a check of their own
+// that needs what the site does not hold; matched on the start of the label.
+const QPair<const char *, const char *> kTargetsLeftOut[] = {
+    {"link RS - BUS", "the RS-BUS interface of the site has no text for the link to send"},
+    {"link Input 1 [257-1] -> RS - BUS", "the RS-BUS interface of the site has no text for the link to send"},
+    {"link Input 1 [257-1] -> Ir emitter", "the IR emitter of the site has learned no code for the link to send"},
+    {"link Input 1 [257-1] -> OKVO04 video", "the site has no camera for the link to start"},
+    {"link Access control", "the site has no access card for the link to check"},
+    {"link Input 1 [257-1] -> DMX output", "the link made to the DMX output names no channel yet"},
+};
+
+QString targetLeftOut(const QString &label)
+{
+    for (const auto &out : kTargetsLeftOut)
+        if (label.startsWith(QLatin1String(out.first)))
+            return QString::fromLatin1(out.second);
+    return QString();
+}
+
+bool names(const QString &path, const char *input)
+{
+    const QString name = QString::fromLatin1(input);
+    if (!name.endsWith(QLatin1Char('*')))
+        return DialogInputs::pathNames(path, name);
+    const QString start = name.chopped(1);
+    for (const QString &part : path.split(QLatin1Char('/')))
+        if (part.startsWith(start))
+            return true;
+    return false;
+}
+
+QString leftOutReason(const QString &dialog, const QString &path)
+{
+    for (const LeftOut &out : kLeftOut) {
+        if (qstrcmp(out.dialog, "*") != 0 && dialog != QLatin1String(out.dialog))
+            continue;
+        if (!*out.input ? path.isEmpty() : names(path, out.input))
+            return QString::fromLatin1(out.reason);
+    }
+    return QString();
+}
+
+// The inputs of the dialog the round trip checks.
+struct CheckedInputs : DialogInputs {
+    CheckedInputs(QDialog *d, const QString &dialog) : DialogInputs(d)
+    {
+        leaveOut([&](const QString &path) { return !path.isEmpty() && !leftOutReason(dialog, path).isEmpty(); });
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The inputs whose value after reopening differs from the one before.
+QStringList differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList out;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            out << QStringLiteral("%1: set \"%2\", gone after reopening").arg(it.key(), it.value());
+        else if (after.value(it.key()) != it.value())
+            out << QStringLiteral("%1: set \"%2\", shown \"%3\"").arg(it.key(), it.value(), after.value(it.key()));
+    }
+    // an input that comes up only now (the page of another command) was
+    // given nothing to keep
+    return out;
+}
+
+} // namespace
+
+class TestDialogRoundTrip : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void everyDialogRoundTrips_data();
+    void everyDialogRoundTrips();
+
+private:
+    bool saveAndReopen();
+    // Opens the target's dialog; `act` plays the installer. Fails the test
+    // when the node is gone or no dialog came up.
+    OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
+
+    QTemporaryDir m_home;
+    RoundTripDialogs m_dialogs;
+    QScopedPointer<SilentParamPrompts> m_prompts;
+    QScopedPointer<MainWindow> m_window;
+    QScopedPointer<HovizImageDb> m_images;
+    QList<DialogTarget> m_targets;
+    int m_dialogsChecked = 0;
+    int m_inputsChecked = 0;
+};
+
+void TestDialogRoundTrip::initTestCase()
+{
+    // saving computes the installation's sun table from the local zone
+    qputenv("TZ", "Europe/Brussels");
+    tzset();
+    // the window's traces of every opening would bury the test's own lines
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    useWindowTestHome(m_home.path());
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    m_prompts.reset(new SilentParamPrompts);
+    m_dialogs.savePath = m_home.path() + QStringLiteral("/site.oif");
+    m_window.reset(new MainWindow(nullptr, &m_dialogs));
+    m_window->installLinkEditor();
+    // the pictures the screens' dialogs look up: a real, empty database
+    m_images.reset(new HovizImageDb);
+    QStringList problems;
+    const bool built = buildRoundTripSite(*m_window, &problems);
+    for (const QString &problem : qAsConst(problems))
+        qInfo().noquote() << problem;
+    QVERIFY(built);
+    QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    m_targets = collectDialogTargets(*m_window);
+    QVERIFY(!m_targets.isEmpty());
+}
+
+void TestDialogRoundTrip::cleanupTestCase()
+{
+    qInfo().noquote() << QStringLiteral("round trip: %1 dialogs, %2 inputs checked")
+                             .arg(m_dialogsChecked)
+                             .arg(m_inputsChecked);
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A row that failed half-way leaves its edit behind: the next starts from the file.
+void TestDialogRoundTrip::init()
+{
+    if (m_window && (m_window->isModified() || m_window->installation()->isModified()))
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+}
+
+bool TestDialogRoundTrip::saveAndReopen()
+{
+    return m_window->save() && m_window->loadOif(m_dialogs.savePath);
+}
+
+OpenedDialog TestDialogRoundTrip::open(const DialogTarget &target, const std::function<void(QDialog *)> &act)
+{
+    m_prompts->shown.clear();
+    m_dialogs.shown.clear();
+    OpenedDialog opened = openTargetDialog(*m_window, target, act);
+    // what the dialog showed, and no box of the saves before it
+    opened.boxes << m_prompts->shown << m_dialogs.shown;
+    if (!opened.found)
+        qWarning().noquote() << target.label << "is no longer in the trees";
+    else if (!opened.ran)
+        qWarning().noquote() << target.label << "opened no dialog";
+    return opened;
+}
+
+void TestDialogRoundTrip::everyDialogRoundTrips_data()
+{
+    QTest::addColumn<int>("target");
+    for (int i = 0; i < m_targets.size(); ++i)
+        QTest::newRow(qPrintable(m_targets.at(i).label)) << i;
+}
+
+void TestDialogRoundTrip::everyDialogRoundTrips()
+{
+    QFETCH(int, target);
+    const DialogTarget &t = m_targets.at(target);
+    QVERIFY(!m_window->isModified());
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+
+    // 1. Cancel, then Escape: the file saved afterwards is the same, byte for byte
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString dialog;
+    QStringList paths;
+    for (bool escape : {false, true}) {
+        const OpenedDialog opened = open(t, [&](QDialog *d) {
+            paths = CheckedInputs(d, QString::fromLatin1(d->metaObject()->className())).paths();
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                pressButton(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(opened.ran);
+        dialog = opened.dialogClass;
+        const QString reason = leftOutReason(dialog, QString());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(dialog + ": " + reason));
+        QVERIFY2(!opened.stayedOpen, qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " left it open"));
+        QVERIFY2(!opened.accepted, qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " took the edit"));
+        QVERIFY2(!m_window->isModified() && !m_window->installation()->isModified(),
+                 qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " marked the installation modified"));
+        QVERIFY(m_window->save());
+        QVERIFY2(fileBytes(m_dialogs.savePath) == before,
+                 qPrintable(dialog + (escape ? ": Escape" : ": Cancel") + " changed the saved file"));
+    }
+
+    // 2. OK untouched: the same dialog on the reopened installation shows the same
+    QMap<QString, QString> first;
+    OpenedDialog opened = open(t, [&](QDialog *d) {
+        first = CheckedInputs(d, dialog).shown();
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY2(opened.accepted,
+             qPrintable(dialog + ": OK refused on the dialog as it opened: " + opened.boxes.join(" / ")));
+    QVERIFY(saveAndReopen());
+    QMap<QString, QString> again;
+    QVERIFY(open(t, [&](QDialog *d) {
+                again = CheckedInputs(d, dialog).shown();
+                pressButton(d, QDialogButtonBox::Cancel);
+            }).ran);
+    const QStringList untouched = differences(first, again);
+
+    // 3. every enabled input given another value: each comes back as given
+    QMap<QString, QString> given;
+    QStringList changed;
+    QStringList unchangeable;
+    opened = open(t, [&](QDialog *d) {
+        CheckedInputs inputs(d, dialog);
+        changed = inputs.changeAll(&unchangeable);
+        // what the changes brought up or hid, as the installer sees it at OK
+        QCoreApplication::processEvents();
+        // a disabled input shows what the dialog derives from another
+        given = CheckedInputs(d, dialog).shown(true);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QStringList lost;
+    QStringList refused;
+    const auto reopenAndCompare = [&] {
+        if (!saveAndReopen()) {
+            lost << QStringLiteral("save and reopen failed");
+            return;
+        }
+        QMap<QString, QString> back;
+        if (!open(t, [&](QDialog *d) {
+                 back = CheckedInputs(d, dialog).shown();
+                 pressButton(d, QDialogButtonBox::Cancel);
+             }).ran) {
+            lost << QStringLiteral("no dialog after reopening");
+            return;
+        }
+        lost << differences(given, back);
+    };
+    if (opened.accepted) {
+        reopenAndCompare();
+    } else {
+        // the dialog refused a combination: which check, then each input alone
+        qInfo().noquote() << dialog << "refused every input changed:" << opened.boxes.join(" / ");
+        for (const QString &path : qAsConst(changed)) {
+            bool changedOne = false;
+            const OpenedDialog alone = open(t, [&](QDialog *d) {
+                CheckedInputs inputs(d, dialog);
+                changedOne = inputs.changeOne(path);
+                QCoreApplication::processEvents();
+                given = CheckedInputs(d, dialog).shown(true);
+                pressButton(d, QDialogButtonBox::Ok);
+            });
+            if (alone.accepted)
+                reopenAndCompare();
+            else if (changedOne)
+                refused << QStringLiteral("%1: OK refused with %2 changed: %3")
+                               .arg(dialog, path, alone.boxes.join(QStringLiteral(" / ")));
+            if (m_window->isModified() || m_window->installation()->isModified())
+                QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        }
+    }
+    ++m_dialogsChecked;
+    m_inputsChecked += paths.size();
+    qInfo().noquote() << QStringLiteral("%1 [%2]: %3 inputs, %4 changed: %5")
+                             .arg(t.label, dialog)
+                             .arg(paths.size())
+                             .arg(changed.size())
+                             .arg(changed.join(QStringLiteral(", ")));
+    QStringList failures;
+    for (const QString &d : untouched)
+        failures << QStringLiteral("%1, OK untouched: %2").arg(dialog, d);
+    for (const QString &d : lost)
+        failures << QStringLiteral("%1, changed: %2").arg(dialog, d);
+    failures << refused;
+    // each on a line of its own: a long message is cut
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "ROUND TRIP" << t.label << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 inputs lost or refused, see ROUND TRIP lines")
+                                                .arg(failures.size())));
+}
+
+// As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines
+// come after the window's thousands of warnings, also under ctest.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDialogRoundTrip test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    QStringList arguments = app.arguments();
+    if (!arguments.contains(QStringLiteral("-maxwarnings")))
+        arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return QTest::qExec(&test, arguments);
+}
+#include "tst_dialogroundtrip.moc"

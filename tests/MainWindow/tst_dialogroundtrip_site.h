@@ -1,0 +1,74 @@
+#ifndef TST_DIALOGROUNDTRIP_SITE_H
+#define TST_DIALOGROUNDTRIP_SITE_H
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "silentdialogs.h"
+
+class MainWindow;
+class QNodeData;
+
+// The window's boxes, silent as in the other window tests, but a serial
+// asked for a new module is the one proposed and Save As answers with
+// `savePath`.
+class RoundTripDialogs : public SilentDialogs {
+public:
+    QString savePath;
+    int getInt(QWidget *, const QString &, const QString &, int value, int, int, bool *ok) override
+    {
+        *ok = true;
+        return value;
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
+};
+
+// A node of the trees whose edit dialog is tried, known by what stays the
+// same through save and reopen: the module's serial and the IO's rank for
+// modules and IOs, the rank among nodes of the same kind under the same
+// parent for the rest.
+struct DialogTarget {
+    QString label;
+    QString identity;
+    // for a dialog of a menu: the action's object name, or the window's slot
+    QString action;
+};
+
+// One module of every type the add-module menu offers, and one object of
+// each kind an editor edits: groups of every kind, scene group and scene,
+// zone, variable, clock, periodic event, notification, a regulation link,
+// links from a push button to every kind of output and from every kind of
+// input to a relay.
+bool buildRoundTripSite(MainWindow &window, QStringList *problems);
+
+// A node made from the model for an identity of the form "model/...".
+QNodeData *modelNode(MainWindow &window, const QString &identity);
+
+// Every node of the trees with an edit dialog, one per module and IO type,
+// per link and per other kind of object.
+QList<DialogTarget> collectDialogTargets(MainWindow &window);
+
+// What happened when a target's dialog was opened.
+struct OpenedDialog {
+    bool found = false;    // the node is in the trees
+    bool ran = false;      // a dialog came up and was played
+    bool accepted = false; // the window took the edit
+    bool stayedOpen = false; // still open after the installer's last press
+    int result = -1;         // the dialog's result once played
+    QString dialogClass;
+    QStringList boxes; // other dialogs and boxes that came up, closed
+};
+
+// Opens the target's dialog through the window, as the trees do, and plays
+// the installer with `act`. Dialogs run by exec() and dialogs run by the
+// object editors' runner are both reached; a dialog that does not come up
+// within a generous time-out, or that stays open after `act`, is closed.
+OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act);
+
+// Presses a button of the dialog's visible button box (reject when none).
+void pressButton(QDialog *dialog, int standardButton);
+
+#endif // TST_DIALOGROUNDTRIP_SITE_H
