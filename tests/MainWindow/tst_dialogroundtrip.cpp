@@ -31,21 +31,8 @@ struct LeftOut {
     const char *reason;
 };
 
-#define I73_DIMMER "mended on i73: the generation-2 dimmer keeps its channel settings nowhere in the file"
 #define NETWORK "DHCP off or a manual gateway or DNS needs address, netmask and gateway of one subnet, which OK checks together"
 const LeftOut kLeftOut[] = {
-    {"OhovizDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
-    {"OjemvotDialog", "sbDisabledSec", "mended on i73: the \"disabled\" delay goes to 65535, the record holds 255"},
-    {"Memo_Form", "cbDirectDim", "mended on i73: the writer masks the group's direct dimming bit away"},
-    {"Ovezk01Form", "cb_operatingMode", "mended on i73: switching the mode frees IOs the trees still show"},
-    {"dim_form", "cbSoftDim*", I73_DIMMER},
-    {"dim_form", "cbstartMin*", I73_DIMMER},
-    {"dim_form", "cdSingleEdge*", I73_DIMMER},
-    {"dim_form", "checkBoxSingleEdge_*", I73_DIMMER},
-    {"dim_form", "checkBoxValeurMemo_*", I73_DIMMER},
-    {"dim_form", "spinBoxBoost*", I73_DIMMER},
-    {"dim_form", "spinBoxMaxValue*", I73_DIMMER},
-    {"dim_form", "spinBoxMinimalValue*", I73_DIMMER},
     {"*", "cbFilterType", "filters the voice-assistant list on screen, no setting"},
     {"*", "leFilter", "filters the voice-assistant list on screen, no setting"},
     {"folkaz01form", "comboBoxTypeIr", "the kind of the next IR code Add takes with a learned code, no setting"},
@@ -70,7 +57,6 @@ const LeftOut kLeftOut[] = {
     {"ojyw01form", "cbManualGw", NETWORK},
     {"ojyw01form", "cbManualDns", NETWORK},
 };
-#undef I73_DIMMER
 #undef NETWORK
 
 // Nodes whose dialog refuses OK on the small site, by a check of their own
