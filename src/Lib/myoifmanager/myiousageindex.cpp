@@ -107,11 +107,16 @@ bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
 
 bool MyIoUsageIndex::isModuleUsed(QBaseModule *module) const
 {
+    return isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });
+}
+
+bool MyIoUsageIndex::isModuleUsedWhen(QBaseModule *module, const std::function<bool(QBaseIo *)> &ioUsed)
+{
     if (!module)
         return false;
     const int count = module->getIoCount();
     for (int i = 0; i < count; ++i)
-        if (isIoUsed(module->getIo(i)))
+        if (ioUsed(module->getIo(i)))
             return true;
     return !module->getChildList().isEmpty();
 }

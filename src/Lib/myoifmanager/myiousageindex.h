@@ -3,6 +3,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class MyOifManager;
 class QBaseIo;
 class QBaseModule;
@@ -19,6 +21,9 @@ public:
 
     bool isIoUsed(const QBaseIo *io) const;
     bool isModuleUsed(QBaseModule *module) const;
+    // A module is in use when one of its IOs is, by the given answer, or when
+    // modules hang under it: the one rule of the installation and the index.
+    static bool isModuleUsedWhen(QBaseModule *module, const std::function<bool(QBaseIo *)> &ioUsed);
 
 private:
     const MyOifManager &m_oif;

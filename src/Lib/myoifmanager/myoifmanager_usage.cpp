@@ -1,4 +1,5 @@
 #include "myoifmanager.h"
+#include "myiousageindex.h"
 
 #include <QDebug>
 
@@ -311,13 +312,7 @@ bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
 
 bool MyOifManager::isModuleUsed(QBaseModule *module) const
 {
-    if (!module)
-        return false;
-    const int count = module->getIoCount();
-    for (int i = 0; i < count; ++i)
-        if (isIoUsed(module->getIo(i)))
-            return true;
-    return !module->getChildList().isEmpty();
+    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });
 }
 
 bool MyOifManager::isEmpty(bool masterInUse) const
