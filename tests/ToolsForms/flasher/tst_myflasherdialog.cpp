@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "../mastertoolfixture.h"
+#include "badbus.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
@@ -73,6 +74,7 @@ class TestMyFlasherDialog : public QObject {
     MasterToolFixture fx;
     ScriptedPrompts prompts;
     quint8 masterType = 0;
+    QStringList m_cleanScan; // the modules as the clean scan leaves them
 
     // The master's application, clock and NTP, and its own version, cloud
     // and address as a module.
@@ -442,6 +444,71 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Full system update disabled when connected using OJYW01."));
         dialog.view()->cb_firmwareListRefreshed(true);
         QVERIFY(!button->isEnabled());
+    }
+
+    void scanUnderABadBus_data() { addBadBusRows(); }
+    // Over a bad bus the scan ends by its own time-outs, either with what
+    // the clean scan finds or with a red status that says what failed; a
+    // failed scan leaves the installation's modules as they were.
+    void scanUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        cannedMaster(QDateTime::currentDateTime());
+        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
+        QVERIFY(answering);
+        fx.master->addModule(new SimBusModule(answering->getSerial(), 9));
+        // the demo's other bus modules answer too: only the faults cost time
+        for (QBaseModule *module : fx.oif->getModuleList())
+            if (module != fx.masterInOif && !fx.master->module(module->getSerial()))
+                fx.master->addModule(new SimBusModule(module->getSerial(), module->getVersion().majorVersion()));
+        fx.oif->setModified(false);
+        const auto modulesState = [&] {
+            QStringList out;
+            for (const QBaseModule *m : fx.oif->getModuleList())
+                if (m != fx.masterInOif && m != answering)
+                    out << QStringLiteral("%1 %2 %3").arg(m->getSerial(), 8, 16).arg(m->getVersion().toString()).arg(m->isAway());
+            return out;
+        };
+        const QStringList before = modulesState();
+        applyBadBusFault(*fx.master, fault, 4); // the master goes at its NTP request
+        QElapsedTimer clock;
+        clock.start();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        MyFlasherFormView *view = dialog.view();
+        const bool ended = scanEnded(dialog);
+        QCoreApplication::processEvents();
+        const QString status = view->statusLabel()->text();
+        const QStringList said = view->errorList() + prompts.told;
+        qInfo().noquote() << "TABLE system status scan |" << QTest::currentDataTag() << "|" << status << "|"
+                          << said.join(" / ") << "|" << clock.elapsed() / 1000.0 << "s";
+        QVERIFY2(ended, qPrintable(status));
+        if (status == QLatin1String("Done.")) {
+            QVERIFY2(fault != BadBusFault::MasterGone, "a scan cut off reported as done");
+            QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));
+            QCOMPARE(labelText(view, "labelTzVal"), QStringLiteral("Europe/Brussels"));
+            QCOMPARE(answering->getVersion(), QVersionNumber(9));
+            QVERIFY(!answering->isAway());
+            if (fault != BadBusFault::None)
+                QCOMPARE(modulesState(), m_cleanScan);
+            else
+                m_cleanScan = modulesState();
+            QVERIFY(nodeOf(dialog.treeWidget()->presentGroup(), answering->getSerial()));
+            QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+            return;
+        }
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(view->statusLabel()->styleSheet(), QStringLiteral("color: red"));
+        // the red status names the step that failed, or the cause
+        QVERIFY(!status.isEmpty());
+        if (fault == BadBusFault::MasterGone)
+            QVERIFY2(said.join(' ').contains(QLatin1String("Master disconnected.")), qPrintable(said.join('|')));
+        // nothing taken from an answer that could not be read
+        QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("-"));
+        QCOMPARE(answering->getVersion(), QVersionNumber(7));
+        QVERIFY(!answering->isAway());
+        QCOMPARE(modulesState(), before);
+        // the window no longer behaves as if the scan still ran
+        QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
     }
 
     void errorsAreGatheredAndShownOnce()
