@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "../mastertoolfixture.h"
-#include "badbus.h"
+#include "flashermaster.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
@@ -35,18 +35,6 @@ using E = MyFrameDecEnum;
 
 namespace {
 
-QByteArray pair(char first, char second) { return QByteArray(1, first) + second; }
-
-QByteArray streamed(const std::function<void(QDataStream &)> &write)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    write(out);
-    return bytes;
-}
-
-QString labelText(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->text(); }
 QString labelStyle(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->styleSheet(); }
 
 QStringList linesOf(QTreeWidgetItem *node)
@@ -57,16 +45,6 @@ QStringList linesOf(QTreeWidgetItem *node)
     return out;
 }
 
-QTreeWidgetItem *nodeOf(QTreeWidgetItem *group, quint32 serial)
-{
-    for (int i = 0; i < group->childCount(); ++i) {
-        const auto *data = group->child(i)->data(0, MyFlasherDiagnoTreeWidget::kDataRole).value<QNodeData *>();
-        if (data && data->getModuleSerial() == serial)
-            return group->child(i);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestMyFlasherDialog : public QObject {
@@ -74,50 +52,15 @@ class TestMyFlasherDialog : public QObject {
     MasterToolFixture fx;
     ScriptedPrompts prompts;
     quint8 masterType = 0;
-    QStringList m_cleanScan; // the modules as the clean scan leaves them
 
     // The master's application, clock and NTP, and its own version, cloud
     // and address as a module.
-    void cannedMaster(const QDateTime &clock)
-    {
-        SimCannedAnswers &canned = fx.master->cannedAnswers();
-        masterType = quint8(MyOvComDevice::MODOHUV02);
-        MyAppInformation app;
-        app.setName(QStringLiteral("Villa"));
-        app.setVersion(QVersionNumber(3, 1));
-        app.setDate(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
-        canned.add(0, E::COASKDATA, pair(char(masterType), char(1)), E::CODATA,
-                   pair(char(masterType), char(2)) + streamed([&](QDataStream &s) { s << app; }));
-        canned.add(0, E::COASKTIME, QByteArray(), E::COTIME, clock.toString(QStringLiteral("yyMMddHHmmss")).toLatin1());
-        MyNtpInfo ntp;
-        ntp.setEnabled(true);
-        ntp.setSynchronised(true);
-        ntp.setTimeZone("Europe/Brussels");
-        canned.add(0, E::COASKDATA, pair(char(masterType), char(5)), E::CODATA,
-                   pair(char(masterType), char(6)) + streamed([&](QDataStream &s) { s << ntp; }));
-        const quint32 serial = fx.masterInOif->getSerial();
-        canned.add(serial, E::COASKVERSION, QByteArray(), E::COVERSION, "2.5.0");
-        MyCloudStatus cloud;
-        cloud.setAllowed(1);
-        cloud.setRegistered(true);
-        cloud.setConnected(true);
-        canned.add(serial, E::COASKDATA, pair(char(82), char(19)), E::CODATA,
-                   pair(char(82), char(21)) + streamed([&](QDataStream &s) { s << cloud; }));
-        canned.add(serial, E::COETH, QByteArray(1, char(4)), E::COETH,
-                   QByteArray::fromHex("0301c0a8010affffff00"));
-    }
+    void cannedMaster(const QDateTime &clock) { masterType = cannedFlasherMaster(fx, clock); }
 
     void goOffline()
     {
         fx.engine->getOhuvPort()->disconnectPort(QString());
         QVERIFY(QTest::qWaitFor([&] { return !fx.engine->isConnected(); }, 5000));
-    }
-
-    static bool scanEnded(MyFlasherDialog &dialog)
-    {
-        return QTest::qWaitFor([&] { return dialog.view()->statusLabel()->text() == QLatin1String("Done.")
-                                            || dialog.view()->statusLabel()->styleSheet() == QLatin1String("color: red"); },
-                               60000);
     }
 
 private slots:
@@ -185,7 +128,7 @@ private slots:
         fx.oif->setModified(false);
 
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QList<quint32> asked;
         for (const MyFrameDec &hello : fx.framesOf(E::COREADABSOLADR))
             asked << hello.getRxAbsAddress();
@@ -240,16 +183,11 @@ private slots:
         auto *bus = new SimBusModule(kyz->getSerial(), 40);
         bus->setVersionAfterProgram(41);
         fx.master->addModule(bus);
-        QByteArray image(256 + 3 * 700 + 100, Qt::Uninitialized);
-        for (int i = 0; i < image.size(); ++i)
-            image[i] = char(i * 7 + 3);
-        QFile file(QIniSettings::getFirmwarePath() + "/" + kyz->getReferenceName() + "-OS-STM32-v41-x.bin");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-        file.close();
+        const QByteArray image = stm32Firmware(kyz, 41);
+        QVERIFY(!image.isEmpty());
 
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QVERIFY(dialog.updater()->getListToUpdate().contains(kyz));
         auto *button = dialog.view()->findChild<QPushButton *>("updateAllButton");
         QVERIFY(button->isEnabled());
@@ -380,7 +318,7 @@ private slots:
                                            + streamed([&](QDataStream &s) { s << app; }));
         fx.master->cannedAnswers().add(0, E::COASKTIME, QByteArray(), E::CONONE, QByteArray());
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Error: Timeout"));
         QCOMPARE(dialog.view()->errorList(), QStringList{QStringLiteral("Error: Timeout")});
     }
@@ -444,71 +382,6 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Full system update disabled when connected using OJYW01."));
         dialog.view()->cb_firmwareListRefreshed(true);
         QVERIFY(!button->isEnabled());
-    }
-
-    void scanUnderABadBus_data() { addBadBusRows(); }
-    // Over a bad bus the scan ends by its own time-outs, either with what
-    // the clean scan finds or with a red status that says what failed; a
-    // failed scan leaves the installation's modules as they were.
-    void scanUnderABadBus()
-    {
-        QFETCH(BadBusFault, fault);
-        cannedMaster(QDateTime::currentDateTime());
-        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
-        QVERIFY(answering);
-        fx.master->addModule(new SimBusModule(answering->getSerial(), 9));
-        // the demo's other bus modules answer too: only the faults cost time
-        for (QBaseModule *module : fx.oif->getModuleList())
-            if (module != fx.masterInOif && !fx.master->module(module->getSerial()))
-                fx.master->addModule(new SimBusModule(module->getSerial(), module->getVersion().majorVersion()));
-        fx.oif->setModified(false);
-        const auto modulesState = [&] {
-            QStringList out;
-            for (const QBaseModule *m : fx.oif->getModuleList())
-                if (m != fx.masterInOif && m != answering)
-                    out << QStringLiteral("%1 %2 %3").arg(m->getSerial(), 8, 16).arg(m->getVersion().toString()).arg(m->isAway());
-            return out;
-        };
-        const QStringList before = modulesState();
-        applyBadBusFault(*fx.master, fault, 4); // the master goes at its NTP request
-        QElapsedTimer clock;
-        clock.start();
-        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        MyFlasherFormView *view = dialog.view();
-        const bool ended = scanEnded(dialog);
-        QCoreApplication::processEvents();
-        const QString status = view->statusLabel()->text();
-        const QStringList said = view->errorList() + prompts.told;
-        qInfo().noquote() << "TABLE system status scan |" << QTest::currentDataTag() << "|" << status << "|"
-                          << said.join(" / ") << "|" << clock.elapsed() / 1000.0 << "s";
-        QVERIFY2(ended, qPrintable(status));
-        if (status == QLatin1String("Done.")) {
-            QVERIFY2(fault != BadBusFault::MasterGone, "a scan cut off reported as done");
-            QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));
-            QCOMPARE(labelText(view, "labelTzVal"), QStringLiteral("Europe/Brussels"));
-            QCOMPARE(answering->getVersion(), QVersionNumber(9));
-            QVERIFY(!answering->isAway());
-            if (fault != BadBusFault::None)
-                QCOMPARE(modulesState(), m_cleanScan);
-            else
-                m_cleanScan = modulesState();
-            QVERIFY(nodeOf(dialog.treeWidget()->presentGroup(), answering->getSerial()));
-            QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
-            return;
-        }
-        QVERIFY(fault != BadBusFault::None);
-        QCOMPARE(view->statusLabel()->styleSheet(), QStringLiteral("color: red"));
-        // the red status names the step that failed, or the cause
-        QVERIFY(!status.isEmpty());
-        if (fault == BadBusFault::MasterGone)
-            QVERIFY2(said.join(' ').contains(QLatin1String("Master disconnected.")), qPrintable(said.join('|')));
-        // nothing taken from an answer that could not be read
-        QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("-"));
-        QCOMPARE(answering->getVersion(), QVersionNumber(7));
-        QVERIFY(!answering->isAway());
-        QCOMPARE(modulesState(), before);
-        // the window no longer behaves as if the scan still ran
-        QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
     }
 
     void errorsAreGatheredAndShownOnce()
