@@ -17,6 +17,7 @@ MyAssignSerialForm::MyAssignSerialForm(QWidget *parent, MyOifManager *oif, MyTre
     if (!m_treatComPc->isConnected())
         ui->lbStatus->setText(QStringLiteral("<font color=\"red\">%1</font>").arg(tr("Not connected to OHUV !")));
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyAssignSerialForm::cb_com_transfertFrame);
+    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyAssignSerialForm::cb_com_errorSendFrame);
 }
 
 MyAssignSerialForm::~MyAssignSerialForm()
@@ -46,13 +47,16 @@ quint32 MyAssignSerialForm::rowSerial() const
     return ui->cbModList->currentData().toUInt();
 }
 
-void MyAssignSerialForm::sendToRow(int command, const QByteArray &data, int answer)
+void MyAssignSerialForm::sendToRow(const QString &step, int command, const QByteArray &data, int answer)
 {
     MyFrameDec frame;
     frame.buildFrame(1, 4, 0x18, 0x40, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, rowSerial(), command, data);
+    m_sentStep.clear();
     const MyTreatComPc::ComError error =
         m_treatComPc->sendFrame(frame, m_treatComPc->getRetryDefault().expecting(answer));
     m_sentFrame = frame;
+    if (error == MyTreatComPc::NoError)
+        m_sentStep = step;
     ui->lbStatus->setText(error == MyTreatComPc::NoError ? tr("Frame sent") : m_treatComPc->getComErrorText(error));
 }
 
@@ -77,14 +81,14 @@ void MyAssignSerialForm::on_pbSet_clicked()
     QByteArray data = MyFrameConstants::guardWord();
     for (int shift = 24; shift >= 0; shift -= 8)
         data.append(char((m_newSerial >> shift) & 0xFF));
-    sendToRow(E::COGIVEABSOLADR, data);
+    sendToRow(ui->pbSet->text(), E::COGIVEABSOLADR, data);
     m_waitingSetAck = true;
 }
 
 void MyAssignSerialForm::on_pbHello_clicked()
 {
     if (hasRow())
-        sendToRow(E::COREADLOCALADR, QByteArray(), E::COHELLO);
+        sendToRow(ui->pbHello->text(), E::COREADLOCALADR, QByteArray(), E::COHELLO);
 }
 
 void MyAssignSerialForm::on_pbLoader_clicked()
@@ -92,7 +96,7 @@ void MyAssignSerialForm::on_pbLoader_clicked()
     if (!hasRow())
         return;
     m_waitingSetAck = false;
-    sendToRow(E::COMODELOADER, MyFrameConstants::guardWord());
+    sendToRow(ui->pbLoader->text(), E::COMODELOADER, MyFrameConstants::guardWord());
 }
 
 void MyAssignSerialForm::on_pbOs_clicked()
@@ -100,7 +104,7 @@ void MyAssignSerialForm::on_pbOs_clicked()
     if (!hasRow())
         return;
     m_waitingSetAck = false;
-    sendToRow(E::COMODEPROGRAM, MyFrameConstants::guardWord());
+    sendToRow(ui->pbOs->text(), E::COMODEPROGRAM, MyFrameConstants::guardWord());
 }
 
 // The module and the installation's index both move to the new serial.
@@ -144,4 +148,25 @@ void MyAssignSerialForm::cb_com_transfertFrame(MyFrameDec frame)
     default:
         break;
     }
+}
+
+// The wait for the module's answer ended without it: "Frame sent" would
+// stand for good, as if the module had taken the frame. A failed resend
+// while the wait goes on is no end yet.
+void MyAssignSerialForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    if (m_sentStep.isEmpty() || frame.getFrame(E::FORMAT_ASCII) != m_sentFrame.getFrame(E::FORMAT_ASCII)
+        || m_treatComPc->isWaiting())
+        return;
+    const QString module = QBaseModuleDefs::getModuleNameWithSerial(frame.getRxAbsAddress(), QVersionNumber());
+    QString text;
+    if (error == MyTreatComPc::ErrorTaskNoAnswer)
+        text = tr("No answer from %1 to %2.").arg(module, m_sentStep);
+    else if (!m_treatComPc->isConnected())
+        text = tr("The connection to the master was lost while waiting for the answer of %1 to %2.")
+                   .arg(module, m_sentStep);
+    else
+        text = tr("%1 to %2: %3").arg(m_sentStep, module, m_treatComPc->getComErrorText(error));
+    ui->lbStatus->setText(QStringLiteral("<font color=\"red\">%1</font>").arg(text.toHtmlEscaped()));
+    m_sentStep.clear();
 }

@@ -4,9 +4,9 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "mytreatcompc.h"
 
 class MyOifManager;
-class MyTreatComPc;
 
 namespace Ui {
 class MyAssignSerialForm;
@@ -34,14 +34,15 @@ private slots:
     void on_pbLoader_clicked();
     void on_pbOs_clicked();
     void cb_com_transfertFrame(MyFrameDec frame);
+    void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
 
 private:
     void fillModuleList();
     bool hasRow() const;
     quint32 rowSerial() const;
     // A frame to the selected module, resent as the default preset gives
-    // until `answer` comes back.
-    void sendToRow(int command, const QByteArray &data, int answer = MyFrameDecEnum::COACKN);
+    // until `answer` comes back; `step` names it when no answer comes.
+    void sendToRow(const QString &step, int command, const QByteArray &data, int answer = MyFrameDecEnum::COACKN);
     void renumberRow();
 
     Ui::MyAssignSerialForm *ui;
@@ -49,6 +50,7 @@ private:
     MyTreatComPc *m_treatComPc;
     quint32 m_newSerial = 0;
     MyFrameDec m_sentFrame;
+    QString m_sentStep; // the button whose answer is awaited
     bool m_waitingSetAck = false;
 };
 

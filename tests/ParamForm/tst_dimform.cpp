@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "dimform.h"
 #include "logcapture.h"
@@ -100,6 +102,8 @@ private slots:
     void readAtOpening_data();
     void readAtOpening();
     void unansweredReadEnds();
+    void readAtOpeningUnderABadBus_data() { addBadBusRows(); }
+    void readAtOpeningUnderABadBus();
     void helloAnswers_data();
     void helloAnswers();
     void upgradeFromTheFirmwareFile();
@@ -487,6 +491,40 @@ void TestDimForm::unansweredReadEnds()
     QTRY_VERIFY(update->isEnabled());
     QVERIFY(sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
     QCOMPARE(row<QLabel>(d, "labelDuree_", 1)->text(), QStringLiteral("-"));
+}
+
+// Over a bad bus the read at opening ends by its own time-outs with the
+// clean run's version and times, or with the labels left unread; an
+// answer that cannot be read fills nothing.
+void TestDimForm::readAtOpeningUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    QVERIFY(m_f->connect());
+    QDimModule *module = dimmer(QVersionNumber(46));
+    auto *sim = new SimOutputModule(module->getSerial(), 46);
+    sim->setOperatingMinutes({1441, 0, 60, 16777215});
+    m_f->master().addModule(sim);
+    applyBadBusFault(m_f->master(), fault, 2);
+    dim_form d(nullptr, module->getIo(0), m_f->engine());
+    d.show();
+    auto *update = child<QPushButton>(d, "pushButtonUpdate");
+    QVERIFY(QTest::qWaitFor([&] { return update->isEnabled(); }, 20000));
+    QTest::qWait(0);
+    const QString times = row<QLabel>(d, "labelDuree_", 1)->text();
+    qInfo().noquote() << "TABLE dimmer read at opening |" << QTest::currentDataTag() << "|" << times << "|"
+                      << prompts.shown.join(" / ");
+    if (times != QLatin1String("-")) {
+        QCOMPARE(times, QStringLiteral("1 days 00:01:00"));
+        // a record cut short shows the channels it holds, never a wrong time
+        const QString last = row<QLabel>(d, "labelDuree_", 4)->text();
+        QVERIFY2(last == QLatin1String("11650 days 20:15:00") || (fault == BadBusFault::Short && last == QLatin1String("-")),
+                 qPrintable(last));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+    }
+    QCOMPARE(module->getVersion(), QVersionNumber(46));
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
 }
 
 void TestDimForm::helloAnswers_data()

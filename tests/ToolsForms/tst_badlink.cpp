@@ -19,6 +19,7 @@
 #include <QLineEdit>
 
 #include "../ParamForm/paramformfixture.h"
+#include "badbus.h"
 #include "doorstation/doorstationfixture.h"
 #include "ModuleObj/mybasejywmodule.h"
 #include "myframeconstants.h"
@@ -38,48 +39,11 @@ using E = MyFrameDecEnum;
 
 namespace {
 
-enum class Fault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone };
+using Fault = BadBusFault;
 
-// `cutAt`: the bus frame the master goes away at, within the task.
-void applyFault(MasterSimulator &master, Fault fault, int cutAt = 2)
-{
-    MasterSimulator::Switches &sw = master.switches();
-    switch (fault) {
-    case Fault::None:
-        break;
-    case Fault::DropEveryThird:
-        sw.dropEveryNth = 3;
-        break;
-    case Fault::Twice:
-        sw.answerTwice = true;
-        break;
-    case Fault::Late:
-        sw.delayMs = 1600; // past the 1 s and 1.5 s between the tries of these tasks
-        break;
-    case Fault::OutOfOrder:
-        sw.outOfOrder = true;
-        break;
-    case Fault::Short:
-        sw.shortAnswers = true;
-        break;
-    case Fault::MasterGone:
-        sw.closeAtFrame = cutAt;
-        break;
-    }
-}
+void applyFault(MasterSimulator &master, Fault fault, int cutAt = 2) { applyBadBusFault(master, fault, cutAt); }
 
-void addFaultRows()
-{
-    QTest::addColumn<Fault>("fault");
-    // the clean row runs first: it gives the frames every good run sends
-    QTest::newRow("clean link") << Fault::None;
-    QTest::newRow("every third answer lost") << Fault::DropEveryThird;
-    QTest::newRow("every answer twice") << Fault::Twice;
-    QTest::newRow("answers late") << Fault::Late;
-    QTest::newRow("answers out of order") << Fault::OutOfOrder;
-    QTest::newRow("answers cut short") << Fault::Short;
-    QTest::newRow("master goes away") << Fault::MasterGone;
-}
+void addFaultRows() { addBadBusRows(); }
 
 // How a task ended.
 struct Outcome {
@@ -117,8 +81,6 @@ QStringList failureRows(QWidget *d)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Fault)
 
 class TestBadLink : public QObject {
     Q_OBJECT

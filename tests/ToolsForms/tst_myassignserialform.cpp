@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "badbus.h"
 #include "mastertoolfixture.h"
 #include "myassignserialform.h"
 #include "myframeconstants.h"
@@ -121,6 +122,59 @@ private slots:
         f.master->sendFrame(ackFrom(kUnset));
         QTRY_COMPARE_WITH_TIMEOUT(m_module->getSerial(), kGiven, 30000);
         verifyRenumbered(&d);
+    }
+
+    void setUnderABadBus_data() { addBadBusRows(); }
+    // Whatever the bus does, Set ends within the engine's retries with the
+    // number given, or says that the module did not answer or that the
+    // master went away; the installation keeps the old number then.
+    void setUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        applyBadBusFault(*f.master, fault, 1); // one frame: the Set
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        set(&d, QStringLiteral("123"));
+        QCOMPARE(status(&d), QStringLiteral("Frame sent"));
+        const bool ended = QTest::qWaitFor(
+            [&] { return m_module->getSerial() == kGiven || status(&d) != QLatin1String("Frame sent"); }, 30000);
+        QVERIFY2(ended, "the Set still waits");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.engine->isWaiting(), 15000);
+        QCOMPARE(f.framesOf(E::COGIVEABSOLADR).first().getData(),
+                 MyFrameConstants::guardWord() + QByteArray::fromHex("2A00007B"));
+        if (m_module->getSerial() == kGiven) {
+            QVERIFY2(fault != BadBusFault::MasterGone, qPrintable(status(&d)));
+            QCOMPARE(m_bus->serial(), kGiven);
+            verifyRenumbered(&d);
+            return;
+        }
+        const QString said = status(&d);
+        const QString module = QBaseModuleDefs::getModuleNameWithSerial(kUnset, QVersionNumber());
+        if (fault == BadBusFault::MasterGone)
+            QVERIFY2(said.contains(QStringLiteral("The connection to the master was lost while waiting for the answer of ")
+                                   + module + QStringLiteral(" to Set.")),
+                     qPrintable(said));
+        else
+            QVERIFY2(said.contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+                     qPrintable(said));
+        QCOMPARE(f.oif->getModuleBySerial(kUnset), m_module);
+        QVERIFY(!f.oif->isModified());
+    }
+
+    // A module that never answers is named once the engine gives up on it,
+    // and keeps its number in the installation.
+    void silentModuleIsNamed()
+    {
+        f.master->switches().dropFrames = true;
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        child<QPushButton>(&d, "pbHello")->click();
+        const QString module = QBaseModuleDefs::getModuleNameWithSerial(kUnset, QVersionNumber());
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Hello.")),
+                                 30000);
+        set(&d, QStringLiteral("123"));
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+                                 30000);
+        QCOMPARE(m_module->getSerial(), kUnset);
+        QVERIFY(!f.oif->isModified());
     }
 
     void refusedNumbers_data()

@@ -21,18 +21,22 @@ namespace {
 
 bool endsInLoader(const QByteArray &data) { return data.endsWith("LDR"); }
 
+// What a master's data answer gave: another answer than the one asked, one
+// whose record cannot be read to its end, or the record.
+enum class MasterData { Other, Unreadable, Read };
+
 // A master's CODATA answer of that sub-code: the value streamed after the
 // type and sub-code bytes.
 template <typename T>
-bool readMasterData(const MyFrameDec &frame, char subCode, T &value)
+MasterData readMasterData(const MyFrameDec &frame, char subCode, T &value)
 {
     const QByteArray &data = frame.getData();
     if (frame.getCommand() != E::CODATA || data.size() < 2 || data.at(1) != subCode)
-        return false;
+        return MasterData::Other;
     QDataStream in(data.mid(2));
     in.setByteOrder(QDataStream::BigEndian);
     in >> value;
-    return true;
+    return in.status() == QDataStream::Ok ? MasterData::Read : MasterData::Unreadable;
 }
 
 QVersionNumber helloVersion(const QByteArray &data)
@@ -177,6 +181,16 @@ QBaseModule *MyFlasherFrameProcessor::moduleAtCounter() const
     return i >= 0 && i < m_modules.size() ? m_modules.at(i) : nullptr;
 }
 
+// An answer whose record cannot be read ends the scan at its step rather
+// than fill the header or the module with what it did not say.
+void MyFlasherFrameProcessor::endOnUnreadable(bool unreadable, const char *what)
+{
+    if (!unreadable)
+        return;
+    qWarning() << what;
+    emit taskReturn(MyTreatComPc::TaskError);
+}
+
 void MyFlasherFrameProcessor::storeVersion(QBaseModule *module, const QVersionNumber &version, bool forceModified)
 {
     if (forceModified || QVersionNumber::compare(version, module->getVersion()) != 0)
@@ -210,8 +224,9 @@ void MyFlasherFrameProcessor::processAppVersion(const MyFrameDec &frame)
 {
     emit newStatus(tr("Processing application version info..."));
     MyAppInformation info;
-    if (!readMasterData(frame, 2, info))
-        return;
+    const MasterData read = readMasterData(frame, 2, info);
+    if (read != MasterData::Read)
+        return endOnUnreadable(read == MasterData::Unreadable, "Malformed CODATA-APPINFO frame");
     emit newAppVersion(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
@@ -228,8 +243,9 @@ void MyFlasherFrameProcessor::processMasterNtp(const MyFrameDec &frame)
 {
     emit newStatus(tr("Processing Master NTP info..."));
     MyNtpInfo info;
-    if (!readMasterData(frame, 6, info))
-        return;
+    const MasterData read = readMasterData(frame, 6, info);
+    if (read != MasterData::Read)
+        return endOnUnreadable(read == MasterData::Unreadable, "Malformed CODATA-NTPINFO frame");
     emit newNtpInfo(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
@@ -248,6 +264,8 @@ void MyFlasherFrameProcessor::processModVersion(const MyFrameDec &frame)
             if (endsInLoader(data)) {
                 if (QVersionNumber::compare(QVersionNumber(0), module->getVersion()) != 0)
                     storeVersion(module, QVersionNumber(0), true);
+            } else if (data.size() <= 3) {
+                return endOnUnreadable(true, "Malformed COHELLO frame"); // no version byte
             } else {
                 storeVersion(module, helloVersion(data), false);
             }

@@ -1,6 +1,7 @@
 #include "myflasherscantaskmanager.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qbasemodule.h"
@@ -38,6 +39,7 @@ MyFlasherScanTaskManager::MyFlasherScanTaskManager(QObject *parent, MyTreatComPc
     , m_engine(engine)
     , m_modules(std::move(modules))
 {
+    connect(this, &MyFlasherScanTaskManager::formEndOfTask, this, [this] { ++m_endsReported; });
 }
 
 quint8 MyFlasherScanTaskManager::masterTypeByte() const
@@ -369,7 +371,18 @@ void MyFlasherScanTaskManager::cb_MyFlasherFrameProcessor_errorSendFrame(MyTreat
     emit masterDisconnected();
     emit errorSendFrame(QStringLiteral("<font color=red>") + tr("Master disconnected.") + QStringLiteral("</font>"));
     qDebug() << "Disconnect" << int(error) << "for task" << MyFlasherEnums::taskName(m_task);
+    const bool stepWaiting = m_task != MyFlasherEnums::SubTaskDone && m_task != MyFlasherEnums::SubTaskScanRunning;
     m_task = MyFlasherEnums::SubTaskDone;
+    // A link lost while a step waits for its answer ends the scan here: no
+    // answer will come to end it, and the window would stay as if the scan
+    // still ran. A failed send ends it through its own report right after.
+    if (!stepWaiting)
+        return;
+    const int ends = m_endsReported;
+    QTimer::singleShot(0, this, [this, ends] {
+        if (m_endsReported == ends)
+            emit formEndOfTask(MyTreatComPc::TaskError);
+    });
 }
 
 void MyFlasherScanTaskManager::cb_nextModCpt() { ++m_counter; }

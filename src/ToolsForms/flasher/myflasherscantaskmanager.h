@@ -79,6 +79,7 @@ private:
     EnumTask m_task = MyFlasherEnums::SubTaskDone;
     QList<QBaseModule *> m_modules;
     int m_counter = 0;
+    int m_endsReported = 0; // the scan ends told to the window
     bool m_diagno = false;
     bool m_scan = false;
 };

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "../mastertoolfixture.h"
+#include "flashermaster.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
@@ -34,18 +35,6 @@ using E = MyFrameDecEnum;
 
 namespace {
 
-QByteArray pair(char first, char second) { return QByteArray(1, first) + second; }
-
-QByteArray streamed(const std::function<void(QDataStream &)> &write)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    write(out);
-    return bytes;
-}
-
-QString labelText(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->text(); }
 QString labelStyle(QWidget *view, const char *name) { return view->findChild<QLabel *>(name)->styleSheet(); }
 
 QStringList linesOf(QTreeWidgetItem *node)
@@ -54,16 +43,6 @@ QStringList linesOf(QTreeWidgetItem *node)
     for (int i = 0; i < node->childCount(); ++i)
         out << node->child(i)->text(0);
     return out;
-}
-
-QTreeWidgetItem *nodeOf(QTreeWidgetItem *group, quint32 serial)
-{
-    for (int i = 0; i < group->childCount(); ++i) {
-        const auto *data = group->child(i)->data(0, MyFlasherDiagnoTreeWidget::kDataRole).value<QNodeData *>();
-        if (data && data->getModuleSerial() == serial)
-            return group->child(i);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -76,46 +55,12 @@ class TestMyFlasherDialog : public QObject {
 
     // The master's application, clock and NTP, and its own version, cloud
     // and address as a module.
-    void cannedMaster(const QDateTime &clock)
-    {
-        SimCannedAnswers &canned = fx.master->cannedAnswers();
-        masterType = quint8(MyOvComDevice::MODOHUV02);
-        MyAppInformation app;
-        app.setName(QStringLiteral("Villa"));
-        app.setVersion(QVersionNumber(3, 1));
-        app.setDate(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
-        canned.add(0, E::COASKDATA, pair(char(masterType), char(1)), E::CODATA,
-                   pair(char(masterType), char(2)) + streamed([&](QDataStream &s) { s << app; }));
-        canned.add(0, E::COASKTIME, QByteArray(), E::COTIME, clock.toString(QStringLiteral("yyMMddHHmmss")).toLatin1());
-        MyNtpInfo ntp;
-        ntp.setEnabled(true);
-        ntp.setSynchronised(true);
-        ntp.setTimeZone("Europe/Brussels");
-        canned.add(0, E::COASKDATA, pair(char(masterType), char(5)), E::CODATA,
-                   pair(char(masterType), char(6)) + streamed([&](QDataStream &s) { s << ntp; }));
-        const quint32 serial = fx.masterInOif->getSerial();
-        canned.add(serial, E::COASKVERSION, QByteArray(), E::COVERSION, "2.5.0");
-        MyCloudStatus cloud;
-        cloud.setAllowed(1);
-        cloud.setRegistered(true);
-        cloud.setConnected(true);
-        canned.add(serial, E::COASKDATA, pair(char(82), char(19)), E::CODATA,
-                   pair(char(82), char(21)) + streamed([&](QDataStream &s) { s << cloud; }));
-        canned.add(serial, E::COETH, QByteArray(1, char(4)), E::COETH,
-                   QByteArray::fromHex("0301c0a8010affffff00"));
-    }
+    void cannedMaster(const QDateTime &clock) { masterType = cannedFlasherMaster(fx, clock); }
 
     void goOffline()
     {
         fx.engine->getOhuvPort()->disconnectPort(QString());
         QVERIFY(QTest::qWaitFor([&] { return !fx.engine->isConnected(); }, 5000));
-    }
-
-    static bool scanEnded(MyFlasherDialog &dialog)
-    {
-        return QTest::qWaitFor([&] { return dialog.view()->statusLabel()->text() == QLatin1String("Done.")
-                                            || dialog.view()->statusLabel()->styleSheet() == QLatin1String("color: red"); },
-                               60000);
     }
 
 private slots:
@@ -183,7 +128,7 @@ private slots:
         fx.oif->setModified(false);
 
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QList<quint32> asked;
         for (const MyFrameDec &hello : fx.framesOf(E::COREADABSOLADR))
             asked << hello.getRxAbsAddress();
@@ -238,16 +183,11 @@ private slots:
         auto *bus = new SimBusModule(kyz->getSerial(), 40);
         bus->setVersionAfterProgram(41);
         fx.master->addModule(bus);
-        QByteArray image(256 + 3 * 700 + 100, Qt::Uninitialized);
-        for (int i = 0; i < image.size(); ++i)
-            image[i] = char(i * 7 + 3);
-        QFile file(QIniSettings::getFirmwarePath() + "/" + kyz->getReferenceName() + "-OS-STM32-v41-x.bin");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-        file.close();
+        const QByteArray image = stm32Firmware(kyz, 41);
+        QVERIFY(!image.isEmpty());
 
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QVERIFY(dialog.updater()->getListToUpdate().contains(kyz));
         auto *button = dialog.view()->findChild<QPushButton *>("updateAllButton");
         QVERIFY(button->isEnabled());
@@ -378,7 +318,7 @@ private slots:
                                            + streamed([&](QDataStream &s) { s << app; }));
         fx.master->cannedAnswers().add(0, E::COASKTIME, QByteArray(), E::CONONE, QByteArray());
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
-        QVERIFY(scanEnded(dialog));
+        QVERIFY(flasherScanEnded(dialog));
         QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Error: Timeout"));
         QCOMPARE(dialog.view()->errorList(), QStringList{QStringLiteral("Error: Timeout")});
     }

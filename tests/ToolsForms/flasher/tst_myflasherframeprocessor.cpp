@@ -4,6 +4,8 @@
 
 #include "ModuleObj/mybaseipmodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "globalclass/myappinformation.h"
+#include "containers/myntpinfo.h"
 #include "logcapture.h"
 #include "myflasherframeprocessor.h"
 #include "myflasherscantaskmanager.h"
@@ -173,6 +175,50 @@ private slots:
         QCOMPARE(answer(MyFlasherEnums::SubTaskMasterVersion, 0, frameOf(E::COVERSION, "PROG C 14.2.0")),
                  QList<Status>{MyTreatComPc::TaskError});
         QVERIFY(capture.containsPart(QStringLiteral("No master module")));
+    }
+
+    void unreadableAnswersEndTheScan_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<MyFrameDec>("frame");
+        const QByteArray app = [] {
+            QByteArray bytes = QByteArray::fromHex("5202");
+            QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+            out.setByteOrder(QDataStream::BigEndian);
+            MyAppInformation info;
+            info.setName(QStringLiteral("Villa"));
+            out << info;
+            return bytes;
+        }();
+        const QByteArray ntp = [] {
+            QByteArray bytes = QByteArray::fromHex("5206");
+            QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+            out.setByteOrder(QDataStream::BigEndian);
+            MyNtpInfo info;
+            info.setTimeZone("Asia/Tokyo");
+            out << info;
+            return bytes;
+        }();
+        QTest::newRow("application record cut") << int(MyFlasherEnums::SubTaskAppVersion)
+                                                << frameOf(E::CODATA, app.chopped(1));
+        QTest::newRow("clock settings cut") << int(MyFlasherEnums::SubTaskMasterNtp) << frameOf(E::CODATA, ntp.chopped(1));
+        QTest::newRow("hello without its version byte")
+            << int(MyFlasherEnums::SubTaskGetModBusVersion) << frameOf(E::COHELLO, hello(9, false).chopped(1));
+    }
+    // An answer cut short ends the scan at its step; nothing of it reaches
+    // the header or the installation.
+    void unreadableAnswersEndTheScan()
+    {
+        QFETCH(int, task);
+        QFETCH(MyFrameDec, frame);
+        LogCapture capture;
+        QSignalSpy app(processor.data(), &MyFlasherFrameProcessor::newAppVersion);
+        QSignalSpy ntp(processor.data(), &MyFlasherFrameProcessor::newNtpInfo);
+        QCOMPARE(answer(MyFlasherEnums::EnumTask(task), 0, frame), QList<Status>{MyTreatComPc::TaskError});
+        QCOMPARE(app.count() + ntp.count(), 0);
+        QCOMPARE(button->getVersion(), QVersionNumber(7));
+        QVERIFY(!oif->isModified());
+        QVERIFY(capture.containsPart(QStringLiteral("Malformed")));
     }
 
     void shortClockAnswerStillMovesOn()

@@ -1,0 +1,151 @@
+// The firmware updater's bus tasks, the system status scan and Update All,
+// once on a clean link and once under each fault of a bad bus. Each ends by
+// its own time-outs with the clean run's result or with what failed.
+#include <QDialogButtonBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "badbus.h"
+#include "flashermaster.h"
+#include "myflasherdialog.h"
+#include "myflasherformview.h"
+#include "myflasherftpupdater.h"
+#include "qinisettings.h"
+#include "scriptedprompts.h"
+#include "simbusmodule.h"
+
+class TestFlasherBadBus : public QObject {
+    Q_OBJECT
+    MasterToolFixture fx;
+    ScriptedPrompts prompts;
+    QStringList m_cleanScan; // the modules as the clean scan leaves them
+
+    // The demo's other modules answer too: only the faults cost time.
+    void answerForEveryModule()
+    {
+        for (QBaseModule *module : fx.oif->getModuleList())
+            if (module != fx.masterInOif && !fx.master->module(module->getSerial()))
+                fx.master->addModule(new SimBusModule(module->getSerial(), module->getVersion().majorVersion()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(fx.initCase()); }
+    void init()
+    {
+        QVERIFY(fx.setUp());
+        prompts = ScriptedPrompts();
+    }
+    void cleanup() { fx.tearDown(); }
+
+    void scanUnderABadBus_data() { addBadBusRows(); }
+    // Over a bad bus the scan ends by its own time-outs, either with what
+    // the clean scan finds or with a red status that says what failed; a
+    // failed scan leaves the installation's modules as they were.
+    void scanUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        cannedFlasherMaster(fx, QDateTime::currentDateTime());
+        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
+        QVERIFY(answering);
+        fx.master->addModule(new SimBusModule(answering->getSerial(), 9));
+        answerForEveryModule();
+        fx.oif->setModified(false);
+        const auto modulesState = [&] {
+            QStringList out;
+            for (const QBaseModule *m : fx.oif->getModuleList())
+                if (m != fx.masterInOif && m != answering)
+                    out << QStringLiteral("%1 %2 %3").arg(m->getSerial(), 8, 16).arg(m->getVersion().toString()).arg(m->isAway());
+            return out;
+        };
+        const QStringList before = modulesState();
+        applyBadBusFault(*fx.master, fault, 4); // the master goes at its NTP request
+        QElapsedTimer clock;
+        clock.start();
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        MyFlasherFormView *view = dialog.view();
+        const bool ended = flasherScanEnded(dialog);
+        QCoreApplication::processEvents();
+        const QString status = view->statusLabel()->text();
+        const QStringList said = view->errorList() + prompts.told;
+        qInfo().noquote() << "TABLE system status scan |" << QTest::currentDataTag() << "|" << status << "|"
+                          << said.join(" / ") << "|" << clock.elapsed() / 1000.0 << "s";
+        QVERIFY2(ended, qPrintable(status));
+        if (status == QLatin1String("Done.")) {
+            QVERIFY2(fault != BadBusFault::MasterGone, "a scan cut off reported as done");
+            QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));
+            QCOMPARE(labelText(view, "labelTzVal"), QStringLiteral("Europe/Brussels"));
+            QCOMPARE(answering->getVersion(), QVersionNumber(9));
+            QVERIFY(!answering->isAway());
+            if (fault != BadBusFault::None)
+                QCOMPARE(modulesState(), m_cleanScan);
+            else
+                m_cleanScan = modulesState();
+            QVERIFY(nodeOf(dialog.treeWidget()->presentGroup(), answering->getSerial()));
+            QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+            return;
+        }
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(view->statusLabel()->styleSheet(), QStringLiteral("color: red"));
+        // the red status names the step that failed, or the cause
+        QVERIFY(!status.isEmpty());
+        if (fault == BadBusFault::MasterGone)
+            QVERIFY2(said.join(' ').contains(QLatin1String("Master disconnected.")), qPrintable(said.join('|')));
+        // nothing taken from an answer that could not be read
+        QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("-"));
+        QCOMPARE(answering->getVersion(), QVersionNumber(7));
+        QVERIFY(!answering->isAway());
+        QCOMPARE(modulesState(), before);
+        // the window no longer behaves as if the scan still ran
+        QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+    }
+
+    void updateAllUnderABadBus_data() { addBadBusRows(); }
+    // Update All over a bad bus: the module's firmware written whole, or the
+    // run ends by its own time-outs with the failure in its error list.
+    void updateAllUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        cannedFlasherMaster(fx, QDateTime::currentDateTime());
+        QBaseModule *kyz = fx.addModule(QBaseModuleDefs::TypeOkyz01, 0x333, QVersionNumber(40));
+        QVERIFY(kyz);
+        auto *bus = new SimBusModule(kyz->getSerial(), 40);
+        bus->setVersionAfterProgram(41);
+        fx.master->addModule(bus);
+        answerForEveryModule();
+        const QByteArray image = stm32Firmware(kyz, 41);
+        QVERIFY(!image.isEmpty());
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        QVERIFY(dialog.updater()->getListToUpdate().contains(kyz));
+        fx.master->switches().faultySerial = kyz->getSerial();
+        applyBadBusFault(*fx.master, fault, 3);
+        fx.master->restartFaultCount();
+        QElapsedTimer clock;
+        clock.start();
+        QSignalSpy ended(dialog.updater(), &MyFlasherFtpUpdater::updateEnd);
+        QStringList said; // the run's error list, as its box shows it
+        prompts.onTell = [&] { said << dialog.view()->errorList(); };
+        dialog.view()->findChild<QPushButton *>("updateAllButton")->click();
+        const bool end = ended.wait(90000);
+        QCoreApplication::processEvents();
+        prompts.onTell = nullptr;
+        const bool written = bus->memory().left(image.size()) == image;
+        qInfo().noquote() << "TABLE Update All (STM32 module) |" << QTest::currentDataTag() << "|"
+                          << (written ? "written" : "not written") << "|" << said.join(" / ") << "|"
+                          << clock.elapsed() / 1000.0 << "s";
+        QVERIFY(end);
+        QVERIFY(!dialog.updater()->isUpdateAllRunning());
+        if (said.isEmpty()) {
+            QVERIFY2(written, "an update reported as done for a firmware not written");
+            QCOMPARE(kyz->getVersion(), QVersionNumber(41));
+        } else {
+            QVERIFY(fault != BadBusFault::None);
+            QVERIFY2(said.join(' ').contains(kyz->getModuleDescription(false, false)), qPrintable(said.join('|')));
+            QCOMPARE(kyz->getVersion(), QVersionNumber(40));
+        }
+    }
+};
+
+QTEST_MAIN(TestFlasherBadBus)
+#include "tst_flasherbadbus.moc"
