@@ -626,6 +626,9 @@ void TestOkvo05Form::timerTicksDuringAPollAddNothing()
     RecordingPrompts prompts;
     Screen s;
     QVERIFY(s.f.connect());
+    // Answers a little late, so the first poll is still running when the
+    // timer ticks, however fast or loaded the machine.
+    s.f.master().switches().delayMs = 200;
     okvo05form d(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
     QTRY_VERIFY(d.taskIndex() != 0);
     LogCapture log(false);
@@ -633,6 +636,7 @@ void TestOkvo05Form::timerTicksDuringAPollAddNothing()
     QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
     QVERIFY(d.pendingTasks().isEmpty());
     QVERIFY(log.containsPart(QStringLiteral("Not idle task, ignore timer")));
+    s.f.master().switches().delayMs = 0;
     QTRY_VERIFY(d.ipStatusWidget()->getDhcpState() != -1);
     QTRY_COMPARE(d.taskIndex(), 0);
     const int versions = framesOf(s.f.master(), E::COASKVERSION);
