@@ -221,14 +221,20 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
         cb_formTaskManager(MyTreatComPc::TaskOk);
     } else if (command == E::CODATA && m_task.step == StepWaitLive) {
         F::PhaseValues phases[3];
-        if (!F::decodeLiveValues(data, phases))
+        if (!F::decodeLiveValues(data, phases)) {
+            // a reply that cannot be read is no reply: the request's own
+            // retries and time-out decide
+            m_com->keepWaiting();
             return;
+        }
         cb_formTaskManager(MyTreatComPc::TaskOk);
         showLiveValues(phases);
     } else if (command == E::CODATA && m_task.step == StepWaitCounter) {
         F::CounterReading reading = m_task.reading;
-        if (!F::decodeThreePhaseCounter(data, &reading))
+        if (!F::decodeThreePhaseCounter(data, &reading)) {
+            m_com->keepWaiting();
             return;
+        }
         m_task.reading = reading;
         cb_formTaskManager(MyTreatComPc::TaskOk);
         ui->labelReadingConsumption->setText(

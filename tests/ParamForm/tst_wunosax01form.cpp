@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "logcapture.h"
 #include "myframeconstants.h"
 #include "ovclock.h"
@@ -65,6 +67,8 @@ private slots:
     void helloVersions();
     void resetThenReadsAgain();
     void firmwareUpdate();
+    void readingAndResetUnderABadBus_data() { addBadBusRows(); }
+    void readingAndResetUnderABadBus();
 };
 
 void TestWunosax01Form::settingsRoundTrip_data()
@@ -293,6 +297,53 @@ void TestWunosax01Form::firmwareUpdate()
     QCOMPARE(b.module->getVersion().majorVersion(), 3);
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Over a bad bus the reading at opening and a reset end by their own
+// time-outs; each label shows the clean run's value or keeps "-", never a
+// value from an answer cut short, and the counters are cleared only by a
+// reset request the module was sent.
+void TestWunosax01Form::readingAndResetUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    MeterBench b;
+    // firmware 4 sends the live block without trailing bytes, so a short
+    // answer cuts the last phase's angle
+    QVERIFY(b.open(4, 4));
+    b.module->setWiring(8);
+    b.sim->volts[0] = 230;
+    b.sim->centiAmperes[2] = 1000;
+    b.sim->deciDegrees[2] = -300;
+    b.sim->counters[0] = 3600;
+    b.sim->counters[1] = 7200;
+    b.sim->counters[2] = 10800;
+    applyBadBusFault(b.f.master(), fault, 3);
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
+    QVERIFY(QTest::qWaitFor(idle, 30000));
+    const QString power = text(d, "labelP3");
+    const QString read = text(d, "labelReadingConsumption");
+    child<QPushButton>(d, "pushButtonReset")->click();
+    QVERIFY(QTest::qWaitFor(idle, 40000));
+    QTest::qWait(0);
+    const QString after = text(d, "labelReadingConsumption");
+    qInfo().noquote() << "TABLE three-phase meter reading and reset |" << QTest::currentDataTag() << "|" << power
+                      << "|" << read << "|" << b.sim->resetRequests.size() << "reset(s) |" << after;
+    const QString clean = QStringLiteral("1991.86 W (PF = 0.87 / -30.0") + QString::fromUtf8("°)");
+    if (fault == BadBusFault::None) {
+        QCOMPARE(power, clean);
+        QCOMPARE(read, since("6 Wh", QDate(2024, 3, 1)));
+        QCOMPARE(after, since("0 Wh", QDate(2026, 1, 5)));
+    } else {
+        QVERIFY2(power == clean || power == QLatin1String("-"), qPrintable(power));
+        QVERIFY2(read == since("6 Wh", QDate(2024, 3, 1)) || read == QLatin1String("-"), qPrintable(read));
+        QVERIFY2(after == read || after == since("0 Wh", QDate(2026, 1, 5)), qPrintable(after));
+    }
+    QCOMPARE(b.sim->counters[0] == 0, !b.sim->resetRequests.isEmpty());
+    if (after == since("0 Wh", QDate(2026, 1, 5)))
+        QVERIFY(!b.sim->resetRequests.isEmpty());
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("Do you really want to reset counters ?")});
 }
 
 QTEST_MAIN(TestWunosax01Form)
