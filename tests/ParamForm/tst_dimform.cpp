@@ -107,6 +107,8 @@ private slots:
     void helloAnswers_data();
     void helloAnswers();
     void upgradeFromTheFirmwareFile();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
     void stopAbortsTheUpgrade();
     void cancelDuringUpgradeAsksFirst();
     void upgradeThatCannotStart_data();
@@ -602,6 +604,47 @@ void TestDimForm::upgradeFromTheFirmwareFile()
     QTRY_COMPARE(child<QLabel>(d, "labelStmVersion")->text(), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Over a bad bus the upgrade ends by its own time-outs: it says it upgraded
+// the module only when the module holds the whole image, and otherwise says
+// the upgrade failed.
+void TestDimForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    QVERIFY(m_f->connect());
+    QDimModule *module = dimmer(QVersionNumber(45));
+    auto *sim = new SimOutputModule(module->getSerial(), 45);
+    sim->setVersionAfterProgram(46);
+    m_f->master().addModule(sim);
+    const QByteArray image = imageOf(256 + 2 * m_f->engine()->getBufLen() + 40);
+    QVERIFY(writeFirmware(QStringLiteral("OJOQ01-OS-STM32-v46-a.bin"), image));
+    dim_form d(nullptr, module->getIo(0), m_f->engine());
+    d.show();
+    auto *update = child<QPushButton>(d, "pushButtonUpdate");
+    QVERIFY(QTest::qWaitFor([&] { return update->isEnabled(); }, 20000));
+    // the faults start with the upgrade's first frame
+    applyBadBusFault(m_f->master(), fault, 4);
+    m_f->master().restartFaultCount();
+    QSignalSpy ends(m_f->engine(), &MyTreatComPc::endofSubTask);
+    update->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QString status = statusText(d);
+    qInfo().noquote() << "TABLE dimmer upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() << "|"
+                      << prompts.shown.join(" / ");
+    const bool whole = sim->memory().left(image.size()) == image;
+    if (fault == BadBusFault::None) {
+        QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
+        QVERIFY(whole);
+    } else if (status.contains(QStringLiteral("Version upgraded successfully."))) {
+        QVERIFY(whole);
+    } else {
+        QVERIFY2(status.contains(QStringLiteral("Error while upgrading version.")), qPrintable(status));
+    }
+    QVERIFY(!d.findChild<QProgressBar *>()->isVisible());
 }
 
 void TestDimForm::stopAbortsTheUpgrade()
