@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "logcapture.h"
 #include "movform.h"
 #include "paramformfixture.h"
@@ -116,6 +118,8 @@ private slots:
     void refusedStartEndsAtOnce_data();
     void refusedStartEndsAtOnce();
     void closingDuringUploadStopsItOnYes();
+    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus();
 };
 
 void TestMovForm::partsShownPerModel_data()
@@ -402,6 +406,41 @@ void TestMovForm::firmwareUpload()
     QVERIFY(!d.updateFlow()->statusBar()->findChild<QProgressBar *>()->isVisible());
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Over a bad bus the upload ends by its own time-outs: success only when the
+// module holds the whole image, otherwise the failure text, and the dialog
+// is free again either way.
+void TestMovForm::uploadUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    DetectorBench b;
+    QVERIFY(b.addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)));
+    b.sim->setVersionAfterProgram(9);
+    const QByteArray image = b.writeFirmware(9, b.imageSize());
+    QVERIFY(!image.isEmpty());
+    RecordingPrompts prompts;
+    movform d(nullptr, b.f.engine(), b.input());
+    d.show();
+    applyBadBusFault(b.f.master(), fault, 4);
+    b.f.master().restartFaultCount();
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    w<QPushButton>(d, "pb_update")->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE motion detector STM32 upload |" << QTest::currentDataTag() << "|" << status << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
+    const bool whole = b.sim->memory().left(image.size()) == image;
+    if (fault == BadBusFault::None || status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
+        QVERIFY(whole);
+        QCOMPARE(b.module->getVersion().majorVersion(), 9);
+    } else {
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+    }
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle));
+    QVERIFY(w<QPushButton>(d, "pb_update")->isEnabled());
 }
 
 void TestMovForm::stopEndsUploadAsFailed()
