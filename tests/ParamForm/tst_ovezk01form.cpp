@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "ovezk01form.h"
 #include "paramformfixture.h"
 
@@ -34,6 +36,26 @@ void chooseMode(const Ovezk01Form &d, int mode)
     combo->setCurrentIndex(combo->findData(mode));
 }
 
+// The newest firmware file of the module's model, `size` bytes long.
+QByteArray writeFirmware(int size)
+{
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    const QByteArray image = imageOf(size);
+    QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v3-x.bin"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        return QByteArray();
+    return image;
+}
+
+QStringList statusTexts(const QDialog &d)
+{
+    QStringList texts;
+    if (auto *bar = d.findChild<QStatusBar *>())
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            texts << label->text();
+    return texts;
+}
+
 QStringList rowNames(const Ovezk01Form &d)
 {
     QStringList names;
@@ -54,6 +76,10 @@ private slots:
     void firmwareState_data();
     void firmwareState();
     void uploadRunsOnceAndReports();
+    void refusedUploadSaysSo_data();
+    void refusedUploadSaysSo();
+    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus();
     void refusals();
     void nameShowsWhole();
 
@@ -201,13 +227,8 @@ void TestOvezk01Form::uploadRunsOnceAndReports()
     MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
     SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
     sim->setVersionAfterProgram(3);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    const QByteArray image = imageOf(256 + 2 * f.engine()->getBufLen() + 40);
-    {
-        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v3-x.bin"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-    }
+    const QByteArray image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
+    QVERIFY(!image.isEmpty());
     Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
     d.show();
     auto *upgrade = child<QPushButton>(d, "pb_update");
@@ -227,12 +248,75 @@ void TestOvezk01Form::uploadRunsOnceAndReports()
     QVERIFY(upgrade->isEnabled());
     auto *bar = d.findChild<QStatusBar *>();
     QVERIFY(bar && bar->isVisible());
-    QStringList texts;
-    for (QLabel *label : bar->findChildren<QLabel *>())
-        texts << label->text();
+    const QStringList texts = statusTexts(d);
     QVERIFY2(texts.contains(QStringLiteral("Version upgraded successfully.")), qPrintable(texts.join('|')));
     // the module box still shows the version read when the dialog opened
     QCOMPARE(child<QLabel>(d, "lb_versionVal")->text(), QStringLiteral("2"));
+}
+
+void TestOvezk01Form::refusedUploadSaysSo_data()
+{
+    QTest::addColumn<bool>("away");
+    QTest::addColumn<int>("imageSize");
+    QTest::newRow("module away") << true << 600;
+    QTest::newRow("image no longer than its header") << false << 200;
+}
+
+// The engine refuses without an end of its own: the upload says it failed
+// and the Update button works again, instead of "Upgrading O.S." for good.
+void TestOvezk01Form::refusedUploadSaysSo()
+{
+    QFETCH(bool, away);
+    QFETCH(int, imageSize);
+    ParamFormFixture f;
+    QVERIFY(f.connect());
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
+    QVERIFY(!writeFirmware(imageSize).isEmpty());
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    d.show();
+    module->setAway(away);
+    child<QPushButton>(d, "pb_update")->click();
+    QVERIFY(!d.isUploadRunning());
+    QVERIFY(statusTexts(d).contains(QStringLiteral("Error while upgrading version.")));
+    QVERIFY(child<QPushButton>(d, "pb_update")->isEnabled());
+    QCOMPARE(f.engine()->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QVERIFY(sim->memory().left(imageSize) != imageOf(imageSize));
+}
+
+// Over a bad bus the upload ends by its own time-outs: success only when the
+// module holds the whole image, otherwise the failure text.
+void TestOvezk01Form::uploadUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    ParamFormFixture f;
+    QVERIFY(f.connect());
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
+    sim->setVersionAfterProgram(3);
+    const QByteArray image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
+    QVERIFY(!image.isEmpty());
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    d.show();
+    applyBadBusFault(f.master(), fault, 4);
+    f.master().restartFaultCount();
+    QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
+    child<QPushButton>(d, "pb_update")->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QStringList texts = statusTexts(d);
+    qInfo().noquote() << "TABLE RGBW dimmer upload |" << QTest::currentDataTag() << "|" << texts.join(" ") << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
+    if (fault == BadBusFault::None)
+        QVERIFY(texts.contains(QStringLiteral("Version upgraded successfully.")));
+    if (texts.contains(QStringLiteral("Version upgraded successfully.")))
+        QCOMPARE(sim->memory().left(image.size()), image);
+    else
+        QVERIFY(texts.contains(QStringLiteral("Error while upgrading version.")));
+    QCOMPARE(texts.contains(QStringLiteral("Version upgraded successfully.")),
+             ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() == MyTreatComPc::TaskOk);
+    QVERIFY(!d.isUploadRunning());
+    QVERIFY(child<QPushButton>(d, "pb_update")->isEnabled());
 }
 
 void TestOvezk01Form::refusals()
