@@ -121,14 +121,23 @@ void wunosax01form::startTask(int step)
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
+// While the image is on its way the upload owns the bus: a frame of the
+// reading would take the place of the one the upload waits for.
+bool wunosax01form::uploadRuns() const
+{
+    return m_update->step() != Stm32UpdateFlow::Idle;
+}
+
 void wunosax01form::on_pushButtonRefresh_clicked()
 {
+    if (uploadRuns())
+        return;
     startTask(StepHello);
 }
 
 void wunosax01form::on_pushButtonReset_clicked()
 {
-    if (!F::confirmCounterReset(this))
+    if (uploadRuns() || !F::confirmCounterReset(this))
         return;
     m_task.stampToday();
     startTask(StepResetHello);
@@ -256,6 +265,8 @@ void wunosax01form::cb_formEndOfTask()
 
 void wunosax01form::on_pushButtonUpdate_clicked()
 {
+    // the reading that runs ends first: the upload takes the bus over
+    m_task.end();
     m_update->start();
 }
 

@@ -49,6 +49,18 @@ struct MeterBench {
         return !connect || f.connect();
     }
     QElecIo *io() const { return dynamic_cast<QElecIo *>(module->getIo(0)); }
+    // Firmware 3 of the meter, a little more than two bus buffers long.
+    QByteArray writeFirmware()
+    {
+        QDir().mkpath(QIniSettings::getFirmwarePath());
+        QByteArray image(256 + 2 * f.engine()->getBufLen() + 40, Qt::Uninitialized);
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char((i * 7 + 3) & 0xFF);
+        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OWUNOSAX01-OS-STM32-v3-x.bin"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+            return QByteArray();
+        return image;
+    }
 };
 
 } // namespace
@@ -67,6 +79,7 @@ private slots:
     void helloVersions();
     void resetThenReadsAgain();
     void firmwareUpdate();
+    void readingGivesWayToTheUpload();
     void readingAndResetUnderABadBus_data() { addBadBusRows(); }
     void readingAndResetUnderABadBus();
 };
@@ -255,15 +268,8 @@ void TestWunosax01Form::firmwareUpdate()
     MeterBench b;
     QVERIFY(b.open(2, 2));
     b.sim->setVersionAfterProgram(3);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QByteArray image(256 + 2 * b.f.engine()->getBufLen() + 40, Qt::Uninitialized);
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    {
-        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OWUNOSAX01-OS-STM32-v3-x.bin"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-    }
+    const QByteArray image = b.writeFirmware();
+    QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
     wunosax01form d(nullptr, b.io(), b.f.engine());
     d.show();
@@ -297,6 +303,42 @@ void TestWunosax01Form::firmwareUpdate()
     QCOMPARE(b.module->getVersion().majorVersion(), 3);
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// The update ends the reading that runs; while the image is on its way,
+// Refresh and Reset send nothing, so no frame of theirs takes the upload's
+// place on the bus.
+void TestWunosax01Form::readingGivesWayToTheUpload()
+{
+    MeterBench b;
+    QVERIFY(b.open(2, 2));
+    b.sim->setVersionAfterProgram(3);
+    const QByteArray image = b.writeFirmware();
+    QVERIFY(!image.isEmpty());
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    d.show();
+    QVERIFY(d.step() != int(wunosax01form::kIdle));
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    // the user presses Refresh and Reset while the image is being written
+    QList<int> stepsAfterPresses;
+    QMetaObject::Connection presses = connect(b.f.engine(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
+        disconnect(presses);
+        child<QPushButton>(d, "pushButtonRefresh")->click();
+        child<QPushButton>(d, "pushButtonReset")->click();
+        stepsAfterPresses << d.step();
+    });
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QCOMPARE(d.step(), int(wunosax01form::kIdle));
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(stepsAfterPresses, QList<int>{int(wunosax01form::kIdle)});
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(b.sim->memory().left(image.size()), image);
+    QVERIFY(b.sim->resetRequests.isEmpty());
+    // the reading after the new firmware starts is the first to reach the counters
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->counterRequests.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
 }
 
 // Over a bad bus the reading at opening and a reset end by their own
