@@ -65,6 +65,15 @@ struct DetectorBench {
         return image;
     }
     int imageSize() { return 256 + 2 * f.engine()->getBufLen() + 40; }
+    // A connected OPYV06 at firmware 8 and its firmware 9 in a file; the
+    // image, or none when it fails.
+    QByteArray openUpgradable()
+    {
+        if (!addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)))
+            return QByteArray();
+        sim->setVersionAfterProgram(9);
+        return writeFirmware(9, imageSize());
+    }
 };
 
 // Links the motion input to a timer of a relay, the kind of link that keeps
@@ -373,9 +382,7 @@ void TestMovForm::versionCheck()
 void TestMovForm::firmwareUpload()
 {
     DetectorBench b;
-    QVERIFY(b.addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)));
-    b.sim->setVersionAfterProgram(9);
-    const QByteArray image = b.writeFirmware(9, b.imageSize());
+    const QByteArray image = b.openUpgradable();
     QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
     movform d(nullptr, b.f.engine(), b.input());
@@ -414,12 +421,10 @@ void TestMovForm::firmwareUpload()
 void TestMovForm::uploadUnderABadBus()
 {
     QFETCH(BadBusFault, fault);
-    DetectorBench b;
-    QVERIFY(b.addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)));
-    b.sim->setVersionAfterProgram(9);
-    const QByteArray image = b.writeFirmware(9, b.imageSize());
-    QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
+    DetectorBench b;
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
     movform d(nullptr, b.f.engine(), b.input());
     d.show();
     applyBadBusFault(b.f.master(), fault, 4);

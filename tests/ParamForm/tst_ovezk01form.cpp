@@ -84,6 +84,14 @@ private slots:
     void nameShowsWhole();
 
 private:
+    // A connected module at firmware 2 and its firmware 3 in a file, and its
+    // dialog, shown.
+    struct Upload {
+        SimBusModule *sim = nullptr;
+        QByteArray image;
+        QScopedPointer<Ovezk01Form> dialog;
+    };
+    bool openUpgradable(ParamFormFixture &f, Upload &u);
     MyOvezk01Module *newModule(ParamFormFixture &f, MyOvezk01Module::ovezk01OperatingMode mode,
                                const QVersionNumber &version = QVersionNumber(2, 1));
 };
@@ -220,17 +228,27 @@ void TestOvezk01Form::firmwareState()
     QCOMPARE(child<QPushButton>(d, "pb_update")->text(), buttonText);
 }
 
+bool TestOvezk01Form::openUpgradable(ParamFormFixture &f, Upload &u)
+{
+    if (!f.connect())
+        return false;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    u.sim = f.addSimModule(module->getSerial(), 2);
+    u.sim->setVersionAfterProgram(3);
+    u.image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
+    if (u.image.isEmpty())
+        return false;
+    u.dialog.reset(new Ovezk01Form(nullptr, module->getIoList().at(0), &f.oif(), f.engine()));
+    u.dialog->show();
+    return true;
+}
+
 void TestOvezk01Form::uploadRunsOnceAndReports()
 {
     ParamFormFixture f;
-    QVERIFY(f.connect());
-    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
-    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
-    sim->setVersionAfterProgram(3);
-    const QByteArray image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
-    QVERIFY(!image.isEmpty());
-    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
-    d.show();
+    Upload u;
+    QVERIFY(openUpgradable(f, u));
+    Ovezk01Form &d = *u.dialog;
     auto *upgrade = child<QPushButton>(d, "pb_update");
     QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
     upgrade->click();
@@ -243,7 +261,7 @@ void TestOvezk01Form::uploadRunsOnceAndReports()
     QTest::qWait(100);
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
-    QCOMPARE(sim->memory().left(image.size()), image);
+    QCOMPARE(u.sim->memory().left(u.image.size()), u.image);
     QVERIFY(!d.isUploadRunning());
     QVERIFY(upgrade->isEnabled());
     auto *bar = d.findChild<QStatusBar *>();
@@ -290,14 +308,9 @@ void TestOvezk01Form::uploadUnderABadBus()
 {
     QFETCH(BadBusFault, fault);
     ParamFormFixture f;
-    QVERIFY(f.connect());
-    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
-    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
-    sim->setVersionAfterProgram(3);
-    const QByteArray image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
-    QVERIFY(!image.isEmpty());
-    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
-    d.show();
+    Upload u;
+    QVERIFY(openUpgradable(f, u));
+    Ovezk01Form &d = *u.dialog;
     applyBadBusFault(f.master(), fault, 4);
     f.master().restartFaultCount();
     QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
@@ -310,7 +323,7 @@ void TestOvezk01Form::uploadUnderABadBus()
     if (fault == BadBusFault::None)
         QVERIFY(texts.contains(QStringLiteral("Version upgraded successfully.")));
     if (texts.contains(QStringLiteral("Version upgraded successfully.")))
-        QCOMPARE(sim->memory().left(image.size()), image);
+        QCOMPARE(u.sim->memory().left(u.image.size()), u.image);
     else
         QVERIFY(texts.contains(QStringLiteral("Error while upgrading version.")));
     QCOMPARE(texts.contains(QStringLiteral("Version upgraded successfully.")),

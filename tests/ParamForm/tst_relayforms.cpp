@@ -46,6 +46,18 @@ const Model &model(const QString &name)
     return kModels[0];
 }
 
+// The module behind the master, output i on for i days and i minutes.
+SimOutputModule *addCountingModule(MasterSimulator &master, const QBaseModule *module, int outputs)
+{
+    auto *sim = new SimOutputModule(module->getSerial(), 3);
+    master.addModule(sim);
+    QList<quint32> minutes;
+    for (int i = 0; i < outputs; ++i)
+        minutes << quint32(1441 * i);
+    sim->setOperatingMinutes(minutes);
+    return sim;
+}
+
 QDialog *openDialog(QBaseModuleDefs::ModuleType type, QBaseIo *io, MyTreatComPc *engine)
 {
     switch (type) {
@@ -331,12 +343,7 @@ void TestRelayForms::operatingTimesFromTheModule()
         QVERIFY(m_f->connect());
     QBaseModule *module = create(m, 7, virtualModule ? QVersionNumber(200) : QVersionNumber(3));
     QVERIFY(module);
-    auto *sim = new SimOutputModule(module->getSerial(), 3);
-    m_f->master().addModule(sim);
-    QList<quint32> minutes;
-    for (int i = 0; i < m.outputs; ++i)
-        minutes << quint32(1441 * i);
-    sim->setOperatingMinutes(minutes);
+    SimOutputModule *sim = addCountingModule(m_f->master(), module, m.outputs);
     QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
     d->show();
     if (connected && !virtualModule) {
@@ -366,12 +373,7 @@ void TestRelayForms::operatingTimesUnderABadBus()
     QVERIFY(m_f->connect());
     QBaseModule *module = create(m, 7);
     QVERIFY(module);
-    auto *sim = new SimOutputModule(module->getSerial(), 3);
-    m_f->master().addModule(sim);
-    QList<quint32> minutes;
-    for (int i = 0; i < m.outputs; ++i)
-        minutes << quint32(1441 * i);
-    sim->setOperatingMinutes(minutes);
+    addCountingModule(m_f->master(), module, m.outputs);
     applyBadBusFault(m_f->master(), fault, 1);
     QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
     d->show();

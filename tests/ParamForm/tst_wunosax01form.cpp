@@ -49,9 +49,27 @@ struct MeterBench {
         return !connect || f.connect();
     }
     QElecIo *io() const { return dynamic_cast<QElecIo *>(module->getIo(0)); }
-    // Firmware 3 of the meter, a little more than two bus buffers long.
-    QByteArray writeFirmware()
+    // Wiring code 8 (two channels asked); 230 V and 10 A on phase 1, 1 A on
+    // phase 2, 10 A lagging 30 degrees on phase 3; 6 Wh counted.
+    void scriptReadings()
     {
+        module->setWiring(8);
+        sim->volts[0] = 230;
+        sim->centiAmperes[0] = 1000;
+        sim->centiAmperes[1] = 100;
+        sim->deciDegrees[2] = -300;
+        sim->centiAmperes[2] = 1000;
+        sim->counters[0] = 3600;
+        sim->counters[1] = 7200;
+        sim->counters[2] = 10800;
+    }
+    // A connected meter at firmware 2 and its firmware 3 in a file, a little
+    // more than two bus buffers long; the image, or none when it fails.
+    QByteArray openUpgradable()
+    {
+        if (!open(2, 2))
+            return QByteArray();
+        sim->setVersionAfterProgram(3);
         QDir().mkpath(QIniSettings::getFirmwarePath());
         QByteArray image(256 + 2 * f.engine()->getBufLen() + 40, Qt::Uninitialized);
         for (int i = 0; i < image.size(); ++i)
@@ -178,15 +196,7 @@ void TestWunosax01Form::readingTask()
 {
     MeterBench b;
     QVERIFY(b.open(5, 5));
-    b.module->setWiring(8);
-    b.sim->volts[0] = 230;
-    b.sim->centiAmperes[0] = 1000;
-    b.sim->centiAmperes[1] = 100;
-    b.sim->deciDegrees[2] = -300;
-    b.sim->centiAmperes[2] = 1000;
-    b.sim->counters[0] = 3600;
-    b.sim->counters[1] = 7200;
-    b.sim->counters[2] = 10800;
+    b.scriptReadings();
     wunosax01form d(nullptr, b.io(), b.f.engine());
     QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
     QCOMPARE(b.sim->counterRequests, QList<QByteArray>{QByteArray::fromHex("2f0702")});
@@ -266,9 +276,7 @@ void TestWunosax01Form::resetThenReadsAgain()
 void TestWunosax01Form::firmwareUpdate()
 {
     MeterBench b;
-    QVERIFY(b.open(2, 2));
-    b.sim->setVersionAfterProgram(3);
-    const QByteArray image = b.writeFirmware();
+    const QByteArray image = b.openUpgradable();
     QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
     wunosax01form d(nullptr, b.io(), b.f.engine());
@@ -310,12 +318,10 @@ void TestWunosax01Form::firmwareUpdate()
 // place on the bus.
 void TestWunosax01Form::readingGivesWayToTheUpload()
 {
-    MeterBench b;
-    QVERIFY(b.open(2, 2));
-    b.sim->setVersionAfterProgram(3);
-    const QByteArray image = b.writeFirmware();
-    QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
+    MeterBench b;
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
     wunosax01form d(nullptr, b.io(), b.f.engine());
     d.show();
     QVERIFY(d.step() != int(wunosax01form::kIdle));
@@ -352,13 +358,7 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     // firmware 4 sends the live block without trailing bytes, so a short
     // answer cuts the last phase's angle
     QVERIFY(b.open(4, 4));
-    b.module->setWiring(8);
-    b.sim->volts[0] = 230;
-    b.sim->centiAmperes[2] = 1000;
-    b.sim->deciDegrees[2] = -300;
-    b.sim->counters[0] = 3600;
-    b.sim->counters[1] = 7200;
-    b.sim->counters[2] = 10800;
+    b.scriptReadings();
     applyBadBusFault(b.f.master(), fault, 3);
     RecordingPrompts prompts;
     wunosax01form d(nullptr, b.io(), b.f.engine());
