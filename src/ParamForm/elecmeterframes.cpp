@@ -137,7 +137,9 @@ bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading)
 bool decodeLiveValues(const QByteArray &data, PhaseValues phases[3])
 {
     constexpr int kFirstPhase = 2, kPhaseSize = 6;
-    if (data.size() < kLiveValuesSize || !startsWith(data, kThreePhaseType, kLiveBlock))
+    // every field of the block is shown: a block cut before the last phase's
+    // angle would show a wrong angle and power, so it counts as no reply
+    if (data.size() < kLeadingBytes + kLiveValuesSize || !startsWith(data, kThreePhaseType, kLiveBlock))
         return false;
     const QByteArray block = blockOf(data, kFirstPhase + 3 * kPhaseSize);
     for (int k = 0; k < 3; ++k) {

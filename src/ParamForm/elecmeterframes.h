@@ -59,8 +59,9 @@ QByteArray resetRequest(quint8 moduleType, quint8 sequence, const QDate &date);
 bool decodeSinglePhaseCounter(const QByteArray &data, CounterReading *reading);
 bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading);
 
-// True when the data are a three-phase live-values block; power uses the
-// voltage of phase 1 for every phase, as the meter measures one voltage.
+// True when the data are a three-phase live-values block with all its
+// fields; power uses the voltage of phase 1 for every phase, as the meter
+// measures one voltage.
 bool decodeLiveValues(const QByteArray &data, PhaseValues phases[3]);
 // "2300 W (PF = 1.00 / 0.0°)"
 QString powerText(const PhaseValues &phase);

@@ -48,7 +48,10 @@ bool EthScreenExchange::decodeAddress(const QByteArray &data, bool *told, QNetwo
     if (data.size() < 2 || quint8(data.at(0)) != kAddressAnswer)
         return false;
     const bool hasAddress = (quint8(data.at(1)) & 1) == 0;
-    if (hasAddress && data.size() < 6)
+    // a netmask begun but not ended is an answer cut short: taken, it would
+    // replace the module's netmask by none
+    constexpr int kWithAddress = 6, kWithNetmask = 10;
+    if (hasAddress && (data.size() < kWithAddress || (data.size() > kWithAddress && data.size() < kWithNetmask)))
         return false;
     *told = hasAddress;
     if (!hasAddress)
@@ -62,7 +65,7 @@ bool EthScreenExchange::decodeAddress(const QByteArray &data, bool *told, QNetwo
     };
     QNetworkAddressEntry e;
     e.setIp(QHostAddress(dotted(2)));
-    if (data.size() >= 10)
+    if (data.size() >= kWithNetmask)
         e.setNetmask(QHostAddress(dotted(6)));
     *entry = e;
     return true;

@@ -472,6 +472,10 @@ void krot01form::cb_formTreatFrame(MyFrameDec frame)
                              && quint8(d.at(3)) == mRequestedKind;
         if (!answers) {
             qDebug() << "Frame dropped: not the answer to the counter request" << frame.getCommand();
+            // the engine took it for the awaited answer: the request waits on
+            // with its own retries and time-out
+            if (frame.getCommand() == E::CODATAPULSE)
+                mCom->keepWaiting();
             break;
         }
         mWatchdog.stop();
@@ -484,6 +488,11 @@ void krot01form::cb_formTreatFrame(MyFrameDec frame)
         qDebug() << "Warning no treatment expected here";
         break;
     }
+}
+
+bool krot01form::isReading() const
+{
+    return mTaskIndex < kReadEnded;
 }
 
 void krot01form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)

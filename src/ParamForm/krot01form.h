@@ -32,6 +32,8 @@ public:
     bool findFirstUsedInput(quint8 *index) const;
     bool findNextUsedInput(quint8 current, quint8 *index) const;
     void refreshCounters();
+    // True from the start of a counter read until it ends.
+    bool isReading() const;
 
 private slots:
     void on_buttonBox_accepted();

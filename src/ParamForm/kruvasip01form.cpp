@@ -133,8 +133,12 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
     const int command = frame.getCommand();
     if (m_task.step == StepWaitCounter && command == E::CODATA) {
         F::CounterReading reading = m_task.reading;
-        if (!F::decodeSinglePhaseCounter(frame.getData(), &reading))
+        if (!F::decodeSinglePhaseCounter(frame.getData(), &reading)) {
+            // a reply that cannot be read is no reply: the request's own
+            // retries and time-out decide
+            m_com->keepWaiting();
             return;
+        }
         m_task.reading = reading;
         m_task.end();
         ui->labelReadingConsumption->setText(

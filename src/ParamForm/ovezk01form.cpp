@@ -337,7 +337,11 @@ void Ovezk01Form::cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus sta
     m_statusBar->show();
     m_statusLabel->setText(tr("Upgrading O.S."));
     connectUpload(true);
-    m_com->subTask_sendArmOSFile(m_module, image);
+    const MyTreatComPc::ComError started = m_com->subTask_sendArmOSFile(m_module, image);
+    // a refusal (module away, image no longer than its header) ends no
+    // sub-task of its own; a first frame that could not be sent has ended it
+    if (started != MyTreatComPc::NoError && m_updateStep == 1)
+        stm32UpdateEndOfTask(MyTreatComPc::TaskError);
 }
 
 void Ovezk01Form::stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus status)

@@ -121,14 +121,23 @@ void wunosax01form::startTask(int step)
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
+// While the image is on its way the upload owns the bus: a frame of the
+// reading would take the place of the one the upload waits for.
+bool wunosax01form::uploadRuns() const
+{
+    return m_update->step() != Stm32UpdateFlow::Idle;
+}
+
 void wunosax01form::on_pushButtonRefresh_clicked()
 {
+    if (uploadRuns())
+        return;
     startTask(StepHello);
 }
 
 void wunosax01form::on_pushButtonReset_clicked()
 {
-    if (!F::confirmCounterReset(this))
+    if (uploadRuns() || !F::confirmCounterReset(this))
         return;
     m_task.stampToday();
     startTask(StepResetHello);
@@ -221,14 +230,20 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
         cb_formTaskManager(MyTreatComPc::TaskOk);
     } else if (command == E::CODATA && m_task.step == StepWaitLive) {
         F::PhaseValues phases[3];
-        if (!F::decodeLiveValues(data, phases))
+        if (!F::decodeLiveValues(data, phases)) {
+            // a reply that cannot be read is no reply: the request's own
+            // retries and time-out decide
+            m_com->keepWaiting();
             return;
+        }
         cb_formTaskManager(MyTreatComPc::TaskOk);
         showLiveValues(phases);
     } else if (command == E::CODATA && m_task.step == StepWaitCounter) {
         F::CounterReading reading = m_task.reading;
-        if (!F::decodeThreePhaseCounter(data, &reading))
+        if (!F::decodeThreePhaseCounter(data, &reading)) {
+            m_com->keepWaiting();
             return;
+        }
         m_task.reading = reading;
         cb_formTaskManager(MyTreatComPc::TaskOk);
         ui->labelReadingConsumption->setText(
@@ -250,6 +265,8 @@ void wunosax01form::cb_formEndOfTask()
 
 void wunosax01form::on_pushButtonUpdate_clicked()
 {
+    // the reading that runs ends first: the upload takes the bus over
+    m_task.end();
     m_update->start();
 }
 

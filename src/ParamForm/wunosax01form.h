@@ -53,6 +53,7 @@ private:
     bool setUp(QElecIo *io);
     void refuse(const QString &text);
     void startTask(int step);
+    bool uploadRuns() const;
     void runStep();
     void treatHello(const QByteArray &data);
     void showLiveValues(const ElecMeterFrames::PhaseValues phases[3]);

@@ -107,6 +107,8 @@ private slots:
     void helloAnswers_data();
     void helloAnswers();
     void upgradeFromTheFirmwareFile();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
     void stopAbortsTheUpgrade();
     void cancelDuringUpgradeAsksFirst();
     void upgradeThatCannotStart_data();
@@ -115,6 +117,15 @@ private slots:
 private:
     QDimModule *dimmer(const QVersionNumber &version, quint32 number = 9);
     dim_form *openWithUpgradeRunning();
+    // A connected dimmer at version 45 whose firmware 46 waits in a file,
+    // and its dialog, shown.
+    struct Upgradable {
+        QDimModule *module = nullptr;
+        SimOutputModule *sim = nullptr;
+        QByteArray image;
+        QScopedPointer<dim_form> dialog;
+    };
+    bool openUpgradable(Upgradable &u);
     ParamFormFixture *m_f = nullptr;
 };
 
@@ -154,6 +165,22 @@ QDimModule *TestDimForm::dimmer(const QVersionNumber &version, quint32 number)
 
 // A dimmer at 45 with a newer firmware file, whose module takes the loader
 // switch but never answers it: the dialog is open and its transfer waits.
+bool TestDimForm::openUpgradable(Upgradable &u)
+{
+    if (!m_f->connect())
+        return false;
+    u.module = dimmer(QVersionNumber(45));
+    u.sim = new SimOutputModule(u.module->getSerial(), 45);
+    u.sim->setVersionAfterProgram(46);
+    m_f->master().addModule(u.sim);
+    u.image = imageOf(256 + 2 * m_f->engine()->getBufLen() + 40);
+    if (!writeFirmware(QStringLiteral("OJOQ01-OS-STM32-v46-a.bin"), u.image))
+        return false;
+    u.dialog.reset(new dim_form(nullptr, u.module->getIo(0), m_f->engine()));
+    u.dialog->show();
+    return true;
+}
+
 dim_form *TestDimForm::openWithUpgradeRunning()
 {
     if (!m_f->connect())
@@ -571,15 +598,12 @@ void TestDimForm::helloAnswers()
 void TestDimForm::upgradeFromTheFirmwareFile()
 {
     RecordingPrompts prompts;
-    QVERIFY(m_f->connect());
-    QDimModule *module = dimmer(QVersionNumber(45));
-    auto *sim = new SimOutputModule(module->getSerial(), 45);
-    sim->setVersionAfterProgram(46);
-    m_f->master().addModule(sim);
-    const QByteArray image = imageOf(256 + 2 * m_f->engine()->getBufLen() + 40);
-    QVERIFY(writeFirmware(QStringLiteral("OJOQ01-OS-STM32-v46-a.bin"), image));
-    dim_form d(nullptr, module->getIo(0), m_f->engine());
-    d.show();
+    Upgradable u;
+    QVERIFY(openUpgradable(u));
+    dim_form &d = *u.dialog;
+    QDimModule *module = u.module;
+    SimOutputModule *sim = u.sim;
+    const QByteArray image = u.image;
     auto *update = child<QPushButton>(d, "pushButtonUpdate");
     QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(), 10000);
     QSignalSpy progress(m_f->engine(), &MyTreatComPc::subtask_upDateProcent);
@@ -602,6 +626,41 @@ void TestDimForm::upgradeFromTheFirmwareFile()
     QTRY_COMPARE(child<QLabel>(d, "labelStmVersion")->text(), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Over a bad bus the upgrade ends by its own time-outs: it says it upgraded
+// the module only when the module holds the whole image, and otherwise says
+// the upgrade failed.
+void TestDimForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    Upgradable u;
+    QVERIFY(openUpgradable(u));
+    dim_form &d = *u.dialog;
+    auto *update = child<QPushButton>(d, "pushButtonUpdate");
+    QVERIFY(QTest::qWaitFor([&] { return update->isEnabled(); }, 20000));
+    // the faults start with the upgrade's first frame
+    applyBadBusFault(m_f->master(), fault, 4);
+    m_f->master().restartFaultCount();
+    QSignalSpy ends(m_f->engine(), &MyTreatComPc::endofSubTask);
+    update->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QString status = statusText(d);
+    qInfo().noquote() << "TABLE dimmer upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() << "|"
+                      << prompts.shown.join(" / ");
+    const bool whole = u.sim->memory().left(u.image.size()) == u.image;
+    if (fault == BadBusFault::None) {
+        QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
+        QVERIFY(whole);
+    } else if (status.contains(QStringLiteral("Version upgraded successfully."))) {
+        QVERIFY(whole);
+    } else {
+        QVERIFY2(status.contains(QStringLiteral("Error while upgrading version.")), qPrintable(status));
+    }
+    QVERIFY(!d.findChild<QProgressBar *>()->isVisible());
 }
 
 void TestDimForm::stopAbortsTheUpgrade()

@@ -163,6 +163,8 @@ void TestElecMeterFrames::liveValues_data()
     QTest::newRow("phase 2 with U1") << liveBlock({230, 0, 0, 0, 100, 0}) << 1 << "0 V" << "1 A"
                                      << "230 W (PF = 1.00 / 0.0" + deg;
     QTest::newRow("too short") << liveBlock({230, 1000, 0}).left(19) << -1 << "" << "" << "";
+    QTest::newRow("last angle cut") << liveBlock({230, 1000, 0, 230, 1000, 0, 230, 1000, -300}).left(22) << -1 << ""
+                                    << "" << "";
     QTest::newRow("trailing bytes of newer firmware")
         << liveBlock({230, 1000, 0, 231, 50, 10, 232, 25, -10}) + QByteArray(7, '\x55') << 2 << "232 V" << "0.25 A"
         << "57.4912 W (PF = 1.00 / -1.0" + deg;

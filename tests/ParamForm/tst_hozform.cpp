@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "badbus.h"
+
 #include "ethscreenexchange.h"
 #include "hozform.h"
 #include "paramformfixture.h"
@@ -79,6 +81,8 @@ private slots:
     void cancelWritesNothing();
     void badArgumentsCloseTheDialog();
     void statusCycleAndApply();
+    void statusAndApplyUnderABadBus_data() { addBadBusRows(); }
+    void statusAndApplyUnderABadBus();
 };
 
 void TestHozForm::generationsNameTheirIos_data()
@@ -283,6 +287,49 @@ void TestHozForm::statusCycleAndApply()
              (QList<QByteArray>{QByteArray::fromHex("030000000000"), QByteArray::fromHex("0A01")}));
     // "Apply now" changes the station, not the installation
     QVERIFY(!s.param()->getDhcp());
+}
+
+// Over a bad bus the status cycle at opening and "Apply now" end by their
+// own time-outs; the labels and the module take only what an answer read
+// whole says, and the station holds the written address only when it was
+// sent.
+void TestHozForm::statusAndApplyUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.device->address = 0x0A000005;
+    QVERIFY(s.f.connect());
+    applyBadBusFault(s.f.master(), fault, 3);
+    RecordingPrompts prompts;
+    s.open();
+    const QImage unread = s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(s.idle());
+    const QString shown = s.w<QLabel>("labelCurrentIpAddressData")->text();
+    const QNetworkAddressEntry entry = s.module->getAddressEntry();
+    s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.30"));
+    s.w<QPushButton>("pushButtonApply")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !s.dialog->findChild<EthScreenExchange *>()->isIdle(); }, kWait));
+    QVERIFY(s.idle());
+    qInfo().noquote() << "TABLE door station status and Apply now |" << QTest::currentDataTag() << "|"
+                      << s.w<QLabel>("labelVersionValue")->text() << "|" << shown << entry.netmask().toString()
+                      << "|" << s.device->writes.size() << "write(s) |" << prompts.shown.join(" / ");
+    if (fault == BadBusFault::None) {
+        QCOMPARE(shown, QStringLiteral("10.0.0.5"));
+        QCOMPARE(s.device->writes, (QList<QByteArray>{QByteArray::fromHex("0300C0A8011E"), QByteArray::fromHex("0A00")}));
+    }
+    // the module's address is the station's whole answer or the one it had
+    if (entry.ip() == QHostAddress(QStringLiteral("10.0.0.5"))) {
+        QCOMPARE(entry.netmask(), QHostAddress(QStringLiteral("255.255.255.0")));
+        QCOMPARE(shown, QStringLiteral("10.0.0.5"));
+    } else {
+        QCOMPARE(entry.ip(), QHostAddress(QStringLiteral("10.0.0.9")));
+        QVERIFY(s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage() == unread || fault != BadBusFault::None);
+    }
+    // the station takes the new address only from a write it was sent
+    QCOMPARE(s.device->address == 0xC0A8011E, s.device->writes.contains(QByteArray::fromHex("0300C0A8011E")));
+    // "Apply now" changes the station, not the installation
+    QCOMPARE(s.param()->getAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestHozForm)

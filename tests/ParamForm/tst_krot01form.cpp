@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "krot01form.h"
 #include "logcapture.h"
 #include "paramformfixture.h"
@@ -58,6 +60,8 @@ private slots:
     void countersAreRead_data();
     void countersAreRead();
     void onlyTheAnswerMovesTheReadOn();
+    void countersUnderABadBus_data() { addBadBusRows(); }
+    void countersUnderABadBus();
 
 private:
     QPulseIo *input(int i) const { return dynamic_cast<QPulseIo *>(m_module->getIo(i)); }
@@ -394,6 +398,42 @@ void TestKrot01Form::onlyTheAnswerMovesTheReadOn()
     late[3] = 0;
     emit m_f->engine()->newFrameReceived(frameOf(E::CODATAPULSE, late));
     QCOMPARE(input(0)->getAbsoluteCounter(), 0u);
+}
+
+// Over a bad bus the read at opening ends by the requests' own time-outs,
+// never by the dialog's last-resort guard; each counter is the module's or
+// stays unread, and a cut-short answer stores nothing.
+void TestKrot01Form::countersUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    QVERIFY(m_f->connect());
+    meter(0, 2, 1, 1, QStringLiteral("m3"));
+    meter(2, 2, 1, 1, QStringLiteral("m3"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 0));
+    for (int n = 1; n <= 3; ++n) {
+        sim->setCounter(n, 1, 200 + n, when);
+        sim->setCounter(n, 0, 1000 + n, when);
+    }
+    m_f->master().addModule(sim);
+    applyBadBusFault(m_f->master(), fault, 3);
+    LogCapture log(false);
+    krot01form d(nullptr, m_module, m_f->engine());
+    QVERIFY(QTest::qWaitFor([&] { return !d.isReading(); }, 20000));
+    QStringList shown;
+    for (int n : {1, 3}) {
+        const quint64 partial = input(n - 1)->getPartialCounter();
+        const quint64 absolute = input(n - 1)->getAbsoluteCounter();
+        QVERIFY(partial == quint64(200 + n) || (fault != BadBusFault::None && partial == 0));
+        QVERIFY(absolute == quint64(1000 + n) || (fault != BadBusFault::None && absolute == 0));
+        shown << QStringLiteral("%1/%2").arg(partial).arg(absolute);
+    }
+    qInfo().noquote() << "TABLE pulse counters |" << QTest::currentDataTag() << "|" << shown.join(", ");
+    QVERIFY(!log.containsPart(QStringLiteral("No answer from the pulse counter")));
+    QCOMPARE(input(1)->getPartialCounter(), quint64(0));
+    if (fault == BadBusFault::None || fault == BadBusFault::DropEveryThird || fault == BadBusFault::Twice
+        || fault == BadBusFault::Late || fault == BadBusFault::OutOfOrder)
+        QCOMPARE(shown, (QStringList{QStringLiteral("201/1001"), QStringLiteral("203/1003")}));
 }
 
 QTEST_MAIN(TestKrot01Form)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "kruvasip01form.h"
 #include "logcapture.h"
 #include "myeleciostatuswidget.h"
@@ -81,6 +83,8 @@ private slots:
     void followsOnlyItsOwnIo();
     void refreshAndReset();
     void shortOrFailedRepliesChangeNothing();
+    void refreshAndResetUnderABadBus_data() { addBadBusRows(); }
+    void refreshAndResetUnderABadBus();
 };
 
 void TestKruvasip01Form::fillsAndWrites()
@@ -231,6 +235,10 @@ void TestKruvasip01Form::shortOrFailedRepliesChangeNothing()
     QTest::qWait(300);
     QCOMPARE(consumption(d), QStringLiteral("-"));
     QCOMPARE(d.step(), int(kruvasip01form::StepWaitCounter));
+    // the request's own retries go on and its time-out ends the reading
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(kruvasip01form::kIdle), 10000);
+    QCOMPARE(b.sim->counterRequests.size(), 4);
+    QCOMPARE(consumption(d), QStringLiteral("-"));
 
     // a meter that never answers: the engine's retries run out, the task ends
     b.sim->counterAnswerOverride.clear();
@@ -242,6 +250,40 @@ void TestKruvasip01Form::shortOrFailedRepliesChangeNothing()
     QVERIFY(log.containsPart(QStringLiteral("Task error")));
     QVERIFY(b.sim->resetRequests.isEmpty());
     QCOMPARE(consumption(d), QStringLiteral("-"));
+}
+
+// Over a bad bus Refresh and Reset end by their own time-outs: the label
+// shows the clean run's reading or keeps "-", and the module's counters are
+// cleared only by a reset request it was sent.
+void TestKruvasip01Form::refreshAndResetUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    MeterBench b;
+    QVERIFY(b.open());
+    b.sim->counters[0] = 36000000;
+    RecordingPrompts prompts;
+    kruvasip01form d(nullptr, b.io(), b.f.engine());
+    applyBadBusFault(b.f.master(), fault, 2);
+    const auto idle = [&] { return d.step() == int(kruvasip01form::kIdle); };
+
+    child<QPushButton>(d, "pushButtonRefresh")->click();
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    const QString read = consumption(d);
+    child<QPushButton>(d, "pushButtonReset")->click();
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    QTest::qWait(0);
+    qInfo().noquote() << "TABLE single-phase meter refresh and reset |" << QTest::currentDataTag() << "|" << read
+                      << "|" << b.sim->resetRequests.size() << "reset(s) |" << b.sim->counters[0];
+    if (fault == BadBusFault::None) {
+        QCOMPARE(read, since("10 kWh", QDate(2024, 3, 1)));
+        QCOMPARE(b.sim->resetRequests.size(), 1);
+    } else {
+        QVERIFY2(read == since("10 kWh", QDate(2024, 3, 1)) || read == QLatin1String("-"), qPrintable(read));
+    }
+    QCOMPARE(b.sim->counters[0] == 0, !b.sim->resetRequests.isEmpty());
+    // the label changes only on a reading, never on a reset
+    QCOMPARE(consumption(d), read);
+    QVERIFY(prompts.shown == QStringList{QStringLiteral("Do you really want to reset counters ?")});
 }
 
 QTEST_MAIN(TestKruvasip01Form)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "logcapture.h"
 #include "movform.h"
 #include "paramformfixture.h"
@@ -63,6 +65,15 @@ struct DetectorBench {
         return image;
     }
     int imageSize() { return 256 + 2 * f.engine()->getBufLen() + 40; }
+    // A connected OPYV06 at firmware 8 and its firmware 9 in a file; the
+    // image, or none when it fails.
+    QByteArray openUpgradable()
+    {
+        if (!addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)))
+            return QByteArray();
+        sim->setVersionAfterProgram(9);
+        return writeFirmware(9, imageSize());
+    }
 };
 
 // Links the motion input to a timer of a relay, the kind of link that keeps
@@ -116,6 +127,8 @@ private slots:
     void refusedStartEndsAtOnce_data();
     void refusedStartEndsAtOnce();
     void closingDuringUploadStopsItOnYes();
+    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus();
 };
 
 void TestMovForm::partsShownPerModel_data()
@@ -369,9 +382,7 @@ void TestMovForm::versionCheck()
 void TestMovForm::firmwareUpload()
 {
     DetectorBench b;
-    QVERIFY(b.addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)));
-    b.sim->setVersionAfterProgram(9);
-    const QByteArray image = b.writeFirmware(9, b.imageSize());
+    const QByteArray image = b.openUpgradable();
     QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
     movform d(nullptr, b.f.engine(), b.input());
@@ -402,6 +413,39 @@ void TestMovForm::firmwareUpload()
     QVERIFY(!d.updateFlow()->statusBar()->findChild<QProgressBar *>()->isVisible());
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// Over a bad bus the upload ends by its own time-outs: success only when the
+// module holds the whole image, otherwise the failure text, and the dialog
+// is free again either way.
+void TestMovForm::uploadUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    DetectorBench b;
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
+    movform d(nullptr, b.f.engine(), b.input());
+    d.show();
+    applyBadBusFault(b.f.master(), fault, 4);
+    b.f.master().restartFaultCount();
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    w<QPushButton>(d, "pb_update")->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE motion detector STM32 upload |" << QTest::currentDataTag() << "|" << status << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
+    const bool whole = b.sim->memory().left(image.size()) == image;
+    if (fault == BadBusFault::None || status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
+        QVERIFY(whole);
+        QCOMPARE(b.module->getVersion().majorVersion(), 9);
+    } else {
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+    }
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle));
+    QVERIFY(w<QPushButton>(d, "pb_update")->isEnabled());
 }
 
 void TestMovForm::stopEndsUploadAsFailed()

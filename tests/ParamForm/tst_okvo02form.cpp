@@ -119,6 +119,7 @@ void TestOkvo02Form::addressAnswer_data()
     QTest::newRow("address only") << hex("03000A000005") << true << true << "10.0.0.5" << "";
     QTest::newRow("nothing to tell") << hex("0301") << true << false << "" << "";
     QTest::newRow("address cut short") << hex("03000A00") << false << false << "" << "";
+    QTest::newRow("mask cut short") << hex("03000A000005FFFFFF") << false << false << "" << "";
     QTest::newRow("one byte") << hex("03") << false << false << "" << "";
     QTest::newRow("other answer") << hex("0A01") << false << false << "" << "";
 }

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "ovezk01form.h"
 #include "paramformfixture.h"
 
@@ -34,6 +36,26 @@ void chooseMode(const Ovezk01Form &d, int mode)
     combo->setCurrentIndex(combo->findData(mode));
 }
 
+// The newest firmware file of the module's model, `size` bytes long.
+QByteArray writeFirmware(int size)
+{
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    const QByteArray image = imageOf(size);
+    QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v3-x.bin"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        return QByteArray();
+    return image;
+}
+
+QStringList statusTexts(const QDialog &d)
+{
+    QStringList texts;
+    if (auto *bar = d.findChild<QStatusBar *>())
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            texts << label->text();
+    return texts;
+}
+
 QStringList rowNames(const Ovezk01Form &d)
 {
     QStringList names;
@@ -54,10 +76,22 @@ private slots:
     void firmwareState_data();
     void firmwareState();
     void uploadRunsOnceAndReports();
+    void refusedUploadSaysSo_data();
+    void refusedUploadSaysSo();
+    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus();
     void refusals();
     void nameShowsWhole();
 
 private:
+    // A connected module at firmware 2 and its firmware 3 in a file, and its
+    // dialog, shown.
+    struct Upload {
+        SimBusModule *sim = nullptr;
+        QByteArray image;
+        QScopedPointer<Ovezk01Form> dialog;
+    };
+    bool openUpgradable(ParamFormFixture &f, Upload &u);
     MyOvezk01Module *newModule(ParamFormFixture &f, MyOvezk01Module::ovezk01OperatingMode mode,
                                const QVersionNumber &version = QVersionNumber(2, 1));
 };
@@ -194,22 +228,27 @@ void TestOvezk01Form::firmwareState()
     QCOMPARE(child<QPushButton>(d, "pb_update")->text(), buttonText);
 }
 
+bool TestOvezk01Form::openUpgradable(ParamFormFixture &f, Upload &u)
+{
+    if (!f.connect())
+        return false;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    u.sim = f.addSimModule(module->getSerial(), 2);
+    u.sim->setVersionAfterProgram(3);
+    u.image = writeFirmware(256 + 2 * f.engine()->getBufLen() + 40);
+    if (u.image.isEmpty())
+        return false;
+    u.dialog.reset(new Ovezk01Form(nullptr, module->getIoList().at(0), &f.oif(), f.engine()));
+    u.dialog->show();
+    return true;
+}
+
 void TestOvezk01Form::uploadRunsOnceAndReports()
 {
     ParamFormFixture f;
-    QVERIFY(f.connect());
-    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
-    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
-    sim->setVersionAfterProgram(3);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    const QByteArray image = imageOf(256 + 2 * f.engine()->getBufLen() + 40);
-    {
-        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OVEZK01-OS-STM32-v3-x.bin"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-    }
-    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
-    d.show();
+    Upload u;
+    QVERIFY(openUpgradable(f, u));
+    Ovezk01Form &d = *u.dialog;
     auto *upgrade = child<QPushButton>(d, "pb_update");
     QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
     upgrade->click();
@@ -222,17 +261,75 @@ void TestOvezk01Form::uploadRunsOnceAndReports()
     QTest::qWait(100);
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
-    QCOMPARE(sim->memory().left(image.size()), image);
+    QCOMPARE(u.sim->memory().left(u.image.size()), u.image);
     QVERIFY(!d.isUploadRunning());
     QVERIFY(upgrade->isEnabled());
     auto *bar = d.findChild<QStatusBar *>();
     QVERIFY(bar && bar->isVisible());
-    QStringList texts;
-    for (QLabel *label : bar->findChildren<QLabel *>())
-        texts << label->text();
+    const QStringList texts = statusTexts(d);
     QVERIFY2(texts.contains(QStringLiteral("Version upgraded successfully.")), qPrintable(texts.join('|')));
     // the module box still shows the version read when the dialog opened
     QCOMPARE(child<QLabel>(d, "lb_versionVal")->text(), QStringLiteral("2"));
+}
+
+void TestOvezk01Form::refusedUploadSaysSo_data()
+{
+    QTest::addColumn<bool>("away");
+    QTest::addColumn<int>("imageSize");
+    QTest::newRow("module away") << true << 600;
+    QTest::newRow("image no longer than its header") << false << 200;
+}
+
+// The engine refuses without an end of its own: the upload says it failed
+// and the Update button works again, instead of "Upgrading O.S." for good.
+void TestOvezk01Form::refusedUploadSaysSo()
+{
+    QFETCH(bool, away);
+    QFETCH(int, imageSize);
+    ParamFormFixture f;
+    QVERIFY(f.connect());
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::RgbwMode, QVersionNumber(2));
+    SimBusModule *sim = f.addSimModule(module->getSerial(), 2);
+    QVERIFY(!writeFirmware(imageSize).isEmpty());
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    d.show();
+    module->setAway(away);
+    child<QPushButton>(d, "pb_update")->click();
+    QVERIFY(!d.isUploadRunning());
+    QVERIFY(statusTexts(d).contains(QStringLiteral("Error while upgrading version.")));
+    QVERIFY(child<QPushButton>(d, "pb_update")->isEnabled());
+    QCOMPARE(f.engine()->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QVERIFY(sim->memory().left(imageSize) != imageOf(imageSize));
+}
+
+// Over a bad bus the upload ends by its own time-outs: success only when the
+// module holds the whole image, otherwise the failure text.
+void TestOvezk01Form::uploadUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    ParamFormFixture f;
+    Upload u;
+    QVERIFY(openUpgradable(f, u));
+    Ovezk01Form &d = *u.dialog;
+    applyBadBusFault(f.master(), fault, 4);
+    f.master().restartFaultCount();
+    QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
+    child<QPushButton>(d, "pb_update")->click();
+    QVERIFY(ends.wait(60000));
+    QTest::qWait(0);
+    const QStringList texts = statusTexts(d);
+    qInfo().noquote() << "TABLE RGBW dimmer upload |" << QTest::currentDataTag() << "|" << texts.join(" ") << "|"
+                      << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
+    if (fault == BadBusFault::None)
+        QVERIFY(texts.contains(QStringLiteral("Version upgraded successfully.")));
+    if (texts.contains(QStringLiteral("Version upgraded successfully.")))
+        QCOMPARE(u.sim->memory().left(u.image.size()), u.image);
+    else
+        QVERIFY(texts.contains(QStringLiteral("Error while upgrading version.")));
+    QCOMPARE(texts.contains(QStringLiteral("Version upgraded successfully.")),
+             ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() == MyTreatComPc::TaskOk);
+    QVERIFY(!d.isUploadRunning());
+    QVERIFY(child<QPushButton>(d, "pb_update")->isEnabled());
 }
 
 void TestOvezk01Form::refusals()

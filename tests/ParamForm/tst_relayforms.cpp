@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "foyform.h"
 #include "kujform.h"
 #include "logcapture.h"
@@ -42,6 +44,18 @@ const Model &model(const QString &name)
             return m;
     qFatal("no model");
     return kModels[0];
+}
+
+// The module behind the master, output i on for i days and i minutes.
+SimOutputModule *addCountingModule(MasterSimulator &master, const QBaseModule *module, int outputs)
+{
+    auto *sim = new SimOutputModule(module->getSerial(), 3);
+    master.addModule(sim);
+    QList<quint32> minutes;
+    for (int i = 0; i < outputs; ++i)
+        minutes << quint32(1441 * i);
+    sim->setOperatingMinutes(minutes);
+    return sim;
 }
 
 QDialog *openDialog(QBaseModuleDefs::ModuleType type, QBaseIo *io, MyTreatComPc *engine)
@@ -115,6 +129,8 @@ private slots:
     void missingModuleExits();
     void operatingTimesFromTheModule_data();
     void operatingTimesFromTheModule();
+    void operatingTimesUnderABadBus_data() { addBadBusRows(); }
+    void operatingTimesUnderABadBus();
 
 private:
     QBaseModule *create(const Model &m, quint32 number = 5, const QVersionNumber &v = QVersionNumber(3));
@@ -327,12 +343,7 @@ void TestRelayForms::operatingTimesFromTheModule()
         QVERIFY(m_f->connect());
     QBaseModule *module = create(m, 7, virtualModule ? QVersionNumber(200) : QVersionNumber(3));
     QVERIFY(module);
-    auto *sim = new SimOutputModule(module->getSerial(), 3);
-    m_f->master().addModule(sim);
-    QList<quint32> minutes;
-    for (int i = 0; i < m.outputs; ++i)
-        minutes << quint32(1441 * i);
-    sim->setOperatingMinutes(minutes);
+    SimOutputModule *sim = addCountingModule(m_f->master(), module, m.outputs);
     QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
     d->show();
     if (connected && !virtualModule) {
@@ -350,6 +361,35 @@ void TestRelayForms::operatingTimesFromTheModule()
         for (int i = 0; i < m.outputs; ++i)
             QCOMPARE(timeText(*d, m.type, i), QStringLiteral("-"));
     }
+}
+
+// Over a bad bus the read of the operating times ends by its own time-out;
+// each output shows the clean run's time or keeps "-", and an answer cut
+// short shows only the outputs it holds.
+void TestRelayForms::operatingTimesUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    const Model &m = model(QStringLiteral("OXJ02"));
+    QVERIFY(m_f->connect());
+    QBaseModule *module = create(m, 7);
+    QVERIFY(module);
+    addCountingModule(m_f->master(), module, m.outputs);
+    applyBadBusFault(m_f->master(), fault, 1);
+    QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
+    d->show();
+    QVERIFY(QTest::qWaitFor([&] { return !m_f->engine()->isWaiting(); }, 20000));
+    QTest::qWait(0);
+    QStringList shown;
+    for (int i = 0; i < m.outputs; ++i) {
+        const QString clean = QStringLiteral("%1 days 00:%2:00").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+        const QString time = timeText(*d, m.type, i);
+        QVERIFY2(time == clean || (fault != BadBusFault::None && time == QLatin1String("-")), qPrintable(time));
+        shown << time;
+    }
+    qInfo().noquote() << "TABLE relay operating times |" << QTest::currentDataTag() << "|" << shown.join(", ");
+    if (fault == BadBusFault::Short)
+        QCOMPARE(shown.last(), QStringLiteral("-"));
+    QVERIFY(!m_f->oif().isModified());
 }
 
 QTEST_MAIN(TestRelayForms)

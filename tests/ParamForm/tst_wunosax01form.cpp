@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "badbus.h"
+
 #include "logcapture.h"
 #include "myframeconstants.h"
 #include "ovclock.h"
@@ -47,6 +49,36 @@ struct MeterBench {
         return !connect || f.connect();
     }
     QElecIo *io() const { return dynamic_cast<QElecIo *>(module->getIo(0)); }
+    // Wiring code 8 (two channels asked); 230 V and 10 A on phase 1, 1 A on
+    // phase 2, 10 A lagging 30 degrees on phase 3; 6 Wh counted.
+    void scriptReadings()
+    {
+        module->setWiring(8);
+        sim->volts[0] = 230;
+        sim->centiAmperes[0] = 1000;
+        sim->centiAmperes[1] = 100;
+        sim->deciDegrees[2] = -300;
+        sim->centiAmperes[2] = 1000;
+        sim->counters[0] = 3600;
+        sim->counters[1] = 7200;
+        sim->counters[2] = 10800;
+    }
+    // A connected meter at firmware 2 and its firmware 3 in a file, a little
+    // more than two bus buffers long; the image, or none when it fails.
+    QByteArray openUpgradable()
+    {
+        if (!open(2, 2))
+            return QByteArray();
+        sim->setVersionAfterProgram(3);
+        QDir().mkpath(QIniSettings::getFirmwarePath());
+        QByteArray image(256 + 2 * f.engine()->getBufLen() + 40, Qt::Uninitialized);
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char((i * 7 + 3) & 0xFF);
+        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OWUNOSAX01-OS-STM32-v3-x.bin"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+            return QByteArray();
+        return image;
+    }
 };
 
 } // namespace
@@ -65,6 +97,9 @@ private slots:
     void helloVersions();
     void resetThenReadsAgain();
     void firmwareUpdate();
+    void readingGivesWayToTheUpload();
+    void readingAndResetUnderABadBus_data() { addBadBusRows(); }
+    void readingAndResetUnderABadBus();
 };
 
 void TestWunosax01Form::settingsRoundTrip_data()
@@ -161,15 +196,7 @@ void TestWunosax01Form::readingTask()
 {
     MeterBench b;
     QVERIFY(b.open(5, 5));
-    b.module->setWiring(8);
-    b.sim->volts[0] = 230;
-    b.sim->centiAmperes[0] = 1000;
-    b.sim->centiAmperes[1] = 100;
-    b.sim->deciDegrees[2] = -300;
-    b.sim->centiAmperes[2] = 1000;
-    b.sim->counters[0] = 3600;
-    b.sim->counters[1] = 7200;
-    b.sim->counters[2] = 10800;
+    b.scriptReadings();
     wunosax01form d(nullptr, b.io(), b.f.engine());
     QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
     QCOMPARE(b.sim->counterRequests, QList<QByteArray>{QByteArray::fromHex("2f0702")});
@@ -249,17 +276,8 @@ void TestWunosax01Form::resetThenReadsAgain()
 void TestWunosax01Form::firmwareUpdate()
 {
     MeterBench b;
-    QVERIFY(b.open(2, 2));
-    b.sim->setVersionAfterProgram(3);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QByteArray image(256 + 2 * b.f.engine()->getBufLen() + 40, Qt::Uninitialized);
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    {
-        QFile file(QIniSettings::getFirmwarePath() + QStringLiteral("/OWUNOSAX01-OS-STM32-v3-x.bin"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-    }
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
     RecordingPrompts prompts;
     wunosax01form d(nullptr, b.io(), b.f.engine());
     d.show();
@@ -293,6 +311,81 @@ void TestWunosax01Form::firmwareUpdate()
     QCOMPARE(b.module->getVersion().majorVersion(), 3);
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// The update ends the reading that runs; while the image is on its way,
+// Refresh and Reset send nothing, so no frame of theirs takes the upload's
+// place on the bus.
+void TestWunosax01Form::readingGivesWayToTheUpload()
+{
+    RecordingPrompts prompts;
+    MeterBench b;
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    d.show();
+    QVERIFY(d.step() != int(wunosax01form::kIdle));
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    // the user presses Refresh and Reset while the image is being written
+    QList<int> stepsAfterPresses;
+    QMetaObject::Connection presses = connect(b.f.engine(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
+        disconnect(presses);
+        child<QPushButton>(d, "pushButtonRefresh")->click();
+        child<QPushButton>(d, "pushButtonReset")->click();
+        stepsAfterPresses << d.step();
+    });
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QCOMPARE(d.step(), int(wunosax01form::kIdle));
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(stepsAfterPresses, QList<int>{int(wunosax01form::kIdle)});
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(b.sim->memory().left(image.size()), image);
+    QVERIFY(b.sim->resetRequests.isEmpty());
+    // the reading after the new firmware starts is the first to reach the counters
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->counterRequests.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.step(), int(wunosax01form::kIdle), 15000);
+}
+
+// Over a bad bus the reading at opening and a reset end by their own
+// time-outs; each label shows the clean run's value or keeps "-", never a
+// value from an answer cut short, and the counters are cleared only by a
+// reset request the module was sent.
+void TestWunosax01Form::readingAndResetUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    MeterBench b;
+    // firmware 4 sends the live block without trailing bytes, so a short
+    // answer cuts the last phase's angle
+    QVERIFY(b.open(4, 4));
+    b.scriptReadings();
+    applyBadBusFault(b.f.master(), fault, 3);
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
+    QVERIFY(QTest::qWaitFor(idle, 30000));
+    const QString power = text(d, "labelP3");
+    const QString read = text(d, "labelReadingConsumption");
+    child<QPushButton>(d, "pushButtonReset")->click();
+    QVERIFY(QTest::qWaitFor(idle, 40000));
+    QTest::qWait(0);
+    const QString after = text(d, "labelReadingConsumption");
+    qInfo().noquote() << "TABLE three-phase meter reading and reset |" << QTest::currentDataTag() << "|" << power
+                      << "|" << read << "|" << b.sim->resetRequests.size() << "reset(s) |" << after;
+    const QString clean = QStringLiteral("1991.86 W (PF = 0.87 / -30.0") + QString::fromUtf8("°)");
+    if (fault == BadBusFault::None) {
+        QCOMPARE(power, clean);
+        QCOMPARE(read, since("6 Wh", QDate(2024, 3, 1)));
+        QCOMPARE(after, since("0 Wh", QDate(2026, 1, 5)));
+    } else {
+        QVERIFY2(power == clean || power == QLatin1String("-"), qPrintable(power));
+        QVERIFY2(read == since("6 Wh", QDate(2024, 3, 1)) || read == QLatin1String("-"), qPrintable(read));
+        QVERIFY2(after == read || after == since("0 Wh", QDate(2026, 1, 5)), qPrintable(after));
+    }
+    QCOMPARE(b.sim->counters[0] == 0, !b.sim->resetRequests.isEmpty());
+    if (after == since("0 Wh", QDate(2026, 1, 5)))
+        QVERIFY(!b.sim->resetRequests.isEmpty());
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("Do you really want to reset counters ?")});
 }
 
 QTEST_MAIN(TestWunosax01Form)
