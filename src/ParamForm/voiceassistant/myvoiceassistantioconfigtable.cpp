@@ -75,12 +75,29 @@ private:
     mutable QHash<CellLook, QSize> m_sizes;
 };
 
+// Until the installer searches, the filter is the wildcard that every text
+// matches: each row is accepted without matching its texts one by one.
+class SearchProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        const QRegExp filter = filterRegExp();
+        if (filter.patternSyntax() == QRegExp::Wildcard && filter.pattern() == QLatin1String("*"))
+            return true;
+        return QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
+
 } // namespace
 
 MyVoiceAssistantIoConfigTable::MyVoiceAssistantIoConfigTable(QWidget *parent)
     : QWidget(parent),
       m_model(new Model(this, {})),
-      m_proxy(new QSortFilterProxyModel(this)),
+      m_proxy(new SearchProxy(this)),
       ui(new Ui::MyVoiceAssistantIoConfigTable)
 {
     m_proxy->setSourceModel(m_model);
