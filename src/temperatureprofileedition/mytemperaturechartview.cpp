@@ -54,10 +54,17 @@ MyTemperatureChartView::MyTemperatureChartView(QWidget *parent, ChartShown shown
     : QChartView(parent), m_tooltip(this), m_menu(new MyTemperatureChartMenu(this))
 {
     auto *own = new MyTemperatureChart(this);
-    if (shown == ChartShown::AtOnce)
+    if (shown == ChartShown::AtOnce) {
         putChartOnView(own);
-    else
+    } else {
         m_waitingChart = own;
+        // The view takes the size limits and the scene of its chart as a
+        // chart view does when given one, so the window around it is
+        // arranged as it is once the chart is on the view.
+        setMinimumSize(own->minimumSize().toSize().expandedTo(minimumSize()));
+        setMaximumSize(maximumSize().boundedTo(own->maximumSize().toSize()));
+        setSceneRect(QRectF(QPointF(0, 0), QSizeF(size()).expandedTo(own->minimumSize()).boundedTo(own->maximumSize())));
+    }
     connect(this, &QWidget::customContextMenuRequested, this, &MyTemperatureChartView::cb_context_menu_requested);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);

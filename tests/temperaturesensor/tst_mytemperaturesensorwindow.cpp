@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(tabs->tabTextColor(0), QColor("red"));
     }
 
+    // A day's view that has not been shown yet asks the window for the room
+    // a chart view takes once its chart is on it, so the window is arranged
+    // the same whichever day shows.
+    void dayViewsAskForTheRoomOfAChart()
+    {
+        MyTemperatureChartView shown;
+        MyTemperatureSensorChartView waiting;
+        QCOMPARE(waiting.minimumSize(), shown.minimumSize());
+        QCOMPARE(waiting.maximumSize(), shown.maximumSize());
+        QCOMPARE(waiting.sizeHint(), shown.sizeHint());
+        QCOMPARE(waiting.sceneRect(), shown.sceneRect());
+    }
+
     // A day's chart shows the day's ranges over the whole view once the
     // installer opens its tab, also for a day that was not shown at first.
     void dayChartShowsItsDayWhenOpened()
