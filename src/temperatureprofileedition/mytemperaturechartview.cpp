@@ -61,9 +61,11 @@ MyTemperatureChartView::MyTemperatureChartView(QWidget *parent, ChartShown shown
         // The view takes the size limits and the scene of its chart as a
         // chart view does when given one, so the window around it is
         // arranged as it is once the chart is on the view.
-        setMinimumSize(own->minimumSize().toSize().expandedTo(minimumSize()));
-        setMaximumSize(maximumSize().boundedTo(own->maximumSize().toSize()));
-        setSceneRect(QRectF(QPointF(0, 0), QSizeF(size()).expandedTo(own->minimumSize()).boundedTo(own->maximumSize())));
+        const QSizeF least = own->minimumSize();
+        const QSizeF most = own->maximumSize();
+        setMinimumSize(least.toSize().expandedTo(minimumSize()));
+        setMaximumSize(maximumSize().boundedTo(most.toSize()));
+        setSceneRect(QRectF(QPointF(0, 0), QSizeF(size()).expandedTo(least).boundedTo(most)));
     }
     connect(this, &QWidget::customContextMenuRequested, this, &MyTemperatureChartView::cb_context_menu_requested);
     setRenderHint(QPainter::Antialiasing);
