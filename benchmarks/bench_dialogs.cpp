@@ -6,6 +6,8 @@
 // shows (rejected, so the installation stays as it was); a request that
 // shows no window is listed as such and not counted. The slowest dialog is
 // the last line; no dialog shown at all ends the run with a non-zero status.
+// The contacts of a GSM module are opened last, on the installation with one
+// GSM module added.
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -125,8 +127,17 @@ int main(int argc, char **argv)
                                  window.form()->actionIp_Camera_Management, window.form()->actionVoice_assistant,
                                  window.form()->actionSmart_detector,    window.form()->actionOHOVIZ_Img_importer,
                                  window.form()->actionModules_management, window.form()->actionTransform_modules};
-    for (QAction *action : tools)
-        request(QStringLiteral("tool ") + action->objectName(), [action] { action->trigger(); });
+    for (QAction *action : tools) {
+        if (action != window.form()->actionContacts)
+            request(QStringLiteral("tool ") + action->objectName(), [action] { action->trigger(); });
+    }
+    // The phone book is that of a GSM module, which the large installation
+    // has none of: one is added to it, as the installer would, and the
+    // command opens its contacts.
+    MyOifManager *oif = window.installation();
+    if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 99000, QVersionNumber(3, 0, 0), 0))
+        oif->setModified(true);
+    request(QStringLiteral("tool actionContacts"), [&] { window.form()->actionContacts->trigger(); });
 
     if (!none.isEmpty())
         out << "no window shown for: " << none.join(QStringLiteral(", ")) << "\n";

@@ -24,9 +24,9 @@ void MyTemperatureChartTooltip::updateTooltip(const QPointF &mousePosition)
 {
     move(qRound(mousePosition.x()), qRound(mousePosition.y()) + 17);
     auto *view = qobject_cast<MyTemperatureChartView *>(parentWidget());
-    if (!view || !view->chart())
+    if (!view || !view->getChart())
         return;
-    const QPointF value = view->chart()->mapToValue(mousePosition);
+    const QPointF value = view->getChart()->mapToValue(mousePosition);
     setValueText(value);
     setVisible(isInsidePlot(value));
 }
@@ -46,13 +46,27 @@ bool MyTemperatureChartTooltip::isInsidePlot(const QPointF &value) const
 }
 
 MyTemperatureChartView::MyTemperatureChartView(QWidget *parent)
+    : MyTemperatureChartView(parent, ChartShown::AtOnce)
+{
+}
+
+MyTemperatureChartView::MyTemperatureChartView(QWidget *parent, ChartShown shown)
     : QChartView(parent), m_tooltip(this), m_menu(new MyTemperatureChartMenu(this))
 {
-    // setChart() hands the view's own default chart back to us instead of
-    // deleting it.
-    QChart *defaultChart = chart();
-    setChart(new MyTemperatureChart(this));
-    delete defaultChart;
+    auto *own = new MyTemperatureChart(this);
+    if (shown == ChartShown::AtOnce) {
+        putChartOnView(own);
+    } else {
+        m_waitingChart = own;
+        // The view takes the size limits and the scene of its chart as a
+        // chart view does when given one, so the window around it is
+        // arranged as it is once the chart is on the view.
+        const QSizeF least = own->minimumSize();
+        const QSizeF most = own->maximumSize();
+        setMinimumSize(least.toSize().expandedTo(minimumSize()));
+        setMaximumSize(maximumSize().boundedTo(most.toSize()));
+        setSceneRect(QRectF(QPointF(0, 0), QSizeF(size()).expandedTo(least).boundedTo(most)));
+    }
     connect(this, &QWidget::customContextMenuRequested, this, &MyTemperatureChartView::cb_context_menu_requested);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);
@@ -64,11 +78,30 @@ MyTemperatureChartView::MyTemperatureChartView(QWidget *parent)
 MyTemperatureChartView::~MyTemperatureChartView()
 {
     delete m_menu;
+    delete m_waitingChart;
+}
+
+void MyTemperatureChartView::putChartOnView(MyTemperatureChart *chart)
+{
+    // setChart() hands the view's own default chart back to us instead of
+    // deleting it.
+    QChart *defaultChart = this->chart();
+    setChart(chart);
+    delete defaultChart;
+}
+
+void MyTemperatureChartView::showEvent(QShowEvent *event)
+{
+    if (MyTemperatureChart *waiting = m_waitingChart) {
+        m_waitingChart = nullptr;
+        putChartOnView(waiting);
+    }
+    QChartView::showEvent(event);
 }
 
 MyTemperatureChart *MyTemperatureChartView::getChart() const
 {
-    return qobject_cast<MyTemperatureChart *>(chart());
+    return m_waitingChart ? m_waitingChart : qobject_cast<MyTemperatureChart *>(chart());
 }
 
 void MyTemperatureChartView::setModel(MyTemperatureProfileModel *model)
@@ -135,7 +168,7 @@ void MyTemperatureChartView::cb_context_menu_requested(QPoint position)
     if (!m_model)
         return;
     m_model->removePreviewSeries();
-    const QPointF value = chart()->mapToValue(position);
+    const QPointF value = getChart()->mapToValue(position);
     auto *menu = qobject_cast<MyTemperatureChartMenu *>(m_menu);
     if (!menu)
         return;

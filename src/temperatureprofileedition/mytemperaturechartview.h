@@ -62,16 +62,28 @@ public slots:
     void cb_series_double_clicked(QPointF point);
 
 protected:
+    // When the chart goes on the view.
+    enum class ChartShown { AtOnce, WhenViewShown };
+    MyTemperatureChartView(QWidget *parent, ChartShown shown);
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     MyTemperatureChartTooltip m_tooltip;
     MyTemperatureAbstractChartMenu *m_menu = nullptr;
 
 private:
+    void putChartOnView(MyTemperatureChart *chart);
+
+    // The chart while it waits for the view to be shown: a chart on a view
+    // is laid out at once with every label of its axes, and again at each
+    // change of size, also on a view nobody sees.
+    MyTemperatureChart *m_waitingChart = nullptr;
+
     // The extreme series of one kind; higher: strictly higher replaces.
     MyTemperatureSeries *extremeSeries(bool cooling, bool highest) const;
 

@@ -19,7 +19,7 @@ MyTemperatureProfileModel::~MyTemperatureProfileModel() = default;
 
 QChart *MyTemperatureProfileModel::getChart() const
 {
-    return m_chartView ? m_chartView->chart() : nullptr;
+    return m_chartView ? m_chartView->getChart() : nullptr;
 }
 
 QVariant MyTemperatureProfileModel::data(const QModelIndex &index, int role) const

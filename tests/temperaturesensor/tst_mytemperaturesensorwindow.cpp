@@ -27,6 +27,8 @@
 #include "mytemperaturesensorprofileview.h"
 #include "mytemperatureseries.h"
 #include "mytemperaturesensorwindow.h"
+#include "mytemperaturesensorchartview.h"
+#include "mytemperaturechart.h"
 #include "sensorfixture.h"
 #include "userprompts.h"
 
@@ -266,6 +268,41 @@ private slots:
         QTabBar *tabs = child<QTabWidget>(&window, "tabViewDays")->tabBar();
         QCOMPARE(tabs->tabToolTip(0), QStringLiteral("A heating profile is required !"));
         QCOMPARE(tabs->tabTextColor(0), QColor("red"));
+    }
+
+    // A day's view that has not been shown yet asks the window for the room
+    // a chart view takes once its chart is on it, so the window is arranged
+    // the same whichever day shows.
+    void dayViewsAskForTheRoomOfAChart()
+    {
+        MyTemperatureChartView shown;
+        MyTemperatureSensorChartView waiting;
+        QCOMPARE(waiting.minimumSize(), shown.minimumSize());
+        QCOMPARE(waiting.maximumSize(), shown.maximumSize());
+        QCOMPARE(waiting.sizeHint(), shown.sizeHint());
+        QCOMPARE(waiting.sceneRect(), shown.sceneRect());
+    }
+
+    // A day's chart shows the day's ranges over the whole view once the
+    // installer opens its tab, also for a day that was not shown at first.
+    void dayChartShowsItsDayWhenOpened()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        const int warm = f.addProfile("Warm", {{QTime(0, 0), 19}, {QTime(8, 0), 21}});
+        sensor->setHeatingProfile(warm, 3);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(&window, "tabViewDays")->setCurrentIndex(3);
+        MyTemperatureSensorChartView *view = window.getCurrentChartView();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->chart(), static_cast<QtCharts::QChart *>(view->getChart()));
+        QCOMPARE(view->chart()->series().size(), window.getDayModel(3)->getSeriesList().size());
+        QVERIFY(!view->chart()->series().isEmpty());
+        QCOMPARE(view->chart()->size().toSize(), view->size());
+        QCOMPARE(view->getChart()->getAxisX()->tickCount(), 13);
     }
 
     // The copy dialog writes the other days at once; the window's charts

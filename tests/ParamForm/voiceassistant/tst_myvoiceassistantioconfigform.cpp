@@ -64,6 +64,7 @@ private slots:
     void ioListKeepsOfferedIosOnly();
     void searchEverywhereAndByColumn();
     void helpOpensTheVoiceDocument();
+    void columnsFollowWhatTheyShow();
 
 private:
     void allowCloud();
@@ -391,3 +392,41 @@ void TestMyVoiceAssistantIoConfigForm::rowsNameOnlyObjectsOfTheInstallation()
 
 QTEST_MAIN(TestMyVoiceAssistantIoConfigForm)
 #include "tst_myvoiceassistantioconfigform.moc"
+
+// The layout pass the view runs when its rows change.
+static void relayout(QHeaderView *header)
+{
+    QVERIFY(QMetaObject::invokeMethod(header, "resizeSections"));
+}
+
+// The object column fits its widest cell: when that row turns bold (edited)
+// the column widens at the next layout pass, and narrows back when the edit
+// is undone.
+void TestMyVoiceAssistantIoConfigForm::columnsFollowWhatTheyShow()
+{
+    allowCloud();
+    m_relay->setName(QStringLiteral("relay of the long corridor along the garden"));
+    m_relay->getParamVoiceControl()->setEnabled(true);
+    m_relay->getParamVoiceControl()->setName(QStringLiteral("Lamp"));
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), QList<QBaseIo *>{m_relay, m_dimmer}, Qt::Dialog);
+    auto *view = child<QTableView>(form, "tableView");
+    QHeaderView *header = view->horizontalHeader();
+    relayout(header);
+    const int normal = header->sectionSize(Model::ColumnObject);
+    const QModelIndex enabled = sourceCell(form, "corridor", Model::ColumnEnabled);
+    auto *model = const_cast<QAbstractItemModel *>(enabled.model());
+    const QString text = enabled.siblingAtColumn(Model::ColumnObject).data().toString();
+    QVERIFY(normal > view->fontMetrics().horizontalAdvance(text));
+
+    QVERIFY(model->setData(enabled, false));
+    const QFont bold = enabled.siblingAtColumn(Model::ColumnObject).data(Qt::FontRole).value<QFont>();
+    QVERIFY(bold.bold());
+    relayout(header);
+    const int edited = header->sectionSize(Model::ColumnObject);
+    QVERIFY(edited > normal);
+    QVERIFY(edited > QFontMetrics(bold).horizontalAdvance(text));
+
+    QVERIFY(model->setData(enabled, true));
+    relayout(header);
+    QCOMPARE(header->sectionSize(Model::ColumnObject), normal);
+}
