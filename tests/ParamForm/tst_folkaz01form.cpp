@@ -142,6 +142,8 @@ private slots:
     void testsWithTheInstallationTable();
     void testAfterAnAddAsksOnceAndWritesTheTestTable();
     void failedTestsSayWhy();
+    void piecesAreTakenOnceInTheirTurn_data();
+    void piecesAreTakenOnceInTheirTurn();
     void learnUnderABadBus_data() { addBadBusRows(); }
     void learnUnderABadBus();
     void testCodeUnderABadBus_data() { addBadBusRows(); }
@@ -580,6 +582,43 @@ void TestFolkaz01Form::failedTestsSayWhy()
     QVERIFY(d.isStatusShown());
     QTRY_VERIFY_WITH_TIMEOUT(d.statusText().startsWith(QStringLiteral("IR code test failed")), 20000);
     QVERIFY(failedAndDeaf("emit time-out"));
+}
+
+void TestFolkaz01Form::piecesAreTakenOnceInTheirTurn_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // data of each COPARAMIRCODE the module sends
+    QTest::addColumn<QString>("shown");
+    const QString waiting = QStringLiteral("Learning IR code from remote control \n\nPress a key on the remote control.");
+    QTest::newRow("in turn") << QByteArrayList{"020103006400", "02020300c800", "020303002c01"} << "00080 00160 00240 ";
+    QTest::newRow("a piece repeated") << QByteArrayList{"020103006400", "02020300c800", "02020300c800", "020303002c01"}
+                                      << "00080 00160 00240 ";
+    QTest::newRow("the first piece again starts afresh")
+        << QByteArrayList{"020103006400", "020103006400", "02020300c800", "020303002c01"} << "00080 00160 00240 ";
+    QTest::newRow("a piece missing") << QByteArrayList{"020103006400", "020303002c01"} << waiting;
+    QTest::newRow("a piece cut short") << QByteArrayList{"020103006400", "02020300c8", "020303002c01"} << waiting;
+}
+
+// The pieces of a learned code as the bus hands them over: a piece is taken
+// once, in its turn and whole, or the code is not complete.
+void TestFolkaz01Form::piecesAreTakenOnceInTheirTurn()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QString, shown);
+    EmitterBench b;
+    QVERIFY(b.open());
+    b.sim->pieces = 0;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    child<QPushButton>(d, "pushButtonLearn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(d.learnStep(), int(folkaz01form::LearnWaitCode), 15000);
+    for (const QByteArray &data : pieces) {
+        MyFrameDec piece;
+        piece.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_PLAIN, b.module->getSerial(), 0,
+                         E::COPARAMIRCODE, QByteArray::fromHex(data));
+        emit b.f.engine()->transfertFrame(piece);
+    }
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), shown);
+    QCOMPARE(d.learnStep(), int(shown == QLatin1String("00080 00160 00240 ") ? folkaz01form::LearnIdle
+                                                                             : folkaz01form::LearnWaitCode));
 }
 
 // Learning over a bad bus: the code shown and taken is the remote
