@@ -324,6 +324,10 @@ void gsmform::on_pushButtonPuk_clicked()
                                                        kMaxPuk, 1, &ok);
     if (!ok)
         return;
+    // The engine waits for one answer at a time: a status page asked now
+    // would take the PUK's wait and its resends. The cycle ends first;
+    // Refresh starts a new one.
+    m_askStatusTimer.stop();
     MyFrameDec frame;
     m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
                                     m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4);

@@ -91,6 +91,7 @@ private slots:
     void statusCycleShowsThePages();
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
+    void pukDuringTheStatusCycleKeepsItsResends();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -396,6 +397,38 @@ void TestGsmForm::presenceStatusAndPukUnderABadBus()
         QVERIFY(!g.statusShown());
     QVERIFY(!g.f.oif().isModified());
     QCOMPARE(prompts.shown.size(), cycled ? 2 : 0);
+}
+
+// A PUK sent while the status pages are being asked keeps the engine's wait
+// and its resends: the cycle ends first.
+void TestGsmForm::pukDuringTheStatusCycleKeepsItsResends()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.device->statusRequests.isEmpty(), kWait);
+    QVERIFY(g.device->statusRequests.size() < 10);
+    const auto pukSent = [&] {
+        int n = 0;
+        for (const MyFrameDec &frame : g.f.master().receivedFrames())
+            n += frame.getCommand() == E::COPINPUK ? 1 : 0;
+        return n;
+    };
+    // the module's acknowledgements of the PUK are lost
+    g.f.master().switches().dropEveryNth = 1;
+    g.f.master().restartFaultCount();
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pukSent(), 1, kWait);
+    const int asked = g.device->statusRequests.size();
+    QVERIFY(QTest::qWaitFor([&] { return pukSent() >= 2; }, kWait));
+    g.f.master().switches().dropEveryNth = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    for (const QByteArray &puk : qAsConst(g.device->pukFrames))
+        QCOMPARE(puk, QByteArray("00001234"));
+    QCOMPARE(g.device->statusRequests.size(), asked);
 }
 
 // The SIM's PIN is an access code: it is shown masked.
