@@ -115,6 +115,7 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
     connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
             &ethform::cb_buttonBoxOkCancel_ok_clicked);
 
+    m_unread = ui->labelMacAddressData->text();
     m_statusTask = new EthStatusTask(treatComPc, module, this);
     connect(m_statusTask, &EthStatusTask::passwordReported, this, [this](bool set, const QString &modulePassword) {
         // shown as set, never its characters nor its length
@@ -123,6 +124,14 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
             ui->lineEditPassword->setText(modulePassword);
     });
     connect(m_statusTask, &EthStatusTask::macReported, ui->labelMacAddressData, &QLabel::setText);
+    connect(m_statusTask, &EthStatusTask::finished, this, [this](MyTreatComPc::returnOfTaskStatus status) {
+        // the module is not to blame when the master went away
+        if (!m_statusAsked || status == MyTreatComPc::TaskOk || m_treatComPc->isConnected())
+            return;
+        for (QLabel *row : {ui->labelPassword, ui->labelMacAddressData})
+            if (row->text() == m_unread)
+                row->setText(tr("Module not reachable: the connection to the master was lost"));
+    });
     // after the constructor, so a question about the link shows over the dialog
     QMetaObject::invokeMethod(this, &ethform::startStatusTask, Qt::QueuedConnection);
 }
@@ -150,6 +159,7 @@ void ethform::startStatusTask()
                    .arg(QStringLiteral("<br>")),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    m_statusAsked = true;
     m_statusTask->start();
 }
 

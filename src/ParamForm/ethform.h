@@ -52,6 +52,8 @@ private:
     MyTreatComPc *m_treatComPc = nullptr;
     MyParamEth m_param;
     EthStatusTask *m_statusTask = nullptr;
+    bool m_statusAsked = false; // the module was asked over a connected link
+    QString m_unread;           // what a row shows until its answer comes
 };
 
 #endif // ETHFORM_H

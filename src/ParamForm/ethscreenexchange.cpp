@@ -71,6 +71,18 @@ bool EthScreenExchange::decodeAddress(const QByteArray &data, bool *told, QNetwo
     return true;
 }
 
+bool EthScreenExchange::decodeVersion(const QByteArray &data, QVersionNumber *version)
+{
+    // a dotted version that ends on its dot lost its last number
+    if (data.isEmpty() || data.endsWith('.'))
+        return false;
+    const QVersionNumber v = MyTreatComPc::decodePrj4Version(data);
+    if (v.isNull())
+        return false;
+    *version = v;
+    return true;
+}
+
 bool EthScreenExchange::decodeDhcp(const QByteArray &data, bool *on)
 {
     if (data.size() < 2 || quint8(data.at(0)) != kDhcpAnswer)
@@ -102,6 +114,7 @@ void EthScreenExchange::requestWrite(bool dhcp, const QHostAddress &address)
 void EthScreenExchange::start(int step, Kind kind)
 {
     m_running = true;
+    ++m_generation;
     m_step = step;
     m_kind = kind;
     queueTask(MyTreatComPc::TaskWip);
@@ -109,12 +122,27 @@ void EthScreenExchange::start(int step, Kind kind)
 
 void EthScreenExchange::queueTask(MyTreatComPc::returnOfTaskStatus status)
 {
-    QMetaObject::invokeMethod(this, [this, status] { cb_formTaskManager(status); }, Qt::QueuedConnection);
+    queueInThisExchange(&EthScreenExchange::cb_formTaskManager, status);
 }
 
 void EthScreenExchange::queueEnd(MyTreatComPc::returnOfTaskStatus status)
 {
-    QMetaObject::invokeMethod(this, [this, status] { cb_formEndOfTask(status); }, Qt::QueuedConnection);
+    queueInThisExchange(&EthScreenExchange::cb_formEndOfTask, status);
+}
+
+void EthScreenExchange::queueInThisExchange(void (EthScreenExchange::*slot)(MyTreatComPc::returnOfTaskStatus),
+                                            MyTreatComPc::returnOfTaskStatus status)
+{
+    // a call queued by an exchange that has ended since is dropped: a step
+    // and an end queued together would otherwise run into the next exchange
+    const int generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, slot, status, generation] {
+            if (generation == m_generation && m_running)
+                (this->*slot)(status);
+        },
+        Qt::QueuedConnection);
 }
 
 void EthScreenExchange::advance(int next)
@@ -209,7 +237,10 @@ bool EthScreenExchange::treatAnswer(const MyFrameDec &frame)
     const QByteArray &data = frame.getData();
     switch (m_step) {
     case AskVersion: {
-        m_module->setSubVersion(MyTreatComPc::decodePrj4Version(data));
+        QVersionNumber version;
+        if (!decodeVersion(data, &version))
+            return false;
+        m_module->setSubVersion(version);
         emit versionReported(m_module->getDefaultVersion());
         return true;
     }
@@ -258,11 +289,11 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
     }
     if (frame.getCommand() != kAwaited[m_step])
         return;
-    // the engine took it as the answer: nothing more comes for this step, so
-    // an answer the step cannot use ends the exchange
+    // an answer the step cannot use is no answer: the step waits on with the
+    // tries it has left and its own time-out ends it
     if (!treatAnswer(frame)) {
         qWarning() << "Unusable answer at step" << m_step << frame.getData().toHex(' ');
-        queueEnd(MyTreatComPc::TaskError);
+        m_engine->keepWaiting();
         return;
     }
     advance(m_step == AskDhcp ? int(Idle) : m_step + 1);
@@ -276,6 +307,7 @@ void EthScreenExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, cons
 void EthScreenExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     disconnectEngine();
+    m_endedAt = m_step;
     m_step = Idle;
     m_running = false;
     const Kind kind = m_kind;

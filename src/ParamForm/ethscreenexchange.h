@@ -39,6 +39,8 @@ public:
     EthScreenExchange(MyTreatComPc *engine, QBaseModule *module, QObject *parent = nullptr);
 
     int step() const { return m_step; }
+    // The step the last exchange ended at.
+    int endedAt() const { return m_endedAt; }
     // No exchange runs: its end has been told, not only its last step reached.
     bool isIdle() const { return !m_running; }
     // Starts a read cycle when none runs; false otherwise.
@@ -50,6 +52,7 @@ public:
     static QByteArray addressWriteData(bool dhcp, const QHostAddress &address);
     static QByteArray dhcpWriteData(bool dhcp);
     // Decoders of the answers' data; false when the data cannot be used.
+    static bool decodeVersion(const QByteArray &data, QVersionNumber *version);
     static bool decodeCable(const QByteArray &data, bool *connected);
     // `told` false when the screen says it has no address to tell.
     static bool decodeAddress(const QByteArray &data, bool *told, QNetworkAddressEntry *entry);
@@ -72,6 +75,8 @@ private:
     void start(int step, Kind kind);
     void queueTask(MyTreatComPc::returnOfTaskStatus status);
     void queueEnd(MyTreatComPc::returnOfTaskStatus status);
+    void queueInThisExchange(void (EthScreenExchange::*slot)(MyTreatComPc::returnOfTaskStatus),
+                             MyTreatComPc::returnOfTaskStatus status);
     void advance(int next);
     void send(int command, const QByteArray &data, const MyTreatComPc::retryParams &params);
     // The step's answer in `frame`, or an end of the exchange.
@@ -82,6 +87,8 @@ private:
     MyTreatComPc *m_engine;
     QBaseModule *m_module;
     int m_step = Idle;
+    int m_endedAt = Idle;
+    int m_generation = 0;
     bool m_running = false;
     Kind m_kind = Kind::Read;
     bool m_writePending = false;

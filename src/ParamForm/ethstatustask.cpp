@@ -121,11 +121,15 @@ void EthStatusTask::cb_formTreatFrame(MyFrameDec frame)
     }
     if (frame.getCommand() != E::COETH)
         return;
+    // A reply the step cannot use is no reply: the request waits on with
+    // the tries it has left, and its own time-out ends the task.
     if (m_index == PasswordAwaited) {
         bool set = false;
         QString password;
-        if (!decodePassword(frame.getData(), &set, &password))
+        if (!decodePassword(frame.getData(), &set, &password)) {
+            m_engine->keepWaiting();
             return;
+        }
         emit passwordReported(set, password);
         cb_formTaskManager(MyTreatComPc::TaskWip);
         return;
@@ -133,6 +137,7 @@ void EthStatusTask::cb_formTreatFrame(MyFrameDec frame)
     QString mac;
     switch (decodeMac(frame.getData(), &mac)) {
     case Mac::Ignored:
+        m_engine->keepWaiting();
         return;
     case Mac::BadSize:
         cb_formTaskManager(MyTreatComPc::TaskError);

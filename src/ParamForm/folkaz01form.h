@@ -85,9 +85,12 @@ private:
     // each engine signal is connected at most once
     QMetaObject::Connection m_learnFrames;
     QMetaObject::Connection m_learnTimeouts;
+    QMetaObject::Connection m_learnLinkLoss;
+    int m_lastPiece = 0; // the piece of the learned code taken last
     QMetaObject::Connection m_writeEnd;
     QMetaObject::Connection m_testFrames;
     QMetaObject::Connection m_testTimeouts;
+    QMetaObject::Connection m_testLinkLoss;
 };
 
 #endif // FOLKAZ01FORM_H

@@ -19,6 +19,13 @@ namespace F = IrLearnFrames;
 
 namespace {
 const MyTreatComPc::retryParams kEmitTiming(30, 2, E::COACKN);
+
+// The engine gave up a frame because the master went away, not for want
+// of an answer (that one is told by the time-out).
+bool linkLost(MyTreatComPc *engine, MyTreatComPc::ComError error)
+{
+    return error != MyTreatComPc::ErrorTaskNoAnswer && !engine->isConnected();
+}
 } // namespace
 
 void folkaz01form::on_pushButtonLearn_clicked()
@@ -37,6 +44,7 @@ void folkaz01form::endLearning()
 {
     unsubscribe(m_learnFrames);
     unsubscribe(m_learnTimeouts);
+    unsubscribe(m_learnLinkLoss);
     m_learnStep = LearnIdle;
 }
 
@@ -60,6 +68,18 @@ void folkaz01form::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status)
                   connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_formOfolkazTreatFrame));
         subscribe(m_learnTimeouts,
                   connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_formOfolkazTimeout));
+        // no time-out comes once the master has gone away: the loss ends the learning
+        subscribe(m_learnLinkLoss, connect(m_engine, &MyTreatComPc::errorSendFrame, this,
+                                           [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                                               if (!linkLost(m_engine, error))
+                                                   return;
+                                               if (m_learnStep <= LearnWaitAck)
+                                                   ui->textEditCode->setText(
+                                                       tr("No answer from module %1: the connection to the master "
+                                                          "was lost.")
+                                                           .arg(m_module->getModuleDescription(false, false)));
+                                               endLearning();
+                                           }));
         m_validCode = false;
         m_addMode = true;
         m_learnStep = LearnWaitHello;
@@ -105,8 +125,16 @@ void folkaz01form::cb_formOfolkazTreatFrame(MyFrameDec frame)
         F::Piece piece;
         if (command != E::COPARAMIRCODE || !F::readPiece(frame.getData(), &piece))
             return;
+        // A piece is taken once and in its turn: a piece repeated by the bus
+        // would double part of the code, one out of turn would garble it.
+        // The values are 16-bit: a piece of an odd length lost its end.
+        if ((piece.number != 1 && piece.number != m_lastPiece + 1) || piece.bytes.size() % 2 != 0) {
+            qDebug() << "IR code piece" << piece.number << "of" << piece.count << "ignored";
+            return;
+        }
         if (piece.number == 1)
             m_learned.clear();
+        m_lastPiece = piece.number;
         m_learned += piece.bytes;
         if (piece.isLast()) {
             qDebug() << "size : " << m_learned.size() / 2;
@@ -170,8 +198,9 @@ void folkaz01form::on_pushButtonTestCode_clicked()
     const MyTreatComPc::ComError started = m_engine->subTask_WriteIrCode(m_module, table);
     // a refused start ends nothing the engine would tell about
     if (started != MyTreatComPc::NoError && m_writeEnd)
-        endTest(tr("IR code test failed: the module %1 cannot be written")
-                    .arg(m_module->getModuleDescription(false, false)));
+        endTest(m_engine->isConnected() ? tr("IR code test failed: the module %1 cannot be written")
+                                              .arg(m_module->getModuleDescription(false, false))
+                                        : tr("IR code test failed: the connection to the master was lost"));
 }
 
 void folkaz01form::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus status)
@@ -184,8 +213,9 @@ void folkaz01form::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus status)
     }
     if (status == MyTreatComPc::TaskTimeout || status == MyTreatComPc::TaskAborted)
         qWarning() << "task aborted";
-    endTest(tr("IR code test failed: the code could not be written to the module %1")
-                .arg(m_module->getModuleDescription(false, false)));
+    const QString failure = tr("IR code test failed: the code could not be written to the module %1")
+                                .arg(m_module->getModuleDescription(false, false));
+    endTest(m_engine->isConnected() ? failure : failure + tr(": the connection to the master was lost"));
 }
 
 void folkaz01form::sendIrAction(quint8 output, quint8 codeNumber)
@@ -193,6 +223,12 @@ void folkaz01form::sendIrAction(quint8 output, quint8 codeNumber)
     subscribe(m_testFrames, connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_TestCodeManager));
     subscribe(m_testTimeouts,
               connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_TestCodeTimeout));
+    subscribe(m_testLinkLoss, connect(m_engine, &MyTreatComPc::errorSendFrame, this,
+                                      [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                                          if (linkLost(m_engine, error))
+                                              endTest(tr("IR code test failed: the connection to the master was "
+                                                         "lost"));
+                                      }));
     const QByteArray data = F::emitCommand(m_emitCounter++, output, codeNumber);
     MyFrameDec frame;
     if (m_engine->sendFrameToModule(E::COIRACTION, m_module, data, kEmitTiming, frame, 4) != MyTreatComPc::NoError)
@@ -205,6 +241,7 @@ void folkaz01form::cb_TestCodeManager(MyFrameDec frame)
         return;
     unsubscribe(m_testTimeouts);
     unsubscribe(m_testFrames);
+    unsubscribe(m_testLinkLoss);
     m_statusBar->hide();
 }
 
@@ -221,6 +258,7 @@ void folkaz01form::endTest(const QString &failure)
     unsubscribe(m_writeEnd);
     unsubscribe(m_testFrames);
     unsubscribe(m_testTimeouts);
+    unsubscribe(m_testLinkLoss);
     m_statusBar->showMessage(failure);
     m_statusBar->show();
 }

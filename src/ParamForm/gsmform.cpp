@@ -221,7 +221,13 @@ void gsmform::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     if (m_taskIndex == 0) {
         m_presenceConnections
             << connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &gsmform::cb_formTreatFrame)
-            << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &gsmform::cb_formTaskManager);
+            << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &gsmform::cb_formTaskManager)
+            // a master gone away ends the check at once: no time-out would come
+            << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
+                       [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                           if (m_taskIndex == 1 && error != MyTreatComPc::ErrorTaskNoAnswer)
+                               cb_formEndOfTask(MyTreatComPc::TaskError);
+                       });
         connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &gsmform::cb_handleTimeout);
         MyFrameDec frame;
         m_treatComPc->sendFrameToModule(E::COREADLOCALADR, m_gsmModule, QByteArray(),
@@ -318,6 +324,10 @@ void gsmform::on_pushButtonPuk_clicked()
                                                        kMaxPuk, 1, &ok);
     if (!ok)
         return;
+    // The engine waits for one answer at a time: a status page asked now
+    // would take the PUK's wait and its resends. The cycle ends first;
+    // Refresh starts a new one.
+    m_askStatusTimer.stop();
     MyFrameDec frame;
     m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
                                     m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4);

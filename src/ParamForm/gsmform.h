@@ -26,6 +26,8 @@ class gsmform : public QDialog
 public:
     gsmform(QWidget *parent, QGsmModule *module, MyTreatComPc *treatComPc);
     ~gsmform() override;
+    // 0 before the presence check, 1 while it waits, 2 once it has ended.
+    int taskIndex() const { return m_taskIndex; }
 
 private slots:
     void on_buttonBoxOKCancel_accepted();

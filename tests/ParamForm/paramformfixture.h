@@ -14,6 +14,8 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "mastersimulator.h"
+#include "myovftdi.h"
+#include "simcertificates.h"
 #include "simbusmodule.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -31,6 +33,17 @@ inline MyEthCfg fixedEthCfg(const QString &ip = QStringLiteral("192.168.1.10"))
     cfg.setAddressEntry(entry);
     cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
     return cfg;
+}
+
+// Certificates of the simulated master, made once per test program and
+// trusted by the program's link; null when they could not be made.
+inline SimCertificates *trustedMasterCertificates()
+{
+    static SimCertificates certs;
+    static const bool made = certs.generate();
+    if (made)
+        MyOvFtdi::setCaCertificates({certs.caCertificate()});
+    return made ? &certs : nullptr;
 }
 
 // Boxes of the parameter dialogs in a test: every text is recorded, every
@@ -101,6 +114,25 @@ public:
             return false;
         return QTest::qWaitFor(
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
+    // A session over an encrypted WebSocket: unlike UDP, the program sees
+    // the master go away at once. The program must trust `certs` already.
+    bool connectWss(SimCertificates &certs)
+    {
+        m_master.setLoginMode(MasterSimulator::LoginNone);
+        if (!m_master.startWebSocket(true, certs.serverCertificate(), certs.serverKey()))
+            return false;
+        if (!m_engine->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(m_master.webSocketPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+
+    bool connectWss()
+    {
+        SimCertificates *certs = trustedMasterCertificates();
+        return certs && connectWss(*certs);
     }
 
     // Closes the engine, which writes out its frame log, and returns the log.

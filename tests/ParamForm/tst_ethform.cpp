@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "badbus.h"
 #include "ethform.h"
 #include "ethstatustask.h"
 #include "paramformfixture.h"
@@ -84,6 +85,8 @@ private slots:
     void passwordRepliesAreMaskedInTheLog();
     void statusTaskAgainstTheModule_data();
     void statusTaskAgainstTheModule();
+    void statusTaskUnderABadBus_data() { addBadBusRows(); }
+    void statusTaskUnderABadBus();
 };
 
 void TestEthForm::ownServiceEntry_data()
@@ -318,6 +321,41 @@ void TestEthForm::statusTaskAgainstTheModule()
         QVERIFY(log.size() > 0);
     QVERIFY(!log.contains("Hid3n5"));
     QVERIFY(!log.toUpper().contains(QByteArray("Hid3n5").toHex().toUpper()));
+}
+
+// Over a bad bus the status task ends by its own time-outs, with the clean
+// run's rows or with a row left unread; a reply that cannot be read fills
+// nothing, and a master gone away is named instead of the module.
+void TestEthForm::statusTaskUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    EthModule m;
+    // over an encrypted link, whose loss the program sees
+    QVERIFY(m.f.connectWss());
+    applyBadBusFault(m.f.master(), fault, 2);
+    m.f.master().restartFaultCount();
+    m.open();
+    auto *task = m.dialog->findChild<EthStatusTask *>();
+    const bool ended = QTest::qWaitFor([&] { return task->index() == EthStatusTask::Ended; }, kWait);
+    const QString password = m.w<QLabel>("labelPassword")->text();
+    const QString mac = m.w<QLabel>("labelMacAddressData")->text();
+    qInfo().noquote() << "TABLE Ethernet module status |" << QTest::currentDataTag() << "|"
+                      << (ended ? "ended" : "did not end") << "|" << password << "|" << mac;
+    QVERIFY(ended);
+    QVERIFY2(password == QLatin1String("No password set") || password.startsWith(QLatin1String("Module not reachable")),
+             qPrintable(password));
+    QVERIFY2(mac == QLatin1String("00-1A-2B-3C-4D-5E") || mac.startsWith(QLatin1String("Module not reachable")),
+             qPrintable(mac));
+    if (fault == BadBusFault::None) {
+        QCOMPARE(password, QStringLiteral("No password set"));
+        QCOMPARE(mac, QStringLiteral("00-1A-2B-3C-4D-5E"));
+    }
+    if (fault == BadBusFault::MasterGone)
+        QCOMPARE(mac, QStringLiteral("Module not reachable: the connection to the master was lost"));
+    QVERIFY(m.w<QLineEdit>("lineEditPassword")->text().isEmpty());
+    QVERIFY(!m.f.oif().isModified());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestEthForm)

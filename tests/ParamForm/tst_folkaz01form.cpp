@@ -4,6 +4,7 @@
 #include "irlearnframes.h"
 #include "logcapture.h"
 #include "myofolkaztreemanager.h"
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "simiremitmodule.h"
 
@@ -101,7 +102,8 @@ struct EmitterBench {
     QIrEmitModule *module = nullptr;
     SimIrEmitModule *sim = nullptr;
 
-    bool open()
+    // `wss`: over an encrypted WebSocket, whose loss the program sees
+    bool open(bool wss = false)
     {
         module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
         if (!module)
@@ -109,7 +111,7 @@ struct EmitterBench {
         module->setAway(false);
         sim = new SimIrEmitModule(module->getSerial(), 1);
         f.master().addModule(sim);
-        return f.connect();
+        return wss ? f.connectWss() : f.connect();
     }
     QIrEmitIo *io(int i) const { return static_cast<QIrEmitIo *>(module->getIo(i)); }
     int sent(int command) const { return sim->framesOf(command); }
@@ -140,6 +142,12 @@ private slots:
     void testsWithTheInstallationTable();
     void testAfterAnAddAsksOnceAndWritesTheTestTable();
     void failedTestsSayWhy();
+    void piecesAreTakenOnceInTheirTurn_data();
+    void piecesAreTakenOnceInTheirTurn();
+    void learnUnderABadBus_data() { addBadBusRows(); }
+    void learnUnderABadBus();
+    void testCodeUnderABadBus_data() { addBadBusRows(); }
+    void testCodeUnderABadBus();
 };
 
 void TestFolkaz01Form::frames()
@@ -574,6 +582,132 @@ void TestFolkaz01Form::failedTestsSayWhy()
     QVERIFY(d.isStatusShown());
     QTRY_VERIFY_WITH_TIMEOUT(d.statusText().startsWith(QStringLiteral("IR code test failed")), 20000);
     QVERIFY(failedAndDeaf("emit time-out"));
+}
+
+void TestFolkaz01Form::piecesAreTakenOnceInTheirTurn_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // data of each COPARAMIRCODE the module sends
+    QTest::addColumn<QString>("shown");
+    const QString waiting = QStringLiteral("Learning IR code from remote control \n\nPress a key on the remote control.");
+    QTest::newRow("in turn") << QByteArrayList{"020103006400", "02020300c800", "020303002c01"} << "00080 00160 00240 ";
+    QTest::newRow("a piece repeated") << QByteArrayList{"020103006400", "02020300c800", "02020300c800", "020303002c01"}
+                                      << "00080 00160 00240 ";
+    QTest::newRow("the first piece again starts afresh")
+        << QByteArrayList{"020103006400", "020103006400", "02020300c800", "020303002c01"} << "00080 00160 00240 ";
+    QTest::newRow("a piece missing") << QByteArrayList{"020103006400", "020303002c01"} << waiting;
+    QTest::newRow("a piece cut short") << QByteArrayList{"020103006400", "02020300c8", "020303002c01"} << waiting;
+}
+
+// The pieces of a learned code as the bus hands them over: a piece is taken
+// once, in its turn and whole, or the code is not complete.
+void TestFolkaz01Form::piecesAreTakenOnceInTheirTurn()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QString, shown);
+    EmitterBench b;
+    QVERIFY(b.open());
+    b.sim->pieces = 0;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    child<QPushButton>(d, "pushButtonLearn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(d.learnStep(), int(folkaz01form::LearnWaitCode), 15000);
+    for (const QByteArray &data : pieces) {
+        MyFrameDec piece;
+        piece.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, E::TXRX_NOADDR_PLAIN, b.module->getSerial(), 0,
+                         E::COPARAMIRCODE, QByteArray::fromHex(data));
+        emit b.f.engine()->transfertFrame(piece);
+    }
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(), shown);
+    QCOMPARE(d.learnStep(), int(shown == QLatin1String("00080 00160 00240 ") ? folkaz01form::LearnIdle
+                                                                             : folkaz01form::LearnWaitCode));
+}
+
+// Learning over a bad bus: the code shown and taken is the remote
+// control's, whole, or no code at all with the reason; a piece repeated or
+// cut short by the bus is not taken into the code.
+void TestFolkaz01Form::learnUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    EmitterBench b;
+    QVERIFY(b.open(true));
+    const QByteArray code = le16s({1000, 1250, 2500, 5000, 125, 65535});
+    b.sim->learnedCode = code;
+    b.sim->pieces = 3;
+    // the master goes away at the learning start
+    applyBadBusFault(b.f.master(), fault, 2);
+    b.f.master().restartFaultCount();
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    int pieces = 0;
+    QObject::connect(b.f.engine(), &MyTreatComPc::transfertFrame, &d, [&](const MyFrameDec &frame) {
+        pieces += frame.getCommand() == E::COPARAMIRCODE ? 1 : 0;
+    });
+    child<QPushButton>(d, "pushButtonLearn")->click();
+    // ended, or waiting for a key once every piece the module sent is in
+    const bool ended = QTest::qWaitFor(
+        [&] { return d.learnStep() == folkaz01form::LearnIdle || (d.learnStep() == folkaz01form::LearnWaitCode && pieces >= 3); },
+        20000);
+    const QString shown = child<QTextEdit>(d, "textEditCode")->toPlainText();
+    qInfo().noquote() << "TABLE IR learning |" << QTest::currentDataTag() << "|"
+                      << (ended ? (d.learnStep() == folkaz01form::LearnIdle ? "ended" : "waits for a key") : "did not end")
+                      << "|" << shown.simplified();
+    QVERIFY(ended);
+    const QString values = IrLearnFrames::valuesText(code);
+    if (fault == BadBusFault::None)
+        QCOMPARE(shown, values);
+    if (shown == values)
+        return;
+    // no code is taken: Add says so
+    QVERIFY2(shown.startsWith(QLatin1String("No answer from module")) || shown.startsWith(QLatin1String("Learning IR code")),
+             qPrintable(shown));
+    if (fault == BadBusFault::MasterGone)
+        QVERIFY2(shown.contains(QLatin1String("connection to the master was lost")), qPrintable(shown));
+    RecordingPrompts prompts;
+    d.on_treeWidgetCodeIr_itemPressed(tree(d)->topLevelItem(1), 0);
+    child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("volume"));
+    d.on_pushButtonAddModify_clicked();
+    QCOMPARE(prompts.shown, QStringList{"No valid code received"});
+    QCOMPARE(tree(d)->topLevelItem(1)->childCount(), 0);
+}
+
+// Testing a stored code over a bad bus: the code is written and emitted,
+// acknowledged each time, or the status bar says what failed; the
+// installation is never changed.
+void TestFolkaz01Form::testCodeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    EmitterBench b;
+    QVERIFY(b.open(true));
+    assign(b.f.oif(), b.module, 0, QStringLiteral("code"), 3);
+    const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
+    // the master goes away at the emit: after the hello, one read, the
+    // blocks written and the end of the write
+    const int emitFrame = 1 + 1 + (table.size() + 127) / 128 + 1 + 1;
+    applyBadBusFault(b.f.master(), fault, emitFrame);
+    b.f.master().restartFaultCount();
+    b.f.oif().setModified(false);
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    const bool ended = QTest::qWaitFor(
+        [&] { return !d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")); }, 30000);
+    const bool done = ended && !d.isStatusShown();
+    qInfo().noquote() << "TABLE IR code test |" << QTest::currentDataTag() << "|"
+                      << (ended ? (done ? "written and emitted" : d.statusText()) : "did not end: " + d.statusText());
+    QVERIFY2(ended, qPrintable(d.statusText()));
+    if (fault == BadBusFault::None)
+        QVERIFY(done);
+    if (done) {
+        QCOMPARE(b.sim->irMemory().left(table.size()), table);
+        QCOMPARE(b.sim->emits.size(), 1);
+        QCOMPARE(b.sim->emits.first().mid(1), QByteArray::fromHex("002300030000"));
+    }
+    if (fault == BadBusFault::MasterGone) {
+        QVERIFY(!done);
+        QCOMPARE(d.statusText(), QStringLiteral("IR code test failed: the connection to the master was lost"));
+        QCOMPARE(b.f.master().receivedFrames().last().getCommand(), int(E::COIRACTION));
+    }
+    QVERIFY(prompts.shown.isEmpty());
+    QVERIFY(!b.f.oif().isModified());
 }
 
 QTEST_MAIN(TestFolkaz01Form)

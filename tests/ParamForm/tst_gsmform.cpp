@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "badbus.h"
 #include "gsmform.h"
 #include "gsmframes.h"
 #include "paramformfixture.h"
@@ -90,6 +91,9 @@ private slots:
     void statusCycleShowsThePages();
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
+    void pukDuringTheStatusCycleKeepsItsResends();
+    void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
+    void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
     void formShowsItsTextsWhole();
 };
@@ -325,6 +329,106 @@ void TestGsmForm::pukIsSentAndNotLogged()
     QVERIFY(!log.isEmpty());
     QVERIFY(!log.contains("00001234"));
     QVERIFY(!log.toUpper().contains(QByteArray("00001234").toHex().toUpper()));
+}
+
+// Over a bad bus the presence check ends by its own time-out, or at once
+// when the master goes away; the status shows a page's value only from a
+// page read whole; the PUK is sent again until the module acknowledges it.
+void TestGsmForm::presenceStatusAndPukUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    g.device->pages.insert(0, QByteArray::fromHex("900401000210"));
+    g.device->pages.insert(1, QByteArray("356938035643809\0", 16));
+    g.device->pages.insert(2, QByteArray("Orvanet\0", 8));
+    g.device->pages.insert(3, QByteArray::fromHex("030A"));
+    g.device->pages.insert(7, QByteArray("15"));
+    QVERIFY(g.f.connectWss());
+    // the master goes away at the presence check
+    applyBadBusFault(g.f.master(), fault, 1);
+    g.f.master().restartFaultCount();
+    g.open();
+    const bool checked = QTest::qWaitFor([&] { return g.dialog->taskIndex() == 2; }, kWait);
+    const auto statusAsked = [&] {
+        int n = 0;
+        for (const MyFrameDec &frame : g.f.master().receivedFrames())
+            n += frame.getCommand() == E::COREADSTATE ? 1 : 0;
+        return n;
+    };
+    bool cycled = false;
+    if (checked && g.statusShown())
+        cycled = QTest::qWaitFor([&] { return statusAsked() >= 10 && !g.f.engine()->isWaiting(); }, kWait);
+    const QString imei = g.w<QLineEdit>("lineEditImei")->text();
+    const QString op = g.w<QLineEdit>("lineEditOperator")->text();
+    const QString messages = g.w<QLineEdit>("lineEditMessage")->text();
+    const int battery = g.w<QProgressBar>("progressBarBaterry")->value();
+    const int signal = g.w<QProgressBar>("progressBarSignal")->value();
+    bool pukSent = false;
+    if (cycled) {
+        g.w<QPushButton>("pushButtonPuk")->click();
+        pukSent = QTest::qWaitFor([&] { return !g.f.engine()->isWaiting(); }, kWait)
+               && g.device->pukFrames.contains("00001234");
+    }
+    qInfo().noquote() << "TABLE GSM presence, status and PUK |" << QTest::currentDataTag() << "|"
+                      << (checked ? (g.statusShown() ? "status shown" : "status hidden") : "check did not end") << "|"
+                      << imei << op << messages << battery << signal << "|" << (pukSent ? "PUK acknowledged" : "no PUK");
+    QVERIFY(checked);
+    // a page that did not come whole leaves its values as they were
+    QVERIFY2(imei.isEmpty() || imei == QLatin1String("356938035643809"), qPrintable(imei));
+    QVERIFY2(op.isEmpty() || op == QLatin1String("Orvanet"), qPrintable(op));
+    QVERIFY2(messages == QLatin1String("3/10") || messages == QLatin1String("0/0") || messages.isEmpty(),
+             qPrintable(messages));
+    QVERIFY2(battery == 528 || battery == 504, qPrintable(QString::number(battery)));
+    QVERIFY2(signal == 15 || signal == 0, qPrintable(QString::number(signal)));
+    if (fault == BadBusFault::None) {
+        QVERIFY(cycled);
+        QCOMPARE(imei, QStringLiteral("356938035643809"));
+        QCOMPARE(op, QStringLiteral("Orvanet"));
+        QCOMPARE(messages, QStringLiteral("3/10"));
+        QCOMPARE(battery, 528);
+        QCOMPARE(signal, 15);
+    }
+    // the PUK gets through whatever the bus does to the answers
+    if (cycled)
+        QVERIFY(pukSent);
+    if (fault == BadBusFault::MasterGone)
+        QVERIFY(!g.statusShown());
+    QVERIFY(!g.f.oif().isModified());
+    QCOMPARE(prompts.shown.size(), cycled ? 2 : 0);
+}
+
+// A PUK sent while the status pages are being asked keeps the engine's wait
+// and its resends: the cycle ends first.
+void TestGsmForm::pukDuringTheStatusCycleKeepsItsResends()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.device->statusRequests.isEmpty(), kWait);
+    QVERIFY(g.device->statusRequests.size() < 10);
+    const auto pukSent = [&] {
+        int n = 0;
+        for (const MyFrameDec &frame : g.f.master().receivedFrames())
+            n += frame.getCommand() == E::COPINPUK ? 1 : 0;
+        return n;
+    };
+    // the module's acknowledgements of the PUK are lost
+    g.f.master().switches().dropEveryNth = 1;
+    g.f.master().restartFaultCount();
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pukSent(), 1, kWait);
+    const int asked = g.device->statusRequests.size();
+    QVERIFY(QTest::qWaitFor([&] { return pukSent() >= 2; }, kWait));
+    g.f.master().switches().dropEveryNth = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    for (const QByteArray &puk : qAsConst(g.device->pukFrames))
+        QCOMPARE(puk, QByteArray("00001234"));
+    QCOMPARE(g.device->statusRequests.size(), asked);
 }
 
 // The SIM's PIN is an access code: it is shown masked.

@@ -83,16 +83,7 @@ public:
             && QTest::qWaitFor([this] { return dialog->taskStep() == 0; }, 15000);
     }
     ohuv02form &d() { return *dialog; }
-    bool connectWss()
-    {
-        f.master().setLoginMode(MasterSimulator::LoginNone);
-        if (!f.master().startWebSocket(true, certificates().serverCertificate(), certificates().serverKey()))
-            return false;
-        if (!f.engine()->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(f.master().webSocketPort())))
-            return false;
-        return QTest::qWaitFor(
-            [&] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
-    }
+    bool connectWss() { return f.connectWss(certificates()); }
     static SimCertificates &certificates()
     {
         static SimCertificates certs;

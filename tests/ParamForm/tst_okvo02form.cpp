@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "badbus.h"
 #include "ethscreenexchange.h"
 #include "okvo02form.h"
 #include "paramformfixture.h"
@@ -81,7 +82,9 @@ private slots:
     void invalidAddressKeepsTheDialogOpen();
     void wrongModuleClosesItself();
     void readCycleShowsTheReport();
-    void unusableAnswerEndsTheCycle();
+    void unusableAnswerWaitsForItsTimeOut();
+    void readAndApplyUnderABadBus_data() { addBadBusRows(); }
+    void readAndApplyUnderABadBus();
     void applyWritesTheEditedConfiguration_data();
     void applyWritesTheEditedConfiguration();
     void applyDuringACycleWaitsForItsEnd();
@@ -300,20 +303,82 @@ void TestOkvo02Form::readCycleShowsTheReport()
     QCOMPARE(s.device->framesOf(E::COETH), 2);
 }
 
-void TestOkvo02Form::unusableAnswerEndsTheCycle()
+void TestOkvo02Form::unusableAnswerWaitsForItsTimeOut()
 {
     Screen s;
-    // a cable answer without data is taken by the engine, yet says nothing
+    // a cable answer without data is taken by the engine, yet says nothing:
+    // the step waits on, asks again and ends by its own time-out
     s.device->answerOverride.insert(E::COETHSTAT, QByteArray());
     QVERIFY(s.f.connect());
     s.open();
     QTRY_COMPARE_WITH_TIMEOUT(s.device->framesOf(E::COETHSTAT), 1, kWait);
     QVERIFY(s.cycleDone());
+    const int asked = s.device->framesOf(E::COETHSTAT);
+    QCOMPARE(asked, 1 + int(s.f.engine()->getRetryDefault().maxRetries));
     QCOMPARE(s.device->framesOf(E::COETH), 0);
+    QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("0.0.0.0"));
     // the next tick starts a new cycle
     QMetaObject::invokeMethod(s.dialog.data(), "cb_refreshStatusTimer_timeout");
-    QTRY_COMPARE_WITH_TIMEOUT(s.device->framesOf(E::COETHSTAT), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->framesOf(E::COETHSTAT), asked + 1, kWait);
     QVERIFY(s.cycleDone());
+}
+
+// The status read at opening, then "Apply now", over a bad bus: each ends
+// by its own time-outs; the labels show only what an answer told in full,
+// and a write that did not go through is told with its step. The
+// installation is never changed by either.
+void TestOkvo02Form::readAndApplyUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    Screen s;
+    s.device->answerOverride.insert(E::COASKVERSION, "32.1.4");
+    s.device->address = 0x0A000005;
+    QVERIFY(s.f.connectWss());
+    // the master goes away at the address write, the fifth frame
+    applyBadBusFault(s.f.master(), fault, 5);
+    s.f.master().restartFaultCount();
+    s.open();
+    QVERIFY(!s.exchange()->isIdle());
+    QVERIFY(s.cycleDone());
+    const QString version = child<QLabel>(*s.dialog, "labelVersionValue")->text();
+    const QString shown = child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text();
+    // what an answer cut short or never come would have shown is not there
+    QVERIFY2(version == QLatin1String("32.1.4") || version == QLatin1String("32.0.1"), qPrintable(version));
+    QVERIFY2(shown == QLatin1String("10.0.0.5") || shown == QLatin1String("0.0.0.0"), qPrintable(shown));
+    const QHostAddress netmask = s.module->getAddressEntry().netmask();
+    QVERIFY(netmask.isNull() || netmask.toString() == QLatin1String("255.255.255.0"));
+    if (fault == BadBusFault::None) {
+        QCOMPARE(version, QStringLiteral("32.1.4"));
+        QCOMPARE(shown, QStringLiteral("10.0.0.5"));
+        QCOMPARE(netmask.toString(), QStringLiteral("255.255.255.0"));
+    }
+
+    s.address()->setText(QStringLiteral("192.168.1.30"));
+    QVERIFY(s.apply()->isEnabled());
+    s.apply()->click();
+    QVERIFY(QTest::qWaitFor([&] { return !s.exchange()->isIdle(); }, kWait));
+    QVERIFY(s.cycleDone());
+    const QList<QByteArray> sent{hex("0300C0A8011E"), hex("0A00")};
+    const bool done = s.device->writes.size() >= 2 && s.device->writes.first() == sent.first()
+                   && s.device->writes.last() == sent.last();
+    qInfo().noquote() << "TABLE touch screen read and apply now |" << QTest::currentDataTag() << "|" << version
+                      << shown << "|" << (done ? "written" : "not written") << "|" << prompts.shown.join(" / ");
+    if (fault == BadBusFault::None || (done && prompts.shown.isEmpty())) {
+        QVERIFY(done);
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    } else {
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(QLatin1String("The network settings were not applied: ")),
+                 qPrintable(prompts.shown.first()));
+        QVERIFY(prompts.shown.first().contains(QRegularExpression(QStringLiteral("\\(step [12] of 2\\)\\.$"))));
+        if (fault == BadBusFault::MasterGone)
+            QVERIFY2(prompts.shown.first().contains(QLatin1String("connection to the master was lost")),
+                     qPrintable(prompts.shown.first()));
+    }
+    QVERIFY(!s.param()->getDhcp());
+    QCOMPARE(s.param()->getAddress().toString(), QStringLiteral("192.168.1.20"));
+    QVERIFY(!s.f.oif().isModified());
 }
 
 void TestOkvo02Form::applyWritesTheEditedConfiguration_data()

@@ -2,6 +2,7 @@
 
 #include "testports.h"
 #include "okvo05form.h"
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "tst_okvo05form_device.h"
 
@@ -220,6 +221,8 @@ private slots:
     void setAsConfigCopiesTheLiveValues();
     void wallpaperChoices();
     void wallpaperSentToTheDevice();
+    void wallpaperUnderABadBus_data() { addBadBusRows(); }
+    void wallpaperUnderABadBus();
     void refusedTransferStartReleasesTheClient();
 
 private:
@@ -898,6 +901,46 @@ void TestOkvo05Form::wallpaperSentToTheDevice()
     const int versions = framesOf(s.f.master(), E::COASKVERSION);
     QVERIFY(QMetaObject::invokeMethod(&d, "cb_refreshStatusTimer_timeout"));
     QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
+}
+
+// The wallpaper sent over a bad bus: the transfer ends by its own time-outs,
+// with the picture on the screen and said so, or with the reason it was not
+// installed; the installation does not change.
+void TestOkvo05Form::wallpaperUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    child<QComboBox>(d, "cbWallpaper")->setCurrentText(QStringLiteral("nature2"));
+    s.f.oif().setModified(false);
+    applyBadBusFault(s.f.master(), fault, 1);
+    s.f.master().restartFaultCount();
+    QSignalSpy stored(&s.sim->server(), &MyFileManagerServer::finished);
+    child<QPushButton>(d, "pbSendWallpaper")->click();
+    QVERIFY(d.isTransferRunning());
+    const bool ended = QTest::qWaitFor([&] { return !d.isTransferRunning(); }, 40000);
+    const QString installed = QStringLiteral("New wallpaper has been installed on OKVO05.");
+    // the screen keeps the picture once its side of the transfer is over
+    if (prompts.shown.value(0) == installed)
+        QVERIFY(QTest::qWaitFor([&] { return !stored.isEmpty(); }, 20000));
+    QFile sent(s.data.filePath(QStringLiteral("wallpaper.png")));
+    QFile original(QStringLiteral(":/Images/wallpaper/okvo05/nature2"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const bool onScreen = sent.open(QIODevice::ReadOnly) && sent.readAll() == original.readAll();
+    qInfo().noquote() << "TABLE touch screen wallpaper |" << QTest::currentDataTag() << "|"
+                      << (ended ? prompts.shown.join(" / ") : QStringLiteral("did not end"));
+    QVERIFY(ended);
+    QCOMPARE(prompts.shown.size(), 1);
+    if (fault == BadBusFault::None)
+        QCOMPARE(prompts.shown.first(), installed);
+    if (prompts.shown.first() == installed)
+        QVERIFY(onScreen);
+    else
+        QVERIFY2(prompts.shown.first().startsWith(QLatin1String("New wallpaper has not been installed on OKVO05 : ")),
+                 qPrintable(prompts.shown.first()));
+    QVERIFY(!s.f.oif().isModified());
 }
 
 // The client refuses a copy it cannot read at random (here a pipe in place

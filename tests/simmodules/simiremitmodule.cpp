@@ -14,8 +14,8 @@ void SimIrEmitModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &
         answers.clear();
         ++learnStarts;
         answers << answerTo(request, E::COACKN, QByteArray());
-        const int count = qMax(1, pieces);
-        const int share = (learnedCode.size() + count - 1) / count;
+        const int count = pieces;
+        const int share = count > 0 ? (learnedCode.size() + count - 1) / count : 0;
         for (int i = 0; i < count; ++i) {
             QByteArray piece;
             piece.append('\x02').append(char(i + 1)).append(char(count)).append('\0');

@@ -16,7 +16,7 @@ public:
     SimIrEmitModule(quint32 serial, quint8 version, QObject *parent = nullptr);
 
     // The raw code a learning captures (little-endian values) and how many
-    // pieces it comes in.
+    // pieces it comes in; none: no key is pressed.
     QByteArray learnedCode;
     int pieces = 1;
     bool answerEmits = true;

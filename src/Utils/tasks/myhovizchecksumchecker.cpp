@@ -75,6 +75,7 @@ MyTreatComPc::ComError MyHovizChecksumChecker::sendChecksumRequest(const quint32
 {
     m_baseAddress = baseAddress;
     m_length = length;
+    m_unreadAnswer = false;
     emit info(tr("Asking checksum to module..."), false);
     return sendRequest(E::COCHECKSUMEXT, be24(baseAddress) + be24(length), 1, E::COCHECKSUMEXT);
 }
@@ -85,6 +86,13 @@ void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
     if (frame.getCommand() != E::COCHECKSUMEXT)
         return;
     const QByteArray d = frame.getData();
+    // The answer names the range it sums: a late answer for another range
+    // is not this one's.
+    if (d.left(6) != be24(m_baseAddress) + be24(m_length)) {
+        qWarning() << "Checksum answer for another range" << d.left(6).toHex();
+        m_pCom->keepWaiting();
+        return;
+    }
     if (m_algo == Sum16 && d.size() == 8) {
         m_moduleChecksum = (quint32(quint8(d.at(6))) << 8) | quint8(d.at(7));
     } else if (m_algo == Crc32 && d.size() == 10) {
@@ -92,8 +100,11 @@ void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
         for (int i = 6; i < 10; ++i)
             m_moduleChecksum = (m_moduleChecksum << 8) | quint8(d.at(i));
     } else {
+        // An answer that cannot be read says nothing of the module's memory:
+        // the request waits on and its time-out tells, never a mismatch.
         qWarning() << "Only 16-bit or 32-bit checksum are handled";
-        emit checksumMatch(false);
+        m_unreadAnswer = true;
+        m_pCom->keepWaiting();
         return;
     }
     qWarning() << "HOVIZ CRC" << hex8(m_moduleChecksum);
@@ -104,6 +115,9 @@ void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
 
 void MyHovizChecksumChecker::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
-    MyHovizMemoryTask::cb_pCom_errorSendFrame(error, frame);
+    if (m_unreadAnswer && error == MyTreatComPc::ErrorTaskNoAnswer)
+        emit info(tr("Communication error : the module's checksum answer could not be read"), true);
+    else
+        MyHovizMemoryTask::cb_pCom_errorSendFrame(error, frame);
     emit checksumMatch(false);
 }

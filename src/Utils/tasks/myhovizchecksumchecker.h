@@ -34,6 +34,7 @@ private:
     quint32 m_fileChecksum = 0;
     quint32 m_moduleChecksum = 0;
     ChecksumAlgo m_algo = Crc32;
+    bool m_unreadAnswer = false; // the module answered, but not so it could be read
 };
 
 #endif // MYHOVIZCHECKSUMCHECKER_H

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../mytreatcompc/enginetestfixture.h"
+#include "badbus.h"
 #include "ModuleObj/qhoviz01module.h"
 #include "ModuleObj/qjemvot02module.h"
 #include "myfontmanager.h"
@@ -58,6 +59,8 @@ private slots:
     void checkerEraseAndRefusals();
     void rebootWaitsForTheTask();
     void disabledWithoutLink();
+    void fontEraseFlashAndCheckUnderABadBus_data() { addBadBusRows(); }
+    void fontEraseFlashAndCheckUnderABadBus();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -164,6 +167,8 @@ void TestMyHovizTasks::checksumOverTheFileHead()
     QCOMPARE(missing.verifyChecksum(serial, m_dir.filePath("none.raw"), 0, algo), MyTreatComPc::ErrorTaskNoDataFrame);
 }
 
+// An answer of the other width cannot be read: no verdict comes from it,
+// the request's time-out ends the check.
 void TestMyHovizTasks::checksumOfTheWrongWidth()
 {
     EngineFixture f;
@@ -173,8 +178,10 @@ void TestMyHovizTasks::checksumOfTheWrongWidth()
     QSignalSpy match(&checker, &MyHovizChecksumChecker::checksumMatch);
     QCOMPARE(checker.verifyChecksum(kColourSerial, writeFile("f.raw", "abcd"), 0x0D0000, MyHovizChecksumChecker::Sum16),
              MyTreatComPc::NoError);
+    QSignalSpy infos(&checker, &MyHovizMemoryTask::info);
     QVERIFY(match.wait(20000));
     QCOMPARE(match.first().first().toBool(), false);
+    QCOMPARE(texts(infos).last(), QStringLiteral("Communication error : the module's checksum answer could not be read"));
 }
 
 void TestMyHovizTasks::eraserRunsItsPlan()
@@ -286,6 +293,61 @@ void TestMyHovizTasks::disabledWithoutLink()
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     QVERIFY(!widget.isEnabled());
     QCOMPARE(widget.toolTip(), QStringLiteral("Brisalto is not connected to your installation."));
+}
+
+// A small font erased, written and checked through the font checker over a
+// bad bus: each task ends by its own time-outs with the clean run's result,
+// or with a communication error in red; a checksum answer that cannot be
+// read gives no verdict on the module's memory.
+void TestMyHovizTasks::fontEraseFlashAndCheckUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    auto *sim = new SimLcdModule(kMonoSerial, 38);
+    f.master().addModule(sim);
+    const QByteArray font = QByteArray("cp1252 font ") + QByteArray(2988, 'x');
+    writeFile(QStringLiteral("font/S8-CP1252-WESTE.raw"), font);
+    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
+    auto *status = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
+    auto *mark = widget.findChild<QLabel *>(QStringLiteral("lbLittleStat"));
+    auto *erase = widget.findChild<QPushButton *>(QStringLiteral("pbErase"));
+    auto *flash = widget.findChild<QPushButton *>(QStringLiteral("pbFlash"));
+    // the master goes away at the second block written
+    applyBadBusFault(f.master(), fault, 4);
+    f.master().restartFaultCount();
+    const auto idle = [&] {
+        const QString text = status->text();
+        return erase->isEnabled() && !text.endsWith(QLatin1String("...")) && text != QLatin1String("Font written.");
+    };
+    erase->click();
+    bool ended = QTest::qWaitFor(idle, 30000);
+    const bool erased = ended && status->text() == QLatin1String("Font erased !");
+    if (erased) {
+        flash->click();
+        ended = QTest::qWaitFor(idle, 60000);
+    }
+    const bool written = sim->flash().mid(0x178000, font.size()) == font;
+    const bool done = erased && status->text() == QLatin1String("Checksum matches") && mark->text() == QLatin1String("OK");
+    qInfo().noquote() << "TABLE LCD font erase, write and check |" << QTest::currentDataTag() << "|"
+                      << (ended ? (done ? QStringLiteral("done") : status->text()) : QStringLiteral("did not end"));
+    QVERIFY2(ended, qPrintable(status->text()));
+    if (fault == BadBusFault::None)
+        QVERIFY2(done, qPrintable(status->text()));
+    if (done) {
+        QVERIFY(written);
+        QCOMPARE(sim->erases(), (QList<QPair<quint32, int>>{{0x178000, 4}, {0x179000, 4}}));
+        QCOMPARE(status->styleSheet(), QStringLiteral("color: green"));
+        return;
+    }
+    // what failed is told, and no verdict is given on memory left unread
+    QVERIFY2(status->text().startsWith(QLatin1String("Communication error : ")), qPrintable(status->text()));
+    if (fault == BadBusFault::Short)
+        QCOMPARE(status->text(), QStringLiteral("Communication error : the module's checksum answer could not be read"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: red"));
+    QVERIFY2(mark->text() != QLatin1String("Bad") && mark->text() != QLatin1String("OK"), qPrintable(mark->text()));
+    QVERIFY(flash->isEnabled());
 }
 
 QTEST_MAIN(TestMyHovizTasks)
