@@ -14,6 +14,7 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "mastersimulator.h"
+#include "simcertificates.h"
 #include "simbusmodule.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -101,6 +102,26 @@ public:
             return false;
         return QTest::qWaitFor(
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
+    // A link over the secure web socket: a master that goes away is seen at
+    // once, where a UDP master is only missed by the keep-alive.
+    bool connectSecure()
+    {
+        static SimCertificates certificates;
+        if (certificates.serverCertificate().isNull()) {
+            if (!certificates.generate())
+                return false;
+            MyOvFtdi::setCaCertificates({certificates.caCertificate()});
+        }
+        m_master.setLoginMode(MasterSimulator::LoginNone);
+        if (m_master.webSocketPort() == 0
+            && !m_master.startWebSocket(true, certificates.serverCertificate(), certificates.serverKey()))
+            return false;
+        if (!m_engine->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(m_master.webSocketPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
     }
 
     // Closes the engine, which writes out its frame log, and returns the log.
