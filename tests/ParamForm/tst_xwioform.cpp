@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "stm32updateflow.h"
 #include "simlightbusdriver.h"
@@ -30,7 +31,7 @@ struct LightBusDeviceBench {
     SimLightBusDriver *driver = nullptr;
     SimBusModule *simDevice = nullptr;
 
-    bool add(int deviceVersion = -1)
+    bool add(int deviceVersion = -1, bool secure = false)
     {
         module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
         if (!module)
@@ -46,7 +47,7 @@ struct LightBusDeviceBench {
         simDevice = new SimBusModule(kDeviceSerial, quint8(deviceVersion), driver);
         driver->addRelayed(simDevice);
         f.master().addModule(driver);
-        return f.connect();
+        return secure ? f.connectSecure() : f.connect();
     }
 };
 
@@ -94,6 +95,10 @@ private slots:
     void durationProcedures();
     void secondProcedureRefused();
     void silentDriverEndsTheProcedure();
+    void resetUnderABadBus_data() { addBadBusRows(); }
+    void resetUnderABadBus();
+    void versionUnderABadBus_data() { addBadBusRows(); }
+    void versionUnderABadBus();
     void upgradeThroughTheDriverAsksTheVersionAgain();
     void currentChangeConfirmedTwice_data();
     void currentChangeConfirmedTwice();
@@ -163,8 +168,10 @@ void TestXwIoForm::durationProcedures_data()
     QTest::newRow("reset then read") << "pb_reset" << QByteArray() << "0 days 00:00:00" << QStringList() << 1;
     QTest::newRow("other device") << "pb_updateTime" << otherDevice << "-"
                                   << QStringList{QStringLiteral("Error: reply received from the wrong device")} << 0;
+    // the wait for a readable answer runs out, and says so
     QTest::newRow("short answer") << "pb_updateTime" << QByteArray::fromHex("5a04" "51000123") << "-"
-                                  << QStringList() << 0;
+                                  << QStringList{QStringLiteral("Error: the light-on duration could not be read.")}
+                                  << 0;
 }
 
 void TestXwIoForm::durationProcedures()
@@ -214,6 +221,83 @@ void TestXwIoForm::silentDriverEndsTheProcedure()
     QCOMPARE(b.driver->framesOf(E::COFRAMECOPY), 0);
     child<QPushButton>(d, "pb_updateTime")->click();
     QCOMPARE(d.operation(), int(XwIoForm::ReadDuration));
+}
+
+// Every request the driver took is one the clean run sends.
+void checkRequests(const MasterSimulator &master)
+{
+    const QList<QByteArray> clean = {QByteArray(), QByteArray::fromHex("5a0551000123"),
+                                     QByteArray::fromHex("5a0451000123")};
+    for (const MyFrameDec &frame : master.receivedFrames())
+        if (frame.getCommand() == E::COREADLOCALADR || frame.getCommand() == E::COASKDATA)
+            QVERIFY2(clean.contains(frame.getData()), frame.getData().toHex().constData());
+}
+
+// Reset and read of the light-on duration, on a clean link and under each
+// fault: the new duration is shown, or a box says what failed and the label
+// keeps its text.
+void TestXwIoForm::resetUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5, true));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    // the driver's hello, the reset, the read: the read is the third frame
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 2);
+    child<QPushButton>(d, "pb_reset")->click();
+    QVERIFY(waitIdle(d));
+    const QString shown = text(d, "lb_lightOnValue");
+    qInfo().noquote() << "TABLE light-on duration reset |" << QTest::currentDataTag() << "|" << shown << "|"
+                      << prompts.shown.join(" / ");
+    checkRequests(b.f.master());
+    if (shown == QLatin1String("0 days 00:00:00")) {
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(b.driver->resets >= 1);
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(shown, QStringLiteral("-"));
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(QLatin1String("Error: ")), qPrintable(prompts.shown.first()));
+    }
+    if (fault == BadBusFault::MasterGone) {
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the connection to the master was lost while waiting "
+                                                           "for the reset of the light-on duration.")});
+        QCOMPARE(b.driver->resets, 0);
+    }
+}
+
+// The device's version asked at opening, on a clean link and under each
+// fault: the device's own answer sets it, or it stays as it was.
+void TestXwIoForm::versionUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(7, true));
+    RecordingPrompts prompts;
+    // the driver's hello is the first frame, the relayed hello the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    qInfo().noquote() << "TABLE device version |" << QTest::currentDataTag() << "|" << b.device->getVersion() << "|"
+                      << prompts.shown.join(" / ");
+    checkRequests(b.f.master());
+    if (b.device->getVersion() == QVersionNumber(7)) {
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("7"));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+        QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("5"));
+    }
+    if (fault == BadBusFault::MasterGone)
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the connection to the master was lost while waiting "
+                                                           "for the version of the device.")});
 }
 
 // The new firmware goes to the device wrapped for its driver; the dialog
