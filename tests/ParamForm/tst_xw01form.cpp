@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "simoutputmodule.h"
 #include "stm32updateflow.h"
@@ -25,14 +26,14 @@ struct LightBusBench {
     QBaseModule *module = nullptr;
     SimOutputModule *sim = nullptr;
 
-    bool add(int stored, int answered = -1)
+    bool add(int stored, int answered = -1, bool secure = false)
     {
         module = f.addModule(QBaseModuleDefs::TypeOxwn500, 0x0701, QVersionNumber(stored));
         if (!module || answered < 0)
             return module != nullptr;
         sim = new SimOutputModule(module->getSerial(), quint8(answered));
         f.master().addModule(sim);
-        return f.connect();
+        return secure ? f.connectSecure() : f.connect();
     }
     QBaseIo *output() const { return module->getIo(0); }
     QParamDimmer *param() const { return dynamic_cast<QParamDimmer *>(output()->getParam()); }
@@ -53,6 +54,8 @@ private slots:
     void readAtOpening();
     void notConnectedSendsNothing();
     void silentModuleEndsTheRead();
+    void readAtOpeningUnderABadBus_data() { addBadBusRows(); }
+    void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
     void upgradeReadsTheModuleAgain();
 };
@@ -110,6 +113,37 @@ void TestXw01Form::silentModuleEndsTheRead()
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 30000);
     QCOMPARE(text(d, "labelDuree_1"), QStringLiteral("-"));
     QVERIFY(b.sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
+}
+
+// The hello and the operating time at opening, on a clean link and under
+// each fault: the labels show what the module answered, or keep what they
+// had; a link that goes away is said.
+void TestXw01Form::readAtOpeningUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    LightBusBench b;
+    QVERIFY(b.add(5, 5, true));
+    b.sim->setOperatingMinutes({1441, 99});
+    // the hello is the first bus frame, the operating time the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    const QString time = text(d, "labelDuree_1");
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE OXW01 read at opening |" << QTest::currentDataTag() << "|" << time << "|" << status
+                      << "|" << prompts.shown.join(" / ");
+    QCOMPARE(b.module->getVersion(), QVersionNumber(5));
+    QCOMPARE(text(d, "labelVersionValue"), QStringLiteral("5"));
+    QVERIFY(prompts.shown.isEmpty());
+    if (time != QLatin1String("-"))
+        QCOMPARE(time, QStringLiteral("1 days 00:01:00"));
+    else
+        QVERIFY(fault != BadBusFault::None);
+    if (fault == BadBusFault::MasterGone)
+        QCOMPARE(status, QStringLiteral("The connection to the master was lost while reading the module."));
+    for (const QByteArray &request : b.sim->requestsOf(E::COTIMEOUTPUT))
+        QCOMPARE(request.size(), 2);
 }
 
 void TestXw01Form::settingsWrittenOnlyOnOk()
