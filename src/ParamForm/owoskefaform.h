@@ -112,6 +112,7 @@ private:
     int m_helloStep = HelloEnded;
     int m_comStep = ComEnded;
     bool m_cancelRequested = false;
+    bool m_helloSending = false;
     int m_unreadReports = 0;
     int m_reportTimeoutMs = kReportTimeoutMs;
     QTimer *m_reportTimer = nullptr;

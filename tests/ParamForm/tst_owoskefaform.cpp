@@ -160,6 +160,7 @@ private slots:
     void hello();
     void silentModuleDisablesCommissioning();
     void strayHelloIgnored();
+    void helloLostLinkIsTold();
     void shortHelloKeepsVersion();
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
@@ -354,6 +355,20 @@ void TestOwosKefaForm::strayHelloIgnored()
     QVERIFY(neighbour->answered > 0);
     QCOMPARE(b.module->getVersion(), QVersionNumber(3));
     QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// The master goes away at the hello: the commissioning is disabled as for a
+// silent module, and the status says why.
+void TestOwosKefaForm::helloLostLinkIsTold()
+{
+    DaliBench b;
+    QVERIFY(b.add(DaliBench::Secure));
+    b.f.master().switches().closeAtFrame = 1;
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(statusText(d), QStringLiteral("The connection to the master was lost while asking the module's version."));
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
 }
 
 void TestOwosKefaForm::shortHelloKeepsVersion()
