@@ -298,6 +298,9 @@ void TestXwIoForm::versionUnderABadBus()
     if (fault == BadBusFault::MasterGone)
         QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the connection to the master was lost while waiting "
                                                            "for the version of the device.")});
+    // a relayed hello too short for a version is no version
+    if (fault == BadBusFault::Short)
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the version of the device could not be read.")});
 }
 
 // The new firmware goes to the device wrapped for its driver; the dialog
