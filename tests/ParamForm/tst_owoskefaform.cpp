@@ -182,6 +182,8 @@ private slots:
     void upgrade_data();
     void upgrade();
     void upgradeSuccessIsNotRed();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
 };
 
 void TestOwosKefaForm::frames()
@@ -858,6 +860,42 @@ void TestOwosKefaForm::upgradeSuccessIsNotRed()
     QCOMPARE(statusText(d), QStringLiteral("Version upgraded successfully."));
     QCOMPARE(d.statusLabel()->styleSheet(), QString());
     d.updateFlow()->stop();
+}
+
+// The O.S. upgrade and the hello after it, on a clean link and under each
+// fault: the module runs the new version and the dialog says so, or the
+// dialog says the upgrade failed in red.
+void TestOwosKefaForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    DaliBench b;
+    QVERIFY(b.add(DaliBench::Secure, 5));
+    b.sim->setVersionAfterProgram(6);
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath()
+               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44'));
+    file.close();
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QVERIFY(waitHello(d));
+    const QString text = statusText(d);
+    qInfo().noquote() << "TABLE DALI interface upgrade |" << QTest::currentDataTag() << "|" << text << "|"
+                      << b.module->getVersion();
+    if (text == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(d.statusLabel()->styleSheet(), QString());
+        QCOMPARE(b.module->getVersion(), QVersionNumber(6));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(text, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    }
 }
 
 QTEST_MAIN(TestOwosKefaForm)
