@@ -100,6 +100,8 @@ private slots:
     void versionUnderABadBus_data() { addBadBusRows(); }
     void versionUnderABadBus();
     void upgradeThroughTheDriverAsksTheVersionAgain();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
     void currentChangeConfirmedTwice_data();
     void currentChangeConfirmedTwice();
 };
@@ -342,6 +344,47 @@ void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
 
 // A new lamp current asks twice before it is kept; a No at either keeps
 // the dialog open and the device unchanged.
+// The firmware sent through the driver and the version asked after it, on a
+// clean link and under each fault: the device runs the new version, or the
+// dialog says the upgrade failed and can be closed again.
+void TestXwIoForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5, true));
+    b.simDevice->setVersionAfterProgram(6);
+    const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    {
+        QFile file(QIniSettings::getFirmwarePath()
+                   + QStringLiteral("/%1-OS-STM32-v6-x.bin")
+                         .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pb_update")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QVERIFY(waitIdle(d));
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE light-bus device upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << b.device->getVersion() << "|" << prompts.shown.join(" / ");
+    QVERIFY(child<QDialogButtonBox>(d, "buttonBox")->isEnabled());
+    if (status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(b.simDevice->memory().left(image.size()), image);
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+    }
+}
+
 void TestXwIoForm::currentChangeConfirmedTwice_data()
 {
     QTest::addColumn<int>("answer");
