@@ -2,6 +2,8 @@
 #define PARAMFORMFIXTURE_H
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QStringList>
@@ -171,6 +173,14 @@ inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
         return false;
     input->setLinksTempoMode(true);
     return input->hasOtherLinkOfKind8(nullptr);
+}
+
+// A firmware file of this computer, in the firmware directory of the settings.
+inline bool writeFirmware(const QString &name, const QByteArray &content)
+{
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath() + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // A column of the current data row, where QFETCH cannot stand (in an expression).

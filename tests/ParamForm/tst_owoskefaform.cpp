@@ -871,12 +871,8 @@ void TestOwosKefaForm::upgradeUnderABadBus()
     DaliBench b;
     QVERIFY(b.add(DaliBench::Secure, 5));
     b.sim->setVersionAfterProgram(6);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QFile file(QIniSettings::getFirmwarePath()
-               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44'));
-    file.close();
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                              QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
     b.f.master().restartFaultCount();

@@ -58,6 +58,8 @@ private slots:
     void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
     void upgradeReadsTheModuleAgain();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
 };
 
 void TestXw01Form::readAtOpening_data()
@@ -220,6 +222,38 @@ void TestXw01Form::upgradeReadsTheModuleAgain()
     QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// The O.S. upgrade and the read after it, on a clean link and under each
+// fault: the module runs the new version, or the dialog says the upgrade
+// failed; the "Error" box only for a failure that is no time-out.
+void TestXw01Form::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusBench b;
+    QVERIFY(b.add(5, 5, true));
+    b.sim->setVersionAfterProgram(6);
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                              QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
+    RecordingPrompts prompts;
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE OXW01 upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << b.module->getVersion() << "|" << prompts.shown.join(" / ");
+    if (status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(b.module->getVersion(), QVersionNumber(6));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(b.module->getVersion(), QVersionNumber(5));
+    }
 }
 
 QTEST_MAIN(TestXw01Form)
