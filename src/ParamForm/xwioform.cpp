@@ -180,11 +180,16 @@ void XwIoForm::reject()
 
 // ---- bus procedures through the driver ----
 
-// One procedure at a time: a press while one runs is refused.
+// One procedure at a time: a press while one runs is refused, and so is one
+// while the firmware goes to the device, whose upload awaits its own answers.
 void XwIoForm::startProcedure(Operation operation)
 {
     if (m_operation != NoOperation) {
         qDebug() << "XwIoForm procedure" << m_operation << "still running, refused" << operation;
+        return;
+    }
+    if (m_update && m_update->step() != Stm32UpdateFlow::Idle) {
+        qDebug() << "XwIoForm firmware upgrade running, procedure refused" << operation;
         return;
     }
     m_operation = operation;

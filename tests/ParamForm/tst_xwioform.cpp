@@ -100,6 +100,7 @@ private slots:
     void versionUnderABadBus_data() { addBadBusRows(); }
     void versionUnderABadBus();
     void upgradeThroughTheDriverAsksTheVersionAgain();
+    void procedureRefusedDuringUpgrade();
     void upgradeUnderABadBus_data() { addBadBusRows(); }
     void upgradeUnderABadBus();
     void currentChangeConfirmedTwice_data();
@@ -344,6 +345,34 @@ void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
 
 // A new lamp current asks twice before it is kept; a No at either keeps
 // the dialog open and the device unchanged.
+// A reset pressed while the firmware goes to the device waits for nothing:
+// its frames would take the place of the upload's awaited answers.
+void TestXwIoForm::procedureRefusedDuringUpgrade()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.simDevice->setVersionAfterProgram(6);
+    const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin")
+                              .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))),
+                          image));
+    // the first write goes unanswered: the upload waits for its resend
+    b.simDevice->failAt(E::COWRITEMEM, 1, SimBusModule::Failure::NoAnswer);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    child<QPushButton>(d, "pb_update")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(b.simDevice->framesOf(E::COWRITEMEM), 1, 15000);
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    child<QPushButton>(d, "pb_reset")->click();
+    QCOMPARE(d.operation(), int(XwIoForm::NoOperation));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QCOMPARE(d.updateFlow()->statusLabel()->text(), QStringLiteral("Version upgraded successfully."));
+    QCOMPARE(b.simDevice->memory().left(image.size()), image);
+    QCOMPARE(b.driver->resets, 0);
+}
+
 // The firmware sent through the driver and the version asked after it, on a
 // clean link and under each fault: the device runs the new version, or the
 // dialog says the upgrade failed and can be closed again.
