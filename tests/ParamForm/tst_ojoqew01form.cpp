@@ -337,17 +337,21 @@ void TestOjoqew01Form::failedScanKeepsLists_data()
 {
     QTest::addColumn<bool>("acknowledged");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QByteArray>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no acknowledgement") << false << false
+    QTest::newRow("no acknowledgement") << false << false << QByteArray()
                                         << "Light bus scan failed: the module did not acknowledge the scan.";
-    QTest::newRow("no result") << true << false << "Light bus scan failed: no report from the module.";
-    QTest::newRow("cancelled") << true << true << "";
+    QTest::newRow("no result") << true << false << QByteArray() << "Light bus scan failed: no report from the module.";
+    QTest::newRow("result too short") << true << false << QByteArray::fromHex("5a01")
+                                      << "Light bus scan failed: the list of drivers found could not be read.";
+    QTest::newRow("cancelled") << true << true << QByteArray() << "";
 }
 
 void TestOjoqew01Form::failedScanKeepsLists()
 {
     QFETCH(bool, acknowledged);
     QFETCH(bool, cancel);
+    QFETCH(QByteArray, result);
     LightBusScanBench b;
     QVERIFY(b.add({10, 77}));
     b.io(77)->setAway(true);
@@ -355,15 +359,17 @@ void TestOjoqew01Form::failedScanKeepsLists()
     b.sim->scanAcknowledged = acknowledged;
     b.sim->holdScanResult = true;
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
-    if (!cancel)
+    if (!cancel && result.isEmpty())
         d.setReportTimeout(200);
     QVERIFY(waitIdle(d));
     QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
     QVERIFY(d.isScanShown());
-    if (cancel) {
+    if (cancel || !result.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(d.foundLabel()->text(), QStringLiteral("Module(s) found : 1"), 15000);
+    if (cancel)
         QTest::mouseClick(d.scanButton(), Qt::LeftButton);
-    }
+    if (!result.isEmpty())
+        b.f.master().sendFrame(b.sim->scanReport(result));
     QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 15000);
     QVERIFY(!d.areListsShown());
     QCOMPARE(d.lists()->present().size(), 1);
