@@ -209,8 +209,16 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         }
         m_lists->startScan();
         connectEngine();
+        // no answer can come over a link that is gone
+        m_engineConnections << connect(m_com, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            if (!connected && m_step == ScanRunning)
+                failScan(tr("Light bus scan failed: the connection to the master was lost."));
+        });
+        m_scanAnswered = false;
+        m_failure.clear();
         m_ackTimer = new QTimer(this);
         m_ackTimer->setInterval(kAckTimeoutMs);
+        m_ackTimer->setSingleShot(true);
         connect(m_ackTimer, &QTimer::timeout, this, &Ojoqew01Form::cb_timerTimeOut);
         m_ackTimer->start();
         MyTreatComPc::retryParams params = m_com->getRetryNone();
@@ -221,7 +229,8 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         data.append(char(m_module->getModuleType())).append(char(LightBusScan::kScanKind));
         m_step = ScanRunning;
         MyFrameDec sent;
-        m_com->sendFrameToModule(E::COSETDATA, m_module, data, params, sent);
+        if (m_com->sendFrameToModule(E::COSETDATA, m_module, data, params, sent) != MyTreatComPc::NoError)
+            failScan(tr("Light bus scan failed: the connection to the master was lost."));
         break;
     }
     case ScanRunning:
@@ -312,9 +321,12 @@ void Ojoqew01Form::treatHello(const MyFrameDec &frame)
 
 void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
 {
+    // the acknowledgement, and every report after it, give the module
+    // the time of the next report
     if (frame.getCommand() == E::COACKN) {
+        m_scanAnswered = true;
         if (m_ackTimer)
-            m_ackTimer->stop();
+            m_ackTimer->start(m_reportTimeoutMs);
         return;
     }
     if (frame.getCommand() != E::CODATA)
@@ -324,6 +336,9 @@ void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
         qDebug() << "Error Wrong Modtype" << (d.isEmpty() ? -1 : int(quint8(d.at(0))));
         return;
     }
+    m_scanAnswered = true;
+    if (m_ackTimer)
+        m_ackTimer->start(m_reportTimeoutMs);
     if (d.size() < 2)
         return;
     switch (quint8(d.at(1))) {
@@ -338,8 +353,7 @@ void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
     case LightBusScan::kResult:
         if (d.size() <= 2) {
             qDebug() << "Not enought data in frame dev info" << d.size();
-            m_step = Idle;
-            cb_scanLightBusTaskManager(MyTreatComPc::TaskError);
+            failScan(tr("Light bus scan failed: the list of drivers found could not be read."));
             return;
         }
         if (d.at(2) == 0) {
@@ -359,7 +373,19 @@ void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
 
 void Ojoqew01Form::cb_timerTimeOut()
 {
-    cb_scanLightBusEndOfTask(MyTreatComPc::TaskError);
+    failScan(m_scanAnswered ? tr("Light bus scan failed: no report from the module.")
+                            : tr("Light bus scan failed: the module did not acknowledge the scan."));
+}
+
+// A scan that cannot end as the module reports it: the lists stay as they
+// were, and the status tells why, so it is not taken for a scan that found
+// the drivers of the table.
+void Ojoqew01Form::failScan(const QString &text)
+{
+    qDebug() << "Light bus scan failed:" << text;
+    m_failure = text;
+    m_step = Idle;
+    cb_scanLightBusTaskManager(MyTreatComPc::TaskError);
 }
 
 void Ojoqew01Form::cb_pushButttonStopScan()
@@ -411,6 +437,9 @@ void Ojoqew01Form::cb_scanLightBusEndOfTask(MyTreatComPc::returnOfTaskStatus sta
     }
     removeScanDisplay();
     m_step = Idle;
+    if (status != MyTreatComPc::TaskOk && !m_failure.isEmpty())
+        m_statusLabel->setText(m_failure);
+    m_failure.clear();
     if (status == MyTreatComPc::TaskOk) {
         m_lists->buildMissing();
         if (m_lists->needsMatching()) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "IoObj/qdaliio.h"
 #include "ModuleObj/qintdalimodule.h"
@@ -55,6 +56,9 @@ OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc
     m_cancelCom->hide();
     m_update->statusBar()->addWidget(m_comProgress, 1);
     m_update->statusBar()->addWidget(m_cancelCom, 0);
+    m_reportTimer = new QTimer(this);
+    m_reportTimer->setSingleShot(true);
+    connect(m_reportTimer, &QTimer::timeout, this, &OwosKefaForm::cb_reportTimeout);
 
     ui->lineEditName->setText(m_module->getName());
     ui->labelTypeValue->setText(m_module->getReferenceName());
@@ -220,14 +224,23 @@ void OwosKefaForm::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus status)
                        << connect(m_com, &MyTreatComPc::newFrameReceived, this, &OwosKefaForm::cb_helloFrame);
     m_helloStep = HelloWaiting;
     MyFrameDec sent;
+    // a link closed already refuses the request before the send returns
+    m_helloSending = true;
     m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO),
                              sent);
+    m_helloSending = false;
 }
 
 void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &)
 {
     if (m_helloStep != HelloWaiting)
         return;
+    // a module that does not answer only disables the commissioning; a link
+    // that goes away while the hello waits is said, or the module would be
+    // blamed
+    if (error == MyTreatComPc::ErrorTaskComFail && !m_helloSending && m_comStep != ComRunning)
+        setStatus(tr("The connection to the master was lost while asking the module's version."),
+                  QStringLiteral("color: red"));
     cb_HelloTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_helloStep = HelloEnded;
 }
@@ -284,16 +297,29 @@ void OwosKefaForm::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus)
             scanDaliEndOfTask(false);
             return;
         }
+        // the start goes out once, without an awaited answer the engine
+        // could end: only the link tells that no report can come any more
         m_comConnections << connect(m_com, &MyTreatComPc::endofSubTask, this, &OwosKefaForm::cb_scanDaliTaskManager)
-                         << connect(m_com, &MyTreatComPc::transfertFrame, this, &OwosKefaForm::cb_formTreatFrame);
+                         << connect(m_com, &MyTreatComPc::transfertFrame, this, &OwosKefaForm::cb_formTreatFrame)
+                         << connect(m_com, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+                                if (!connected && m_comStep == ComRunning)
+                                    failCommissioning(
+                                        tr("DALI commissioning failed: the connection to the master was lost."));
+                            });
         m_comStep = ComRunning;
+        m_unreadReports = 0;
         // sent once: the module answers with its reports, not with an acknowledgement
         const quint8 type = quint8(m_module->getModuleType());
         MyFrameDec sent;
-        m_com->sendFrameToModule(
-            E::COSETDATA, m_module,
-            DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
-            m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent);
+        if (m_com->sendFrameToModule(
+                E::COSETDATA, m_module,
+                DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
+                m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent)
+            != MyTreatComPc::NoError) {
+            failCommissioning(tr("DALI commissioning failed: the connection to the master was lost."));
+            return;
+        }
+        m_reportTimer->start(m_reportTimeoutMs);
         break;
     }
     case ComRunning:
@@ -318,6 +344,28 @@ void OwosKefaForm::cb_buttonCancelCom()
     m_cancelRequested = true;
 }
 
+// A commissioning that cannot end as the module reports it: the slave list
+// stays as it was, and the status says why.
+void OwosKefaForm::failCommissioning(const QString &text)
+{
+    qDebug() << "DALI commissioning failed:" << text;
+    setStatus(text, QStringLiteral("color: red"));
+    m_comStep = ComEnded;
+    scanDaliEndOfTask(false);
+}
+
+void OwosKefaForm::cb_reportTimeout()
+{
+    if (m_comStep != ComRunning)
+        return;
+    // a cancel waiting for a report that does not come takes effect now
+    if (m_cancelRequested) {
+        cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
+        return;
+    }
+    failCommissioning(tr("DALI commissioning failed: no report from the module."));
+}
+
 void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
 {
     if (m_comStep != ComRunning) {
@@ -331,6 +379,7 @@ void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
         qDebug() << "Error module";
         return;
     }
+    m_reportTimer->start(m_reportTimeoutMs);
     switch (quint8(d.at(1))) {
     case DaliFrames::kFoundCount:
         if (d.size() > 2) {
@@ -338,17 +387,24 @@ void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
             setStatus(tr("%n DALI slave found.", "", n), QStringLiteral("color: blue"));
         } else {
             qDebug() << "Error frame too short";
-            m_comStep = ComEnded;
-            scanDaliEndOfTask(false);
+            failCommissioning(tr("DALI commissioning failed: the number of slaves found could not be read."));
             return;
         }
         break;
     case DaliFrames::kSlave:
-        treatSlaveRecord(d);
+        if (!treatSlaveRecord(d))
+            ++m_unreadReports;
         break;
     case DaliFrames::kExtraRecord:
         break;
     case DaliFrames::kDone:
+        // a slave whose report could not be read is not missing: nothing
+        // is known of it, so the slave list is left as it was
+        if (m_unreadReports > 0) {
+            failCommissioning(tr("DALI commissioning failed: %n slave report(s) could not be read.", "",
+                                 m_unreadReports));
+            return;
+        }
         if (d.size() <= 2)
             setStatus(tr("DALI commissioning done."), QString());
         else if (d.size() >= 5 && d.at(4) == 1)
@@ -368,12 +424,12 @@ void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
         cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
 }
 
-void OwosKefaForm::treatSlaveRecord(const QByteArray &data)
+bool OwosKefaForm::treatSlaveRecord(const QByteArray &data)
 {
     DaliFrames::SlaveRecord r;
     if (!DaliFrames::decodeSlave(data, &r)) {
         qDebug() << "DALI slave report too short:" << data.size() << "bytes";
-        return;
+        return false;
     }
     QDaliIo *known = ui->chkUnaddressed->isChecked() ? m_module->findDaliIo(r.eanCode, r.serialNumber)
                                                      : m_module->findDaliIoByShortAddress(r.shortAddress);
@@ -383,10 +439,10 @@ void OwosKefaForm::treatSlaveRecord(const QByteArray &data)
         known = m_lists->adopted(r.eanCode, r.serialNumber);
     if (known) {
         if (m_lists->isPresent(r.eanCode, r.serialNumber))
-            return;
+            return true;
         DaliFrames::applyRecord(known, r);
         m_lists->addPresent(known);
-        return;
+        return true;
     }
     auto *io = new QDaliIo(m_module, quint8(m_module->getDaliIoList().size()));
     if (r.deviceType == 0) {
@@ -396,6 +452,7 @@ void OwosKefaForm::treatSlaveRecord(const QByteArray &data)
     DaliFrames::applyRecord(io, r);
     io->setName(DaliFrames::newSlaveName(r.deviceType, r.serialNumber));
     m_lists->addNew(io);
+    return true;
 }
 
 // Only a commissioning the module reported as done changes the slave list:
@@ -406,6 +463,7 @@ void OwosKefaForm::scanDaliEndOfTask(bool completed)
         disconnect(c);
     m_comConnections.clear();
     m_comStep = ComEnded;
+    m_reportTimer->stop();
     m_cancelCom->hide();
     m_comProgress->hide();
     if (completed && !m_lists->missing().isEmpty()) {

@@ -172,9 +172,13 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             // send error; the end of an upload is none of this read's business
             m_readConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, &xw01_form::cb_formTreatFrame)
                               << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                         [this](MyTreatComPc::ComError, const MyFrameDec &) {
+                                         [this](MyTreatComPc::ComError error, const MyFrameDec &) {
                                              qDebug() << "xw01_form read ended by a send error at taskindex:"
-                                                      << m_taskIndex;
+                                                      << m_taskIndex << error;
+                                             // a silent module leaves "-"; a link gone is said
+                                             if (error == MyTreatComPc::ErrorTaskComFail && m_update->statusLabel())
+                                                 m_update->statusLabel()->setText(tr(
+                                                     "The connection to the master was lost while reading the module."));
                                              cb_formEndOfTask(MyTreatComPc::TaskTimeout);
                                          });
             m_taskIndex = ReadHello;

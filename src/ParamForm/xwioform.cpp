@@ -180,11 +180,16 @@ void XwIoForm::reject()
 
 // ---- bus procedures through the driver ----
 
-// One procedure at a time: a press while one runs is refused.
+// One procedure at a time: a press while one runs is refused, and so is one
+// while the firmware goes to the device, whose upload awaits its own answers.
 void XwIoForm::startProcedure(Operation operation)
 {
     if (m_operation != NoOperation) {
         qDebug() << "XwIoForm procedure" << m_operation << "still running, refused" << operation;
+        return;
+    }
+    if (m_update && m_update->step() != Stm32UpdateFlow::Idle) {
+        qDebug() << "XwIoForm firmware upgrade running, procedure refused" << operation;
         return;
     }
     m_operation = operation;
@@ -225,8 +230,31 @@ void XwIoForm::sendStep()
         break;
     }
     m_sent = sent;
-    if (error != MyTreatComPc::NoError)
-        formEndOfTask(MyTreatComPc::TaskError, QString());
+    m_unreadAnswer = false;
+    if (error != MyTreatComPc::NoError && m_operation != NoOperation)
+        cb_sendError(error);
+}
+
+// What the current step waits for, as the messages name it, by step.
+QString XwIoForm::stepWhat() const
+{
+    const QStringList awaited = {tr("the answer of the driver"), tr("the light-on duration"),
+                                 tr("the reset of the light-on duration"), tr("the version of the device")};
+    return awaited.value(m_step);
+}
+
+// The engine gave up the step's request: the link is gone, or no answer
+// came that could be read. A silent device leaves the labels as they were.
+void XwIoForm::cb_sendError(MyTreatComPc::ComError error)
+{
+    qDebug() << "XwIoForm procedure ended by a send error at step" << m_step << error;
+    if (error == MyTreatComPc::ErrorTaskComFail)
+        formEndOfTask(MyTreatComPc::TaskError,
+                      tr("Error: the connection to the master was lost while waiting for %1.").arg(stepWhat()));
+    else if (m_unreadAnswer)
+        formEndOfTask(MyTreatComPc::TaskError, tr("Error: %1 could not be read.").arg(stepWhat()));
+    else
+        formEndOfTask(MyTreatComPc::TaskTimeout, QString());
 }
 
 void XwIoForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
@@ -243,10 +271,7 @@ void XwIoForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             // request ends through the engine's send error
             m_connections << connect(m_com, &MyTreatComPc::transfertFrame, this, &XwIoForm::cb_formTreatFrame)
                           << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                     [this](MyTreatComPc::ComError, const MyFrameDec &) {
-                                         qDebug() << "XwIoForm procedure ended by a send error at step" << m_step;
-                                         formEndOfTask(MyTreatComPc::TaskTimeout, QString());
-                                     });
+                                     [this](MyTreatComPc::ComError error, const MyFrameDec &) { cb_sendError(error); });
         }
         if (m_step == StepEnd)
             formEndOfTask(MyTreatComPc::TaskOk, QString());
@@ -325,9 +350,19 @@ void XwIoForm::treatDuration(const MyFrameDec &frame)
 {
     const QByteArray data = frame.getData();
     if (data.size() < kDurationAnswerSize) {
-        // the engine took it as the answer, so nothing else will come
+        // the engine took it as the answer: the wait goes on with its
+        // remaining retries, and its time-out tells
         qWarning() << "Light-on duration answer too short:" << data.size() << "bytes";
-        formEndOfTask(MyTreatComPc::TaskError, QString());
+        m_unreadAnswer = true;
+        // every frame reaches this dialog before the engine takes it as
+        // the answer: the wait is taken up again once it has
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_operation != NoOperation && m_unreadAnswer)
+                    m_com->keepWaiting();
+            },
+            Qt::QueuedConnection);
         return;
     }
     if (OvBytes::getBe32(data, 2) != m_device->getSerial()) {
@@ -357,8 +392,9 @@ void XwIoForm::treatDeviceHello(const MyFrameDec &frame)
         return;
     }
     if (data.size() < 4) {
+        // the relayed request is resent until its own time-out
         qWarning() << "Device hello too short for a version:" << data.size() << "bytes";
-        formEndOfTask(MyTreatComPc::TaskError, QString());
+        m_unreadAnswer = true;
         return;
     }
     m_device->setVersion(QVersionNumber(quint8(data.at(3))));

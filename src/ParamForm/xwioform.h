@@ -53,6 +53,8 @@ private:
     void startProcedure(Operation operation);
     void formEndOfTask(MyTreatComPc::returnOfTaskStatus status, const QString &message);
     void sendStep();
+    void cb_sendError(MyTreatComPc::ComError error);
+    QString stepWhat() const;
     quint8 chosenMaxCurrent() const;
     void treatDriverHello(const MyFrameDec &frame);
     void treatDuration(const MyFrameDec &frame);
@@ -67,6 +69,7 @@ private:
     int m_operation = NoOperation;
     int m_step = StepEnd;
     MyFrameDec m_sent; // the last request, released when the procedure ends
+    bool m_unreadAnswer = false; // the step's answer came but could not be read
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -2,6 +2,8 @@
 #define PARAMFORMFIXTURE_H
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QStringList>
@@ -121,7 +123,8 @@ public:
     bool connectWss(SimCertificates &certs)
     {
         m_master.setLoginMode(MasterSimulator::LoginNone);
-        if (!m_master.startWebSocket(true, certs.serverCertificate(), certs.serverKey()))
+        if (m_master.webSocketPort() == 0
+            && !m_master.startWebSocket(true, certs.serverCertificate(), certs.serverKey()))
             return false;
         if (!m_engine->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(m_master.webSocketPort())))
             return false;
@@ -182,6 +185,14 @@ inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
         return false;
     input->setLinksTempoMode(true);
     return input->hasOtherLinkOfKind8(nullptr);
+}
+
+// A firmware file of this computer, in the firmware directory of the settings.
+inline bool writeFirmware(const QString &name, const QByteArray &content)
+{
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile file(QIniSettings::getFirmwarePath() + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // A column of the current data row, where QFETCH cannot stand (in an expression).

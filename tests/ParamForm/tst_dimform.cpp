@@ -37,13 +37,6 @@ QByteArray imageOf(int size)
     return b;
 }
 
-bool writeFirmware(const QString &name, const QByteArray &content)
-{
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QFile file(QIniSettings::getFirmwarePath() + QLatin1Char('/') + name);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 QParamDimmer *paramOf(QBaseModule *module, int i)
 {
     return dynamic_cast<QParamDimmer *>(module->getIo(i)->getParam());

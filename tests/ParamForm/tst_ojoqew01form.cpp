@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "lightdriverlists.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
@@ -44,7 +45,7 @@ struct LightBusScanBench {
     MyJoqew01Module *module = nullptr;
     SimLightBusDriver *sim = nullptr;
 
-    bool add(const QList<quint32> &ioAddresses, int answered = 3)
+    bool add(const QList<quint32> &ioAddresses, int answered = 3, bool secure = false)
     {
         module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
         if (!module)
@@ -59,7 +60,7 @@ struct LightBusScanBench {
         }
         sim = new SimLightBusDriver(module->getSerial(), quint8(answered));
         f.master().addModule(sim);
-        return f.connect();
+        return secure ? f.connectWss() : f.connect();
     }
     MyXwIo *io(quint32 address) const { return module->getIoBySerial(kLedType | address); }
     void onBus(const QList<quint32> &addresses, quint8 version = 4)
@@ -116,6 +117,8 @@ private slots:
     void failedScanKeepsLists_data();
     void failedScanKeepsLists();
     void noDriverFound();
+    void scanUnderABadBus_data() { addBadBusRows(); }
+    void scanUnderABadBus();
     void matchingScanNeedsNoLists();
     void deletionDroppedWhenFoundAgain();
     void newDriverTakesAFreeIndex();
@@ -327,38 +330,99 @@ void TestOjoqew01Form::tableSortsByAddress()
     QCOMPARE(order, (QStringList{"9/lamp 9", "20/lamp 20", "100/lamp 100"}));
 }
 
-// A scan that gets no acknowledgement, or that the user cancels, leaves the
-// lists and the table as they were.
+// A scan that gets no acknowledgement, no result after it, or that the user
+// cancels, leaves the lists and the table as they were; a failure says so
+// and is not taken for a scan that found the drivers of the table.
 void TestOjoqew01Form::failedScanKeepsLists_data()
 {
+    QTest::addColumn<bool>("acknowledged");
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("no acknowledgement") << false;
-    QTest::newRow("cancelled") << true;
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no acknowledgement") << false << false << QByteArray()
+                                        << "Light bus scan failed: the module did not acknowledge the scan.";
+    QTest::newRow("no result") << true << false << QByteArray() << "Light bus scan failed: no report from the module.";
+    QTest::newRow("result too short") << true << false << QByteArray::fromHex("5a01")
+                                      << "Light bus scan failed: the list of drivers found could not be read.";
+    QTest::newRow("cancelled") << true << true << QByteArray() << "";
 }
 
 void TestOjoqew01Form::failedScanKeepsLists()
 {
+    QFETCH(bool, acknowledged);
     QFETCH(bool, cancel);
+    QFETCH(QByteArray, result);
     LightBusScanBench b;
     QVERIFY(b.add({10, 77}));
     b.io(77)->setAway(true);
     b.onBus({10});
-    b.sim->scanAcknowledged = !cancel ? false : true;
+    b.sim->scanAcknowledged = acknowledged;
     b.sim->holdScanResult = true;
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    if (!cancel && result.isEmpty())
+        d.setReportTimeout(200);
     QVERIFY(waitIdle(d));
     QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
     QVERIFY(d.isScanShown());
-    if (cancel) {
+    if (cancel || !result.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(d.foundLabel()->text(), QStringLiteral("Module(s) found : 1"), 15000);
+    if (cancel)
         QTest::mouseClick(d.scanButton(), Qt::LeftButton);
-    }
+    if (!result.isEmpty())
+        b.f.master().sendFrame(b.sim->scanReport(result));
     QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 15000);
     QVERIFY(!d.areListsShown());
     QCOMPARE(d.lists()->present().size(), 1);
     QCOMPARE(d.lists()->missing().size(), 1);
     QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
     QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
+    QTEST(d.statusLabel()->text(), "text");
+}
+
+// The version read at opening and a scan, on a clean link and under each
+// fault: the scan ends by itself with the clean run's lists, or with a
+// status that says what failed and the lists and table as they were.
+void TestOjoqew01Form::scanUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 11}, 3, true));
+    b.onBus({10, 11, 1234});
+    // the hello is the first bus frame, the scan request the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 10000);
+    const QString text = d.statusLabel()->text();
+    qInfo().noquote() << "TABLE light bus scan |" << QTest::currentDataTag() << "|"
+                      << (d.areListsShown() ? QStringLiteral("lists shown") : text);
+    // every request the module took is the clean run's scan request
+    int requests = 0;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames())
+        if (frame.getCommand() == E::COSETDATA) {
+            QCOMPARE(frame.getData(), QByteArray::fromHex("5a06"));
+            ++requests;
+        }
+    QCOMPARE(requests > 0, true);
+    if (d.areListsShown()) {
+        QVERIFY(fault != BadBusFault::MasterGone);
+        QVERIFY(text.isEmpty());
+        QCOMPARE(rows(d.matchingList(0)), (QStringList{"lamp 10 (10)", "lamp 11 (11)"}));
+        QVERIFY(rows(d.matchingList(1)).isEmpty());
+        QCOMPARE(rows(d.matchingList(2)), QStringList{newName(1234)});
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QVERIFY2(text.startsWith(QLatin1String("Light bus scan failed: ")), qPrintable(text));
+        if (fault == BadBusFault::MasterGone)
+            QCOMPARE(text, QStringLiteral("Light bus scan failed: the connection to the master was lost."));
+        QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
+        QVERIFY(d.lists()->fresh().isEmpty());
+        QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(b.module->getIoCount(), 2);
 }
 
 void TestOjoqew01Form::noDriverFound()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "daliframes.h"
 #include "dalislavelists.h"
 #include "owoskefaform.h"
@@ -68,14 +69,16 @@ struct DaliBench {
     QIntDaliModule *module = nullptr;
     SimDaliInterface *sim = nullptr;
 
-    bool add(bool connected = true, int version = 3)
+    enum Link { Offline, Udp, Secure };
+    bool add(bool connected = true, int version = 3) { return add(connected ? Udp : Offline, version); }
+    bool add(Link link, int version = 3)
     {
         module = f.addModule<QIntDaliModule>(QBaseModuleDefs::TypeOwoskefa01, 0x0203, QVersionNumber(version));
-        if (!module || !connected)
+        if (!module || link == Offline)
             return module != nullptr;
         sim = new SimDaliInterface(module->getSerial(), quint8(version));
         f.master().addModule(sim);
-        return f.connect();
+        return link == Udp ? f.connect() : f.connectWss();
     }
     QDaliIo *slave(const QString &name, quint8 shortAddress, quint64 ean, quint32 serial)
     {
@@ -130,6 +133,11 @@ QByteArray header(quint8 sub)
     return h;
 }
 
+QString statusLabelStyle(const OwosKefaForm &d)
+{
+    return d.statusLabel()->styleSheet();
+}
+
 bool waitHello(const OwosKefaForm &d)
 {
     return QTest::qWaitFor([&] { return d.helloStep() == OwosKefaForm::HelloEnded; }, 15000);
@@ -152,6 +160,7 @@ private slots:
     void hello();
     void silentModuleDisablesCommissioning();
     void strayHelloIgnored();
+    void helloLostLinkIsTold();
     void shortHelloKeepsVersion();
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
@@ -162,12 +171,19 @@ private slots:
     void endWithoutDoneKeepsSlaves();
     void strayAndShortReportsIgnored();
     void helloFailureLeavesCommissioning();
+    void commissioningUnderABadBus_data() { addBadBusRows(); }
+    void commissioningUnderABadBus();
+    void silentModuleEndsCommissioning_data();
+    void silentModuleEndsCommissioning();
+    void unreadableSlaveReportKeepsSlaves();
     void editListDeletesOnlyOnOk();
     void usedSlavesStay();
     void editorKeepsSlavesOnce();
     void upgrade_data();
     void upgrade();
     void upgradeSuccessIsNotRed();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
 };
 
 void TestOwosKefaForm::frames()
@@ -343,6 +359,20 @@ void TestOwosKefaForm::strayHelloIgnored()
     QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
 }
 
+// The master goes away at the hello: the commissioning is disabled as for a
+// silent module, and the status says why.
+void TestOwosKefaForm::helloLostLinkIsTold()
+{
+    DaliBench b;
+    QVERIFY(b.add(DaliBench::Secure));
+    b.f.master().switches().closeAtFrame = 1;
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(statusText(d), QStringLiteral("The connection to the master was lost while asking the module's version."));
+    QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+}
+
 void TestOwosKefaForm::shortHelloKeepsVersion()
 {
     DaliBench b;
@@ -511,7 +541,8 @@ void TestOwosKefaForm::endWithoutDoneKeepsSlaves_data()
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QString>("text");
     QTest::newRow("cancelled") << true << QByteArray::fromHex("3f8201") << "DALI commissioning aborted";
-    QTest::newRow("short count") << false << QByteArray::fromHex("3f82") << "2 DALI slave found.";
+    QTest::newRow("short count") << false << QByteArray::fromHex("3f82")
+                                 << "DALI commissioning failed: the number of slaves found could not be read.";
 }
 
 void TestOwosKefaForm::endWithoutDoneKeepsSlaves()
@@ -580,6 +611,106 @@ void TestOwosKefaForm::helloFailureLeavesCommissioning()
     b.sendReport(header(0x88) + QByteArray::fromHex("01"));
     QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
     QCOMPARE(d.slaveLists()->slaves().size(), 1);
+}
+
+// The hello at opening and a commissioning, on a clean link and under each
+// fault: the commissioning ends by itself with the clean run's slaves, or
+// with a red text that says what failed and the slave list as it was.
+void TestOwosKefaForm::commissioningUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    DaliBench b;
+    QVERIFY(b.add(DaliBench::Secure));
+    QDaliIo *known = b.slave(QStringLiteral("known"), 1, 0x111, 0x1001);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(5, 0x555, 0x1A2B))};
+    // the hello is the first bus frame, the start of the commissioning the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(3));
+    auto *start = child<QPushButton>(d, "pushButtonComDali");
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 10000);
+    const QString text = statusText(d);
+    qInfo().noquote() << "TABLE DALI commissioning |" << QTest::currentDataTag() << "|" << text;
+    // the master that goes away takes the start no more
+    QCOMPARE(b.sim->starts, fault == BadBusFault::MasterGone ? QList<QByteArray>()
+                                                             : QList<QByteArray>{QByteArray::fromHex("3f810001")});
+    QCOMPARE(b.sim->stops, 0);
+    QVERIFY(!d.isEditorShown());
+    const QList<QDaliIo *> slaves = d.slaveLists()->slaves();
+    if (text == QLatin1String("DALI commissioning done. 2 slave found.")) {
+        QCOMPARE(slaves.size(), 2);
+        QCOMPARE(slaves.first(), known);
+        QCOMPARE(slaves.at(1)->getName(), QStringLiteral("LED #0x00001A2B"));
+        QVERIFY(fault != BadBusFault::MasterGone && fault != BadBusFault::Short);
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QVERIFY2(text.startsWith(QLatin1String("DALI commissioning failed: ")), qPrintable(text));
+        QCOMPARE(statusLabelStyle(d), QStringLiteral("color: red"));
+        QCOMPARE(slaves, QList<QDaliIo *>{known});
+        if (fault == BadBusFault::MasterGone)
+            QCOMPARE(text, QStringLiteral("DALI commissioning failed: the connection to the master was lost."));
+    }
+    QVERIFY(!d.cancelComButton()->isVisible());
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Cancel);
+    QCOMPARE(b.module->getDaliIoList(), QList<QDaliIo *>{known});
+}
+
+void TestOwosKefaForm::silentModuleEndsCommissioning_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no report") << false << "DALI commissioning failed: no report from the module.";
+    // the cancel waits for a report that never comes
+    QTest::newRow("cancelled") << true << "DALI commissioning aborted";
+}
+
+// A module that takes the start and never reports: the commissioning ends
+// by its own time-out, and the known slaves stay.
+void TestOwosKefaForm::silentModuleEndsCommissioning()
+{
+    QFETCH(bool, cancel);
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *known = b.slave(QStringLiteral("known"), 1, 0x111, 0x1001);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    d.setReportTimeout(200);
+    b.f.master().switches().dropFrames = true;
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QCOMPARE(d.comStep(), int(OwosKefaForm::ComRunning));
+    if (cancel)
+        QTest::mouseClick(d.cancelComButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 5000);
+    QTEST(statusText(d), "text");
+    QCOMPARE(statusLabelStyle(d), QStringLiteral("color: red"));
+    const QByteArray stop = QByteArray::fromHex("3f82");
+    QTRY_COMPARE(b.f.master().receivedFrames().last().getData() == stop, cancel);
+    QCOMPARE(d.slaveLists()->slaves(), QList<QDaliIo *>{known});
+    QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// A slave whose report cannot be read is not taken for missing: the
+// commissioning says so and the editor does not offer to delete it.
+void TestOwosKefaForm::unreadableSlaveReportKeepsSlaves()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *read = b.slave(QStringLiteral("read"), 1, 0x111, 0x1001);
+    QDaliIo *unread = b.slave(QStringLiteral("unread"), 2, 0x222, 0x2002);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)),
+                           b.slaveReport(daliRecord(2, 0x222, 0x2002)).left(DaliFrames::kSlaveReportSize - 1)};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 10000);
+    QCOMPARE(statusText(d), QStringLiteral("DALI commissioning failed: 1 slave report(s) could not be read."));
+    QVERIFY(!d.isEditorShown());
+    QCOMPARE(d.slaveLists()->slaves(), (QList<QDaliIo *>{read, unread}));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{read, unread}));
 }
 
 void TestOwosKefaForm::editListDeletesOnlyOnOk()
@@ -729,6 +860,38 @@ void TestOwosKefaForm::upgradeSuccessIsNotRed()
     QCOMPARE(statusText(d), QStringLiteral("Version upgraded successfully."));
     QCOMPARE(d.statusLabel()->styleSheet(), QString());
     d.updateFlow()->stop();
+}
+
+// The O.S. upgrade and the hello after it, on a clean link and under each
+// fault: the module runs the new version and the dialog says so, or the
+// dialog says the upgrade failed in red.
+void TestOwosKefaForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    DaliBench b;
+    QVERIFY(b.add(DaliBench::Secure, 5));
+    b.sim->setVersionAfterProgram(6);
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                              QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QVERIFY(waitHello(d));
+    const QString text = statusText(d);
+    qInfo().noquote() << "TABLE DALI interface upgrade |" << QTest::currentDataTag() << "|" << text << "|"
+                      << b.module->getVersion();
+    if (text == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(d.statusLabel()->styleSheet(), QString());
+        QCOMPARE(b.module->getVersion(), QVersionNumber(6));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(text, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    }
 }
 
 QTEST_MAIN(TestOwosKefaForm)

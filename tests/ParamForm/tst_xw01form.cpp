@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "simoutputmodule.h"
 #include "stm32updateflow.h"
@@ -25,14 +26,14 @@ struct LightBusBench {
     QBaseModule *module = nullptr;
     SimOutputModule *sim = nullptr;
 
-    bool add(int stored, int answered = -1)
+    bool add(int stored, int answered = -1, bool secure = false)
     {
         module = f.addModule(QBaseModuleDefs::TypeOxwn500, 0x0701, QVersionNumber(stored));
         if (!module || answered < 0)
             return module != nullptr;
         sim = new SimOutputModule(module->getSerial(), quint8(answered));
         f.master().addModule(sim);
-        return f.connect();
+        return secure ? f.connectWss() : f.connect();
     }
     QBaseIo *output() const { return module->getIo(0); }
     QParamDimmer *param() const { return dynamic_cast<QParamDimmer *>(output()->getParam()); }
@@ -53,8 +54,12 @@ private slots:
     void readAtOpening();
     void notConnectedSendsNothing();
     void silentModuleEndsTheRead();
+    void readAtOpeningUnderABadBus_data() { addBadBusRows(); }
+    void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
     void upgradeReadsTheModuleAgain();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
 };
 
 void TestXw01Form::readAtOpening_data()
@@ -110,6 +115,37 @@ void TestXw01Form::silentModuleEndsTheRead()
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 30000);
     QCOMPARE(text(d, "labelDuree_1"), QStringLiteral("-"));
     QVERIFY(b.sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
+}
+
+// The hello and the operating time at opening, on a clean link and under
+// each fault: the labels show what the module answered, or keep what they
+// had; a link that goes away is said.
+void TestXw01Form::readAtOpeningUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    LightBusBench b;
+    QVERIFY(b.add(5, 5, true));
+    b.sim->setOperatingMinutes({1441, 99});
+    // the hello is the first bus frame, the operating time the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    const QString time = text(d, "labelDuree_1");
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE OXW01 read at opening |" << QTest::currentDataTag() << "|" << time << "|" << status
+                      << "|" << prompts.shown.join(" / ");
+    QCOMPARE(b.module->getVersion(), QVersionNumber(5));
+    QCOMPARE(text(d, "labelVersionValue"), QStringLiteral("5"));
+    QVERIFY(prompts.shown.isEmpty());
+    if (time != QLatin1String("-"))
+        QCOMPARE(time, QStringLiteral("1 days 00:01:00"));
+    else
+        QVERIFY(fault != BadBusFault::None);
+    if (fault == BadBusFault::MasterGone)
+        QCOMPARE(status, QStringLiteral("The connection to the master was lost while reading the module."));
+    for (const QByteArray &request : b.sim->requestsOf(E::COTIMEOUTPUT))
+        QCOMPARE(request.size(), 2);
 }
 
 void TestXw01Form::settingsWrittenOnlyOnOk()
@@ -186,6 +222,38 @@ void TestXw01Form::upgradeReadsTheModuleAgain()
     QCOMPARE(text(d, "labelStmVersion"), QStringLiteral("<font color = 'blue'>Up-to-date</font>"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+// The O.S. upgrade and the read after it, on a clean link and under each
+// fault: the module runs the new version, or the dialog says the upgrade
+// failed; the "Error" box only for a failure that is no time-out.
+void TestXw01Form::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusBench b;
+    QVERIFY(b.add(5, 5, true));
+    b.sim->setVersionAfterProgram(6);
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                              QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
+    RecordingPrompts prompts;
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pushButtonUpdate")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE OXW01 upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << b.module->getVersion() << "|" << prompts.shown.join(" / ");
+    if (status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(b.module->getVersion(), QVersionNumber(6));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(b.module->getVersion(), QVersionNumber(5));
+    }
 }
 
 QTEST_MAIN(TestXw01Form)

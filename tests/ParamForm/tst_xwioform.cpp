@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "badbus.h"
 #include "paramformfixture.h"
 #include "stm32updateflow.h"
 #include "simlightbusdriver.h"
@@ -30,7 +31,7 @@ struct LightBusDeviceBench {
     SimLightBusDriver *driver = nullptr;
     SimBusModule *simDevice = nullptr;
 
-    bool add(int deviceVersion = -1)
+    bool add(int deviceVersion = -1, bool secure = false)
     {
         module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
         if (!module)
@@ -46,7 +47,7 @@ struct LightBusDeviceBench {
         simDevice = new SimBusModule(kDeviceSerial, quint8(deviceVersion), driver);
         driver->addRelayed(simDevice);
         f.master().addModule(driver);
-        return f.connect();
+        return secure ? f.connectWss() : f.connect();
     }
 };
 
@@ -94,7 +95,14 @@ private slots:
     void durationProcedures();
     void secondProcedureRefused();
     void silentDriverEndsTheProcedure();
+    void resetUnderABadBus_data() { addBadBusRows(); }
+    void resetUnderABadBus();
+    void versionUnderABadBus_data() { addBadBusRows(); }
+    void versionUnderABadBus();
     void upgradeThroughTheDriverAsksTheVersionAgain();
+    void procedureRefusedDuringUpgrade();
+    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus();
     void currentChangeConfirmedTwice_data();
     void currentChangeConfirmedTwice();
 };
@@ -163,8 +171,10 @@ void TestXwIoForm::durationProcedures_data()
     QTest::newRow("reset then read") << "pb_reset" << QByteArray() << "0 days 00:00:00" << QStringList() << 1;
     QTest::newRow("other device") << "pb_updateTime" << otherDevice << "-"
                                   << QStringList{QStringLiteral("Error: reply received from the wrong device")} << 0;
+    // the wait for a readable answer runs out, and says so
     QTest::newRow("short answer") << "pb_updateTime" << QByteArray::fromHex("5a04" "51000123") << "-"
-                                  << QStringList() << 0;
+                                  << QStringList{QStringLiteral("Error: the light-on duration could not be read.")}
+                                  << 0;
 }
 
 void TestXwIoForm::durationProcedures()
@@ -216,6 +226,86 @@ void TestXwIoForm::silentDriverEndsTheProcedure()
     QCOMPARE(d.operation(), int(XwIoForm::ReadDuration));
 }
 
+// Every request the driver took is one the clean run sends.
+void checkRequests(const MasterSimulator &master)
+{
+    const QList<QByteArray> clean = {QByteArray(), QByteArray::fromHex("5a0551000123"),
+                                     QByteArray::fromHex("5a0451000123")};
+    for (const MyFrameDec &frame : master.receivedFrames())
+        if (frame.getCommand() == E::COREADLOCALADR || frame.getCommand() == E::COASKDATA)
+            QVERIFY2(clean.contains(frame.getData()), frame.getData().toHex().constData());
+}
+
+// Reset and read of the light-on duration, on a clean link and under each
+// fault: the new duration is shown, or a box says what failed and the label
+// keeps its text.
+void TestXwIoForm::resetUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5, true));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    // the driver's hello, the reset, the read: the read is the third frame
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 2);
+    child<QPushButton>(d, "pb_reset")->click();
+    QVERIFY(waitIdle(d));
+    const QString shown = text(d, "lb_lightOnValue");
+    qInfo().noquote() << "TABLE light-on duration reset |" << QTest::currentDataTag() << "|" << shown << "|"
+                      << prompts.shown.join(" / ");
+    checkRequests(b.f.master());
+    if (shown == QLatin1String("0 days 00:00:00")) {
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(b.driver->resets >= 1);
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(shown, QStringLiteral("-"));
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(QLatin1String("Error: ")), qPrintable(prompts.shown.first()));
+    }
+    if (fault == BadBusFault::MasterGone) {
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the connection to the master was lost while waiting "
+                                                           "for the reset of the light-on duration.")});
+        QCOMPARE(b.driver->resets, 0);
+    }
+}
+
+// The device's version asked at opening, on a clean link and under each
+// fault: the device's own answer sets it, or it stays as it was.
+void TestXwIoForm::versionUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(7, true));
+    RecordingPrompts prompts;
+    // the driver's hello is the first frame, the relayed hello the second
+    applyBadBusFault(b.f.master(), fault, 2);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    qInfo().noquote() << "TABLE device version |" << QTest::currentDataTag() << "|" << b.device->getVersion() << "|"
+                      << prompts.shown.join(" / ");
+    checkRequests(b.f.master());
+    if (b.device->getVersion() == QVersionNumber(7)) {
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("7"));
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+        QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("5"));
+    }
+    if (fault == BadBusFault::MasterGone)
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the connection to the master was lost while waiting "
+                                                           "for the version of the device.")});
+    // a relayed hello too short for a version is no version
+    if (fault == BadBusFault::Short)
+        QCOMPARE(prompts.shown, QStringList{QStringLiteral("Error: the version of the device could not be read.")});
+}
+
 // The new firmware goes to the device wrapped for its driver; the dialog
 // cannot be closed meanwhile, and the version is asked again at the end.
 void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
@@ -255,6 +345,70 @@ void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
 
 // A new lamp current asks twice before it is kept; a No at either keeps
 // the dialog open and the device unchanged.
+// A reset pressed while the firmware goes to the device waits for nothing:
+// its frames would take the place of the upload's awaited answers.
+void TestXwIoForm::procedureRefusedDuringUpgrade()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.simDevice->setVersionAfterProgram(6);
+    const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin")
+                              .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))),
+                          image));
+    // the first write goes unanswered: the upload waits for its resend
+    b.simDevice->failAt(E::COWRITEMEM, 1, SimBusModule::Failure::NoAnswer);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    child<QPushButton>(d, "pb_update")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(b.simDevice->framesOf(E::COWRITEMEM), 1, 15000);
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    child<QPushButton>(d, "pb_reset")->click();
+    QCOMPARE(d.operation(), int(XwIoForm::NoOperation));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QCOMPARE(d.updateFlow()->statusLabel()->text(), QStringLiteral("Version upgraded successfully."));
+    QCOMPARE(b.simDevice->memory().left(image.size()), image);
+    QCOMPARE(b.driver->resets, 0);
+}
+
+// The firmware sent through the driver and the version asked after it, on a
+// clean link and under each fault: the device runs the new version, or the
+// dialog says the upgrade failed and can be closed again.
+void TestXwIoForm::upgradeUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5, true));
+    b.simDevice->setVersionAfterProgram(6);
+    const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin")
+                                  .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))),
+                              image));
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 3);
+    child<QPushButton>(d, "pb_update")->click();
+    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+    QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
+    QVERIFY(waitIdle(d));
+    const QString status = d.updateFlow()->statusLabel()->text();
+    qInfo().noquote() << "TABLE light-bus device upgrade |" << QTest::currentDataTag() << "|" << status << "|"
+                      << b.device->getVersion() << "|" << prompts.shown.join(" / ");
+    QVERIFY(child<QDialogButtonBox>(d, "buttonBox")->isEnabled());
+    if (status == QLatin1String("Version upgraded successfully.")) {
+        QCOMPARE(b.simDevice->memory().left(image.size()), image);
+    } else {
+        QVERIFY(fault != BadBusFault::None);
+        QCOMPARE(status, QStringLiteral("Error while upgrading version."));
+        QCOMPARE(b.device->getVersion(), QVersionNumber(5));
+    }
+}
+
 void TestXwIoForm::currentChangeConfirmedTwice_data()
 {
     QTest::addColumn<int>("answer");
