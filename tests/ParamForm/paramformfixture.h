@@ -103,6 +103,19 @@ public:
             [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
     }
 
+    // A WebSocket session instead, without login: the program sees the
+    // master go away, where over UDP it only stops answering.
+    bool connectSession()
+    {
+        m_master.setLoginMode(MasterSimulator::LoginNone);
+        if (m_master.webSocketPort() == 0 && !m_master.startWebSocket(false))
+            return false;
+        if (!m_engine->connectPort(QStringLiteral("ws://127.0.0.1:%1").arg(m_master.webSocketPort())))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return m_engine->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 5000);
+    }
+
     // Closes the engine, which writes out its frame log, and returns the log.
     QByteArray closeEngineAndReadFrameLog()
     {
