@@ -24,7 +24,8 @@ const int kDateTimeWriteUnit = 300; // 15 s: the master sets its clock first
 } // namespace
 
 MyDateTimeSetup::MyDateTimeSetup(QWidget *parent, MyTreatComPc *com, MyOifManager *oif, UserPrompts *prompts)
-    : QDialog(parent), ui(new Ui::MyDateTimeSetup), m_com(com), m_oif(oif), m_prompts(prompts)
+    : QDialog(parent), ui(new Ui::MyDateTimeSetup), m_com(com), m_oif(oif), m_prompts(prompts),
+      m_writeTimeUnit(kDateTimeWriteUnit)
 {
     ui->setupUi(this);
     ui->lineEditNtpServers->setToolTip(
@@ -168,7 +169,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
         QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
         out << record;
         MyTreatComPc::retryParams params = m_com->getRetryDefault();
-        params.timeUnit = kDateTimeWriteUnit;
+        params.timeUnit = m_writeTimeUnit;
         params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::COACKN, 0, 0}};
         ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
         sendRequest(E::COSETDATA, data, params);

@@ -264,6 +264,33 @@ private slots:
         QVERIFY(!f.oif->isModified());
     }
 
+    // A write the master never acknowledges ends by its own tries (made
+    // short here), says the settings may not be set, and keeps the
+    // installation as it was.
+    void unansweredWriteSaysSo()
+    {
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->setWriteTimeUnit(4);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        zones->setCurrentIndex(zones->findText(QStringLiteral("Asia/Tokyo")));
+        f.master->switches().dropFrames = true;
+        const int before = f.master->receivedFrames().size();
+        apply(d.data());
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(prompts.told,
+                 QStringList{"No answer from the master to the clock settings: they may not be set."});
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+        // the write and its three retries, nothing after them
+        QCOMPARE(f.master->receivedFrames().size() - before, 4);
+        for (int i = before; i < f.master->receivedFrames().size(); ++i)
+            QCOMPARE(f.master->receivedFrames().at(i).getCommand(), int(E::COSETDATA));
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
+        QVERIFY(!f.oif->isModified());
+    }
+
     // The simulated master refuses a clock write without the guard word.
     void masterRefusesAWriteWithoutTheGuardWord()
     {
