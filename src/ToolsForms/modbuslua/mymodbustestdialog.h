@@ -99,6 +99,10 @@ private:
     // single pending slot, so no second request may go out
     bool m_pending = false;
     bool m_resetDone = false;
+    // A clear was sent and no reset confirmed since: the module may be
+    // without its configuration.
+    bool m_clearSent = false;
+    QString m_linkMessage; // what the link said when it went down
     // answer items that confirm the write that is out
     int m_itemsToConfirm = 0;
 };
