@@ -53,6 +53,14 @@ class TestMyMasterIdentifier : public QObject {
         QScopedPointer<QSignalSpy> finished, refused, adopted, failed;
     };
 
+    // An installation of one OHUV02, the engine's.
+    static void withMaster(EngineFixture &f, MyOifManager &oif)
+    {
+        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.updateModuleHashes();
+        f.engine().setOif(&oif);
+    }
+
     // `fault`: the bad bus the exchange runs on, from its first request.
     bool start(Run &r, quint32 masterId, QMessageBox::StandardButton answer = QMessageBox::No,
                BadBusFault fault = BadBusFault::None)
@@ -271,9 +279,7 @@ private slots:
         EngineFixture f;
         QVERIFY(f.connect());
         MyOifManager oif;
-        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
-        oif.updateModuleHashes();
-        f.engine().setOif(&oif);
+        withMaster(f, oif);
         MyMasterEraser eraser(&f.engine());
         QSignalSpy erased(&eraser, &MyMasterEraser::erased);
         QVERIFY(eraser.start(oif));
@@ -285,7 +291,6 @@ private slots:
         QCOMPARE(sent.getData(), QByteArray("\x52\x03OVSAF", 7));
     }
 
-    // An acknowledgement the engine matched to another command is no erase.
     void eraseUnderABadBus_data() { addBadBusRows(); }
     // Under a bad bus the erase is reported only once the master
     // acknowledged it; a master that does not ends it by its tries, the
@@ -297,9 +302,7 @@ private slots:
         EngineFixture f;
         QVERIFY(f.connect());
         MyOifManager oif;
-        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
-        oif.updateModuleHashes();
-        f.engine().setOif(&oif);
+        withMaster(f, oif);
         f.master().restartFaultCount();
         applyBadBusFault(f.master(), fault, 1); // the master goes at the erase
         MyMasterEraser eraser(&f.engine());
@@ -321,6 +324,7 @@ private slots:
         QVERIFY(taken >= 1);
     }
 
+    // An acknowledgement the engine matched to another command is no erase.
     void unrelatedAcknowledgementIsNotAnErase()
     {
         EngineFixture f;
