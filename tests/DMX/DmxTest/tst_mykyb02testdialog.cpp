@@ -63,6 +63,7 @@ private slots:
     void fastConfigurationNamesAnOutputWithoutRecord();
     void fastConfigurationWaitsForEachAcknowledgement_data();
     void fastConfigurationWaitsForEachAcknowledgement();
+    void anotherFunctionEndsTheConfigurationFirst();
     void fastConfigurationUnderABadBus_data();
     void fastConfigurationUnderABadBus();
 };
@@ -220,6 +221,26 @@ void TestMyKyb02TestDialog::fastConfigurationWaitsForEachAcknowledgement()
     const QList<QByteArray> records = configRecordsTaken(b.f.master());
     QCOMPARE(records.size(), 1);
     QCOMPARE(quint8(records.at(0).at(4)), quint8(1));
+}
+
+// The engine awaits one frame at a time: a function pressed while a record
+// waits for its acknowledgement takes its place, and the console says the
+// configuration stopped there rather than leaving it to wait for nothing.
+void TestMyKyb02TestDialog::anotherFunctionEndsTheConfigurationFirst()
+{
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBW}));
+    b.sim->silent = true;
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QVERIFY(d.isConfiguring());
+    child<QPushButton>(d, "pbReadStatus")->click();
+    QVERIFY(!d.isConfiguring());
+    QCOMPARE(configNotes(d),
+             QStringList{QStringLiteral("Configure: output 1 stopped by another function, the rest not sent")});
+    QTRY_VERIFY_WITH_TIMEOUT(!b.f.engine()->isWaiting(), 10000);
+    QCOMPARE(configRecordsTaken(b.f.master()).size(), 1);
+    QCOMPARE(configNotes(d).size(), 1); // the status request's time-out is no word of the configuration
 }
 
 void TestMyKyb02TestDialog::fastConfigurationUnderABadBus_data()
