@@ -209,13 +209,16 @@ bool MyModbusTestDialog::buildRequest(bool write, QByteArray &payload)
 void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
 {
     if (taskStatus != MyTreatComPc::TaskOk && taskStatus != MyTreatComPc::TaskWip) {
+        const bool malformed = m_malformedAnswer && taskStatus == MyTreatComPc::TaskTimeout
+                            && (m_comState == ComReadReg || m_comState == ComWriteReg);
+        m_malformedAnswer = false;
         QString text = tr("Error...") + QStringLiteral(" (") + keyOf(m_comState) + QLatin1Char('-')
                        + keyOf(taskStatus) + QLatin1Char(')');
         // a step cut off by the lost link says so, not only that it failed
         if (!m_com->isConnected())
             text += QLatin1Char(' ') + tr("Brisalto is not connected to your installation.") + QLatin1Char(' ')
                     + m_linkMessage;
-        showError(text.trimmed());
+        showError(malformed ? malformedText() : text.trimmed());
         qDebug() << "Task error" << taskStatus;
         const bool resetting = m_comState == ComResetModule;
         m_comState = m_comState == ComIdle || m_comState == ComReadReg || m_comState == ComWriteReg ? ComIdle
@@ -245,6 +248,7 @@ void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
             cb_formTaskManager(MyTreatComPc::TaskError);
             return;
         }
+        m_malformedAnswer = false;
         MyTreatComPc::retryParams params = preset(2, 60, 2);
         params.expectedAnswers = {{E::CODATA, moduleTypeCode(), MyModbusTestFrames::SubCodeAnswer}, {E::CONACK, 0, 0}};
         m_pending = true;
@@ -335,12 +339,15 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
         showError(tr("An answer for another register was ignored."));
         return;
     }
+    if (answer.status == MyModbusTestFrames::Answer::Malformed) {
+        // nothing is taken from it; a whole answer may follow the resend
+        m_malformedAnswer = true;
+        m_pending = true;
+        m_com->keepWaiting();
+        return;
+    }
     m_readItems = answer.items;
     switch (answer.status) {
-    case MyModbusTestFrames::Answer::Malformed:
-        showError(tr("Malformed frame received. Please check the version of %1!")
-                      .arg(m_module->getModuleDescription(false, false)));
-        return;
     case MyModbusTestFrames::Answer::WriteFailed:
         showError(tr("Unable to preform write operation!") + QStringLiteral(" (")
                   + MyModbusRegItem::getModbusErrorText(answer.writeError) + QLatin1Char(')'));
@@ -357,6 +364,11 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
         showSuccess(tr("Data written to %1...").arg(label));
     else if (displayReadValues())
         showSuccess(tr("Register %1 read...").arg(label));
+}
+
+QString MyModbusTestDialog::malformedText() const
+{
+    return tr("Malformed frame received. Please check the version of %1!").arg(m_module->getModuleDescription(false, false));
 }
 
 void MyModbusTestDialog::clearReadFrame()

@@ -43,6 +43,8 @@ private slots:
     void failedResetIsTold();
     void linkDownSendsNothing();
     void unsetConfigurationIsTestedOnTheLine();
+    void answerCutShortWaitsForAWholeOne_data();
+    void answerCutShortWaitsForAWholeOne();
     void badBusWriteReadAndReset_data() { addBadBusRows(); }
     void badBusWriteReadAndReset();
 
@@ -360,6 +362,43 @@ void TestMyModbusTestDialog::linkDownSendsNothing()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(fx.master->receivedFrames().size(), before);
     QCOMPARE(sim->configFrames(true) + sim->configFrames(false), 0);
+}
+
+void TestMyModbusTestDialog::answerCutShortWaitsForAWholeOne_data()
+{
+    QTest::addColumn<bool>("wholeAtTheResend");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole at the resend") << true << QStringLiteral("<font color='green'>Register H0016 read...</font>");
+    QTest::newRow("always cut short")
+        << false << QStringLiteral("<font color='red'>Malformed frame received. Please check the version of Module OVOXAL02 [5]!</font>");
+}
+
+// A read answer that lost its end is no answer to show: the request waits
+// on, resent by the engine, and a whole answer then fills the values; when
+// none comes the request ends by its time-out, saying the answers could
+// not be read.
+void TestMyModbusTestDialog::answerCutShortWaitsForAWholeOne()
+{
+    QFETCH(bool, wholeAtTheResend);
+    QFETCH(QString, expected);
+    sim->holdingRegisters()[16] = 0x3F9D;
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    fx.master->switches().shortAnswers = true;
+    int reads = 0;
+    connect(fx.master.data(), &MasterSimulator::frameReceived, this, [&](const MyFrameDec &frame) {
+        if (frame.getCommand() == MyFrameDecEnum::COASKDATA && ++reads == 2 && wholeAtTheResend)
+            fx.master->switches().shortAnswers = false;
+    });
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("0x10"), 1);
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 15000));
+    QCOMPARE(status(), expected);
+    auto *shown = dialog->findChild<QLabel *>(QStringLiteral("readValues"));
+    QCOMPARE(shown != nullptr, wholeAtTheResend);
+    if (shown)
+        QVERIFY2(shown->text().contains("H0016: 16285 (0x3f9d)"), qPrintable(shown->text()));
+    QCOMPARE(reads, wholeAtTheResend ? 2 : 3);
+    fx.master->disconnect(this);
 }
 
 // The whole test under a bad bus: the module cleared at opening, a 32-bit
