@@ -688,7 +688,9 @@ void MyStationManagementDialog::ovoruxTreatFrameGetFrequency(MyFrameDec myFrame)
         break;
     case kOvoruxIdleStep: {
         if (!isStateAnswer(myFrame)) {
-            endTaskGetFrequency(MyTreatComPc::TaskError);
+            // no state can be read from it: the request waits on, and its
+            // time-out says the amplifier did not answer
+            m_com->keepWaiting();
             return;
         }
         const QByteArray &d = myFrame.getData();
@@ -719,7 +721,7 @@ void MyStationManagementDialog::ovoruxTreatFrameStart(MyFrameDec myFrame)
         if (isStateAnswer(myFrame))
             ovoruxTaskManagerStart(MyTreatComPc::TaskWip);
         else
-            endTaskStart(MyTreatComPc::TaskError);
+            m_com->keepWaiting();
         break;
     case 1:
         takeHello(myFrame);

@@ -148,6 +148,7 @@ private slots:
     void liveGroupNeedsAConnectedEngine();
     void onlyTheModulesFramesCount();
     void unansweredPlaySaysSo();
+    void unreadableStateAnswerWaitsOn();
     void playUnderABadBus_data() { addBadBusRows(); }
     void playUnderABadBus();
 };
@@ -564,6 +565,28 @@ void TestMyStationManagementDialog::unansweredPlaySaysSo()
              QStringLiteral("No answer from the amplifier to the request for its state."));
     // the request and its three tries again, nothing after them
     QCOMPARE(b.sound(), (QStringList{"1104", "1104", "1104", "1104"}));
+}
+
+// A state answer that is not the amplifier's state (byte 4 is not 4) is no
+// answer: the request waits on, is resent, and its time-out says so, rather
+// than the exchange ending in silence with Play shown as sounding.
+void TestMyStationManagementDialog::unreadableStateAnswerWaitsOn()
+{
+    StationBench b;
+    QVERIFY(b.open());
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    child<QPushButton>(d, "btnHp1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
+    b.f.master().cannedAnswers().add(b.module->getSerial(), E::COSOUND, QByteArray(), E::COSOUND,
+                                     QByteArray::fromHex("0000020005"));
+    child<QPushButton>(d, "btnPlay")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
+    QCOMPARE(child<QLabel>(d, "lblLiveStatus")->text(),
+             QStringLiteral("No answer from the amplifier to the request for its state."));
+    int stateRequests = 0;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames())
+        stateRequests += frame.getCommand() == E::COSOUND ? 1 : 0;
+    QCOMPARE(stateRequests, 1 + 4); // the selection's, then the request and its three tries again
 }
 
 // Play under a bad bus: hello, state, frequency and volume reach the
