@@ -147,8 +147,8 @@ private slots:
     void nextStationShowsTheReportedFrequency();
     void liveGroupNeedsAConnectedEngine();
     void onlyTheModulesFramesCount();
-    void unansweredPlaySaysSo();
-    void unreadableStateAnswerWaitsOn();
+    void playWithoutAStateAnswerSaysSo_data();
+    void playWithoutAStateAnswerSaysSo();
     void playUnderABadBus_data() { addBadBusRows(); }
     void playUnderABadBus();
 };
@@ -546,47 +546,42 @@ void TestMyStationManagementDialog::onlyTheModulesFramesCount()
     QCOMPARE(shown->value(), 95.0);
 }
 
-// Play on an output the amplifier never answers: the exchange ends by the
-// engine's tries and the live group says which request went unanswered,
-// instead of waiting on with Play shown as sounding.
-void TestMyStationManagementDialog::unansweredPlaySaysSo()
+void TestMyStationManagementDialog::playWithoutAStateAnswerSaysSo_data()
 {
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("amplifier silent") << true;
+    QTest::newRow("answer not its state") << false;
+}
+
+// Play on an output whose state never comes, the amplifier silent or its
+// answer not a state (byte 4 is not 4): the request waits on, is resent,
+// and its time-out says which request went unanswered, rather than the
+// exchange waiting on or ending in silence with Play shown as sounding.
+void TestMyStationManagementDialog::playWithoutAStateAnswerSaysSo()
+{
+    QFETCH(bool, silent);
     StationBench b;
     QVERIFY(b.open());
     MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
     child<QPushButton>(d, "btnHp1")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
-    b.sim->silent = true;
-    b.sim->soundFrames.clear();
+    if (silent)
+        b.sim->silent = true;
+    else
+        b.f.master().cannedAnswers().add(b.module->getSerial(), E::COSOUND, QByteArray(), E::COSOUND,
+                                         QByteArray::fromHex("0000020005"));
+    const int before = b.f.master().receivedFrames().size();
     child<QPushButton>(d, "btnPlay")->click();
     QVERIFY(d.isExchanging());
     QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
     QCOMPARE(child<QLabel>(d, "lblLiveStatus")->text(),
              QStringLiteral("No answer from the amplifier to the request for its state."));
     // the request and its three tries again, nothing after them
-    QCOMPARE(b.sound(), (QStringList{"1104", "1104", "1104", "1104"}));
-}
-
-// A state answer that is not the amplifier's state (byte 4 is not 4) is no
-// answer: the request waits on, is resent, and its time-out says so, rather
-// than the exchange ending in silence with Play shown as sounding.
-void TestMyStationManagementDialog::unreadableStateAnswerWaitsOn()
-{
-    StationBench b;
-    QVERIFY(b.open());
-    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
-    child<QPushButton>(d, "btnHp1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
-    b.f.master().cannedAnswers().add(b.module->getSerial(), E::COSOUND, QByteArray(), E::COSOUND,
-                                     QByteArray::fromHex("0000020005"));
-    child<QPushButton>(d, "btnPlay")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
-    QCOMPARE(child<QLabel>(d, "lblLiveStatus")->text(),
-             QStringLiteral("No answer from the amplifier to the request for its state."));
-    int stateRequests = 0;
-    for (const MyFrameDec &frame : b.f.master().receivedFrames())
-        stateRequests += frame.getCommand() == E::COSOUND ? 1 : 0;
-    QCOMPARE(stateRequests, 1 + 4); // the selection's, then the request and its three tries again
+    QStringList states;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames().mid(before))
+        if (frame.getCommand() == E::COSOUND)
+            states << frame.getData().mid(2).toHex();
+    QCOMPARE(states, (QStringList{"1104", "1104", "1104", "1104"}));
 }
 
 // Play under a bad bus: hello, state, frequency and volume reach the
