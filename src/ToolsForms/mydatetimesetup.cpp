@@ -132,8 +132,10 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
     if (status == MyTreatComPc::TaskTimeout) {
         qDebug() << "### !! Task timeout !! ###" << m_taskIndex;
         // a read that goes unanswered is tried again by the next poll
+        // a master that refused every try did answer: say so, not that it was silent
         if (m_taskIndex == TaskWrite)
-            failTask(tr("No answer from the master to the clock settings: they may not be set."));
+            failTask(m_writeRefused ? tr("The master refused the clock settings: they are not set.")
+                                    : tr("No answer from the master to the clock settings: they may not be set."));
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -172,6 +174,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
         params.timeUnit = m_writeTimeUnit;
         params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::COACKN, 0, 0}};
         ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+        m_writeRefused = false;
         sendRequest(E::COSETDATA, data, params);
         break;
     }
@@ -228,6 +231,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
         break;
     }
     case TaskWrite:
+        // a refusal leaves the write waiting: the master may take a resend
+        m_writeRefused = m_writeRefused || frame.getCommand() == E::CONACK;
         if (frame.getCommand() != E::COACKN)
             return;
         if (m_applied != m_oif->getParamGlobal()->getNtpInfo()) {

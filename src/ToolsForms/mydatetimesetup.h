@@ -63,6 +63,7 @@ private:
     QTimer m_timerAskNtp;
     int m_pollIntervalMs = kPollIntervalMs;
     int m_writeTimeUnit;
+    bool m_writeRefused = false; // the master answered the write with a refusal
     // Until the installer touches them, the servers and the zone follow the
     // master's first answer.
     bool m_serversEdited = false;
