@@ -93,6 +93,12 @@ void MainWindow::createPortSearcher()
                                      QStringLiteral("</font>")));
         toggleConnectPort(false);
     });
+    // the session stays open, but what depends on the master's identity
+    // was not learnt: the status bar says which request went unanswered
+    connect(m_identifier, &MyMasterIdentifier::failed, this, [this](const QString &text) {
+        ui->statusBar->showMessage(text);
+        ui->statusBar->show();
+    });
     connect(m_identifier, &MyMasterIdentifier::serialAdopted, this, [this] {
         refreshRegionalPrefButton();
         drawTrees();

@@ -107,6 +107,7 @@ void MyStationManagementDialog::initConnections()
     if (m_com) {
         connect(m_com, &MyTreatComPc::transfertFrame, this, &MyStationManagementDialog::ovoruxDecodeFrequency);
         connect(m_com, &MyTreatComPc::connectStateChanged, this, &MyStationManagementDialog::updateLiveGroup);
+        connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyStationManagementDialog::liveSendError);
     }
     connect(ui->cbModules, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MyStationManagementDialog::stopCurrentModule);
@@ -132,7 +133,10 @@ void MyStationManagementDialog::initConnections()
 // are offered only while the engine is connected.
 void MyStationManagementDialog::updateLiveGroup()
 {
-    ui->gbScanFrequencies->setEnabled(m_module && m_com && m_com->isConnected());
+    const bool connected = m_com && m_com->isConnected();
+    if (!connected && isExchanging())
+        failRunningTask(lostLinkText());
+    ui->gbScanFrequencies->setEnabled(m_module && connected);
 }
 
 void MyStationManagementDialog::addNewStation(bool)
@@ -519,6 +523,29 @@ void MyStationManagementDialog::connectTask(Task task)
                                        &MyStationManagementDialog::ovoruxTreatFrameNext};
     connect(m_com, &MyTreatComPc::endofSubTask, this, managers[task], Qt::UniqueConnection);
     connect(m_com, &MyTreatComPc::newFrameReceived, this, handlers[task], Qt::UniqueConnection);
+    m_runningTask = task;
+    ui->lblLiveStatus->clear();
+}
+
+void MyStationManagementDialog::liveSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    if (!isExchanging())
+        return;
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && frame == m_sentFrame)
+        failRunningTask(tr("No answer from the amplifier to %1.").arg(m_sentWhat));
+    else if (error == MyTreatComPc::ErrorTaskComFail && !m_com->isConnected())
+        failRunningTask(lostLinkText());
+}
+
+QString MyStationManagementDialog::lostLinkText() const
+{
+    return tr("The connection to the master is lost while waiting for the amplifier's answer to %1.").arg(m_sentWhat);
+}
+
+void MyStationManagementDialog::failRunningTask(const QString &text)
+{
+    ui->lblLiveStatus->setText(text);
+    endAllTasks(MyTreatComPc::TaskError);
 }
 
 void MyStationManagementDialog::endTask(Task task, int status)
@@ -546,6 +573,8 @@ void MyStationManagementDialog::endTask(Task task, int status)
             break;
         }
     }
+    if (task == m_runningTask)
+        m_runningTask = -1;
     m_step = kOvoruxIdleStep;
     if (status == MyTreatComPc::TaskOk)
         updateSoundControls();
@@ -659,7 +688,9 @@ void MyStationManagementDialog::ovoruxTreatFrameGetFrequency(MyFrameDec myFrame)
         break;
     case kOvoruxIdleStep: {
         if (!isStateAnswer(myFrame)) {
-            endTaskGetFrequency(MyTreatComPc::TaskError);
+            // no state can be read from it: the request waits on, and its
+            // time-out says the amplifier did not answer
+            m_com->keepWaiting();
             return;
         }
         const QByteArray &d = myFrame.getData();
@@ -690,7 +721,7 @@ void MyStationManagementDialog::ovoruxTreatFrameStart(MyFrameDec myFrame)
         if (isStateAnswer(myFrame))
             ovoruxTaskManagerStart(MyTreatComPc::TaskWip);
         else
-            endTaskStart(MyTreatComPc::TaskError);
+            m_com->keepWaiting();
         break;
     case 1:
         takeHello(myFrame);
@@ -764,32 +795,32 @@ void MyStationManagementDialog::ovoruxDecodeFrequency(MyFrameDec myFrame)
 
 // --- frames ---
 
-bool MyStationManagementDialog::sendSound(const QByteArray &request, int answer)
+bool MyStationManagementDialog::sendTracked(int command, const QByteArray &data, int answer, const QString &what)
 {
     if (!m_com)
         return false;
-    MyFrameDec sent;
+    m_sentWhat = what;
+    return m_com->sendFrameToModule(command, m_module, data, m_com->getRetryDefault().expecting(answer), m_sentFrame)
+           == MyTreatComPc::NoError;
+}
+
+bool MyStationManagementDialog::sendSound(const QByteArray &request, int answer, const QString &what)
+{
     QByteArray data;
     data.append(char(m_random.generate() & 0xFF));
     data.append(char(quint8(getCurrentHpIndex())));
     data.append(request);
-    return m_com->sendFrameToModule(E::COSOUND, m_module, data, m_com->getRetryDefault().expecting(answer), sent)
-           == MyTreatComPc::NoError;
+    return sendTracked(E::COSOUND, data, answer, what);
 }
 
 bool MyStationManagementDialog::sendHelloRequest()
 {
-    if (!m_com)
-        return false;
-    MyFrameDec sent;
-    return m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(),
-                                    m_com->getRetryDefault().expecting(E::COHELLO), sent)
-           == MyTreatComPc::NoError;
+    return sendTracked(E::COREADLOCALADR, QByteArray(), E::COHELLO, tr("the request for its address"));
 }
 
 bool MyStationManagementDialog::sendStateRequest()
 {
-    return sendSound(QByteArray::fromHex("1104"), E::COSOUND);
+    return sendSound(QByteArray::fromHex("1104"), E::COSOUND, tr("the request for its state"));
 }
 
 bool MyStationManagementDialog::sendFrequency()
@@ -804,7 +835,7 @@ bool MyStationManagementDialog::sendFrequency()
     request.append(char(f.first));
     request.append(char(f.second & 0xFF));
     request.append(char(f.second >> 8));
-    return sendSound(request, E::COSOUND);
+    return sendSound(request, E::COSOUND, tr("the frequency"));
 }
 
 bool MyStationManagementDialog::sendVolume()
@@ -812,19 +843,19 @@ bool MyStationManagementDialog::sendVolume()
     QByteArray request(1, char(OvoruxVolume));
     request.append(char(m_volume.value(getCurrentHpButton())));
     request.append(QByteArray(2, '\0'));
-    return sendSound(request, E::COSOUND);
+    return sendSound(request, E::COSOUND, tr("the volume"));
 }
 
 bool MyStationManagementDialog::sendNextStation()
 {
     QByteArray request(1, char(OvoruxNextStation));
     request.append(char(m_sensitivity.value(getCurrentHpButton())));
-    return sendSound(request, E::COACKN);
+    return sendSound(request, E::COACKN, tr("the search for the next station"));
 }
 
 bool MyStationManagementDialog::sendPreviousStation()
 {
     QByteArray request(1, char(OvoruxPreviousStation));
     request.append(char(m_sensitivity.value(getCurrentHpButton())));
-    return sendSound(request, E::COACKN);
+    return sendSound(request, E::COACKN, tr("the search for the previous station"));
 }

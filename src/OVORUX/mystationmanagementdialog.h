@@ -38,6 +38,8 @@ public:
     static QPair<quint8, quint16> encodeFrequency(double mhz);
     // True for the amplifier's answer to a state request.
     static bool isStateAnswer(const MyFrameDec &frame);
+    // A task with the amplifier is under way.
+    bool isExchanging() const { return m_runningTask >= 0; }
 
 public slots:
     void stopCurrentModule(int index);
@@ -86,7 +88,7 @@ private:
     void endTaskNext(int status) { endTask(TaskNext, status); }
     void endAllTasks(int status);
     bool handleMyTreatComPcError(const MyTreatComPc::returnOfTaskStatus &status);
-    bool sendSound(const QByteArray &request, int answer);
+    bool sendSound(const QByteArray &request, int answer, const QString &what);
     bool sendHelloRequest();
     bool sendStateRequest();
     bool sendFrequency();
@@ -100,11 +102,20 @@ private:
     int getCurrentHpIndex() const;
     QList<QPushButton *> outputButtons() const;
     void setVolumeSilently(int value);
+    bool sendTracked(int command, const QByteArray &data, int answer, const QString &what);
+    // The engine gave up the frame a task waits for, or lost the link: the
+    // task ends and the live group says what was not done.
+    void liveSendError(MyTreatComPc::ComError error, const MyFrameDec &frame);
+    void failRunningTask(const QString &text);
+    QString lostLinkText() const;
 
     Ui::MyStationManagementDialog *ui;
     MyOifManager *m_installation;
     MyTreatComPc *m_com;
     int m_step = 6;
+    int m_runningTask = -1;  // the task whose slots are connected, -1 none
+    MyFrameDec m_sentFrame;  // the frame the running task waits on
+    QString m_sentWhat;      // what that frame asks, for a message
     QAmpliModule *m_module = nullptr;
     MyScannedCardInfo m_card;
     QMap<QPushButton *, bool> m_soundOn;

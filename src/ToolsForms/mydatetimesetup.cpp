@@ -24,7 +24,8 @@ const int kDateTimeWriteUnit = 300; // 15 s: the master sets its clock first
 } // namespace
 
 MyDateTimeSetup::MyDateTimeSetup(QWidget *parent, MyTreatComPc *com, MyOifManager *oif, UserPrompts *prompts)
-    : QDialog(parent), ui(new Ui::MyDateTimeSetup), m_com(com), m_oif(oif), m_prompts(prompts)
+    : QDialog(parent), ui(new Ui::MyDateTimeSetup), m_com(com), m_oif(oif), m_prompts(prompts),
+      m_writeTimeUnit(kDateTimeWriteUnit)
 {
     ui->setupUi(this);
     ui->lineEditNtpServers->setToolTip(
@@ -131,8 +132,10 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
     if (status == MyTreatComPc::TaskTimeout) {
         qDebug() << "### !! Task timeout !! ###" << m_taskIndex;
         // a read that goes unanswered is tried again by the next poll
+        // a master that refused every try did answer: say so, not that it was silent
         if (m_taskIndex == TaskWrite)
-            failTask(tr("No answer from the master to the clock settings: they may not be set."));
+            failTask(m_writeRefused ? tr("The master refused the clock settings: they are not set.")
+                                    : tr("No answer from the master to the clock settings: they may not be set."));
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -168,9 +171,10 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
         QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
         out << record;
         MyTreatComPc::retryParams params = m_com->getRetryDefault();
-        params.timeUnit = kDateTimeWriteUnit;
+        params.timeUnit = m_writeTimeUnit;
         params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{E::COACKN, 0, 0}};
         ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+        m_writeRefused = false;
         sendRequest(E::COSETDATA, data, params);
         break;
     }
@@ -227,6 +231,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
         break;
     }
     case TaskWrite:
+        // a refusal leaves the write waiting: the master may take a resend
+        m_writeRefused = m_writeRefused || frame.getCommand() == E::CONACK;
         if (frame.getCommand() != E::COACKN)
             return;
         if (m_applied != m_oif->getParamGlobal()->getNtpInfo()) {

@@ -30,6 +30,9 @@ public:
 
     // How long the dialog waits after an exchange before reading again.
     void setPollInterval(int ms) { m_pollIntervalMs = ms; }
+    // How long each try of the clock write waits for the master, in the
+    // engine's 50 ms units: 300 (15 s) unless a test shortens it.
+    void setWriteTimeUnit(int units) { m_writeTimeUnit = units; }
     int taskIndex() const { return m_taskIndex; }
 
 private slots:
@@ -59,6 +62,8 @@ private:
     int m_taskIndex = TaskIdle;
     QTimer m_timerAskNtp;
     int m_pollIntervalMs = kPollIntervalMs;
+    int m_writeTimeUnit;
+    bool m_writeRefused = false; // the master answered the write with a refusal
     // Until the installer touches them, the servers and the zone follow the
     // master's first answer.
     bool m_serversEdited = false;

@@ -437,6 +437,25 @@ private slots:
         window.toggleConnectPort(false);
     }
 
+    // A master that never answers its identity request: the session stays
+    // open and the status bar says which request went unanswered.
+    void unansweredIdentityIsShown()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.switches().dropFrames = true;
+        QVERIFY(!connectWindow(window, master, 0x52000052)); // no address is ever asked
+        QVERIFY(QTest::qWaitFor([&] {
+            return window.form()->statusBar->currentMessage()
+                   == QStringLiteral("No answer from the master to the request for its identity.");
+        }, 15000));
+        QVERIFY(window.engine()->isConnected());
+        QVERIFY(dialogs.shown.isEmpty());
+        window.toggleConnectPort(false);
+    }
+
     void eraseAsksThenSendsOneFramePerMaster()
     {
         LogCapture log;

@@ -6,6 +6,8 @@
 
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
+#include "badbus.h"
+#include "windowmasterlink.h"
 #include "logcapture.h"
 #include "mastersimulator.h"
 #include "mytreatcompc.h"
@@ -78,7 +80,46 @@ class TestTreePcActive : public QObject {
         ini.sync();
     }
 
+    static bool pressOutput(MainWindow &window, QBaseIo *output)
+    {
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(4, output);
+        if (!item)
+            return false;
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        return true;
+    }
+    QStringList m_table; // printed at the end, out of the captured logs
+
+    // A shown window connected to the master, an OHUV02 of a recent version.
+    struct LiveWindow {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window{nullptr, &dialogs};
+        MasterSimulator master;
+        QBaseModule *module = nullptr;
+    };
+    // Null when the window could not join the master. Plain presses send:
+    // "display/ctrlkey" is read when the window is built.
+    std::unique_ptr<LiveWindow> openLive()
+    {
+        setCtrlKey(false);
+        std::unique_ptr<LiveWindow> w(new LiveWindow);
+        w->window.show();
+        w->master.setMasterVersion(QVersionNumber(24, 17, 0));
+        if (!QTest::qWaitForWindowExposed(&w->window)
+            || !connectWindowToMaster(w->window, w->master, m_certs, 0x52000052))
+            return nullptr;
+        w->module = w->window.installation()->getModuleBySerial(0x52000052);
+        return w->module ? std::move(w) : nullptr;
+    }
+
 private slots:
+    void cleanupTestCase()
+    {
+        for (const QString &line : qAsConst(m_table))
+            qInfo().noquote() << "TABLE" << line;
+    }
     void initTestCase()
     {
         QVERIFY2(m_certs.generate(), qPrintable(m_certs.errorString()));
@@ -308,35 +349,16 @@ private slots:
     // The real engine: a press on the master's output reaches the master.
     void pressReachesTheMaster()
     {
-        setCtrlKey(false);
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        MasterSimulator master;
-        master.setLoginMode(MasterSimulator::LoginNone);
-        master.setMasterSerial(0x52000052);
-        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
-        MyOvComDevice device;
-        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
-                      false);
-        device.setModType(MyOvComDevice::MODOHUV02);
-        device.setSerial(0x52000052);
-        window.cb_portSearcher_scannedPorts({device});
-        window.toggleConnectPort(true);
-        QVERIFY(QTest::qWaitFor(
-            [&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); }, 10000));
-        QBaseModule *module = window.installation()->getModuleBySerial(0x52000052);
-        QVERIFY(module);
+        const std::unique_ptr<LiveWindow> w = openLive();
+        QVERIFY(w);
+        MainWindow &window = w->window;
+        MasterSimulator &master = w->master;
         window.form()->actionPC_Active->setChecked(true);
         QVERIFY(window.isPcActive());
+        QBaseModule *module = w->module;
         auto *output = module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
         QVERIFY(output);
-        MyTreeWidget *out = window.form()->outputTree;
-        QTreeWidgetItem *item = out->findItemByNodeType(4, output);
-        QVERIFY(item);
-        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        pressOutput(window, output);
         QTRY_VERIFY(sawCommand(master, E::COTOGGLEOUTPUTNG));
         QByteArray data;
         for (const MyFrameDec &frame : master.receivedFrames())
@@ -347,6 +369,50 @@ private slots:
         window.form()->actionPC_Active->setChecked(false);
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    void pressUnderABadBus_data() { addBadBusRows(); }
+    // PC-active on and a press on the master's output, under a bad bus.
+    // The window says nothing of either request, done or not (the trees
+    // show what the master reports): each ends by the engine's tries, and a
+    // toggle resent is the same command, with its command id, so the master
+    // can tell a repeat from a second press.
+    void pressUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        const std::unique_ptr<LiveWindow> w = openLive();
+        QVERIFY(w);
+        MainWindow &window = w->window;
+        MasterSimulator &master = w->master;
+        master.restartFaultCount();
+        applyBadBusFault(master, fault, 2); // the master goes at the press
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        QVERIFY(QTest::qWaitFor([&] { return !window.engine()->isWaiting(); }, 10000));
+        QVERIFY(pressOutput(window, w->module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0)));
+        QVERIFY(QTest::qWaitFor([&] { return !window.engine()->isWaiting(); }, 10000));
+        QSet<QByteArray> toggles;
+        int toggleFrames = 0;
+        int stateRequests = 0;
+        for (const MyFrameDec &frame : master.receivedFrames()) {
+            if (frame.getCommand() == E::COTOGGLEOUTPUTNG) {
+                toggles.insert(frame.getData());
+                ++toggleFrames;
+            }
+            stateRequests += frame.getCommand() == E::COREADSTATE ? 1 : 0;
+        }
+        m_table << QStringLiteral("PC active on, output pressed | %1 | state asked %2 time(s), one toggle sent %3 "
+                                  "time(s) (nothing told, as for a good run)")
+                       .arg(QString::fromLatin1(QTest::currentDataTag()))
+                       .arg(stateRequests)
+                       .arg(toggleFrames);
+        QVERIFY(stateRequests >= 1);
+        QCOMPARE(toggles.size(), 1);
+        if (fault == BadBusFault::MasterGone)
+            QTRY_VERIFY(!window.isPcActive()); // a lost link ends the mode
+        QVERIFY2(w->dialogs.shown.isEmpty(), qPrintable(w->dialogs.shown.join('|')));
+        window.form()->actionPC_Active->setChecked(false);
+        window.toggleConnectPort(false);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "myglobaldata.h"
 #include "mystationmanagementdialog.h"
 #include "simamplimodule.h"
+#include "badbus.h"
 
 using E = MyFrameDecEnum;
 
@@ -36,7 +37,7 @@ struct StationBench {
     SimAmpliModule *sim = nullptr;
     int classic = 0, jazz = 0;
 
-    bool open(bool connect = true)
+    bool open(bool connect = true, bool session = false)
     {
         module = f.addModule(QBaseModuleDefs::TypeOvorux01, 0x0105, QVersionNumber(1));
         if (!module)
@@ -48,7 +49,7 @@ struct StationBench {
         f.oif().setModified(false);
         sim = new SimAmpliModule(module->getSerial(), 1);
         f.master().addModule(sim);
-        return !connect || f.connect();
+        return !connect || (session ? f.connectWss() : f.connect());
     }
     int stations() const { return f_global()->getNumberOfItem(MyGlobalData::TableStation); }
     const MyGlobalData *f_global() const { return const_cast<ParamFormFixture &>(f).oif().getGlobalData(); }
@@ -146,6 +147,10 @@ private slots:
     void nextStationShowsTheReportedFrequency();
     void liveGroupNeedsAConnectedEngine();
     void onlyTheModulesFramesCount();
+    void playWithoutAStateAnswerSaysSo_data();
+    void playWithoutAStateAnswerSaysSo();
+    void playUnderABadBus_data() { addBadBusRows(); }
+    void playUnderABadBus();
 };
 
 void TestMyStationManagementDialog::encodeFrequency_data()
@@ -539,6 +544,79 @@ void TestMyStationManagementDialog::onlyTheModulesFramesCount()
     QCOMPARE(shown->value(), 95.0);
     d.ovoruxDecodeFrequency(ovoruxLocalFrame(7, E::COSOUND, state(96)));
     QCOMPARE(shown->value(), 95.0);
+}
+
+void TestMyStationManagementDialog::playWithoutAStateAnswerSaysSo_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("amplifier silent") << true;
+    QTest::newRow("answer not its state") << false;
+}
+
+// Play on an output whose state never comes, the amplifier silent or its
+// answer not a state (byte 4 is not 4): the request waits on, is resent,
+// and its time-out says which request went unanswered, rather than the
+// exchange waiting on or ending in silence with Play shown as sounding.
+void TestMyStationManagementDialog::playWithoutAStateAnswerSaysSo()
+{
+    QFETCH(bool, silent);
+    StationBench b;
+    QVERIFY(b.open());
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    child<QPushButton>(d, "btnHp1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
+    if (silent)
+        b.sim->silent = true;
+    else
+        b.f.master().cannedAnswers().add(b.module->getSerial(), E::COSOUND, QByteArray(), E::COSOUND,
+                                         QByteArray::fromHex("0000020005"));
+    const int before = b.f.master().receivedFrames().size();
+    child<QPushButton>(d, "btnPlay")->click();
+    QVERIFY(d.isExchanging());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
+    QCOMPARE(child<QLabel>(d, "lblLiveStatus")->text(),
+             QStringLiteral("No answer from the amplifier to the request for its state."));
+    // the request and its three tries again, nothing after them
+    QStringList states;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames().mid(before))
+        if (frame.getCommand() == E::COSOUND)
+            states << frame.getData().mid(2).toHex();
+    QCOMPARE(states, (QStringList{"1104", "1104", "1104", "1104"}));
+}
+
+// Play under a bad bus: hello, state, frequency and volume reach the
+// amplifier in order and the output sounds, or the live group names the
+// request that failed; the stations are not touched either way.
+void TestMyStationManagementDialog::playUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    StationBench b;
+    QVERIFY(b.open(true, true));
+    b.sim->outputs[0].mhz = 98;
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    child<QPushButton>(d, "btnHp1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
+    b.sim->soundFrames.clear();
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 2); // the link goes at the state request
+    child<QPushButton>(d, "btnPlay")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !d.isExchanging(); }, 20000));
+    QStringList distinct; // a resent frame is the same request
+    for (const QString &frame : b.sound())
+        if (distinct.isEmpty() || distinct.last() != frame)
+            distinct << frame;
+    const QString told = child<QLabel>(d, "lblLiveStatus")->text();
+    const bool done = told.isEmpty() && distinct == QStringList{"1104", "18620000", "140a0000"}
+                   && b.sim->outputs[0].volume == 10;
+    qInfo().noquote() << "TABLE" << "amplifier Play |" << QTest::currentDataTag() << "|"
+                      << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + told);
+    if (fault == BadBusFault::None)
+        QVERIFY2(done, qPrintable(distinct.join(',') + ' ' + told));
+    if (!done)
+        QVERIFY2(!told.isEmpty(), qPrintable(distinct.join(',')));
+    if (fault == BadBusFault::MasterGone)
+        QVERIFY2(told.contains(QLatin1String("lost")), qPrintable(told));
+    QVERIFY(!b.f.oif().isModified());
 }
 
 QTEST_MAIN(TestMyStationManagementDialog)

@@ -4,6 +4,7 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include "badbus.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myaboutform.h"
@@ -15,6 +16,7 @@ class TestMyAboutForm : public QObject {
     Q_OBJECT
 
     MasterToolFixture f;
+    QStringList m_table; // printed at the end, out of the captured log
 
     static QString label(QWidget *d, const char *name) { return d->findChild<QLabel *>(name)->text(); }
     QList<QByteArray> modeFrames() const
@@ -39,6 +41,11 @@ private slots:
         MyAboutForm::clearTypedBuffer();
     }
     void cleanup() { f.tearDown(); }
+    void cleanupTestCase()
+    {
+        for (const QString &line : qAsConst(m_table))
+            qInfo().noquote() << "TABLE" << line;
+    }
 
     void showsTheVersions()
     {
@@ -189,6 +196,37 @@ private slots:
         f.master->setMasterMode(QByteArray(1, char(0x05)));
         QTest::keyClicks(&box, "wimplon");
         QTRY_COMPARE(modeFrames().last(), QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0500000000000001"));
+    }
+
+    void debugModeUnderABadBus_data() { addBadBusRows(); }
+    // The box says nothing of this exchange, done or not: under a bad bus
+    // it still ends by its own tries, and writes back only the mode the
+    // master's answer gave, whole.
+    void debugModeUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        LogCapture log;
+        f.master->setMasterMode(QByteArray(1, char(0x05)));
+        f.master->restartFaultCount();
+        applyBadBusFault(*f.master, fault, 2); // the master goes at the write
+        ScriptedPrompts prompts;
+        MyAboutForm box(nullptr, f.engine.data(), &prompts);
+        box.show();
+        QTest::keyClicks(&box, "wimplon");
+        QVERIFY(box.isExchangeRunning());
+        QVERIFY(QTest::qWaitFor([&] { return !box.isExchangeRunning(); }, 20000));
+        const QByteArray write = QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0500000000000001");
+        // a repeated acknowledgement of the request may end the exchange
+        // while its write is still on its way to the master
+        const bool written = QTest::qWaitFor([&] { return modeFrames().contains(write); }, 2000);
+        for (const QByteArray &frame : modeFrames())
+            QVERIFY2(frame == write || frame == QByteArray(1, char(E::COASKMODEMASTER)), frame.toHex().constData());
+        m_table << QStringLiteral("about: master debug mode | %1 | %2 (nothing told, as for a good run)")
+                       .arg(QString::fromLatin1(QTest::currentDataTag()),
+                            written ? QStringLiteral("write sent") : QStringLiteral("no write"));
+        if (fault == BadBusFault::None)
+            QVERIFY(written);
+        QVERIFY(prompts.told.isEmpty());
     }
 
     void escapePassesTheFilter()

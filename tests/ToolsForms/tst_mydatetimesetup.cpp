@@ -264,6 +264,47 @@ private slots:
         QVERIFY(!f.oif->isModified());
     }
 
+    void unansweredWriteSaysSo_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no answer") << false << "No answer from the master to the clock settings: they may not be set.";
+        QTest::newRow("refused") << true << "The master refused the clock settings: they are not set.";
+    }
+    // A write the master never acknowledges ends by its own tries (made
+    // short here), says the settings may not be set, or were refused when
+    // the master said so, and keeps the installation as it was.
+    void unansweredWriteSaysSo()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QString, told);
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->setWriteTimeUnit(4);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        zones->setCurrentIndex(zones->findText(QStringLiteral("Asia/Tokyo")));
+        f.master->switches().answerBusy = refused;
+        f.master->switches().dropFrames = !refused;
+        const int before = f.master->receivedFrames().size();
+        apply(d.data());
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(prompts.told, QStringList{told});
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+        // the write and its three retries, nothing after them
+        int writes = 0;
+        for (int i = before; i < f.master->receivedFrames().size(); ++i)
+            writes += f.master->receivedFrames().at(i).getCommand() == E::COSETDATA ? 1 : 0;
+        QCOMPARE(writes, 4);
+        for (int i = before; i < f.master->receivedFrames().size(); ++i) {
+            const int command = f.master->receivedFrames().at(i).getCommand();
+            QVERIFY(command == E::COSETDATA || (refused && command == E::COACKN)); // the program acknowledges a refusal
+        }
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
+        QVERIFY(!f.oif->isModified());
+    }
+
     // The simulated master refuses a clock write without the guard word.
     void masterRefusesAWriteWithoutTheGuardWord()
     {

@@ -72,6 +72,10 @@ void SimDmxModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &ans
         answers.append(answerTo(request, E::CONACK, QByteArray(1, char(E::ERRMAXIMUM))));
         return false;
     };
+    if (refused.contains(at(0))) {
+        answers.append(answerTo(request, E::CONACK, QByteArray(1, char(E::ERRMAXIMUM))));
+        return;
+    }
     switch (at(0)) {
     case 0x02: // read configuration, first model
         if (known(at(1)))

@@ -29,6 +29,8 @@ public:
     // By IO index (first output 0).
     QMap<int, Output> outputs;
     bool silent = false;
+    // DMX functions (first data byte) the module refuses with CONACK 45.
+    QList<quint8> refused;
 
     // The data of each DMX frame the module was sent, in order.
     QList<QByteArray> dmxFrames;

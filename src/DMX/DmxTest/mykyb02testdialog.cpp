@@ -15,8 +15,11 @@ MyKyb02TestDialog::MyKyb02TestDialog(QDmxIo *output, MyTreatComPc *com, QWidget 
     : QDialog(parent), ui(new Ui::MyKyb02TestDialog), m_output(output), m_com(com)
 {
     ui->setupUi(this);
-    if (m_com)
+    if (m_com) {
         connect(m_com, &MyTreatComPc::transfertFrame, this, &MyKyb02TestDialog::dmxTestFrameReceived);
+        connect(m_com, &MyTreatComPc::newFrameReceived, this, &MyKyb02TestDialog::configAnswer);
+        connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyKyb02TestDialog::configSendError);
+    }
 }
 
 MyKyb02TestDialog::~MyKyb02TestDialog()
@@ -42,13 +45,17 @@ quint8 MyKyb02TestDialog::mask() const
 
 // Every function goes to the output's module; the engine waits for its
 // acknowledgement, whatever the module says next comes as a frame.
-bool MyKyb02TestDialog::send(const QByteArray &data)
+bool MyKyb02TestDialog::send(const QByteArray &data, MyFrameDec *sentFrame)
 {
     if (!m_com || !m_output || !m_output->getParentModule() || data.isEmpty())
         return false;
+    // the engine awaits one frame at a time: another function takes the
+    // place of a configuration still waiting for its acknowledgement
+    if (!sentFrame && !m_configRecords.isEmpty())
+        stopConfiguration(QStringLiteral("stopped by another function"));
     MyFrameDec sent;
     return m_com->sendFrameToModule(E::CODMX, m_output->getParentModule(), data,
-                                    m_com->getRetryDefault().expecting(E::COACKN), sent)
+                                    m_com->getRetryDefault().expecting(E::COACKN), sentFrame ? *sentFrame : sent)
            == MyTreatComPc::NoError;
 }
 
@@ -126,14 +133,18 @@ void MyKyb02TestDialog::on_pbReadConfig_clicked()
     send(F::readConfig(nextSeq()));
 }
 
-// One record per output, in output order; a first refused frame drops the
-// rest. An output the record cannot describe is named rather than skipped
-// in silence, and nothing is sent, so the module never gets half a layout.
+// One record per output, in output order, each sent once the module
+// acknowledged the one before; a refused or unanswered record drops the
+// rest and says at which output. An output the record cannot describe is
+// named rather than skipped in silence, and nothing is sent, so the module
+// never gets half a layout.
 void MyKyb02TestDialog::on_pbFastconfig_clicked()
 {
     MyKyb02Module *module = kyb02();
     if (!module)
         return;
+    if (!m_configRecords.isEmpty())
+        stopConfiguration(QStringLiteral("started again"));
     QList<QByteArray> records;
     const int outputs = module->getIoCountOfKind(QBaseIoDefs::TypeDmxIo);
     for (int i = 0; i < outputs; ++i) {
@@ -150,10 +161,54 @@ void MyKyb02TestDialog::on_pbFastconfig_clicked()
         }
         records.append(record);
     }
-    for (const QByteArray &record : qAsConst(records)) {
-        if (!send(record))
-            return;
+    m_configRecords = records;
+    m_configOutput = 0;
+    sendNextConfigRecord();
+}
+
+void MyKyb02TestDialog::sendNextConfigRecord()
+{
+    if (m_configRecords.isEmpty())
+        return;
+    m_configOutput = quint8(m_configRecords.first().at(4));
+    if (!send(m_configRecords.first(), &m_configSent))
+        stopConfiguration(QStringLiteral("not sent: ") + (m_com ? m_com->getLastComErrorText() : QString()));
+}
+
+void MyKyb02TestDialog::stopConfiguration(const QString &why)
+{
+    if (m_configRecords.isEmpty())
+        return;
+    m_configRecords.clear();
+    note(QStringLiteral("Configure: output %1 %2, the rest not sent").arg(m_configOutput).arg(why));
+}
+
+// Only the acknowledgement of the record awaited, from the module, moves
+// the configuration on.
+void MyKyb02TestDialog::configAnswer(const MyFrameDec &frame)
+{
+    if (m_configRecords.isEmpty() || !(m_com->getAwaitedFrame() == m_configSent) || !m_output
+        || !m_output->getParentModule() || frame.getTxAbsAddress() != m_output->getParentModule()->getSerial())
+        return;
+    if (frame.getCommand() == E::CONACK) {
+        stopConfiguration(QStringLiteral("refused by the module"));
+        m_com->releaseAwaitedFrame(m_configSent);
+        return;
     }
+    if (frame.getCommand() != E::COACKN)
+        return;
+    m_configRecords.removeFirst();
+    sendNextConfigRecord();
+}
+
+void MyKyb02TestDialog::configSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    if (m_configRecords.isEmpty())
+        return;
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && frame == m_configSent)
+        stopConfiguration(QStringLiteral("not acknowledged by the module"));
+    else if (error == MyTreatComPc::ErrorTaskComFail && !m_com->isConnected())
+        stopConfiguration(QStringLiteral("not acknowledged: the connection to the master is lost"));
 }
 
 void MyKyb02TestDialog::dmxTestFrameReceived(MyFrameDec frame)

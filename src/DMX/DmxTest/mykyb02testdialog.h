@@ -4,9 +4,9 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "mytreatcompc.h"
 
 class MyKyb02Module;
-class MyTreatComPc;
 class QDmxIo;
 
 namespace Ui {
@@ -22,6 +22,9 @@ class MyKyb02TestDialog : public QDialog
 public:
     MyKyb02TestDialog(QDmxIo *output, MyTreatComPc *com, QWidget *parent);
     ~MyKyb02TestDialog() override;
+
+    // A fast configuration is still waiting for a record's acknowledgement.
+    bool isConfiguring() const { return !m_configRecords.isEmpty(); }
 
 public slots:
     void dmxTestFrameReceived(MyFrameDec frame);
@@ -41,16 +44,25 @@ private slots:
 
 private:
     quint8 nextSeq() { return m_seq++; }
+    // The fast configuration sends its records one at a time, each once the
+    // module acknowledged the one before.
+    void sendNextConfigRecord();
+    void stopConfiguration(const QString &why);
+    void configAnswer(const MyFrameDec &frame);
+    void configSendError(MyTreatComPc::ComError error, const MyFrameDec &frame);
     quint8 output() const;
     quint8 mask() const;
     MyKyb02Module *kyb02() const;
-    bool send(const QByteArray &data);
+    bool send(const QByteArray &data, MyFrameDec *sentFrame = nullptr);
     void note(const QString &text);
 
     Ui::MyKyb02TestDialog *ui;
     QDmxIo *m_output;
     MyTreatComPc *m_com;
     quint8 m_seq = 0;
+    QList<QByteArray> m_configRecords; // records still to send, the first awaited
+    int m_configOutput = 0;            // output number of the awaited record
+    MyFrameDec m_configSent;
 };
 
 #endif // MYKYB02TESTDIALOG_H

@@ -209,8 +209,16 @@ bool MyModbusTestDialog::buildRequest(bool write, QByteArray &payload)
 void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
 {
     if (taskStatus != MyTreatComPc::TaskOk && taskStatus != MyTreatComPc::TaskWip) {
-        showError(tr("Error...") + QStringLiteral(" (") + keyOf(m_comState) + QLatin1Char('-') + keyOf(taskStatus)
-                  + QLatin1Char(')'));
+        const bool malformed = m_malformedAnswer && taskStatus == MyTreatComPc::TaskTimeout
+                            && (m_comState == ComReadReg || m_comState == ComWriteReg);
+        m_malformedAnswer = false;
+        QString text = tr("Error...") + QStringLiteral(" (") + keyOf(m_comState) + QLatin1Char('-')
+                       + keyOf(taskStatus) + QLatin1Char(')');
+        // a step cut off by the lost link says so, not only that it failed
+        if (!m_com->isConnected())
+            text += QLatin1Char(' ') + tr("Brisalto is not connected to your installation.") + QLatin1Char(' ')
+                    + m_linkMessage;
+        showError(malformed ? malformedText() : text.trimmed());
         qDebug() << "Task error" << taskStatus;
         const bool resetting = m_comState == ComResetModule;
         m_comState = m_comState == ComIdle || m_comState == ComReadReg || m_comState == ComWriteReg ? ComIdle
@@ -227,6 +235,7 @@ void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
         showInfo(tr("Clearing the current configuration..."));
         MyTreatComPc::retryParams params = preset(0, 40, 1);
         params.expectedAnswers = {{E::COACKN, 0, 0}};
+        m_clearSent = true;
         send(E::COSETDATA, MyModbusTestFrames::configControl(moduleTypeCode(), true), params);
         break;
     }
@@ -239,6 +248,7 @@ void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
             cb_formTaskManager(MyTreatComPc::TaskError);
             return;
         }
+        m_malformedAnswer = false;
         MyTreatComPc::retryParams params = preset(2, 60, 2);
         params.expectedAnswers = {{E::CODATA, moduleTypeCode(), MyModbusTestFrames::SubCodeAnswer}, {E::CONACK, 0, 0}};
         m_pending = true;
@@ -298,6 +308,7 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
     case ComResetModule:
         if (command == E::COACKN) {
             m_resetDone = true;
+            m_clearSent = false;
             if (m_waitBox) {
                 closeWaitBox();
             } else {
@@ -328,12 +339,15 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
         showError(tr("An answer for another register was ignored."));
         return;
     }
+    if (answer.status == MyModbusTestFrames::Answer::Malformed) {
+        // nothing is taken from it; a whole answer may follow the resend
+        m_malformedAnswer = true;
+        m_pending = true;
+        m_com->keepWaiting();
+        return;
+    }
     m_readItems = answer.items;
     switch (answer.status) {
-    case MyModbusTestFrames::Answer::Malformed:
-        showError(tr("Malformed frame received. Please check the version of %1!")
-                      .arg(m_module->getModuleDescription(false, false)));
-        return;
     case MyModbusTestFrames::Answer::WriteFailed:
         showError(tr("Unable to preform write operation!") + QStringLiteral(" (")
                   + MyModbusRegItem::getModbusErrorText(answer.writeError) + QLatin1Char(')'));
@@ -350,6 +364,11 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
         showSuccess(tr("Data written to %1...").arg(label));
     else if (displayReadValues())
         showSuccess(tr("Register %1 read...").arg(label));
+}
+
+QString MyModbusTestDialog::malformedText() const
+{
+    return tr("Malformed frame received. Please check the version of %1!").arg(m_module->getModuleDescription(false, false));
 }
 
 void MyModbusTestDialog::clearReadFrame()
@@ -576,6 +595,7 @@ void MyModbusTestDialog::cb_com_connectStateChanged(bool connected, MyOvFtdi::Se
     if (!connected) {
         m_comState = ComNotReady;
         m_pending = false;
+        m_linkMessage = message;
         showDisconnected(message);
     } else if (m_comState == ComNotReady) {
         showConnected(message);
@@ -626,9 +646,11 @@ bool MyModbusTestDialog::moduleAskReset()
 
 void MyModbusTestDialog::resetBeforeClosing()
 {
-    // a reset that failed or was cancelled leaves the module without its
-    // configuration: the installer has to know
-    if (m_com->isConnected() && !moduleAskReset())
+    // a reset that failed, was cancelled or cannot be sent for want of a
+    // link leaves a cleared module without its configuration: the
+    // installer has to know
+    const bool reset = m_com->isConnected() ? moduleAskReset() : !m_clearSent;
+    if (!reset)
         m_prompts->tell(this, QMessageBox::Warning, windowTitle(),
                         tr("The ModBus interface has not confirmed the reset: it stays cleared until it is reset or "
                            "the installation is sent again."));

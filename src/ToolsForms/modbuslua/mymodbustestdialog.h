@@ -80,6 +80,7 @@ private:
     void showInfo(const QString &text);
     void showSuccess(const QString &text);
     void showError(const QString &text);
+    QString malformedText() const;
     void showConnected(const QString &message);
     void showDisconnected(const QString &message);
 
@@ -99,6 +100,13 @@ private:
     // single pending slot, so no second request may go out
     bool m_pending = false;
     bool m_resetDone = false;
+    // A clear was sent and no reset confirmed since: the module may be
+    // without its configuration.
+    bool m_clearSent = false;
+    // The request's last answer could not be read to its end: the request
+    // waits on for a whole one, and its time-out shows why.
+    bool m_malformedAnswer = false;
+    QString m_linkMessage; // what the link said when it went down
     // answer items that confirm the write that is out
     int m_itemsToConfirm = 0;
 };

@@ -97,7 +97,9 @@ void MyMasterIdentifier::start()
     m_running = true;
     connect(m_engine, &MyTreatComPc::newFrameReceived, this, &MyMasterIdentifier::cb_com_TreatFrame,
             Qt::UniqueConnection);
-    send(E::COASKMASTERID, E::COANSMASTERID);
+    connect(m_engine, &MyTreatComPc::errorSendFrame, this, &MyMasterIdentifier::cb_errorSendFrame,
+            Qt::UniqueConnection);
+    send(E::COASKMASTERID, E::COANSMASTERID, tr("its identity"));
 }
 
 void MyMasterIdentifier::stop()
@@ -105,16 +107,27 @@ void MyMasterIdentifier::stop()
     m_running = false;
     m_awaitedAnswer = 0;
     disconnect(m_engine, &MyTreatComPc::newFrameReceived, this, &MyMasterIdentifier::cb_com_TreatFrame);
+    disconnect(m_engine, &MyTreatComPc::errorSendFrame, this, &MyMasterIdentifier::cb_errorSendFrame);
 }
 
-void MyMasterIdentifier::send(int command, int expected)
+void MyMasterIdentifier::send(int command, int expected, const QString &what)
 {
     MyTreatComPc::retryParams params = m_engine->getRetryDefault().expecting(expected);
     params.timeUnit = 100;
     params.maxRetries = 1;
-    MyFrameDec frame;
     m_awaitedAnswer = expected;
-    m_engine->sendFrameToMaster(command, QByteArray(), params, frame);
+    m_sentWhat = what;
+    m_engine->sendFrameToMaster(command, QByteArray(), params, m_sentFrame);
+}
+
+// The request the exchange waits on was given up: the exchange ends there
+// and says which request, rather than waiting on in silence.
+void MyMasterIdentifier::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
+{
+    if (!m_running || error != MyTreatComPc::ErrorTaskNoAnswer || !(frame == m_sentFrame))
+        return;
+    stop();
+    emit failed(tr("No answer from the master to the request for %1.").arg(m_sentWhat));
 }
 
 void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
@@ -126,14 +139,16 @@ void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
         treatMasterId(myFrame);
         break;
     case E::COVERSION: {
-        if (myFrame.getTxType() != E::TXRX_NOADDR_MASTER)
+        if (myFrame.getTxType() != E::TXRX_NOADDR_MASTER) {
+            m_engine->keepWaiting();
             break;
+        }
         const QVersionNumber version = MyTreatComPc::decodePrj4Version(myFrame.getData());
         m_engine->setDeviceVersion(version);
         MyOifManager *oif = m_engine->getOif();
         if (QBaseModule *master = oif ? oif->getModuleBySerial(m_masterId) : nullptr) {
             master->setSubVersion(version);
-            send(E::COREADABSOLADR, E::COHELLO);
+            send(E::COREADABSOLADR, E::COHELLO, tr("its address"));
         }
         break;
     }
@@ -156,6 +171,8 @@ void MyMasterIdentifier::treatMasterId(const MyFrameDec &frame)
     const QByteArray &data = frame.getData();
     if (data.size() < 4) {
         qWarning() << "Incomplete MasterID" << frame.getCommand() << data.toHex();
+        // no id can be read from it: the request waits on for a whole one
+        m_engine->keepWaiting();
         return;
     }
     m_masterId = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData()));
@@ -210,5 +227,5 @@ void MyMasterIdentifier::adopt(QBaseModule *master)
 
 void MyMasterIdentifier::askVersion()
 {
-    send(E::COASKVERSION, E::COVERSION);
+    send(E::COASKVERSION, E::COVERSION, tr("its version"));
 }

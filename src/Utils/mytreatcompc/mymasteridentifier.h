@@ -49,6 +49,8 @@ signals:
     // The master of the installation took the connected master's serial.
     void serialAdopted(QBaseModule *master);
     void finished(quint32 masterSerial);
+    // A request of the exchange went unanswered: the exchange ended there.
+    void failed(const QString &text);
 
 public slots:
     void cb_com_TreatFrame(MyFrameDec myFrame);
@@ -57,7 +59,8 @@ private:
     void treatMasterId(const MyFrameDec &frame);
     void adopt(QBaseModule *master);
     void askVersion();
-    void send(int command, int expected);
+    void send(int command, int expected, const QString &what);
+    void cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
 
     MyTreatComPc *m_engine;
     UserPrompts *m_prompts;
@@ -67,6 +70,8 @@ private:
     // The answer awaited now: a keep-alive hello or a late version answer
     // outside its step is not taken for the exchange.
     int m_awaitedAnswer = 0;
+    MyFrameDec m_sentFrame;
+    QString m_sentWhat; // what the request asks, for a message
 };
 
 #endif // MYMASTERIDENTIFIER_H

@@ -4,6 +4,7 @@
 #include "mykyb02testdialog.h"
 #include "../../ParamForm/paramformfixture.h"
 #include "simdmxmodule.h"
+#include "badbus.h"
 
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
@@ -24,7 +25,7 @@ struct ConsoleBench {
     MyKyb02Module *module = nullptr;
     SimDmxModule *sim = nullptr;
 
-    bool open(const QList<MyOvEnum::EnumDmxIoType> &layouts)
+    bool open(const QList<MyOvEnum::EnumDmxIoType> &layouts, bool session = false)
     {
         module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0601, QVersionNumber(2, 0));
         if (!module)
@@ -39,7 +40,7 @@ struct ConsoleBench {
         }
         sim = new SimDmxModule(module->getSerial(), 2);
         f.master().addModule(sim);
-        return f.connect();
+        return session ? f.connectWss() : f.connect();
     }
     QDmxIo *output(int i) const { return dynamic_cast<QDmxIo *>(module->getIo(i)); }
 };
@@ -60,6 +61,11 @@ private slots:
     void fastConfigRecords();
     void buttonsSendToTheModuleAndShowItsFrames();
     void fastConfigurationNamesAnOutputWithoutRecord();
+    void fastConfigurationWaitsForEachAcknowledgement_data();
+    void fastConfigurationWaitsForEachAcknowledgement();
+    void anotherFunctionEndsTheConfigurationFirst();
+    void fastConfigurationUnderABadBus_data();
+    void fastConfigurationUnderABadBus();
 };
 
 void TestMyKyb02TestDialog::functionFrames_data()
@@ -167,6 +173,114 @@ void TestMyKyb02TestDialog::fastConfigurationNamesAnOutputWithoutRecord()
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 2, 10000);
     QCOMPARE(quint8(b.sim->dmxFrames.at(0).at(4)), quint8(1));
     QCOMPARE(quint8(b.sim->dmxFrames.at(1).at(4)), quint8(2));
+}
+
+// The distinct fast-configuration records the master took for the module,
+// in order: a resend repeats its record.
+static QList<QByteArray> configRecordsTaken(const MasterSimulator &master)
+{
+    QList<QByteArray> out;
+    for (const MyFrameDec &frame : master.receivedFrames()) {
+        const QByteArray data = frame.getData();
+        if (frame.getCommand() == MyFrameDecEnum::CODMX && !data.isEmpty() && data.at(0) == 0x10 && !out.contains(data))
+            out << data;
+    }
+    return out;
+}
+
+static QStringList configNotes(QDialog &d)
+{
+    return child<QTextEdit>(d, "textEdit")->toPlainText().split('\n').filter(QStringLiteral("Configure:"));
+}
+
+void TestMyKyb02TestDialog::fastConfigurationWaitsForEachAcknowledgement_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("module silent") << false << QStringLiteral("Configure: output 1 not acknowledged by the module, the rest not sent");
+    QTest::newRow("module refuses") << true << QStringLiteral("Configure: output 1 refused by the module, the rest not sent");
+}
+
+// The next record leaves only once the module acknowledged the one before:
+// a module that does not, or refuses, gets the first record alone and the
+// console says where the configuration stopped.
+void TestMyKyb02TestDialog::fastConfigurationWaitsForEachAcknowledgement()
+{
+    QFETCH(bool, refuse);
+    QFETCH(QString, told);
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBW, MyOvEnum::DMX_IO_CHANNEL}));
+    if (refuse)
+        b.sim->refused << 0x10;
+    else
+        b.sim->silent = true;
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !d.isConfiguring(); }, 10000));
+    QCOMPARE(configNotes(d), QStringList{told});
+    const QList<QByteArray> records = configRecordsTaken(b.f.master());
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(quint8(records.at(0).at(4)), quint8(1));
+}
+
+// The engine awaits one frame at a time: a function pressed while a record
+// waits for its acknowledgement takes its place, and the console says the
+// configuration stopped there rather than leaving it to wait for nothing.
+void TestMyKyb02TestDialog::anotherFunctionEndsTheConfigurationFirst()
+{
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBW}));
+    b.sim->silent = true;
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QVERIFY(d.isConfiguring());
+    child<QPushButton>(d, "pbReadStatus")->click();
+    QVERIFY(!d.isConfiguring());
+    QCOMPARE(configNotes(d),
+             QStringList{QStringLiteral("Configure: output 1 stopped by another function, the rest not sent")});
+    QTRY_VERIFY_WITH_TIMEOUT(!b.f.engine()->isWaiting(), 10000);
+    QCOMPARE(configRecordsTaken(b.f.master()).size(), 1);
+    QCOMPARE(configNotes(d).size(), 1); // the status request's time-out is no word of the configuration
+}
+
+void TestMyKyb02TestDialog::fastConfigurationUnderABadBus_data()
+{
+    addBadBusRows();
+}
+
+// Over a bad bus the configuration ends by the engine's own time-outs with
+// every record acknowledged in output order, or with a line naming the
+// output it stopped at; nothing reaches the installation either way.
+void TestMyKyb02TestDialog::fastConfigurationUnderABadBus()
+{
+    QFETCH(BadBusFault, fault);
+    ConsoleBench b;
+    QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBW, MyOvEnum::DMX_IO_CHANNEL}, true));
+    b.f.oif().setModified(false);
+    MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
+    b.f.master().restartFaultCount();
+    applyBadBusFault(b.f.master(), fault, 2);
+    child<QPushButton>(d, "pbFastconfig")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !d.isConfiguring(); }, 20000));
+    const QList<QByteArray> records = configRecordsTaken(b.f.master());
+    const QStringList notes = configNotes(d);
+    QList<quint8> outputs;
+    for (const QByteArray &record : records)
+        outputs << quint8(record.at(4));
+    const bool done = notes.isEmpty() && outputs == QList<quint8>{1, 2, 3};
+    qInfo().noquote() << "TABLE" << "OKYB02 Configure |" << QTest::currentDataTag() << "|"
+                      << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + notes.join(" / "));
+    if (fault == BadBusFault::None)
+        QVERIFY2(done, qPrintable(notes.join('|')));
+    if (!done) {
+        QCOMPARE(notes.size(), 1);
+        // the records before the one named were acknowledged, none after it left
+        const int stoppedAt = notes.first().section(' ', 2, 2).toInt();
+        QVERIFY2(stoppedAt >= 1 && outputs.size() == stoppedAt, qPrintable(notes.first()));
+    }
+    if (fault == BadBusFault::MasterGone)
+        QVERIFY2(!done && notes.first().contains(QLatin1String("lost")), qPrintable(notes.join('|')));
+    QVERIFY(!b.f.oif().isModified());
 }
 
 QTEST_MAIN(TestMyKyb02TestDialog)

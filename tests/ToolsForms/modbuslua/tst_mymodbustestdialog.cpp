@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "../mastertoolfixture.h"
+#include "badbus.h"
 #include "modbusluafixture.h"
 #include "myframedecenum.h"
 #include "mymodbustestdialog.h"
@@ -42,6 +43,10 @@ private slots:
     void failedResetIsTold();
     void linkDownSendsNothing();
     void unsetConfigurationIsTestedOnTheLine();
+    void answerCutShortWaitsForAWholeOne_data();
+    void answerCutShortWaitsForAWholeOne();
+    void badBusWriteReadAndReset_data() { addBadBusRows(); }
+    void badBusWriteReadAndReset();
 
 private:
     std::unique_ptr<MyModbusTestDialog> open(const MyModbusComConfigItem &config, quint16 slaveId = 1);
@@ -59,6 +64,16 @@ private:
                && QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 10000);
     }
     void request(const char *button, int type, const QString &address, int items = 1);
+    // The write page set for 0xC27853EF as 32 bits at holding register 20.
+    void fillWrite32AtH20()
+    {
+        find<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        find<QRadioButton>("radWrite32bit")->setChecked(true);
+        find<QLineEdit>("le32bits")->setText(QStringLiteral("0xC27853EF"));
+        auto *types = find<QComboBox>("cbRegType");
+        types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeHolding)));
+        find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("20"));
+    }
     // the coil boxes a read shows, and the numbers of those checked
     int readBoxCount() const { return find<QFrame>("frameRead")->findChildren<QCheckBox *>().size(); }
     QList<int> checkedReadBoxes() const
@@ -158,12 +173,7 @@ void TestMyModbusTestDialog::writeLandsInTheDevice()
 {
     dialog = open(serial9600());
     QVERIFY(waitReady());
-    find<QTabWidget>("tabWidget")->setCurrentIndex(1);
-    find<QRadioButton>("radWrite32bit")->setChecked(true);
-    find<QLineEdit>("le32bits")->setText(QStringLiteral("0xC27853EF"));
-    auto *types = find<QComboBox>("cbRegType");
-    types->setCurrentIndex(types->findData(int(MyModbusRegItem::RegTypeHolding)));
-    find<QLineEdit>("addressLineEdit")->setText(QStringLiteral("20"));
+    fillWrite32AtH20();
     QCOMPARE(find<QSpinBox>("sbNbrItems")->value(), 2);
     find<QPushButton>("pbWrite")->click();
     QVERIFY(waitStatus("Data written to H0020..."));
@@ -352,6 +362,116 @@ void TestMyModbusTestDialog::linkDownSendsNothing()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(fx.master->receivedFrames().size(), before);
     QCOMPARE(sim->configFrames(true) + sim->configFrames(false), 0);
+}
+
+void TestMyModbusTestDialog::answerCutShortWaitsForAWholeOne_data()
+{
+    QTest::addColumn<bool>("wholeAtTheResend");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole at the resend") << true << QStringLiteral("<font color='green'>Register H0016 read...</font>");
+    QTest::newRow("always cut short")
+        << false << QStringLiteral("<font color='red'>Malformed frame received. Please check the version of Module OVOXAL02 [5]!</font>");
+}
+
+// A read answer that lost its end is no answer to show: the request waits
+// on, resent by the engine, and a whole answer then fills the values; when
+// none comes the request ends by its time-out, saying the answers could
+// not be read.
+void TestMyModbusTestDialog::answerCutShortWaitsForAWholeOne()
+{
+    QFETCH(bool, wholeAtTheResend);
+    QFETCH(QString, expected);
+    sim->holdingRegisters()[16] = 0x3F9D;
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    fx.master->switches().shortAnswers = true;
+    int reads = 0;
+    connect(fx.master.data(), &MasterSimulator::frameReceived, this, [&](const MyFrameDec &frame) {
+        if (frame.getCommand() == MyFrameDecEnum::COASKDATA && ++reads == 2 && wholeAtTheResend)
+            fx.master->switches().shortAnswers = false;
+    });
+    request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("0x10"), 1);
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 15000));
+    QCOMPARE(status(), expected);
+    auto *shown = dialog->findChild<QLabel *>(QStringLiteral("readValues"));
+    QCOMPARE(shown != nullptr, wholeAtTheResend);
+    if (shown)
+        QVERIFY2(shown->text().contains("H0016: 16285 (0x3f9d)"), qPrintable(shown->text()));
+    QCOMPARE(reads, wholeAtTheResend ? 2 : 3);
+    fx.master->disconnect(this);
+}
+
+// The whole test under a bad bus: the module cleared at opening, a 32-bit
+// value written, read back, and the module reset at closing. Each step ends
+// by its own tries with the clean run's result or a red status that names
+// the step; nothing read is shown from an answer that could not be read,
+// and a module left cleared is told.
+void TestMyModbusTestDialog::badBusWriteReadAndReset()
+{
+    QFETCH(BadBusFault, fault);
+    fx.master->restartFaultCount();
+    applyBadBusFault(*fx.master, fault, 3); // the link goes at the read
+    dialog = open(serial9600());
+    // a failure in red; "Connected." is red too, but says nothing failed
+    const auto red = [this] {
+        return status().startsWith(QLatin1String("<font color='red'>")) && !status().contains("Connected.");
+    };
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (status().contains("has been cleared.") && find<QPushButton>("pbRead")->isEnabled()) || red(); },
+        15000));
+    QStringList failures;
+    const bool clearedOk = !red();
+    if (!clearedOk)
+        failures << status();
+    bool written = false;
+    bool readBack = false;
+    if (clearedOk) {
+        fillWrite32AtH20();
+        find<QPushButton>("pbWrite")->click();
+        QVERIFY(QTest::qWaitFor([&] { return status().contains("Data written to H0020...") || red(); }, 15000));
+        written = !red();
+        if (!written)
+            failures << status();
+    }
+    if (written) {
+        QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbRead")->isEnabled(); }, 15000));
+        find<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        request("pbRead", MyModbusRegItem::RegTypeHolding, QStringLiteral("20"), 2);
+        QVERIFY(QTest::qWaitFor([&] { return status().contains("Register H0020 read...") || red(); }, 15000));
+        readBack = !red();
+        if (!readBack)
+            failures << status();
+        auto *shown = dialog->findChild<QLabel *>(QStringLiteral("readValues"));
+        if (readBack)
+            QVERIFY2(shown && shown->text().contains("H0020: 49784 (0xc278)\nE0021: 21487 (0x53ef)"),
+                     qPrintable(shown ? shown->text() : QStringLiteral("nothing shown")));
+        else
+            QVERIFY2(!shown, qPrintable(shown ? shown->text() : QString())); // nothing shown from a failed read
+    }
+    const bool linkUp = fx.engine->isConnected();
+    find<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QVERIFY(!dialog->isVisible());
+    failures << prompts.told;
+    const bool resetOk = !sim->cleared() && prompts.told.isEmpty();
+    const bool done = clearedOk && written && readBack && resetOk;
+    qInfo().noquote() << "TABLE" << "Modbus test |" << QTest::currentDataTag() << "|"
+                      << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + failures.join(" / "));
+    if (fault == BadBusFault::None) {
+        QVERIFY2(done, qPrintable(failures.join('|')));
+        QCOMPARE(sim->configFrames(true), 1);
+        QCOMPARE(sim->configFrames(false), 1);
+    }
+    if (written) {
+        QCOMPARE(sim->holdingRegisters()[20], quint16(0xC278));
+        QCOMPARE(sim->holdingRegisters()[21], quint16(0x53EF));
+    }
+    if (!done)
+        QVERIFY2(!failures.isEmpty(), "a failure without a word");
+    // a module the test cleared and could not reset is told of
+    if (sim->cleared())
+        QVERIFY2(!prompts.told.isEmpty(), qPrintable(QStringLiteral("cleared, link up: %1").arg(linkUp)));
+    if (fault == BadBusFault::MasterGone)
+        QVERIFY2(failures.join(' ').contains(QLatin1String("not connected")), qPrintable(failures.join('|')));
 }
 
 void TestMyModbusTestDialog::unsetConfigurationIsTestedOnTheLine()

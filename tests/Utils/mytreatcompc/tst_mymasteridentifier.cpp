@@ -1,5 +1,6 @@
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/qdimmodule.h"
+#include "badbus.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 #include "mymastereraser.h"
@@ -40,6 +41,8 @@ QList<int> commandsSeen(const MasterSimulator &master)
 class TestMyMasterIdentifier : public QObject {
     Q_OBJECT
 
+    QStringList m_table; // printed at the end, out of the captured logs
+
     // Connects to a simulated master whose id is `masterId` and runs the
     // exchange on `oif` until it ends or `waitMs` have passed.
     struct Run {
@@ -47,26 +50,45 @@ class TestMyMasterIdentifier : public QObject {
         MyOifManager oif;
         QScopedPointer<AnsweringPrompts> prompts;
         QScopedPointer<MyMasterIdentifier> identifier;
-        QScopedPointer<QSignalSpy> finished, refused, adopted;
+        QScopedPointer<QSignalSpy> finished, refused, adopted, failed;
     };
 
-    bool start(Run &r, quint32 masterId, QMessageBox::StandardButton answer = QMessageBox::No)
+    // An installation of one OHUV02, the engine's.
+    static void withMaster(EngineFixture &f, MyOifManager &oif)
+    {
+        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.updateModuleHashes();
+        f.engine().setOif(&oif);
+    }
+
+    // `fault`: the bad bus the exchange runs on, from its first request.
+    bool start(Run &r, quint32 masterId, QMessageBox::StandardButton answer = QMessageBox::No,
+               BadBusFault fault = BadBusFault::None)
     {
         r.f.master().setMasterSerial(masterId);
         r.f.master().setMasterVersion(QVersionNumber(24, 17, 2));
         if (!r.f.connect())
             return false;
+        r.f.master().restartFaultCount();
+        applyBadBusFault(r.f.master(), fault, 2); // the master goes at the version request
         r.f.engine().setOif(&r.oif);
         r.prompts.reset(new AnsweringPrompts(answer));
         r.identifier.reset(new MyMasterIdentifier(&r.f.engine(), r.prompts.data()));
         r.finished.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::finished));
         r.refused.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::masterRefused));
         r.adopted.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::serialAdopted));
+        r.failed.reset(new QSignalSpy(r.identifier.data(), &MyMasterIdentifier::failed));
         r.identifier->start();
         return true;
     }
 
 private slots:
+    void cleanupTestCase()
+    {
+        for (const QString &line : qAsConst(m_table))
+            qInfo().noquote() << "TABLE" << line;
+    }
+
     void knownMasterGoesThroughTheWholeExchange()
     {
         Run r;
@@ -81,6 +103,58 @@ private slots:
         QCOMPARE(r.f.engine().getDeviceVersion(), QVersionNumber(24, 17, 2));
         QCOMPARE(r.f.engine().getOhuvPort()->getComDevice().getSerial(), 0x52000052u);
         QVERIFY(!r.identifier->isRunning());
+    }
+
+    void knownMasterUnderABadBus_data() { addBadBusRows(); }
+    // The whole exchange under a bad bus ends by its own tries, with the
+    // master's serial and version taken from answers read whole, or with a
+    // message naming the request left unanswered; the installation keeps
+    // its master either way.
+    void knownMasterUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        LogCapture log;
+        Run r;
+        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0));
+        r.oif.addModule(master);
+        r.oif.updateModuleHashes();
+        r.oif.setModified(false);
+        QVERIFY(start(r, 0x52000052, QMessageBox::No, fault));
+        QVERIFY(QTest::qWaitFor([&] { return !r.identifier->isRunning(); }, 25000));
+        const bool done = r.finished->size() == 1 && r.failed->isEmpty()
+                       && master->getVersion() == QVersionNumber(24, 17, 2)
+                       && r.f.engine().getOhuvPort()->getComDevice().getSerial() == 0x52000052u;
+        const QString told = r.failed->isEmpty() ? QString() : r.failed->first().first().toString();
+        m_table << QStringLiteral("connect: master identity | %1 | %2")
+                       .arg(QString::fromLatin1(QTest::currentDataTag()),
+                            done ? QStringLiteral("done") : QStringLiteral("failed: ") + told);
+        if (fault == BadBusFault::None)
+            QVERIFY(done);
+        if (!done) {
+            QCOMPARE(r.failed->size(), 1);
+            QVERIFY2(told.startsWith(QLatin1String("No answer from the master to the request for its ")), qPrintable(told));
+            QVERIFY(r.finished->isEmpty());
+        }
+        // only a version read whole reaches the master
+        QVERIFY(master->getVersion() == QVersionNumber(1, 0, 0) || master->getVersion() == QVersionNumber(24, 17, 2));
+        QCOMPARE(r.oif.getModuleList(), QList<QBaseModule *>{master});
+        QCOMPARE(master->getSerial(), 0x52000052u);
+        QVERIFY(r.adopted->isEmpty());
+    }
+
+    // A master that never answers: the exchange ends after the request's
+    // second try and says so.
+    void unansweredIdentityRequestSaysSo()
+    {
+        LogCapture log;
+        Run r;
+        r.f.master().switches().dropFrames = true;
+        QVERIFY(start(r, 0x52000052));
+        QVERIFY(r.failed->wait(15000));
+        QCOMPARE(r.failed->first().first().toString(),
+                 QStringLiteral("No answer from the master to the request for its identity."));
+        QVERIFY(!r.identifier->isRunning());
+        QCOMPARE(commandsSeen(r.f.master()), QList<int>({E::COASKMASTERID, E::COASKMASTERID}));
     }
 
     void refusedMasters_data()
@@ -205,9 +279,7 @@ private slots:
         EngineFixture f;
         QVERIFY(f.connect());
         MyOifManager oif;
-        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
-        oif.updateModuleHashes();
-        f.engine().setOif(&oif);
+        withMaster(f, oif);
         MyMasterEraser eraser(&f.engine());
         QSignalSpy erased(&eraser, &MyMasterEraser::erased);
         QVERIFY(eraser.start(oif));
@@ -217,6 +289,39 @@ private slots:
         const MyFrameDec sent = f.master().receivedFrames().last();
         QCOMPARE(sent.getCommand(), int(E::COSETDATA));
         QCOMPARE(sent.getData(), QByteArray("\x52\x03OVSAF", 7));
+    }
+
+    void eraseUnderABadBus_data() { addBadBusRows(); }
+    // Under a bad bus the erase is reported only once the master
+    // acknowledged it; a master that does not ends it by its tries, the
+    // window then saying nothing, as for any unanswered erase.
+    void eraseUnderABadBus()
+    {
+        QFETCH(BadBusFault, fault);
+        LogCapture log;
+        EngineFixture f;
+        QVERIFY(f.connect());
+        MyOifManager oif;
+        withMaster(f, oif);
+        f.master().restartFaultCount();
+        applyBadBusFault(f.master(), fault, 1); // the master goes at the erase
+        MyMasterEraser eraser(&f.engine());
+        QSignalSpy erased(&eraser, &MyMasterEraser::erased);
+        QVERIFY(eraser.start(oif));
+        QVERIFY(QTest::qWaitFor([&] { return !eraser.isPending(); }, 10000));
+        int taken = 0; // erase frames the master took and answered
+        for (const MyFrameDec &frame : f.master().receivedFrames())
+            taken += frame.getCommand() == E::COSETDATA ? 1 : 0;
+        m_table << QStringLiteral("erase the master's application | %1 | %2")
+                       .arg(QString::fromLatin1(QTest::currentDataTag()),
+                            erased.isEmpty() ? QStringLiteral("not reported erased (nothing told)")
+                                             : QStringLiteral("\"Application erased\""));
+        QVERIFY(erased.size() <= 1);
+        if (fault == BadBusFault::None || fault == BadBusFault::Twice || fault == BadBusFault::Short)
+            QCOMPARE(erased.size(), 1);
+        if (fault == BadBusFault::MasterGone)
+            QVERIFY(erased.isEmpty()); // the master went before it took the frame
+        QVERIFY(taken >= 1);
     }
 
     // An acknowledgement the engine matched to another command is no erase.
