@@ -9,6 +9,48 @@
 
 namespace OvBytes {
 
+namespace {
+// 0 to 15 for a hexadecimal digit, 0xFF for any other byte.
+struct HexDigits {
+    quint8 value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = 0xFF;
+        for (int c = '0'; c <= '9'; ++c)
+            value[c] = quint8(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c)
+            value[c] = quint8(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c)
+            value[c] = quint8(c - 'A' + 10);
+    }
+};
+constexpr HexDigits kHexDigits;
+} // namespace
+
+void fromHex(const char *text, int length, QByteArray &out)
+{
+    if (length <= 0) {
+        out.resize(0);
+        return;
+    }
+    if (length % 2 == 0) {
+        out.resize(length / 2);
+        const uchar *in = reinterpret_cast<const uchar *>(text);
+        char *to = out.data();
+        bool digits = true;
+        for (int i = 0; i < length / 2; ++i) {
+            const quint8 high = kHexDigits.value[in[2 * i]];
+            const quint8 low = kHexDigits.value[in[2 * i + 1]];
+            digits = digits && (high | low) < 0x10;
+            to[i] = char((high << 4) | (low & 0x0F));
+        }
+        if (digits)
+            return;
+    }
+    out = QByteArray::fromHex(QByteArray::fromRawData(text, length));
+}
+
 QTextCodec *codecByName(const QByteArray &name)
 {
     // Qt asks the converter library for the standard name on every look-up,

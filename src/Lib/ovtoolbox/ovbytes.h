@@ -67,6 +67,12 @@ inline void putLe32(QByteArray &r, int o, quint32 v) { putLe<quint32>(r, o, v); 
 inline void putBe16(QByteArray &r, int o, quint16 v) { putBe<quint16>(r, o, v); }
 inline void putBe32(QByteArray &r, int o, quint32 v) { putBe<quint32>(r, o, v); }
 
+// Hexadecimal text to bytes, read as QByteArray::fromHex reads it, into
+// `out`, which keeps its room from one call to the next: a text of digit
+// pairs alone is decoded straight; any other text (a character that is no
+// digit, an odd digit count) takes Qt's own reading.
+void fromHex(const char *text, int length, QByteArray &out);
+
 // The codec of the installation's text fields: "Windows-" plus the code page.
 // Falls back to Windows-1252 when the name is unknown to Qt.
 QTextCodec *codecForCodePage(int codePage);

@@ -16,6 +16,8 @@ private slots:
     void urlKeptAsItReadsBack_data();
     void urlKeptAsItReadsBack();
     void urlFromCutStreamLeavesUrl();
+    void hexReadAsQtReadsIt_data();
+    void hexReadAsQtReadsIt();
 };
 
 void TestOvBytes::endianFields()
@@ -137,6 +139,29 @@ void TestOvBytes::urlFromCutStreamLeavesUrl()
     QUrl url(QStringLiteral("http://kept.example/"));
     QVERIFY(!OvStream::readUrl(in, url));
     QCOMPARE(url, QUrl(QStringLiteral("http://kept.example/")));
+}
+
+void TestOvBytes::hexReadAsQtReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("pairs") << QByteArray("0000040000000e4d79");
+    QTest::newRow("upper case") << QByteArray("ABCDEF0a");
+    QTest::newRow("odd count") << QByteArray("abc");
+    QTest::newRow("blank inside") << QByteArray("ab cd");
+    QTest::newRow("blank cell") << QByteArray(" 5ff");
+    QTest::newRow("no digit in a pair") << QByteArray("0g12");
+    QTest::newRow("trailing line end") << QByteArray("0102\r\n");
+    QTest::newRow("high bytes") << QByteArray("\xff\xfe" "01");
+}
+
+void TestOvBytes::hexReadAsQtReadsIt()
+{
+    QFETCH(QByteArray, text);
+    // a buffer that held a longer record before is reused
+    QByteArray out(64, 'x');
+    OvBytes::fromHex(text.constData(), text.size(), out);
+    QCOMPARE(out, QByteArray::fromHex(text));
 }
 
 QTEST_GUILESS_MAIN(TestOvBytes)

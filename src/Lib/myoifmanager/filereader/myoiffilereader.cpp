@@ -1,6 +1,7 @@
 #include "filereader/myoiffilereader.h"
 #include "filereader/ovtable.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
@@ -28,6 +29,10 @@ QString versionField(const QByteArray &line) { return QString::fromLatin1(line.m
 template <typename Line>
 int classifyTableLine(const Line &line, quint8 &table, quint8 &version)
 {
+    // A record line: no version line, section name or comment starts with
+    // a space, so the rules below would come to the same answer.
+    if (lineStartsWith(line, " "))
+        return version == OvTableNone ? MyOifFileReader::LineIgnored : MyOifFileReader::LineData;
     if (version == OvTableNone) {
         if (lineStartsWith(line, "*[")) {
             bool ok = false;

@@ -10,10 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/myappinformation.h"
 
+class QBuffer;
 class QIODevice;
 class QTextCodec;
 class MyOifManager;
@@ -336,6 +339,9 @@ private:
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
     QByteArray m_saveRecord;
+    // the bytes of the QtData line being read, and the device they are read through
+    QByteArray m_qtDataBytes;
+    std::unique_ptr<QBuffer> m_qtDataDevice;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read

@@ -4,12 +4,16 @@
 #include "filereader/myoifbindings.h"
 #include "filereader/myoiffilemigration.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+
+#include <atomic>
+#include <cstring>
 
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -24,34 +28,60 @@
 
 namespace {
 
-// A line without its line end, as a text stream gives it: "\n" or "\r\n".
-QList<QByteArray> splitLines(const QByteArray &all)
+// The lines of the file's bytes, each without its line end ("\n" or
+// "\r\n"), as a text stream gives them. A line is a view into the bytes,
+// valid while they are: a file of tens of thousands of lines is walked twice
+// without a copy of any of them.
+class LineWalk
 {
-    QList<QByteArray> lines;
-    int start = 0;
-    while (start < all.size()) {
-        int end = all.indexOf('\n', start);
+public:
+    explicit LineWalk(const QByteArray &all) : m_all(all) {}
+    bool next(QByteArray &line)
+    {
+        if (m_start >= m_all.size())
+            return false;
+        int end = m_all.indexOf('\n', m_start);
         if (end < 0)
-            end = all.size();
+            end = m_all.size();
         int stop = end;
-        if (stop > start && all.at(stop - 1) == '\r')
+        if (stop > m_start && m_all.at(stop - 1) == '\r')
             --stop;
-        lines.append(all.mid(start, stop - start));
-        start = end + 1;
+        line.setRawData(m_all.constData() + m_start, uint(stop - m_start));
+        m_start = end + 1;
+        return true;
     }
-    return lines;
-}
 
-// The QtData records the reader takes; any other type named in a line is
-// skipped, so a file never makes the reader build an arbitrary Qt type.
-bool isAcceptedQtDataType(const QByteArray &name)
+private:
+    const QByteArray &m_all;
+    int m_start = 0;
+};
+
+// The registered id of a QtData record type the reader takes, UnknownType
+// for any other name, so a file never makes the reader build an arbitrary Qt
+// type. Each name is looked up in Qt's registry once: a file names one of
+// these types on every line, and an id never changes once given.
+int acceptedQtDataType(const char *name, int length)
 {
-    static const QList<QByteArray> accepted = {
-        "MyParamGlobal",   "MyCardAccessItem",        "MyWebradioItem",
-        "MyParamNgForOif", "MyDoorStationItemForOif", "MyParamOkvo0xOif",
-        "MyCloudNotificationObj", "MyJyw01AssociateModuleListOif", "MyParamNgIoOif",
-        "MyParamNgModuleOif"};
-    return accepted.contains(name);
+    struct Accepted {
+        const char *name;
+        std::atomic<int> id;
+    };
+    static Accepted accepted[] = {
+        {"MyParamGlobal", {0}},   {"MyCardAccessItem", {0}},        {"MyWebradioItem", {0}},
+        {"MyParamNgForOif", {0}}, {"MyDoorStationItemForOif", {0}}, {"MyParamOkvo0xOif", {0}},
+        {"MyCloudNotificationObj", {0}}, {"MyJyw01AssociateModuleListOif", {0}}, {"MyParamNgIoOif", {0}},
+        {"MyParamNgModuleOif", {0}}};
+    for (Accepted &a : accepted) {
+        if (int(qstrlen(a.name)) != length || memcmp(a.name, name, size_t(length)) != 0)
+            continue;
+        int id = a.id.load(std::memory_order_relaxed);
+        if (id == QMetaType::UnknownType) {
+            id = QMetaType::type(a.name);
+            a.id.store(id, std::memory_order_relaxed);
+        }
+        return id;
+    }
+    return QMetaType::UnknownType;
 }
 
 // One variant of a registered record type in Qt's stream form: the user-type
@@ -63,16 +93,14 @@ bool readRecordVariant(QDataStream &s, QVariant &value)
     qint8 isNull = 0;
     quint32 nameLength = 0;
     s >> type >> isNull >> nameLength;
-    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > 64 ||
+    constexpr quint32 kLongestName = 64;
+    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > kLongestName ||
         !OvStream::checkCount(s, nameLength, 1))
         return false;
-    QByteArray name(int(nameLength), '\0');
-    if (s.readRawData(name.data(), int(nameLength)) != int(nameLength) || !name.endsWith('\0'))
+    char name[kLongestName];
+    if (s.readRawData(name, int(nameLength)) != int(nameLength) || name[nameLength - 1] != '\0')
         return false;
-    name.chop(1);
-    if (!isAcceptedQtDataType(name))
-        return false;
-    const int id = QMetaType::type(name.constData());
+    const int id = acceptedQtDataType(name, int(nameLength) - 1);
     if (id == QMetaType::UnknownType)
         return false;
     QVariant v(id, nullptr);
@@ -162,8 +190,24 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
 
 bool MyOifFileReader::readQtDataLine(const QByteArray &line)
 {
-    const QByteArray bytes = QByteArray::fromHex(line.trimmed());
-    QDataStream s(bytes);
+    // the line without the blanks around it, decoded into the bytes the
+    // reader keeps from one line to the next, and read through one device
+    const char *text = line.constData();
+    int length = line.size();
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (length > 0 && blank(*text)) {
+        ++text;
+        --length;
+    }
+    while (length > 0 && blank(text[length - 1]))
+        --length;
+    OvBytes::fromHex(text, length, m_qtDataBytes);
+    if (!m_qtDataDevice) {
+        m_qtDataDevice = std::make_unique<QBuffer>(&m_qtDataBytes);
+        m_qtDataDevice->open(QIODevice::ReadOnly);
+    }
+    m_qtDataDevice->seek(0);
+    QDataStream s(m_qtDataDevice.get());
     s.setByteOrder(QDataStream::BigEndian);
     QVariant value;
     if (!readRecordVariant(s, value)) {
@@ -211,15 +255,14 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         qWarning().noquote() << name << m_error;
         return false;
     }
-    const QList<QByteArray> lines = splitLines(all);
-
     // First pass: header, global parameters, QtData.
     quint8 table = OvTableNone;
     quint8 version = OvTableNone;
     bool headerSeen = false;
     // Lines are classified as the file's bytes: only those read as text
     // are made text.
-    for (const QByteArray &raw : lines) {
+    QByteArray raw;
+    for (LineWalk walk(all); walk.next(raw);) {
         if (parseTableLine(raw, table, version) != LineData)
             continue;
         if (table == OvTableFileHeader) {
@@ -259,7 +302,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     // Second pass: every table.
     table = OvTableNone;
     version = OvTableNone;
-    for (const QByteArray &raw : lines) {
+    for (LineWalk walk(all); walk.next(raw);) {
         const int kind = parseTableLine(raw, table, version);
         if (kind == LineVersion) {
             if (table == OvTableIrData || table == OvTableQtData || table == OvTableFileHeader ||

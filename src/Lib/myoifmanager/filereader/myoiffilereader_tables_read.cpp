@@ -8,6 +8,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QVariant>
 #include <QtDebug>
@@ -203,7 +204,17 @@ bool isPseudoOwner(quint8 type)
 
 void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context)
 {
-    for (const QVariant &value : m_tables.getQtData(QStringLiteral("MyParamNgForOif"))) {
+    // One device for the bytes of every record a pass reads: a stream made
+    // on a byte array would make a device of its own for each.
+    QBuffer device;
+    device.open(QIODevice::ReadOnly);
+    const QString typeName = QStringLiteral("MyParamNgForOif");
+    const auto &all = m_tables.getAllQtData();
+    // the records most recent first, as the tables hand them over
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if (it->first != typeName)
+            continue;
+        const QVariant &value = it->second;
         if (!value.canConvert<MyParamNgForOif>())
             continue;
         const MyParamNgForOif record = value.value<MyParamNgForOif>();
@@ -218,7 +229,9 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         // walks every record, and most belong to another pass.
         std::optional<QDataStream> stream;
         const auto s = [&]() -> QDataStream & {
-            stream.emplace(record.getData());
+            device.buffer() = record.getData();
+            device.seek(0);
+            stream.emplace(&device);
             stream->setByteOrder(QDataStream::BigEndian);
             return *stream;
         };
