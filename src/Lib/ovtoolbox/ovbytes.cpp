@@ -10,23 +10,22 @@
 namespace OvBytes {
 
 namespace {
-// 0 to 15 for a hexadecimal digit, 0xFF for any other byte.
-struct HexDigits {
-    quint8 value[256];
-    constexpr HexDigits() : value()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = 0xFF;
-        for (int c = '0'; c <= '9'; ++c)
-            value[c] = quint8(c - '0');
-        for (int c = 'a'; c <= 'f'; ++c)
-            value[c] = quint8(c - 'a' + 10);
-        for (int c = 'A'; c <= 'F'; ++c)
-            value[c] = quint8(c - 'A' + 10);
-    }
-};
-constexpr HexDigits kHexDigits;
+constexpr std::array<quint8, 256> makeHexValues()
+{
+    std::array<quint8, 256> value{};
+    for (int c = 0; c < 256; ++c)
+        value[size_t(c)] = 0xFF;
+    for (int c = '0'; c <= '9'; ++c)
+        value[size_t(c)] = quint8(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        value[size_t(c)] = quint8(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        value[size_t(c)] = quint8(c - 'A' + 10);
+    return value;
+}
 } // namespace
+
+const std::array<quint8, 256> kHexValues = makeHexValues();
 
 void fromHex(const char *text, int length, QByteArray &out)
 {
@@ -40,8 +39,8 @@ void fromHex(const char *text, int length, QByteArray &out)
         char *to = out.data();
         bool digits = true;
         for (int i = 0; i < length / 2; ++i) {
-            const quint8 high = kHexDigits.value[in[2 * i]];
-            const quint8 low = kHexDigits.value[in[2 * i + 1]];
+            const quint8 high = kHexValues[in[2 * i]];
+            const quint8 low = kHexValues[in[2 * i + 1]];
             digits = digits && (high | low) < 0x10;
             to[i] = char((high << 4) | (low & 0x0F));
         }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <array>
+
 class QTextCodec;
 
 // Field access for the fixed-size binary records of the installation file and
@@ -66,6 +68,10 @@ inline void putLe16(QByteArray &r, int o, quint16 v) { putLe<quint16>(r, o, v); 
 inline void putLe32(QByteArray &r, int o, quint32 v) { putLe<quint32>(r, o, v); }
 inline void putBe16(QByteArray &r, int o, quint16 v) { putBe<quint16>(r, o, v); }
 inline void putBe32(QByteArray &r, int o, quint32 v) { putBe<quint32>(r, o, v); }
+
+// By byte: the value of a hexadecimal digit (either case), 0xFF for any
+// other byte.
+extern const std::array<quint8, 256> kHexValues;
 
 // Hexadecimal text to bytes, read as QByteArray::fromHex reads it, into
 // `out`, which keeps its room from one call to the next: a text of digit

@@ -1,7 +1,6 @@
 #include "filereader/myoiffilereader.h"
 #include "filereader/ovtable.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>

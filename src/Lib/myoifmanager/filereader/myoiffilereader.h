@@ -10,13 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
+#include "filereader/myoifrecordstream.h"
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/myappinformation.h"
 
-class QBuffer;
 class QIODevice;
 class QTextCodec;
 class MyOifManager;
@@ -338,10 +336,9 @@ private:
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
-    QByteArray m_saveRecord;
-    // the bytes of the QtData line being read, and the device they are read through
-    QByteArray m_qtDataBytes;
-    std::unique_ptr<QBuffer> m_qtDataDevice;
+    // the QtData record being read or written, and the parameter block in it
+    MyOifRecordStream m_recordStream;
+    MyOifRecordStream m_paramStream;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read

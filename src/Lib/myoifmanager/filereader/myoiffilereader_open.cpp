@@ -4,7 +4,6 @@
 #include "filereader/myoifbindings.h"
 #include "filereader/myoiffilemigration.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -29,31 +29,42 @@
 namespace {
 
 // The lines of the file's bytes, each without its line end ("\n" or
-// "\r\n"), as a text stream gives them. A line is a view into the bytes,
-// valid while they are: a file of tens of thousands of lines is walked twice
+// "\r\n"), as a text stream gives them: where each starts and how long it
+// is, found once for both passes. A line handed out is a view into the
+// bytes, valid while they are: a file of tens of thousands of lines is read
 // without a copy of any of them.
-class LineWalk
+class FileLines
 {
 public:
-    explicit LineWalk(const QByteArray &all) : m_all(all) {}
-    bool next(QByteArray &line)
+    explicit FileLines(const QByteArray &all) : m_all(all)
     {
-        if (m_start >= m_all.size())
-            return false;
-        int end = m_all.indexOf('\n', m_start);
-        if (end < 0)
-            end = m_all.size();
-        int stop = end;
-        if (stop > m_start && m_all.at(stop - 1) == '\r')
-            --stop;
-        line.setRawData(m_all.constData() + m_start, uint(stop - m_start));
-        m_start = end + 1;
-        return true;
+        const char *bytes = all.constData();
+        const int size = all.size();
+        int start = 0;
+        while (start < size) {
+            const void *found = memchr(bytes + start, '\n', size_t(size - start));
+            const int end = found ? int(static_cast<const char *>(found) - bytes) : size;
+            int stop = end;
+            if (stop > start && bytes[stop - 1] == '\r')
+                --stop;
+            m_spans.push_back({start, stop - start});
+            start = end + 1;
+        }
+    }
+    int count() const { return int(m_spans.size()); }
+    void line(int index, QByteArray &line) const
+    {
+        const Span &span = m_spans[size_t(index)];
+        line.setRawData(m_all.constData() + span.start, uint(span.length));
     }
 
 private:
+    struct Span {
+        int start;
+        int length;
+    };
     const QByteArray &m_all;
-    int m_start = 0;
+    std::vector<Span> m_spans;
 };
 
 // The registered id of a QtData record type the reader takes, UnknownType
@@ -191,7 +202,7 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
 bool MyOifFileReader::readQtDataLine(const QByteArray &line)
 {
     // the line without the blanks around it, decoded into the bytes the
-    // reader keeps from one line to the next, and read through one device
+    // reader keeps from one line to the next
     const char *text = line.constData();
     int length = line.size();
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -201,14 +212,8 @@ bool MyOifFileReader::readQtDataLine(const QByteArray &line)
     }
     while (length > 0 && blank(text[length - 1]))
         --length;
-    OvBytes::fromHex(text, length, m_qtDataBytes);
-    if (!m_qtDataDevice) {
-        m_qtDataDevice = std::make_unique<QBuffer>(&m_qtDataBytes);
-        m_qtDataDevice->open(QIODevice::ReadOnly);
-    }
-    m_qtDataDevice->seek(0);
-    QDataStream s(m_qtDataDevice.get());
-    s.setByteOrder(QDataStream::BigEndian);
+    OvBytes::fromHex(text, length, m_recordStream.buffer());
+    QDataStream &s = m_recordStream.readBuffer();
     QVariant value;
     if (!readRecordVariant(s, value)) {
         qWarning() << "Unable to deserialize data";
@@ -261,8 +266,10 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     bool headerSeen = false;
     // Lines are classified as the file's bytes: only those read as text
     // are made text.
+    const FileLines lines(all);
     QByteArray raw;
-    for (LineWalk walk(all); walk.next(raw);) {
+    for (int i = 0; i < lines.count(); ++i) {
+        lines.line(i, raw);
         if (parseTableLine(raw, table, version) != LineData)
             continue;
         if (table == OvTableFileHeader) {
@@ -302,7 +309,8 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     // Second pass: every table.
     table = OvTableNone;
     version = OvTableNone;
-    for (LineWalk walk(all); walk.next(raw);) {
+    for (int i = 0; i < lines.count(); ++i) {
+        lines.line(i, raw);
         const int kind = parseTableLine(raw, table, version);
         if (kind == LineVersion) {
             if (table == OvTableIrData || table == OvTableQtData || table == OvTableFileHeader ||

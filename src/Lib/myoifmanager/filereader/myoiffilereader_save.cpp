@@ -52,11 +52,11 @@ private:
 };
 
 template <typename Owner>
-bool ownerParams(const Owner &owner, QByteArray &data)
+bool ownerParams(const Owner &owner, MyOifRecordStream &params, QByteArray &data)
 {
-    QDataStream s(&data, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
+    QDataStream &s = params.write();
     owner.serializeParam(s);
+    data = params.bytes();
     return s.status() == QDataStream::Ok;
 }
 
@@ -104,18 +104,14 @@ bool doorStationRecord(const QBaseModule &module, QVariant &record)
 
 bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
 {
-    m_saveRecord.resize(0);   // keeps its room from one record to the next
-    {
-        QDataStream s(&m_saveRecord, QIODevice::WriteOnly);
-        s.setByteOrder(QDataStream::BigEndian);
-        s << value;
-        if (s.status() != QDataStream::Ok)
-            return false;
-    }
+    QDataStream &s = m_recordStream.write();
+    s << value;
+    if (s.status() != QDataStream::Ok)
+        return false;
     static const char digits[] = "0123456789abcdef";
-    const int size = m_saveRecord.size();
+    const int size = m_recordStream.size();
     m_saveLine.resize(2 * size + 2);
-    const char *in = m_saveRecord.constData();
+    const char *in = m_recordStream.data();
     char *out = m_saveLine.data();
     for (int i = 0; i < size; ++i) {
         const quint8 byte = quint8(in[i]);
@@ -164,7 +160,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     for (int number = 1; number <= rooms.size(); ++number) {
         const MyRoomObject *room = rooms.at(number - 1);
         QByteArray data;
-        if (!room || !ownerParams(*room, data)) {
+        if (!room || !ownerParams(*room, m_paramStream, data)) {
             qWarning() << "Unable to serialize room param";
             continue;
         }
@@ -189,12 +185,11 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
         }
         if (module->hasVersionedParam()) {
-            QByteArray data;
-            QDataStream s(&data, QIODevice::WriteOnly);
-            s.setByteOrder(QDataStream::BigEndian);
+            QDataStream &s = m_paramStream.write();
             module->serializeParam(s);
             if (s.status() != QDataStream::Ok ||
-                !writeQtRecord(device, QVariant::fromValue(paramRecord(module->getSerial(), 0, 0, data))))
+                !writeQtRecord(device,
+                               QVariant::fromValue(paramRecord(module->getSerial(), 0, 0, m_paramStream.bytes()))))
                 qWarning() << "Failed to serialize MyParamNgForOif";
         }
         for (int i = 0; i < module->getIoCount(); ++i) {
@@ -211,15 +206,14 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                            << io->getName();
                 continue;
             }
-            QByteArray data;
-            QDataStream s(&data, QIODevice::WriteOnly);
-            s.setByteOrder(QDataStream::BigEndian);
+            QDataStream &s = m_paramStream.write();
             io->serializeParam(s);
             if (s.status() != QDataStream::Ok) {
                 qWarning() << "saveOifToDisk" << "Unable to serialize IO param NewGen";
                 continue;
             }
-            const MyParamNgForOif r = paramRecord(module->getSerial(), int(io->getTypeIo()), index, data);
+            const MyParamNgForOif r =
+                paramRecord(module->getSerial(), int(io->getTypeIo()), index, m_paramStream.bytes());
             if (!writeQtRecord(device, QVariant::fromValue(r)))
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }
@@ -232,7 +226,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     // memos and zones, in that order
     auto writeOwner = [this, &device](const auto *owner, const char *kind) {
         QByteArray data;
-        if (!owner || !ownerParams(*owner, data)) {
+        if (!owner || !ownerParams(*owner, m_paramStream, data)) {
             qWarning() << "Unable to serialize the parameters of a" << kind;
             return;
         }
@@ -267,7 +261,6 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     const qint64 start = device.pos();
     // room for the longest usual line; a longer one grows it once
     m_saveLine.reserve(16 * 1024);
-    m_saveRecord.reserve(8 * 1024);
     m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
     const QTextCodec *codec = m_tables.getCodec();
 

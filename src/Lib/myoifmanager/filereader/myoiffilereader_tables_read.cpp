@@ -8,7 +8,6 @@
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QVariant>
 #include <QtDebug>
@@ -204,10 +203,6 @@ bool isPseudoOwner(quint8 type)
 
 void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context)
 {
-    // One device for the bytes of every record a pass reads: a stream made
-    // on a byte array would make a device of its own for each.
-    QBuffer device;
-    device.open(QIODevice::ReadOnly);
     const QString typeName = QStringLiteral("MyParamNgForOif");
     const auto &all = m_tables.getAllQtData();
     // the records most recent first, as the tables hand them over
@@ -227,12 +222,9 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         }
         // The stream is made only for a record this pass reads: each pass
         // walks every record, and most belong to another pass.
-        std::optional<QDataStream> stream;
+        QDataStream *stream = nullptr;
         const auto s = [&]() -> QDataStream & {
-            device.buffer() = record.getData();
-            device.seek(0);
-            stream.emplace(&device);
-            stream->setByteOrder(QDataStream::BigEndian);
+            stream = &m_paramStream.read(record.getData());
             return *stream;
         };
         if (isPseudoOwner(type)) {
