@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "filereader/myoifchainmarks.h"
 #include "filereader/myoifrecordstream.h"
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
@@ -339,6 +340,10 @@ private:
     // the QtData record being read or written, and the parameter block in it
     MyOifRecordStream m_recordStream;
     MyOifRecordStream m_paramStream;
+    // the records a walk along a chain of links, or of one link's
+    // conditions, has passed
+    MyOifChainMarks m_linkMarks;
+    MyOifChainMarks m_conditionMarks;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read
