@@ -5,6 +5,9 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include <array>
+#include <cstring>
+
 #include "filereader/myoifqtdatarecords.h"
 #include "myoifmanager.h"
 
@@ -78,11 +81,24 @@ int MyOifFileReader::parseTableLine(const QByteArray &line, quint8 &table, quint
 
 namespace {
 
+// The cell of each byte value: lower-case hexadecimal, a blank before a
+// single digit.
+struct Cell {
+    char text[2];
+};
+constexpr std::array<Cell, 256> makeCells()
+{
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<Cell, 256> cells{};
+    for (int b = 0; b < 256; ++b)
+        cells[size_t(b)] = Cell{{b < 0x10 ? ' ' : digits[b >> 4], digits[b & 0x0F]}};
+    return cells;
+}
+constexpr std::array<Cell, 256> kCells = makeCells();
+
 void appendCell(QByteArray &out, quint8 byte)
 {
-    static const char digits[] = "0123456789abcdef";
-    out.append(byte < 0x10 ? ' ' : digits[byte >> 4]);
-    out.append(digits[byte & 0x0F]);
+    out.append(kCells[byte].text, 2);
 }
 
 QByteArray recordTextUpToNul(const QByteArray &record, int offset, int maxLength)
@@ -159,11 +175,11 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     const int start = out.size();
     out.resize(start + 2 * hex + textLength);
     char *cell = out.data() + start;
-    static const char digits[] = "0123456789abcdef";
+    const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
     for (int i = 0; i < hex; ++i) {
-        const quint8 byte = i == 0 ? first() : quint8(record.at(i));
-        *cell++ = byte < 0x10 ? ' ' : digits[byte >> 4];
-        *cell++ = digits[byte & 0x0F];
+        const quint8 byte = i == 0 ? first() : bytes[i];
+        memcpy(cell, kCells[byte].text, 2);
+        cell += 2;
     }
     for (int i = 0; i < textLength; ++i) {
         const char c = record.at(t->textOffset + i);
@@ -199,13 +215,19 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
                              << name << " : " << t->version;
         return false;
     }
+    // The lines go to the device a few thousand at a time (a contact's
+    // alone, so that a failure can name it); the buffer keeps its room from
+    // one batch to the next.
+    constexpr int kBatchBytes = 64 * 1024;
+    m_saveLine.resize(0);
     for (int i = 0; i < count; ++i) {
         const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
         if (!record)
             continue;
-        m_saveLine.resize(0);   // keeps its room from one line to the next
         appendRecordLine(m_saveLine, table, *record);
         m_saveLine += "\r\n";
+        if (!contact && m_saveLine.size() < kBatchBytes && i + 1 < count)
+            continue;
         if (!writeBytes(device, m_saveLine)) {
             if (contact)
                 qWarning().noquote() << "Failed to write contact info"
@@ -214,6 +236,11 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
                 qWarning().noquote() << "Failed to write data " << name;
             return false;
         }
+        m_saveLine.resize(0);
+    }
+    if (!m_saveLine.isEmpty() && !writeBytes(device, m_saveLine)) {
+        qWarning().noquote() << "Failed to write data " << name;
+        return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "filereader/myoifbindings.h"
 #include "filereader/myoiffilemigration.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -244,10 +245,19 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
 
     // The lines are kept as the bytes of the file: the ASCII parts classify
     // them, and the text tails reach the records unchanged.
-    const bool textMode = device.isTextModeEnabled();
-    device.setTextModeEnabled(false);
-    const QByteArray all = device.readAll();
-    device.setTextModeEnabled(textMode);
+    QByteArray all;
+    auto *buffer = qobject_cast<QBuffer *>(&device);
+    if (buffer && buffer->isReadable()) {
+        // bytes already in memory are shared, not copied, and the device
+        // is left at its end as reading them all would leave it
+        all = buffer->data().mid(int(buffer->pos()));
+        buffer->seek(buffer->size());
+    } else {
+        const bool textMode = device.isTextModeEnabled();
+        device.setTextModeEnabled(false);
+        all = device.readAll();
+        device.setTextModeEnabled(textMode);
+    }
     m_installation->setFileSizeHint(all.size());
     m_md5.clear();
     m_md5Source = all;

@@ -593,7 +593,13 @@ void qOV2_TableManager::setCodec(const QString &name)
 
 void qOV2_TableManager::addQtData(const QVariant &value)
 {
-    m_qtData.append(qMakePair(QString::fromLatin1(value.typeName()), value));
+    // a file holds its records of one type together: the name of the
+    // record before is shared rather than made again
+    const QLatin1String name(value.typeName());
+    if (!m_qtData.isEmpty() && m_qtData.last().first == name)
+        m_qtData.append(qMakePair(m_qtData.last().first, value));
+    else
+        m_qtData.append(qMakePair(QString(name), value));
 }
 
 QList<QVariant> qOV2_TableManager::getQtData(const QString &typeName) const
