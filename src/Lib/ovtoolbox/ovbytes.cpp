@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QTextCodec>
 
+#include <cstring>
+
 #include "ovconstants.h"
 #include "singlebytecodec.h"
 
@@ -26,6 +28,27 @@ constexpr std::array<quint8, 256> makeHexValues()
 } // namespace
 
 const std::array<quint8, 256> kHexValues = makeHexValues();
+
+namespace {
+constexpr std::array<HexPair, 256> makeHexPairs()
+{
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<HexPair, 256> pairs{};
+    for (int b = 0; b < 256; ++b)
+        pairs[size_t(b)] = HexPair{{digits[b >> 4], digits[b & 0x0F]}};
+    return pairs;
+}
+} // namespace
+
+const std::array<HexPair, 256> kHexPairs = makeHexPairs();
+
+char *toHex(const char *bytes, int size, char *out)
+{
+    const uchar *in = reinterpret_cast<const uchar *>(bytes);
+    for (int i = 0; i < size; ++i, out += 2)
+        memcpy(out, kHexPairs[in[i]].digits, 2);
+    return out;
+}
 
 void fromHex(const char *text, int length, QByteArray &out)
 {

@@ -79,6 +79,16 @@ extern const std::array<quint8, 256> kHexValues;
 // digit, an odd digit count) takes Qt's own reading.
 void fromHex(const char *text, int length, QByteArray &out);
 
+// The two lower-case hexadecimal digits of each byte value.
+struct HexPair {
+    char digits[2];
+};
+extern const std::array<HexPair, 256> kHexPairs;
+
+// `size` bytes as lower-case hexadecimal, two digits a byte, written from
+// `out` on (room for 2 * size characters); the end of what was written.
+char *toHex(const char *bytes, int size, char *out);
+
 // The codec of the installation's text fields: "Windows-" plus the code page.
 // Falls back to Windows-1252 when the name is unknown to Qt.
 QTextCodec *codecForCodePage(int codePage);

@@ -18,6 +18,7 @@ private slots:
     void urlFromCutStreamLeavesUrl();
     void hexReadAsQtReadsIt_data();
     void hexReadAsQtReadsIt();
+    void hexWrittenAsQtWritesIt();
 };
 
 void TestOvBytes::endianFields()
@@ -162,6 +163,20 @@ void TestOvBytes::hexReadAsQtReadsIt()
     QByteArray out(64, 'x');
     OvBytes::fromHex(text.constData(), text.size(), out);
     QCOMPARE(out, QByteArray::fromHex(text));
+}
+
+void TestOvBytes::hexWrittenAsQtWritesIt()
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(char(b));
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\x00\x0f\xf0", 3), every}) {
+        QByteArray text(2 * bytes.size() + 1, '#');
+        char *end = OvBytes::toHex(bytes.constData(), bytes.size(), text.data());
+        QCOMPARE(int(end - text.constData()), 2 * bytes.size());
+        QCOMPARE(text.left(2 * bytes.size()), bytes.toHex());
+        QCOMPARE(text.at(2 * bytes.size()), '#');
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOvBytes)

@@ -5,11 +5,9 @@
 #include <QTextCodec>
 #include <QtDebug>
 
-#include <array>
-#include <cstring>
-
 #include "filereader/myoifqtdatarecords.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 
 MyOifFileReader::MyOifFileReader(MyOifManager *installation) : m_installation(installation)
 {
@@ -81,24 +79,19 @@ int MyOifFileReader::parseTableLine(const QByteArray &line, quint8 &table, quint
 
 namespace {
 
-// The cell of each byte value: lower-case hexadecimal, a blank before a
-// single digit.
-struct Cell {
-    char text[2];
-};
-constexpr std::array<Cell, 256> makeCells()
+// The cell of a byte: lower-case hexadecimal, a blank before a single digit.
+void putCell(char *cell, quint8 byte)
 {
-    constexpr char digits[] = "0123456789abcdef";
-    std::array<Cell, 256> cells{};
-    for (int b = 0; b < 256; ++b)
-        cells[size_t(b)] = Cell{{b < 0x10 ? ' ' : digits[b >> 4], digits[b & 0x0F]}};
-    return cells;
+    const char *digits = OvBytes::kHexPairs[byte].digits;
+    cell[0] = byte < 0x10 ? ' ' : digits[0];
+    cell[1] = digits[1];
 }
-constexpr std::array<Cell, 256> kCells = makeCells();
 
 void appendCell(QByteArray &out, quint8 byte)
 {
-    out.append(kCells[byte].text, 2);
+    char cell[2];
+    putCell(cell, byte);
+    out.append(cell, 2);
 }
 
 QByteArray recordTextUpToNul(const QByteArray &record, int offset, int maxLength)
@@ -178,7 +171,7 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
     for (int i = 0; i < hex; ++i) {
         const quint8 byte = i == 0 ? first() : bytes[i];
-        memcpy(cell, kCells[byte].text, 2);
+        putCell(cell, byte);
         cell += 2;
     }
     for (int i = 0; i < textLength; ++i) {

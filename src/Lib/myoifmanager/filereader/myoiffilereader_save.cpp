@@ -31,6 +31,7 @@
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 #include "ovclock.h"
 
 namespace {
@@ -108,16 +109,9 @@ bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
     s << value;
     if (s.status() != QDataStream::Ok)
         return false;
-    static const char digits[] = "0123456789abcdef";
     const int size = m_recordStream.size();
     m_saveLine.resize(2 * size + 2);
-    const char *in = m_recordStream.data();
-    char *out = m_saveLine.data();
-    for (int i = 0; i < size; ++i) {
-        const quint8 byte = quint8(in[i]);
-        *out++ = digits[byte >> 4];
-        *out++ = digits[byte & 0x0F];
-    }
+    char *out = OvBytes::toHex(m_recordStream.data(), size, m_saveLine.data());
     *out++ = '\r';
     *out = '\n';
     return writeBytes(device, m_saveLine);
