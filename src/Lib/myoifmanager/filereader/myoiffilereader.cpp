@@ -169,13 +169,14 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     out.resize(start + 2 * hex + textLength);
     char *cell = out.data() + start;
     const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
-    for (int i = 0; i < hex; ++i) {
-        const quint8 byte = i == 0 ? first() : bytes[i];
-        putCell(cell, byte);
+    if (hex > 0) {
+        putCell(cell, first());
         cell += 2;
     }
+    for (int i = 1; i < hex; ++i, cell += 2)
+        putCell(cell, bytes[i]);
     for (int i = 0; i < textLength; ++i) {
-        const char c = record.at(t->textOffset + i);
+        const char c = record.constData()[t->textOffset + i];
         // a line end inside a text would cut the record for the reader
         *cell++ = (c == '\r' || c == '\n') ? ' ' : c;
     }
