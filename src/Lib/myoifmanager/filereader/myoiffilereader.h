@@ -17,6 +17,7 @@
 #include "globalclass/myappinformation.h"
 
 class QIODevice;
+class MyParamNgForOif;
 class QTextCodec;
 class MyOifManager;
 class QBaseModule;
@@ -317,6 +318,9 @@ private:
     bool readIoParam(QBaseIo *io, const QByteArray &record);
     bool writeQtDataSection(QIODevice &device);
     bool writeQtRecord(QIODevice &device, const QVariant &value);
+    // The same for a parameter record, without making the variant.
+    bool writeQtRecord(QIODevice &device, const MyParamNgForOif &record);
+    bool writeRecordStreamLine(QIODevice &device);
     bool writeBytes(QIODevice &device, const QByteArray &bytes);
     void addWarning(int kind, const QString &text, const QByteArray &data);
 

@@ -109,6 +109,25 @@ bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
     s << value;
     if (s.status() != QDataStream::Ok)
         return false;
+    return writeRecordStreamLine(device);
+}
+
+bool MyOifFileReader::writeQtRecord(QIODevice &device, const MyParamNgForOif &record)
+{
+    // What a variant of the registered type writes: the user-type marker,
+    // the null flag, the type name with its NUL, then the record's own
+    // stream. A save has one of these for nearly every IO.
+    static const QByteArray name = MyParamNgForOif::typeName().toLatin1();
+    QDataStream &s = m_recordStream.write();
+    s << quint32(QMetaType::User) << qint8(0) << name.constData() << record;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return writeRecordStreamLine(device);
+}
+
+// The record the stream holds as a line of hexadecimal.
+bool MyOifFileReader::writeRecordStreamLine(QIODevice &device)
+{
     const int size = m_recordStream.size();
     m_saveLine.resize(2 * size + 2);
     char *out = OvBytes::toHex(m_recordStream.data(), size, m_saveLine.data());
@@ -159,7 +178,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             continue;
         }
         const quint32 serial = MyRoomObject::kSerialKind | quint32(number);
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(serial, 0, 0, data))))
+        if (!writeQtRecord(device, paramRecord(serial, 0, 0, data)))
             qWarning() << "Failed to serialize MyParamNgForOif for room";
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
@@ -182,8 +201,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             QDataStream &s = m_paramStream.write();
             module->serializeParam(s);
             if (s.status() != QDataStream::Ok ||
-                !writeQtRecord(device,
-                               QVariant::fromValue(paramRecord(module->getSerial(), 0, 0, m_paramStream.bytes()))))
+                !writeQtRecord(device, paramRecord(module->getSerial(), 0, 0, m_paramStream.bytes())))
                 qWarning() << "Failed to serialize MyParamNgForOif";
         }
         for (int i = 0; i < module->getIoCount(); ++i) {
@@ -208,7 +226,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
             const MyParamNgForOif r =
                 paramRecord(module->getSerial(), int(io->getTypeIo()), index, m_paramStream.bytes());
-            if (!writeQtRecord(device, QVariant::fromValue(r)))
+            if (!writeQtRecord(device, r))
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }
     }
@@ -224,7 +242,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             qWarning() << "Unable to serialize the parameters of a" << kind;
             return;
         }
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(owner->getSerial(), 0, 0, data))))
+        if (!writeQtRecord(device, paramRecord(owner->getSerial(), 0, 0, data)))
             qWarning() << "Failed to serialize MyParamNgForOif of" << kind;
     };
     for (QAmbGroupObj *group : m_installation->getAmbGroupList())
