@@ -210,9 +210,10 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         if (it->first != typeName)
             continue;
         const QVariant &value = it->second;
-        if (!value.canConvert<MyParamNgForOif>())
+        // read where the tables keep it, not copied for each pass
+        if (value.userType() != qMetaTypeId<MyParamNgForOif>())
             continue;
-        const MyParamNgForOif record = value.value<MyParamNgForOif>();
+        const MyParamNgForOif &record = *static_cast<const MyParamNgForOif *>(value.constData());
         const quint32 serial = quint32(record.getSerial());
         const quint8 type = quint8(serial >> 24);
         QBaseModuleDefs::ModuleType moduleType;
