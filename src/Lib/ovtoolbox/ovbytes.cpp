@@ -4,10 +4,74 @@
 #include <QMutex>
 #include <QTextCodec>
 
+#include <cstring>
+
 #include "ovconstants.h"
 #include "singlebytecodec.h"
 
 namespace OvBytes {
+
+namespace {
+constexpr std::array<quint8, 256> makeHexValues()
+{
+    std::array<quint8, 256> value{};
+    for (int c = 0; c < 256; ++c)
+        value[size_t(c)] = 0xFF;
+    for (int c = '0'; c <= '9'; ++c)
+        value[size_t(c)] = quint8(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        value[size_t(c)] = quint8(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        value[size_t(c)] = quint8(c - 'A' + 10);
+    return value;
+}
+} // namespace
+
+const std::array<quint8, 256> kHexValues = makeHexValues();
+
+namespace {
+constexpr std::array<HexPair, 256> makeHexPairs()
+{
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<HexPair, 256> pairs{};
+    for (int b = 0; b < 256; ++b)
+        pairs[size_t(b)] = HexPair{{digits[b >> 4], digits[b & 0x0F]}};
+    return pairs;
+}
+} // namespace
+
+const std::array<HexPair, 256> kHexPairs = makeHexPairs();
+
+char *toHex(const char *bytes, int size, char *out)
+{
+    const uchar *in = reinterpret_cast<const uchar *>(bytes);
+    for (int i = 0; i < size; ++i, out += 2)
+        memcpy(out, kHexPairs[in[i]].digits, 2);
+    return out;
+}
+
+void fromHex(const char *text, int length, QByteArray &out)
+{
+    if (length <= 0) {
+        out.resize(0);
+        return;
+    }
+    if (length % 2 == 0) {
+        out.resize(length / 2);
+        const uchar *in = reinterpret_cast<const uchar *>(text);
+        char *to = out.data();
+        bool digits = true;
+        for (int i = 0; i < length / 2; ++i) {
+            const quint8 high = kHexValues[in[2 * i]];
+            const quint8 low = kHexValues[in[2 * i + 1]];
+            digits = digits && (high | low) < 0x10;
+            to[i] = char((high << 4) | (low & 0x0F));
+        }
+        if (digits)
+            return;
+    }
+    out = QByteArray::fromHex(QByteArray::fromRawData(text, length));
+}
 
 QTextCodec *codecByName(const QByteArray &name)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <array>
+
 class QTextCodec;
 
 // Field access for the fixed-size binary records of the installation file and
@@ -66,6 +68,26 @@ inline void putLe16(QByteArray &r, int o, quint16 v) { putLe<quint16>(r, o, v); 
 inline void putLe32(QByteArray &r, int o, quint32 v) { putLe<quint32>(r, o, v); }
 inline void putBe16(QByteArray &r, int o, quint16 v) { putBe<quint16>(r, o, v); }
 inline void putBe32(QByteArray &r, int o, quint32 v) { putBe<quint32>(r, o, v); }
+
+// By byte: the value of a hexadecimal digit (either case), 0xFF for any
+// other byte.
+extern const std::array<quint8, 256> kHexValues;
+
+// Hexadecimal text to bytes, read as QByteArray::fromHex reads it, into
+// `out`, which keeps its room from one call to the next: a text of digit
+// pairs alone is decoded straight; any other text (a character that is no
+// digit, an odd digit count) takes Qt's own reading.
+void fromHex(const char *text, int length, QByteArray &out);
+
+// The two lower-case hexadecimal digits of each byte value.
+struct HexPair {
+    char digits[2];
+};
+extern const std::array<HexPair, 256> kHexPairs;
+
+// `size` bytes as lower-case hexadecimal, two digits a byte, written from
+// `out` on (room for 2 * size characters); the end of what was written.
+char *toHex(const char *bytes, int size, char *out);
 
 // The codec of the installation's text fields: "Windows-" plus the code page.
 // Falls back to Windows-1252 when the name is unknown to Qt.

@@ -16,6 +16,9 @@ private slots:
     void urlKeptAsItReadsBack_data();
     void urlKeptAsItReadsBack();
     void urlFromCutStreamLeavesUrl();
+    void hexReadAsQtReadsIt_data();
+    void hexReadAsQtReadsIt();
+    void hexWrittenAsQtWritesIt();
 };
 
 void TestOvBytes::endianFields()
@@ -137,6 +140,43 @@ void TestOvBytes::urlFromCutStreamLeavesUrl()
     QUrl url(QStringLiteral("http://kept.example/"));
     QVERIFY(!OvStream::readUrl(in, url));
     QCOMPARE(url, QUrl(QStringLiteral("http://kept.example/")));
+}
+
+void TestOvBytes::hexReadAsQtReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("pairs") << QByteArray("0000040000000e4d79");
+    QTest::newRow("upper case") << QByteArray("ABCDEF0a");
+    QTest::newRow("odd count") << QByteArray("abc");
+    QTest::newRow("blank inside") << QByteArray("ab cd");
+    QTest::newRow("blank cell") << QByteArray(" 5ff");
+    QTest::newRow("no digit in a pair") << QByteArray("0g12");
+    QTest::newRow("trailing line end") << QByteArray("0102\r\n");
+    QTest::newRow("high bytes") << QByteArray("\xff\xfe" "01");
+}
+
+void TestOvBytes::hexReadAsQtReadsIt()
+{
+    QFETCH(QByteArray, text);
+    // a buffer that held a longer record before is reused
+    QByteArray out(64, 'x');
+    OvBytes::fromHex(text.constData(), text.size(), out);
+    QCOMPARE(out, QByteArray::fromHex(text));
+}
+
+void TestOvBytes::hexWrittenAsQtWritesIt()
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(char(b));
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\x00\x0f\xf0", 3), every}) {
+        QByteArray text(2 * bytes.size() + 1, '#');
+        char *end = OvBytes::toHex(bytes.constData(), bytes.size(), text.data());
+        QCOMPARE(int(end - text.constData()), 2 * bytes.size());
+        QCOMPARE(text.left(2 * bytes.size()), bytes.toHex());
+        QCOMPARE(text.at(2 * bytes.size()), '#');
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOvBytes)

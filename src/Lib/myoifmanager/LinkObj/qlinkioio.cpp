@@ -1,6 +1,7 @@
 #include "LinkObj/qlinkioio.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdmxio.h"
@@ -218,8 +219,11 @@ QLinkIoIo::QLinkIoIo(MyOifManager *installation, const TLink *record, int ov2Off
     m_actions.clear();
     const ActionRow *row = findRow(false);
     if (!row) {
-        qDebug() << "No action for this link on output" << (output ? output->getName() : QString())
-                 << (output ? int(output->getTypeIo()) : 0);
+        // said of thousands of links as a file opens: put together only
+        // when someone reads it
+        if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+            qDebug() << "No action for this link on output" << (output ? output->getName() : QString())
+                     << (output ? int(output->getTypeIo()) : 0);
     } else {
         m_actions = buildActions(row->atConstruction);
         if (!record) {
@@ -315,8 +319,9 @@ void QLinkIoIo::refreshActionList()
     m_actions.clear();
     const ActionRow *row = findRow(true);
     if (!row) {
-        qDebug() << "No action for this link on output" << (m_outputIo ? m_outputIo->getName() : QString())
-                 << (m_outputIo ? int(m_outputIo->getTypeIo()) : 0);
+        if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+            qDebug() << "No action for this link on output" << (m_outputIo ? m_outputIo->getName() : QString())
+                     << (m_outputIo ? int(m_outputIo->getTypeIo()) : 0);
         return;
     }
     m_actions = buildActions(row->onRefresh.isEmpty() ? row->atConstruction : row->onRefresh);

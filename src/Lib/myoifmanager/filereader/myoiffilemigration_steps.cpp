@@ -116,6 +116,76 @@ QList<MyBaseHuvNgModule *> mastersInListOrder(const MyOifManager *oif)
     }
     return masters;
 }
+
+// The steps on the Modbus registers, on one list of them: a step changes
+// what a register holds, never which IOs have registers.
+void checkLuaConstantsOf(MyOifManager *oif, const QList<ModbusRegister> &registers)
+{
+    for (const ModbusRegister &r : registers) {
+        const MyLuaModbusItem item = r.io->getLuaModbusItem(r.kind);
+        if (item.getOvLuaConstants() == MyLuaModbusItem::getDefaultOvLuaConstants(int(r.kind)))
+            continue;
+        oif->getMigrationWarningList().addWarning(
+            12,
+            prefix(migrationIoText(r.base))
+                + MyOifFileMigration::tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
+                     "%1 will be replaced by, for example, 'Temperature set-point'.")
+                      .arg(registerKindText(int(r.kind))),
+            QByteArray());
+    }
+}
+
+bool updateRegisterDescriptionsOf(MyOifManager *oif, const QList<ModbusRegister> &registers)
+{
+    bool changed = false;
+    for (const ModbusRegister &r : registers) {
+        MyLuaModbusItem &item = r.io->getLuaModbusItemRef(r.kind);
+        const QString description = MyLuaModbusItem::getRegisterDescription(int(r.kind));
+        if (item.getModbusOvItem().getDescription() == description)
+            continue;
+        item.getModbusOvItem().setDescription(description);
+        oif->getMigrationWarningList().addWarning(
+            15,
+            prefix(migrationIoText(r.base)) +
+                MyOifFileMigration::tr("Description for '%1' Orvanta register (%2) have changed. Please review the Lua script 'Data "
+                   "read from ModBus'!",
+                   "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
+                   "example, 'ov_setpoint'.")
+                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
+            QByteArray());
+        changed = true;
+    }
+    if (changed)
+        oif->setModified(true);
+    return changed;
+}
+
+void updateSendOnChangeFlagsOf(MyOifManager *oif, const QList<ModbusRegister> &registers, bool *changed)
+{
+    bool own = false;
+    for (const ModbusRegister &r : registers) {
+        MyLuaModbusItem &item = r.io->getLuaModbusItemRef(r.kind);
+        const bool wanted = MyBaseModbusIo::getDefaultSendOnChange(int(r.kind));
+        if (item.getModbusOvItem().isSendOnChange() == wanted)
+            continue;
+        item.getModbusOvItem().setSendOnChange(wanted);
+        oif->getMigrationWarningList().addWarning(
+            15,
+            prefix(migrationIoText(r.base)) +
+                MyOifFileMigration::tr("SendOnChange flag of '%1' Orvanta register (%2) have changed. This has no effect on "
+                   "configuration or Lua script.",
+                   "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
+                   "example, 'ov_setpoint'.")
+                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
+            QByteArray());
+        own = true;
+    }
+    if (changed && own)
+        *changed = true;
+    if ((changed && *changed) || own)
+        oif->setModified(true);
+}
+
 } // namespace
 
 bool MyOifFileMigration::migrate(MyOifManager *oif, const quint32 &fileVersion)
@@ -135,9 +205,10 @@ bool MyOifFileMigration::migrate(MyOifManager *oif, const quint32 &fileVersion)
     checkTemperatureProfiles(oif);
     checkKyb02Versions(oif);
     checkDmxGroups(oif);
-    checkLuaConstants(oif);
-    changed = updateRegisterDescriptions(oif) || changed;
-    updateSendOnChangeFlags(oif, &changed);
+    const QList<ModbusRegister> registers = modbusRegisters(oif);
+    checkLuaConstantsOf(oif, registers);
+    changed = updateRegisterDescriptionsOf(oif, registers) || changed;
+    updateSendOnChangeFlagsOf(oif, registers, &changed);
     checkWebServicesAddresses(oif, nullptr);
     assignParentModules(oif, &changed);
     return changed;
@@ -319,69 +390,17 @@ void MyOifFileMigration::checkDmxGroups(MyOifManager *oif)
 
 void MyOifFileMigration::checkLuaConstants(MyOifManager *oif)
 {
-    for (const ModbusRegister &r : modbusRegisters(oif)) {
-        const MyLuaModbusItem item = r.io->getLuaModbusItem(r.kind);
-        if (item.getOvLuaConstants() == MyLuaModbusItem::getDefaultOvLuaConstants(int(r.kind)))
-            continue;
-        oif->getMigrationWarningList().addWarning(
-            12,
-            prefix(migrationIoText(r.base))
-                + tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
-                     "%1 will be replaced by, for example, 'Temperature set-point'.")
-                      .arg(registerKindText(int(r.kind))),
-            QByteArray());
-    }
+    checkLuaConstantsOf(oif, modbusRegisters(oif));
 }
 
 bool MyOifFileMigration::updateRegisterDescriptions(MyOifManager *oif)
 {
-    bool changed = false;
-    for (const ModbusRegister &r : modbusRegisters(oif)) {
-        MyLuaModbusItem &item = r.io->getLuaModbusItemRef(r.kind);
-        const QString description = MyLuaModbusItem::getRegisterDescription(int(r.kind));
-        if (item.getModbusOvItem().getDescription() == description)
-            continue;
-        item.getModbusOvItem().setDescription(description);
-        oif->getMigrationWarningList().addWarning(
-            15,
-            prefix(migrationIoText(r.base)) +
-                tr("Description for '%1' Orvanta register (%2) have changed. Please review the Lua script 'Data "
-                   "read from ModBus'!",
-                   "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
-                   "example, 'ov_setpoint'.")
-                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
-            QByteArray());
-        changed = true;
-    }
-    if (changed)
-        oif->setModified(true);
-    return changed;
+    return updateRegisterDescriptionsOf(oif, modbusRegisters(oif));
 }
 
 void MyOifFileMigration::updateSendOnChangeFlags(MyOifManager *oif, bool *changed)
 {
-    bool own = false;
-    for (const ModbusRegister &r : modbusRegisters(oif)) {
-        MyLuaModbusItem &item = r.io->getLuaModbusItemRef(r.kind);
-        const bool wanted = MyBaseModbusIo::getDefaultSendOnChange(int(r.kind));
-        if (item.getModbusOvItem().isSendOnChange() == wanted)
-            continue;
-        item.getModbusOvItem().setSendOnChange(wanted);
-        oif->getMigrationWarningList().addWarning(
-            15,
-            prefix(migrationIoText(r.base)) +
-                tr("SendOnChange flag of '%1' Orvanta register (%2) have changed. This has no effect on "
-                   "configuration or Lua script.",
-                   "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
-                   "example, 'ov_setpoint'.")
-                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
-            QByteArray());
-        own = true;
-    }
-    if (changed && own)
-        *changed = true;
-    if ((changed && *changed) || own)
-        oif->setModified(true);
+    updateSendOnChangeFlagsOf(oif, modbusRegisters(oif), changed);
 }
 
 bool MyOifFileMigration::isWebServicesUsed(MyOifManager *oif)

@@ -7,6 +7,7 @@
 
 #include "filereader/myoifqtdatarecords.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 
 MyOifFileReader::MyOifFileReader(MyOifManager *installation) : m_installation(installation)
 {
@@ -28,6 +29,10 @@ QString versionField(const QByteArray &line) { return QString::fromLatin1(line.m
 template <typename Line>
 int classifyTableLine(const Line &line, quint8 &table, quint8 &version)
 {
+    // A record line: no version line, section name or comment starts with
+    // a space, so the rules below would come to the same answer.
+    if (lineStartsWith(line, " "))
+        return version == OvTableNone ? MyOifFileReader::LineIgnored : MyOifFileReader::LineData;
     if (version == OvTableNone) {
         if (lineStartsWith(line, "*[")) {
             bool ok = false;
@@ -74,11 +79,19 @@ int MyOifFileReader::parseTableLine(const QByteArray &line, quint8 &table, quint
 
 namespace {
 
+// The cell of a byte: lower-case hexadecimal, a blank before a single digit.
+void putCell(char *cell, quint8 byte)
+{
+    const char *digits = OvBytes::kHexPairs[byte].digits;
+    cell[0] = byte < 0x10 ? ' ' : digits[0];
+    cell[1] = digits[1];
+}
+
 void appendCell(QByteArray &out, quint8 byte)
 {
-    static const char digits[] = "0123456789abcdef";
-    out.append(byte < 0x10 ? ' ' : digits[byte >> 4]);
-    out.append(digits[byte & 0x0F]);
+    char cell[2];
+    putCell(cell, byte);
+    out.append(cell, 2);
 }
 
 QByteArray recordTextUpToNul(const QByteArray &record, int offset, int maxLength)
@@ -155,14 +168,15 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     const int start = out.size();
     out.resize(start + 2 * hex + textLength);
     char *cell = out.data() + start;
-    static const char digits[] = "0123456789abcdef";
-    for (int i = 0; i < hex; ++i) {
-        const quint8 byte = i == 0 ? first() : quint8(record.at(i));
-        *cell++ = byte < 0x10 ? ' ' : digits[byte >> 4];
-        *cell++ = digits[byte & 0x0F];
+    const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
+    if (hex > 0) {
+        putCell(cell, first());
+        cell += 2;
     }
+    for (int i = 1; i < hex; ++i, cell += 2)
+        putCell(cell, bytes[i]);
     for (int i = 0; i < textLength; ++i) {
-        const char c = record.at(t->textOffset + i);
+        const char c = record.constData()[t->textOffset + i];
         // a line end inside a text would cut the record for the reader
         *cell++ = (c == '\r' || c == '\n') ? ' ' : c;
     }
@@ -195,13 +209,19 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
                              << name << " : " << t->version;
         return false;
     }
+    // The lines go to the device a few thousand at a time (a contact's
+    // alone, so that a failure can name it); the buffer keeps its room from
+    // one batch to the next.
+    constexpr int kBatchBytes = 64 * 1024;
+    m_saveLine.resize(0);
     for (int i = 0; i < count; ++i) {
         const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
         if (!record)
             continue;
-        m_saveLine.resize(0);   // keeps its room from one line to the next
         appendRecordLine(m_saveLine, table, *record);
         m_saveLine += "\r\n";
+        if (!contact && m_saveLine.size() < kBatchBytes && i + 1 < count)
+            continue;
         if (!writeBytes(device, m_saveLine)) {
             if (contact)
                 qWarning().noquote() << "Failed to write contact info"
@@ -210,6 +230,11 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
                 qWarning().noquote() << "Failed to write data " << name;
             return false;
         }
+        m_saveLine.resize(0);
+    }
+    if (!m_saveLine.isEmpty() && !writeBytes(device, m_saveLine)) {
+        qWarning().noquote() << "Failed to write data " << name;
+        return false;
     }
     return true;
 }

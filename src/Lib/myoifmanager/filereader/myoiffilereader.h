@@ -10,11 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "filereader/myoifchainmarks.h"
+#include "filereader/myoifrecordstream.h"
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/myappinformation.h"
 
 class QIODevice;
+class MyParamNgForOif;
 class QTextCodec;
 class MyOifManager;
 class QBaseModule;
@@ -315,6 +318,9 @@ private:
     bool readIoParam(QBaseIo *io, const QByteArray &record);
     bool writeQtDataSection(QIODevice &device);
     bool writeQtRecord(QIODevice &device, const QVariant &value);
+    // The same for a parameter record, without making the variant.
+    bool writeQtRecord(QIODevice &device, const MyParamNgForOif &record);
+    bool writeRecordStreamLine(QIODevice &device);
     bool writeBytes(QIODevice &device, const QByteArray &bytes);
     void addWarning(int kind, const QString &text, const QByteArray &data);
 
@@ -335,7 +341,13 @@ private:
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
-    QByteArray m_saveRecord;
+    // the QtData record being read or written, and the parameter block in it
+    MyOifRecordStream m_recordStream;
+    MyOifRecordStream m_paramStream;
+    // the records a walk along a chain of links, or of one link's
+    // conditions, has passed
+    MyOifChainMarks m_linkMarks;
+    MyOifChainMarks m_conditionMarks;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read

@@ -586,20 +586,21 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
 
 void MyOifFileReader::walkLinkChain(quint16 first)
 {
-    QSet<quint16> seen;
+    MyOifChainMarks &seen = m_linkMarks;
+    seen.startWalk(m_tables.GetTableCount(OvTableLink));
     quint16 offset = first;
-    while (offset != 0 && !seen.contains(offset)) {
+    while (offset != 0 && !seen.passed(offset)) {
         const QByteArray *record = m_tables.getItemInOif(OvTableLink, offset);
         if (!record)
             break;
-        seen.insert(offset);
+        seen.pass(offset);
         const QByteArray copy = *record;
         if (!CreateLinkItemFromTLink(copy, offset) && copy.size() >= TLink::kSize
             && OvBytes::getU8(copy, TLink::InUse) != 0)
             ++m_dropped[DroppedLink];
         offset = OvBytes::getLe16(copy, TLink::NextOffset);
     }
-    if (offset != 0 && seen.contains(offset))
+    if (offset != 0 && seen.passed(offset))
         qWarning() << "Link chain returns to record" << offset << ": it ends there";
 }
 
@@ -1066,11 +1067,12 @@ bool MyOifFileReader::addConditionToLink(QBaseLink *link, const QByteArray &reco
     if (!link || record.size() < TLink::kSize)
         return false;
     const QBaseIo *input = link->getInputIo();
-    QSet<quint16> seen;
+    MyOifChainMarks &seen = m_conditionMarks;
+    seen.startWalk(m_tables.GetTableCount(OvTableCondition));
     quint16 offset = OvBytes::getLe16(record, TLink::FirstCondition);
     while (offset != 0) {
         const QByteArray *stored = m_tables.getItemInOif(OvTableCondition, offset);
-        if (!stored || seen.contains(offset)) {
+        if (!stored || seen.passed(offset)) {
             qDebug() << "[ERROR] Link not Found";
             m_installation->getMigrationWarningList().addWarning(
                 1,
@@ -1082,7 +1084,7 @@ bool MyOifFileReader::addConditionToLink(QBaseLink *link, const QByteArray &reco
                 QByteArray());
             return false;
         }
-        seen.insert(offset);
+        seen.pass(offset);
         const quint16 next = OvBytes::getLe16(*stored, TCondition::NextOffset);
         if (OvBytes::getU8(*stored, TCondition::ObjectKind) == OvTableVarSys &&
             !m_installation->getVarSysByOv2Offset(OvBytes::getLe16(*stored, TCondition::ObjectOffset))) {

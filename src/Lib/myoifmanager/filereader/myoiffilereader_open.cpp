@@ -4,12 +4,17 @@
 #include "filereader/myoifbindings.h"
 #include "filereader/myoiffilemigration.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
 
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -24,34 +29,71 @@
 
 namespace {
 
-// A line without its line end, as a text stream gives it: "\n" or "\r\n".
-QList<QByteArray> splitLines(const QByteArray &all)
+// The lines of the file's bytes, each without its line end ("\n" or
+// "\r\n"), as a text stream gives them: where each starts and how long it
+// is, found once for both passes. A line handed out is a view into the
+// bytes, valid while they are: a file of tens of thousands of lines is read
+// without a copy of any of them.
+class FileLines
 {
-    QList<QByteArray> lines;
-    int start = 0;
-    while (start < all.size()) {
-        int end = all.indexOf('\n', start);
-        if (end < 0)
-            end = all.size();
-        int stop = end;
-        if (stop > start && all.at(stop - 1) == '\r')
-            --stop;
-        lines.append(all.mid(start, stop - start));
-        start = end + 1;
+public:
+    explicit FileLines(const QByteArray &all) : m_all(all)
+    {
+        const char *bytes = all.constData();
+        const int size = all.size();
+        int start = 0;
+        while (start < size) {
+            const void *found = memchr(bytes + start, '\n', size_t(size - start));
+            const int end = found ? int(static_cast<const char *>(found) - bytes) : size;
+            int stop = end;
+            if (stop > start && bytes[stop - 1] == '\r')
+                --stop;
+            m_spans.push_back({start, stop - start});
+            start = end + 1;
+        }
     }
-    return lines;
-}
+    int count() const { return int(m_spans.size()); }
+    void line(int index, QByteArray &line) const
+    {
+        const Span &span = m_spans[size_t(index)];
+        line.setRawData(m_all.constData() + span.start, uint(span.length));
+    }
 
-// The QtData records the reader takes; any other type named in a line is
-// skipped, so a file never makes the reader build an arbitrary Qt type.
-bool isAcceptedQtDataType(const QByteArray &name)
+private:
+    struct Span {
+        int start;
+        int length;
+    };
+    const QByteArray &m_all;
+    std::vector<Span> m_spans;
+};
+
+// The registered id of a QtData record type the reader takes, UnknownType
+// for any other name, so a file never makes the reader build an arbitrary Qt
+// type. Each name is looked up in Qt's registry once: a file names one of
+// these types on every line, and an id never changes once given.
+int acceptedQtDataType(const char *name, int length)
 {
-    static const QList<QByteArray> accepted = {
-        "MyParamGlobal",   "MyCardAccessItem",        "MyWebradioItem",
-        "MyParamNgForOif", "MyDoorStationItemForOif", "MyParamOkvo0xOif",
-        "MyCloudNotificationObj", "MyJyw01AssociateModuleListOif", "MyParamNgIoOif",
-        "MyParamNgModuleOif"};
-    return accepted.contains(name);
+    struct Accepted {
+        const char *name;
+        std::atomic<int> id;
+    };
+    static Accepted accepted[] = {
+        {"MyParamGlobal", {0}},   {"MyCardAccessItem", {0}},        {"MyWebradioItem", {0}},
+        {"MyParamNgForOif", {0}}, {"MyDoorStationItemForOif", {0}}, {"MyParamOkvo0xOif", {0}},
+        {"MyCloudNotificationObj", {0}}, {"MyJyw01AssociateModuleListOif", {0}}, {"MyParamNgIoOif", {0}},
+        {"MyParamNgModuleOif", {0}}};
+    for (Accepted &a : accepted) {
+        if (int(qstrlen(a.name)) != length || memcmp(a.name, name, size_t(length)) != 0)
+            continue;
+        int id = a.id.load(std::memory_order_relaxed);
+        if (id == QMetaType::UnknownType) {
+            id = QMetaType::type(a.name);
+            a.id.store(id, std::memory_order_relaxed);
+        }
+        return id;
+    }
+    return QMetaType::UnknownType;
 }
 
 // One variant of a registered record type in Qt's stream form: the user-type
@@ -63,16 +105,14 @@ bool readRecordVariant(QDataStream &s, QVariant &value)
     qint8 isNull = 0;
     quint32 nameLength = 0;
     s >> type >> isNull >> nameLength;
-    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > 64 ||
+    constexpr quint32 kLongestName = 64;
+    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > kLongestName ||
         !OvStream::checkCount(s, nameLength, 1))
         return false;
-    QByteArray name(int(nameLength), '\0');
-    if (s.readRawData(name.data(), int(nameLength)) != int(nameLength) || !name.endsWith('\0'))
+    char name[kLongestName];
+    if (s.readRawData(name, int(nameLength)) != int(nameLength) || name[nameLength - 1] != '\0')
         return false;
-    name.chop(1);
-    if (!isAcceptedQtDataType(name))
-        return false;
-    const int id = QMetaType::type(name.constData());
+    const int id = acceptedQtDataType(name, int(nameLength) - 1);
     if (id == QMetaType::UnknownType)
         return false;
     QVariant v(id, nullptr);
@@ -162,9 +202,19 @@ bool MyOifFileReader::readHeaderLine(const QString &line)
 
 bool MyOifFileReader::readQtDataLine(const QByteArray &line)
 {
-    const QByteArray bytes = QByteArray::fromHex(line.trimmed());
-    QDataStream s(bytes);
-    s.setByteOrder(QDataStream::BigEndian);
+    // the line without the blanks around it, decoded into the bytes the
+    // reader keeps from one line to the next
+    const char *text = line.constData();
+    int length = line.size();
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (length > 0 && blank(*text)) {
+        ++text;
+        --length;
+    }
+    while (length > 0 && blank(text[length - 1]))
+        --length;
+    OvBytes::fromHex(text, length, m_recordStream.buffer());
+    QDataStream &s = m_recordStream.readBuffer();
     QVariant value;
     if (!readRecordVariant(s, value)) {
         qWarning() << "Unable to deserialize data";
@@ -195,10 +245,19 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
 
     // The lines are kept as the bytes of the file: the ASCII parts classify
     // them, and the text tails reach the records unchanged.
-    const bool textMode = device.isTextModeEnabled();
-    device.setTextModeEnabled(false);
-    const QByteArray all = device.readAll();
-    device.setTextModeEnabled(textMode);
+    QByteArray all;
+    auto *buffer = qobject_cast<QBuffer *>(&device);
+    if (buffer && buffer->isReadable()) {
+        // bytes already in memory are shared, not copied, and the device
+        // is left at its end as reading them all would leave it
+        all = buffer->data().mid(int(buffer->pos()));
+        buffer->seek(buffer->size());
+    } else {
+        const bool textMode = device.isTextModeEnabled();
+        device.setTextModeEnabled(false);
+        all = device.readAll();
+        device.setTextModeEnabled(textMode);
+    }
     m_installation->setFileSizeHint(all.size());
     m_md5.clear();
     m_md5Source = all;
@@ -211,15 +270,16 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         qWarning().noquote() << name << m_error;
         return false;
     }
-    const QList<QByteArray> lines = splitLines(all);
-
     // First pass: header, global parameters, QtData.
     quint8 table = OvTableNone;
     quint8 version = OvTableNone;
     bool headerSeen = false;
     // Lines are classified as the file's bytes: only those read as text
     // are made text.
-    for (const QByteArray &raw : lines) {
+    const FileLines lines(all);
+    QByteArray raw;
+    for (int i = 0; i < lines.count(); ++i) {
+        lines.line(i, raw);
         if (parseTableLine(raw, table, version) != LineData)
             continue;
         if (table == OvTableFileHeader) {
@@ -259,7 +319,8 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     // Second pass: every table.
     table = OvTableNone;
     version = OvTableNone;
-    for (const QByteArray &raw : lines) {
+    for (int i = 0; i < lines.count(); ++i) {
+        lines.line(i, raw);
         const int kind = parseTableLine(raw, table, version);
         if (kind == LineVersion) {
             if (table == OvTableIrData || table == OvTableQtData || table == OvTableFileHeader ||

@@ -31,6 +31,7 @@
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 #include "ovclock.h"
 
 namespace {
@@ -52,11 +53,11 @@ private:
 };
 
 template <typename Owner>
-bool ownerParams(const Owner &owner, QByteArray &data)
+bool ownerParams(const Owner &owner, MyOifRecordStream &params, QByteArray &data)
 {
-    QDataStream s(&data, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
+    QDataStream &s = params.write();
     owner.serializeParam(s);
+    data = params.bytes();
     return s.status() == QDataStream::Ok;
 }
 
@@ -104,24 +105,32 @@ bool doorStationRecord(const QBaseModule &module, QVariant &record)
 
 bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
 {
-    m_saveRecord.resize(0);   // keeps its room from one record to the next
-    {
-        QDataStream s(&m_saveRecord, QIODevice::WriteOnly);
-        s.setByteOrder(QDataStream::BigEndian);
-        s << value;
-        if (s.status() != QDataStream::Ok)
-            return false;
-    }
-    static const char digits[] = "0123456789abcdef";
-    const int size = m_saveRecord.size();
+    QDataStream &s = m_recordStream.write();
+    s << value;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return writeRecordStreamLine(device);
+}
+
+bool MyOifFileReader::writeQtRecord(QIODevice &device, const MyParamNgForOif &record)
+{
+    // What a variant of the registered type writes: the user-type marker,
+    // the null flag, the type name with its NUL, then the record's own
+    // stream. A save has one of these for nearly every IO.
+    static const QByteArray name = MyParamNgForOif::typeName().toLatin1();
+    QDataStream &s = m_recordStream.write();
+    s << quint32(QMetaType::User) << qint8(0) << name.constData() << record;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return writeRecordStreamLine(device);
+}
+
+// The record the stream holds as a line of hexadecimal.
+bool MyOifFileReader::writeRecordStreamLine(QIODevice &device)
+{
+    const int size = m_recordStream.size();
     m_saveLine.resize(2 * size + 2);
-    const char *in = m_saveRecord.constData();
-    char *out = m_saveLine.data();
-    for (int i = 0; i < size; ++i) {
-        const quint8 byte = quint8(in[i]);
-        *out++ = digits[byte >> 4];
-        *out++ = digits[byte & 0x0F];
-    }
+    char *out = OvBytes::toHex(m_recordStream.data(), size, m_saveLine.data());
     *out++ = '\r';
     *out = '\n';
     return writeBytes(device, m_saveLine);
@@ -164,12 +173,12 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     for (int number = 1; number <= rooms.size(); ++number) {
         const MyRoomObject *room = rooms.at(number - 1);
         QByteArray data;
-        if (!room || !ownerParams(*room, data)) {
+        if (!room || !ownerParams(*room, m_paramStream, data)) {
             qWarning() << "Unable to serialize room param";
             continue;
         }
         const quint32 serial = MyRoomObject::kSerialKind | quint32(number);
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(serial, 0, 0, data))))
+        if (!writeQtRecord(device, paramRecord(serial, 0, 0, data)))
             qWarning() << "Failed to serialize MyParamNgForOif for room";
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
@@ -189,12 +198,10 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
         }
         if (module->hasVersionedParam()) {
-            QByteArray data;
-            QDataStream s(&data, QIODevice::WriteOnly);
-            s.setByteOrder(QDataStream::BigEndian);
+            QDataStream &s = m_paramStream.write();
             module->serializeParam(s);
             if (s.status() != QDataStream::Ok ||
-                !writeQtRecord(device, QVariant::fromValue(paramRecord(module->getSerial(), 0, 0, data))))
+                !writeQtRecord(device, paramRecord(module->getSerial(), 0, 0, m_paramStream.bytes())))
                 qWarning() << "Failed to serialize MyParamNgForOif";
         }
         for (int i = 0; i < module->getIoCount(); ++i) {
@@ -211,16 +218,15 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                            << io->getName();
                 continue;
             }
-            QByteArray data;
-            QDataStream s(&data, QIODevice::WriteOnly);
-            s.setByteOrder(QDataStream::BigEndian);
+            QDataStream &s = m_paramStream.write();
             io->serializeParam(s);
             if (s.status() != QDataStream::Ok) {
                 qWarning() << "saveOifToDisk" << "Unable to serialize IO param NewGen";
                 continue;
             }
-            const MyParamNgForOif r = paramRecord(module->getSerial(), int(io->getTypeIo()), index, data);
-            if (!writeQtRecord(device, QVariant::fromValue(r)))
+            const MyParamNgForOif r =
+                paramRecord(module->getSerial(), int(io->getTypeIo()), index, m_paramStream.bytes());
+            if (!writeQtRecord(device, r))
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }
     }
@@ -232,11 +238,11 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     // memos and zones, in that order
     auto writeOwner = [this, &device](const auto *owner, const char *kind) {
         QByteArray data;
-        if (!owner || !ownerParams(*owner, data)) {
+        if (!owner || !ownerParams(*owner, m_paramStream, data)) {
             qWarning() << "Unable to serialize the parameters of a" << kind;
             return;
         }
-        if (!writeQtRecord(device, QVariant::fromValue(paramRecord(owner->getSerial(), 0, 0, data))))
+        if (!writeQtRecord(device, paramRecord(owner->getSerial(), 0, 0, data)))
             qWarning() << "Failed to serialize MyParamNgForOif of" << kind;
     };
     for (QAmbGroupObj *group : m_installation->getAmbGroupList())
@@ -267,7 +273,6 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     const qint64 start = device.pos();
     // room for the longest usual line; a longer one grows it once
     m_saveLine.reserve(16 * 1024);
-    m_saveRecord.reserve(8 * 1024);
     m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
     const QTextCodec *codec = m_tables.getCodec();
 

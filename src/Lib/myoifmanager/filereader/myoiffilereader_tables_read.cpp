@@ -203,10 +203,17 @@ bool isPseudoOwner(quint8 type)
 
 void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context)
 {
-    for (const QVariant &value : m_tables.getQtData(QStringLiteral("MyParamNgForOif"))) {
-        if (!value.canConvert<MyParamNgForOif>())
+    const QString typeName = QStringLiteral("MyParamNgForOif");
+    const auto &all = m_tables.getAllQtData();
+    // the records most recent first, as the tables hand them over
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if (it->first != typeName)
             continue;
-        const MyParamNgForOif record = value.value<MyParamNgForOif>();
+        const QVariant &value = it->second;
+        // read where the tables keep it, not copied for each pass
+        if (value.userType() != qMetaTypeId<MyParamNgForOif>())
+            continue;
+        const MyParamNgForOif &record = *static_cast<const MyParamNgForOif *>(value.constData());
         const quint32 serial = quint32(record.getSerial());
         const quint8 type = quint8(serial >> 24);
         QBaseModuleDefs::ModuleType moduleType;
@@ -216,10 +223,9 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         }
         // The stream is made only for a record this pass reads: each pass
         // walks every record, and most belong to another pass.
-        std::optional<QDataStream> stream;
+        QDataStream *stream = nullptr;
         const auto s = [&]() -> QDataStream & {
-            stream.emplace(record.getData());
-            stream->setByteOrder(QDataStream::BigEndian);
+            stream = &m_paramStream.read(record.getData());
             return *stream;
         };
         if (isPseudoOwner(type)) {

@@ -71,6 +71,9 @@ struct Index {
     QHash<QString, int> byName;
     // the same names as the file's bytes, for the reader's line walk
     QHash<QByteArray, int> byNameBytes;
+    // no line longer than the longest name names a section: the record
+    // lines of a file are passed over without hashing them
+    int longestName = 0;
     Index()
     {
         for (const OvTableInfo &t : kTables) {
@@ -84,8 +87,10 @@ struct Index {
         // sections of an older layout, no longer read
         for (const char *old : {"Screen", "ScreenDetail", "Param global TKVO", "Pict Lib", "Just List"})
             byName.insert(QString::fromLatin1(old), OvTableSkipped);
-        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
             byNameBytes.insert(it.key().toLatin1(), it.value());
+            longestName = qMax(longestName, it.key().size());
+        }
     }
 };
 
@@ -150,7 +155,8 @@ int sectionNumber(const QString &line)
 
 int sectionNumber(const QByteArray &line)
 {
-    return index().byNameBytes.value(line, -1);
+    const Index &idx = index();
+    return line.size() > idx.longestName ? -1 : idx.byNameBytes.value(line, -1);
 }
 
 } // namespace OvTables

@@ -248,7 +248,25 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
     // Only the cells and the tail the record can hold are looked at, so an
     // overlong line is cut, never trusted.
     const int cellChars = qMin(line.size(), 2 * h);
-    if (cellChars > 0) {
+    // A line as the writer puts it: every cell two digits or a blank and a
+    // digit, decoded straight into the record.
+    bool decoded = false;
+    if (cellChars == 2 * h && h > 0) {
+        const uchar *cells = reinterpret_cast<const uchar *>(line.constData());
+        char *to = record.data();
+        quint8 bad = 0;
+        for (int i = 0; i < h; ++i) {
+            // a blank stands for a 0 digit
+            const quint8 high = cells[2 * i] == ' ' ? 0 : OvBytes::kHexValues[cells[2 * i]];
+            const quint8 low = cells[2 * i + 1] == ' ' ? 0 : OvBytes::kHexValues[cells[2 * i + 1]];
+            bad |= high | low;
+            to[i] = char((high << 4) | (low & 0x0F));
+        }
+        decoded = bad < 0x10;
+        if (!decoded)
+            record.fill('\0');
+    }
+    if (cellChars > 0 && !decoded) {
         // The cells decode as a hexadecimal text does: a blank is a 0 digit,
         // any other character that is no digit is passed over, and the
         // digits pair from the end of the cells, so that an odd count leaves
@@ -575,7 +593,13 @@ void qOV2_TableManager::setCodec(const QString &name)
 
 void qOV2_TableManager::addQtData(const QVariant &value)
 {
-    m_qtData.append(qMakePair(QString::fromLatin1(value.typeName()), value));
+    // a file holds its records of one type together: the name of the
+    // record before is shared rather than made again
+    const QLatin1String name(value.typeName());
+    if (!m_qtData.isEmpty() && m_qtData.last().first == name)
+        m_qtData.append(qMakePair(m_qtData.last().first, value));
+    else
+        m_qtData.append(qMakePair(QString(name), value));
 }
 
 QList<QVariant> qOV2_TableManager::getQtData(const QString &typeName) const

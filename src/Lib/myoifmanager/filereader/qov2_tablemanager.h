@@ -142,6 +142,9 @@ public:
     void addQtData(const QVariant &value);
     // The values of one type name, most recent first.
     QList<QVariant> getQtData(const QString &typeName) const;
+    // Every value with its type name, in the order added: for a walk that
+    // would otherwise copy the values of a type for each pass.
+    const QList<QPair<QString, QVariant>> &getAllQtData() const { return m_qtData; }
     // The same in the order they were added (the file order).
     QList<QVariant> getQtDataInFileOrder(const QString &typeName) const;
 

@@ -859,6 +859,35 @@ private slots:
         QVERIFY(!file.startsWith('.'));
     }
 
+    // An open reads the device from where it stands to its end, the same
+    // from a file as from bytes in memory, and leaves the device at its end.
+    void openReadsTheDeviceFromItsPosition()
+    {
+        MyOifManager oif;
+        oif.getParamGlobal()->setCloudMode(0);
+        oif.createSystemClocks(true);
+        const QByteArray file = saveBytes(oif);
+        const QByteArray head("Version Fichier\r\nnot of this file\r\n");
+        QTemporaryDir dir;
+        QFile onDisk(dir.filePath("house.oif"));
+        QVERIFY(onDisk.open(QIODevice::WriteOnly));
+        QCOMPARE(onDisk.write(head + file), qint64(head.size() + file.size()));
+        onDisk.close();
+        QBuffer inMemory;
+        inMemory.setData(head + file);
+        for (QIODevice *device : {static_cast<QIODevice *>(&onDisk), static_cast<QIODevice *>(&inMemory)}) {
+            QVERIFY(device->open(QIODevice::ReadOnly | QIODevice::Text));
+            QVERIFY(device->seek(head.size()));
+            MyOifManager opened;
+            MyOifFileReader reader(&opened);
+            QVERIFY(reader.openOif(*device, QStringLiteral("house.oif"), false));
+            QVERIFY(device->atEnd());
+            QCOMPARE(reader.getFileMd5(), QCryptographicHash::hash(file, QCryptographicHash::Md5));
+            QCOMPARE(saveBytes(opened), file);
+            device->close();
+        }
+    }
+
     void readFromPath()
     {
         QTemporaryDir dir;

@@ -655,6 +655,27 @@ void addLinks(MyOifManager &oif)
     oif.getMigrationWarningList().clear();
 }
 
+// The installation with links, saved and opened again; the reader keeps the
+// tables it read, for a test to change records in before it builds again.
+struct ReopenedLinks {
+    MyOifManager installation;
+    MyOifFileReader reader{&installation};
+    int pushOffset = 0;   // the IO record of the first push button
+    int firstLink = 0;    // the first link record behind it
+
+    bool open()
+    {
+        MyOifManager saved;
+        buildInstallation(saved);
+        addLinks(saved);
+        pushOffset = firstIoOfType(saved, QBaseIoDefs::TypeInputIo)->getOv2Offset();
+        if (!openBytes(installation, saveBytes(saved), &reader))
+            return false;
+        firstLink = OvBytes::getLe16(*reader.getTables().getItemInOif(OvTableInputs, quint16(pushOffset)), 22);
+        return firstLink > 0;
+    }
+};
+
 QBaseModule *firstModuleOfType(MyOifManager &oif, int type)
 {
     for (QBaseModule *module : oif.getModuleList())
@@ -1732,6 +1753,26 @@ private slots:
         pushB = b.getIoByOv2Offset(quint16(pushOffset));
         QCOMPARE(pushB->getLink(0)->getNumberOfCondition(), 2);
         QCOMPARE(b.getMigrationWarningList().count(), 1);
+    }
+
+    // Two links naming the same condition records: each walk along the
+    // chain starts afresh, so the second link takes every condition too,
+    // and so does a second build with the same reader.
+    void linksSharingConditionsTakeThemAll()
+    {
+        ReopenedLinks b;
+        QVERIFY(b.open());
+        qOV2_TableManager &t = b.reader.getTables();
+        QByteArray *l1 = t.getItemInOif(OvTableLink, quint16(b.firstLink));
+        QByteArray *l2 = t.getItemInOif(OvTableLink, OvBytes::getLe16(*l1, 34));
+        OvBytes::putLe16(*l2, 14, OvBytes::getLe16(*l1, 14));
+        for (int build = 0; build < 2; ++build) {
+            QVERIFY(b.reader.buildModel());
+            QBaseIo *push = b.installation.getIoByOv2Offset(quint16(b.pushOffset));
+            QVERIFY(push && push->getNumberOfLink() >= 2);
+            QCOMPARE(push->getLink(0)->getNumberOfCondition(), 2);
+            QCOMPARE(push->getLink(1)->getNumberOfCondition(), 2);
+        }
     }
 
     // Records with arbitrary references (offsets past their tables, chains

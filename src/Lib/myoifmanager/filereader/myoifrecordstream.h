@@ -1,0 +1,43 @@
+#ifndef MYOIFRECORDSTREAM_H
+#define MYOIFRECORDSTREAM_H
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+
+#include <optional>
+
+// A big-endian stream on bytes kept from one record to the next, through one
+// device. A stream made on a byte array makes a device of its own, and an
+// installation file holds a QtData record, with a parameter block in it, for
+// nearly every IO: read or written one after the other, they share this one.
+// A stream handed out stays valid until the next call.
+class MyOifRecordStream
+{
+public:
+    MyOifRecordStream();
+    MyOifRecordStream(const MyOifRecordStream &) = delete;
+    MyOifRecordStream &operator=(const MyOifRecordStream &) = delete;
+
+    // A stream writing from the start of the kept bytes.
+    QDataStream &write();
+    // What the last write() stream has put so far.
+    int size() const { return int(m_device.pos()); }
+    const char *data() const { return m_bytes.constData(); }
+    QByteArray bytes() const { return m_bytes.left(size()); }
+
+    // A stream reading `bytes` from their start.
+    QDataStream &read(const QByteArray &bytes);
+    // The same for bytes put in place with buffer() first.
+    QByteArray &buffer() { return m_bytes; }
+    QDataStream &readBuffer();
+
+private:
+    QDataStream &restart();
+
+    QByteArray m_bytes;
+    QBuffer m_device;
+    std::optional<QDataStream> m_stream;
+};
+
+#endif // MYOIFRECORDSTREAM_H
