@@ -17,12 +17,58 @@
 #include <QTreeWidgetItemIterator>
 #include <QVector>
 
+#include <algorithm>
+#include <utility>
+
 #include "IoObj/qbaseio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+
+namespace {
+
+// An item of the trees. Its node data lives beside the item's values rather
+// than among them: every item carries one, each redraw appends to the values
+// (a copy of all of them in Qt), and every search and clear reads it back.
+// To the outside it is the same column-0 role as on any other item.
+class NodeItem final : public QTreeWidgetItem {
+public:
+    explicit NodeItem(QNodeData *node)
+        : m_node(node)
+    {
+    }
+
+    QNodeData *node() const { return m_node; }
+
+    QVariant data(int column, int role) const override
+    {
+        if (m_node && column == 0 && role == MyTreeWidget::kNodeRole)
+            return QVariant::fromValue(m_node);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant &value) override
+    {
+        const bool node = value.userType() == qMetaTypeId<QNodeData *>();
+        if (column != 0 || role != MyTreeWidget::kNodeRole || (value.isValid() && !node)) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        m_node = node ? value.value<QNodeData *>() : nullptr;
+        // a value of another kind set before goes as well
+        if (QTreeWidgetItem::data(column, role).isValid())
+            QTreeWidgetItem::setData(column, role, QVariant());
+        else if (treeWidget())
+            emitDataChanged();
+    }
+
+private:
+    QNodeData *m_node;
+};
+
+} // namespace
 
 MyTreeWidget::MyTreeWidget(QWidget *parent)
     : QTreeWidget(parent)
@@ -45,6 +91,8 @@ QNodeData *MyTreeWidget::nodeData(const QTreeWidgetItem *item)
 {
     if (!item)
         return nullptr;
+    if (const auto *own = dynamic_cast<const NodeItem *>(item); own && own->node())
+        return own->node();
     // the type is compared directly: asking whether a value converts goes
     // through the locked registry of converters on every call
     const QVariant value = item->data(0, kNodeRole);
@@ -168,10 +216,9 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     // The item gets its texts and icons before it joins the tree: a tree of
     // thousands of nodes then tells its view once per node, not once per
     // text and icon as well.
-    auto *item = new QTreeWidgetItem();
+    auto *item = new NodeItem(data);
     if (text)
         item->setData(0, Qt::DisplayRole, *text);
-    item->setData(0, kNodeRole, QVariant::fromValue(data));
     if (data) {
         indexItem(item, data);
         redrawNode(item, data, pcActive, serialHexa, localeAddress);
@@ -180,15 +227,56 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     }
     if (parent)
         parent->addChild(item);
+    else if (m_holding)
+        m_held << item;
     else
         addTopLevelItem(item);
     return item;
+}
+
+void MyTreeWidget::holdTopLevelNodes()
+{
+    m_holding = true;
+}
+
+void MyTreeWidget::releaseHeldNodes()
+{
+    m_holding = false;
+    const QList<QTreeWidgetItem *> held = std::exchange(m_held, {});
+    const QVector<QPair<QTreeWidgetItem *, bool>> expanded = std::exchange(m_heldExpanded, {});
+    addTopLevelItems(held);
+    for (const auto &state : expanded)
+        state.first->setExpanded(state.second);
+}
+
+void MyTreeWidget::setNodeExpanded(QTreeWidgetItem *item, bool expanded)
+{
+    if (!item)
+        return;
+    if (item->treeWidget())
+        item->setExpanded(expanded);
+    else
+        m_heldExpanded.append({item, expanded});
+}
+
+void MyTreeWidget::collectNodeData(const QTreeWidgetItem *item, QVector<QNodeData *> &data)
+{
+    data << nodeData(item);
+    for (int i = 0, n = item->childCount(); i < n; ++i)
+        collectNodeData(item->child(i), data);
 }
 
 void MyTreeWidget::releaseItem(QTreeWidgetItem *item)
 {
     removeChildNodes(item);
     unindexItem(item);
+    if (!m_heldExpanded.isEmpty()) {
+        m_heldExpanded.erase(std::remove_if(m_heldExpanded.begin(), m_heldExpanded.end(),
+                                            [item](const QPair<QTreeWidgetItem *, bool> &state) {
+                                                return state.first == item;
+                                            }),
+                             m_heldExpanded.end());
+    }
     if (item == m_lastHoveredItem)
         m_lastHoveredItem = nullptr;
     delete nodeData(item);
@@ -212,6 +300,7 @@ void MyTreeWidget::removeNode(QTreeWidgetItem *item)
         return;
     setItemWidget(item, 0, nullptr);
     releaseItem(item);
+    m_held.removeOne(item);
     delete item;
 }
 
@@ -235,9 +324,14 @@ void MyTreeWidget::clearTree()
     m_lastHoveredItem = nullptr;
     QVector<QNodeData *> data;
     data.reserve(items);
-    for (QTreeWidgetItemIterator it(this); *it; ++it)
-        data << nodeData(*it);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        collectNodeData(topLevelItem(i), data);
+    // Nodes of a build not yet released were never in the view.
+    for (QTreeWidgetItem *item : qAsConst(m_held))
+        collectNodeData(item, data);
+    m_heldExpanded.clear();
     clear();
+    qDeleteAll(std::exchange(m_held, {}));
     qDeleteAll(data);
 }
 
