@@ -42,6 +42,12 @@ public:
 
     QNodeData *node() const { return m_node; }
 
+    // The keys the item is entered under in its tree's index (its object
+    // and, for some nodes, a second object; 0 for none), so removal needs no
+    // search and the index needs no second table.
+    qintptr objectKey = 0;
+    qintptr secondKey = 0;
+
     QVariant data(int column, int role) const override
     {
         if (m_node && column == 0 && role == MyTreeWidget::kNodeRole)
@@ -168,28 +174,27 @@ const void *linkOutputOfKind(const Link *link, QNodeData::EnumDataType kind, boo
 
 void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
 {
+    auto *own = dynamic_cast<NodeItem *>(item);
     void *object = nullptr;
-    if (!data->getData(&object) || !object)
+    if (!own || !data->getData(&object) || !object)
         return;
-    const qintptr key = reinterpret_cast<qintptr>(object);
-    m_itemIndex.insert(key, item);
-    ItemKeys keys{key, 0};
+    own->objectKey = reinterpret_cast<qintptr>(object);
+    m_itemIndex.insert(own->objectKey, item);
     if (const void *second = secondKey(data)) {
-        keys.second = reinterpret_cast<qintptr>(second);
-        m_itemIndex.insert(keys.second, item);
+        own->secondKey = reinterpret_cast<qintptr>(second);
+        m_itemIndex.insert(own->secondKey, item);
     }
-    m_itemKeys.insert(item, keys);
 }
 
 void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
 {
-    const auto found = m_itemKeys.find(item);
-    if (found == m_itemKeys.end())
+    auto *own = dynamic_cast<NodeItem *>(item);
+    if (!own || !own->objectKey)
         return;
-    m_itemIndex.remove(found->object, item);
-    if (found->second)
-        m_itemIndex.remove(found->second, item);
-    m_itemKeys.erase(found);
+    m_itemIndex.remove(own->objectKey, item);
+    if (own->secondKey)
+        m_itemIndex.remove(own->secondKey, item);
+    own->objectKey = own->secondKey = 0;
 }
 
 QTreeWidgetItem *MyTreeWidget::addTopLevelNode(QNodeData *data, const QString &text, bool pcActive, bool serialHexa,
@@ -316,14 +321,11 @@ void MyTreeWidget::clearTree()
     // A rebuild mostly shows as many nodes as before: the emptied index
     // keeps room for them instead of growing again step by step.
     const int indexed = m_itemIndex.size();
-    const int items = m_itemKeys.size();
     m_itemIndex.clear();
-    m_itemKeys.clear();
     m_itemIndex.reserve(indexed);
-    m_itemKeys.reserve(items);
     m_lastHoveredItem = nullptr;
     QVector<QNodeData *> data;
-    data.reserve(items);
+    data.reserve(indexed);
     for (int i = 0; i < topLevelItemCount(); ++i)
         collectNodeData(topLevelItem(i), data);
     // Nodes of a build not yet released were never in the view.

@@ -154,15 +154,8 @@ private:
     bool m_holding = false;
     QList<QTreeWidgetItem *> m_held;
     QVector<QPair<QTreeWidgetItem *, bool>> m_heldExpanded;
+    // Each item keeps the keys it is entered under itself.
     QMultiHash<qintptr, QTreeWidgetItem *> m_itemIndex;
-    // The keys each item was entered under (its object and, for some nodes,
-    // a second object; 0 for none), so removal needs no scan. Kept inline:
-    // a list per item would cost an allocation per node of every build.
-    struct ItemKeys {
-        qintptr object = 0;
-        qintptr second = 0;
-    };
-    QHash<QTreeWidgetItem *, ItemKeys> m_itemKeys;
 };
 
 #endif // MYTREEWIDGET_H
