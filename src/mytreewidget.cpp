@@ -29,10 +29,11 @@
 
 namespace {
 
-// An item of the trees. Its node data lives beside the item's values rather
-// than among them: every item carries one, each redraw appends to the values
-// (a copy of all of them in Qt), and every search and clear reads it back.
-// To the outside it is the same column-0 role as on any other item.
+// An item of the trees. Its node data, icon, text colour and tooltip of
+// column 0 live beside the item's values rather than among them: every item
+// carries them, Qt copies all of an item's values each time one is added,
+// and every search and clear reads the node data back. To the outside they
+// are the same column-0 roles as on any other item.
 class NodeItem final : public QTreeWidgetItem {
 public:
     explicit NodeItem(QNodeData *node)
@@ -50,13 +51,28 @@ public:
 
     QVariant data(int column, int role) const override
     {
-        if (m_node && column == 0 && role == MyTreeWidget::kNodeRole)
-            return QVariant::fromValue(m_node);
+        if (column == 0) {
+            if (role == MyTreeWidget::kNodeRole && m_node)
+                return QVariant::fromValue(m_node);
+            if (const QVariant *kept = keptRole(role))
+                return *kept;
+        }
         return QTreeWidgetItem::data(column, role);
     }
 
     void setData(int column, int role, const QVariant &value) override
     {
+        if (QVariant *kept = column == 0 ? keptRole(role) : nullptr) {
+            // an unchanged value tells nobody, as on any item
+            const int bit = 1 << (role - Qt::DecorationRole);
+            if ((m_keptSet & bit) && *kept == value)
+                return;
+            *kept = value;
+            m_keptSet |= bit;
+            if (treeWidget())
+                emitDataChanged();
+            return;
+        }
         const bool node = value.userType() == qMetaTypeId<QNodeData *>();
         if (column != 0 || role != MyTreeWidget::kNodeRole || (value.isValid() && !node)) {
             QTreeWidgetItem::setData(column, role, value);
@@ -71,7 +87,26 @@ public:
     }
 
 private:
+    const QVariant *keptRole(int role) const { return const_cast<NodeItem *>(this)->keptRole(role); }
+    QVariant *keptRole(int role)
+    {
+        switch (role) {
+        case Qt::DecorationRole:
+            return &m_icon;
+        case Qt::ToolTipRole:
+            return &m_toolTip;
+        case Qt::ForegroundRole:
+            return &m_foreground;
+        default:
+            return nullptr;
+        }
+    }
+
     QNodeData *m_node;
+    QVariant m_icon;
+    QVariant m_toolTip;
+    QVariant m_foreground;
+    int m_keptSet = 0;
 };
 
 } // namespace
