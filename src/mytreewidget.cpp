@@ -75,6 +75,9 @@ public:
         }
         const bool node = value.userType() == qMetaTypeId<QNodeData *>();
         if (column != 0 || role != MyTreeWidget::kNodeRole || (value.isValid() && !node)) {
+            // a value of another kind in the node role replaces the node
+            if (column == 0 && role == MyTreeWidget::kNodeRole)
+                m_node = nullptr;
             QTreeWidgetItem::setData(column, role, value);
             return;
         }
