@@ -143,7 +143,11 @@ void MySearchForm::collectFollowersOf(QBaseIo *io)
 {
     // An object that follows another is itself the follower to show;
     // otherwise the first object that follows it, if any.
-    m_followers << (MyOifManager::isFollowerIo(io) ? io : m_oifManager->getBaseIoFollowed(io));
+    if (MyOifManager::isFollowerIo(io))
+        m_followers << io;
+    else
+        m_followers << (m_moduleLinks && m_moduleLinks->covers(io) ? m_moduleLinks->followerOf(io)
+                                                                    : m_oifManager->getBaseIoFollowed(io));
     if (io->getNumberOfLink() > 0)
         m_onChangeIos << io;
 }
@@ -215,7 +219,9 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
             return false;
         m_room = io->getRoom();
         append(m_links, linksWithOutput(io));
-        append(m_regulationLinks, oif->searchRegulLinksWithIo(io));
+        append(m_regulationLinks, m_moduleLinks && m_moduleLinks->covers(io)
+                                      ? m_moduleLinks->regulationLinksWithOutput(io)
+                                      : oif->searchRegulLinksWithIo(io));
         append(m_memos, oif->getMemosContainingIo(io));
         append(m_sceneGroups, oif->getAmbGroupsContainingIo(io));
         append(m_conditionLinks, linksWithCondition(io));
