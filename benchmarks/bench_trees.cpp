@@ -2,10 +2,12 @@
 // modules (about 20 IOs and 17 links each) are drawn in full; on the largest,
 // one rename and one new link are brought into the trees through the object
 // index. The build should grow linearly with the installation, and an edit
-// should cost a small fraction of a rebuild. Medians of 5 runs are printed.
-// Beside each build, a bare QTreeWidget per tree is filled with as many items,
-// with the same texts, icons and nesting, so the last line gives the build's
-// cost as a ratio to what the items alone cost on this machine.
+// should cost a small fraction of a rebuild. Medians of 9 builds and of 5
+// edits are printed; every build counted replaces a full build before it, as
+// a redraw of the window does, so a first build into empty trees is left out.
+// Beside the builds, a bare QTreeWidget per tree is filled with as many items,
+// with the same texts, icons and nesting, 9 times, so the last line gives the
+// build's cost as a ratio to what the items alone cost on this machine.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,14 +77,17 @@ qint64 fillBareTree(const QList<ItemShape> &shape, int columns)
     return t.nsecsElapsed();
 }
 
-// The build of the window's trees over the bare trees' fill, medians of 5.
+constexpr int kRuns = 9;
+
+// The build of the window's trees over the bare trees' fill, medians of kRuns.
 double run(int modules, bool edits)
 {
     MainWindow window;
     const BenchCounts c = buildBenchInstallation(*window.installation(), modules, 17 * modules, false);
     QList<qint64> builds;
     QElapsedTimer t;
-    for (int r = 0; r < 5; ++r) {
+    window.drawTrees();
+    for (int r = 0; r < kRuns; ++r) {
         t.start();
         window.drawTrees();
         builds << t.nsecsElapsed();
@@ -97,7 +102,7 @@ double run(int modules, bool edits)
         bareItems += shapes.last().first.size();
     }
     QList<qint64> bare;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < kRuns; ++r) {
         qint64 ns = 0;
         for (const auto &shape : shapes)
             ns += fillBareTree(shape.first, shape.second);

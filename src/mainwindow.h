@@ -126,7 +126,10 @@ public:
     void refreshFollowersAfter(const QSet<QBaseIo *> &before);
     void markModified();
     void refreshNodeWarnings(QTreeWidgetItem *item);
-    void displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered);
+    // `tree`: the tree of `title`, given while a build holds its nodes out of
+    // the view (null: the title's own tree).
+    void displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered,
+                           MyTreeWidget *tree = nullptr);
     static QNodeData *nodeOfAction(QObject *sender);
     static QAction *addNodeAction(QMenu *menu, const QString &text, QNodeData *node);
     int roomFilter() const { return m_selectedRoomId; }

@@ -181,7 +181,7 @@ void MainWindow::searchNode(QNodeData *node, bool module)
     form->setButtonBoxVisible(false);
     connect(form, &MySearchForm::selectedLink, this, &MainWindow::cb_searchNodeClick);
     const QString text = node->getNodeText(m_settings.getSerialHexa(), m_settings.getLocaleAddress());
-    addSearchTab(form, QIcon(MyTreeWidget::getQNodeDataIconName(*node, false)), text);
+    addSearchTab(form, MyTreeWidget::iconOfPath(MyTreeWidget::getQNodeDataIconName(*node, false)), text);
 }
 
 void MainWindow::cb_searchNodeClick(QNodeData *node)
@@ -240,7 +240,7 @@ void MainWindow::refreshSearchTabs()
             continue;
         }
         form->performSearch(nullptr, true);
-        ui->tabWidget->setTabIcon(i, QIcon(MyTreeWidget::getQNodeDataIconName(*node, false)));
+        ui->tabWidget->setTabIcon(i, MyTreeWidget::iconOfPath(MyTreeWidget::getQNodeDataIconName(*node, false)));
         const QString text = node->getNodeText(m_settings.getSerialHexa(), m_settings.getLocaleAddress());
         ui->tabWidget->setTabText(i, text);
         ui->tabWidget->setTabToolTip(i, text);

@@ -123,6 +123,7 @@ public:
     }
 
     void build();
+    void buildHeld();
 
     MainWindow *w;
     MyTreeWidget *in;
@@ -137,11 +138,23 @@ public:
     bool passes(const MyRoomObject *room) const { return !filtered || (room && rooms.contains(room->getId())); }
     bool passes(const QBaseIo *io) const { return passes(io->getRoom()); }
 
+    // The tree of an item, also while the build holds its nodes out of the
+    // view.
+    MyTreeWidget *treeOf(QTreeWidgetItem *item) const
+    {
+        if (QTreeWidget *tree = item->treeWidget())
+            return static_cast<MyTreeWidget *>(tree);
+        while (item->parent())
+            item = item->parent();
+        return in->isHeldNode(item) ? in : out;
+    }
+
+    void expand(QTreeWidgetItem *item, bool expanded) { treeOf(item)->setNodeExpanded(item, expanded); }
+
     QTreeWidgetItem *add(QTreeWidgetItem *parent, QNodeData *node, bool withPc = true, bool withLocal = true)
     {
-        auto *tree = static_cast<MyTreeWidget *>(parent->treeWidget());
         const bool l = withLocal && local;
-        return tree->addChildNode(parent, node, withPc && pc, hex, l);
+        return treeOf(parent)->addChildNode(parent, node, withPc && pc, hex, l);
     }
 
     template <typename Owner>
@@ -167,13 +180,13 @@ public:
     {
         QTreeWidgetItem *item = addIoNode(title, nodeType, io);
         addLinks(item, io, logNull);
-        item->setExpanded(io->isExpanded());
+        expand(item, io->isExpanded());
     }
 
     void sensorDetails(QBaseIo *io)
     {
         QTreeWidgetItem *item = addIoNode(TitleKind::TempSensors, 11, io);
-        item->setExpanded(io->isExpanded());
+        expand(item, io->isExpanded());
         w->refreshNodeWarnings(item);
         if (auto *temp = dynamic_cast<QTempIo *>(io)) {
             for (QRegulationLink *link : temp->getRegulationLinkList()) {
@@ -188,7 +201,7 @@ public:
         if (io->isFollower())
             add(titles.value(TitleKind::Followers), new QNodeData(26, io, 0));
         if (onChange && io->getOnChangeStatus())
-            w->displayOnChangeIo(io, titles.value(TitleKind::OnChange), rooms, filtered);
+            w->displayOnChangeIo(io, titles.value(TitleKind::OnChange), rooms, filtered, in);
     }
 
     void outputNode(QTreeWidgetItem *parent, QBaseIo *io, bool withExtras = true)
@@ -303,7 +316,7 @@ void MainWindowTreeBuilder::memos(bool followersOnly)
             = add(titles.value(follower ? TitleKind::FollowerGroups : TitleKind::Groups), new QNodeData(memo));
         if (!follower)
             w->refreshNodeWarnings(item);
-        item->setExpanded(memo->isExpanded());
+        expand(item, memo->isExpanded());
         for (QBaseIo *io : memo->getIoList()) {
             if (!io)
                 continue;
@@ -348,7 +361,7 @@ void MainWindowTreeBuilder::zones()
         if (!zone || !passes(zone->getRoom()))
             continue;
         QTreeWidgetItem *item = add(titles.value(TitleKind::Zones), new QNodeData(zone));
-        item->setExpanded(zone->isExpanded());
+        expand(item, zone->isExpanded());
         for (QBaseIo *io : zone->getTempIoList()) {
             if (io)
                 clearFlags(add(item, new QNodeData(23, io, 0)), kSelectDrag);
@@ -431,17 +444,17 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
             outputNode(titles.value(TitleKind::InterfaceOutputs), io, false);
         return;
     case T::TypeOjyw02: {
-        moduleNode(TitleKind::InterfaceInputs, m, false)->setExpanded(m->isTreeExpanded());
+        expand(moduleNode(TitleKind::InterfaceInputs, m, false), m->isTreeExpanded());
         QTreeWidgetItem *item = moduleNode(TitleKind::InterfaceOutputs, m, true);
         childModules(item, m);
-        item->setExpanded(m->isTreeExpanded());
+        expand(item, m->isTreeExpanded());
         return;
     }
     case T::TypeOvoxal02: {
         QTreeWidgetItem *item = moduleNode(TitleKind::InterfaceOutputs, m, false, true, false);
         if (dynamic_cast<MyVoxAl02Module *>(m))
             childModules(item, m);
-        item->setExpanded(m->isTreeExpanded());
+        expand(item, m->isTreeExpanded());
         return;
     }
     case T::TypeOjoqew01:
@@ -453,13 +466,13 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
                 add(item, new QNodeData(4, io, 0));
             extras(io);
         }
-        item->setExpanded(m->isTreeExpanded());
+        expand(item, m->isTreeExpanded());
         return;
     }
     case T::TypeOhuv02:
     case T::TypeOhuv03:
     case T::TypeOhuv04: {
-        moduleNode(TitleKind::InterfaceInputs, m, false)->setExpanded(m->isTreeExpanded());
+        expand(moduleNode(TitleKind::InterfaceInputs, m, false), m->isTreeExpanded());
         QTreeWidgetItem *item = moduleNode(TitleKind::InterfaceOutputs, m, true);
         if (m->getModuleType() == T::TypeOhuv03) {
             for (QBaseIo *io : ioOfKind(QBaseIoDefs::TypeDaliIo)) {
@@ -468,7 +481,7 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
                 extras(io);
             }
         }
-        item->setExpanded(m->isTreeExpanded());
+        expand(item, m->isTreeExpanded());
         for (QBaseIo *io : ioList()) {
             if (passes(io))
                 byFamily(io, true, false, false);
@@ -500,9 +513,9 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
                 continue;
             QTreeWidgetItem *item = add(inputs, new QNodeData(9, io, 0));
             addLinks(item, io);
-            item->setExpanded(io->isExpanded());
+            expand(item, io->isExpanded());
         }
-        inputs->setExpanded(m->isTreeExpanded());
+        expand(inputs, m->isTreeExpanded());
         return;
     }
     case T::TypeOjyw01:
@@ -541,7 +554,7 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
                 add(item, new QNodeData(4, io, 0));
             extras(io);
         }
-        item->setExpanded(m->isTreeExpanded());
+        expand(item, m->isTreeExpanded());
         return;
     }
     case T::TypeOkrota01: {
@@ -602,7 +615,7 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
             if (family == 20) {
                 QBaseModule *owner = io->getParentModule();
                 if (QTreeWidgetItem *parent = owner ? outputModuleNode(owner) : nullptr) {
-                    parent->setExpanded(owner->isTreeExpanded());
+                    expand(parent, owner->isTreeExpanded());
                     clearFlags(add(parent, new QNodeData(34, io, 0)), Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
                 }
             } else if (family == 1) {
@@ -630,13 +643,25 @@ void MainWindowTreeBuilder::build()
     w->refreshRegionalPrefButton();
     out->clearTree();
     in->clearTree();
+    // Both trees are built out of the view and shown at once at the end.
+    out->holdTopLevelNodes();
+    in->holdTopLevelNodes();
+    buildHeld();
+    out->releaseHeldNodes();
+    in->releaseHeldNodes();
+}
+
+void MainWindowTreeBuilder::buildHeld()
+{
     titlesOf(out, kOutputTitles, int(std::size(kOutputTitles)));
     titlesOf(in, kInputTitles, int(std::size(kInputTitles)));
     MyOifManager *oif = w->m_oif;
     if (!oif)
         return;
-    for (auto it = titles.cbegin(); it != titles.cend(); ++it)
-        it.value()->setExpanded(w->isTitleExpanded(it.key()));
+    for (int kind : kOutputTitles)
+        expand(titles.value(kind), w->isTitleExpanded(kind));
+    for (int kind : kInputTitles)
+        expand(titles.value(kind), w->isTitleExpanded(kind));
 
     useRoomFilter();
     memos();
@@ -647,14 +672,14 @@ void MainWindowTreeBuilder::build()
             continue;
         QTreeWidgetItem *item = add(titles.value(TitleKind::Clocks), new QNodeData(16, clock, 0));
         addLinks(item, clock);
-        item->setExpanded(clock->isExpanded());
+        expand(item, clock->isExpanded());
     }
     for (QPeriodicObj *periodic : oif->getPeriodicList()) {
         if (!periodic)
             continue;
         QTreeWidgetItem *item = add(titles.value(TitleKind::Periodics), new QNodeData(21, periodic, 0));
         addLinks(item, periodic);
-        item->setExpanded(periodic->isExpanded());
+        expand(item, periodic->isExpanded());
     }
     for (QAmbGroupObj *group : oif->getAmbGroupList()) {
         if (!group)
@@ -664,7 +689,7 @@ void MainWindowTreeBuilder::build()
             if (scene && passes(scene->getRoom()))
                 add(item, new QNodeData(scene));
         }
-        item->setExpanded(group->isExpanded());
+        expand(item, group->isExpanded());
     }
     QList<MyCloudNotificationObj *> notifications;
     for (MyCloudNotificationObj *notification : oif->getNotificationList()) {
@@ -714,7 +739,8 @@ QTreeWidgetItem *MainWindow::titleItem(MyTreeWidget *tree, int titleKind) const
     return nullptr;
 }
 
-void MainWindow::displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered)
+void MainWindow::displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QList<int> &rooms, bool filtered,
+                                   MyTreeWidget *tree)
 {
     if (!io || !title)
         return;
@@ -724,14 +750,15 @@ void MainWindow::displayOnChangeIo(QBaseIo *io, QTreeWidgetItem *title, const QL
     }
     if (filtered && (!io->getRoom() || !rooms.contains(io->getRoom()->getId())))
         return;
-    auto *tree = static_cast<MyTreeWidget *>(title->treeWidget());
+    if (!tree)
+        tree = static_cast<MyTreeWidget *>(title->treeWidget());
     auto *node = new QNodeData(28, io, 0);
     QTreeWidgetItem *item = tree->addChildNode(title, node, false, false, false);
     for (QBaseLink *link : io->getLinkList()) {
         if (link)
             tree->addChildNode(item, new QNodeData(17, link, 0), false, false, false);
     }
-    item->setExpanded(io->isExpanded());
+    tree->setNodeExpanded(item, io->isExpanded());
 }
 
 // ---------------------------------------------------------- expanded memory

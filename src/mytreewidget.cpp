@@ -17,12 +17,102 @@
 #include <QTreeWidgetItemIterator>
 #include <QVector>
 
+#include <algorithm>
+#include <utility>
+
 #include "IoObj/qbaseio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+
+namespace {
+
+// An item of the trees. Its node data, icon, text colour and tooltip of
+// column 0 live beside the item's values rather than among them: every item
+// carries them, Qt copies all of an item's values each time one is added,
+// and every search and clear reads the node data back. To the outside they
+// are the same column-0 roles as on any other item.
+class NodeItem final : public QTreeWidgetItem {
+public:
+    explicit NodeItem(QNodeData *node)
+        : m_node(node)
+    {
+    }
+
+    QNodeData *node() const { return m_node; }
+
+    // The keys the item is entered under in its tree's index (its object
+    // and, for some nodes, a second object; 0 for none), so removal needs no
+    // search and the index needs no second table.
+    qintptr objectKey = 0;
+    qintptr secondKey = 0;
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0) {
+            if (role == MyTreeWidget::kNodeRole && m_node)
+                return QVariant::fromValue(m_node);
+            if (const QVariant *kept = keptRole(role))
+                return *kept;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant &value) override
+    {
+        if (QVariant *kept = column == 0 ? keptRole(role) : nullptr) {
+            // an unchanged value tells nobody, as on any item
+            const int bit = 1 << (role - Qt::DecorationRole);
+            if ((m_keptSet & bit) && *kept == value)
+                return;
+            *kept = value;
+            m_keptSet |= bit;
+            if (treeWidget())
+                emitDataChanged();
+            return;
+        }
+        const bool node = value.userType() == qMetaTypeId<QNodeData *>();
+        if (column != 0 || role != MyTreeWidget::kNodeRole || (value.isValid() && !node)) {
+            // a value of another kind in the node role replaces the node
+            if (column == 0 && role == MyTreeWidget::kNodeRole)
+                m_node = nullptr;
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        m_node = node ? value.value<QNodeData *>() : nullptr;
+        // a value of another kind set before goes as well
+        if (QTreeWidgetItem::data(column, role).isValid())
+            QTreeWidgetItem::setData(column, role, QVariant());
+        else if (treeWidget())
+            emitDataChanged();
+    }
+
+private:
+    const QVariant *keptRole(int role) const { return const_cast<NodeItem *>(this)->keptRole(role); }
+    QVariant *keptRole(int role)
+    {
+        switch (role) {
+        case Qt::DecorationRole:
+            return &m_icon;
+        case Qt::ToolTipRole:
+            return &m_toolTip;
+        case Qt::ForegroundRole:
+            return &m_foreground;
+        default:
+            return nullptr;
+        }
+    }
+
+    QNodeData *m_node;
+    QVariant m_icon;
+    QVariant m_toolTip;
+    QVariant m_foreground;
+    int m_keptSet = 0;
+};
+
+} // namespace
 
 MyTreeWidget::MyTreeWidget(QWidget *parent)
     : QTreeWidget(parent)
@@ -45,6 +135,8 @@ QNodeData *MyTreeWidget::nodeData(const QTreeWidgetItem *item)
 {
     if (!item)
         return nullptr;
+    if (const auto *own = dynamic_cast<const NodeItem *>(item); own && own->node())
+        return own->node();
     // the type is compared directly: asking whether a value converts goes
     // through the locked registry of converters on every call
     const QVariant value = item->data(0, kNodeRole);
@@ -120,28 +212,27 @@ const void *linkOutputOfKind(const Link *link, QNodeData::EnumDataType kind, boo
 
 void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
 {
+    auto *own = dynamic_cast<NodeItem *>(item);
     void *object = nullptr;
-    if (!data->getData(&object) || !object)
+    if (!own || !data->getData(&object) || !object)
         return;
-    const qintptr key = reinterpret_cast<qintptr>(object);
-    m_itemIndex.insert(key, item);
-    ItemKeys keys{key, 0};
+    own->objectKey = reinterpret_cast<qintptr>(object);
+    m_itemIndex.insert(own->objectKey, item);
     if (const void *second = secondKey(data)) {
-        keys.second = reinterpret_cast<qintptr>(second);
-        m_itemIndex.insert(keys.second, item);
+        own->secondKey = reinterpret_cast<qintptr>(second);
+        m_itemIndex.insert(own->secondKey, item);
     }
-    m_itemKeys.insert(item, keys);
 }
 
 void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
 {
-    const auto found = m_itemKeys.find(item);
-    if (found == m_itemKeys.end())
+    auto *own = dynamic_cast<NodeItem *>(item);
+    if (!own || !own->objectKey)
         return;
-    m_itemIndex.remove(found->object, item);
-    if (found->second)
-        m_itemIndex.remove(found->second, item);
-    m_itemKeys.erase(found);
+    m_itemIndex.remove(own->objectKey, item);
+    if (own->secondKey)
+        m_itemIndex.remove(own->secondKey, item);
+    own->objectKey = own->secondKey = 0;
 }
 
 QTreeWidgetItem *MyTreeWidget::addTopLevelNode(QNodeData *data, const QString &text, bool pcActive, bool serialHexa,
@@ -168,10 +259,9 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     // The item gets its texts and icons before it joins the tree: a tree of
     // thousands of nodes then tells its view once per node, not once per
     // text and icon as well.
-    auto *item = new QTreeWidgetItem();
+    auto *item = new NodeItem(data);
     if (text)
         item->setData(0, Qt::DisplayRole, *text);
-    item->setData(0, kNodeRole, QVariant::fromValue(data));
     if (data) {
         indexItem(item, data);
         redrawNode(item, data, pcActive, serialHexa, localeAddress);
@@ -180,15 +270,56 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     }
     if (parent)
         parent->addChild(item);
+    else if (m_holding)
+        m_held << item;
     else
         addTopLevelItem(item);
     return item;
+}
+
+void MyTreeWidget::holdTopLevelNodes()
+{
+    m_holding = true;
+}
+
+void MyTreeWidget::releaseHeldNodes()
+{
+    m_holding = false;
+    const QList<QTreeWidgetItem *> held = std::exchange(m_held, {});
+    const QVector<QPair<QTreeWidgetItem *, bool>> expanded = std::exchange(m_heldExpanded, {});
+    addTopLevelItems(held);
+    for (const auto &state : expanded)
+        state.first->setExpanded(state.second);
+}
+
+void MyTreeWidget::setNodeExpanded(QTreeWidgetItem *item, bool expanded)
+{
+    if (!item)
+        return;
+    if (item->treeWidget())
+        item->setExpanded(expanded);
+    else
+        m_heldExpanded.append({item, expanded});
+}
+
+void MyTreeWidget::collectNodeData(const QTreeWidgetItem *item, QVector<QNodeData *> &data)
+{
+    data << nodeData(item);
+    for (int i = 0, n = item->childCount(); i < n; ++i)
+        collectNodeData(item->child(i), data);
 }
 
 void MyTreeWidget::releaseItem(QTreeWidgetItem *item)
 {
     removeChildNodes(item);
     unindexItem(item);
+    if (!m_heldExpanded.isEmpty()) {
+        m_heldExpanded.erase(std::remove_if(m_heldExpanded.begin(), m_heldExpanded.end(),
+                                            [item](const QPair<QTreeWidgetItem *, bool> &state) {
+                                                return state.first == item;
+                                            }),
+                             m_heldExpanded.end());
+    }
     if (item == m_lastHoveredItem)
         m_lastHoveredItem = nullptr;
     delete nodeData(item);
@@ -212,6 +343,7 @@ void MyTreeWidget::removeNode(QTreeWidgetItem *item)
         return;
     setItemWidget(item, 0, nullptr);
     releaseItem(item);
+    m_held.removeOne(item);
     delete item;
 }
 
@@ -227,17 +359,19 @@ void MyTreeWidget::clearTree()
     // A rebuild mostly shows as many nodes as before: the emptied index
     // keeps room for them instead of growing again step by step.
     const int indexed = m_itemIndex.size();
-    const int items = m_itemKeys.size();
     m_itemIndex.clear();
-    m_itemKeys.clear();
     m_itemIndex.reserve(indexed);
-    m_itemKeys.reserve(items);
     m_lastHoveredItem = nullptr;
     QVector<QNodeData *> data;
-    data.reserve(items);
-    for (QTreeWidgetItemIterator it(this); *it; ++it)
-        data << nodeData(*it);
+    data.reserve(indexed);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        collectNodeData(topLevelItem(i), data);
+    // Nodes of a build not yet released were never in the view.
+    for (QTreeWidgetItem *item : qAsConst(m_held))
+        collectNodeData(item, data);
+    m_heldExpanded.clear();
     clear();
+    qDeleteAll(std::exchange(m_held, {}));
     qDeleteAll(data);
 }
 

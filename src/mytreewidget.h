@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVector>
 
 #include "IoObj/qbaseiodefs.h"
 #include "globalclass/qnodedata.h"
@@ -46,6 +47,17 @@ public:
     void removeChildNodes(QTreeWidgetItem *item);
     void removeNode(QTreeWidgetItem *item);
     void clearTree();
+
+    // A whole build at once: top-level nodes added between holdTopLevelNodes
+    // and releaseHeldNodes are kept out of the view and join it together at
+    // the release, with everything under them, so the view hears of one
+    // insertion instead of one per node. An item outside the view cannot
+    // expand: setNodeExpanded keeps the state of a held node until the
+    // release and applies it then, in the order asked.
+    void holdTopLevelNodes();
+    void releaseHeldNodes();
+    bool isHeldNode(const QTreeWidgetItem *item) const { return m_held.contains(const_cast<QTreeWidgetItem *>(item)); }
+    void setNodeExpanded(QTreeWidgetItem *item, bool expanded);
 
     // The node data of an item (null without one).
     static QNodeData *nodeData(const QTreeWidgetItem *item);
@@ -129,6 +141,7 @@ private:
     void indexItem(QTreeWidgetItem *item, const QNodeData *data);
     void unindexItem(QTreeWidgetItem *item);
     void releaseItem(QTreeWidgetItem *item);
+    static void collectNodeData(const QTreeWidgetItem *item, QVector<QNodeData *> &data);
     void startItemDrag(QTreeWidgetItem *item);
 
     QPoint m_dragStartPosition;
@@ -138,15 +151,11 @@ private:
     bool m_defaultToolTips = false;
     QTreeWidgetItem *m_lastHoveredItem = nullptr;
     QTimer m_hoverTimer;
+    bool m_holding = false;
+    QList<QTreeWidgetItem *> m_held;
+    QVector<QPair<QTreeWidgetItem *, bool>> m_heldExpanded;
+    // Each item keeps the keys it is entered under itself.
     QMultiHash<qintptr, QTreeWidgetItem *> m_itemIndex;
-    // The keys each item was entered under (its object and, for some nodes,
-    // a second object; 0 for none), so removal needs no scan. Kept inline:
-    // a list per item would cost an allocation per node of every build.
-    struct ItemKeys {
-        qintptr object = 0;
-        qintptr second = 0;
-    };
-    QHash<QTreeWidgetItem *, ItemKeys> m_itemKeys;
 };
 
 #endif // MYTREEWIDGET_H

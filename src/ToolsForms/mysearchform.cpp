@@ -143,7 +143,11 @@ void MySearchForm::collectFollowersOf(QBaseIo *io)
 {
     // An object that follows another is itself the follower to show;
     // otherwise the first object that follows it, if any.
-    m_followers << (MyOifManager::isFollowerIo(io) ? io : m_oifManager->getBaseIoFollowed(io));
+    if (MyOifManager::isFollowerIo(io))
+        m_followers << io;
+    else
+        m_followers << (m_moduleLinks && m_moduleLinks->covers(io) ? m_moduleLinks->followerOf(io)
+                                                                    : m_oifManager->getBaseIoFollowed(io));
     if (io->getNumberOfLink() > 0)
         m_onChangeIos << io;
 }
@@ -215,7 +219,9 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
             return false;
         m_room = io->getRoom();
         append(m_links, linksWithOutput(io));
-        append(m_regulationLinks, oif->searchRegulLinksWithIo(io));
+        append(m_regulationLinks, m_moduleLinks && m_moduleLinks->covers(io)
+                                      ? m_moduleLinks->regulationLinksWithOutput(io)
+                                      : oif->searchRegulLinksWithIo(io));
         append(m_memos, oif->getMemosContainingIo(io));
         append(m_sceneGroups, oif->getAmbGroupsContainingIo(io));
         append(m_conditionLinks, linksWithCondition(io));
@@ -305,7 +311,10 @@ bool MySearchForm::performSearch(const QNodeData *node, bool clear)
         qDebug() << "Node Error: Not Handled" << node->getNodeType();
         return false;
     }
-    displaySearchResult();
+    // The IOs of a module are searched one by one into the same lists; the
+    // tree is drawn once, when the module's search has them all.
+    if (!m_moduleLinks)
+        displaySearchResult();
     return true;
 }
 
@@ -415,14 +424,14 @@ void MySearchForm::displaySearchResult()
     auto *root = new QTreeWidgetItem;
     root->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(rootNode));
     root->setData(0, Qt::DisplayRole, m_room ? m_room->getName() : QStringLiteral("House"));
-    root->setIcon(0, QIcon(m_room ? m_room->getIcon(false) : QStringLiteral(":/Icons/MaisonIco")));
+    root->setIcon(0, MyTreeWidget::iconOfPath(m_room ? m_room->getIcon(false) : QStringLiteral(":/Icons/MaisonIco")));
     tree->insertTopLevelItem(0, root);
     if (m_node) {
         // The row carries a copy: the tree deletes the nodes of its rows.
         QTreeWidgetItem *self = tree->addChildNode(root, new QNodeData(*m_node), m_node->getNodeText(false, false),
                                                    false, false, false);
         self->setData(0, Qt::DisplayRole, m_node->getNodeText(false, false));
-        self->setIcon(0, QIcon(MyTreeWidget::getQNodeDataIconName(*m_node, false)));
+        self->setIcon(0, MyTreeWidget::iconOfPath(MyTreeWidget::getQNodeDataIconName(*m_node, false)));
     }
     root->setExpanded(true);
 }

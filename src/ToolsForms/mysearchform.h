@@ -81,7 +81,8 @@ private:
     bool m_supported = true;
     QNodeData *m_node = nullptr;
     MyOifManager *m_oifManager = nullptr;
-    // While a module is searched: the link searches of all its IOs at once.
+    // While a module is searched: the link, regulation and follower searches
+    // of all its IOs at once.
     const MyIoLinkSearch *m_moduleLinks = nullptr;
 };
 

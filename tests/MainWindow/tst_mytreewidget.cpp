@@ -59,6 +59,8 @@ private slots:
     void groupKeysAndEmptyGroup();
     void removingAModuleLeavesNoEntry();
     void clearTreeEmptiesTheIndex();
+    void heldNodesJoinAtTheirRelease();
+    void itemRolesReadBackAndNotify();
     void itemsToUpdateFollowLinks();
     void titleTextsAndIcons_data();
     void titleTextsAndIcons();
@@ -210,6 +212,122 @@ void TestMyTreeWidget::clearTreeEmptiesTheIndex()
     QCOMPARE(tree.topLevelItemCount(), 0);
     QCOMPARE(tree.indexSize(), 0);
     QVERIFY(tree.getIndexedItems(m_module->getIo(1)).isEmpty());
+}
+
+void TestMyTreeWidget::heldNodesJoinAtTheirRelease()
+{
+    MyTreeWidget tree;
+    QSignalSpy expanded(&tree, &QTreeWidget::itemExpanded);
+    tree.holdTopLevelNodes();
+    QTreeWidgetItem *outputs = tree.addTopLevelNode(title(23), QStringLiteral("Outputs"), false, false, false);
+    QTreeWidgetItem *inputs = tree.addTopLevelNode(title(22), QStringLiteral("Inputs"), false, false, false);
+    QTreeWidgetItem *relay
+        = tree.addChildNode(outputs, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QTreeWidgetItem *input = tree.addChildNode(inputs, new QNodeData(3, m_input, 0), QString(), false, false, false);
+    QTreeWidgetItem *link
+        = tree.addChildNode(input, new QNodeData(17, m_link.data(), 0), QString(), false, false, false);
+    // Held: out of the view, but indexed and drawn already.
+    QCOMPARE(tree.topLevelItemCount(), 0);
+    QVERIFY(tree.isHeldNode(outputs));
+    QCOMPARE(tree.getIndexedItems(m_module->getIo(1)), (QList<QTreeWidgetItem *>{link, relay}));
+    QCOMPARE(relay->text(0), m_module->getIo(1)->getIoText(false, false, false));
+    tree.setNodeExpanded(inputs, true);
+    tree.setNodeExpanded(input, true);
+    tree.setNodeExpanded(outputs, true);
+    tree.setNodeExpanded(outputs, false);
+    QCOMPARE(expanded.count(), 0);
+
+    tree.releaseHeldNodes();
+    QVERIFY(!tree.isHeldNode(outputs));
+    QCOMPARE(tree.topLevelItemCount(), 2);
+    QCOMPARE(tree.topLevelItem(0), outputs);
+    QCOMPARE(tree.topLevelItem(1), inputs);
+    QCOMPARE(relay->treeWidget(), &tree);
+    // The states asked, in the order asked: the last one of an item holds.
+    QVERIFY(inputs->isExpanded());
+    QVERIFY(input->isExpanded());
+    QVERIFY(!outputs->isExpanded());
+    QCOMPARE(expanded.count(), 3);
+    QCOMPARE(expanded.at(0).at(0).value<QTreeWidgetItem *>(), inputs);
+    QCOMPARE(expanded.at(1).at(0).value<QTreeWidgetItem *>(), input);
+    QCOMPARE(expanded.at(2).at(0).value<QTreeWidgetItem *>(), outputs);
+    // After the release nodes join the view as they are added.
+    QTreeWidgetItem *later = tree.addTopLevelNode(title(24), QString(), false, false, false);
+    QCOMPARE(tree.topLevelItemCount(), 3);
+    tree.setNodeExpanded(later, true);
+    QCOMPARE(expanded.count(), 4);
+
+    // A node removed or a tree cleared while held leaves nothing behind.
+    tree.clearTree();
+    tree.holdTopLevelNodes();
+    QTreeWidgetItem *gone = tree.addTopLevelNode(title(23), QString(), false, false, false);
+    QTreeWidgetItem *kept = tree.addTopLevelNode(title(22), QString(), false, false, false);
+    tree.addChildNode(gone, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    tree.setNodeExpanded(gone, true);
+    tree.removeNode(gone);
+    QVERIFY(tree.getIndexedItems(m_module->getIo(1)).isEmpty());
+    tree.releaseHeldNodes();
+    QCOMPARE(tree.topLevelItemCount(), 1);
+    QCOMPARE(tree.topLevelItem(0), kept);
+    QCOMPARE(expanded.count(), 4);
+    tree.holdTopLevelNodes();
+    tree.addChildNode(tree.addTopLevelNode(title(23), QString(), false, false, false),
+                      new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    tree.clearTree();
+    QCOMPARE(tree.indexSize(), 0);
+    tree.releaseHeldNodes();
+    QCOMPARE(tree.topLevelItemCount(), 0);
+}
+
+// The node data, icon, tooltip and text colour of column 0 read back as set,
+// and a change of an item in the view tells the view.
+void TestMyTreeWidget::itemRolesReadBackAndNotify()
+{
+    MyTreeWidget tree;
+    QTreeWidgetItem *root = tree.addTopLevelNode(title(23), QStringLiteral("Outputs"), false, false, false);
+    QTreeWidgetItem *item
+        = tree.addChildNode(root, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QSignalSpy changed(&tree, &QTreeWidget::itemChanged);
+
+    QVERIFY(!item->data(0, Qt::ToolTipRole).isValid());
+    item->setToolTip(0, QStringLiteral("tip"));
+    QCOMPARE(item->toolTip(0), QStringLiteral("tip"));
+    QCOMPARE(changed.count(), 1);
+    item->setToolTip(0, QStringLiteral("tip"));
+    QCOMPARE(changed.count(), 1);
+    item->setForeground(0, QBrush(Qt::red));
+    QCOMPARE(item->foreground(0).color(), QColor(Qt::red));
+    QCOMPARE(changed.count(), 2);
+    item->setData(0, Qt::ForegroundRole, QVariant());
+    QVERIFY(!item->data(0, Qt::ForegroundRole).isValid());
+    QCOMPARE(changed.count(), 3);
+    item->setIcon(0, QIcon(QStringLiteral(":/Icons/DefaultIco")));
+    QCOMPARE(changed.count(), 4);
+    item->setIcon(0, QIcon());
+    QVERIFY(item->icon(0).isNull());
+    // other columns keep their own values
+    item->setToolTip(1, QStringLiteral("second"));
+    QCOMPARE(item->toolTip(1), QStringLiteral("second"));
+    QVERIFY(item->data(0, Qt::ToolTipRole) != item->data(1, Qt::ToolTipRole));
+
+    // The node role: another node, a value of another kind, and none.
+    QNodeData *first = MyTreeWidget::nodeData(item);
+    QVERIFY(first);
+    auto *other = new QNodeData(4, m_module->getIo(2), 0);
+    item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(other));
+    QCOMPARE(MyTreeWidget::nodeData(item), other);
+    QCOMPARE(item->data(0, MyTreeWidget::kNodeRole).value<QNodeData *>(), other);
+    item->setData(0, MyTreeWidget::kNodeRole, QStringLiteral("text"));
+    QCOMPARE(MyTreeWidget::nodeData(item), nullptr);
+    QCOMPARE(item->data(0, MyTreeWidget::kNodeRole).toString(), QStringLiteral("text"));
+    item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(first));
+    QCOMPARE(MyTreeWidget::nodeData(item), first);
+    QVERIFY(item->data(0, MyTreeWidget::kNodeRole).userType() == qMetaTypeId<QNodeData *>());
+    item->setData(0, MyTreeWidget::kNodeRole, QVariant());
+    QCOMPARE(MyTreeWidget::nodeData(item), nullptr);
+    QVERIFY(!item->data(0, MyTreeWidget::kNodeRole).isValid());
+    item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(first));
+    delete other;
 }
 
 void TestMyTreeWidget::itemsToUpdateFollowLinks()

@@ -1,12 +1,17 @@
 #include "myiolinksearch.h"
 
+#include <QDebug>
+
+#include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "myoifmanager.h"
 
@@ -19,19 +24,53 @@ MyIoLinkSearch::MyIoLinkSearch(const MyOifManager &oif, const QList<QBaseIo *> &
     // clocks, the periodic events, the variables and system variables.
     for (const QBaseModule *module : oif.getModuleList()) {
         QList<QBaseLink *> links;
-        for (int i = 0; i < module->getIoCount(); ++i)
-            if (const QBaseIo *io = module->getIo(i))
+        for (int i = 0; i < module->getIoCount(); ++i) {
+            if (QBaseIo *io = module->getIo(i)) {
                 links += io->getLinkList();
+                addFollower(io);
+                addRegulationLinks(io);
+            }
+        }
         addOwner(links, true);
     }
     for (const QHorlObj *clock : oif.getHorlObjList())
         addOwner(clock->getLinkList(), false);
     for (const QPeriodicObj *event : oif.getPeriodicList())
         addOwner(event->getLinkList(), false);
-    for (const QVarObj *variable : oif.getVariableList())
+    for (QVarObj *variable : oif.getVariableList()) {
         addOwner(variable->getLinkList(), true);
-    for (const QVarSysObj *varSys : oif.getVarSysList())
+        addFollower(variable);
+    }
+    for (QVarSysObj *varSys : oif.getVarSysList()) {
         addOwner(varSys->getLinkList(), true);
+        addFollower(varSys);
+    }
+}
+
+void MyIoLinkSearch::addFollower(QBaseIo *owner)
+{
+    const MyAbstractObject followed = owner->getFollowedObject();
+    if (followed.getType() != MyAbstractObject::KindIo || !m_ios.contains(followed.getIo()))
+        return;
+    // the first owner that follows it, as the owners come
+    if (!m_followers.contains(followed.getIo()))
+        m_followers.insert(followed.getIo(), owner);
+}
+
+void MyIoLinkSearch::addRegulationLinks(const QBaseIo *io)
+{
+    if (io->getTypeIo() != QBaseIoDefs::TypeTempIo)
+        return;
+    const auto *sensor = dynamic_cast<const QTempIo *>(io);
+    if (!sensor) {
+        qWarning() << "Unable to cast QBaseIo to QTempIo";
+        return;
+    }
+    for (QRegulationLink *link : sensor->getRegulationLinkList()) {
+        const QBaseIo *output = link ? link->getOutputIo() : nullptr;
+        if (output && m_ios.contains(output))
+            m_regulations[output].append(link);
+    }
 }
 
 void MyIoLinkSearch::addOwner(const QList<QBaseLink *> &links, bool oncePerOwner)

@@ -293,6 +293,8 @@ void TestOifManagerUsage::linkSearchOfManyIosAnswersAsTheInstallation()
             QVERIFY2(search.covers(io), name);
             QVERIFY2(search.linksWithOutput(io) == site.oif.searchLinksWithIo(io), name);
             QVERIFY2(search.linksWithCondition(io) == site.oif.searchCondition(io), name);
+            QVERIFY2(search.regulationLinksWithOutput(io) == site.oif.searchRegulLinksWithIo(io), name);
+            QVERIFY2(search.followerOf(io) == site.oif.getBaseIoFollowed(io), name);
         }
     };
     for (const UsageCase &c : ioUsageCases()) {
@@ -312,6 +314,12 @@ void TestOifManagerUsage::linkSearchOfManyIosAnswersAsTheInstallation()
     clock->addLink(timed, false);
     QCOMPARE(site.oif.searchCondition(site.spare).size(), 3);  // once for the module, twice for the clock
     compareAll(site, "links testing an IO twice");
+    // of two objects that follow one IO, the first one found answers: the
+    // module's IOs come before the variables
+    QVERIFY(site.variable()->setFollowedIo(site.relay));
+    QVERIFY(site.spare->setFollowedIo(site.relay));
+    QCOMPARE(site.oif.getBaseIoFollowed(site.relay), static_cast<QBaseIo *>(site.spare));
+    compareAll(site, "two followers of one IO");
 }
 
 void TestOifManagerUsage::emptyInstallation_data()

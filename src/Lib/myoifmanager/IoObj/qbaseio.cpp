@@ -28,12 +28,23 @@ constexpr quint8 kFlagSimulation = 0x08;
 constexpr quint8 kFlagAway = 0x40;
 constexpr quint8 kQBaseIoFlagExpanded = 0x80;
 
-// "-position" appended to a module's address, in place
+// "-position" appended to a module's address, in place. The digits are
+// written by hand: a formatted print builds a whole string of its own for
+// each of the thousands of IOs a tree shows.
 void appendIoPosition(QString &text, int position)
 {
     char digits[16];
-    const int length = qsnprintf(digits, sizeof digits, "-%d", position);
-    text.append(QLatin1String(digits, length));
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    quint32 value = position < 0 ? 0u - quint32(position) : quint32(position);
+    do {
+        *--first = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (position < 0)
+        *--first = '-';
+    *--first = '-';
+    text.append(QLatin1String(first, int(end - first)));
 }
 } // namespace
 

@@ -118,13 +118,29 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
 
 // A module's serial or table number as the trees show it: decimal, or
 // "0x" and lower-case hex digits filled with zeros to `width`.
+// The digits are written by hand and the text keeps room for an IO's
+// "-position": the trees ask it for each of thousands of IOs.
 QString moduleNumberText(quint32 value, bool hex, int width)
 {
-    if (!hex)
-        return QString::number(value);
-    char digits[16];
-    const int length = qsnprintf(digits, sizeof digits, "0x%0*x", width, value);
-    return QString::fromLatin1(digits, length);
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    const quint32 base = hex ? 16 : 10;
+    do {
+        *--first = "0123456789abcdef"[value % base];
+        value /= base;
+    } while (value);
+    if (hex) {
+        while (end - first < width && first > digits + 2)
+            *--first = '0';
+        *--first = 'x';
+        *--first = '0';
+    }
+    const int length = int(end - first);
+    QString text;
+    text.reserve(length + 8);
+    text.append(QLatin1String(first, length));
+    return text;
 }
 
 } // namespace

@@ -75,6 +75,12 @@ void TestQBaseIo::texts()
     QCOMPARE(out->getAbsoluteAdrInString(false), QStringLiteral("291-2"));
     QCOMPARE(out->getIoText(false, true, false), QStringLiteral("Hall [0x000123-2]"));
     QCOMPARE(out->getIoText(true, true, false), QStringLiteral("Hall [0x000123-2]"));   // no status text
+    // positions of two and three digits, and an IO the module does not list
+    TestModule large(0x01000007, 120);
+    QCOMPARE(large.tor(11)->getAbsoluteAdrInString(false), QStringLiteral("7-12"));
+    QCOMPARE(large.tor(119)->getAbsoluteAdrInString(true), QStringLiteral("0x000007-120"));
+    QTorIo stray(&large, 0);
+    QCOMPARE(stray.getAbsoluteAdrInString(false), QStringLiteral("7-0"));
 
     QVarObj var;
     var.setName(QStringLiteral("Night"));

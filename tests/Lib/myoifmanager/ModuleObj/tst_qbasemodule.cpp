@@ -83,6 +83,8 @@ void TestQBaseModule::addressText_data()
     QTest::newRow("0xA1B2 hex") << 0xA1B2u << true << "0x00a1b2";
     QTest::newRow("0xA1B2 dec") << 0xA1B2u << false << "41394";
     QTest::newRow("0 dec") << 0u << false << "0";
+    QTest::newRow("0 hex") << 0u << true << "0x000000";
+    QTest::newRow("0x7FFFFF dec") << 0x7FFFFFu << false << "8388607";
     QTest::newRow("0x800000 hex") << 0x800000u << true << "0x800000";
     QTest::newRow("0x800000 dec") << 0x800000u << false << "8388608";
     QTest::newRow("0x800001 hex") << 0x800001u << true << "Virtual-8388606";
