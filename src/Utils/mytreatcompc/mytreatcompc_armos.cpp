@@ -51,7 +51,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_sendArmOSFile(QBaseModule *module, 
     m_arm = ArmOsState();
     m_arm.module = module;
     m_arm.image = image;
-    m_currentSubTask = SubTaskSendArmOs;
+    const auto own = beginSubTask(SubTaskSendArmOs);
     MyFrameDec frame;
     return startSubTask(SubTaskSendArmOs, sendFrameToModule(E::COMODELOADER, module, MyFrameConstants::guardWord(),
                                                             m_retryDefault, frame));
@@ -80,7 +80,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendOxwArmOSFile(QBaseModule *carri
     m_oxw.module = carrier;
     m_oxw.target = target;
     m_oxw.image = image;
-    m_currentSubTask = SubTaskSendOxwArmOs;
+    const auto own = beginSubTask(SubTaskSendOxwArmOs);
     return startSubTask(SubTaskSendOxwArmOs,
                         sendWrappedToCarrier(E::COMODELOADER, MyFrameConstants::guardWord(), m_retryVeryLong));
 }
@@ -116,6 +116,7 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
 
 void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const MyFrameDec &answer)
 {
+    const auto own = ownSubTaskSends();
     qDebug() << "sendArm index " << s.step;
     describeOsStep(s.step);
     const int size = s.image.size();

@@ -34,6 +34,12 @@ int MyTreatComPc::writeFrame(const MyFrameDec &frame)
 
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
 {
+    // A frame that awaits an answer would take the running sub-task's wait,
+    // and its answer would step the sub-task: the caller is refused instead.
+    if (params.timeUnit != 0 && m_currentSubTask != SubTaskNone && !m_subTaskSends && !m_subTaskClosing) {
+        qWarning() << "Refused while a sub-task runs:" << E::commandToString(frame.getCommand());
+        return ErrorTaskBusy;
+    }
     if (!linkReady())
         return failSend(frame);
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
@@ -137,6 +143,8 @@ void MyTreatComPc::cb_retryTimer_timeout()
     if (m_retryCount > m_retryCurrent.maxRetries) {
         stopRetryTimer();
         qDebug() << "retryTimerTimeoutCallBack: drop frame";
+        if (m_currentSubTask != SubTaskNone)
+            m_subTaskClosing = true; // its end is queued below
         reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskTimeout);

@@ -89,6 +89,7 @@ QString MyTreatComPc::osStepText(int index) const
 
 void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
 {
+    const auto own = ownSubTaskSends();
     switch (m_currentSubTask) {
     case SubTaskSendArmOs:
         cb_treat_subTaskSendArmOs(frame);
@@ -121,11 +122,14 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
 void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     emit endofSubTask(status);
 }
 
 void MyTreatComPc::closeSubTaskQueued(returnOfTaskStatus status)
 {
+    // the sub-task awaits nothing more: the frames of its callers may go
+    m_subTaskClosing = true;
     QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
 }
@@ -141,6 +145,7 @@ MyTreatComPc::ComError MyTreatComPc::abortSubTask()
         return ErrorNoSubTask;
     stopRetryTimer();
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     emit endofSubTask(TaskAborted);
     emit taskIndexDescription(tr("Task aborted by user"));
     return NoError;
@@ -149,6 +154,7 @@ MyTreatComPc::ComError MyTreatComPc::abortSubTask()
 void MyTreatComPc::stopSubTask()
 {
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     stopRetryTimer();
 }
 
@@ -163,6 +169,18 @@ MyTreatComPc::ComError MyTreatComPc::checkSubTaskModule(QBaseModule *module, boo
         return ErrorTaskNoAnswer;
     }
     return NoError;
+}
+
+QScopedValueRollback<bool> MyTreatComPc::beginSubTask(EnumSubTask kind)
+{
+    m_currentSubTask = kind;
+    m_subTaskClosing = false;
+    return ownSubTaskSends();
+}
+
+QScopedValueRollback<bool> MyTreatComPc::ownSubTaskSends()
+{
+    return QScopedValueRollback<bool>(m_subTaskSends, true);
 }
 
 MyTreatComPc::ComError MyTreatComPc::startSubTask(EnumSubTask kind, ComError firstSend)

@@ -62,6 +62,8 @@ private slots:
     void startWithLinkDownOrAwayModule();
     void abortStopsTheResends();
     void nextSubTaskStartsFromTheEndSignal();
+    void sendDuringASubTaskIsRefused_data();
+    void sendDuringASubTaskIsRefused();
 
     void lightBusUploadOk();
     void lightBusUploadFails_data();
@@ -265,6 +267,76 @@ void TestEngineSubTasks::nextSubTaskStartsFromTheEndSignal()
     QCOMPARE(f.engine().subTask_SendEspOsFile(&module, randomImage(100, 15)), MyTreatComPc::NoError);
     QTRY_COMPARE(ends.size(), 2);
     QCOMPARE(ends, (QList<int>{0, 0}));
+}
+
+void TestEngineSubTasks::sendDuringASubTaskIsRefused_data()
+{
+    QTest::addColumn<int>("send");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("to the master, default retries") << 0 << true;
+    QTest::newRow("to a module, no retry but a time unit") << 1 << true;
+    QTest::newRow("a memory write of a dialog") << 2 << true;
+    QTest::newRow("without retry timer") << 3 << false;
+}
+
+void TestEngineSubTasks::sendDuringASubTaskIsRefused()
+{
+    // While an upload waits for its module, a frame from elsewhere that
+    // awaits an answer would take the upload's wait and hand its answer to
+    // the upload's step: it is refused, nothing is written, and the upload
+    // runs to its end with the frames of a clean run.
+    QFETCH(int, send);
+    QFETCH(bool, refused);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kArmSerial, 40);
+    sim->setVersionAfterProgram(41);
+    SimBusModule *other = f.addSimModule(kEspSerial, 5);
+    // the first body write goes unanswered: the upload waits for its resend
+    sim->failAt(E::COWRITEMEM, 1, Failure::NoAnswer);
+    QDimModule module(kArmSerial, QVersionNumber(40));
+    QDimModule otherModule(kEspSerial, QVersionNumber(5));
+    const QByteArray image = randomImage(256 + 2 * f.engine().getBufLen(), 16);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
+    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, image), MyTreatComPc::NoError);
+    QTRY_COMPARE(sim->framesOf(E::COWRITEMEM), 1);
+    const MyFrameDec awaited = f.engine().getAwaitedFrame();
+    MyFrameDec frame;
+    MyTreatComPc::ComError result = MyTreatComPc::ErrorTaskUndefined;
+    switch (send) {
+    case 0:
+        result = f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame);
+        break;
+    case 1:
+        result = f.engine().sendFrameToModule(E::COREADLOCALADR, &otherModule, QByteArray(),
+                                              MyTreatComPc::retryParams(20, 0, E::COHELLO), frame);
+        break;
+    case 2:
+        result = f.engine().WriteModuleExtMemory(&otherModule, 0, 2, QByteArray("ab"), 2);
+        break;
+    default:
+        result = f.engine().sendFrameToModule(E::COREADLOCALADR, &otherModule, QByteArray(),
+                                              f.engine().getRetryNone(), frame, 0);
+        break;
+    }
+    QCOMPARE(result, refused ? MyTreatComPc::ErrorTaskBusy : MyTreatComPc::NoError);
+    QCOMPARE(f.engine().getAwaitedFrame(), awaited);
+    QVERIFY(f.engine().isWaiting());
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    int strays = sentOf(f.master(), E::COASKVERSION).size();
+    for (const MyFrameDec &sent : f.master().receivedFrames())
+        strays += sent.getRxAbsAddress() == kEspSerial ? 1 : 0;
+    QCOMPARE(strays, refused ? 0 : 1);
+    QCOMPARE(other->framesOf(E::COWRITEMEMEXT), 0);
+    QCOMPARE(sim->memory().left(image.size()), image);
+    QCOMPARE(module.getVersion(), QVersionNumber(41));
+    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 1 + 1); // the first body write resent once
+    QVERIFY(errors.isEmpty());
+    // the upload over, the same frame goes
+    if (refused)
+        QCOMPARE(f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame),
+                 MyTreatComPc::NoError);
 }
 
 void TestEngineSubTasks::lightBusUploadOk()
