@@ -367,6 +367,8 @@ private:
         retryParams bodyChecksum;
         bool readVersion = true;
         bool logBodyMismatch = false;
+        // a checksum answer too short to carry its CRC leaves the step waiting
+        bool waitOnUnreadableChecksum = false;
     };
     void stepArmUpload(ArmOsState &state, const ArmUploadPath &path, const MyFrameDec &answer);
     struct EspOsState {

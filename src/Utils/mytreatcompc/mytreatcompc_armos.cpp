@@ -32,6 +32,12 @@ bool isAcknowledge(const MyFrameDec &answer)
     return answer.getCommand() == E::COACKN;
 }
 
+// A checksum answer that lost bytes on its way: no CRC can be read from it.
+bool isUnreadableChecksum(const MyFrameDec &answer)
+{
+    return answer.getCommand() == E::COCHECKSUMEXT && answer.getData().size() < 10;
+}
+
 } // namespace
 
 bool MyTreatComPc::checksumMatches(const MyFrameDec &answer, const QByteArray &region)
@@ -111,6 +117,7 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
     path.bodyChecksum = path.bodyWrite.expecting(E::COCHECKSUMEXT);
     path.readVersion = false;
     path.logBodyMismatch = true;
+    path.waitOnUnreadableChecksum = true;
     stepArmUpload(m_oxw, path, answer);
 }
 
@@ -127,6 +134,15 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
     const auto send = [&](int command, const QByteArray &data, const retryParams &params) {
         if (path.send(command, data, params) != NoError)
             fail();
+    };
+    // An answer the module's checksum cannot be read from proves nothing
+    // either way: the request waits on with its remaining tries.
+    const auto unreadable = [&] {
+        if (!path.waitOnUnreadableChecksum || !isUnreadableChecksum(answer))
+            return false;
+        qWarning() << "Checksum answer too short" << answer.getData().size() << ", waiting on";
+        keepWaiting();
+        return true;
     };
     const auto writeChunk = [&] {
         qDebug() << " adr: " << QString::number(s.offset, 16) << " length: " << s.chunk;
@@ -167,6 +183,8 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         send(E::COCHECKSUMEXT, QByteArray::fromHex("000100") + be24(quint32(size - kArmHeaderSize)), path.bodyChecksum);
         return;
     case 3:
+        if (unreadable())
+            return;
         if (!checksumMatches(answer, s.image.mid(kArmHeaderSize))) {
             if (path.logBodyMismatch && answer.getData().size() >= 10) {
                 const QByteArray d = answer.getData();
@@ -189,6 +207,8 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
              m_retryDefault.expecting(E::COCHECKSUMEXT));
         return;
     case 5:
+        if (unreadable())
+            return;
         if (!checksumMatches(answer, s.image))
             return fail();
         s.step = 6;

@@ -68,6 +68,8 @@ private slots:
     void lightBusUploadOk();
     void lightBusUploadFails_data();
     void lightBusUploadFails();
+    void lightBusChecksumCutShortWaitsOn_data();
+    void lightBusChecksumCutShortWaitsOn();
 
     void espUploadOk_data();
     void espUploadOk();
@@ -397,6 +399,38 @@ void TestEngineSubTasks::lightBusUploadFails()
     QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskError));
     if (!line.isEmpty())
         QVERIFY2(log.containsPart(line), qPrintable(log.messages().join('\n')));
+}
+
+void TestEngineSubTasks::lightBusChecksumCutShortWaitsOn_data()
+{
+    QTest::addColumn<int>("occurrence");
+    QTest::newRow("body checksum") << 1;
+    QTest::newRow("whole checksum") << 2;
+}
+
+void TestEngineSubTasks::lightBusChecksumCutShortWaitsOn()
+{
+    // A checksum answer that lost its last byte carries no CRC to compare:
+    // the request is asked again at its next try, and the whole answer that
+    // follows decides.
+    QFETCH(int, occurrence);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *carrierSim = f.addSimModule(kCarrierSerial, 10);
+    auto *target = new SimBusModule(kLightBusSerial, 3, carrierSim);
+    carrierSim->addRelayed(target);
+    target->failAt(E::COCHECKSUMEXT, occurrence, Failure::ShortAnswer);
+    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    const QByteArray image = randomImage(256 + 304 * 2, 17);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    LogCapture log;
+    QCOMPARE(f.engine().subTask_SendOxwArmOSFile(&carrier, kLightBusSerial, image), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(target->memory().left(image.size()), image);
+    QCOMPARE(target->framesOf(E::COCHECKSUMEXT), 3);
+    QCOMPARE(target->framesOf(E::COMODEPROGRAM), 1);
+    QVERIFY(log.containsPart("Checksum answer too short 9"));
+    QVERIFY(!log.containsPart("STM32 CRC mismatch"));
 }
 
 void TestEngineSubTasks::espUploadOk_data()
