@@ -34,14 +34,14 @@ int MyTreatComPc::writeFrame(const MyFrameDec &frame)
 
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
 {
+    if (!linkReady())
+        return failSend(frame);
     // A frame that awaits an answer would take the running sub-task's wait,
     // and its answer would step the sub-task: the caller is refused instead.
     if (params.timeUnit != 0 && m_currentSubTask != SubTaskNone && !m_subTaskSends && !m_subTaskClosing) {
         qWarning() << "Refused while a sub-task runs:" << E::commandToString(frame.getCommand());
         return ErrorTaskBusy;
     }
-    if (!linkReady())
-        return failSend(frame);
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
     writeLog(MyFrameLogMask::logText(frame, text));
     const int written = writeFrame(frame);

@@ -64,6 +64,7 @@ private slots:
     void nextSubTaskStartsFromTheEndSignal();
     void sendDuringASubTaskIsRefused_data();
     void sendDuringASubTaskIsRefused();
+    void sendFromTheTimeOutOfASubTaskGoes();
 
     void lightBusUploadOk();
     void lightBusUploadFails_data();
@@ -339,6 +340,29 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     if (refused)
         QCOMPARE(f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame),
                  MyTreatComPc::NoError);
+}
+
+void TestEngineSubTasks::sendFromTheTimeOutOfASubTaskGoes()
+{
+    // The upload's wait has run out and its end is on its way: the dialog
+    // that hears of the time-out may send at once, and its frame is answered.
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kArmSerial, 40);
+    sim->failAt(E::COMODELOADER, 1, Failure::NoAnswer, 4);
+    QDimModule module(kArmSerial, QVersionNumber(40));
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+    MyTreatComPc::ComError sent = MyTreatComPc::ErrorTaskUndefined;
+    QObject::connect(&f.engine(), &MyTreatComPc::timeoutOccurs, [&] {
+        MyFrameDec frame;
+        sent = f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame);
+    });
+    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, randomImage(1000, 18)), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends, 10000), int(MyTreatComPc::TaskTimeout));
+    QCOMPARE(sent, MyTreatComPc::NoError);
+    QTRY_VERIFY(!answers.isEmpty());
+    QCOMPARE(sentOf(f.master(), E::COASKVERSION).size(), 1);
 }
 
 void TestEngineSubTasks::lightBusUploadOk()
