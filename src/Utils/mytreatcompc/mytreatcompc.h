@@ -300,6 +300,7 @@ private:
     QScopedValueRollback<bool> ownSubTaskSends();
     ComError startSubTask(EnumSubTask kind, ComError firstSend);
     void closeSubTaskQueued(returnOfTaskStatus status);
+    bool sameSubTaskRun(EnumSubTask kind, quint32 run) const;
     void invokeStepQueued(const char *slot, const MyFrameDec &frame);
     void describeOsStep(int index);
     // Inner frame to a module behind a carrier, wrapped in a frame copy.
@@ -348,6 +349,7 @@ private:
     // frame that awaits an answer, until it has asked to close.
     bool m_subTaskSends = false;
     bool m_subTaskClosing = false;
+    quint32 m_subTaskRun = 0; // counts the starts: a queued step knows its run
 
     // Working state of the sub-tasks; one block per kind, overwritten by the
     // next start of that kind.

@@ -143,11 +143,11 @@ void MyTreatComPc::cb_retryTimer_timeout()
     if (m_retryCount > m_retryCurrent.maxRetries) {
         stopRetryTimer();
         qDebug() << "retryTimerTimeoutCallBack: drop frame";
-        if (m_currentSubTask != SubTaskNone)
-            m_subTaskClosing = true; // its end is queued below
-        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
+        // the end is queued before anyone hears of the time-out, so that it
+        // ends this sub-task and not one a listener starts meanwhile
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskTimeout);
+        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
         emit timeoutOccurs(m_awaitedFrame);
         return;
     }

@@ -126,17 +126,44 @@ void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status)
     emit endofSubTask(status);
 }
 
+// What a sub-task queues for itself belongs to that run: once it has been
+// aborted or another has started, its queued steps and end are dropped, so
+// that they neither report a second end nor send for the next sub-task.
+bool MyTreatComPc::sameSubTaskRun(EnumSubTask kind, quint32 run) const
+{
+    return kind != SubTaskNone && m_currentSubTask == kind && m_subTaskRun == run;
+}
+
 void MyTreatComPc::closeSubTaskQueued(returnOfTaskStatus status)
 {
     // the sub-task awaits nothing more: the frames of its callers may go
     m_subTaskClosing = true;
-    QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::QueuedConnection,
-                              Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+    const EnumSubTask kind = m_currentSubTask;
+    const quint32 run = m_subTaskRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, status, kind, run] {
+            if (sameSubTaskRun(kind, run))
+                QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::DirectConnection,
+                                          Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+        },
+        Qt::QueuedConnection);
 }
 
 void MyTreatComPc::invokeStepQueued(const char *slot, const MyFrameDec &frame)
 {
-    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(MyFrameDec, frame));
+    const EnumSubTask kind = m_currentSubTask;
+    const quint32 run = m_subTaskRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, slot, frame, kind, run] {
+            if (!sameSubTaskRun(kind, run)) {
+                qDebug() << "Step of an ended sub-task dropped" << slot;
+                return;
+            }
+            QMetaObject::invokeMethod(this, slot, Qt::DirectConnection, Q_ARG(MyFrameDec, frame));
+        },
+        Qt::QueuedConnection);
 }
 
 MyTreatComPc::ComError MyTreatComPc::abortSubTask()
@@ -175,6 +202,7 @@ QScopedValueRollback<bool> MyTreatComPc::beginSubTask(EnumSubTask kind)
 {
     m_currentSubTask = kind;
     m_subTaskClosing = false;
+    ++m_subTaskRun;
     return ownSubTaskSends();
 }
 
