@@ -95,6 +95,13 @@ QList<MyFrameDec> SimBusModule::handle(const MyFrameDec &request)
         case Failure::StayInLoader:
             m_forceLoader = true;
             break;
+        case Failure::ShortAnswer: {
+            QList<MyFrameDec> answers = serve(request);
+            for (MyFrameDec &a : answers)
+                if (!a.getData().isEmpty())
+                    a = answer(request, a.getCommand(), a.getData().left(a.getData().size() - 1));
+            return answers;
+        }
         }
     }
     return serve(request);

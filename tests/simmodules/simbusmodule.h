@@ -25,6 +25,7 @@ public:
         TakeButNoAnswer,   // does what the frame asks, the answer is lost
         WrongChecksum,     // answers a checksum that does not match
         StayInLoader,      // the program switch is acknowledged, the loader stays
+        ShortAnswer,       // the answer loses its last data byte on the way
     };
     struct FailRule {
         int command;

@@ -216,9 +216,9 @@ void MyTreatComPc::cb_ohuvport_connectStateChanged(bool connected, MyOvFtdi::Ses
     // can come, and the task says so instead of running out its retries.
     if (!connected && m_retryTimer.isActive()) {
         stopRetryTimer();
-        reportComError(ErrorTaskComFail, m_awaitedFrame);
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskAborted);
+        reportComError(ErrorTaskComFail, m_awaitedFrame);
     }
 }
 

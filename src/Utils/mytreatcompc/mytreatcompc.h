@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QTimer>
 #include <QVersionNumber>
@@ -293,8 +294,13 @@ private:
     void treatReceivedObject(const QByteArray &bytes);
     // Common start of every sub-task: refuses a missing or absent module.
     ComError checkSubTaskModule(QBaseModule *module, bool extraMissing = false);
+    // Makes `kind` the running sub-task; while the returned guard lives,
+    // the frames sent are the sub-task's own.
+    QScopedValueRollback<bool> beginSubTask(EnumSubTask kind);
+    QScopedValueRollback<bool> ownSubTaskSends();
     ComError startSubTask(EnumSubTask kind, ComError firstSend);
     void closeSubTaskQueued(returnOfTaskStatus status);
+    bool sameSubTaskRun(EnumSubTask kind, quint32 run) const;
     void invokeStepQueued(const char *slot, const MyFrameDec &frame);
     void describeOsStep(int index);
     // Inner frame to a module behind a carrier, wrapped in a frame copy.
@@ -339,6 +345,11 @@ private:
     quint8 m_retryCount = 0;
     bool m_awaitedAnswerTaken = false; // the awaited frame's answer came: repeats are ignored
     EnumSubTask m_currentSubTask = SubTaskNone;
+    // A running sub-task holds the one wait: only its own steps may send a
+    // frame that awaits an answer, until it has asked to close.
+    bool m_subTaskSends = false;
+    bool m_subTaskClosing = false;
+    quint32 m_subTaskRun = 0; // counts the starts: a queued step knows its run
 
     // Working state of the sub-tasks; one block per kind, overwritten by the
     // next start of that kind.
@@ -358,6 +369,8 @@ private:
         retryParams bodyChecksum;
         bool readVersion = true;
         bool logBodyMismatch = false;
+        // a checksum answer too short to carry its CRC leaves the step waiting
+        bool waitOnUnreadableChecksum = false;
     };
     void stepArmUpload(ArmOsState &state, const ArmUploadPath &path, const MyFrameDec &answer);
     struct EspOsState {

@@ -32,6 +32,12 @@ bool isAcknowledge(const MyFrameDec &answer)
     return answer.getCommand() == E::COACKN;
 }
 
+// A checksum answer that lost bytes on its way: no CRC can be read from it.
+bool isUnreadableChecksum(const MyFrameDec &answer)
+{
+    return answer.getCommand() == E::COCHECKSUMEXT && answer.getData().size() < 10;
+}
+
 } // namespace
 
 bool MyTreatComPc::checksumMatches(const MyFrameDec &answer, const QByteArray &region)
@@ -51,7 +57,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_sendArmOSFile(QBaseModule *module, 
     m_arm = ArmOsState();
     m_arm.module = module;
     m_arm.image = image;
-    m_currentSubTask = SubTaskSendArmOs;
+    const auto own = beginSubTask(SubTaskSendArmOs);
     MyFrameDec frame;
     return startSubTask(SubTaskSendArmOs, sendFrameToModule(E::COMODELOADER, module, MyFrameConstants::guardWord(),
                                                             m_retryDefault, frame));
@@ -80,7 +86,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendOxwArmOSFile(QBaseModule *carri
     m_oxw.module = carrier;
     m_oxw.target = target;
     m_oxw.image = image;
-    m_currentSubTask = SubTaskSendOxwArmOs;
+    const auto own = beginSubTask(SubTaskSendOxwArmOs);
     return startSubTask(SubTaskSendOxwArmOs,
                         sendWrappedToCarrier(E::COMODELOADER, MyFrameConstants::guardWord(), m_retryVeryLong));
 }
@@ -111,11 +117,13 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
     path.bodyChecksum = path.bodyWrite.expecting(E::COCHECKSUMEXT);
     path.readVersion = false;
     path.logBodyMismatch = true;
+    path.waitOnUnreadableChecksum = true;
     stepArmUpload(m_oxw, path, answer);
 }
 
 void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const MyFrameDec &answer)
 {
+    const auto own = ownSubTaskSends();
     qDebug() << "sendArm index " << s.step;
     describeOsStep(s.step);
     const int size = s.image.size();
@@ -126,6 +134,15 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
     const auto send = [&](int command, const QByteArray &data, const retryParams &params) {
         if (path.send(command, data, params) != NoError)
             fail();
+    };
+    // An answer the module's checksum cannot be read from proves nothing
+    // either way: the request waits on with its remaining tries.
+    const auto unreadable = [&] {
+        if (!path.waitOnUnreadableChecksum || !isUnreadableChecksum(answer))
+            return false;
+        qWarning() << "Checksum answer too short" << answer.getData().size() << ", waiting on";
+        keepWaiting();
+        return true;
     };
     const auto writeChunk = [&] {
         qDebug() << " adr: " << QString::number(s.offset, 16) << " length: " << s.chunk;
@@ -166,6 +183,8 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         send(E::COCHECKSUMEXT, QByteArray::fromHex("000100") + be24(quint32(size - kArmHeaderSize)), path.bodyChecksum);
         return;
     case 3:
+        if (unreadable())
+            return;
         if (!checksumMatches(answer, s.image.mid(kArmHeaderSize))) {
             if (path.logBodyMismatch && answer.getData().size() >= 10) {
                 const QByteArray d = answer.getData();
@@ -188,6 +207,8 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
              m_retryDefault.expecting(E::COCHECKSUMEXT));
         return;
     case 5:
+        if (unreadable())
+            return;
         if (!checksumMatches(answer, s.image))
             return fail();
         s.step = 6;

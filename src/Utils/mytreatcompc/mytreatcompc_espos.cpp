@@ -51,7 +51,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendEspOsFile(QBaseModule *module, 
     m_esp = EspOsState();
     m_esp.module = module;
     m_esp.file = file;
-    m_currentSubTask = SubTaskSendEspOs;
+    const auto own = beginSubTask(SubTaskSendEspOs);
     MyFrameDec frame;
     return startSubTask(SubTaskSendEspOs,
                         sendFrameToModule(E::COASKDATA, module, start, retryParams(40, 1, E::COACKN), frame));
@@ -76,6 +76,7 @@ MyTreatComPc::ComError MyTreatComPc::sendEspChunk()
 
 void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
 {
+    const auto own = ownSubTaskSends();
     EspOsState &s = m_esp;
     const auto fail = [this] { closeSubTaskQueued(TaskError); };
     const bool acknowledged = answer.getCommand() == E::COACKN;

@@ -73,7 +73,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendOkvoOSFile(QBaseModule *module,
     m_ftp.file = file;
     m_ftp.remoteName = names.second;
     m_ftp.step = 1;
-    m_currentSubTask = SubTaskSendOkvoOs;
+    const auto own = beginSubTask(SubTaskSendOkvoOs);
     MyFrameDec frame;
     return startSubTask(SubTaskSendOkvoOs, sendFrameToModule(E::COETHSTAT, module, QByteArray(),
                                                              retryParams(40, 1, E::COETHSTAT), frame));
@@ -88,6 +88,7 @@ void MyTreatComPc::finishFtpUpload(returnOfTaskStatus status, const QString &tex
 
 void MyTreatComPc::cb_treat_subTaskSendOkvoOs(MyFrameDec answer)
 {
+    const auto own = ownSubTaskSends();
     FtpState &s = m_ftp;
     const QByteArray &d = answer.getData();
     switch (s.step) {

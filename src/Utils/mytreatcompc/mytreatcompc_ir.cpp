@@ -36,7 +36,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_WriteIrCode(QBaseModule *module, QB
     m_ir = IrState();
     m_ir.module = module;
     m_ir.content = content;
-    m_currentSubTask = SubTaskWriteIr;
+    const auto own = beginSubTask(SubTaskWriteIr);
     MyFrameDec frame;
     // the module must answer before its memory is touched
     return startSubTask(SubTaskWriteIr, sendFrameToModule(E::COREADLOCALADR, module, QByteArray(),
@@ -59,6 +59,7 @@ MyTreatComPc::ComError MyTreatComPc::sendIrBlock(quint8 op)
 
 void MyTreatComPc::cb_treat_subTaskWriteIr(MyFrameDec answer)
 {
+    const auto own = ownSubTaskSends();
     IrState &s = m_ir;
     const auto fail = [this] { closeSubTaskQueued(TaskError); };
     const auto send = [&](quint8 op) {

@@ -118,7 +118,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendHOVIZlmage(QBaseModule *module,
     m_lcd.area.bytes = manager.getImageByteArray(lcd);
     m_lcd.area.base = quint32(qMax(0, MySendHovizImageManager::getImageBaseAdress(module)));
     m_lcd.area.erases = sectorsFor(m_lcd.area.base, m_lcd.area.bytes.size());
-    m_currentSubTask = SubTaskHoVizImage;
+    const auto own = beginSubTask(SubTaskHoVizImage);
     MyFrameDec frame;
     return startSubTask(SubTaskHoVizImage, sendFrameToModule(E::COREADLOCALADR, module, QByteArray(),
                                                              m_retryDefault.expecting(E::COHELLO), frame));
@@ -126,6 +126,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendHOVIZlmage(QBaseModule *module,
 
 void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
 {
+    const auto own = ownSubTaskSends();
     LcdState &s = m_lcd;
     auto *module = static_cast<QHovizModule *>(s.module);
     const auto fail = [this] { closeSubTaskQueued(TaskError); };
@@ -247,7 +248,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendHOVIZFont(QBaseModule *module, 
     m_lcd = LcdState();
     m_lcd.module = module;
     m_lcd.force = force;
-    m_currentSubTask = SubTaskFont;
+    const auto own = beginSubTask(SubTaskFont);
     MyFrameDec frame;
     const ComError error =
         sendFrameToModule(E::COREADLOCALADR, module, QByteArray(), m_retryDefault.expecting(E::COHELLO), frame);
@@ -258,6 +259,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendHOVIZFont(QBaseModule *module, 
 
 void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
 {
+    const auto own = ownSubTaskSends();
     LcdState &s = m_lcd;
     const auto fail = [this] { closeSubTaskQueued(TaskError); };
     const QBaseModuleDefs::ModuleType type = s.module->getModuleType();

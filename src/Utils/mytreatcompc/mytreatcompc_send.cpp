@@ -36,6 +36,12 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
 {
     if (!linkReady())
         return failSend(frame);
+    // A frame that awaits an answer would take the running sub-task's wait,
+    // and its answer would step the sub-task: the caller is refused instead.
+    if (params.timeUnit != 0 && m_currentSubTask != SubTaskNone && !m_subTaskSends && !m_subTaskClosing) {
+        qWarning() << "Refused while a sub-task runs:" << E::commandToString(frame.getCommand());
+        return ErrorTaskBusy;
+    }
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
     writeLog(MyFrameLogMask::logText(frame, text));
     const int written = writeFrame(frame);
@@ -137,9 +143,11 @@ void MyTreatComPc::cb_retryTimer_timeout()
     if (m_retryCount > m_retryCurrent.maxRetries) {
         stopRetryTimer();
         qDebug() << "retryTimerTimeoutCallBack: drop frame";
-        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
+        // the end is queued before anyone hears of the time-out, so that it
+        // ends this sub-task and not one a listener starts meanwhile
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskTimeout);
+        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
         emit timeoutOccurs(m_awaitedFrame);
         return;
     }

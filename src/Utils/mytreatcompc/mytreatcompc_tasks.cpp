@@ -89,6 +89,7 @@ QString MyTreatComPc::osStepText(int index) const
 
 void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
 {
+    const auto own = ownSubTaskSends();
     switch (m_currentSubTask) {
     case SubTaskSendArmOs:
         cb_treat_subTaskSendArmOs(frame);
@@ -121,18 +122,48 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
 void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     emit endofSubTask(status);
+}
+
+// What a sub-task queues for itself belongs to that run: once it has been
+// aborted or another has started, its queued steps and end are dropped, so
+// that they neither report a second end nor send for the next sub-task.
+bool MyTreatComPc::sameSubTaskRun(EnumSubTask kind, quint32 run) const
+{
+    return kind != SubTaskNone && m_currentSubTask == kind && m_subTaskRun == run;
 }
 
 void MyTreatComPc::closeSubTaskQueued(returnOfTaskStatus status)
 {
-    QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::QueuedConnection,
-                              Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+    // the sub-task awaits nothing more: the frames of its callers may go
+    m_subTaskClosing = true;
+    const EnumSubTask kind = m_currentSubTask;
+    const quint32 run = m_subTaskRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, status, kind, run] {
+            if (sameSubTaskRun(kind, run))
+                QMetaObject::invokeMethod(this, "cb_closeSubTask", Qt::DirectConnection,
+                                          Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+        },
+        Qt::QueuedConnection);
 }
 
 void MyTreatComPc::invokeStepQueued(const char *slot, const MyFrameDec &frame)
 {
-    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(MyFrameDec, frame));
+    const EnumSubTask kind = m_currentSubTask;
+    const quint32 run = m_subTaskRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, slot, frame, kind, run] {
+            if (!sameSubTaskRun(kind, run)) {
+                qDebug() << "Step of an ended sub-task dropped" << slot;
+                return;
+            }
+            QMetaObject::invokeMethod(this, slot, Qt::DirectConnection, Q_ARG(MyFrameDec, frame));
+        },
+        Qt::QueuedConnection);
 }
 
 MyTreatComPc::ComError MyTreatComPc::abortSubTask()
@@ -141,6 +172,7 @@ MyTreatComPc::ComError MyTreatComPc::abortSubTask()
         return ErrorNoSubTask;
     stopRetryTimer();
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     emit endofSubTask(TaskAborted);
     emit taskIndexDescription(tr("Task aborted by user"));
     return NoError;
@@ -149,6 +181,7 @@ MyTreatComPc::ComError MyTreatComPc::abortSubTask()
 void MyTreatComPc::stopSubTask()
 {
     m_currentSubTask = SubTaskNone;
+    m_subTaskClosing = false;
     stopRetryTimer();
 }
 
@@ -163,6 +196,19 @@ MyTreatComPc::ComError MyTreatComPc::checkSubTaskModule(QBaseModule *module, boo
         return ErrorTaskNoAnswer;
     }
     return NoError;
+}
+
+QScopedValueRollback<bool> MyTreatComPc::beginSubTask(EnumSubTask kind)
+{
+    m_currentSubTask = kind;
+    m_subTaskClosing = false;
+    ++m_subTaskRun;
+    return ownSubTaskSends();
+}
+
+QScopedValueRollback<bool> MyTreatComPc::ownSubTaskSends()
+{
+    return QScopedValueRollback<bool>(m_subTaskSends, true);
 }
 
 MyTreatComPc::ComError MyTreatComPc::startSubTask(EnumSubTask kind, ComError firstSend)

@@ -136,6 +136,7 @@ private slots:
     void fontsWrittenByTheirPlans();
     void oversizedOrMissingFontIsRefused_data();
     void oversizedOrMissingFontIsRefused();
+    void abortBetweenTwoFontsEndsTheUpload();
 
 private:
     void writeFont(const QString &name, int size, char fill);
@@ -368,6 +369,36 @@ void TestEngineLcd::oversizedOrMissingFontIsRefused()
     QVERIFY(f.sim->erases().isEmpty());
     QVERIFY(f.sim->writes().isEmpty());
     QVERIFY2(infoTexts(infos).last().endsWith(text), qPrintable(infoTexts(infos).last()));
+}
+
+void TestEngineLcd::abortBetweenTwoFontsEndsTheUpload()
+{
+    // The dialog stops the upload as the small font is done, before the
+    // medium one is begun: nothing more is written and the only end told
+    // is the abort.
+    writeFont(QStringLiteral("S8-CP1252-WESTE.raw"), 4000, 'S');
+    writeFont(QStringLiteral("S7-CP1252-WESTE.raw"), 4000, 'M');
+    writeFont(QStringLiteral("S6-CP1252-WESTE.raw"), 4000, 'B');
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    f.sim->program(0x178000, QByteArray("font cp1250"));
+    MyTreatComPc &engine = f.engine.engine();
+    QSignalSpy ends(&engine, &MyTreatComPc::endofSubTask);
+    int writesAtAbort = -1;
+    QObject::connect(&engine, &MyTreatComPc::subtask_upDateProcent, [&](int percent) {
+        if (percent == 100 && writesAtAbort < 0) {
+            writesAtAbort = f.sim->writes().size();
+            QCOMPARE(engine.abortSubTask(), MyTreatComPc::NoError);
+        }
+    });
+    QCOMPARE(engine.subTask_SendHOVIZFont(f.module.data(), false), MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(writesAtAbort >= 0, 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskAborted);
+    QVERIFY(!engine.isWaiting());
+    QCOMPARE(engine.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(f.sim->writes().size(), writesAtAbort);
 }
 
 QTEST_MAIN(TestEngineLcd)

@@ -62,10 +62,15 @@ private slots:
     void startWithLinkDownOrAwayModule();
     void abortStopsTheResends();
     void nextSubTaskStartsFromTheEndSignal();
+    void sendDuringASubTaskIsRefused_data();
+    void sendDuringASubTaskIsRefused();
+    void sendFromTheTimeOutOfASubTaskGoes();
 
     void lightBusUploadOk();
     void lightBusUploadFails_data();
     void lightBusUploadFails();
+    void lightBusChecksumCutShortWaitsOn_data();
+    void lightBusChecksumCutShortWaitsOn();
 
     void espUploadOk_data();
     void espUploadOk();
@@ -267,6 +272,99 @@ void TestEngineSubTasks::nextSubTaskStartsFromTheEndSignal()
     QCOMPARE(ends, (QList<int>{0, 0}));
 }
 
+void TestEngineSubTasks::sendDuringASubTaskIsRefused_data()
+{
+    QTest::addColumn<int>("send");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("to the master, default retries") << 0 << true;
+    QTest::newRow("to a module, no retry but a time unit") << 1 << true;
+    QTest::newRow("a memory write of a dialog") << 2 << true;
+    QTest::newRow("without retry timer") << 3 << false;
+}
+
+void TestEngineSubTasks::sendDuringASubTaskIsRefused()
+{
+    // While an upload waits for its module, a frame from elsewhere that
+    // awaits an answer would take the upload's wait and hand its answer to
+    // the upload's step: it is refused, nothing is written, and the upload
+    // runs to its end with the frames of a clean run.
+    QFETCH(int, send);
+    QFETCH(bool, refused);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kArmSerial, 40);
+    sim->setVersionAfterProgram(41);
+    SimBusModule *other = f.addSimModule(kEspSerial, 5);
+    // the first body write goes unanswered: the upload waits for its resend
+    sim->failAt(E::COWRITEMEM, 1, Failure::NoAnswer);
+    QDimModule module(kArmSerial, QVersionNumber(40));
+    QDimModule otherModule(kEspSerial, QVersionNumber(5));
+    const QByteArray image = randomImage(256 + 2 * f.engine().getBufLen(), 16);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
+    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, image), MyTreatComPc::NoError);
+    QTRY_COMPARE(sim->framesOf(E::COWRITEMEM), 1);
+    const MyFrameDec awaited = f.engine().getAwaitedFrame();
+    MyFrameDec frame;
+    MyTreatComPc::ComError result = MyTreatComPc::ErrorTaskUndefined;
+    switch (send) {
+    case 0:
+        result = f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame);
+        break;
+    case 1:
+        result = f.engine().sendFrameToModule(E::COREADLOCALADR, &otherModule, QByteArray(),
+                                              MyTreatComPc::retryParams(20, 0, E::COHELLO), frame);
+        break;
+    case 2:
+        result = f.engine().WriteModuleExtMemory(&otherModule, 0, 2, QByteArray("ab"), 2);
+        break;
+    default:
+        result = f.engine().sendFrameToModule(E::COREADLOCALADR, &otherModule, QByteArray(),
+                                              f.engine().getRetryNone(), frame, 0);
+        break;
+    }
+    QCOMPARE(result, refused ? MyTreatComPc::ErrorTaskBusy : MyTreatComPc::NoError);
+    QCOMPARE(f.engine().getAwaitedFrame(), awaited);
+    QVERIFY(f.engine().isWaiting());
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    int strays = sentOf(f.master(), E::COASKVERSION).size();
+    for (const MyFrameDec &sent : f.master().receivedFrames())
+        strays += sent.getRxAbsAddress() == kEspSerial ? 1 : 0;
+    QCOMPARE(strays, refused ? 0 : 1);
+    QCOMPARE(other->framesOf(E::COWRITEMEMEXT), 0);
+    QCOMPARE(sim->memory().left(image.size()), image);
+    QCOMPARE(module.getVersion(), QVersionNumber(41));
+    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 1 + 1); // the first body write resent once
+    QVERIFY(errors.isEmpty());
+    // the upload over, the same frame goes
+    if (refused)
+        QCOMPARE(f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame),
+                 MyTreatComPc::NoError);
+}
+
+void TestEngineSubTasks::sendFromTheTimeOutOfASubTaskGoes()
+{
+    // The upload's wait has run out and its end is on its way: the dialog
+    // that hears of the time-out may send at once, and its frame is answered.
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kArmSerial, 40);
+    sim->failAt(E::COMODELOADER, 1, Failure::NoAnswer, 4);
+    QDimModule module(kArmSerial, QVersionNumber(40));
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+    MyTreatComPc::ComError sent = MyTreatComPc::ErrorTaskUndefined;
+    QObject::connect(&f.engine(), &MyTreatComPc::timeoutOccurs, [&] {
+        MyFrameDec frame;
+        sent = f.engine().sendFrameToMaster(E::COASKVERSION, QByteArray(), f.engine().getRetryDefault(), frame);
+    });
+    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, randomImage(1000, 18)), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends, 10000), int(MyTreatComPc::TaskTimeout));
+    QCOMPARE(sent, MyTreatComPc::NoError);
+    QTRY_VERIFY(!answers.isEmpty());
+    QCOMPARE(sentOf(f.master(), E::COASKVERSION).size(), 1);
+}
+
 void TestEngineSubTasks::lightBusUploadOk()
 {
     EngineFixture f;
@@ -325,6 +423,38 @@ void TestEngineSubTasks::lightBusUploadFails()
     QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskError));
     if (!line.isEmpty())
         QVERIFY2(log.containsPart(line), qPrintable(log.messages().join('\n')));
+}
+
+void TestEngineSubTasks::lightBusChecksumCutShortWaitsOn_data()
+{
+    QTest::addColumn<int>("occurrence");
+    QTest::newRow("body checksum") << 1;
+    QTest::newRow("whole checksum") << 2;
+}
+
+void TestEngineSubTasks::lightBusChecksumCutShortWaitsOn()
+{
+    // A checksum answer that lost its last byte carries no CRC to compare:
+    // the request is asked again at its next try, and the whole answer that
+    // follows decides.
+    QFETCH(int, occurrence);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *carrierSim = f.addSimModule(kCarrierSerial, 10);
+    auto *target = new SimBusModule(kLightBusSerial, 3, carrierSim);
+    carrierSim->addRelayed(target);
+    target->failAt(E::COCHECKSUMEXT, occurrence, Failure::ShortAnswer);
+    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    const QByteArray image = randomImage(256 + 304 * 2, 17);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    LogCapture log;
+    QCOMPARE(f.engine().subTask_SendOxwArmOSFile(&carrier, kLightBusSerial, image), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(target->memory().left(image.size()), image);
+    QCOMPARE(target->framesOf(E::COCHECKSUMEXT), 3);
+    QCOMPARE(target->framesOf(E::COMODEPROGRAM), 1);
+    QVERIFY(log.containsPart("Checksum answer too short 9"));
+    QVERIFY(!log.containsPart("STM32 CRC mismatch"));
 }
 
 void TestEngineSubTasks::espUploadOk_data()
