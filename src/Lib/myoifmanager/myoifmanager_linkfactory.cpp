@@ -294,7 +294,8 @@ LinkClass OifLinkFactory::chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputK
 FileRefusal OifLinkFactory::fileRefusal(QBaseIoDefs::TypeIo inputType, OutputKind output)
 {
     auto refused = [](const QString &line) { return FileRefusal{true, line}; };
-    const QString typeIo = QString::number(int(inputType));
+    // the input's number, for a refusal's log line only: most links are taken
+    const auto typeIo = [inputType]() { return QString::number(int(inputType)); };
     switch (inputType) {
     case QBaseIoDefs::TypeTextInputIo:
         if (output == OutZone || output == OutCloudNotif)
@@ -307,7 +308,7 @@ FileRefusal OifLinkFactory::fileRefusal(QBaseIoDefs::TypeIo inputType, OutputKin
     case QBaseIoDefs::TypeTorBasicTempoIo:
         // these inputs take no link at all; the reader names only the system variable
         if (output == OutVarSys)
-            return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo);
+            return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo());
         return refused(QString());
     default:
         break;
@@ -323,14 +324,14 @@ FileRefusal OifLinkFactory::fileRefusal(QBaseIoDefs::TypeIo inputType, OutputKin
                                       || inputType == QBaseIoDefs::TypeGestureIo
                                       || inputType == QBaseIoDefs::TypeInputTriggerIo;
     if (output == OutVarSys && !takesSystemVariables)
-        return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo);
+        return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo());
     // outputs, variables, the IR receivers, the push buttons, the gestures
     // and the access readers are the inputs an IO output takes
     const bool takesIoOutputs = inputGroupOf(inputType) == InOnChange || inputGroupOf(inputType) == InOnChangeIoOnly
                                 || takesSystemVariables || inputType == QBaseIoDefs::TypeIrIo
                                 || inputType == QBaseIoDefs::TypeAccessControlIo;
     if (output == OutIo && !takesIoOutputs)
-        return refused(QStringLiteral("Link no yet handled ") + typeIo);
+        return refused(QStringLiteral("Link no yet handled ") + typeIo());
     return {};
 }
 

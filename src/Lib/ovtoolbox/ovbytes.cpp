@@ -111,9 +111,15 @@ void putText(QByteArray &rec, int offset, int width, const QString &text, QTextC
         return;
     if (!codec)
         codec = codecForCodePage(OvConstants::kDefaultCodePage);
-    const QByteArray encoded = codec->fromUnicode(text).left(width);
     char *field = rec.data() + offset;
     std::fill(field, field + width, '\0');
+    // a save puts a name in a record for each of thousands of objects: the
+    // code page's tables write it in place
+    if (const auto *tables = dynamic_cast<const SingleByteCodec *>(codec)) {
+        if (tables->encodeInto(text, field, width))
+            return;
+    }
+    const QByteArray encoded = codec->fromUnicode(text).left(width);
     std::copy(encoded.constBegin(), encoded.constEnd(), field);
 }
 

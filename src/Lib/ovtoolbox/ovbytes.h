@@ -29,8 +29,10 @@ inline quint8 getU8(const QByteArray &rec, int offset)
 inline void putU8(QByteArray &rec, int offset, quint8 value)
 {
     Q_ASSERT(fits(rec, offset, 1));
+    // through data(), as the wider fields are: the offset is inside the
+    // record, so the byte reference's growing of the array never applies
     if (fits(rec, offset, 1))
-        rec[offset] = char(value);
+        rec.data()[offset] = char(value);
 }
 
 template <typename T>

@@ -71,3 +71,19 @@ QByteArray SingleByteCodec::convertFromUnicode(const QChar *in, int length, Conv
     }
     return out;
 }
+
+bool SingleByteCodec::encodeInto(const QString &text, char *field, int width) const
+{
+    // every character is looked at first: one the tables lack sends the whole
+    // text to the system converter, whatever its place
+    const QChar *in = text.constData();
+    const int length = text.size();
+    for (int i = 0; i < length; ++i) {
+        if (m_fromUnicode.at(in[i].unicode()) < 0)
+            return false;
+    }
+    const int kept = qMin(length, width);
+    for (int i = 0; i < kept; ++i)
+        field[i] = char(m_fromUnicode.at(in[i].unicode()));
+    return true;
+}

@@ -22,6 +22,11 @@ public:
     QList<QByteArray> aliases() const override;
     int mibEnum() const override;
 
+    // `text` put at `field` as fromUnicode(text).left(width) would give it,
+    // without making that array: false, and nothing written, when a
+    // character has no byte of its own and the system converter must have it.
+    bool encodeInto(const QString &text, char *field, int width) const;
+
 protected:
     QString convertToUnicode(const char *in, int length, ConverterState *state) const override;
     QByteArray convertFromUnicode(const QChar *in, int length, ConverterState *state) const override;

@@ -51,6 +51,23 @@ void TestSingleByteCodec::sameAsSystemConverter()
                                  QStringLiteral("\u0141\u00f3d\u017a \u0395\u03bb"), QString()};
     for (const QString &text : foreign)
         QCOMPARE(tables->fromUnicode(text), system->fromUnicode(text));
+
+    // a record's text field, written in place, holds what the system
+    // converter gives, cut to the field: also for a text whose character
+    // without a byte lies past the field's end
+    QStringList fields = foreign;
+    fields << decoded << QStringLiteral("Kitchen 中") << QStringLiteral("ab€");
+    for (const QString &text : qAsConst(fields)) {
+        for (int width : {0, 1, 3, 8, 300}) {
+            QByteArray rec(width + 2, 'x');
+            OvBytes::putText(rec, 1, width, text, tables);
+            QByteArray expected = system->fromUnicode(text).left(width);
+            expected.append(QByteArray(width - expected.size(), '\0'));
+            QCOMPARE(rec.mid(1, width), expected);
+            QCOMPARE(rec.front(), 'x');
+            QCOMPARE(rec.back(), 'x');
+        }
+    }
 }
 
 void TestSingleByteCodec::onlySingleByteCodePagesAreWrapped()

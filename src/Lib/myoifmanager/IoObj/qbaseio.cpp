@@ -125,8 +125,9 @@ QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
 
 QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
     : m_parentModule(parent)
-    , m_iconOn(QString::fromLatin1(kDefaultIcon))
-    , m_iconOff(QString::fromLatin1(kDefaultIcon))
+    // literal text, shared by every IO until one is given its own icons
+    , m_iconOn(QStringLiteral(":/Icons/DefaultIco"))
+    , m_iconOff(m_iconOn)
     , m_ioIndex(ioIndex)
 {
 }

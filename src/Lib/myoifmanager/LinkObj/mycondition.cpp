@@ -1,9 +1,15 @@
 #include "LinkObj/mycondition.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
+#include <QEvent>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 
 #include "AmbianceObj/qambscene.h"
@@ -20,6 +26,75 @@
 #include "ovclock.h"
 
 namespace {
+
+// The action texts as the installed translation gives them, each translated
+// once: every IO of an installation asks for its own when it is made, by the
+// thousand at an open. A translation installed or removed sends the program
+// a language change, and the texts are translated again from then on.
+class ActionTextCache : public QObject
+{
+public:
+    // false when the text must be translated and `store` told of it
+    static bool find(int key, QString *text)
+    {
+        QMutexLocker lock(&guard());
+        if (!watching())
+            return false;
+        const auto found = texts().constFind(key);
+        if (found == texts().constEnd())
+            return false;
+        *text = found.value();
+        return true;
+    }
+
+    static void store(int key, const QString &text)
+    {
+        QMutexLocker lock(&guard());
+        if (watching())
+            texts().insert(key, text);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            QMutexLocker lock(&guard());
+            texts().clear();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit ActionTextCache(QCoreApplication *app) : QObject(app) { app->installEventFilter(this); }
+
+    static QMutex &guard()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QHash<int, QString> &texts()
+    {
+        static QHash<int, QString> cache;
+        return cache;
+    }
+    // Texts are kept only while the program's language changes reach the
+    // cache: with an application, from its own thread, where the watch is
+    // made. A new application starts with an empty cache.
+    static bool watching()
+    {
+        static QPointer<ActionTextCache> watch;
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return false;
+        if (watch && watch->parent() == app)
+            return true;
+        if (QThread::currentThread() != app->thread())
+            return false;
+        texts().clear();
+        watch = new ActionTextCache(app);
+        return true;
+    }
+};
 
 bool isClockAction(int action)
 {
@@ -583,57 +658,67 @@ MyCondition::ConditionResult MyCondition::isClockMatches() const
 QString MyCondition::getConditionActionText(EnumConditionAction action, int typeIo)
 {
     const bool variable = typeIo == QBaseIoDefs::TypeVariable || typeIo == QBaseIoDefs::TypeVarSys;
-    switch (action) {
-    case CondOn: return variable ? tr("True") : tr("On");
-    case CondOff: return variable ? tr("False") : tr("Off");
-    case CondBefore: return tr("Before");
-    case CondAfter: return tr("After");
-    case CondLevelHigher: return tr("Higher than");
-    case CondLevelLower: return tr("Lower than");
-    case CondTempHigher: return tr("T° higher than");
-    case CondTempLower: return tr("T° lower than");
-    case CondVarLower: return tr("Lower than");
-    case CondVarHigher: return tr("Higher than");
-    case CondMemoAtLeastOn: return tr("On outputs (at least)");
-    case CondMemoAtLeastOff: return tr("Off outputs (at least)");
-    case CondSceneSame: return tr("Scene same as");
-    case CondSceneDiffers: return tr("Scene differs from");
-    case CondTimeBetween: return tr("Time between");
-    case CondTempEqual: return tr("T° equal to");
-    case CondSetpointHigher: return tr("Setpoint higher than");
-    case CondSetpointLower: return tr("Setpoint lower than");
-    case CondSetpointEqual: return tr("Setpoint equal to");
-    case CondSpeedIs: return tr("Fan speed is");
-    case CondValveIs: return tr("Fan valve is");
-    case CondSetpointBetween: return tr("Setpoint between");
-    case CondTempBetween: return tr("T° between");
-    case CondDateBetween: return tr("Date between");
-    case CondValueBetween: return tr("Between");
-    case CondValueHigher: return tr("Higher than");
-    case CondValueLower: return tr("Lower than");
-    case CondChannelOn: return tr("On");
-    case CondChannelOff: return tr("Off");
-    case CondChannelHigher: return tr("Higher than");
-    case CondChannelLower: return tr("Lower than");
-    case CondMemoAtMostOn: return tr("On outputs (at most)");
-    case CondMemoAtMostOff: return tr("Off outputs (at most)");
-    case CondMemoExactlyOn: return tr("On outputs");
-    case CondMemoExactlyOff: return tr("Off outputs");
-    case CondMemoAllOn: return tr("All outputs on");
-    case CondMemoAllOff: return tr("All outputs off");
-    case CondVarNotEqual: return tr("Not", "Means value of variable is 'different from' n");
-    case CondTempModeIs: return tr("Temperature mode is", "Means the temperature mode is equal to x");
-    case CondTempModeIsNot: return tr("Temperature mode is not", "Means the temperature mode is different from x");
-    case CondRegulModeIs: return tr("Regulation mode is", "Means the regulation mode is equal to x");
-    case CondRegulModeIsNot: return tr("Regalation mode is not", "Means the regulation mode is different from x");
-    case CondVarEqual:
-    case CondEqual:
-    case CondValueEqual:
-    case CondChannelEqual:
-        return tr("Equal to");
-    default:
-        return QStringLiteral("...");
-    }
+    // the IO kind matters only as a variable or not
+    const int key = int(action) * 2 + (variable ? 1 : 0);
+    QString text;
+    if (ActionTextCache::find(key, &text))
+        return text;
+    const auto translated = [action, variable]() -> QString {
+        switch (action) {
+        case CondOn: return variable ? tr("True") : tr("On");
+        case CondOff: return variable ? tr("False") : tr("Off");
+        case CondBefore: return tr("Before");
+        case CondAfter: return tr("After");
+        case CondLevelHigher: return tr("Higher than");
+        case CondLevelLower: return tr("Lower than");
+        case CondTempHigher: return tr("T° higher than");
+        case CondTempLower: return tr("T° lower than");
+        case CondVarLower: return tr("Lower than");
+        case CondVarHigher: return tr("Higher than");
+        case CondMemoAtLeastOn: return tr("On outputs (at least)");
+        case CondMemoAtLeastOff: return tr("Off outputs (at least)");
+        case CondSceneSame: return tr("Scene same as");
+        case CondSceneDiffers: return tr("Scene differs from");
+        case CondTimeBetween: return tr("Time between");
+        case CondTempEqual: return tr("T° equal to");
+        case CondSetpointHigher: return tr("Setpoint higher than");
+        case CondSetpointLower: return tr("Setpoint lower than");
+        case CondSetpointEqual: return tr("Setpoint equal to");
+        case CondSpeedIs: return tr("Fan speed is");
+        case CondValveIs: return tr("Fan valve is");
+        case CondSetpointBetween: return tr("Setpoint between");
+        case CondTempBetween: return tr("T° between");
+        case CondDateBetween: return tr("Date between");
+        case CondValueBetween: return tr("Between");
+        case CondValueHigher: return tr("Higher than");
+        case CondValueLower: return tr("Lower than");
+        case CondChannelOn: return tr("On");
+        case CondChannelOff: return tr("Off");
+        case CondChannelHigher: return tr("Higher than");
+        case CondChannelLower: return tr("Lower than");
+        case CondMemoAtMostOn: return tr("On outputs (at most)");
+        case CondMemoAtMostOff: return tr("Off outputs (at most)");
+        case CondMemoExactlyOn: return tr("On outputs");
+        case CondMemoExactlyOff: return tr("Off outputs");
+        case CondMemoAllOn: return tr("All outputs on");
+        case CondMemoAllOff: return tr("All outputs off");
+        case CondVarNotEqual: return tr("Not", "Means value of variable is 'different from' n");
+        case CondTempModeIs: return tr("Temperature mode is", "Means the temperature mode is equal to x");
+        case CondTempModeIsNot: return tr("Temperature mode is not", "Means the temperature mode is different from x");
+        case CondRegulModeIs: return tr("Regulation mode is", "Means the regulation mode is equal to x");
+        case CondRegulModeIsNot: return tr("Regalation mode is not", "Means the regulation mode is different from x");
+        case CondVarEqual:
+        case CondEqual:
+        case CondValueEqual:
+        case CondChannelEqual:
+            return tr("Equal to");
+        default:
+            return QStringLiteral("...");
+        }
+    };
+    text = translated();
+    ActionTextCache::store(key, text);
+    return text;
 }
 
 QString MyCondition::getObjectText(bool withStatus, bool b2, bool b3) const

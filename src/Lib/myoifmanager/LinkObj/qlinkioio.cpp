@@ -308,6 +308,7 @@ bool QLinkIoIo::isConditionTrue(ActionCondition condition) const
 QList<QBaseLinkDefs::EnumCommand> QLinkIoIo::buildActions(const QList<ActionItem> &list) const
 {
     QList<QBaseLinkDefs::EnumCommand> actions;
+    actions.reserve(list.size());
     for (const ActionItem &item : list)
         if (isConditionTrue(item.condition))
             actions.append(item.command);

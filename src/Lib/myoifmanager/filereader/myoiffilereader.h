@@ -145,7 +145,7 @@ public:
     bool CreateParamTables(int kind, const void *object, QByteArray &record, const QTextCodec *codec);
     // The condition records of a link; the offset of the first, 0 for none.
     int createConditionTable(QBaseLink *link);
-    int createConditionTableFromList(QList<MyCondition> conditions);
+    int createConditionTableFromList(const QList<MyCondition> &conditions);
     bool CreateParamLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
     bool CreateParamInputLinkTable(QBaseLink *link, QByteArray &record, const QTextCodec *codec);
     // A sensor's profile references and its chain of slave records, into

@@ -269,17 +269,21 @@ int MyOifFileReader::createConditionTable(QBaseLink *link)
     return createConditionTableFromList(link->getConditionList());
 }
 
-int MyOifFileReader::createConditionTableFromList(QList<MyCondition> conditions)
+int MyOifFileReader::createConditionTableFromList(const QList<MyCondition> &conditions)
 {
     int first = 0;
     int previous = 0;
-    for (MyCondition &condition : conditions) {
+    for (const MyCondition &condition : conditions) {
         if (condition.getObjectType() == MyCondition::ObjectNone) {
             qDebug() << "Condition invalid";
             continue;
         }
+        // Filling a record may put a condition in the form the master tests:
+        // that is done on a copy, the link keeps its conditions as they are.
+        // One copy at a time on the stack, not a copy of the whole list.
+        MyCondition written(condition);
         TCondition record;
-        condition.fillOv2Structure(&record);
+        written.fillOv2Structure(&record);
         const int index = m_tables.AddInTable(OvTableCondition, record.bytes());
         if (index < 0)
             continue;

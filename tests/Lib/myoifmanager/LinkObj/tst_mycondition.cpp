@@ -24,6 +24,24 @@ MyCondition clockCondition(MyCondition::EnumConditionAction action)
     return c;
 }
 
+// A translation of the condition texts into a few words of French, as an
+// installed translation file would give them.
+class FrenchConditions : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MyCondition") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "On") == 0)
+            return QStringLiteral("Marche");
+        if (qstrcmp(sourceText, "True") == 0)
+            return QStringLiteral("Vrai");
+        return QString();
+    }
+};
+
 const QList<Qt::DayOfWeek> kAllDays = {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
                                        Qt::Friday, Qt::Saturday, Qt::Sunday};
 
@@ -52,6 +70,7 @@ private slots:
     void evaluationByObject();
     void actionTexts_data();
     void actionTexts();
+    void actionTextsFollowTheLanguage();
     void valueTexts();
     void dmxChannelNames();
     void replaceIo();
@@ -450,6 +469,36 @@ void TestMyCondition::actionTexts()
     QFETCH(int, typeIo);
     QFETCH(QString, text);
     QCOMPARE(MyCondition::getConditionActionText(MyCondition::EnumConditionAction(action), typeIo), text);
+}
+
+// The texts are those of the translation installed when they are asked
+// for, also once asked for in another language, and so are a new IO's.
+void TestMyCondition::actionTextsFollowTheLanguage()
+{
+    const auto text = [](MyCondition::EnumConditionAction action, int typeIo) {
+        return MyCondition::getConditionActionText(action, typeIo);
+    };
+    QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("On"));
+    QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("True"));
+    {
+        FrenchConditions french;
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("Marche"));
+        QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("Vrai"));
+        QCOMPARE(text(MyCondition::CondOff, QBaseIoDefs::TypeTorIo), QStringLiteral("Off"));
+        const QTorIo relay(nullptr, 0);
+        QCOMPARE(relay.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
+        QVERIFY(!relay.getConditionActions().contains(QStringLiteral("On")));
+        QVERIFY(QCoreApplication::removeTranslator(&french));
+        QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("On"));
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("Marche"));
+    }
+    // a translation that goes away with its object takes its texts along
+    QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("On"));
+    QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("True"));
+    const QTorIo relay(nullptr, 0);
+    QCOMPARE(relay.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
 }
 
 void TestMyCondition::valueTexts()
