@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -19,23 +20,33 @@ int MyTreeItemIndex::slotOf(qintptr key) const
     return int(spread >> 32) & (m_table.size() - 1);
 }
 
-void MyTreeItemIndex::grow()
+void MyTreeItemIndex::place(const Entry &entry)
 {
-    // Removed entries are dropped on the way; the table doubles only when
-    // the live entries need it.
-    int count = qMax(kMinimumSlots, m_table.size());
+    const int mask = m_table.size() - 1;
+    int slot = slotOf(entry.key);
+    while (m_table.at(slot).key != kFree)
+        slot = (slot + 1) & mask;
+    m_table[slot] = entry;
+}
+
+// Into a table of the size the live entries need, without the removal marks.
+// The old table is read from a free place on: every run is then met from its
+// start, and the entries of an object keep their order.
+void MyTreeItemIndex::rehash()
+{
+    int count = kMinimumSlots;
     while ((m_used + 1) * 2 > count)
         count *= 2;
-    QVector<Entry> old = std::exchange(m_table, QVector<Entry>(count, Entry{kFree, nullptr, 0}));
+    const QVector<Entry> old = std::exchange(m_table, QVector<Entry>(count, Entry{kFree, nullptr}));
     m_removed = 0;
-    for (const Entry &entry : qAsConst(old)) {
-        if (entry.key == kFree || entry.key == kRemoved)
-            continue;
-        const int mask = m_table.size() - 1;
-        int slot = slotOf(entry.key);
-        while (m_table.at(slot).key != kFree)
-            slot = (slot + 1) & mask;
-        m_table[slot] = entry;
+    const int size = old.size();
+    int start = 0;
+    while (start < size && old.at(start).key != kFree)
+        ++start;
+    for (int i = 0; i < size; ++i) {
+        const Entry &entry = old.at((start + i) % size);
+        if (entry.key != kFree && entry.key != kRemoved)
+            place(entry);
     }
 }
 
@@ -43,16 +54,10 @@ void MyTreeItemIndex::insert(qintptr key, QTreeWidgetItem *item)
 {
     if (key == kFree || key == kRemoved)
         return;
-    if ((m_used + m_removed + 1) * 2 > m_table.size())
-        grow();
-    const int mask = m_table.size() - 1;
-    int slot = slotOf(key);
-    while (m_table.at(slot).key != kFree && m_table.at(slot).key != kRemoved)
-        slot = (slot + 1) & mask;
-    Entry &entry = m_table[slot];
-    if (entry.key == kRemoved)
-        --m_removed;
-    entry = Entry{key, item, m_nextOrder++};
+    // at most three quarters of the places taken, marks included
+    if ((m_used + m_removed + 1) * 4 > m_table.size() * 3)
+        rehash();
+    place(Entry{key, item});
     ++m_used;
 }
 
@@ -64,7 +69,7 @@ void MyTreeItemIndex::remove(qintptr key, QTreeWidgetItem *item)
     for (int slot = slotOf(key); m_table.at(slot).key != kFree; slot = (slot + 1) & mask) {
         Entry &entry = m_table[slot];
         if (entry.key == key && entry.item == item) {
-            entry = Entry{kRemoved, nullptr, 0};
+            entry = Entry{kRemoved, nullptr};
             --m_used;
             ++m_removed;
         }
@@ -76,23 +81,21 @@ QList<QTreeWidgetItem *> MyTreeItemIndex::values(qintptr key) const
     QList<QTreeWidgetItem *> items;
     if (m_used == 0 || key == kFree || key == kRemoved)
         return items;
-    QVarLengthArray<const Entry *, 8> found;
+    QVarLengthArray<QTreeWidgetItem *, 8> found;
     const int mask = m_table.size() - 1;
     for (int slot = slotOf(key); m_table.at(slot).key != kFree; slot = (slot + 1) & mask) {
         if (m_table.at(slot).key == key)
-            found.append(&m_table.at(slot));
+            found.append(m_table.at(slot).item);
     }
-    std::sort(found.begin(), found.end(), [](const Entry *a, const Entry *b) { return a->order > b->order; });
     items.reserve(found.size());
-    for (const Entry *entry : found)
-        items << entry->item;
+    std::copy(found.crbegin(), found.crend(), std::back_inserter(items));
     return items;
 }
 
 void MyTreeItemIndex::clear()
 {
     if (m_used + m_removed > 0)
-        std::fill(m_table.begin(), m_table.end(), Entry{kFree, nullptr, 0});
+        std::fill(m_table.begin(), m_table.end(), Entry{kFree, nullptr});
     m_used = 0;
     m_removed = 0;
 }

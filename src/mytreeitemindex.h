@@ -10,9 +10,11 @@ class QTreeWidgetItem;
 // The index of a tree from model objects to the items showing them. One
 // object may be shown by several items and one item entered under two
 // objects; the items of an object come newest first. The entries lie in one
-// table rather than one allocation each: a rebuild of a large installation
-// enters and drops tens of thousands of them, and emptying the table keeps
-// its room for the next build.
+// open table rather than one allocation each: a rebuild of a large
+// installation enters and drops tens of thousands of them, and emptying the
+// table keeps its room for the next build. An entry goes to the first free
+// place on its object's run and a removed one leaves a mark, never a free
+// place, so the entries of an object lie along its run in the order they came.
 class MyTreeItemIndex {
 public:
     void insert(qintptr key, QTreeWidgetItem *item);
@@ -26,19 +28,18 @@ private:
     struct Entry {
         qintptr key;
         QTreeWidgetItem *item;
-        quint64 order;
     };
     // Keys are object addresses: 0 and 1 are never one.
     static constexpr qintptr kFree = 0;
     static constexpr qintptr kRemoved = 1;
 
     int slotOf(qintptr key) const;
-    void grow();
+    void place(const Entry &entry);
+    void rehash();
 
     QVector<Entry> m_table;
     int m_used = 0;
     int m_removed = 0;
-    quint64 m_nextOrder = 0;
 };
 
 #endif // MYTREEITEMINDEX_H

@@ -223,7 +223,9 @@ void TestMyTreeWidget::indexOrderThroughGrowthAndRemovals()
 {
     LogCapture log; // the opaque nodes are not redrawn, and say so
     MyTreeWidget tree;
-    const QList<qintptr> keys{0x1000, 0x1008, 0x2000, 0x10000, qintptr(0x7fff0000) * 16, 0x18};
+    QList<qintptr> keys{0x1000, 0x1008, 0x2000, 0x10000, qintptr(0x7fff0000) * 16, 0x18};
+    for (qintptr k = 1; k <= 60; ++k)
+        keys << 0x40000 + k * k * 24;
     QMap<qintptr, QList<QTreeWidgetItem *>> expected;
     QList<QTreeWidgetItem *> made;
     const auto add = [&](int n) {
