@@ -59,6 +59,7 @@ private slots:
     void groupKeysAndEmptyGroup();
     void removingAModuleLeavesNoEntry();
     void clearTreeEmptiesTheIndex();
+    void clearTreeWithItemsOfOtherKinds();
     void indexOrderThroughGrowthAndRemovals();
     void heldNodesJoinAtTheirRelease();
     void itemRolesReadBackAndNotify();
@@ -214,6 +215,32 @@ void TestMyTreeWidget::clearTreeEmptiesTheIndex()
     QCOMPARE(tree.topLevelItemCount(), 0);
     QCOMPARE(tree.indexSize(), 0);
     QVERIFY(tree.getIndexedItems(m_module->getIo(1)).isEmpty());
+}
+
+// Items made by a form itself and handed a node, at the top, under node
+// items and under each other, with node items under them: a clear deletes
+// each node once (a node deleted twice aborts the run, one left out shows
+// under a leak checker) and the tree serves again.
+void TestMyTreeWidget::clearTreeWithItemsOfOtherKinds()
+{
+    MyTreeWidget tree;
+    const auto plainItem = [](QTreeWidgetItem *item, int kind) {
+        item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(title(kind)));
+        return item;
+    };
+    QTreeWidgetItem *root = tree.addTopLevelNode(title(23), QString(), false, false, false);
+    QTreeWidgetItem *plain = plainItem(new QTreeWidgetItem(root), 24);
+    plainItem(new QTreeWidgetItem(plain), 25);
+    tree.addChildNode(plain, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QTreeWidgetItem *top = plainItem(new QTreeWidgetItem(&tree), 26);
+    tree.addChildNode(top, new QNodeData(4, m_module->getIo(2), 0), QString(), false, false, false);
+    QCOMPARE(tree.indexSize(), 2);
+    tree.clearTree();
+    QCOMPARE(tree.topLevelItemCount(), 0);
+    QCOMPARE(tree.indexSize(), 0);
+    QTreeWidgetItem *again = tree.addTopLevelNode(title(23), QString(), false, false, false);
+    tree.addChildNode(again, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QCOMPARE(tree.getIndexedItems(m_module->getIo(1)).size(), 1);
 }
 
 // Many items under a few objects, removed and added again across the
