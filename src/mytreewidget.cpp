@@ -401,9 +401,8 @@ void MyTreeWidget::clearTree()
     if (selectionModel())
         selectionModel()->clear();
     // Every entry goes: the index is emptied at once, and the items go in one
-    // reset of the model instead of one removal per item. Their node data
-    // are deleted after them, so nothing told of the removal meets an item
-    // whose data is gone.
+    // reset of the model instead of one removal per item. Nobody reads an
+    // item during the reset, so each item takes its node data with it.
     // A rebuild mostly shows as many nodes as before: the emptied index
     // keeps room for them instead of growing again step by step.
     m_itemIndex.clear();
