@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "IoObj/qbaseio.h"
@@ -29,16 +30,60 @@
 
 namespace {
 
-// An item of the trees. Its node data, icon, text colour and tooltip of
-// column 0 live beside the item's values rather than among them: every item
-// carries them, Qt copies all of an item's values each time one is added,
-// and every search and clear reads the node data back. To the outside they
-// are the same column-0 roles as on any other item.
+// What every item of the trees is made from: one column whose text the item
+// keeps itself. Items made from it share its tables of column values until
+// one of those values is set, so an item costs no table of its own.
+const QTreeWidgetItem &oneColumnItem()
+{
+    static const QTreeWidgetItem item(QStringList{QString()});
+    return item;
+}
+
+// An item of the trees. Its node data, text, icon, text colour and tooltip
+// of column 0 live beside the item's values rather than among them: every
+// item carries them, Qt copies all of an item's values each time one is
+// added, and every search and clear reads the node data back. To the
+// outside they are the same column-0 roles as on any other item.
 class NodeItem final : public QTreeWidgetItem {
 public:
     explicit NodeItem(QNodeData *node)
         : m_node(node)
     {
+    }
+    // An item that gets its text at once has its one column from the start.
+    NodeItem(QNodeData *node, const QTreeWidgetItem &shape)
+        : QTreeWidgetItem(shape)
+        , m_node(node)
+    {
+    }
+
+    // While a tree drops all its items at once, each item deletes its node
+    // data, and those of the items of other kinds under it, on its way out:
+    // the tree then needs no walk of its own over them.
+    ~NodeItem() override
+    {
+        if (!s_treeClearing)
+            return;
+        for (int i = 0, n = childCount(); i < n; ++i)
+            deleteForeignNodes(child(i));
+        delete std::exchange(m_node, nullptr);
+    }
+
+    static bool s_treeClearing;
+
+    static bool isNodeItem(const QTreeWidgetItem *item) { return typeid(*item) == typeid(NodeItem); }
+
+    // The node data of `item` and of the items under it that are not node
+    // items (those delete their own).
+    static void deleteForeignNodes(QTreeWidgetItem *item)
+    {
+        if (isNodeItem(item))
+            return;
+        const QVariant value = item->data(0, MyTreeWidget::kNodeRole);
+        if (value.userType() == qMetaTypeId<QNodeData *>())
+            delete value.value<QNodeData *>();
+        for (int i = 0, n = item->childCount(); i < n; ++i)
+            deleteForeignNodes(item->child(i));
     }
 
     QNodeData *node() const { return m_node; }
@@ -64,7 +109,7 @@ public:
     {
         if (QVariant *kept = column == 0 ? keptRole(role) : nullptr) {
             // an unchanged value tells nobody, as on any item
-            const int bit = 1 << (role - Qt::DecorationRole);
+            const int bit = 1 << int(kept - m_kept);
             if ((m_keptSet & bit) && *kept == value)
                 return;
             *kept = value;
@@ -90,27 +135,32 @@ public:
     }
 
 private:
+    enum Kept { KeptText, KeptIcon, KeptToolTip, KeptForeground, KeptCount };
+
     const QVariant *keptRole(int role) const { return const_cast<NodeItem *>(this)->keptRole(role); }
     QVariant *keptRole(int role)
     {
         switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return &m_kept[KeptText];
         case Qt::DecorationRole:
-            return &m_icon;
+            return &m_kept[KeptIcon];
         case Qt::ToolTipRole:
-            return &m_toolTip;
+            return &m_kept[KeptToolTip];
         case Qt::ForegroundRole:
-            return &m_foreground;
+            return &m_kept[KeptForeground];
         default:
             return nullptr;
         }
     }
 
     QNodeData *m_node;
-    QVariant m_icon;
-    QVariant m_toolTip;
-    QVariant m_foreground;
+    QVariant m_kept[KeptCount];
     int m_keptSet = 0;
 };
+
+bool NodeItem::s_treeClearing = false;
 
 } // namespace
 
@@ -135,8 +185,10 @@ QNodeData *MyTreeWidget::nodeData(const QTreeWidgetItem *item)
 {
     if (!item)
         return nullptr;
-    if (const auto *own = dynamic_cast<const NodeItem *>(item); own && own->node())
-        return own->node();
+    if (NodeItem::isNodeItem(item)) {
+        if (QNodeData *node = static_cast<const NodeItem *>(item)->node())
+            return node;
+    }
     // the type is compared directly: asking whether a value converts goes
     // through the locked registry of converters on every call
     const QVariant value = item->data(0, kNodeRole);
@@ -212,10 +264,10 @@ const void *linkOutputOfKind(const Link *link, QNodeData::EnumDataType kind, boo
 
 void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
 {
-    auto *own = dynamic_cast<NodeItem *>(item);
     void *object = nullptr;
-    if (!own || !data->getData(&object) || !object)
+    if (!NodeItem::isNodeItem(item) || !data->getData(&object) || !object)
         return;
+    auto *own = static_cast<NodeItem *>(item);
     own->objectKey = reinterpret_cast<qintptr>(object);
     m_itemIndex.insert(own->objectKey, item);
     if (const void *second = secondKey(data)) {
@@ -226,8 +278,10 @@ void MyTreeWidget::indexItem(QTreeWidgetItem *item, const QNodeData *data)
 
 void MyTreeWidget::unindexItem(QTreeWidgetItem *item)
 {
-    auto *own = dynamic_cast<NodeItem *>(item);
-    if (!own || !own->objectKey)
+    if (!NodeItem::isNodeItem(item))
+        return;
+    auto *own = static_cast<NodeItem *>(item);
+    if (!own->objectKey)
         return;
     m_itemIndex.remove(own->objectKey, item);
     if (own->secondKey)
@@ -259,7 +313,8 @@ QTreeWidgetItem *MyTreeWidget::addNode(QTreeWidgetItem *parent, QNodeData *data,
     // The item gets its texts and icons before it joins the tree: a tree of
     // thousands of nodes then tells its view once per node, not once per
     // text and icon as well.
-    auto *item = new NodeItem(data);
+    // every node gets a text below, from the caller or from its data
+    auto *item = text || data ? new NodeItem(data, oneColumnItem()) : new NodeItem(data);
     if (text)
         item->setData(0, Qt::DisplayRole, *text);
     if (data) {
@@ -300,13 +355,6 @@ void MyTreeWidget::setNodeExpanded(QTreeWidgetItem *item, bool expanded)
         item->setExpanded(expanded);
     else
         m_heldExpanded.append({item, expanded});
-}
-
-void MyTreeWidget::collectNodeData(const QTreeWidgetItem *item, QVector<QNodeData *> &data)
-{
-    data << nodeData(item);
-    for (int i = 0, n = item->childCount(); i < n; ++i)
-        collectNodeData(item->child(i), data);
 }
 
 void MyTreeWidget::releaseItem(QTreeWidgetItem *item)
@@ -353,26 +401,24 @@ void MyTreeWidget::clearTree()
     if (selectionModel())
         selectionModel()->clear();
     // Every entry goes: the index is emptied at once, and the items go in one
-    // reset of the model instead of one removal per item. Their node data
-    // are deleted after them, so nothing told of the removal meets an item
-    // whose data is gone.
+    // reset of the model instead of one removal per item. Nobody reads an
+    // item during the reset, so each item takes its node data with it.
     // A rebuild mostly shows as many nodes as before: the emptied index
     // keeps room for them instead of growing again step by step.
-    const int indexed = m_itemIndex.size();
     m_itemIndex.clear();
-    m_itemIndex.reserve(indexed);
     m_lastHoveredItem = nullptr;
-    QVector<QNodeData *> data;
-    data.reserve(indexed);
+    m_heldExpanded.clear();
+    // Node items delete their node data as they go, and those of other
+    // items under them; other items at the top are looked at here.
     for (int i = 0; i < topLevelItemCount(); ++i)
-        collectNodeData(topLevelItem(i), data);
+        NodeItem::deleteForeignNodes(topLevelItem(i));
     // Nodes of a build not yet released were never in the view.
     for (QTreeWidgetItem *item : qAsConst(m_held))
-        collectNodeData(item, data);
-    m_heldExpanded.clear();
+        NodeItem::deleteForeignNodes(item);
+    NodeItem::s_treeClearing = true;
     clear();
     qDeleteAll(std::exchange(m_held, {}));
-    qDeleteAll(data);
+    NodeItem::s_treeClearing = false;
 }
 
 QList<QTreeWidgetItem *> MyTreeWidget::getIndexedItems(qintptr address) const

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <functional>
 #include <QList>
-#include <QMultiHash>
 #include <QPoint>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,6 +11,7 @@
 
 #include "IoObj/qbaseiodefs.h"
 #include "globalclass/qnodedata.h"
+#include "mytreeitemindex.h"
 
 class QDragEnterEvent;
 class QDragLeaveEvent;
@@ -141,7 +141,6 @@ private:
     void indexItem(QTreeWidgetItem *item, const QNodeData *data);
     void unindexItem(QTreeWidgetItem *item);
     void releaseItem(QTreeWidgetItem *item);
-    static void collectNodeData(const QTreeWidgetItem *item, QVector<QNodeData *> &data);
     void startItemDrag(QTreeWidgetItem *item);
 
     QPoint m_dragStartPosition;
@@ -155,7 +154,7 @@ private:
     QList<QTreeWidgetItem *> m_held;
     QVector<QPair<QTreeWidgetItem *, bool>> m_heldExpanded;
     // Each item keeps the keys it is entered under itself.
-    QMultiHash<qintptr, QTreeWidgetItem *> m_itemIndex;
+    MyTreeItemIndex m_itemIndex;
 };
 
 #endif // MYTREEWIDGET_H

@@ -59,8 +59,11 @@ private slots:
     void groupKeysAndEmptyGroup();
     void removingAModuleLeavesNoEntry();
     void clearTreeEmptiesTheIndex();
+    void clearTreeWithItemsOfOtherKinds();
+    void indexOrderThroughGrowthAndRemovals();
     void heldNodesJoinAtTheirRelease();
     void itemRolesReadBackAndNotify();
+    void itemTextsStayTheirOwn();
     void itemsToUpdateFollowLinks();
     void titleTextsAndIcons_data();
     void titleTextsAndIcons();
@@ -214,6 +217,81 @@ void TestMyTreeWidget::clearTreeEmptiesTheIndex()
     QVERIFY(tree.getIndexedItems(m_module->getIo(1)).isEmpty());
 }
 
+// Items made by a form itself and handed a node, at the top, under node
+// items and under each other, with node items under them: a clear deletes
+// each node once (a node deleted twice aborts the run, one left out shows
+// under a leak checker) and the tree serves again.
+void TestMyTreeWidget::clearTreeWithItemsOfOtherKinds()
+{
+    MyTreeWidget tree;
+    const auto plainItem = [](QTreeWidgetItem *item, int kind) {
+        item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(title(kind)));
+        return item;
+    };
+    QTreeWidgetItem *root = tree.addTopLevelNode(title(23), QString(), false, false, false);
+    QTreeWidgetItem *plain = plainItem(new QTreeWidgetItem(root), 24);
+    plainItem(new QTreeWidgetItem(plain), 25);
+    tree.addChildNode(plain, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QTreeWidgetItem *top = plainItem(new QTreeWidgetItem(&tree), 26);
+    tree.addChildNode(top, new QNodeData(4, m_module->getIo(2), 0), QString(), false, false, false);
+    QCOMPARE(tree.indexSize(), 2);
+    tree.clearTree();
+    QCOMPARE(tree.topLevelItemCount(), 0);
+    QCOMPARE(tree.indexSize(), 0);
+    QTreeWidgetItem *again = tree.addTopLevelNode(title(23), QString(), false, false, false);
+    tree.addChildNode(again, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QCOMPARE(tree.getIndexedItems(m_module->getIo(1)).size(), 1);
+}
+
+// Many items under a few objects, removed and added again across the
+// index's growth: each object keeps exactly its living items, newest first,
+// and a cleared index serves the next build the same way.
+void TestMyTreeWidget::indexOrderThroughGrowthAndRemovals()
+{
+    LogCapture log; // the opaque nodes are not redrawn, and say so
+    MyTreeWidget tree;
+    QList<qintptr> keys{0x1000, 0x1008, 0x2000, 0x10000, qintptr(0x7fff0000) * 16, 0x18};
+    for (qintptr k = 1; k <= 60; ++k)
+        keys << 0x40000 + k * k * 24;
+    QMap<qintptr, QList<QTreeWidgetItem *>> expected;
+    QList<QTreeWidgetItem *> made;
+    const auto add = [&](int n) {
+        const qintptr key = keys.at(n % keys.size());
+        QTreeWidgetItem *item = tree.addTopLevelNode(opaqueNode(key), QString(), false, false, false);
+        expected[key].prepend(item);
+        made << item;
+    };
+    const auto check = [&]() {
+        int entries = 0;
+        for (qintptr key : keys) {
+            if (tree.getIndexedItems(key) != expected.value(key))
+                return false;
+            entries += expected.value(key).size();
+        }
+        return tree.indexSize() == entries && tree.getIndexedItems(0x1010).isEmpty();
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < 700; ++n)
+            add(n);
+        QVERIFY(check());
+        // every third item goes, then as many come, taking the freed places
+        for (int n = made.size() - 1; n >= 0; n -= 3) {
+            QTreeWidgetItem *item = made.takeAt(n);
+            expected[qintptr(MyTreeWidget::nodeData(item)->object())].removeOne(item);
+            tree.removeNode(item);
+        }
+        QVERIFY(check());
+        for (int n = 0; n < 250; ++n)
+            add(n * 5);
+        QVERIFY(check());
+        tree.clearTree();
+        expected.clear();
+        made.clear();
+        QVERIFY(check());
+        QCOMPARE(tree.indexSize(), 0);
+    }
+}
+
 void TestMyTreeWidget::heldNodesJoinAtTheirRelease()
 {
     MyTreeWidget tree;
@@ -328,6 +406,48 @@ void TestMyTreeWidget::itemRolesReadBackAndNotify()
     QVERIFY(!item->data(0, MyTreeWidget::kNodeRole).isValid());
     item->setData(0, MyTreeWidget::kNodeRole, QVariant::fromValue(first));
     delete other;
+}
+
+// Items share nothing through what they are made from: a value set on one
+// item, in its own column or another, shows on no other, and the text reads
+// back under both of its roles with one column, as on any item.
+void TestMyTreeWidget::itemTextsStayTheirOwn()
+{
+    MyTreeWidget tree;
+    QTreeWidgetItem *root = tree.addTopLevelNode(title(23), QStringLiteral("Outputs"), false, false, false);
+    QTreeWidgetItem *a = tree.addChildNode(root, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QTreeWidgetItem *b = tree.addChildNode(root, new QNodeData(4, m_module->getIo(2), 0), QString(), false, false, false);
+    const QString textOfB = b->text(0);
+    QCOMPARE(a->columnCount(), 1);
+    QCOMPARE(root->text(0), QStringLiteral("Outputs"));
+    QSignalSpy changed(&tree, &QTreeWidget::itemChanged);
+
+    a->setText(0, QStringLiteral("renamed"));
+    QCOMPARE(changed.count(), 1);
+    a->setText(0, QStringLiteral("renamed"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(a->data(0, Qt::EditRole).toString(), QStringLiteral("renamed"));
+    a->setData(0, Qt::EditRole, QStringLiteral("edited"));
+    QCOMPARE(a->text(0), QStringLiteral("edited"));
+    QCOMPARE(changed.count(), 2);
+    a->setText(1, QStringLiteral("second"));
+    a->setBackground(0, QBrush(Qt::yellow));
+    a->setCheckState(0, Qt::Checked);
+    QCOMPARE(a->columnCount(), 2);
+    QCOMPARE(a->text(1), QStringLiteral("second"));
+    QCOMPARE(a->background(0).color(), QColor(Qt::yellow));
+    QCOMPARE(b->text(0), textOfB);
+    QCOMPARE(b->columnCount(), 1);
+    QVERIFY(b->text(1).isEmpty());
+    QVERIFY(!b->data(0, Qt::BackgroundRole).isValid());
+    QVERIFY(!b->data(0, Qt::CheckStateRole).isValid());
+    QCOMPARE(root->text(0), QStringLiteral("Outputs"));
+    QVERIFY(root->text(1).isEmpty());
+    // items made after carry nothing of the values set before
+    QTreeWidgetItem *c = tree.addChildNode(root, new QNodeData(4, m_module->getIo(1), 0), QString(), false, false, false);
+    QCOMPARE(c->columnCount(), 1);
+    QVERIFY(!c->data(0, Qt::BackgroundRole).isValid());
+    QCOMPARE(c->text(0), m_module->getIo(1)->getIoText(false, false, false));
 }
 
 void TestMyTreeWidget::itemsToUpdateFollowLinks()
