@@ -30,6 +30,44 @@ constexpr std::array<quint8, 256> makeHexValues()
 const std::array<quint8, 256> kHexValues = makeHexValues();
 
 namespace {
+// One half of a digit pair by byte: the digit's value at its place (shifted
+// up for the high half), 0x100 for a byte that is no digit, so that one OR
+// of the two halves gives the byte and says whether both were digits.
+struct HalfValues {
+    std::array<quint16, 256> high;
+    std::array<quint16, 256> low;
+};
+
+constexpr HalfValues makeHalfValues(bool blankIsZero)
+{
+    const std::array<quint8, 256> digits = makeHexValues();
+    HalfValues v{};
+    for (int c = 0; c < 256; ++c) {
+        const quint8 digit = blankIsZero && c == ' ' ? 0 : digits[size_t(c)];
+        v.high[size_t(c)] = digit > 0x0F ? 0x100 : quint16(digit << 4);
+        v.low[size_t(c)] = digit > 0x0F ? 0x100 : digit;
+    }
+    return v;
+}
+
+constexpr HalfValues kDigitHalves = makeHalfValues(false);
+constexpr HalfValues kCellHalves = makeHalfValues(true);
+} // namespace
+
+bool decodeHexPairs(const char *text, int pairs, char *out, bool blankIsZero)
+{
+    const HalfValues &halves = blankIsZero ? kCellHalves : kDigitHalves;
+    const uchar *in = reinterpret_cast<const uchar *>(text);
+    quint16 bad = 0;
+    for (int i = 0; i < pairs; ++i, in += 2) {
+        const quint16 value = halves.high[in[0]] | halves.low[in[1]];
+        bad |= value;
+        out[i] = char(value);
+    }
+    return bad < 0x100;
+}
+
+namespace {
 constexpr std::array<HexPair, 256> makeHexPairs()
 {
     constexpr char digits[] = "0123456789abcdef";
@@ -58,16 +96,7 @@ void fromHex(const char *text, int length, QByteArray &out)
     }
     if (length % 2 == 0) {
         out.resize(length / 2);
-        const uchar *in = reinterpret_cast<const uchar *>(text);
-        char *to = out.data();
-        bool digits = true;
-        for (int i = 0; i < length / 2; ++i) {
-            const quint8 high = kHexValues[in[2 * i]];
-            const quint8 low = kHexValues[in[2 * i + 1]];
-            digits = digits && (high | low) < 0x10;
-            to[i] = char((high << 4) | (low & 0x0F));
-        }
-        if (digits)
+        if (decodeHexPairs(text, length / 2, out.data(), false))
             return;
     }
     out = QByteArray::fromHex(QByteArray::fromRawData(text, length));

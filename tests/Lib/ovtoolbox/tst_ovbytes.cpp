@@ -154,6 +154,13 @@ void TestOvBytes::hexReadAsQtReadsIt_data()
     QTest::newRow("no digit in a pair") << QByteArray("0g12");
     QTest::newRow("trailing line end") << QByteArray("0102\r\n");
     QTest::newRow("high bytes") << QByteArray("\xff\xfe" "01");
+    // every character in either half of a pair, between pairs of digits
+    for (int c = 0; c < 256; ++c) {
+        const QByteArray high = QByteArray("0a") + char(c) + "1ff";
+        const QByteArray low = QByteArray("0a1") + char(c) + "ff";
+        QTest::newRow(qPrintable(QStringLiteral("high half %1").arg(c, 2, 16, QLatin1Char('0')))) << high;
+        QTest::newRow(qPrintable(QStringLiteral("low half %1").arg(c, 2, 16, QLatin1Char('0')))) << low;
+    }
 }
 
 void TestOvBytes::hexReadAsQtReadsIt()
