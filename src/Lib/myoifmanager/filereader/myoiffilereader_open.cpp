@@ -596,9 +596,9 @@ bool MyOifFileReader::buildModuleIos(int moduleRecord, QBaseModule *module)
         }
         if (io) {
             io->setOv2Offset(quint16(index));
-            TIn tin;
-            tin.setBytes(bytes);
-            io->fillParamFromStruct(&tin, m_tables.getCodec());
+            if (!m_readIo.setBytes(bytes))
+                m_readIo.clear();
+            io->fillParamFromStruct(&m_readIo, m_tables.getCodec());
             const quint16 room = OvBytes::getLe16(bytes, 6);
             if (room != 0) {
                 if (MyRoomObject *r = roomOfRecord(room))
