@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <QVersionNumber>
 
 #include <array>
@@ -144,7 +145,7 @@ public:
     QList<QVariant> getQtData(const QString &typeName) const;
     // Every value with its type name, in the order added: for a walk that
     // would otherwise copy the values of a type for each pass.
-    const QList<QPair<QString, QVariant>> &getAllQtData() const { return m_qtData; }
+    const QVector<QPair<QString, QVariant>> &getAllQtData() const { return m_qtData; }
     // The same in the order they were added (the file order).
     QList<QVariant> getQtDataInFileOrder(const QString &typeName) const;
 
@@ -184,7 +185,9 @@ private:
 
     QList<QByteArray> m_directory;
     std::array<Table, 256> m_tables;
-    QList<QPair<QString, QVariant>> m_qtData;   // in the order added
+    // in the order added; a vector, as a file holds about one record an IO
+    // and a list would allocate each entry on its own
+    QVector<QPair<QString, QVariant>> m_qtData;
     int m_fileVersion = 0;
     QStringList m_softVersionList;
     QList<QPair<int, quint32>> m_unhandledModules;
