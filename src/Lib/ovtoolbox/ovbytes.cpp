@@ -5,6 +5,7 @@
 #include <QTextCodec>
 
 #include <cstring>
+#include <typeinfo>
 
 #include "ovconstants.h"
 #include "singlebytecodec.h"
@@ -143,9 +144,10 @@ void putText(QByteArray &rec, int offset, int width, const QString &text, QTextC
     char *field = rec.data() + offset;
     std::fill(field, field + width, '\0');
     // a save puts a name in a record for each of thousands of objects: the
-    // code page's tables write it in place
-    if (const auto *tables = dynamic_cast<const SingleByteCodec *>(codec)) {
-        if (tables->encodeInto(text, field, width))
+    // code page's tables write it in place (the class is final: its type
+    // alone says whether a codec is one, without a search of the hierarchy)
+    if (typeid(*codec) == typeid(SingleByteCodec)) {
+        if (static_cast<const SingleByteCodec *>(codec)->encodeInto(text, field, width))
             return;
     }
     const QByteArray encoded = codec->fromUnicode(text).left(width);
