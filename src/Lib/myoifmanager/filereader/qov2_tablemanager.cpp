@@ -180,12 +180,16 @@ void qOV2_TableManager::createBlankItem(quint8 table)
     AddInTable(table, allocateTablePtr(table));
 }
 
-QByteArray *qOV2_TableManager::getItemInOif(quint8 table, quint16 index)
-{
-    return const_cast<QByteArray *>(static_cast<const qOV2_TableManager *>(this)->getItemInOif(table, index));
-}
+const std::array<bool, 256> qOV2_TableManager::s_sectionTables = [] {
+    std::array<bool, 256> listed{};
+    for (int n = 1; n < 256; ++n) {
+        const OvTableInfo *t = OvTables::info(quint8(n));
+        listed[size_t(n)] = t && t->hasList && t->sectionName;
+    }
+    return listed;
+}();
 
-const QByteArray *qOV2_TableManager::getItemInOif(quint8 table, quint16 index) const
+const QByteArray *qOV2_TableManager::otherItemInOif(quint8 table, quint16 index) const
 {
     if (table == OvTableDirectory)
         return index < m_directory.size() ? &m_directory.at(index) : nullptr;

@@ -77,8 +77,19 @@ public:
     // A record was refused because its table was full, since the last clear.
     bool hasOverflow() const { return m_overflow; }
     void createBlankItem(quint8 table);
-    QByteArray *getItemInOif(quint8 table, quint16 index);
-    const QByteArray *getItemInOif(quint8 table, quint16 index) const;
+    QByteArray *getItemInOif(quint8 table, quint16 index)
+    {
+        return const_cast<QByteArray *>(static_cast<const qOV2_TableManager *>(this)->getItemInOif(table, index));
+    }
+    // Asked for every record a model builder reads: a table with a section
+    // of its own is answered at once, the others by otherItemInOif.
+    const QByteArray *getItemInOif(quint8 table, quint16 index) const
+    {
+        if (!s_sectionTables[table])
+            return otherItemInOif(table, index);
+        const Table &l = m_tables[table];
+        return index < l.size() ? &l[index] : nullptr;
+    }
     QByteArray getTextField(quint8 table, int index) const;
 
     // Frees the records of every written table and the QtData values and
@@ -180,6 +191,12 @@ private:
     using Table = OvRecordTable;
     Table *list(quint8 table);
     const Table *list(quint8 table) const;
+    const QByteArray *otherItemInOif(quint8 table, quint16 index) const;
+    // By table number: the table keeps a list of records and has a section
+    // in the file. Until it is set up (a look-up made while the program's
+    // statics are made) every table takes the slower way, with the same
+    // answer.
+    static const std::array<bool, 256> s_sectionTables;
     int appendMembers(const QList<QBaseIo *> &ios, bool failOnNull);
     bool readFields(quint8 table, const QByteArray &line, const char *fields, int textMax);
 
