@@ -74,10 +74,14 @@ private slots:
         QTest::newRow("stray characters") << QByteArray(" 1zz 2-3\xe9\t4g5");
         QTest::newRow("blanks only") << QByteArray("                ");
         QTest::newRow("longer than the cells") << QByteArray(" 1 2 3 4 5 6 7 89abcdef");
-        // every character in either half of a cell, among whole cells
+        // every character in either half of a cell, among whole cells, in
+        // each cell of the record
         for (int c = 0; c < 256; ++c) {
-            const QByteArray high = QByteArray(" 1 0") + char(c) + "10b1c2dffaa";
-            const QByteArray low = QByteArray(" 1 01") + char(c) + "0b1c2dffaa";
+            const int place = 2 * (c % 8);
+            QByteArray high = " 1 0 a0B1c2DffaA";
+            QByteArray low = high;
+            high[place] = char(c);
+            low[place + 1] = char(c);
             QTest::newRow(qPrintable(QStringLiteral("high half %1").arg(c, 2, 16, QLatin1Char('0')))) << high;
             QTest::newRow(qPrintable(QStringLiteral("low half %1").arg(c, 2, 16, QLatin1Char('0')))) << low;
         }
