@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(t.GetTableCount(OvTableParamGlobal), 1);
     }
 
+    // A record is handed out only from a table with a section of its own,
+    // even where the table keeps records; table 0 is the version directory.
+    void lookUpsFollowTheTableFacts()
+    {
+        LogCapture log;
+        qOV2_TableManager t;
+        for (int n = 1; n < 256; ++n) {
+            const int size = qOV2_TableManager::GetStructSize(quint8(n));
+            if (size > 0)
+                t.AddInTable(quint8(n), QByteArray(size, '\1'));
+        }
+        for (int n : {7, 17, 18, 30, 31, 37, 47, 52, 56, 128, 240, 242, 255})
+            QVERIFY2(!t.getItemInOif(quint8(n), 0), qPrintable(QString::number(n)));
+        QVERIFY(log.containsPart("Table not handled"));
+        for (int n : {1, 2, 28, 44, 55, 241}) {
+            const QByteArray *record = t.getItemInOif(quint8(n), 0);
+            QVERIFY2(record, qPrintable(QString::number(n)));
+            QCOMPARE(*record, QByteArray(qOV2_TableManager::GetStructSize(quint8(n)), '\1'));
+            QCOMPARE(t.getItemInOif(quint8(n), 1), nullptr);
+        }
+        t.setTableVersion(5, 3);
+        QCOMPARE(OvBytes::getLe16(*t.getItemInOif(0, 5), 6), quint16(3));
+        QCOMPARE(t.getItemInOif(0, 56), nullptr);
+    }
+
     void qtDataNewestFirst()
     {
         qOV2_TableManager t;
