@@ -5,6 +5,11 @@
 #include <QTextCodec>
 
 #include <cstring>
+#include <typeinfo>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "ovconstants.h"
 #include "singlebytecodec.h"
@@ -28,6 +33,86 @@ constexpr std::array<quint8, 256> makeHexValues()
 } // namespace
 
 const std::array<quint8, 256> kHexValues = makeHexValues();
+
+namespace {
+// One half of a digit pair by byte: the digit's value at its place (shifted
+// up for the high half), 0x100 for a byte that is no digit, so that one OR
+// of the two halves gives the byte and says whether both were digits.
+struct HalfValues {
+    std::array<quint16, 256> high;
+    std::array<quint16, 256> low;
+};
+
+constexpr HalfValues makeHalfValues(bool blankIsZero)
+{
+    const std::array<quint8, 256> digits = makeHexValues();
+    HalfValues v{};
+    for (int c = 0; c < 256; ++c) {
+        const quint8 digit = blankIsZero && c == ' ' ? 0 : digits[size_t(c)];
+        v.high[size_t(c)] = digit > 0x0F ? 0x100 : quint16(digit << 4);
+        v.low[size_t(c)] = digit > 0x0F ? 0x100 : digit;
+    }
+    return v;
+}
+
+constexpr HalfValues kDigitHalves = makeHalfValues(false);
+constexpr HalfValues kCellHalves = makeHalfValues(true);
+} // namespace
+
+#ifdef __SSE2__
+namespace {
+// Eight digit pairs at once: the bytes they stand for at `out`; false when a
+// character is no digit (nor a blank where a blank is a 0 digit).
+bool decodeEightPairs(const char *text, char *out, bool blankIsZero)
+{
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+    const __m128i zero = _mm_setzero_si128();
+    // a value at most `top` after the subtraction, as unsigned bytes
+    const auto atMost = [zero](__m128i v, char top) {
+        return _mm_cmpeq_epi8(_mm_subs_epu8(v, _mm_set1_epi8(top)), zero);
+    };
+    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+    const __m128i isDigit = atMost(digit, 9);
+    // either case of a to f: the case bit set, then a to f
+    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isLetter = atMost(letter, 5);
+    __m128i valid = _mm_or_si128(isDigit, isLetter);
+    if (blankIsZero)
+        valid = _mm_or_si128(valid, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
+    if (_mm_movemask_epi8(valid) != 0xFFFF)
+        return false;
+    // a blank is neither digit nor letter: its value stays 0
+    const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, digit),
+                                       _mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    // each 16-bit lane holds a pair, its first digit in the low byte
+    const __m128i high = _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4);
+    const __m128i bytes = _mm_or_si128(high, _mm_srli_epi16(value, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(bytes, bytes));
+    return true;
+}
+} // namespace
+#endif
+
+bool decodeHexPairs(const char *text, int pairs, char *out, bool blankIsZero)
+{
+    const HalfValues &halves = blankIsZero ? kCellHalves : kDigitHalves;
+    int i = 0;
+#ifdef __SSE2__
+    // a file is mostly digit pairs: sixteen characters at a time
+    for (; i + 8 <= pairs; i += 8) {
+        if (!decodeEightPairs(text + 2 * i, out + i, blankIsZero))
+            return false;
+    }
+#endif
+    const uchar *in = reinterpret_cast<const uchar *>(text) + 2 * i;
+    quint16 bad = 0;
+    for (; i < pairs; ++i, in += 2) {
+        const quint16 value = halves.high[in[0]] | halves.low[in[1]];
+        bad |= value;
+        out[i] = char(value);
+    }
+    return bad < 0x100;
+}
 
 namespace {
 constexpr std::array<HexPair, 256> makeHexPairs()
@@ -58,16 +143,7 @@ void fromHex(const char *text, int length, QByteArray &out)
     }
     if (length % 2 == 0) {
         out.resize(length / 2);
-        const uchar *in = reinterpret_cast<const uchar *>(text);
-        char *to = out.data();
-        bool digits = true;
-        for (int i = 0; i < length / 2; ++i) {
-            const quint8 high = kHexValues[in[2 * i]];
-            const quint8 low = kHexValues[in[2 * i + 1]];
-            digits = digits && (high | low) < 0x10;
-            to[i] = char((high << 4) | (low & 0x0F));
-        }
-        if (digits)
+        if (decodeHexPairs(text, length / 2, out.data(), false))
             return;
     }
     out = QByteArray::fromHex(QByteArray::fromRawData(text, length));
@@ -114,9 +190,10 @@ void putText(QByteArray &rec, int offset, int width, const QString &text, QTextC
     char *field = rec.data() + offset;
     std::fill(field, field + width, '\0');
     // a save puts a name in a record for each of thousands of objects: the
-    // code page's tables write it in place
-    if (const auto *tables = dynamic_cast<const SingleByteCodec *>(codec)) {
-        if (tables->encodeInto(text, field, width))
+    // code page's tables write it in place (the class is final: its type
+    // alone says whether a codec is one, without a search of the hierarchy)
+    if (typeid(*codec) == typeid(SingleByteCodec)) {
+        if (static_cast<const SingleByteCodec *>(codec)->encodeInto(text, field, width))
             return;
     }
     const QByteArray encoded = codec->fromUnicode(text).left(width);

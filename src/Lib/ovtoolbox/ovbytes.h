@@ -75,6 +75,11 @@ inline void putBe32(QByteArray &r, int o, quint32 v) { putBe<quint32>(r, o, v); 
 // other byte.
 extern const std::array<quint8, 256> kHexValues;
 
+// `pairs` pairs of hexadecimal digits to as many bytes from `out` on; with
+// `blankIsZero` a blank stands for a 0 digit (the cells of a table record).
+// False when a character is no digit: what was written is then no result.
+bool decodeHexPairs(const char *text, int pairs, char *out, bool blankIsZero);
+
 // Hexadecimal text to bytes, read as QByteArray::fromHex reads it, into
 // `out`, which keeps its room from one call to the next: a text of digit
 // pairs alone is decoded straight; any other text (a character that is no

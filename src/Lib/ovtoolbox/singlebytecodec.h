@@ -12,7 +12,7 @@
 // field; the tables answer each byte directly. A text with a byte or a
 // character the tables do not hold one-to-one goes to the system converter
 // whole, so every result is the system converter's own.
-class SingleByteCodec : public QTextCodec
+class SingleByteCodec final : public QTextCodec
 {
 public:
     // Null when `base` is not a single-byte code page or is null.

@@ -5,6 +5,8 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include <cstring>
+
 #include "filereader/myoifqtdatarecords.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
@@ -21,8 +23,17 @@ MyOifFileReader::~MyOifFileReader() = default;
 namespace {
 
 // A line as text or as the file's Latin-1 bytes, classified alike.
-bool lineStartsWith(const QString &line, const char *prefix) { return line.startsWith(QLatin1String(prefix)); }
-bool lineStartsWith(const QByteArray &line, const char *prefix) { return line.startsWith(prefix); }
+// The prefixes are literals: their length is known, not counted per line.
+template <int N>
+bool lineStartsWith(const QString &line, const char (&prefix)[N])
+{
+    return line.startsWith(QLatin1String(prefix, N - 1));
+}
+template <int N>
+bool lineStartsWith(const QByteArray &line, const char (&prefix)[N])
+{
+    return line.size() >= N - 1 && memcmp(line.constData(), prefix, N - 1) == 0;
+}
 QString versionField(const QString &line) { return line.mid(2, 2); }
 QString versionField(const QByteArray &line) { return QString::fromLatin1(line.mid(2, 2)); }
 

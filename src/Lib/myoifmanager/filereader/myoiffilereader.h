@@ -14,6 +14,8 @@
 #include "filereader/myoifrecordstream.h"
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
+#include "IoObj/tin.h"
+#include "LinkObj/tlink.h"
 #include "globalclass/myappinformation.h"
 
 class QIODevice;
@@ -191,6 +193,8 @@ public:
     void HandleInputDataLink(QBaseLink *link, const QByteArray &record);
     bool addConditionToLink(QBaseLink *link, const QByteArray &record);
     MyCondition *createConditionFromOv2Offset(quint16 offset);
+    // The same into `condition`; false when the record or its object is missing.
+    bool readConditionRecord(quint16 offset, MyCondition &condition);
     QList<MyCondition> ov2_getListOfConditionFromLink(int first);
     bool addParamExtraData();
     bool createTkvoLayout();
@@ -348,6 +352,13 @@ private:
     // conditions, has passed
     MyOifChainMarks m_linkMarks;
     MyOifChainMarks m_conditionMarks;
+    // One IO, link and condition record at a time, as the model objects
+    // read them: their bytes are shared with the tables' records, not copied
+    // into a record made for each object.
+    TIn m_readIo;
+    TLink m_readLink;
+    TCondition m_readCondition;
+    QByteArray m_inlineLinkParam;
     QString m_error;
     MyAppInformation m_appInformation;
     QList<Warning> m_warnings;   // of the current read

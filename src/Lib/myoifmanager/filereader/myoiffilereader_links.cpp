@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <algorithm>
+
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
@@ -666,7 +668,8 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
 {
     if (bytes.size() < TLink::kSize || OvBytes::getU8(bytes, TLink::InUse) == 0)
         return nullptr;
-    const TLink record(withoutInputRecordReference(bytes));
+    m_readLink.setBytes(withoutInputRecordReference(bytes));
+    const TLink &record = m_readLink;
     const quint8 inputKind = OvBytes::getU8(bytes, TLink::InputTable);
     const quint16 inputOffset = OvBytes::getLe16(bytes, TLink::InputOffset);
     const quint8 outputKind = OvBytes::getU8(bytes, TLink::OutputTable);
@@ -917,8 +920,10 @@ bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
     const quint8 table = OvBytes::getU8(bytes, TLink::ParamTable);
     int paramOffset = 0;
     if (table == 0 || table == OvTableCodeIr) {
-        const QByteArray inlineBytes = bytes.mid(TLink::Param, 2);
-        if (!link->setParamFromStruct(char(table), &inlineBytes, OvBytes::getU8(bytes, TLink::Command),
+        // the two inline bytes, in bytes kept from one link to the next
+        m_inlineLinkParam.resize(2);
+        std::copy_n(bytes.constData() + TLink::Param, 2, m_inlineLinkParam.data());
+        if (!link->setParamFromStruct(char(table), &m_inlineLinkParam, OvBytes::getU8(bytes, TLink::Command),
                                       m_tables.getCodec()))
             qWarning() << "unable to create link parameters";
     } else {
@@ -1003,20 +1008,29 @@ void MyOifFileReader::HandleInputDataLink(QBaseLink *link, const QByteArray &rec
 
 MyCondition *MyOifFileReader::createConditionFromOv2Offset(quint16 offset)
 {
+    MyCondition condition;
+    return readConditionRecord(offset, condition) ? new MyCondition(condition) : nullptr;
+}
+
+bool MyOifFileReader::readConditionRecord(quint16 offset, MyCondition &condition)
+{
     QByteArray *stored = m_tables.getItemInOif(OvTableCondition, offset);
     if (!stored)
-        return nullptr;
-    MyCondition condition;
+        return false;
     TestedObject object;
     if (!conditionObject(*stored, condition, object)) {
         if (!object.knownKind)
             qWarning() << "Table for this condition not handled" << OvBytes::getU8(*stored, TCondition::ObjectKind);
-        return nullptr;
+        return false;
     }
     // a system variable of the true/false kinds or of the day/night kind
     const bool booleanVariable = object.variableType == 0 || object.varSysKind == 0 || object.varSysKind == 9;
-    condition.fillFromOv2Structure(TCondition(*stored), booleanVariable);
-    return new MyCondition(condition);
+    if (stored->size() >= TCondition::kSize)
+        m_readCondition.setBytes(*stored);
+    else
+        m_readCondition = TCondition(*stored);
+    condition.fillFromOv2Structure(m_readCondition, booleanVariable);
+    return true;
 }
 
 bool MyOifFileReader::conditionObject(const QByteArray &record, MyCondition &condition, TestedObject &object) const
@@ -1100,9 +1114,10 @@ bool MyOifFileReader::addConditionToLink(QBaseLink *link, const QByteArray &reco
                       : tr("A link is using a system variable as condition that does not exists anymore under "
                            "Brisalto ! This condition will be removed."),
                 QByteArray());
-        } else if (MyCondition *condition = createConditionFromOv2Offset(offset)) {
-            link->addCondition(*condition);
-            delete condition;
+        } else {
+            MyCondition condition;
+            if (readConditionRecord(offset, condition))
+                link->addCondition(condition);
         }
         offset = next;
     }

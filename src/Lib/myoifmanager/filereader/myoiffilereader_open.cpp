@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <atomic>
 #include <cstring>
@@ -25,7 +26,6 @@
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
-#include "ovstream.h"
 
 namespace {
 
@@ -98,27 +98,41 @@ int acceptedQtDataType(const char *name, int length)
 
 // One variant of a registered record type in Qt's stream form: the user-type
 // marker 1024, the null flag, the type name with its NUL, then the record's
-// own stream, read by the record's bounded reader.
-bool readRecordVariant(QDataStream &s, QVariant &value)
+// own stream, read by the record's bounded reader. The head is read from the
+// bytes where they lie; so is the parameter record, which a file holds for
+// nearly every IO: read through a stream, field by field, it costs many
+// times its bytes.
+bool readRecordVariant(MyOifRecordStream &stream, QVariant &value)
 {
-    quint32 type = 0;
-    qint8 isNull = 0;
-    quint32 nameLength = 0;
-    s >> type >> isNull >> nameLength;
+    const QByteArray &bytes = stream.buffer();
+    const int size = bytes.size();
+    constexpr int kHead = 9;   // type, null flag, name length
     constexpr quint32 kLongestName = 64;
-    if (s.status() != QDataStream::Ok || type != QMetaType::User || nameLength < 2 || nameLength > kLongestName ||
-        !OvStream::checkCount(s, nameLength, 1))
+    if (size < kHead)
         return false;
-    char name[kLongestName];
-    if (s.readRawData(name, int(nameLength)) != int(nameLength) || name[nameLength - 1] != '\0')
+    const quint32 type = qFromBigEndian<quint32>(bytes.constData());
+    const quint32 nameLength = qFromBigEndian<quint32>(bytes.constData() + 5);
+    if (type != QMetaType::User || nameLength < 2 || nameLength > kLongestName || nameLength > quint32(size - kHead))
+        return false;
+    const char *name = bytes.constData() + kHead;
+    if (name[nameLength - 1] != '\0')
         return false;
     const int id = acceptedQtDataType(name, int(nameLength) - 1);
     if (id == QMetaType::UnknownType)
         return false;
+    const int from = kHead + int(nameLength);
+    if (id == qMetaTypeId<MyParamNgForOif>()) {
+        MyParamNgForOif record;
+        if (!MyParamNgForOif::fromStreamBytes(bytes.constData() + from, size - from, record))
+            return false;
+        value = QVariant::fromValue(record);
+        return true;
+    }
+    QDataStream &s = stream.readBuffer(from);
     QVariant v(id, nullptr);
     if (!QMetaType::load(s, id, v.data()) || s.status() != QDataStream::Ok)
         return false;
-    value = v;
+    value = std::move(v);
     return true;
 }
 
@@ -214,9 +228,8 @@ bool MyOifFileReader::readQtDataLine(const QByteArray &line)
     while (length > 0 && blank(text[length - 1]))
         --length;
     OvBytes::fromHex(text, length, m_recordStream.buffer());
-    QDataStream &s = m_recordStream.readBuffer();
     QVariant value;
-    if (!readRecordVariant(s, value)) {
+    if (!readRecordVariant(m_recordStream, value)) {
         qWarning() << "Unable to deserialize data";
         return false;
     }
@@ -596,9 +609,9 @@ bool MyOifFileReader::buildModuleIos(int moduleRecord, QBaseModule *module)
         }
         if (io) {
             io->setOv2Offset(quint16(index));
-            TIn tin;
-            tin.setBytes(bytes);
-            io->fillParamFromStruct(&tin, m_tables.getCodec());
+            if (!m_readIo.setBytes(bytes))
+                m_readIo.clear();
+            io->fillParamFromStruct(&m_readIo, m_tables.getCodec());
             const quint16 room = OvBytes::getLe16(bytes, 6);
             if (room != 0) {
                 if (MyRoomObject *r = roomOfRecord(room))

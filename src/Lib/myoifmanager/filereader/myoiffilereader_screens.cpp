@@ -8,8 +8,7 @@
 
 #include <QDebug>
 #include <QSet>
-
-#include <functional>
+#include <QVector>
 
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
@@ -110,11 +109,16 @@ bool isNewerScreen(const QBaseModule *module)
 bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *codec)
 {
     bool defaultShown = false;
+    // only a touch screen's type is looked at further: a large installation
+    // holds hundreds of other modules
     for (QBaseModule *module : m_installation->getModuleList()) {
-        if (const QOkvo02Module *older = dynamic_cast<const QOkvo02Module *>(module))
-            defaultShown = defaultShown || (isOlderScreen(module) && older->isUseDefaultLayout());
-        else if (const MyOkvo05Module *newer = dynamic_cast<const MyOkvo05Module *>(module))
-            defaultShown = defaultShown || (isNewerScreen(module) && newer->isUseDefaultLayout());
+        if (isOlderScreen(module)) {
+            if (const QOkvo02Module *older = dynamic_cast<const QOkvo02Module *>(module))
+                defaultShown = defaultShown || older->isUseDefaultLayout();
+        } else if (isNewerScreen(module)) {
+            if (const MyOkvo05Module *newer = dynamic_cast<const MyOkvo05Module *>(module))
+                defaultShown = defaultShown || newer->isUseDefaultLayout();
+        }
     }
     m_tables.createBlankItem(OvTableOkvoScreen);
     m_tables.createBlankItem(OvTableOkvoScreenDetail);
@@ -200,24 +204,34 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     // room followed by what it holds), so a file read back is written again
     // the same; siblings keep their order. Floors and rooms get a record of
     // their own that holds their chain.
+    // The walk keeps, for each floor or room it is in, the place where its
+    // search for the next child goes on.
+    const int placed = house->getNumberOfObjects();
     QList<int> order;
-    QSet<int> expanded;
-    std::function<void(int)> visit = [&](int parentId) {
-        if (expanded.contains(parentId))
-            return;
-        expanded.insert(parentId);
-        for (int i = 0; i < house->getNumberOfObjects(); ++i) {
-            if (house->getObjectRoomId(i) != parentId)
-                continue;
-            order.append(i);
-            const MyAbstractObject *object = house->getObject(i);
-            if (object && object->getType() == MyAbstractObject::KindRoom && object->getRoom())
-                visit(object->getRoom()->getId());
+    QSet<int> expanded{0};
+    QVector<QPair<int, int>> walk{{0, 0}};   // floor or room id, next index
+    while (!walk.isEmpty()) {
+        const int parentId = walk.last().first;
+        int i = walk.last().second;
+        while (i < placed && house->getObjectRoomId(i) != parentId)
+            ++i;
+        if (i >= placed) {
+            walk.removeLast();
+            continue;
         }
-    };
-    visit(0);
+        walk.last().second = i + 1;
+        order.append(i);
+        const MyAbstractObject *object = house->getObject(i);
+        if (object && object->getType() == MyAbstractObject::KindRoom && object->getRoom()) {
+            const int roomId = object->getRoom()->getId();
+            if (!expanded.contains(roomId)) {
+                expanded.insert(roomId);
+                walk.append(qMakePair(roomId, 0));
+            }
+        }
+    }
 
-    QHash<int, int> entryOf;                  // placed object -> its entry
+    QVector<int> entryOf(placed, -1);         // placed object -> its entry
     QList<QPair<int, int>> parents{{0, display}};   // floor or room id -> its record
     for (int i : qAsConst(order)) {
         const MyAbstractObject *object = house->getObject(i);
@@ -258,7 +272,7 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
         }
         const int entry = m_tables.AddInTable(OvTableOkvoScreenDetail, detailRecord(kind, offset));
         if (entry >= 0)
-            entryOf.insert(i, entry);
+            entryOf[i] = entry;
     }
 
     // chains: the display holds the objects of room id 0, each floor or room
@@ -270,7 +284,7 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
         for (int i : qAsConst(order)) {
             if (house->getObjectRoomId(i) != parent.first)
                 continue;
-            const int entry = entryOf.value(i, -1);
+            const int entry = entryOf.at(i);
             if (entry < 0) {
                 qDebug() << "Error STKVO_ScreenData not found";
                 break;

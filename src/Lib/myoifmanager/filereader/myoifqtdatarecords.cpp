@@ -2,6 +2,7 @@
 #include "filereader/myoifqtdatarecords.h"
 
 #include <QtDebug>
+#include <QtEndian>
 
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "ovstream.h"
@@ -125,12 +126,32 @@ QDataStream &operator<<(QDataStream &s, const MyParamNgForOif &r)
     return s;
 }
 
+namespace {
+
+bool paramNgVersionHandled(qint32 version)
+{
+    if (version == 1 || version == 2)
+        return true;
+    qDebug() << "!! version of MyParamNgForOif not handled" << version;
+    return false;
+}
+
+bool paramNgIoTypeAccepted(qint32 type, qint32 serial)
+{
+    if (MyParamNgForOif::isAcceptedIoType(type))
+        return true;
+    qWarning().noquote() << "MyParamNgForOif: Unhandled IO type" << type << "for module"
+                         << QStringLiteral("0x%1").arg(quint32(serial), 8, 16, QLatin1Char('0'));
+    return false;
+}
+
+} // namespace
+
 QDataStream &operator>>(QDataStream &s, MyParamNgForOif &r)
 {
     qint32 version = 0;
     s >> version;
-    if (version != 1 && version != 2) {
-        qDebug() << "!! version of MyParamNgForOif not handled" << version;
+    if (!paramNgVersionHandled(version)) {
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
@@ -144,9 +165,7 @@ QDataStream &operator>>(QDataStream &s, MyParamNgForOif &r)
     if (s.status() != QDataStream::Ok)
         return s;
     r.m_serial = serial;
-    if (!MyParamNgForOif::isAcceptedIoType(type)) {
-        qWarning().noquote() << "MyParamNgForOif: Unhandled IO type" << type << "for module"
-                             << QStringLiteral("0x%1").arg(quint32(serial), 8, 16, QLatin1Char('0'));
+    if (!paramNgIoTypeAccepted(type, serial)) {
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
@@ -154,6 +173,42 @@ QDataStream &operator>>(QDataStream &s, MyParamNgForOif &r)
     r.m_ioOffset = offset;
     r.m_data = data;
     return s;
+}
+
+bool MyParamNgForOif::fromStreamBytes(const char *bytes, int size, MyParamNgForOif &r)
+{
+    const char *at = bytes;
+    int left = qMax(size, 0);
+    const auto take = [&at, &left](qint32 &value) {
+        if (left < 4)
+            return false;
+        value = qFromBigEndian<qint32>(at);
+        at += 4;
+        left -= 4;
+        return true;
+    };
+    qint32 version = 0;
+    take(version);
+    if (!paramNgVersionHandled(version))
+        return false;
+    qint32 serial = 0, type = 0, offset = 0, length = 0;
+    if (!take(serial) || !take(type) || !take(offset) || !take(length))
+        return false;
+    // Version 1 holds a byte array as Qt streams one (all ones for a null
+    // array), version 2 a raw length; either is bounded by what is left.
+    QByteArray data;
+    if (version != 1 || quint32(length) != 0xFFFFFFFFu) {
+        if (length < 0 || length > left)
+            return false;
+        data = QByteArray(at, length);
+    }
+    r.m_serial = serial;
+    if (!paramNgIoTypeAccepted(type, serial))
+        return false;
+    r.m_ioType = type;
+    r.m_ioOffset = offset;
+    r.m_data = data;
+    return true;
 }
 
 QDataStream &operator<<(QDataStream &s, const MyParamNgIoOif &r)

@@ -74,6 +74,12 @@ public:
     const QByteArray &getData() const { return m_data; }
     void setData(const QByteArray &data) { m_data = data; }
 
+    // The record from the `size` bytes of its stream form, as operator>>
+    // reads it but without a stream: a file holds one for nearly every IO.
+    // False where operator>> would leave its stream in error; bytes after
+    // the record are not looked at.
+    static bool fromStreamBytes(const char *bytes, int size, MyParamNgForOif &r);
+
     friend QDataStream &operator<<(QDataStream &s, const MyParamNgForOif &r);
     friend QDataStream &operator>>(QDataStream &s, MyParamNgForOif &r);
 

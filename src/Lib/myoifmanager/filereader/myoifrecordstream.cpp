@@ -5,9 +5,9 @@ MyOifRecordStream::MyOifRecordStream() : m_device(&m_bytes)
     m_device.open(QIODevice::ReadWrite);
 }
 
-QDataStream &MyOifRecordStream::restart()
+QDataStream &MyOifRecordStream::restart(int from)
 {
-    m_device.seek(0);
+    m_device.seek(from);
     m_stream.emplace(&m_device);
     m_stream->setByteOrder(QDataStream::BigEndian);
     return *m_stream;
@@ -24,7 +24,7 @@ QDataStream &MyOifRecordStream::read(const QByteArray &bytes)
     return restart();
 }
 
-QDataStream &MyOifRecordStream::readBuffer()
+QDataStream &MyOifRecordStream::readBuffer(int from)
 {
-    return restart();
+    return restart(from);
 }

@@ -28,12 +28,12 @@ public:
 
     // A stream reading `bytes` from their start.
     QDataStream &read(const QByteArray &bytes);
-    // The same for bytes put in place with buffer() first.
+    // The same for bytes put in place with buffer() first, from byte `from` on.
     QByteArray &buffer() { return m_bytes; }
-    QDataStream &readBuffer();
+    QDataStream &readBuffer(int from = 0);
 
 private:
-    QDataStream &restart();
+    QDataStream &restart(int from = 0);
 
     QByteArray m_bytes;
     QBuffer m_device;

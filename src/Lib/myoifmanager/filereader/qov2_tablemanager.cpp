@@ -180,12 +180,16 @@ void qOV2_TableManager::createBlankItem(quint8 table)
     AddInTable(table, allocateTablePtr(table));
 }
 
-QByteArray *qOV2_TableManager::getItemInOif(quint8 table, quint16 index)
-{
-    return const_cast<QByteArray *>(static_cast<const qOV2_TableManager *>(this)->getItemInOif(table, index));
-}
+const std::array<bool, 256> qOV2_TableManager::s_sectionTables = [] {
+    std::array<bool, 256> listed{};
+    for (int n = 1; n < 256; ++n) {
+        const OvTableInfo *t = OvTables::info(quint8(n));
+        listed[size_t(n)] = t && t->hasList && t->sectionName;
+    }
+    return listed;
+}();
 
-const QByteArray *qOV2_TableManager::getItemInOif(quint8 table, quint16 index) const
+const QByteArray *qOV2_TableManager::otherItemInOif(quint8 table, quint16 index) const
 {
     if (table == OvTableDirectory)
         return index < m_directory.size() ? &m_directory.at(index) : nullptr;
@@ -252,17 +256,8 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
     // digit, decoded straight into the record.
     bool decoded = false;
     if (cellChars == 2 * h && h > 0) {
-        const uchar *cells = reinterpret_cast<const uchar *>(line.constData());
-        char *to = record.data();
-        quint8 bad = 0;
-        for (int i = 0; i < h; ++i) {
-            // a blank stands for a 0 digit
-            const quint8 high = cells[2 * i] == ' ' ? 0 : OvBytes::kHexValues[cells[2 * i]];
-            const quint8 low = cells[2 * i + 1] == ' ' ? 0 : OvBytes::kHexValues[cells[2 * i + 1]];
-            bad |= high | low;
-            to[i] = char((high << 4) | (low & 0x0F));
-        }
-        decoded = bad < 0x10;
+        // a blank stands for a 0 digit
+        decoded = OvBytes::decodeHexPairs(line.constData(), h, record.data(), true);
         if (!decoded)
             record.fill('\0');
     }
@@ -532,39 +527,48 @@ bool qOV2_TableManager::readIrCodeData(const QByteArray &line, quint8 version)
 bool qOV2_TableManager::readLine(quint8 table, quint8 sectionVersion, const QByteArray &line)
 {
     using Reader = bool (qOV2_TableManager::*)(const QByteArray &, quint8);
-    struct Row {
-        quint8 table;
-        Reader reader;
+    // Each line of a file asks for its table's reader: found by number, not
+    // searched for.
+    struct Readers {
+        std::array<Reader, 256> reader{};
+        std::array<bool, 256> generic{};
     };
-    static const Row rows[] = {
-        {1, &qOV2_TableManager::readModule},         {5, &qOV2_TableManager::readHorloge},
-        {8, &qOV2_TableManager::readHouseList},      {9, &qOV2_TableManager::readMemo},
-        {10, &qOV2_TableManager::readMemoList},      {11, &qOV2_TableManager::readAmbiance},
-        {15, &qOV2_TableManager::readPlage},         {16, &qOV2_TableManager::readPlageList},
-        {19, &qOV2_TableManager::readAmbianceList},  {20, &qOV2_TableManager::readVariable},
-        {22, &qOV2_TableManager::readVarSys},        {23, &qOV2_TableManager::readTextesIo},
-        {25, &qOV2_TableManager::readAmbianceGroup}, {26, &qOV2_TableManager::readAmbianceAct},
-        {27, &qOV2_TableManager::readContact},       {29, &qOV2_TableManager::readGsmIo},
-        {32, &qOV2_TableManager::readPeriodic},      {33, &qOV2_TableManager::readStation},
-        {34, &qOV2_TableManager::readStationList},   {35, &qOV2_TableManager::readStationGroup},
-        {36, &qOV2_TableManager::readIrCode},        {38, &qOV2_TableManager::readDepend},
-        {39, &qOV2_TableManager::readZone},          {40, &qOV2_TableManager::readZoneList},
-        {42, &qOV2_TableManager::readPictList},      {43, &qOV2_TableManager::readPictures},
-        {44, &qOV2_TableManager::readFunctions},     {51, &qOV2_TableManager::readParamTkvo},
-        {54, &qOV2_TableManager::readCameraList},    {241, &qOV2_TableManager::readIrCodeData},
-    };
-    static const QList<quint8> generic = {2, 3, 4, 6, 12, 13, 21, 28, 41, 45, 46, 48, 49, 50, 53, 55};
-    if (generic.contains(table)) {
+    static const Readers readers = [] {
+        Readers r;
+        const struct {
+            quint8 table;
+            Reader reader;
+        } rows[] = {
+            {1, &qOV2_TableManager::readModule},         {5, &qOV2_TableManager::readHorloge},
+            {8, &qOV2_TableManager::readHouseList},      {9, &qOV2_TableManager::readMemo},
+            {10, &qOV2_TableManager::readMemoList},      {11, &qOV2_TableManager::readAmbiance},
+            {15, &qOV2_TableManager::readPlage},         {16, &qOV2_TableManager::readPlageList},
+            {19, &qOV2_TableManager::readAmbianceList},  {20, &qOV2_TableManager::readVariable},
+            {22, &qOV2_TableManager::readVarSys},        {23, &qOV2_TableManager::readTextesIo},
+            {25, &qOV2_TableManager::readAmbianceGroup}, {26, &qOV2_TableManager::readAmbianceAct},
+            {27, &qOV2_TableManager::readContact},       {29, &qOV2_TableManager::readGsmIo},
+            {32, &qOV2_TableManager::readPeriodic},      {33, &qOV2_TableManager::readStation},
+            {34, &qOV2_TableManager::readStationList},   {35, &qOV2_TableManager::readStationGroup},
+            {36, &qOV2_TableManager::readIrCode},        {38, &qOV2_TableManager::readDepend},
+            {39, &qOV2_TableManager::readZone},          {40, &qOV2_TableManager::readZoneList},
+            {42, &qOV2_TableManager::readPictList},      {43, &qOV2_TableManager::readPictures},
+            {44, &qOV2_TableManager::readFunctions},     {51, &qOV2_TableManager::readParamTkvo},
+            {54, &qOV2_TableManager::readCameraList},    {241, &qOV2_TableManager::readIrCodeData},
+        };
+        for (const auto &row : rows)
+            r.reader[row.table] = row.reader;
+        for (quint8 t : {2, 3, 4, 6, 12, 13, 21, 28, 41, 45, 46, 48, 49, 50, 53, 55})
+            r.generic[t] = true;
+        return r;
+    }();
+    if (readers.generic[table]) {
         readTable(table, quint8(getLastTableVersion(table)), line);
         return true;
     }
     if (table == OvTableTextes)
         return readTextes(line);
-    for (const Row &r : rows) {
-        if (r.table == table)
-            return (this->*r.reader)(line, sectionVersion);
-    }
-    return false;
+    const Reader reader = readers.reader[table];
+    return reader ? (this->*reader)(line, sectionVersion) : false;
 }
 
 // --- directory, texts, QtData -----------------------------------------------

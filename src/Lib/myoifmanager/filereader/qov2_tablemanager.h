@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <QVersionNumber>
 
 #include <array>
@@ -76,8 +77,19 @@ public:
     // A record was refused because its table was full, since the last clear.
     bool hasOverflow() const { return m_overflow; }
     void createBlankItem(quint8 table);
-    QByteArray *getItemInOif(quint8 table, quint16 index);
-    const QByteArray *getItemInOif(quint8 table, quint16 index) const;
+    QByteArray *getItemInOif(quint8 table, quint16 index)
+    {
+        return const_cast<QByteArray *>(static_cast<const qOV2_TableManager *>(this)->getItemInOif(table, index));
+    }
+    // Asked for every record a model builder reads: a table with a section
+    // of its own is answered at once, the others by otherItemInOif.
+    const QByteArray *getItemInOif(quint8 table, quint16 index) const
+    {
+        if (!s_sectionTables[table])
+            return otherItemInOif(table, index);
+        const Table &l = m_tables[table];
+        return index < l.size() ? &l[index] : nullptr;
+    }
     QByteArray getTextField(quint8 table, int index) const;
 
     // Frees the records of every written table and the QtData values and
@@ -144,7 +156,7 @@ public:
     QList<QVariant> getQtData(const QString &typeName) const;
     // Every value with its type name, in the order added: for a walk that
     // would otherwise copy the values of a type for each pass.
-    const QList<QPair<QString, QVariant>> &getAllQtData() const { return m_qtData; }
+    const QVector<QPair<QString, QVariant>> &getAllQtData() const { return m_qtData; }
     // The same in the order they were added (the file order).
     QList<QVariant> getQtDataInFileOrder(const QString &typeName) const;
 
@@ -179,12 +191,20 @@ private:
     using Table = OvRecordTable;
     Table *list(quint8 table);
     const Table *list(quint8 table) const;
+    const QByteArray *otherItemInOif(quint8 table, quint16 index) const;
+    // By table number: the table keeps a list of records and has a section
+    // in the file. Until it is set up (a look-up made while the program's
+    // statics are made) every table takes the slower way, with the same
+    // answer.
+    static const std::array<bool, 256> s_sectionTables;
     int appendMembers(const QList<QBaseIo *> &ios, bool failOnNull);
     bool readFields(quint8 table, const QByteArray &line, const char *fields, int textMax);
 
     QList<QByteArray> m_directory;
     std::array<Table, 256> m_tables;
-    QList<QPair<QString, QVariant>> m_qtData;   // in the order added
+    // in the order added; a vector, as a file holds about one record an IO
+    // and a list would allocate each entry on its own
+    QVector<QPair<QString, QVariant>> m_qtData;
     int m_fileVersion = 0;
     QStringList m_softVersionList;
     QList<QPair<int, quint32>> m_unhandledModules;

@@ -78,6 +78,46 @@ private slots:
         QCOMPARE(back.getData(), QByteArray("abc"));
     }
 
+    // The open reads the parameter records where their bytes lie: it takes
+    // what the stream reader takes and refuses what it refuses.
+    void paramRecordReadInPlaceAsStreamed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head1 = QByteArray::fromHex("00000001" "05001234" "00000002" "00000003");
+        const QByteArray head2 = QByteArray::fromHex("00000002" "05001234" "00000002" "00000003");
+        QTest::newRow("version 1") << head1 + QByteArray::fromHex("00000003" "616263");
+        QTest::newRow("version 1, null array") << head1 + QByteArray::fromHex("ffffffff");
+        QTest::newRow("version 1, empty array") << head1 + QByteArray::fromHex("00000000");
+        QTest::newRow("version 1, array cut") << head1 + QByteArray::fromHex("00000004" "616263");
+        QTest::newRow("version 1, length past all") << head1 + QByteArray::fromHex("fffffffe" "61");
+        QTest::newRow("version 2") << head2 + QByteArray::fromHex("00000002" "6162");
+        QTest::newRow("version 2, all ones") << head2 + QByteArray::fromHex("ffffffff");
+        QTest::newRow("version 2, negative length") << head2 + QByteArray::fromHex("80000000" "61");
+        QTest::newRow("version 2, array cut") << head2 + QByteArray::fromHex("00000003" "6162");
+        QTest::newRow("bytes after the record") << head2 + QByteArray::fromHex("00000001" "61" "ffff");
+        QTest::newRow("version 3") << QByteArray::fromHex("00000003" "05001234" "00000002" "00000003" "00000000");
+        QTest::newRow("head cut") << QByteArray::fromHex("00000001" "050012");
+        QTest::newRow("no length") << head1;
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("IO type 47") << QByteArray::fromHex("00000002" "05001234" "0000002f" "00000003" "00000000");
+        QTest::newRow("IO type negative") << QByteArray::fromHex("00000002" "05001234" "ffffffff" "00000003" "00000000");
+    }
+    void paramRecordReadInPlaceAsStreamed()
+    {
+        QFETCH(QByteArray, bytes);
+        MyParamNgForOif streamedRecord;
+        const bool streamedOk = read(bytes, streamedRecord) == QDataStream::Ok;
+        MyParamNgForOif inPlace;
+        QCOMPARE(MyParamNgForOif::fromStreamBytes(bytes.constData(), bytes.size(), inPlace), streamedOk);
+        if (!streamedOk)
+            return;
+        QCOMPARE(inPlace.getSerial(), streamedRecord.getSerial());
+        QCOMPARE(inPlace.getIoType(), streamedRecord.getIoType());
+        QCOMPARE(inPlace.getIoOffset(), streamedRecord.getIoOffset());
+        QCOMPARE(inPlace.getData(), streamedRecord.getData());
+        QCOMPARE(inPlace.getData().isNull(), streamedRecord.getData().isNull());
+    }
+
     void ioType47IsRefusedOrCleared()
     {
         LogCapture log;

@@ -74,6 +74,17 @@ private slots:
         QTest::newRow("stray characters") << QByteArray(" 1zz 2-3\xe9\t4g5");
         QTest::newRow("blanks only") << QByteArray("                ");
         QTest::newRow("longer than the cells") << QByteArray(" 1 2 3 4 5 6 7 89abcdef");
+        // every character in either half of a cell, among whole cells, in
+        // each cell of the record
+        for (int c = 0; c < 256; ++c) {
+            const int place = 2 * (c % 8);
+            QByteArray high = " 1 0 a0B1c2DffaA";
+            QByteArray low = high;
+            high[place] = char(c);
+            low[place + 1] = char(c);
+            QTest::newRow(qPrintable(QStringLiteral("high half %1").arg(c, 2, 16, QLatin1Char('0')))) << high;
+            QTest::newRow(qPrintable(QStringLiteral("low half %1").arg(c, 2, 16, QLatin1Char('0')))) << low;
+        }
     }
     void damagedCellsDecodeAsHexText()
     {
@@ -210,6 +221,31 @@ private slots:
         QVERIFY(!t.readParamGlobal(QByteArray(396, '0'), 7));
         QVERIFY(t.readParamGlobal(QByteArray(396, '0'), 8));
         QCOMPARE(t.GetTableCount(OvTableParamGlobal), 1);
+    }
+
+    // A record is handed out only from a table with a section of its own,
+    // even where the table keeps records; table 0 is the version directory.
+    void lookUpsFollowTheTableFacts()
+    {
+        LogCapture log;
+        qOV2_TableManager t;
+        for (int n = 1; n < 256; ++n) {
+            const int size = qOV2_TableManager::GetStructSize(quint8(n));
+            if (size > 0)
+                t.AddInTable(quint8(n), QByteArray(size, '\1'));
+        }
+        for (int n : {7, 17, 18, 30, 31, 37, 47, 52, 56, 128, 240, 242, 255})
+            QVERIFY2(!t.getItemInOif(quint8(n), 0), qPrintable(QString::number(n)));
+        QVERIFY(log.containsPart("Table not handled"));
+        for (int n : {1, 2, 28, 44, 55, 241}) {
+            const QByteArray *record = t.getItemInOif(quint8(n), 0);
+            QVERIFY2(record, qPrintable(QString::number(n)));
+            QCOMPARE(*record, QByteArray(qOV2_TableManager::GetStructSize(quint8(n)), '\1'));
+            QCOMPARE(t.getItemInOif(quint8(n), 1), nullptr);
+        }
+        t.setTableVersion(5, 3);
+        QCOMPARE(OvBytes::getLe16(*t.getItemInOif(0, 5), 6), quint16(3));
+        QCOMPARE(t.getItemInOif(0, 56), nullptr);
     }
 
     void qtDataNewestFirst()
