@@ -212,7 +212,6 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
     // The lines go to the device a few thousand at a time (a contact's
     // alone, so that a failure can name it); the buffer keeps its room from
     // one batch to the next.
-    constexpr int kBatchBytes = 64 * 1024;
     m_saveLine.resize(0);
     for (int i = 0; i < count; ++i) {
         const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
@@ -220,7 +219,7 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
             continue;
         appendRecordLine(m_saveLine, table, *record);
         m_saveLine += "\r\n";
-        if (!contact && m_saveLine.size() < kBatchBytes && i + 1 < count)
+        if (!contact && m_saveLine.size() < kSaveBatchBytes && i + 1 < count)
             continue;
         if (!writeBytes(device, m_saveLine)) {
             if (contact)
