@@ -168,13 +168,12 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     const int start = out.size();
     out.resize(start + 2 * hex + textLength);
     char *cell = out.data() + start;
-    const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
     if (hex > 0) {
         putCell(cell, first());
         cell += 2;
     }
-    for (int i = 1; i < hex; ++i, cell += 2)
-        putCell(cell, bytes[i]);
+    if (hex > 1)
+        cell = OvBytes::toCells(record.constData() + 1, hex - 1, cell);
     for (int i = 0; i < textLength; ++i) {
         const char c = record.constData()[t->textOffset + i];
         // a line end inside a text would cut the record for the reader
