@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -101,13 +102,26 @@ QDataStream &MyOifFileReader::startParamRecord(quint32 serial, int ioType, int i
     // stream, its block last as a byte array (length, then bytes). A save
     // has one of these for nearly every IO: the block is streamed straight
     // behind its length, which is filled in once the block is complete.
-    static const QByteArray name = MyParamNgForOif::typeName().toLatin1();
+    static const QByteArray prefix = []() {
+        const QByteArray name = MyParamNgForOif::typeName().toLatin1();
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s << quint32(QMetaType::User) << qint8(0) << name.constData();
+        return bytes;
+    }();
     m_recordWriter.clear();
-    QDataStream &s = m_recordWriter.stream();
-    s << quint32(QMetaType::User) << qint8(0) << name.constData() << qint32(1) << qint32(serial) << qint32(ioType)
-      << qint32(ioOffset) << quint32(0);
+    m_recordWriter.append(prefix.constData(), prefix.size());
+    // the record's version, serial, IO type, IO offset, then the block's
+    // length, filled in by endParamRecord
+    char fields[5 * 4];
+    qToBigEndian<qint32>(1, fields);
+    qToBigEndian<qint32>(qint32(serial), fields + 4);
+    qToBigEndian<qint32>(ioType, fields + 8);
+    qToBigEndian<qint32>(ioOffset, fields + 12);
+    qToBigEndian<quint32>(0, fields + 16);
+    m_recordWriter.append(fields, sizeof fields);
     m_paramBlockStart = m_recordWriter.size();
-    return s;
+    return m_recordWriter.stream();
 }
 
 bool MyOifFileReader::endParamRecord(QIODevice &device)

@@ -10,6 +10,7 @@ MyOifRecordWriter::Device::Device()
     // room for the usual record, so that the first ones do not grow it
     m_bytes.resize(1024);
     m_data = m_bytes.data();
+    m_room = m_bytes.size();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -19,19 +20,14 @@ void MyOifRecordWriter::Device::truncate(int size)
         m_size = size;
 }
 
-qint64 MyOifRecordWriter::Device::writeData(const char *data, qint64 length)
+bool MyOifRecordWriter::Device::grow(qint64 length)
 {
     if (length < 0 || length > std::numeric_limits<int>::max() / 2 - m_size)
-        return -1;
-    const int end = m_size + int(length);
-    if (end > m_bytes.size()) {
-        m_bytes.resize(qMax(end, 2 * m_bytes.size()));
-        m_data = m_bytes.data();
-    }
-    if (length > 0)
-        memcpy(m_data + m_size, data, size_t(length));
-    m_size = end;
-    return length;
+        return false;
+    m_bytes.resize(qMax(m_size + int(length), 2 * m_bytes.size()));
+    m_data = m_bytes.data();
+    m_room = m_bytes.size();
+    return true;
 }
 
 MyOifRecordWriter::MyOifRecordWriter() : m_stream(&m_device)

@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <cstring>
+
 // A big-endian stream that appends to bytes kept from one record to the
 // next. A save writes a QtData record for nearly every IO, field by field:
 // each field is a write to the stream's device, so the device is one that
@@ -26,6 +28,8 @@ public:
     void truncate(int size);
     int size() const { return m_device.length(); }
     const char *data() const { return m_device.data(); }
+    // Bytes appended as they are, beside the stream.
+    void append(const char *data, int length) { m_device.append(data, length); }
     // A 32-bit big-endian word over bytes already written.
     void putBe32(int offset, quint32 value);
 
@@ -39,15 +43,36 @@ private:
         const char *data() const { return m_bytes.constData(); }
         char *data() { return m_data; }
         void truncate(int size);
+        bool append(const char *data, qint64 length)
+        {
+            // a record is written a few bytes at a time: those go by hand
+            if (quint64(length) > quint64(m_room - m_size))
+                return grow(length) && append(data, length);
+            char *to = m_data + m_size;
+            if (length <= 8) {
+                for (int i = 0; i < int(length); ++i)
+                    to[i] = data[i];
+            } else {
+                memcpy(to, data, size_t(length));
+            }
+            m_size += int(length);
+            return true;
+        }
 
     protected:
         qint64 readData(char *, qint64) override { return -1; }
-        qint64 writeData(const char *data, qint64 length) override;
+        qint64 writeData(const char *data, qint64 length) override
+        {
+            return append(data, length) ? length : -1;
+        }
 
     private:
+        bool grow(qint64 length);
+
         QByteArray m_bytes;
         char *m_data = nullptr;
         int m_size = 0;
+        int m_room = 0;
     };
 
     Device m_device;
