@@ -212,12 +212,11 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
     // alone, so that a failure can name it); the buffer keeps its room from
     // one batch to the next.
     m_saveLine.resize(0);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
-        if (!record)
-            continue;
+    const OvRecordTable *records = m_tables.getRecords(table);
+    for (int i = 0; records && i < count; ++i) {
+        const QByteArray *record = &(*records)[size_t(i)];
         appendRecordLine(m_saveLine, table, *record);
-        m_saveLine += "\r\n";
+        m_saveLine.append("\r\n", 2);
         if (!contact && m_saveLine.size() < kSaveBatchBytes && i + 1 < count)
             continue;
         if (!writeBytes(device, m_saveLine)) {

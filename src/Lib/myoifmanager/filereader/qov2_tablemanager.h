@@ -79,6 +79,9 @@ public:
     QByteArray *getItemInOif(quint8 table, quint16 index);
     const QByteArray *getItemInOif(quint8 table, quint16 index) const;
     QByteArray getTextField(quint8 table, int index) const;
+    // The records of a table with a list, in index order, for a walk over
+    // all of them; null for any other number.
+    const OvRecordTable *getRecords(quint8 table) const { return list(table); }
 
     // Frees the records of every written table and the QtData values and
     // empties the SoftVersion list; the directory, the unhandled modules, the
