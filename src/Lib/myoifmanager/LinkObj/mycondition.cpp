@@ -1,5 +1,7 @@
 #include "LinkObj/mycondition.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
@@ -544,8 +546,10 @@ bool MyCondition::fillOv2Structure(TCondition *record)
         m_action = CondVarEqual;
     }
     record->setU8(TCondition::Action, quint8(m_action));
-    for (int i = 0; i < kDataSize; ++i)
-        record->setU8(TCondition::Data + i, m_data[i]);
+    // the data bytes as they stand, in one copy: a save writes one record
+    // for every condition of every link
+    static_assert(TCondition::Data + kDataSize <= TCondition::kSize, "the data fit the record");
+    memcpy(record->bytes().data() + TCondition::Data, m_data, kDataSize);
     return true;
 }
 
