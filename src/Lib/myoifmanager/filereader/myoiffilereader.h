@@ -349,6 +349,7 @@ private:
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
+    QByteArray m_inlineParam;
     // Lines of a section go to the device in batches of about this size.
     static constexpr int kSaveBatchBytes = 64 * 1024;
     bool m_saveWriteFailed = false;

@@ -37,6 +37,8 @@ class QOv2TableRecord : public QOv2Record
 {
 public:
     explicit QOv2TableRecord(const QByteArray &bytes) : QOv2Record(bytes.size()) { setBytes(bytes); }
+    // A zero-filled record of `size` bytes.
+    explicit QOv2TableRecord(int size) : QOv2Record(size) {}
 };
 
 // The OV2 tables of one installation file while it is read or written: one
