@@ -161,6 +161,12 @@ int qOV2_TableManager::AddInTable(quint8 table, const QByteArray &record)
         m_overflow = true;
         return -1;
     }
+    // a record of the table's size, as the builders make them, is kept as
+    // it is (shared, not copied)
+    if (record.size() == t->recordSize) {
+        l->push_back(record);
+        return int(l->size()) - 1;
+    }
     QByteArray r = record.left(t->recordSize);
     if (r.size() < t->recordSize)
         r.append(QByteArray(t->recordSize - r.size(), '\0'));
