@@ -1,7 +1,5 @@
 #include "LinkObj/mycondition.h"
 
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
@@ -12,7 +10,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
@@ -490,7 +490,13 @@ bool MyCondition::fillOv2Structure(TCondition *record)
     if (!record)
         return false;
     record->clear();
-    record->setU8(TCondition::InUse, 1);
+    // the fields straight into the record's bytes: a save writes one record
+    // for every condition of every link
+    static_assert(TCondition::Data + kDataSize <= TCondition::kSize, "the data fit the record");
+    if (record->size() < TCondition::kSize)
+        return false;
+    char *b = record->bytes().data();
+    b[TCondition::InUse] = 1;
 
     quint8 kind = 0;
     int offset = 0;
@@ -536,8 +542,8 @@ bool MyCondition::fillOv2Structure(TCondition *record)
         qDebug() << "TO DO Add in myCondition::fillOv2Structure";
         return false;
     }
-    record->setU8(TCondition::ObjectKind, kind);
-    record->setLe16(TCondition::ObjectOffset, quint16(offset));
+    b[TCondition::ObjectKind] = char(kind);
+    qToLittleEndian<quint16>(quint16(offset), b + TCondition::ObjectOffset);
 
     // the master tests a value variable only by comparison: "true" is "equal to 1"
     if (variable && variable->getTypeofVariable() == QVarObj::VarValue
@@ -545,11 +551,8 @@ bool MyCondition::fillOv2Structure(TCondition *record)
         m_data[1] = m_action == CondOn ? 1 : 0;
         m_action = CondVarEqual;
     }
-    record->setU8(TCondition::Action, quint8(m_action));
-    // the data bytes as they stand, in one copy: a save writes one record
-    // for every condition of every link
-    static_assert(TCondition::Data + kDataSize <= TCondition::kSize, "the data fit the record");
-    memcpy(record->bytes().data() + TCondition::Data, m_data, kDataSize);
+    b[TCondition::Action] = char(quint8(m_action));
+    memcpy(b + TCondition::Data, m_data, kDataSize);
     return true;
 }
 
