@@ -80,6 +80,12 @@ char *hexOf(const char *bytes, int size, char *out)
 #if defined(__SSE2__)
     for (; i + 16 <= size; i += 16, out += 32)
         hexOf16<blank>(in + i, out);
+    // the rest of a longer run as its last sixteen bytes, over digits
+    // already written
+    if (i < size && size >= 16) {
+        hexOf16<blank>(in + size - 16, out + 2 * (size - i) - 32);
+        return out + 2 * (size - i);
+    }
 #endif
     for (; i < size; ++i, out += 2) {
         memcpy(out, kHexPairs[in[i]].digits, 2);

@@ -45,15 +45,17 @@ private:
         void truncate(int size);
         bool append(const char *data, qint64 length)
         {
-            // a record is written a few bytes at a time: those go by hand
+            // a record is written a field at a time: the usual widths are
+            // copied without a call
             if (quint64(length) > quint64(m_room - m_size))
                 return grow(length) && append(data, length);
             char *to = m_data + m_size;
-            if (length <= 8) {
-                for (int i = 0; i < int(length); ++i)
-                    to[i] = data[i];
-            } else {
-                memcpy(to, data, size_t(length));
+            switch (length) {
+            case 1: *to = *data; break;
+            case 2: memcpy(to, data, 2); break;
+            case 4: memcpy(to, data, 4); break;
+            case 8: memcpy(to, data, 8); break;
+            default: memcpy(to, data, size_t(length)); break;
             }
             m_size += int(length);
             return true;
