@@ -11,6 +11,10 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ovconstants.h"
 #include "singlebytecodec.h"
 
@@ -127,12 +131,64 @@ constexpr std::array<HexPair, 256> makeHexPairs()
 
 const std::array<HexPair, 256> kHexPairs = makeHexPairs();
 
-char *toHex(const char *bytes, int size, char *out)
+namespace {
+#if defined(__SSE2__)
+// Sixteen bytes as 32 digits at once: each half-byte plus '0', plus the gap
+// to 'a' where it is above 9; with `blank`, a high digit of 0 is a blank.
+template <bool blank>
+inline void hexOf16(const uchar *in, char *out)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), low);
+    const auto digit = [](__m128i value) {
+        const __m128i letter = _mm_cmpgt_epi8(value, _mm_set1_epi8(9));
+        return _mm_add_epi8(_mm_add_epi8(value, _mm_set1_epi8('0')),
+                            _mm_and_si128(letter, _mm_set1_epi8('a' - '0' - 10)));
+    };
+    __m128i first = digit(high);
+    if (blank) {
+        const __m128i zero = _mm_cmpeq_epi8(high, _mm_setzero_si128());
+        first = _mm_or_si128(_mm_andnot_si128(zero, first), _mm_and_si128(zero, _mm_set1_epi8(' ')));
+    }
+    const __m128i second = digit(_mm_and_si128(bytes, low));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(first, second));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16), _mm_unpackhi_epi8(first, second));
+}
+#endif
+
+template <bool blank>
+char *hexOf(const char *bytes, int size, char *out)
 {
     const uchar *in = reinterpret_cast<const uchar *>(bytes);
-    for (int i = 0; i < size; ++i, out += 2)
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16, out += 32)
+        hexOf16<blank>(in + i, out);
+    // the rest of a longer run as its last sixteen bytes, over digits
+    // already written
+    if (i < size && size >= 16) {
+        hexOf16<blank>(in + size - 16, out + 2 * (size - i) - 32);
+        return out + 2 * (size - i);
+    }
+#endif
+    for (; i < size; ++i, out += 2) {
         memcpy(out, kHexPairs[in[i]].digits, 2);
+        if (blank && in[i] < 0x10)
+            out[0] = ' ';
+    }
     return out;
+}
+} // namespace
+
+char *toHex(const char *bytes, int size, char *out)
+{
+    return hexOf<false>(bytes, size, out);
+}
+
+char *toCells(const char *bytes, int size, char *out)
+{
+    return hexOf<true>(bytes, size, out);
 }
 
 void fromHex(const char *text, int length, QByteArray &out)

@@ -95,6 +95,9 @@ extern const std::array<HexPair, 256> kHexPairs;
 // `size` bytes as lower-case hexadecimal, two digits a byte, written from
 // `out` on (room for 2 * size characters); the end of what was written.
 char *toHex(const char *bytes, int size, char *out);
+// The same as the cells of a record line: a byte below 0x10 has a blank for
+// its leading 0.
+char *toCells(const char *bytes, int size, char *out);
 
 // The codec of the installation's text fields: "Windows-" plus the code page.
 // Falls back to Windows-1252 when the name is unknown to Qt.

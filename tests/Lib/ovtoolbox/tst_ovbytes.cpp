@@ -19,6 +19,7 @@ private slots:
     void hexReadAsQtReadsIt_data();
     void hexReadAsQtReadsIt();
     void hexWrittenAsQtWritesIt();
+    void hexOfAnyLengthAndStart();
 };
 
 void TestOvBytes::endianFields()
@@ -187,6 +188,31 @@ void TestOvBytes::hexWrittenAsQtWritesIt()
         QCOMPARE(int(end - text.constData()), 2 * bytes.size());
         QCOMPARE(text.left(2 * bytes.size()), bytes.toHex());
         QCOMPARE(text.at(2 * bytes.size()), '#');
+    }
+}
+
+// Bytes are written sixteen at a time and the rest one by one: every length
+// around those blocks, from starts off any alignment, gives Qt's digits, and
+// as cells a blank for the leading 0 of a byte below 0x10.
+void TestOvBytes::hexOfAnyLengthAndStart()
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(char((b * 7 + 3) % 256));
+    for (int start = 0; start < 4; ++start) {
+        for (int size = 0; size <= 70; ++size) {
+            const QByteArray bytes = every.mid(start * 61, size);
+            QByteArray cells = bytes.toHex();
+            for (int i = 0; i < cells.size(); i += 2) {
+                if (cells.at(i) == '0')
+                    cells[i] = ' ';
+            }
+            QByteArray text(2 * size + 1, '#');
+            QCOMPARE(int(OvBytes::toHex(bytes.constData(), size, text.data()) - text.constData()), 2 * size);
+            QCOMPARE(text, bytes.toHex() + '#');
+            QCOMPARE(int(OvBytes::toCells(bytes.constData(), size, text.data()) - text.constData()), 2 * size);
+            QCOMPARE(text, cells + '#');
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "IoObj/qbaseio.h"
+
+#include <QtEndian>
 #include "filereader/ovtable.h"
 
 #include <QDataStream>
@@ -170,14 +172,21 @@ bool QBaseIo::fillOv2Table(TIn *record, const QTextCodec *codec) const
     if (!record)
         return false;
     QByteArray &rec = record->bytes();
-    OvBytes::putU8(rec, TIn::kInUse, 1);
-    OvBytes::putU8(rec, TIn::kFlags, getLegacyFlags());
-    OvBytes::putLe16(rec, TIn::kModuleOffset, m_parentModule ? m_parentModule->getOv2Offset() : 0);
-    OvBytes::putLe16(rec, TIn::kIoNumber, m_ioIndex);
-    OvBytes::putU8(rec, TIn::kOv2Type, quint8(m_ov2Type));
-    for (int i = 0; i < kStateCount; ++i)
-        OvBytes::putLe16(rec, TIn::kImages + 2 * i, m_images[i]);
-    OvBytes::putLe16(rec, TIn::kConso, m_conso);
+    // the fixed fields straight into the record: a save writes one for
+    // every IO
+    static_assert(TIn::kImages + 2 * kStateCount <= TIn::kConso && TIn::kConso + 2 <= TIn::kSize,
+                  "the fields fit the record");
+    if (rec.size() >= TIn::kSize) {
+        char *b = rec.data();
+        b[TIn::kInUse] = 1;
+        b[TIn::kFlags] = char(getLegacyFlags());
+        qToLittleEndian<quint16>(m_parentModule ? m_parentModule->getOv2Offset() : 0, b + TIn::kModuleOffset);
+        qToLittleEndian<quint16>(m_ioIndex, b + TIn::kIoNumber);
+        b[TIn::kOv2Type] = char(quint8(m_ov2Type));
+        for (int i = 0; i < kStateCount; ++i)
+            qToLittleEndian<quint16>(m_images[i], b + TIn::kImages + 2 * i);
+        qToLittleEndian<quint16>(m_conso, b + TIn::kConso);
+    }
     const OvTextField field = OvTextFields::ofTable(OvTableInputs);
     record->putText(field.offset, field.width, m_name, codec);
     return true;

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
@@ -488,7 +490,13 @@ bool MyCondition::fillOv2Structure(TCondition *record)
     if (!record)
         return false;
     record->clear();
-    record->setU8(TCondition::InUse, 1);
+    // the fields straight into the record's bytes: a save writes one record
+    // for every condition of every link
+    static_assert(TCondition::Data + kDataSize <= TCondition::kSize, "the data fit the record");
+    if (record->size() < TCondition::kSize)
+        return false;
+    char *b = record->bytes().data();
+    b[TCondition::InUse] = 1;
 
     quint8 kind = 0;
     int offset = 0;
@@ -534,8 +542,8 @@ bool MyCondition::fillOv2Structure(TCondition *record)
         qDebug() << "TO DO Add in myCondition::fillOv2Structure";
         return false;
     }
-    record->setU8(TCondition::ObjectKind, kind);
-    record->setLe16(TCondition::ObjectOffset, quint16(offset));
+    b[TCondition::ObjectKind] = char(kind);
+    qToLittleEndian<quint16>(quint16(offset), b + TCondition::ObjectOffset);
 
     // the master tests a value variable only by comparison: "true" is "equal to 1"
     if (variable && variable->getTypeofVariable() == QVarObj::VarValue
@@ -543,9 +551,8 @@ bool MyCondition::fillOv2Structure(TCondition *record)
         m_data[1] = m_action == CondOn ? 1 : 0;
         m_action = CondVarEqual;
     }
-    record->setU8(TCondition::Action, quint8(m_action));
-    for (int i = 0; i < kDataSize; ++i)
-        record->setU8(TCondition::Data + i, m_data[i]);
+    b[TCondition::Action] = char(quint8(m_action));
+    memcpy(b + TCondition::Data, m_data, kDataSize);
     return true;
 }
 

@@ -125,6 +125,37 @@ QByteArray lineSafe(QByteArray text, bool contact)
     return text;
 }
 
+// The longest line a record of the table makes, without its line end.
+int maxRecordLine(const OvTableInfo &t, const QByteArray &record)
+{
+    return 2 * qMin(t.textOffset, record.size()) + qMax(t.textLength, 0);
+}
+
+// A record's line but a contact's, written from `out` on (room for
+// maxRecordLine); the end of what was written. A line must start with a
+// space for the reader to stay in the section: a used record whose first
+// byte is 0x10 or more is written as used (1).
+char *putRecordLine(char *out, const OvTableInfo &t, const QByteArray &record)
+{
+    const int hex = qMin(t.textOffset, record.size());
+    if (hex > 0) {
+        const quint8 first = quint8(record.at(0));
+        putCell(out, first < 0x10 ? first : 1);
+        out = OvBytes::toCells(record.constData() + 1, hex - 1, out + 2);
+    }
+    // the text up to its first NUL, as far as the record and the field go
+    if (t.textOffset < t.recordSize && t.textOffset < record.size() && t.textLength > 0) {
+        const char *text = record.constData() + t.textOffset;
+        const int room = qMin(t.textLength, record.size() - t.textOffset);
+        for (int i = 0; i < room && text[i] != '\0'; ++i) {
+            // a line end inside a text would cut the record for the reader
+            const char c = text[i];
+            *out++ = (c == '\r' || c == '\n') ? ' ' : c;
+        }
+    }
+    return out;
+}
+
 QByteArray versionLine(int version)
 {
     return "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]***\r\n";
@@ -165,32 +196,10 @@ void MyOifFileReader::appendRecordLine(QByteArray &out, quint8 table, const QByt
     const OvTableInfo *t = OvTables::info(table);
     if (!t)
         return;
-    const int hex = qMin(t->textOffset, record.size());
-    // the text up to its first NUL, as far as the record and the field go
-    int textLength = 0;
-    if (t->textOffset < t->recordSize && t->textOffset < record.size() && t->textLength > 0) {
-        const char *text = record.constData() + t->textOffset;
-        const int room = qMin(t->textLength, record.size() - t->textOffset);
-        while (textLength < room && text[textLength] != '\0')
-            ++textLength;
-    }
-    // written in place: a save of thousands of records makes no piece of a
-    // line on its own
     const int start = out.size();
-    out.resize(start + 2 * hex + textLength);
-    char *cell = out.data() + start;
-    const uchar *bytes = reinterpret_cast<const uchar *>(record.constData());
-    if (hex > 0) {
-        putCell(cell, first());
-        cell += 2;
-    }
-    for (int i = 1; i < hex; ++i, cell += 2)
-        putCell(cell, bytes[i]);
-    for (int i = 0; i < textLength; ++i) {
-        const char c = record.constData()[t->textOffset + i];
-        // a line end inside a text would cut the record for the reader
-        *cell++ = (c == '\r' || c == '\n') ? ' ' : c;
-    }
+    out.resize(start + maxRecordLine(*t, record));
+    char *end = putRecordLine(out.data() + start, *t, record);
+    out.resize(int(end - out.constData()));
 }
 
 bool MyOifFileReader::writeBytes(QIODevice &device, const QByteArray &bytes)
@@ -223,30 +232,44 @@ bool MyOifFileReader::writeTableToFile(QIODevice &device, OvTable table)
     // The lines go to the device a few thousand at a time (a contact's
     // alone, so that a failure can name it); the buffer keeps its room from
     // one batch to the next.
-    constexpr int kBatchBytes = 64 * 1024;
-    m_saveLine.resize(0);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray *record = m_tables.getItemInOif(table, quint16(i));
-        if (!record)
-            continue;
-        appendRecordLine(m_saveLine, table, *record);
-        m_saveLine += "\r\n";
-        if (!contact && m_saveLine.size() < kBatchBytes && i + 1 < count)
-            continue;
-        if (!writeBytes(device, m_saveLine)) {
-            if (contact)
-                qWarning().noquote() << "Failed to write contact info"
-                                     << QString::fromUtf8(recordTextUpToNul(*record, 1, 24));
-            else
+    const OvRecordTable *records = m_tables.getRecords(table);
+    if (!contact && records) {
+        // the records' lines written in place, with room for one more line
+        // past a batch
+        const int longest = qMax(2 * t->textOffset, 0) + qMax(t->textLength, 0) + 2;
+        m_saveLine.resize(kSaveBatchBytes + longest);
+        char *const begin = m_saveLine.data();
+        char *at = begin;
+        for (int i = 0; i < count; ++i) {
+            at = putRecordLine(at, *t, (*records)[size_t(i)]);
+            *at++ = '\r';
+            *at++ = '\n';
+            if (at - begin < kSaveBatchBytes && i + 1 < count)
+                continue;
+            if (device.write(begin, at - begin) != at - begin) {
                 qWarning().noquote() << "Failed to write data " << name;
-            return false;
+                m_saveLine.resize(0);
+                return false;
+            }
+            at = begin;
         }
         m_saveLine.resize(0);
+        return true;
     }
-    if (!m_saveLine.isEmpty() && !writeBytes(device, m_saveLine)) {
-        qWarning().noquote() << "Failed to write data " << name;
-        return false;
+    // a contact's line goes alone, so that a failure can name it
+    for (int i = 0; records && i < count; ++i) {
+        const QByteArray &record = (*records)[size_t(i)];
+        m_saveLine.resize(0);
+        appendRecordLine(m_saveLine, table, record);
+        m_saveLine.append("\r\n", 2);
+        if (!writeBytes(device, m_saveLine)) {
+            qWarning().noquote() << "Failed to write contact info"
+                                 << QString::fromUtf8(recordTextUpToNul(record, 1, 24));
+            m_saveLine.resize(0);
+            return false;
+        }
     }
+    m_saveLine.resize(0);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "filereader/myoifchainmarks.h"
 #include "filereader/myoifrecordstream.h"
+#include "filereader/myoifrecordwriter.h"
 #include "filereader/ovtable.h"
 #include "filereader/qov2_tablemanager.h"
 #include "IoObj/tin.h"
@@ -322,9 +323,16 @@ private:
     bool readIoParam(QBaseIo *io, const QByteArray &record);
     bool writeQtDataSection(QIODevice &device);
     bool writeQtRecord(QIODevice &device, const QVariant &value);
-    // The same for a parameter record, without making the variant.
-    bool writeQtRecord(QIODevice &device, const MyParamNgForOif &record);
-    bool writeRecordStreamLine(QIODevice &device);
+    // A parameter record (what a variant of MyParamNgForOif writes), its
+    // parameter block streamed in place: start it, stream the block, end it.
+    QDataStream &startParamRecord(quint32 serial, int ioType, int ioOffset);
+    bool endParamRecord(QIODevice &device);
+    // The record written as a line of hexadecimal, after the lines waiting
+    // for the device.
+    bool queueRecordLine(QIODevice &device);
+    // The waiting lines to the device; false, and the save failed, when the
+    // device takes them not all.
+    bool flushSaveLine(QIODevice &device);
     bool writeBytes(QIODevice &device, const QByteArray &bytes);
     void addWarning(int kind, const QString &text, const QByteArray &data);
 
@@ -345,9 +353,16 @@ private:
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
-    // the QtData record being read or written, and the parameter block in it
+    QByteArray m_inlineParam;
+    // Lines of a section go to the device in batches of about this size.
+    static constexpr int kSaveBatchBytes = 64 * 1024;
+    bool m_saveWriteFailed = false;
+    // the QtData record being read, and the parameter block in it
     MyOifRecordStream m_recordStream;
     MyOifRecordStream m_paramStream;
+    // the QtData record being written, with its parameter block in place
+    MyOifRecordWriter m_recordWriter;
+    int m_paramBlockStart = 0;
     // the records a walk along a chain of links, or of one link's
     // conditions, has passed
     MyOifChainMarks m_linkMarks;

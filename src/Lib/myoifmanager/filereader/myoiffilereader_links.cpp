@@ -466,28 +466,31 @@ void MyOifFileReader::appendLinkToChain(QBaseLink *link, QByteArray *inputRecord
     if (record.isEmpty())
         return;
     OvBytes::putLe16(record, TLink::FirstCondition, quint16(createConditionTable(link)));
-    OvBytes::putU8(record, TLink::InputTable, quint8(link->ov2_getInputType()));
+    // the kinds asked once: each asks the object at the link's end
+    const int inputType = link->ov2_getInputType();
+    const int outputType = link->ov2_getOutputType();
+    OvBytes::putU8(record, TLink::InputTable, quint8(inputType));
     OvBytes::putLe16(record, TLink::InputOffset, quint16(link->ov2_getInputOffset()));
-    OvBytes::putU8(record, TLink::OutputTable, quint8(link->ov2_getOutputType()));
+    OvBytes::putU8(record, TLink::OutputTable, quint8(outputType));
     // the link classes answer no offset for a zone: the zone itself has it
-    const bool zone = link->ov2_getOutputType() == OvTableZone && link->getOutputZone();
+    const bool zone = outputType == OvTableZone && link->getOutputZone();
     OvBytes::putLe16(record, TLink::OutputOffset,
                      quint16(zone ? link->getOutputZone()->getOv2Offset() : link->ov2_getOutputOffset()));
     // A text link names the pair of its own text IO and text.
-    if (link->ov2_getInputType() == OvTableTextesIo) {
+    if (inputType == OvTableTextesIo) {
         auto *text = dynamic_cast<MyParamLinkText *>(link->getParamInputLink());
         const int pair = textPairForLink(link->getInputIo(), text ? text->getTextItem().data() : nullptr);
         if (pair > 0)
             OvBytes::putLe16(record, TLink::InputOffset, quint16(pair));
     }
-    if (link->ov2_getOutputType() == OvTableTextesIo) {
+    if (outputType == OvTableTextesIo) {
         auto *text = dynamic_cast<MyParamLinkText *>(link->getParamLink());
         const int pair = textPairForLink(link->getOutputIo(), text ? text->getTextItem().data() : nullptr);
         if (pair > 0)
             OvBytes::putLe16(record, TLink::OutputOffset, quint16(pair));
     }
     CreateParamLinkTable(link, record, codec);
-    if (link->ov2_getInputType() == OvTableInputs)
+    if (inputType == OvTableInputs)
         CreateParamInputLinkTable(link, record, codec);
     const int index = m_tables.AddInTable(OvTableLink, record);
     if (index < 0)

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -52,25 +53,6 @@ private:
     bool m_text;
 };
 
-template <typename Owner>
-bool ownerParams(const Owner &owner, MyOifRecordStream &params, QByteArray &data)
-{
-    QDataStream &s = params.write();
-    owner.serializeParam(s);
-    data = params.bytes();
-    return s.status() == QDataStream::Ok;
-}
-
-MyParamNgForOif paramRecord(quint32 serial, int ioType, int ioOffset, const QByteArray &data)
-{
-    MyParamNgForOif r;
-    r.setSerial(int(serial));
-    r.setIoType(ioType);
-    r.setIoOffset(ioOffset);
-    r.setData(data);
-    return r;
-}
-
 // The record that carries a touch screen's parameters.
 bool touchScreenRecord(const QBaseModule &module, QVariant &record)
 {
@@ -105,35 +87,69 @@ bool doorStationRecord(const QBaseModule &module, QVariant &record)
 
 bool MyOifFileReader::writeQtRecord(QIODevice &device, const QVariant &value)
 {
-    QDataStream &s = m_recordStream.write();
+    m_recordWriter.clear();
+    QDataStream &s = m_recordWriter.stream();
     s << value;
     if (s.status() != QDataStream::Ok)
         return false;
-    return writeRecordStreamLine(device);
+    return queueRecordLine(device);
 }
 
-bool MyOifFileReader::writeQtRecord(QIODevice &device, const MyParamNgForOif &record)
+QDataStream &MyOifFileReader::startParamRecord(quint32 serial, int ioType, int ioOffset)
 {
     // What a variant of the registered type writes: the user-type marker,
     // the null flag, the type name with its NUL, then the record's own
-    // stream. A save has one of these for nearly every IO.
-    static const QByteArray name = MyParamNgForOif::typeName().toLatin1();
-    QDataStream &s = m_recordStream.write();
-    s << quint32(QMetaType::User) << qint8(0) << name.constData() << record;
-    if (s.status() != QDataStream::Ok)
-        return false;
-    return writeRecordStreamLine(device);
+    // stream, its block last as a byte array (length, then bytes). A save
+    // has one of these for nearly every IO: the block is streamed straight
+    // behind its length, which is filled in once the block is complete.
+    static const QByteArray prefix = []() {
+        const QByteArray name = MyParamNgForOif::typeName().toLatin1();
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s << quint32(QMetaType::User) << qint8(0) << name.constData();
+        return bytes;
+    }();
+    m_recordWriter.clear();
+    m_recordWriter.append(prefix.constData(), prefix.size());
+    // the record's version, serial, IO type, IO offset, then the block's
+    // length, filled in by endParamRecord
+    char fields[5 * 4];
+    qToBigEndian<qint32>(1, fields);
+    qToBigEndian<qint32>(qint32(serial), fields + 4);
+    qToBigEndian<qint32>(ioType, fields + 8);
+    qToBigEndian<qint32>(ioOffset, fields + 12);
+    qToBigEndian<quint32>(0, fields + 16);
+    m_recordWriter.append(fields, sizeof fields);
+    m_paramBlockStart = m_recordWriter.size();
+    return m_recordWriter.stream();
 }
 
-// The record the stream holds as a line of hexadecimal.
-bool MyOifFileReader::writeRecordStreamLine(QIODevice &device)
+bool MyOifFileReader::endParamRecord(QIODevice &device)
 {
-    const int size = m_recordStream.size();
-    m_saveLine.resize(2 * size + 2);
-    char *out = OvBytes::toHex(m_recordStream.data(), size, m_saveLine.data());
+    if (m_recordWriter.stream().status() != QDataStream::Ok)
+        return false;
+    m_recordWriter.putBe32(m_paramBlockStart - 4, quint32(m_recordWriter.size() - m_paramBlockStart));
+    return queueRecordLine(device);
+}
+
+bool MyOifFileReader::queueRecordLine(QIODevice &device)
+{
+    const int size = m_recordWriter.size();
+    const int start = m_saveLine.size();
+    m_saveLine.resize(start + 2 * size + 2);
+    char *out = OvBytes::toHex(m_recordWriter.data(), size, m_saveLine.data() + start);
     *out++ = '\r';
     *out = '\n';
-    return writeBytes(device, m_saveLine);
+    return m_saveLine.size() < kSaveBatchBytes || flushSaveLine(device);
+}
+
+bool MyOifFileReader::flushSaveLine(QIODevice &device)
+{
+    const bool written = m_saveLine.isEmpty() || writeBytes(device, m_saveLine);
+    m_saveLine.resize(0);
+    if (!written)
+        m_saveWriteFailed = true;
+    return written;
 }
 
 bool MyOifFileReader::writeQtDataSection(QIODevice &device)
@@ -146,6 +162,9 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
         qWarning() << "Failed to write table version " << "QtData" << " : " << 1;
         return false;
     }
+    // the records' lines go to the device in batches, as a table's do
+    m_saveLine.resize(0);
+    m_saveWriteFailed = false;
     if (!writeQtRecord(device, QVariant::fromValue(*m_installation->getParamGlobal()))) {
         qWarning() << "Failed to serialize MyParamGlobal class";
         return false;
@@ -172,13 +191,17 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     const QList<MyRoomObject *> rooms = MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout());
     for (int number = 1; number <= rooms.size(); ++number) {
         const MyRoomObject *room = rooms.at(number - 1);
-        QByteArray data;
-        if (!room || !ownerParams(*room, m_paramStream, data)) {
+        if (!room) {
             qWarning() << "Unable to serialize room param";
             continue;
         }
         const quint32 serial = MyRoomObject::kSerialKind | quint32(number);
-        if (!writeQtRecord(device, paramRecord(serial, 0, 0, data)))
+        room->serializeParam(startParamRecord(serial, 0, 0));
+        if (m_recordWriter.stream().status() != QDataStream::Ok) {
+            qWarning() << "Unable to serialize room param";
+            continue;
+        }
+        if (!endParamRecord(device))
             qWarning() << "Failed to serialize MyParamNgForOif for room";
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
@@ -198,10 +221,8 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             }
         }
         if (module->hasVersionedParam()) {
-            QDataStream &s = m_paramStream.write();
-            module->serializeParam(s);
-            if (s.status() != QDataStream::Ok ||
-                !writeQtRecord(device, paramRecord(module->getSerial(), 0, 0, m_paramStream.bytes())))
+            module->serializeParam(startParamRecord(module->getSerial(), 0, 0));
+            if (!endParamRecord(device))
                 qWarning() << "Failed to serialize MyParamNgForOif";
         }
         for (int i = 0; i < module->getIoCount(); ++i) {
@@ -218,15 +239,13 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                            << io->getName();
                 continue;
             }
-            QDataStream &s = m_paramStream.write();
+            QDataStream &s = startParamRecord(module->getSerial(), int(io->getTypeIo()), index);
             io->serializeParam(s);
             if (s.status() != QDataStream::Ok) {
                 qWarning() << "saveOifToDisk" << "Unable to serialize IO param NewGen";
                 continue;
             }
-            const MyParamNgForOif r =
-                paramRecord(module->getSerial(), int(io->getTypeIo()), index, m_paramStream.bytes());
-            if (!writeQtRecord(device, r))
+            if (!endParamRecord(device))
                 qWarning() << "Failed to serialize MyParamNgForOif of IO" << io->getName();
         }
     }
@@ -237,12 +256,13 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     // the objects that name themselves by a pseudo serial: scenes, clocks,
     // memos and zones, in that order
     auto writeOwner = [this, &device](const auto *owner, const char *kind) {
-        QByteArray data;
-        if (!owner || !ownerParams(*owner, m_paramStream, data)) {
+        if (owner)
+            owner->serializeParam(startParamRecord(owner->getSerial(), 0, 0));
+        if (!owner || m_recordWriter.stream().status() != QDataStream::Ok) {
             qWarning() << "Unable to serialize the parameters of a" << kind;
             return;
         }
-        if (!writeQtRecord(device, paramRecord(owner->getSerial(), 0, 0, data)))
+        if (!endParamRecord(device))
             qWarning() << "Failed to serialize MyParamNgForOif of" << kind;
     };
     for (QAmbGroupObj *group : m_installation->getAmbGroupList())
@@ -254,6 +274,11 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
         writeOwner(memo, "QMemoObj");
     for (const QZoneObj *zone : m_installation->getZoneList())
         writeOwner(zone, "QZoneObj");
+    // a record the device did not take fails the save, wherever it was
+    if (!flushSaveLine(device) || m_saveWriteFailed) {
+        qWarning() << "Failed to write data " << "QtData";
+        return false;
+    }
     return true;
 }
 
@@ -271,8 +296,9 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     }
     const BinaryWrite binary(device);
     const qint64 start = device.pos();
-    // room for the longest usual line; a longer one grows it once
-    m_saveLine.reserve(16 * 1024);
+    // room for a batch of lines and the longest usual line after it; a
+    // longer one grows it once
+    m_saveLine.reserve(kSaveBatchBytes + 16 * 1024);
     m_tables.setCodec(QStringLiteral("Windows-%1").arg(m_installation->getParamGlobal()->getCodePage()));
     const QTextCodec *codec = m_tables.getCodec();
 

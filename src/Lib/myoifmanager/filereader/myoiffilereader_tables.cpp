@@ -106,7 +106,7 @@ bool MyOifFileReader::createModuleParamTable(const QBaseModule *module, QByteArr
     // The classes fill the record through the overload of their layout; the
     // records of one table all have the same size, so each overload of the
     // table is offered in turn.
-    QOv2TableRecord param(QByteArray(size, '\0'));
+    QOv2TableRecord param(size);
     bool filled = false;
     switch (table) {
     case 13:
@@ -148,7 +148,9 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
 {
     const int table = io->getParamTableOv2();
     if (table == 0 || table == 255) {
-        QByteArray inlineBytes(2, '\0');
+        // one array for every IO's two bytes, zeroed for each
+        QByteArray &inlineBytes = m_inlineParam;
+        inlineBytes.fill('\0', 2);
         io->ov2_getParamTable(0, qintptr(&inlineBytes), codec);
         OvBytes::putU8(record, kTablesIoParamTable, 0);
         OvBytes::putU8(record, kTablesIoParam, quint8(inlineBytes.at(0)));
@@ -161,7 +163,7 @@ bool MyOifFileReader::createIoParamTable(const QBaseIo *io, QByteArray &record, 
         qWarning() << "Param type not handled" << table;
         return true;
     }
-    QOv2TableRecord param(QByteArray(size, '\0'));
+    QOv2TableRecord param(size);
     // Table 41 holds the LCD tiles' records and those of the pulse
     // counters, which write theirs like any other table.
     const bool filled = (table == 41 && io->fillOv2Table(reinterpret_cast<SParamHOVIZOUT *>(&param), codec)) ||

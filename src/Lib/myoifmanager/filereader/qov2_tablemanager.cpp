@@ -147,12 +147,14 @@ QByteArray qOV2_TableManager::allocateTablePtr(quint8 table)
 
 int qOV2_TableManager::AddInTable(quint8 table, const QByteArray &record)
 {
-    Table *l = list(table);
-    const OvTableInfo *t = sized(table);
-    if (!l || !t) {
+    // what list() and sized() ask, with one look-up: a save adds a record
+    // for every IO, link and condition
+    const OvTableInfo *t = OvTables::info(table);
+    if (!t || !t->hasList || t->recordSize <= 0) {
         qDebug() << "[ERROR] AddInTable table not found :" << int(table);
         return -1;
     }
+    Table *l = &m_tables[table];
     // Records are named by 16-bit indexes: a record past them could never be
     // referred to, and would be taken for another one.
     if (l->size() >= kMaxRecords) {
@@ -160,6 +162,12 @@ int qOV2_TableManager::AddInTable(quint8 table, const QByteArray &record)
             qWarning() << "Table" << int(table) << "is full:" << kMaxRecords << "records";
         m_overflow = true;
         return -1;
+    }
+    // a record of the table's size, as the builders make them, is kept as
+    // it is (shared, not copied)
+    if (record.size() == t->recordSize) {
+        l->push_back(record);
+        return int(l->size()) - 1;
     }
     QByteArray r = record.left(t->recordSize);
     if (r.size() < t->recordSize)

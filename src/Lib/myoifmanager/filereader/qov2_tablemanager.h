@@ -38,6 +38,8 @@ class QOv2TableRecord : public QOv2Record
 {
 public:
     explicit QOv2TableRecord(const QByteArray &bytes) : QOv2Record(bytes.size()) { setBytes(bytes); }
+    // A zero-filled record of `size` bytes.
+    explicit QOv2TableRecord(int size) : QOv2Record(size) {}
 };
 
 // The OV2 tables of one installation file while it is read or written: one
@@ -91,6 +93,9 @@ public:
         return index < l.size() ? &l[index] : nullptr;
     }
     QByteArray getTextField(quint8 table, int index) const;
+    // The records of a table with a list, in index order, for a walk over
+    // all of them; null for any other number.
+    const OvRecordTable *getRecords(quint8 table) const { return list(table); }
 
     // Frees the records of every written table and the QtData values and
     // empties the SoftVersion list; the directory, the unhandled modules, the

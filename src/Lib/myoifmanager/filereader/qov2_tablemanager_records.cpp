@@ -126,17 +126,20 @@ QByteArray qOV2_TableManager::createFromObject(const QBaseLink *link, const QTex
     if (!link)
         return QByteArray();
     TLink r;
-    r.setU8(TLink::InUse, 1);
-    r.setU8(TLink::Key, link->getTouche());
-    r.setU8(TLink::InputEvent, quint8(link->getInputEvent()));
-    r.setU8(TLink::Command, quint8(link->getAction()));
-    r.setU8(TLink::ExtraByte, link->getExtraByte());
-    r.setU8(TLink::Value, link->getValue());
-    r.setLe16(TLink::Time, link->getTime());
-    r.setLe16(TLink::TempoTime, link->getTimeTempo());
-    r.setU8(TLink::TempoFlags, link->getFlags());
-    r.setU8(TLink::DelayMode, quint8(link->getModeDelay()));
-    r.setLe16(TLink::Delay, link->getDelay());
+    // the fields through the record's bytes at once: a save writes one
+    // record for every link
+    QByteArray &b = r.bytes();
+    OvBytes::putU8(b, TLink::InUse, 1);
+    OvBytes::putU8(b, TLink::Key, link->getTouche());
+    OvBytes::putU8(b, TLink::InputEvent, quint8(link->getInputEvent()));
+    OvBytes::putU8(b, TLink::Command, quint8(link->getAction()));
+    OvBytes::putU8(b, TLink::ExtraByte, link->getExtraByte());
+    OvBytes::putU8(b, TLink::Value, link->getValue());
+    OvBytes::putLe16(b, TLink::Time, link->getTime());
+    OvBytes::putLe16(b, TLink::TempoTime, link->getTimeTempo());
+    OvBytes::putU8(b, TLink::TempoFlags, link->getFlags());
+    OvBytes::putU8(b, TLink::DelayMode, quint8(link->getModeDelay()));
+    OvBytes::putLe16(b, TLink::Delay, link->getDelay());
     if (const MyParamLinkAccessCtrl *card = link->getAccessCtrlParam()) {
         SData127 param;
         const int index = AddInTable(OvTableParam127, param.bytes());

@@ -749,6 +749,28 @@ private slots:
         }
     }
 
+    // The last lines of this file are the parameter records of the module's
+    // IOs: a device that refuses one of them fails the save, and one with
+    // room for the whole file takes it.
+    void refusedIoParameterLineFailsTheSave()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeB2, 0x1234, QVersionNumber(2, 0, 0), 0));
+        const QByteArray file = saveBytes(oif);
+        const QList<QByteArray> lines = file.trimmed().split('\n');
+        const QByteArray last = QByteArray::fromHex(lines.last().trimmed());
+        QVERIFY(last.contains("MyParamNgForOif"));
+        QVERIFY(OvBytes::getBe32(last, 33) != 0);   // an IO's type
+        LogCapture log;
+        for (qint64 room : {qint64(file.size() - 10), qint64(file.size() - lines.last().size() - 20)}) {
+            FailingDevice device(room);
+            QVERIFY2(!MyOifFileReader(&oif).saveOifToDisk(device, "house.oif", true, true, true),
+                     QByteArray::number(room));
+        }
+        FailingDevice whole(file.size());
+        QVERIFY(MyOifFileReader(&oif).saveOifToDisk(whole, "house.oif", true, true, true));
+    }
+
     void saveToPathIsAtomic()
     {
         QTemporaryDir dir;

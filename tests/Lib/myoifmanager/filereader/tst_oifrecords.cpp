@@ -8,6 +8,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "filereader/myoifqtdatarecords.h"
+#include "filereader/myoifrecordwriter.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/mytextitem.h"
@@ -116,6 +117,36 @@ private slots:
         QCOMPARE(inPlace.getIoOffset(), streamedRecord.getIoOffset());
         QCOMPARE(inPlace.getData(), streamedRecord.getData());
         QCOMPARE(inPlace.getData().isNull(), streamedRecord.getData().isNull());
+    }
+
+    // The writer a save streams its records through gives the bytes a
+    // stream on a byte array gives, across records longer than its first
+    // room, and forgets a record on clear().
+    void recordWriterWritesWhatAStreamWrites()
+    {
+        const QByteArray block(3000, 'x');
+        auto fields = [&block](QDataStream &s) {
+            s << qint8(-2) << qint32(0x01020304) << quint16(7) << block << QString("né") << qint64(-1);
+        };
+        QByteArray expected;
+        {
+            QDataStream s(&expected, QIODevice::WriteOnly);
+            fields(s);
+        }
+        MyOifRecordWriter writer;
+        for (int record = 0; record < 2; ++record) {
+            writer.clear();
+            writer.stream() << qint32(1);
+            const int start = writer.size();
+            fields(writer.stream());
+            QCOMPARE(writer.stream().status(), QDataStream::Ok);
+            QCOMPARE(QByteArray(writer.data() + start, writer.size() - start), expected);
+        }
+        writer.putBe32(0, 0xA1B2C3D4);
+        writer.truncate(6);
+        QCOMPARE(QByteArray(writer.data(), writer.size()), QByteArray::fromHex("a1b2c3d4fe01"));
+        writer.clear();
+        QCOMPARE(writer.size(), 0);
     }
 
     void ioType47IsRefusedOrCleared()
