@@ -123,6 +123,21 @@ QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
 
 // ------------------------------------------------------------------- QBaseIo
 
+void QBaseIo::addConditionActions(std::initializer_list<MyCondition::EnumConditionAction> actions, int typeIo)
+{
+    if (m_conditionActions.isEmpty()) {
+        m_conditionActions = MyCondition::getConditionActionTable(actions, typeIo);
+        return;
+    }
+    // an entry already there as it would be made leaves a shared table shared
+    for (MyCondition::EnumConditionAction action : actions) {
+        const QString text = MyCondition::getConditionActionText(action, typeIo);
+        const auto found = m_conditionActions.constFind(text);
+        if (found == m_conditionActions.constEnd() || found.value() != int(action))
+            m_conditionActions.insert(text, int(action));
+    }
+}
+
 QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
     : m_parentModule(parent)
     // literal text, shared by every IO until one is given its own icons
