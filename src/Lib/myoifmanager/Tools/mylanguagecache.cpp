@@ -25,7 +25,41 @@ protected:
     }
 };
 
+struct NumberedKey {
+    const char *context;
+    const char *sourceText;
+    int number;
+    QString reference;
+
+    bool operator==(const NumberedKey &other) const
+    {
+        return context == other.context && sourceText == other.sourceText && number == other.number
+            && reference.isNull() == other.reference.isNull() && reference == other.reference;
+    }
+};
+
+uint qHash(const NumberedKey &key, uint seed = 0)
+{
+    return ::qHash(quintptr(key.context), seed) ^ ::qHash(quintptr(key.sourceText), seed)
+        ^ ::qHash(key.number, seed) ^ ::qHash(key.reference, seed);
+}
+
 } // namespace
+
+QString MyLanguageCache::numbered(const char *context, const char *sourceText, int number, const QString &reference)
+{
+    static MyTranslatedValues<NumberedKey, QString> texts;
+    const NumberedKey key{context, sourceText, number, reference};
+    QString text;
+    if (texts.find(key, &text))
+        return text;
+    const QString pattern = QCoreApplication::translate(context, sourceText);
+    text = reference.isNull() ? pattern.arg(number) : pattern.arg(reference).arg(number);
+    // a number in the locale's own digits follows the locale, not the language
+    if (!pattern.contains(QLatin1String("%L")))
+        texts.store(key, text);
+    return text;
+}
 
 quint64 MyLanguageCache::generation()
 {

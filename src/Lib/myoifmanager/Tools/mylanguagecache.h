@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QString>
 
 // Texts the installed translation gives, asked for by every IO or module of
 // an installation as it is made, by the thousand at an open: kept once made
@@ -17,6 +18,13 @@ public:
     // asked from another thread before the application's thread asked once
     // (the changes reach the cache in that thread).
     static quint64 generation();
+
+    // QCoreApplication::translate(context, sourceText), given `reference`
+    // first when it is not null, then `number`: an IO's name as its module
+    // words it, made once for every module of the type. Context and source
+    // text are literals (they are told apart by address).
+    static QString numbered(const char *context, const char *sourceText, int number,
+                            const QString &reference = QString());
 };
 
 // Values made from translated texts, by key, for the language they were made
