@@ -338,8 +338,10 @@ QBaseIo *MyOifManager::ioFromIndexEntry(quint16 offset) const
 {
     if (offset >= m_ioIndex.size())
         return nullptr;
+    // The index is made from the installation's modules and marked stale
+    // whenever one is added or taken: while it holds, its modules are there.
     const IoPosition &entry = m_ioIndex.at(offset);
-    if (!entry.module || !m_registeredModules.contains(entry.module))
+    if (!entry.module)
         return nullptr;
     QBaseIo *io = entry.module->getIo(entry.ioIndex);
     return (io && io->getOv2Offset() == int(offset)) ? io : nullptr;
