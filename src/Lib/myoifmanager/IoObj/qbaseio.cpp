@@ -11,6 +11,7 @@
 #include "LinkObj/mylinklist.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "Tools/mystrictstream.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -338,13 +339,14 @@ QDataStream &QBaseIo::deSerializeParam(QDataStream &s)
         if (failed())
             return s;
         m_imgOkvo05 = img;
+        // the flag and the subtype in one read: every IO of a file reads them, twice
         qint8 dynamic = 0;
-        s >> dynamic;
-        if (failed())
-            return s;
-        m_dynamicIo = dynamic != 0;
         qint32 subType = 0;
-        s >> subType;
+        if (MyStrictStream::readInt8Pair(s, dynamic, subType) < 1) {
+            failed();
+            return s;
+        }
+        m_dynamicIo = dynamic != 0;
         if (failed())
             return s;
         if (subType < 0 || subType > kMaxIoSubType) {

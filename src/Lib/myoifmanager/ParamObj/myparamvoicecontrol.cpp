@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include "Tools/myovenum.h"
+#include "Tools/mystrictstream.h"
 
 namespace {
 constexpr qint32 kMyParamVoiceControlStreamVersion = 1;
@@ -53,7 +54,9 @@ QDataStream &operator>>(QDataStream &s, MyParamVoiceControl &v)
     qint8 enabled = 0;
     quint8 type = 0;
     QString name;
-    s >> enabled >> type >> name;
+    // read by every IO of a file, twice: the two bytes in one read
+    MyStrictStream::readInt8Pair(s, enabled, type);
+    s >> name;
     if (s.status() != QDataStream::Ok)
         return s;
     bool ok = false;

@@ -10,6 +10,13 @@ namespace MyStrictStream {
 // instead of reading as an empty text; an oversized one is refused by the
 // shared reader before anything is allocated.
 bool readUtf8(QDataStream &s, QString &text);
+
+// A qint8 and the field after it (a quint8, or a qint32 in the stream's byte
+// order) taken from the device in one read, as the two `>>` would take them:
+// what is there is consumed, a short stream is marked ReadPastEnd, and a
+// field not wholly there reads 0. The number of bytes read.
+int readInt8Pair(QDataStream &s, qint8 &first, quint8 &second);
+int readInt8Pair(QDataStream &s, qint8 &first, qint32 &second);
 } // namespace MyStrictStream
 
 #endif // MYSTRICTSTREAM_H
