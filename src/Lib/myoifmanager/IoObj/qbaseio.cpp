@@ -293,7 +293,10 @@ QDataStream &QBaseIo::serializeParam(QDataStream &s)
     s << kBaseStreamVersion;
     s << m_voiceControl;
     OvStream::writeUtf8(s, m_imgOkvo05);
-    s << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
+    // written for every IO of a file: the three fields in one write
+    MyStrictStream::Packed tail(s);
+    tail << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
+    tail.writeTo(s);
     return s;
 }
 

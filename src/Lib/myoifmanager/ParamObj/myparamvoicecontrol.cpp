@@ -35,7 +35,11 @@ void MyParamVoiceControl::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamVoiceControl &v)
 {
-    s << kMyParamVoiceControlStreamVersion << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type) << v.m_name;
+    // written for every IO of a file: the fixed fields in one write
+    MyStrictStream::Packed head(s);
+    head << qint32(kMyParamVoiceControlStreamVersion) << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type);
+    head.writeTo(s);
+    s << v.m_name;
     return s;
 }
 

@@ -38,3 +38,21 @@ int MyStrictStream::readInt8Pair(QDataStream &s, qint8 &first, qint32 &second)
                                                                : qFromLittleEndian<qint32>(bytes + 1);
     return got;
 }
+
+MyStrictStream::Packed &MyStrictStream::Packed::operator<<(qint8 value)
+{
+    Q_ASSERT(m_size + 1 <= int(sizeof m_bytes));
+    m_bytes[m_size++] = char(value);
+    return *this;
+}
+
+MyStrictStream::Packed &MyStrictStream::Packed::operator<<(qint32 value)
+{
+    Q_ASSERT(m_size + 4 <= int(sizeof m_bytes));
+    if (m_bigEndian)
+        qToBigEndian(value, m_bytes + m_size);
+    else
+        qToLittleEndian(value, m_bytes + m_size);
+    m_size += 4;
+    return *this;
+}

@@ -17,6 +17,22 @@ bool readUtf8(QDataStream &s, QString &text);
 // field not wholly there reads 0. The number of bytes read.
 int readInt8Pair(QDataStream &s, qint8 &first, quint8 &second);
 int readInt8Pair(QDataStream &s, qint8 &first, qint32 &second);
+
+// Fixed-width fields gathered in the stream's byte order and written in one
+// write: the bytes the `<<` of each field would write.
+class Packed
+{
+public:
+    explicit Packed(const QDataStream &s) : m_bigEndian(s.byteOrder() == QDataStream::BigEndian) {}
+    Packed &operator<<(qint8 value);
+    Packed &operator<<(qint32 value);
+    void writeTo(QDataStream &s) const { s.writeRawData(m_bytes, m_size); }
+
+private:
+    char m_bytes[32];
+    int m_size = 0;
+    bool m_bigEndian;
+};
 } // namespace MyStrictStream
 
 #endif // MYSTRICTSTREAM_H

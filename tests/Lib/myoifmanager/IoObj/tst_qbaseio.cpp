@@ -489,7 +489,7 @@ void TestQBaseIo::streamCutAnywhere()
              length < 29);
 }
 
-// The fields are read in the stream's byte order.
+// The fields are read and written in the stream's byte order.
 void TestQBaseIo::streamInLittleEndian()
 {
     QTorIo io(nullptr, 0);
@@ -504,6 +504,12 @@ void TestQBaseIo::streamInLittleEndian()
     QVERIFY(io.isDynamicIo());
     QCOMPARE(io.getIoSubType(), 2);
     QCOMPARE(io.getExtraValue(), 7);
+    QByteArray again;
+    QDataStream w(&again, QIODevice::WriteOnly);
+    OvStream::prepare(w);
+    w.setByteOrder(QDataStream::LittleEndian);
+    io.QBaseIo::serializeParam(w);
+    QCOMPARE(again, version4Record(QDataStream::LittleEndian));
 }
 
 void TestQBaseIo::typeTexts_data()
