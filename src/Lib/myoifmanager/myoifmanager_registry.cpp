@@ -2,6 +2,7 @@
 #include "myoifmanager.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "AmbianceObj/qambgroupobj.h"
@@ -165,13 +166,17 @@ void MyOifManager::updateModuleHashes()
 
 void MyOifManager::fillQBaseModuleInChildList()
 {
+    // said of every module with a parent or children as a file opens: the
+    // texts are put together only when the messages are shown
+    const bool telling = QLoggingCategory::defaultCategory()->isInfoEnabled();
     for (QBaseModule *m : qAsConst(m_modules)) {
-        const QString description = m->getModuleDescription(false, false);
+        const auto description = [m]() { return m->getModuleDescription(false, false); };
         const quint32 parentSerial = m->getParent().first;
         if (parentSerial != 0) {
             QBaseModule *parent = getModuleBySerial(parentSerial);
-            qInfo().noquote() << description << "Set parent from" << QString::number(parentSerial, 16)
-                              << (parent ? parent->getModuleDescription(false, false) : QStringLiteral("nullptr"));
+            if (telling)
+                qInfo().noquote() << description() << "Set parent from" << QString::number(parentSerial, 16)
+                                  << (parent ? parent->getModuleDescription(false, false) : QStringLiteral("nullptr"));
             m->setParent(parent);
         }
 
@@ -180,17 +185,18 @@ void MyOifManager::fillQBaseModuleInChildList()
         for (quint32 serial : serials) {
             QBaseModule *child = getModuleBySerial(serial);
             if (!child) {
-                qWarning().noquote() << description << "Unable to find instance of child"
+                qWarning().noquote() << description() << "Unable to find instance of child"
                                      << QString::number(serial, 16);
                 continue;
             }
-            qInfo().noquote() << description << "Set child from" << QString::number(serial, 16)
-                              << child->getModuleDescription(false, false);
+            if (telling)
+                qInfo().noquote() << description() << "Set child from" << QString::number(serial, 16)
+                                  << child->getModuleDescription(false, false);
             children.insert(child->getSerial(), child);
             if (child->getParent().first == 0) {
                 const QBaseModule::ParentPair before = child->getParent();
                 child->setParent(m);
-                qWarning().noquote() << "Force Child parent" << before << "to" << description;
+                qWarning().noquote() << "Force Child parent" << before << "to" << description();
             }
         }
         m->setChildList(children);
@@ -338,8 +344,10 @@ QBaseIo *MyOifManager::ioFromIndexEntry(quint16 offset) const
 {
     if (offset >= m_ioIndex.size())
         return nullptr;
+    // The index is made from the installation's modules and marked stale
+    // whenever one is added or taken: while it holds, its modules are there.
     const IoPosition &entry = m_ioIndex.at(offset);
-    if (!entry.module || !m_registeredModules.contains(entry.module))
+    if (!entry.module)
         return nullptr;
     QBaseIo *io = entry.module->getIo(entry.ioIndex);
     return (io && io->getOv2Offset() == int(offset)) ? io : nullptr;

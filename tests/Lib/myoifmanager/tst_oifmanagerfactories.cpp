@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -69,6 +70,27 @@ QByteArray classOfChoice(LinkClass choice)
     return QByteArray();
 }
 
+// One text of one context translated, as an installed translation file
+// would give it.
+class OneText : public QTranslator
+{
+public:
+    OneText(const QByteArray &context, const QByteArray &source, const QString &text)
+        : m_context(context), m_source(source), m_text(text)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return m_context == context && m_source == sourceText ? m_text : QString();
+    }
+
+private:
+    QByteArray m_context;
+    QByteArray m_source;
+    QString m_text;
+};
+
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
     auto *m = new FakeModule(serial, ov2Offset);
@@ -87,6 +109,8 @@ private slots:
     void refusedCodes();
     void createdModules_data();
     void createdModules();
+    void ioNamesFollowTheLanguage_data();
+    void ioNamesFollowTheLanguage();
     void numberKeepsLow24Bits();
     void freeSerial();
     void nextVirtualNumber();
@@ -184,6 +208,71 @@ void TestOifManagerFactories::createdModules()
         QCOMPARE(oif.getMainMaster(), m);
         QVERIFY(oif.getMasterModuleHash().value(m->getSerial()));
     }
+}
+
+// An IO's name is its module type's, in the language installed when the
+// module is made: a module made before a change keeps its names, the next
+// one has the new language's. "%R" stands for the module's reference.
+void TestOifManagerFactories::ioNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("io");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("translated");
+    QTest::newRow("OHUV02 input") << int(QBaseModuleDefs::TypeOhuv02) << 2 << QByteArray("MyHuv02Module")
+                                  << QByteArray("Input %1") << QString::fromUtf8("Entrée %1")
+                                  << QStringLiteral("Input 3") << QString::fromUtf8("Entrée 3");
+    QTest::newRow("OHUV02 relay") << int(QBaseModuleDefs::TypeOhuv02) << 13 << QByteArray("MyHuv02Module")
+                                  << QByteArray("Relay output %1") << QStringLiteral("Relais %1")
+                                  << QStringLiteral("Relay output 1") << QStringLiteral("Relais 1");
+    QTest::newRow("OHOVIZ01 output") << int(QBaseModuleDefs::TypeOhoviz01) << 8 << QByteArray("QBaseModule")
+                                     << QByteArray("Output %1 %2") << QStringLiteral("Sortie %2 de %1")
+                                     << QStringLiteral("Output %R 2") << QStringLiteral("Sortie 2 de %R");
+    QTest::newRow("OKEW20 input") << int(QBaseModuleDefs::TypeOkew20) << 4 << QByteArray("QKew20Module")
+                                  << QByteArray("Input %1 %2") << QString::fromUtf8("Entrée %2 (%1)")
+                                  << QStringLiteral("Input KEW20 5") << QString::fromUtf8("Entrée 5 (KEW20)");
+    QTest::newRow("OYOK06 input") << int(QBaseModuleDefs::TypeOyok06) << 1 << QByteArray("QYoka06Module")
+                                  << QByteArray("Input %1 %2") << QString::fromUtf8("Entrée %1 %2")
+                                  << QStringLiteral("Input %R 2") << QString::fromUtf8("Entrée %R 2");
+}
+
+void TestOifManagerFactories::ioNamesFollowTheLanguage()
+{
+    QFETCH(int, type);
+    QFETCH(int, io);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, english);
+    QFETCH(QString, translated);
+    MyOifManager oif;
+    quint32 number = 100;
+    const auto make = [&]() -> QBaseModule * {
+        if (!oif.CreateModuleItem(QBaseModuleDefs::ModuleType(type), ++number, QVersionNumber(3, 0, 0), 0))
+            return nullptr;
+        return oif.getModuleList().last();
+    };
+    const auto nameOf = [io](QBaseModule *m) { return m && m->getIo(io) ? m->getIo(io)->getName() : QString(); };
+    const auto expected = [](const QString &text, QBaseModule *m) {
+        return QString(text).replace(QLatin1String("%R"), m->getReferenceName());
+    };
+    QBaseModule *before = make();
+    QVERIFY(before);
+    QCOMPARE(nameOf(before), expected(english, before));
+    QBaseModule *twin = make();
+    QCOMPARE(nameOf(twin), expected(english, twin));
+    {
+        OneText language(context, source, translation);
+        QVERIFY(QCoreApplication::installTranslator(&language));
+        QBaseModule *during = make();
+        QCOMPARE(nameOf(during), expected(translated, during));
+        QCOMPARE(nameOf(before), expected(english, before));
+    }
+    QBaseModule *after = make();
+    QCOMPARE(nameOf(after), expected(english, after));
 }
 
 void TestOifManagerFactories::numberKeepsLow24Bits()

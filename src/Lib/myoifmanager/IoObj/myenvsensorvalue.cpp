@@ -26,12 +26,9 @@ double tenthAt(const QByteArray &d, int offset)
 
 QHash<QString, int> valueConditionActions(QBaseIoDefs::TypeIo type)
 {
-    QHash<QString, int> actions;
-    const MyCondition::EnumConditionAction order[] = {MyCondition::CondValueBetween, MyCondition::CondValueLower,
-                                                      MyCondition::CondValueEqual, MyCondition::CondValueHigher};
-    for (MyCondition::EnumConditionAction action : order)
-        actions.insert(MyCondition::getConditionActionText(action, type), action);
-    return actions;
+    return MyCondition::getConditionActionTable({MyCondition::CondValueBetween, MyCondition::CondValueLower,
+                                                 MyCondition::CondValueEqual, MyCondition::CondValueHigher},
+                                                type);
 }
 
 bool tenthBounds(const QVariant &data, MyCondition::EnumConditionAction action, double *low, double *high)

@@ -12,8 +12,7 @@ MyFanIo::MyFanIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioIndex)
     m_ov2Type = 2;
     m_restoreAllowed = false;
     m_canFollow = true;
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondSpeedIs, QBaseIoDefs::TypeFanIo),
-                              MyCondition::CondSpeedIs);
+    addConditionActions({MyCondition::CondSpeedIs}, QBaseIoDefs::TypeFanIo);
     m_images[0] = 107;
     m_images[1] = 106;
     m_iconOff = QStringLiteral(":/Icons/FanOff");

@@ -16,10 +16,7 @@ MyLedIndicatorIo::MyLedIndicatorIo(QBaseModule *module, quint8 index) : QTorIo(m
 
     // the texts for the LED kind equal the relay's, so these replace the
     // entries the relay part made
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOn, m_typeIo),
-                              MyCondition::CondOn);
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOff, m_typeIo),
-                              MyCondition::CondOff);
+    addConditionActions({MyCondition::CondOn, MyCondition::CondOff}, m_typeIo);
 }
 
 MyLedIndicatorIo::~MyLedIndicatorIo() = default;

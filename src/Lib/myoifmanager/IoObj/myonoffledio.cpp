@@ -13,10 +13,7 @@ MyOnOffLedIo::~MyOnOffLedIo() = default;
 
 void MyOnOffLedIo::addOnOffConditionActions()
 {
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOn, m_typeIo),
-                              MyCondition::CondOn);
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOff, m_typeIo),
-                              MyCondition::CondOff);
+    addConditionActions({MyCondition::CondOn, MyCondition::CondOff}, m_typeIo);
 }
 
 bool MyOnOffLedIo::setStatus(bool on)

@@ -13,8 +13,7 @@ MyOwejComboIo::MyOwejComboIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(pare
     m_ov2Type = 2;
     m_restoreAllowed = false;
     m_canFollow = true;
-    for (MyCondition::EnumConditionAction action : {MyCondition::CondSpeedIs, MyCondition::CondValveIs})
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, QBaseIoDefs::TypeOwejComboIo), action);
+    addConditionActions({MyCondition::CondSpeedIs, MyCondition::CondValveIs}, QBaseIoDefs::TypeOwejComboIo);
 }
 
 bool MyOwejComboIo::isStatusOn() const

@@ -63,12 +63,10 @@ MyRgbwIo::MyRgbwIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_paramTableOv2 = kParamTable;
     m_canFollow = true;
     m_onChangeAllowed = true;
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::EnumConditionAction(35), MyCondition::EnumConditionAction(36),
-        MyCondition::EnumConditionAction(34), MyCondition::EnumConditionAction(32),
-        MyCondition::EnumConditionAction(33)};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions({MyCondition::EnumConditionAction(35), MyCondition::EnumConditionAction(36),
+                         MyCondition::EnumConditionAction(34), MyCondition::EnumConditionAction(32),
+                         MyCondition::EnumConditionAction(33)},
+                        m_typeIo);
 }
 
 void MyRgbwIo::registerUpdateType()

@@ -69,10 +69,9 @@ MyXwIo::MyXwIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_name = QStringLiteral("OXW %1").arg(index);
     m_iconOff = QStringLiteral(":/Icons/DaliOffIco");
     m_iconOn = QStringLiteral(":/Icons/DaliOnIco");
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions(
+        {MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower},
+        m_typeIo);
 }
 
 MyXwIo::~MyXwIo() = default;

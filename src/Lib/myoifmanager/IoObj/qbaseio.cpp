@@ -13,6 +13,7 @@
 #include "LinkObj/mylinklist.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "Tools/mystrictstream.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -124,6 +125,21 @@ QString QBaseIoDefs::getTypeIoName(const TypeIo &type)
 }
 
 // ------------------------------------------------------------------- QBaseIo
+
+void QBaseIo::addConditionActions(std::initializer_list<MyCondition::EnumConditionAction> actions, int typeIo)
+{
+    if (m_conditionActions.isEmpty()) {
+        m_conditionActions = MyCondition::getConditionActionTable(actions, typeIo);
+        return;
+    }
+    // an entry already there as it would be made leaves a shared table shared
+    for (MyCondition::EnumConditionAction action : actions) {
+        const QString text = MyCondition::getConditionActionText(action, typeIo);
+        const auto found = m_conditionActions.constFind(text);
+        if (found == m_conditionActions.constEnd() || found.value() != int(action))
+            m_conditionActions.insert(text, int(action));
+    }
+}
 
 QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
     : m_parentModule(parent)
@@ -286,7 +302,10 @@ QDataStream &QBaseIo::serializeParam(QDataStream &s)
     s << kBaseStreamVersion;
     s << m_voiceControl;
     OvStream::writeUtf8(s, m_imgOkvo05);
-    s << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
+    // written for every IO of a file: the three fields in one write
+    MyStrictStream::Packed tail(s);
+    tail << qint8(m_dynamicIo ? 1 : 0) << qint32(m_ioSubType) << qint32(m_extraValue);
+    tail.writeTo(s);
     return s;
 }
 
@@ -332,13 +351,14 @@ QDataStream &QBaseIo::deSerializeParam(QDataStream &s)
         if (failed())
             return s;
         m_imgOkvo05 = img;
+        // the flag and the subtype in one read: every IO of a file reads them, twice
         qint8 dynamic = 0;
-        s >> dynamic;
-        if (failed())
-            return s;
-        m_dynamicIo = dynamic != 0;
         qint32 subType = 0;
-        s >> subType;
+        if (MyStrictStream::readInt8Pair(s, dynamic, subType) < 1) {
+            failed();
+            return s;
+        }
+        m_dynamicIo = dynamic != 0;
         if (failed())
             return s;
         if (subType < 0 || subType > kMaxIoSubType) {

@@ -214,6 +214,11 @@ public:
     bool ioIsOnChangeItems(QBaseIo *io) const;
 
 protected:
+    // Offers the condition actions of the list, as `MyCondition` words them
+    // for an IO of `typeIo`, beside those already offered (a later equal text
+    // in place of an earlier one). An IO that offers none yet shares the
+    // table of its kind.
+    void addConditionActions(std::initializer_list<MyCondition::EnumConditionAction> actions, int typeIo);
     // The name as the warnings show it.
     QString quotedName() const;
     // The qint32 version that starts a class's own stream record. After a

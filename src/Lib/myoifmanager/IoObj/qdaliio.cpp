@@ -14,10 +14,9 @@ QDaliIo::QDaliIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_canFollow = true;
     m_onChangeAllowed = true;
 
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions(
+        {MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower},
+        m_typeIo);
 
     setImage(7, 0);
     setImage(24, 1);

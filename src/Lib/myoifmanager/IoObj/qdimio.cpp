@@ -22,11 +22,9 @@ QDimIo::QDimIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
     m_paramType = PcParamDimmer;
     m_canFollow = true;
     m_onChangeAllowed = true;
-    const MyCondition::EnumConditionAction actions[] = {MyCondition::CondOn, MyCondition::CondOff,
-                                                        MyCondition::CondLevelHigher,
-                                                        MyCondition::CondLevelLower};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions(
+        {MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower},
+        m_typeIo);
 
     m_paramDimmer = new QParamDimmer();
     m_param = m_paramDimmer;

@@ -14,11 +14,9 @@ QDmxIo::QDmxIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_canFollow = true;
     m_onChangeAllowed = true;
 
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondChannelHigher, MyCondition::CondChannelLower, MyCondition::CondChannelEqual,
-        MyCondition::CondChannelOn, MyCondition::CondChannelOff};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions({MyCondition::CondChannelHigher, MyCondition::CondChannelLower, MyCondition::CondChannelEqual,
+                         MyCondition::CondChannelOn, MyCondition::CondChannelOff},
+                        m_typeIo);
 
     setName(tr("DMX output %1").arg(int(index) + 1));
     setNodeIconOff(QStringLiteral(":/Icons/DmxOffIco"));

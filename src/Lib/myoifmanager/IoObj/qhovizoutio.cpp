@@ -11,9 +11,8 @@ namespace {
 constexpr char kTileTable = 41;
 
 // Icon stem by kind; the two LCD module types prefix it differently.
-QPair<QString, QString> iconsFor(int moduleType, int kind)
+QPair<QString, QString> makeIcons(bool colour, int kind)
 {
-    const bool colour = moduleType == 41;
     const QString prefix = colour ? QStringLiteral(":/Icons/Jemvot") : QStringLiteral(":/Icons/HoViz");
     QString single;
     switch (kind) {
@@ -39,6 +38,25 @@ QPair<QString, QString> iconsFor(int moduleType, int kind)
     if (colour)
         return {prefix + QStringLiteral("OutOff"), prefix + QStringLiteral("OutOn")};
     return {prefix + QStringLiteral("IcoOff"), prefix + QStringLiteral("IcoOn")};
+}
+
+// Every tile output of a file sets its icons as it is made and again as its
+// kind is read: the names are made once, shared by the outputs.
+const QPair<QString, QString> &iconsFor(int moduleType, int kind)
+{
+    struct Table {
+        QPair<QString, QString> icons[2][QHovizOutIo::OutHvac + 1];
+        Table()
+        {
+            for (int colour = 0; colour < 2; ++colour)
+                for (int k = 0; k <= QHovizOutIo::OutHvac; ++k)
+                    icons[colour][k] = makeIcons(colour == 1, k);
+        }
+    };
+    static const Table table;
+    // a kind outside the list has the plain icons, as "none" has
+    const int k = (kind >= 0 && kind <= QHovizOutIo::OutHvac) ? kind : int(QHovizOutIo::OutNone);
+    return table.icons[moduleType == 41 ? 1 : 0][k];
 }
 } // namespace
 
@@ -71,7 +89,7 @@ void QHovizOutIo::applyIcons()
     const int moduleType = int(getParentModule()->getModuleType());
     if (moduleType != 38 && moduleType != 41)
         return;
-    const QPair<QString, QString> icons = iconsFor(moduleType, m_hovizOutType);
+    const QPair<QString, QString> &icons = iconsFor(moduleType, m_hovizOutType);
     setNodeIconOff(icons.first);
     setNodeIconOn(icons.second);
 }

@@ -17,11 +17,9 @@ QIn10VIo::QIn10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_paramType = 11;
     m_param = new QParamAnalogInput();
 
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondValueBetween, MyCondition::CondValueLower, MyCondition::CondValueEqual,
-        MyCondition::CondValueHigher};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, m_typeIo), action);
+    addConditionActions({MyCondition::CondValueBetween, MyCondition::CondValueLower, MyCondition::CondValueEqual,
+                         MyCondition::CondValueHigher},
+                        m_typeIo);
 }
 
 QIn10VIo::~QIn10VIo()

@@ -27,10 +27,7 @@ QInputIo::QInputIo(QBaseModule *parent, quint8 ioIndex) : QBaseIo(parent, ioInde
     m_restoreAllowed = false;
     m_sceneAllowed = false;
     m_hiddenInHouseLayout = true;
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOn, m_typeIo),
-                              MyCondition::CondOn);
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOff, m_typeIo),
-                              MyCondition::CondOff);
+    addConditionActions({MyCondition::CondOn, MyCondition::CondOff}, m_typeIo);
 }
 
 QInputIo::~QInputIo() = default;

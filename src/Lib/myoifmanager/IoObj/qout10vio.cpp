@@ -14,10 +14,9 @@ QOut10VIo::QOut10VIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
     m_canFollow = true;
     m_onChangeAllowed = true;
 
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, QBaseIoDefs::TypeOut10VIo), action);
+    addConditionActions(
+        {MyCondition::CondOn, MyCondition::CondOff, MyCondition::CondLevelHigher, MyCondition::CondLevelLower},
+        QBaseIoDefs::TypeOut10VIo);
 }
 
 QOut10VIo::~QOut10VIo() = default;

@@ -100,13 +100,12 @@ QTempIo::QTempIo(QBaseModule *module, quint8 index) : QBaseIo(module, index), m_
     m_iconOn = QStringLiteral(":/Icons/T1Ico");
     m_paramSensor->setRegulationModes(defaultModes());
 
-    const QList<MyCondition::EnumConditionAction> actions = {
-        MyCondition::CondTempHigher,      MyCondition::CondTempLower,       MyCondition::CondTempEqual,
-        MyCondition::CondTempBetween,     MyCondition::CondSetpointHigher,  MyCondition::CondSetpointLower,
-        MyCondition::CondSetpointEqual,   MyCondition::CondSetpointBetween, MyCondition::CondTempModeIs,
-        MyCondition::CondTempModeIsNot,   MyCondition::CondRegulModeIs,     MyCondition::CondRegulModeIsNot};
-    for (MyCondition::EnumConditionAction action : actions)
-        m_conditionActions.insert(MyCondition::getConditionActionText(action, QBaseIoDefs::TypeTempIo), action);
+    addConditionActions({MyCondition::CondTempHigher, MyCondition::CondTempLower, MyCondition::CondTempEqual,
+                         MyCondition::CondTempBetween, MyCondition::CondSetpointHigher, MyCondition::CondSetpointLower,
+                         MyCondition::CondSetpointEqual, MyCondition::CondSetpointBetween, MyCondition::CondTempModeIs,
+                         MyCondition::CondTempModeIsNot, MyCondition::CondRegulModeIs,
+                         MyCondition::CondRegulModeIsNot},
+                        QBaseIoDefs::TypeTempIo);
 
     registerMetaTypes();
 }

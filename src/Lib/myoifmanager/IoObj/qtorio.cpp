@@ -16,10 +16,7 @@ QTorIo::QTorIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
     m_onChangeAllowed = true;
     m_iconOn = QStringLiteral(":/Icons/TorBipOn");
     m_iconOff = QStringLiteral(":/Icons/TorBipOff");
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOn, m_typeIo),
-                              MyCondition::CondOn);
-    m_conditionActions.insert(MyCondition::getConditionActionText(MyCondition::CondOff, m_typeIo),
-                              MyCondition::CondOff);
+    addConditionActions({MyCondition::CondOn, MyCondition::CondOff}, m_typeIo);
 }
 
 QTorIo::~QTorIo() = default;

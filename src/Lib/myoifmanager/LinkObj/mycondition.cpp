@@ -3,13 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
-#include <QEvent>
 #include <QHash>
 #include <QLocale>
-#include <QMutex>
-#include <QPointer>
 #include <QStringList>
-#include <QThread>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -23,6 +19,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/tlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "Tools/mylanguagecache.h"
 #include "Tools/qoiftools.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
@@ -31,72 +28,41 @@ namespace {
 
 // The action texts as the installed translation gives them, each translated
 // once: every IO of an installation asks for its own when it is made, by the
-// thousand at an open. A translation installed or removed sends the program
-// a language change, and the texts are translated again from then on.
-class ActionTextCache : public QObject
+// thousand at an open.
+MyTranslatedValues<int, QString> &actionTexts()
 {
-public:
-    // false when the text must be translated and `store` told of it
-    static bool find(int key, QString *text)
-    {
-        QMutexLocker lock(&guard());
-        if (!watching())
-            return false;
-        const auto found = texts().constFind(key);
-        if (found == texts().constEnd())
-            return false;
-        *text = found.value();
-        return true;
-    }
+    static MyTranslatedValues<int, QString> texts;
+    return texts;
+}
 
-    static void store(int key, const QString &text)
-    {
-        QMutexLocker lock(&guard());
-        if (watching())
-            texts().insert(key, text);
-    }
+// The tables of condition actions an IO kind offers, one for every IO of the
+// kind, by the list of actions (in its order) and whether the texts are
+// those of a variable.
+using ActionListKey = QPair<quint64, quint64>;
+MyTranslatedValues<ActionListKey, QHash<QString, int>> &actionTables()
+{
+    static MyTranslatedValues<ActionListKey, QHash<QString, int>> tables;
+    return tables;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange) {
-            QMutexLocker lock(&guard());
-            texts().clear();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    explicit ActionTextCache(QCoreApplication *app) : QObject(app) { app->installEventFilter(this); }
-
-    static QMutex &guard()
-    {
-        static QMutex mutex;
-        return mutex;
-    }
-    static QHash<int, QString> &texts()
-    {
-        static QHash<int, QString> cache;
-        return cache;
-    }
-    // Texts are kept only while the program's language changes reach the
-    // cache: with an application, from its own thread, where the watch is
-    // made. A new application starts with an empty cache.
-    static bool watching()
-    {
-        static QPointer<ActionTextCache> watch;
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app)
+// Six bits an action (its number plus one, so that a shorter list differs),
+// ten to a word; false for a list that does not fit.
+bool actionListKey(std::initializer_list<MyCondition::EnumConditionAction> actions, bool variable,
+                   ActionListKey *key)
+{
+    if (actions.size() > 20)
+        return false;
+    quint64 words[2] = {variable ? 1u : 0u, 0};
+    int i = 0;
+    for (MyCondition::EnumConditionAction action : actions) {
+        if (int(action) < 0 || int(action) > 62)
             return false;
-        if (watch && watch->parent() == app)
-            return true;
-        if (QThread::currentThread() != app->thread())
-            return false;
-        texts().clear();
-        watch = new ActionTextCache(app);
-        return true;
+        words[i / 10] |= quint64(int(action) + 1) << (1 + (i % 10) * 6);
+        ++i;
     }
-};
+    *key = qMakePair(words[0], words[1]);
+    return true;
+}
 
 bool isClockAction(int action)
 {
@@ -668,7 +634,7 @@ QString MyCondition::getConditionActionText(EnumConditionAction action, int type
     // the IO kind matters only as a variable or not
     const int key = int(action) * 2 + (variable ? 1 : 0);
     QString text;
-    if (ActionTextCache::find(key, &text))
+    if (actionTexts().find(key, &text))
         return text;
     const auto translated = [action, variable]() -> QString {
         switch (action) {
@@ -724,8 +690,24 @@ QString MyCondition::getConditionActionText(EnumConditionAction action, int type
         }
     };
     text = translated();
-    ActionTextCache::store(key, text);
+    actionTexts().store(key, text);
     return text;
+}
+
+QHash<QString, int> MyCondition::getConditionActionTable(std::initializer_list<EnumConditionAction> actions,
+                                                         int typeIo)
+{
+    const bool variable = typeIo == QBaseIoDefs::TypeVariable || typeIo == QBaseIoDefs::TypeVarSys;
+    ActionListKey key;
+    const bool shared = actionListKey(actions, variable, &key);
+    QHash<QString, int> table;
+    if (shared && actionTables().find(key, &table))
+        return table;
+    for (EnumConditionAction action : actions)
+        table.insert(getConditionActionText(action, typeIo), int(action));
+    if (shared)
+        actionTables().store(key, table);
+    return table;
 }
 
 QString MyCondition::getObjectText(bool withStatus, bool b2, bool b3) const

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTime>
 
+#include <initializer_list>
+
 class QAmbScene;
 class QBaseIo;
 class QMemoObj;
@@ -168,6 +170,12 @@ public:
 
     // Texts
     static QString getConditionActionText(EnumConditionAction action, int typeIo);
+    // The condition actions an IO of the kind offers: each action's text to
+    // its number, a later equal text in place of an earlier one. One table is
+    // made for every IO asking with the same list and kind of texts, in the
+    // program's language.
+    static QHash<QString, int> getConditionActionTable(std::initializer_list<EnumConditionAction> actions,
+                                                       int typeIo);
     QString getObjectText(bool withStatus, bool b2, bool b3) const;
     QString getObjectIcon(bool b) const;
     QString getActionText() const;
@@ -206,5 +214,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(MyCondition)
+// lists of actions hold the numbers themselves, not one allocation each
+Q_DECLARE_TYPEINFO(MyCondition::EnumConditionAction, Q_PRIMITIVE_TYPE);
 
 #endif // MYCONDITION_H

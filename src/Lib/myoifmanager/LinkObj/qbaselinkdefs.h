@@ -104,4 +104,7 @@ public:
     static QString getDefaultActionText(int number);
 };
 
+// A link's command lists hold the numbers themselves, not one allocation each.
+Q_DECLARE_TYPEINFO(QBaseLinkDefs::EnumCommand, Q_PRIMITIVE_TYPE);
+
 #endif // QBASELINKDEFS_H

@@ -1,7 +1,10 @@
 #include "LinkObj/qlinkioio.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QPair>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdmxio.h"
@@ -308,11 +311,40 @@ bool QLinkIoIo::isConditionTrue(ActionCondition condition) const
 QList<QBaseLinkDefs::EnumCommand> QLinkIoIo::buildActions(const QList<ActionItem> &list) const
 {
     QList<QBaseLinkDefs::EnumCommand> actions;
+    if (list.size() > 64 || !isInActionTable(list)) {
+        actions.reserve(list.size());
+        for (const ActionItem &item : list)
+            if (isConditionTrue(item.condition))
+                actions.append(item.command);
+        return actions;
+    }
+    // The commands offered are the row's whose conditions hold: links of the
+    // same row and conditions share one list, made once.
+    static QMutex guard;
+    static QHash<QPair<quintptr, quint64>, QList<QBaseLinkDefs::EnumCommand>> made;
+    quint64 held = 0;
+    for (int i = 0; i < list.size(); ++i)
+        if (isConditionTrue(list.at(i).condition))
+            held |= quint64(1) << i;
+    const auto key = qMakePair(quintptr(&list), held);
+    QMutexLocker lock(&guard);
+    const auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return found.value();
     actions.reserve(list.size());
-    for (const ActionItem &item : list)
-        if (isConditionTrue(item.condition))
-            actions.append(item.command);
+    for (int i = 0; i < list.size(); ++i)
+        if (held & (quint64(1) << i))
+            actions.append(list.at(i).command);
+    made.insert(key, actions);
     return actions;
+}
+
+bool QLinkIoIo::isInActionTable(const QList<ActionItem> &list)
+{
+    for (const ActionRow &row : actionTable())
+        if (&list == &row.atConstruction || &list == &row.onRefresh)
+            return true;
+    return false;
 }
 
 void QLinkIoIo::refreshActionList()

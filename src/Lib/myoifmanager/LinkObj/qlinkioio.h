@@ -66,6 +66,8 @@ protected:
     const ActionRow *findRow(bool refresh) const;
     QList<QBaseLinkDefs::EnumCommand> buildActions(const QList<ActionItem> &items) const;
     bool isConditionTrue(ActionCondition condition) const;
+    // true for a list of the actions table, which lives as long as the program
+    static bool isInActionTable(const QList<ActionItem> &list);
 
     QBaseIo *m_inputIo = nullptr;
     QBaseIo *m_outputIo = nullptr;

@@ -50,22 +50,30 @@ ActionChoice noDefault(const Commands &list)
 }
 
 // The commands a new link to the IO offers, and the command it starts with.
+// The lists every output of a kind offers alike are made once and shared by
+// the links.
 ActionChoice ioActions(QBaseIo *io)
 {
     switch (io->getTypeIo()) {
     case QBaseIoDefs::TypeTorIo:
-    case QBaseIoDefs::TypeHovizOutIo:
-        return choice({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer}, C::CmdOn);
+    case QBaseIoDefs::TypeHovizOutIo: {
+        static const Commands relay{C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer};
+        return choice(relay, C::CmdOn);
+    }
     case QBaseIoDefs::TypeDimIo:
     case QBaseIoDefs::TypeOut10VIo:
     case QBaseIoDefs::TypeDaliIo:
     case QBaseIoDefs::TypeOut10VIo255:
-    case QBaseIoDefs::TypeXwIo:
-        return choice({C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue, C::CmdValueOff}, C::CmdOn);
+    case QBaseIoDefs::TypeXwIo: {
+        static const Commands dimmer{C::CmdOnOff, C::CmdOn, C::CmdOff, C::CmdTimer, C::CmdValue, C::CmdValueOff};
+        return choice(dimmer, C::CmdOn);
+    }
     case QBaseIoDefs::TypeTextOutputIo:
         return choice({C::CmdSendText}, C::CmdSendText);
-    case QBaseIoDefs::TypeWyzIo:
-        return choice({C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse}, C::CmdUp);
+    case QBaseIoDefs::TypeWyzIo: {
+        static const Commands shutter{C::CmdUp, C::CmdDown, C::CmdOff, C::CmdUpPulse, C::CmdDownPulse};
+        return choice(shutter, C::CmdUp);
+    }
     case QBaseIoDefs::TypeWyzjoIo:
         return choice({C::CmdUp, C::CmdDown, C::CmdShutterFunction, C::CmdOff}, C::CmdUp);
     case QBaseIoDefs::TypeLedIndicatorIo:

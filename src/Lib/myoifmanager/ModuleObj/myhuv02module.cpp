@@ -11,6 +11,7 @@
 #include "IoObj/qwyzio.h"
 #include "Tools/myovenum.h"
 #include "globalclass/mycardaccessitem.h"
+#include "Tools/mylanguagecache.h"
 
 namespace {
 
@@ -75,25 +76,29 @@ void MyHuv02Module::createIos()
     setSerial((quint32(QBaseModuleDefs::TypeOhuv02) << 24) | (getSerial() & 0xFFFFFF));
     setModuleCategory(3);
 
+    // the same names in every module of the type: made once a language
+    const auto name = [](const char *text, int number) {
+        return MyLanguageCache::numbered(staticMetaObject.className(), text, number);
+    };
     quint8 index = 0;
     for (int i = 1; i <= 12; ++i) {
         QInputIo *io = new QInputIo(this, index++);
-        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), tr("Input %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), name(QT_TR_NOOP("Input %1"), i));
         m_inputs.append(io);
     }
     QWyzIo *shutter = new QWyzIo(this, index++);
     setUpHuv02Io(shutter, QStringLiteral(":/Icons/Ohuv02WyzDown"), QStringLiteral(":/Icons/Ohuv02WyzUp"),
-          tr("Shutter output %1").arg(1));
+          name(QT_TR_NOOP("Shutter output %1"), 1));
     m_shutters.append(shutter);
     // the relays are numbered 1 to 8 over both relay lists
     for (int i = 1; i <= 6; ++i) {
         QTorIo *io = new QTorIo(this, index++);
-        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), tr("Relay output %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), name(QT_TR_NOOP("Relay output %1"), i));
         m_relays.append(io);
     }
     for (int i = 7; i <= 8; ++i) {
         QTorIo *io = new QTorIo(this, index++);
-        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), tr("Relay output %1").arg(i));
+        setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), name(QT_TR_NOOP("Relay output %1"), i));
         m_bistableRelays.append(io);
     }
     for (int i = 1; i <= 2; ++i) {
@@ -101,17 +106,17 @@ void MyHuv02Module::createIos()
         io->setNodeIconOff(QStringLiteral(":/Icons/Ohuv02Out10v000"));
         io->setNodeIconOn(QStringLiteral(":/Icons/Ohuv02Out10v100"));
         io->setValueFormat(QStringLiteral(":/Icons/Ohuv02Out10v%1"));
-        io->setName(tr("0-10V output %1").arg(i));
+        io->setName(name(QT_TR_NOOP("0-10V output %1"), i));
         m_outputs10V.append(io);
     }
     MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index++);
     setUpHuv02Io(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
-          tr("Access control %1").arg(1));
+          name(QT_TR_NOOP("Access control %1"), 1));
     m_accessInputs.append(access);
     for (int i = 1; i <= 2; ++i) {
         MyLedIndicatorIo *led = new MyLedIndicatorIo(this, index++);
         setUpHuv02Io(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
-              tr("Access control O%1").arg(i));
+              name(QT_TR_NOOP("Access control O%1"), i));
         m_leds.append(led);
     }
     m_mainIos = huv02AsBase(m_inputs) + huv02AsBase(m_shutters) + huv02AsBase(m_relays) + huv02AsBase(m_bistableRelays)

@@ -8,6 +8,7 @@
 #include "IoObj/qtempio.h"
 #include "ParamObj/qparambacklight.h"
 #include "Tools/myovenum.h"
+#include "Tools/mylanguagecache.h"
 
 MyKeyLedBaseModule::MyKeyLedBaseModule(const TModule *record, const QTextCodec *codec, const Traits &traits)
     : QBaseModule(record, codec), m_traits(traits)
@@ -45,7 +46,7 @@ void MyKeyLedBaseModule::createKeys(int n, const KeyLook &look, const char *cont
     for (int k = 1; k <= n; ++k) {
         QInputIo *io = new QInputIo(this, quint8(k - 1));
         m_inputs.append(io);
-        io->setName(QCoreApplication::translate(context, "Input %1 %2").arg(reference).arg(k));
+        io->setName(MyLanguageCache::numbered(context, "Input %1 %2", k, reference));
         io->setNodeIconOff(look.inputOff);
         io->setNodeIconOn(look.inputOn);
         io->setHiddenInHouseLayout(look.inputHidden);
@@ -55,7 +56,7 @@ void MyKeyLedBaseModule::createKeys(int n, const KeyLook &look, const char *cont
     for (int k = 1; k <= n; ++k) {
         QBaseIo *led = makeLed(quint8(n + k - 1));
         m_leds.append(led);
-        led->setName(QCoreApplication::translate(context, "Output %1 %2").arg(reference).arg(k));
+        led->setName(MyLanguageCache::numbered(context, "Output %1 %2", k, reference));
         led->setNodeIconOff(look.ledOff);
         led->setNodeIconOn(look.ledOn);
         led->setImage(115, 0);

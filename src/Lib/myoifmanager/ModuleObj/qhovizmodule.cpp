@@ -12,6 +12,7 @@
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "Tools/myovenum.h"
 #include "ovbytes.h"
+#include "Tools/mylanguagecache.h"
 
 namespace {
 constexpr char kQHovizModuleScreenTable = 41;
@@ -40,6 +41,11 @@ void QHovizModule::createIos()
 {
     const bool colour = int(getModuleType()) == kColourType;
     const QString reference = getReferenceName();
+    // the same names in every module of the type, made once a language;
+    // looked up as `tr` here looks them up, the base module's
+    const auto name = [&reference](const char *text, int number) {
+        return MyLanguageCache::numbered("QBaseModule", text, number, reference);
+    };
     const QString inOff = colour ? QStringLiteral(":/Icons/JemvotInOff") : QStringLiteral(":/Icons/HoVizIcoOff");
     const QString inOn = colour ? QStringLiteral(":/Icons/JemvotInOn") : QStringLiteral(":/Icons/HoVizIcoOn");
     const QString temp = colour ? QStringLiteral(":/Icons/JemvotTemp") : QStringLiteral(":/Icons/HoVizTemp");
@@ -50,7 +56,7 @@ void QHovizModule::createIos()
         in->setRestoreAllowed(false);
         if (colour)
             in->setInputOption(0);
-        in->setName(tr("Input %1 %2").arg(reference).arg(i + 1));
+        in->setName(name(QT_TR_NOOP("Input %1 %2"), i + 1));
         in->setNodeIconOff(inOff);
         in->setNodeIconOn(inOn);
         in->setImage(155, 0);
@@ -73,7 +79,7 @@ void QHovizModule::createIos()
     for (int i = 0; i < kKeyCount; ++i) {
         QHovizOutIo *out = new QHovizOutIo(this, quint8(kFirstOutputIndex + i));
         m_outputs.append(out);
-        out->setName(tr("Output %1 %2").arg(reference).arg(i + 1));
+        out->setName(name(QT_TR_NOOP("Output %1 %2"), i + 1));
         out->setHovizOutType(i < 4 ? QHovizOutIo::OutPictures : QHovizOutIo::OutNone);
         out->setImage(115, 0);
         out->setImage(114, 1);

@@ -1,4 +1,5 @@
 #include "ModuleObj/qkew20module.h"
+#include "Tools/mylanguagecache.h"
 
 QKew20Module::QKew20Module(const TModule *record, const QTextCodec *codec) : MyKew0xBaseModule(record, codec)
 {
@@ -16,7 +17,10 @@ void QKew20Module::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOkew20);
     createInputs(
-        kInputCount, [](int k) { return tr("Input %1 %2").arg(QStringLiteral("KEW20")).arg(k); },
+        kInputCount,
+        [](int k) {
+            return MyLanguageCache::numbered("QKew20Module", QT_TR_NOOP("Input %1 %2"), k, QStringLiteral("KEW20"));
+        },
         QStringLiteral(":/Icons/Kew20IcoOff"), QStringLiteral(":/Icons/Kew20IcoOn"));
 }
 

@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include "Tools/myovenum.h"
+#include "Tools/mystrictstream.h"
 
 namespace {
 constexpr qint32 kMyParamVoiceControlStreamVersion = 1;
@@ -34,7 +35,11 @@ void MyParamVoiceControl::registerMetaTypes()
 
 QDataStream &operator<<(QDataStream &s, const MyParamVoiceControl &v)
 {
-    s << kMyParamVoiceControlStreamVersion << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type) << v.m_name;
+    // written for every IO of a file: the fixed fields in one write
+    MyStrictStream::Packed head(s);
+    head << qint32(kMyParamVoiceControlStreamVersion) << qint8(v.m_enabled ? 1 : 0) << qint8(v.m_type);
+    head.writeTo(s);
+    s << v.m_name;
     return s;
 }
 
@@ -53,7 +58,9 @@ QDataStream &operator>>(QDataStream &s, MyParamVoiceControl &v)
     qint8 enabled = 0;
     quint8 type = 0;
     QString name;
-    s >> enabled >> type >> name;
+    // read by every IO of a file, twice: the two bytes in one read
+    MyStrictStream::readInt8Pair(s, enabled, type);
+    s >> name;
     if (s.status() != QDataStream::Ok)
         return s;
     bool ok = false;

@@ -69,6 +69,8 @@ public:
 
 protected:
     explicit QOv2Record(int size) : m_bytes(size, '\0') {}
+    // a record of the bytes given, sharing them until written
+    explicit QOv2Record(const QByteArray &bytes) : m_bytes(bytes) {}
 
 private:
     QByteArray m_bytes;

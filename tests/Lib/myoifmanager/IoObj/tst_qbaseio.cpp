@@ -62,6 +62,9 @@ private slots:
     void streamUnknownVersion_data();
     void streamUnknownVersion();
     void streamTruncated();
+    void streamCutAnywhere_data();
+    void streamCutAnywhere();
+    void streamInLittleEndian();
     void typeTexts_data();
     void typeTexts();
 };
@@ -438,6 +441,75 @@ void TestQBaseIo::streamTruncated()
     QDataStream e(empty);
     io.deSerializeParam(e);
     QVERIFY(cap.contains(QStringLiteral("Unable to extract version of QTorIo \"Cut\" parameters !!")));
+}
+
+// A version 4 record: version, voice control (bytes 4..15), an empty image
+// text (16..19), the dynamic flag (20), the subtype (21..24), the extra
+// value (25..28).
+static QByteArray version4Record(QDataStream::ByteOrder order)
+{
+    QByteArray bytes;
+    QDataStream w(&bytes, QIODevice::WriteOnly);
+    OvStream::prepare(w);
+    w.setByteOrder(order);
+    w << qint32(4);
+    writeVoice(w, QStringLiteral("x"));
+    OvStream::writeUtf8(w, QString());
+    w << qint8(1) << qint32(2) << qint32(7);
+    return bytes;
+}
+
+void TestQBaseIo::streamCutAnywhere_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length = 4; length <= 29; ++length)
+        QTest::newRow(qPrintable(QString::number(length))) << length;
+}
+
+// A record cut at any byte gives the fields wholly before the cut and
+// nothing after, takes the bytes that are there and fails the stream.
+void TestQBaseIo::streamCutAnywhere()
+{
+    QFETCH(int, length);
+    const QByteArray full = version4Record(QDataStream::BigEndian);
+    QCOMPARE(full.size(), 29);
+    LogCapture cap;
+    QTorIo io(nullptr, 0);
+    io.setName(QStringLiteral("Cut"));
+    QDataStream r(full.left(length));
+    OvStream::prepare(r);
+    io.QBaseIo::deSerializeParam(r);
+    QCOMPARE(r.status() == QDataStream::Ok, length == 29);
+    QCOMPARE(r.device()->pos(), qint64(length));
+    QCOMPARE(io.getParamVoiceControl()->getName(), length >= 16 ? QStringLiteral("x") : QString());
+    QCOMPARE(io.isDynamicIo(), length >= 21);
+    QCOMPARE(io.getIoSubType(), length >= 25 ? 2 : 0);
+    QCOMPARE(io.getExtraValue(), length >= 29 ? 7 : 0);
+    QCOMPARE(cap.containsPart(QStringLiteral("Unable to extract QBaseIo \"Cut\" parameters in version 4")),
+             length < 29);
+}
+
+// The fields are read and written in the stream's byte order.
+void TestQBaseIo::streamInLittleEndian()
+{
+    QTorIo io(nullptr, 0);
+    QDataStream r(version4Record(QDataStream::LittleEndian));
+    OvStream::prepare(r);
+    r.setByteOrder(QDataStream::LittleEndian);
+    io.QBaseIo::deSerializeParam(r);
+    QCOMPARE(r.status(), QDataStream::Ok);
+    QVERIFY(r.atEnd());
+    QCOMPARE(io.getParamVoiceControl()->getType(), 3);
+    QVERIFY(io.getParamVoiceControl()->isEnabled());
+    QVERIFY(io.isDynamicIo());
+    QCOMPARE(io.getIoSubType(), 2);
+    QCOMPARE(io.getExtraValue(), 7);
+    QByteArray again;
+    QDataStream w(&again, QIODevice::WriteOnly);
+    OvStream::prepare(w);
+    w.setByteOrder(QDataStream::LittleEndian);
+    io.QBaseIo::serializeParam(w);
+    QCOMPARE(again, version4Record(QDataStream::LittleEndian));
 }
 
 void TestQBaseIo::typeTexts_data()

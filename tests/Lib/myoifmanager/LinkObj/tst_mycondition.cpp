@@ -1,8 +1,12 @@
 #include <QtTest>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/myfanio.h"
+#include "IoObj/myledindicatorio.h"
+#include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -71,6 +75,9 @@ private slots:
     void actionTexts_data();
     void actionTexts();
     void actionTextsFollowTheLanguage();
+    void ioActionTables();
+    void actionTablesByListAndTexts();
+    void ioActionTablesFollowTheLanguage();
     void valueTexts();
     void dmxChannelNames();
     void replaceIo();
@@ -499,6 +506,89 @@ void TestMyCondition::actionTextsFollowTheLanguage()
     QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("True"));
     const QTorIo relay(nullptr, 0);
     QCOMPARE(relay.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
+}
+
+// IOs of a kind share one table of actions: each IO still offers its kind's
+// actions, also with IOs of other kinds made in between.
+void TestMyCondition::ioActionTables()
+{
+    using Table = QHash<QString, int>;
+    const Table onOff = {{QStringLiteral("On"), 1}, {QStringLiteral("Off"), 2}};
+    const Table dimmer = {{QStringLiteral("On"), 1}, {QStringLiteral("Off"), 2},
+                          {QStringLiteral("Higher than"), 5}, {QStringLiteral("Lower than"), 6}};
+    const Table dmx = {{QStringLiteral("Higher than"), 35}, {QStringLiteral("Lower than"), 36},
+                       {QStringLiteral("Equal to"), 34}, {QStringLiteral("On"), 32}, {QStringLiteral("Off"), 33}};
+    const Table fan = {{QStringLiteral("Fan speed is"), 23}};
+    const Table temp = {{QString::fromUtf8("T° higher than"), 7}, {QString::fromUtf8("T° lower than"), 8},
+                        {QString::fromUtf8("T° equal to"), 18}, {QString::fromUtf8("T° between"), 26},
+                        {QStringLiteral("Setpoint higher than"), 19}, {QStringLiteral("Setpoint lower than"), 20},
+                        {QStringLiteral("Setpoint equal to"), 21}, {QStringLiteral("Setpoint between"), 25},
+                        {QStringLiteral("Temperature mode is"), 44}, {QStringLiteral("Temperature mode is not"), 45},
+                        {QStringLiteral("Regulation mode is"), 46}, {QStringLiteral("Regalation mode is not"), 47}};
+    for (int round = 0; round < 2; ++round) {
+        const QTorIo relay(nullptr, quint8(round));
+        const QDimIo dim(nullptr, quint8(round));
+        const MyLedIndicatorIo led(nullptr, quint8(round));
+        const QDmxIo channel(nullptr, quint8(round));
+        const MyFanIo fanIo(nullptr, quint8(round));
+        const QTempIo sensor(nullptr, quint8(round));
+        QCOMPARE(relay.getConditionActions(), onOff);
+        QCOMPARE(dim.getConditionActions(), dimmer);
+        QCOMPARE(led.getConditionActions(), onOff);
+        QCOMPARE(channel.getConditionActions(), dmx);
+        QCOMPARE(fanIo.getConditionActions(), fan);
+        QCOMPARE(sensor.getConditionActions(), temp);
+    }
+}
+
+// A table is the list's, in its order, with the texts of the IO kind: a
+// variable words On as True, and of two equal texts the later one holds.
+void TestMyCondition::actionTablesByListAndTexts()
+{
+    using Table = QHash<QString, int>;
+    const auto table = [](std::initializer_list<MyCondition::EnumConditionAction> actions, int typeIo) {
+        return MyCondition::getConditionActionTable(actions, typeIo);
+    };
+    const int relay = QBaseIoDefs::TypeTorIo;
+    const int variable = QBaseIoDefs::TypeVariable;
+    QCOMPARE(table({MyCondition::CondOn, MyCondition::CondOff}, relay),
+             Table({{QStringLiteral("On"), 1}, {QStringLiteral("Off"), 2}}));
+    QCOMPARE(table({MyCondition::CondOn, MyCondition::CondOff}, variable),
+             Table({{QStringLiteral("True"), 1}, {QStringLiteral("False"), 2}}));
+    QCOMPARE(table({MyCondition::CondOn}, relay), Table({{QStringLiteral("On"), 1}}));
+    QCOMPARE(table({MyCondition::CondLevelHigher, MyCondition::CondVarHigher}, relay),
+             Table({{QStringLiteral("Higher than"), 10}}));
+    QCOMPARE(table({MyCondition::CondVarHigher, MyCondition::CondLevelHigher}, relay),
+             Table({{QStringLiteral("Higher than"), 5}}));
+    QCOMPARE(table({MyCondition::CondInvalid, MyCondition::CondOn}, relay),
+             Table({{QStringLiteral("..."), 255}, {QStringLiteral("On"), 1}}));
+    QCOMPARE(table({}, relay), Table());
+}
+
+// A table made in one language is not another language's: an IO made after
+// the change offers the new texts, one made before keeps those it had.
+void TestMyCondition::ioActionTablesFollowTheLanguage()
+{
+    const QTorIo before(nullptr, 0);
+    const QDimIo dimBefore(nullptr, 0);
+    {
+        FrenchConditions french;
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        const QTorIo relay(nullptr, 1);
+        const QDimIo dim(nullptr, 1);
+        QCOMPARE(relay.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
+        QVERIFY(!relay.getConditionActions().contains(QStringLiteral("On")));
+        QCOMPARE(dim.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
+        const QHash<QString, int> vrai = {{QStringLiteral("Vrai"), 1}};
+        QCOMPARE(MyCondition::getConditionActionTable({MyCondition::CondOn}, QBaseIoDefs::TypeVariable), vrai);
+    }
+    QCOMPARE(before.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
+    QVERIFY(!before.getConditionActions().contains(QStringLiteral("Marche")));
+    QCOMPARE(dimBefore.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
+    const QTorIo after(nullptr, 2);
+    QCOMPARE(after.getConditionActions(), before.getConditionActions());
+    const QHash<QString, int> trueOnly = {{QStringLiteral("True"), 1}};
+    QCOMPARE(MyCondition::getConditionActionTable({MyCondition::CondOn}, QBaseIoDefs::TypeVariable), trueOnly);
 }
 
 void TestMyCondition::valueTexts()

@@ -33,6 +33,7 @@ class TestQLinkIoIo : public QObject
 private slots:
     void actionTable_data();
     void actionTable();
+    void linksOfOneRowKeepTheirOwnLists();
     void typeActionFromRecord_data();
     void typeActionFromRecord();
     void pushInputMustBePushButton();
@@ -135,6 +136,34 @@ void TestQLinkIoIo::actionTable()
     QCOMPARE(int(link.getAction()), command);
     link.refreshActionList();
     QCOMPARE(actions(link), refreshed);
+}
+
+// Links of one row of the table but other conditions offer their own
+// commands, also when made one after the other, and again after a refresh.
+void TestQLinkIoIo::linksOfOneRowKeepTheirOwnLists()
+{
+    LinkTestModule inputs(kPlainModule);
+    LinkTestModule outputs(kPlainModule, 0x34);
+    LinkTestModule gestureOutputs(3, 0x35);
+    QBaseIo *push = inputs.addIo(QBaseIoDefs::TypeInputIo);
+    QBaseIo *access = inputs.addIo(QBaseIoDefs::TypeAccessControlIo);
+    QBaseIo *relay = outputs.addIo(1);
+    QBaseIo *led = outputs.addIo(10);
+    QBaseIo *plainLed = gestureOutputs.addIo(10);
+    for (int round = 0; round < 2; ++round) {
+        QLinkIoIo pushed(nullptr, nullptr, 0, push, relay);
+        QLinkIoIo carded(nullptr, nullptr, 0, access, relay);
+        QLinkIoIo blinking(nullptr, nullptr, 0, push, led);
+        QLinkIoIo steady(nullptr, nullptr, 0, push, plainLed);
+        QCOMPARE(actions(pushed), Cmds({1, 2, 3, 7}));
+        QCOMPARE(actions(carded), Cmds({1, 2, 3, 7}));
+        QCOMPARE(actions(blinking), Cmds({1, 2, 3, 62, 87, 7}));
+        QCOMPARE(actions(steady), Cmds({1, 2, 3, 62, 7}));
+        pushed.refreshActionList();
+        carded.refreshActionList();
+        QCOMPARE(actions(pushed), Cmds({1, 2, 3, 4, 7}));
+        QCOMPARE(actions(carded), Cmds({1, 2, 3, 7}));
+    }
 }
 
 void TestQLinkIoIo::typeActionFromRecord_data()

@@ -34,6 +34,8 @@ private slots:
     void tileLayoutFromLeadingTiles_data();
     void tileLayoutFromLeadingTiles();
     void tileKindsAndIcons();
+    void tileIconsByKind_data();
+    void tileIconsByKind();
     void tileReadCopiesColoursOnlyOnSuccess();
     void recordBytesAndCollection();
     void statusOfKindZeroReachesTheTiles();
@@ -121,6 +123,56 @@ void TestQHovizModule::tileKindsAndIcons()
     QCOMPARE(foreign.getNodeIconOff(), QStringLiteral("x"));
     QCOMPARE(foreign.getParamTableOv2(), 41);
     QCOMPARE(int(foreign.getTypeIo()), 20);
+}
+
+void TestQHovizModule::tileIconsByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("monoOff");
+    QTest::addColumn<QString>("monoOn");
+    QTest::addColumn<QString>("colourOff");
+    QTest::addColumn<QString>("colourOn");
+    const QString plainOff = QStringLiteral(":/Icons/HoVizIcoOff"), plainOn = QStringLiteral(":/Icons/HoVizIcoOn"),
+                  outOff = QStringLiteral(":/Icons/JemvotOutOff"), outOn = QStringLiteral(":/Icons/JemvotOutOn");
+    const auto both = [](const char *stem) {
+        return QStringList{QStringLiteral(":/Icons/HoViz") + QLatin1String(stem),
+                           QStringLiteral(":/Icons/Jemvot") + QLatin1String(stem)};
+    };
+    QTest::newRow("none") << 0 << plainOff << plainOn << outOff << outOn;
+    QTest::newRow("pictures") << 1 << plainOff << plainOn << outOff << outOn;
+    QTest::newRow("temperature") << 2 << both("Temp")[0] << both("Temp")[0] << both("Temp")[1] << both("Temp")[1];
+    QTest::newRow("sound") << 3 << both("Sound")[0] << both("Sound")[0] << both("Sound")[1] << both("Sound")[1];
+    QTest::newRow("4, not a kind") << 4 << plainOff << plainOn << outOff << outOn;
+    QTest::newRow("clock") << 5 << both("Clock")[0] << both("Clock")[0] << both("Clock")[1] << both("Clock")[1];
+    QTest::newRow("fan coil") << 6 << both("Fan")[0] << both("Fan")[0] << both("Fan")[1] << both("Fan")[1];
+    QTest::newRow("any IO 7") << 7 << plainOff << plainOn << outOff << outOn;
+    QTest::newRow("any IO 8") << 8 << plainOff << plainOn << outOff << outOn;
+    QTest::newRow("fan") << 9 << both("Fan")[0] << both("Fan")[0] << both("Fan")[1] << both("Fan")[1];
+    QTest::newRow("HVAC") << 10 << both("Fan")[0] << both("Fan")[0] << both("Fan")[1] << both("Fan")[1];
+    QTest::newRow("11, past the list") << 11 << plainOff << plainOn << outOff << outOn;
+}
+
+// Each kind's icons on both LCD module types, also after the tile had
+// another kind.
+void TestQHovizModule::tileIconsByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, monoOff);
+    QFETCH(QString, monoOn);
+    QFETCH(QString, colourOff);
+    QFETCH(QString, colourOn);
+    QHoViz01Module mono(0x26000003, QVersionNumber(1));
+    QJemvot02Module colour(0x29000003, QVersionNumber(3));
+    for (int before : {2, 0}) {
+        tile(mono, 0)->setHovizOutType(before);
+        tile(colour, 0)->setHovizOutType(before);
+        tile(mono, 0)->setHovizOutType(kind);
+        tile(colour, 0)->setHovizOutType(kind);
+        QCOMPARE(tile(mono, 0)->getNodeIconOff(), monoOff);
+        QCOMPARE(tile(mono, 0)->getNodeIconOn(), monoOn);
+        QCOMPARE(tile(colour, 0)->getNodeIconOff(), colourOff);
+        QCOMPARE(tile(colour, 0)->getNodeIconOn(), colourOn);
+    }
 }
 
 void TestQHovizModule::tileReadCopiesColoursOnlyOnSuccess()
