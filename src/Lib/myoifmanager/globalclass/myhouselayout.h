@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class MyAbstractObject;
 class MyRoomObject;
@@ -28,6 +29,7 @@ struct sLayoutObject {
     int roomId = 0;
     int recordOffset = 0;                 // screen-data record, set by the file writer
 };
+Q_DECLARE_TYPEINFO(sLayoutObject, Q_MOVABLE_TYPE);
 
 // The floors and rooms of a house and the model objects placed in them. The
 // installation owns one; every touch screen owns another for what it shows.
@@ -114,7 +116,9 @@ private:
 
     QHash<int, MyRoomObject *> m_rooms;
     QList<sFloor> m_floors;
-    QList<sLayoutObject> m_objects;
+    // in place, not one allocation per object: the default layout of a
+    // large installation places thousands and is made again on every save
+    QVector<sLayoutObject> m_objects;
     int m_nextId = 1;
     int m_screenRecordOffset = 0;
 };
