@@ -6,7 +6,8 @@
 #include <QString>
 #include <QVector>
 
-class MyAbstractObject;
+#include "IoObj/myabstractobject.h"
+
 class MyRoomObject;
 class QAmbScene;
 class QBaseIo;
@@ -30,6 +31,12 @@ struct sLayoutObject {
     int recordOffset = 0;                 // screen-data record, set by the file writer
 };
 Q_DECLARE_TYPEINFO(sLayoutObject, Q_MOVABLE_TYPE);
+
+// An object to place in a layout and the room or floor it is shown in.
+struct sPlacement {
+    MyAbstractObject object;
+    int roomId = 0;
+};
 
 // The floors and rooms of a house and the model objects placed in them. The
 // installation owns one; every touch screen owns another for what it shows.
@@ -74,6 +81,13 @@ public:
     bool addObject(QZoneObj *zone, int roomId);
     bool addObject(MyRoomObject *room, int roomId);
     bool addRoomObjects();
+    // The floors and rooms themselves, as addRoomObjects() places them.
+    void appendRoomPlacements(QVector<sPlacement> &placements) const;
+    // Places exactly these objects, in this order. Objects placed already are
+    // kept when they are the same ones in the same rooms (their file records
+    // forgotten, as a new placing has none): a layout made again from an
+    // installation that did not change allocates nothing.
+    void placeObjects(const QVector<sPlacement> &placements);
 
     MyAbstractObject *findObject(QBaseIo *io) const;
     MyAbstractObject *findObject(QVarObj *variable) const;
