@@ -47,40 +47,53 @@ QList<MyScreenLayoutSet *> MyOifManager::screenLayoutSets() const
 
 void MyOifManager::createDefaultScreenLayout()
 {
-    m_houseLayout.clearObjects();
-    m_houseLayout.addRoomObjects();
+    // Made again for every save of an installation with a screen that shows
+    // the default layout: what is placed already stays when nothing it is
+    // made from changed, so that thousands of objects are not freed and
+    // made again each time. One walk of the IOs gives both the layout's
+    // objects and the sensors.
+    QVector<sPlacement> placed;
+    QVector<MyAbstractObject> sensors;
+    m_houseLayout.appendRoomPlacements(placed);
     for (QBaseModule *module : qAsConst(m_modules)) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
+        const int count = module->getIoCount();
+        for (int i = 0; i < count; ++i) {
             QBaseIo *io = module->getIo(i);
-            if (io && !io->isHiddenInHouseLayout() && io->isDisplayable())
-                m_houseLayout.addObject(io, roomIdOf(io->getRoom()));
+            if (!io || io->isHiddenInHouseLayout())
+                continue;
+            if (io->isDisplayable())
+                placed.append(sPlacement{MyAbstractObject(io), roomIdOf(io->getRoom())});
+            if (io->getTypeIo() == QBaseIoDefs::TypeTempIo)
+                sensors.append(MyAbstractObject(io));
         }
     }
     for (QVarObj *variable : qAsConst(m_variables)) {
         if (!variable->isHiddenInHouseLayout())
-            m_houseLayout.addObject(variable, roomIdOf(variable->getRoom()));
+            placed.append(sPlacement{MyAbstractObject(variable), roomIdOf(variable->getRoom())});
     }
     for (QVarSysObj *variable : qAsConst(m_varSys)) {
         if (!variable->isHiddenInHouseLayout())
-            m_houseLayout.addObject(variable, roomIdOf(variable->getRoom()));
+            placed.append(sPlacement{MyAbstractObject(variable), roomIdOf(variable->getRoom())});
     }
     for (QMemoObj *memo : qAsConst(m_memos)) {
         if (memo->isVisibleOnScreen())
-            m_houseLayout.addObject(memo, roomIdOf(memo->getRoom()));
+            placed.append(sPlacement{MyAbstractObject(memo), roomIdOf(memo->getRoom())});
     }
+    m_houseLayout.placeObjects(placed);
 
-    qDeleteAll(m_sensorList);
-    m_sensorList.clear();
-    for (QBaseModule *module : qAsConst(m_modules)) {
-        for (int i = 0; i < module->getIoCount(); ++i) {
-            QBaseIo *io = module->getIo(i);
-            if (io && !io->isHiddenInHouseLayout() && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
-                m_sensorList.append(new MyAbstractObject(io));
-        }
-    }
     for (QZoneObj *zone : qAsConst(m_zones)) {
         if (zone->isVisibleOnScreen())
-            m_sensorList.append(new MyAbstractObject(zone));
+            sensors.append(MyAbstractObject(zone));
+    }
+    bool sameSensors = m_sensorList.size() == sensors.size();
+    for (int i = 0; sameSensors && i < sensors.size(); ++i)
+        sameSensors = *m_sensorList.at(i) == sensors.at(i);
+    if (!sameSensors) {
+        qDeleteAll(m_sensorList);
+        m_sensorList.clear();
+        m_sensorList.reserve(sensors.size());
+        for (const MyAbstractObject &sensor : qAsConst(sensors))
+            m_sensorList.append(new MyAbstractObject(sensor));
     }
 
     m_clockList.clear();

@@ -1,6 +1,7 @@
 #include "ovstream.h"
 
 #include <QIODevice>
+#include <QtEndian>
 #include <QUrl>
 
 #include "ovconstants.h"
@@ -50,6 +51,28 @@ bool readUtf8(QDataStream &s, QString &text)
 
 void writeUtf8(QDataStream &s, const QString &text)
 {
+    // Most texts of the records are short and plain ASCII (picture names,
+    // units, often empty): their length and bytes go out in one write of
+    // the stream, with no UTF-8 copy on the heap; the bytes are the same.
+    constexpr int kShortText = 60;
+    const int size = text.size();
+    if (size <= kShortText) {
+        char buffer[4 + kShortText];
+        const QChar *chars = text.constData();
+        int n = 0;
+        while (n < size && chars[n].unicode() < 0x80) {
+            buffer[4 + n] = char(chars[n].unicode());
+            ++n;
+        }
+        if (n == size) {
+            if (s.byteOrder() == QDataStream::BigEndian)
+                qToBigEndian(qint32(size), buffer);
+            else
+                qToLittleEndian(qint32(size), buffer);
+            s.writeRawData(buffer, 4 + size);
+            return;
+        }
+    }
     const QByteArray bytes = text.toUtf8();
     s << qint32(bytes.size());
     s.writeRawData(bytes.constData(), bytes.size());

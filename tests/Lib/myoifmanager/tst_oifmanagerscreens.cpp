@@ -16,6 +16,8 @@ class TestOifManagerScreens : public QObject {
     Q_OBJECT
 private slots:
     void defaultLayoutFollowsFlags();
+    void defaultLayoutFollowsEachChange_data();
+    void defaultLayoutFollowsEachChange();
     void deletionCleansEveryScreen();
     void deletionRemovesEveryCopy();
     void zoneLeavesBothLayouts();
@@ -105,6 +107,103 @@ void TestOifManagerScreens::defaultLayoutFollowsFlags()
     oif.createDefaultScreenLayout();
     QCOMPARE(house.getNumberOfObjects(), objects);
     QCOMPARE(oif.getSensorList().size(), entries);
+}
+
+// The default layout is made again on every save: once made, it shows each
+// change made since to what it is made from, and only that.
+void TestOifManagerScreens::defaultLayoutFollowsEachChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"nothing", "sensor hidden", "sensor shown", "sensor moved", "variable hidden",
+                               "memo shown", "room added", "zone shown", "module added", "module removed"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestOifManagerScreens::defaultLayoutFollowsEachChange()
+{
+    QFETCH(QString, change);
+    Installation inst;
+    MyOifManager &oif = inst.oif;
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *floor = house.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), floor->getId());
+    MyRoomObject *bedroom = house.addnewRoom(QStringLiteral("Bedroom"), floor->getId());
+    QBaseIo *shown = inst.sensors->getIo(0);
+    QBaseIo *hidden = inst.sensors->getIo(1);
+    shown->setRoom(kitchen);
+    hidden->setHiddenInHouseLayout(true);
+    QVarObj *variable = new QVarObj;
+    variable->setHiddenInHouseLayout(false);
+    oif.appendVariable(variable);
+    QMemoObj *memo = oif.addMemo(QMemoObj::EnumMemoType(0));
+    memo->setVisibleOnScreen(false);
+    QZoneObj *zone = oif.addZone();
+    zone->setVisibleOnScreen(false);
+    oif.createDefaultScreenLayout();
+    const int objects = house.getNumberOfObjects();
+    const int sensors = oif.getSensorList().size();
+
+    int addedObjects = 0;
+    int addedSensors = 0;
+    MyRoomObject *attic = nullptr;
+    FakeModule *module = nullptr;
+    QScopedPointer<QBaseModule> removed;
+    if (change == QLatin1String("sensor hidden")) {
+        shown->setHiddenInHouseLayout(true);
+        addedObjects = addedSensors = -1;
+    } else if (change == QLatin1String("sensor shown")) {
+        hidden->setHiddenInHouseLayout(false);
+        addedObjects = addedSensors = 1;
+    } else if (change == QLatin1String("sensor moved")) {
+        shown->setRoom(bedroom);
+    } else if (change == QLatin1String("variable hidden")) {
+        variable->setHiddenInHouseLayout(true);
+        addedObjects = -1;
+    } else if (change == QLatin1String("memo shown")) {
+        memo->setVisibleOnScreen(true);
+        addedObjects = 1;
+    } else if (change == QLatin1String("room added")) {
+        attic = house.addnewRoom(QStringLiteral("Attic"), floor->getId());
+        addedObjects = 1;
+    } else if (change == QLatin1String("zone shown")) {
+        zone->setVisibleOnScreen(true);
+        addedSensors = 1;
+    } else if (change == QLatin1String("module added")) {
+        module = new FakeModule((24u << 24) | 2);
+        module->addIo(QBaseIoDefs::TypeTempIo);
+        oif.addModule(module);
+        addedObjects = addedSensors = 1;
+    } else if (change == QLatin1String("module removed")) {
+        removed.reset(oif.takeModule(inst.sensors));
+        QVERIFY(removed);
+        addedObjects = addedSensors = -1;
+    }
+    oif.createDefaultScreenLayout();
+
+    QCOMPARE(house.getNumberOfObjects(), objects + addedObjects);
+    QCOMPARE(oif.getSensorList().size(), sensors + addedSensors);
+    const bool sensorGone = change == QLatin1String("sensor hidden") || change == QLatin1String("module removed");
+    QCOMPARE(house.findObject(shown) != nullptr, !sensorGone);
+    QCOMPARE(MyAbstractObject::listHasIo(shown, oif.getSensorList()), !sensorGone);
+    if (!sensorGone)
+        QCOMPARE(house.getObjectsOfIo(shown).first().roomId,
+                 (change == QLatin1String("sensor moved") ? bedroom : kitchen)->getId());
+    const bool hiddenShown = change == QLatin1String("sensor shown");
+    QCOMPARE(house.findObject(hidden) != nullptr, hiddenShown);
+    QCOMPARE(MyAbstractObject::listHasIo(hidden, oif.getSensorList()), hiddenShown);
+    QCOMPARE(house.findObject(variable) != nullptr, change != QLatin1String("variable hidden"));
+    QCOMPARE(house.findObject(memo) != nullptr, change == QLatin1String("memo shown"));
+    QCOMPARE(MyAbstractObject::listHasZone(zone, oif.getSensorList()), change == QLatin1String("zone shown"));
+    if (attic) {
+        bool placed = false;
+        for (const sLayoutObject &e : house.getObjectsInRoom(floor->getId()))
+            placed = placed || (e.object->getType() == MyAbstractObject::KindRoom && e.object->getRoom() == attic);
+        QVERIFY(placed);
+    }
+    if (module) {
+        QVERIFY(house.findObject(module->getIo(0)));
+        QVERIFY(MyAbstractObject::listHasIo(module->getIo(0), oif.getSensorList()));
+    }
 }
 
 void TestOifManagerScreens::deletionCleansEveryScreen()

@@ -12,6 +12,8 @@ private slots:
     void textField_data();
     void textField();
     void utf8Stream();
+    void utf8StreamBytes_data();
+    void utf8StreamBytes();
     void utf8StreamHugeLengthIsCorrupt();
     void urlKeptAsItReadsBack_data();
     void urlKeptAsItReadsBack();
@@ -83,6 +85,48 @@ void TestOvBytes::utf8Stream()
     QCOMPARE(a, QStringLiteral("Zoë"));
     QCOMPARE(b, QStringLiteral("ab"));
     QCOMPARE(in.status(), QDataStream::Ok);
+}
+
+// A text is written as its int32 length in the stream's byte order and its
+// UTF-8 bytes, whatever its length or characters.
+void TestOvBytes::utf8StreamBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("littleEndian");
+    QTest::newRow("null") << QString() << false;
+    QTest::newRow("empty") << QStringLiteral("") << true;
+    QTest::newRow("ascii") << QStringLiteral("lamp_on.bmp") << false;
+    QTest::newRow("ascii, little-endian") << QStringLiteral("lamp_on.bmp") << true;
+    QTest::newRow("60 ascii") << QString(60, QLatin1Char('a')) << false;
+    QTest::newRow("61 ascii") << QString(61, QLatin1Char('b')) << true;
+    QTest::newRow("accent last") << QStringLiteral("Zo\u00eb") << false;
+    QTest::newRow("accent first, little-endian") << QStringLiteral("\u00e9t\u00e9") << true;
+    QTest::newRow("euro sign") << QStringLiteral("12 \u20ac") << false;
+    QTest::newRow("zero inside") << QString::fromLatin1("a\0b", 3) << false;
+    QTest::newRow("long with accent") << QString(70, QLatin1Char('c')) + QChar(0xe8) << true;
+}
+
+void TestOvBytes::utf8StreamBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, littleEndian);
+    const QDataStream::ByteOrder order = littleEndian ? QDataStream::LittleEndian : QDataStream::BigEndian;
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out.setByteOrder(order);
+        OvStream::writeUtf8(out, text);
+        QCOMPARE(out.status(), QDataStream::Ok);
+    }
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setByteOrder(order);
+        out << qint32(utf8.size());
+    }
+    expected += utf8;
+    QCOMPARE(written, expected);
 }
 
 void TestOvBytes::utf8StreamHugeLengthIsCorrupt()

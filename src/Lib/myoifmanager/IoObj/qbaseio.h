@@ -19,6 +19,7 @@ class QBaseModule;
 class QBaseParam;
 class QDataStream;
 class QMemoObj;
+class QTempIo;
 class QTextCodec;
 class QVarObj;
 class QZoneObj;
@@ -68,6 +69,10 @@ public:
     virtual QDataStream &serializeParam(QDataStream &s);
     virtual QDataStream &deSerializeParam(QDataStream &s);
     virtual void resetStatus() = 0;
+    // The room sensor this IO is, whatever kind of sensor derives from it;
+    // what a cast to QTempIo gives, without the walk of the class tree that
+    // a pass over every IO of the installation pays for.
+    virtual QTempIo *asTempIo() { return nullptr; }
 
     // --- identity
     QBaseIoDefs::TypeIo getTypeIo() const { return m_typeIo; }

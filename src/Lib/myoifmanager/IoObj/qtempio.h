@@ -53,6 +53,7 @@ public:
     QDataStream &serializeParam(QDataStream &s) override;
     QDataStream &deSerializeParam(QDataStream &s) override;
     void resetStatus() override;
+    QTempIo *asTempIo() override { return this; }
 
     // --- status and modes
     bool setStatusValue(const QVariant &value);

@@ -2,22 +2,23 @@
 
 QHoViz01Module::QHoViz01Module(const TModule *record, const QTextCodec *codec) : QHovizModule(record, codec)
 {
-    build();
+    build(false);
 }
 
 QHoViz01Module::QHoViz01Module(quint32 serial, QVersionNumber version) : QHovizModule(serial, std::move(version))
 {
-    build();
+    build(true);
 }
 
 QHoViz01Module::~QHoViz01Module() = default;
 
-void QHoViz01Module::build()
+void QHoViz01Module::build(bool withScreenLayout)
 {
     setHasSensor(hasSensorVersion(getVersion()));
     setModuleType(QBaseModuleDefs::TypeOhoviz01);
     createIos();
-    rebuildScreenLayout();
+    if (withScreenLayout)
+        rebuildScreenLayout();
 }
 
 bool QHoViz01Module::hasSensorVersion(const QVersionNumber &version)

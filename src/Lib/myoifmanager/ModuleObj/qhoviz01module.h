@@ -21,7 +21,9 @@ public:
     static bool hasSensorVersion(const QVersionNumber &version);
 
 private:
-    void build();
+    // The menus are made at once for a new module; a module made from a file's
+    // record is given them by the reader, once its tiles are read.
+    void build(bool withScreenLayout);
 };
 
 #endif // QHOVIZ01MODULE_H

@@ -2,24 +2,25 @@
 
 QJemvot02Module::QJemvot02Module(const TModule *record, const QTextCodec *codec) : QHovizModule(record, codec)
 {
-    build();
+    build(false);
 }
 
 QJemvot02Module::QJemvot02Module(quint32 serial, QVersionNumber version) : QHovizModule(serial, std::move(version))
 {
-    build();
+    build(true);
 }
 
 QJemvot02Module::~QJemvot02Module() = default;
 
-void QJemvot02Module::build()
+void QJemvot02Module::build(bool withScreenLayout)
 {
     storeCollection(QJemvotCollection::Flat);
     storeTheme(QStringLiteral("Eggplant"));
     setHasSensor(true);
     setModuleType(QBaseModuleDefs::TypeOjemvot02);
     createIos();
-    rebuildScreenLayout();
+    if (withScreenLayout)
+        rebuildScreenLayout();
 }
 
 QString QJemvot02Module::getStaticNodeIcon() { return QStringLiteral(":/Icons/JemvotTemp"); }

@@ -24,7 +24,9 @@ public:
     static QString getStaticNodeIcon();
 
 private:
-    void build();
+    // The menus are made at once for a new module; a module made from a file's
+    // record is given them by the reader, once its tiles are read.
+    void build(bool withScreenLayout);
 };
 
 #endif // QJEMVOT02MODULE_H

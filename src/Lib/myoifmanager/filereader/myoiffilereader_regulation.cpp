@@ -58,7 +58,8 @@ void MyOifFileReader::createRegulationLinkTable()
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            auto *sensor = dynamic_cast<QTempIo *>(module->getIo(k));
+            QBaseIo *io = module->getIo(k);
+            QTempIo *sensor = io ? io->asTempIo() : nullptr;
             if (!sensor || sensor->getRegulationLinkList().isEmpty())
                 continue;
             QByteArray *input = m_tables.getItemInOif(OvTableInputs, quint16(sensor->getOv2Offset()));

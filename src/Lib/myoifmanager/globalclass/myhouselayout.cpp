@@ -282,14 +282,40 @@ bool MyHouseLayout::addObject(MyRoomObject *room, int roomId)
 
 bool MyHouseLayout::addRoomObjects()
 {
+    QVector<sPlacement> rooms;
+    appendRoomPlacements(rooms);
+    for (const sPlacement &p : qAsConst(rooms))
+        appendObject(new MyAbstractObject(p.object), p.roomId);
+    return true;
+}
+
+void MyHouseLayout::appendRoomPlacements(QVector<sPlacement> &placements) const
+{
     for (const sFloor &f : m_floors) {
-        addObject(f.floor, 0);
+        placements.append(sPlacement{MyAbstractObject(f.floor), 0});
         for (int id : f.roomIds) {
             if (MyRoomObject *room = m_rooms.value(id))
-                addObject(room, f.floor->getId());
+                placements.append(sPlacement{MyAbstractObject(room), f.floor->getId()});
         }
     }
-    return true;
+}
+
+void MyHouseLayout::placeObjects(const QVector<sPlacement> &placements)
+{
+    bool same = m_objects.size() == placements.size();
+    for (int i = 0; same && i < placements.size(); ++i) {
+        const sLayoutObject &e = m_objects.at(i);
+        same = *e.object == placements.at(i).object && e.roomId == placements.at(i).roomId;
+    }
+    if (same) {
+        for (sLayoutObject &e : m_objects)
+            e.recordOffset = 0;
+        return;
+    }
+    clearObjects();
+    m_objects.reserve(placements.size());
+    for (const sPlacement &p : placements)
+        appendObject(new MyAbstractObject(p.object), p.roomId);
 }
 
 MyAbstractObject *MyHouseLayout::findObject(QBaseIo *io) const

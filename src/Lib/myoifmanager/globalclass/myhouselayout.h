@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
-class MyAbstractObject;
+#include "IoObj/myabstractobject.h"
+
 class MyRoomObject;
 class QAmbScene;
 class QBaseIo;
@@ -27,6 +29,13 @@ struct sLayoutObject {
     MyAbstractObject *object = nullptr;   // owned by the layout
     int roomId = 0;
     int recordOffset = 0;                 // screen-data record, set by the file writer
+};
+Q_DECLARE_TYPEINFO(sLayoutObject, Q_MOVABLE_TYPE);
+
+// An object to place in a layout and the room or floor it is shown in.
+struct sPlacement {
+    MyAbstractObject object;
+    int roomId = 0;
 };
 
 // The floors and rooms of a house and the model objects placed in them. The
@@ -72,6 +81,13 @@ public:
     bool addObject(QZoneObj *zone, int roomId);
     bool addObject(MyRoomObject *room, int roomId);
     bool addRoomObjects();
+    // The floors and rooms themselves, as addRoomObjects() places them.
+    void appendRoomPlacements(QVector<sPlacement> &placements) const;
+    // Places exactly these objects, in this order. Objects placed already are
+    // kept when they are the same ones in the same rooms (their file records
+    // forgotten, as a new placing has none): a layout made again from an
+    // installation that did not change allocates nothing.
+    void placeObjects(const QVector<sPlacement> &placements);
 
     MyAbstractObject *findObject(QBaseIo *io) const;
     MyAbstractObject *findObject(QVarObj *variable) const;
@@ -114,7 +130,9 @@ private:
 
     QHash<int, MyRoomObject *> m_rooms;
     QList<sFloor> m_floors;
-    QList<sLayoutObject> m_objects;
+    // in place, not one allocation per object: the default layout of a
+    // large installation places thousands and is made again on every save
+    QVector<sLayoutObject> m_objects;
     int m_nextId = 1;
     int m_screenRecordOffset = 0;
 };

@@ -20,6 +20,8 @@ class TestModbusIos : public QObject
 private slots:
     void registerSets_data();
     void registerSets();
+    void roomSensorOfEachKind_data() { registerSets_data(); }
+    void roomSensorOfEachKind();
     void unacceptedKindAnswersFalse();
     void blockStream();
     void blockStreamFailures_data();
@@ -121,6 +123,17 @@ void TestModbusIos::registerSets()
         // the status IO too: every open of a file gives its items these descriptions
         QCOMPARE(item.getModbusOvItem().getDescription(), MyLuaModbusItem::getRegisterDescription(k));
     }
+}
+
+// The file writer asks each IO whether it is a room sensor (its regulation
+// links are written from it): the temperature IO of a device of another maker
+// is one, through its own class; no other kind is.
+void TestModbusIos::roomSensorOfEachKind()
+{
+    QFETCH(QString, cls);
+    QScopedPointer<QBaseIo> io(makeIo(cls));
+    QCOMPARE(io->asTempIo(), dynamic_cast<QTempIo *>(io.data()));
+    QCOMPARE(io->asTempIo() != nullptr, cls == QLatin1String("temp"));
 }
 
 // A kind read from a file can be one the IO does not take: no exception, false.
