@@ -42,10 +42,12 @@ private:
         return s.status();
     }
 
-    // What a reader of a parameter block sees of its stream: the fields, what
-    // is left for the bounds of a count, and where the stream stands.
+    // What a reader of a parameter block sees of its stream: the fields, a
+    // byte passed over, what is left for the bounds of a count, and where
+    // the stream stands.
     struct FieldsRead {
         qint32 first = 0;
+        int skipped = 0;
         qint64 leftAfterFirst = 0;
         QByteArray array;
         qint32 last = 0;
@@ -57,6 +59,7 @@ private:
     {
         FieldsRead r;
         s >> r.first;
+        r.skipped = s.skipRawData(1);
         r.leftAfterFirst = s.device()->bytesAvailable();
         s >> r.array >> r.last;
         char raw[3] = {};
@@ -68,6 +71,7 @@ private:
     static void compareFields(const FieldsRead &got, const FieldsRead &expected)
     {
         QCOMPARE(got.first, expected.first);
+        QCOMPARE(got.skipped, expected.skipped);
         QCOMPARE(got.leftAfterFirst, expected.leftAfterFirst);
         QCOMPARE(got.array, expected.array);
         QCOMPARE(got.array.isNull(), expected.array.isNull());
@@ -85,13 +89,14 @@ private slots:
     void recordStreamReadsAsAStreamOnTheBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("whole") << QByteArray::fromHex("01020304" "00000002" "abcd" "05060708" "aabbcc" "dd");
-        QTest::newRow("raw bytes cut") << QByteArray::fromHex("01020304" "00000000" "05060708" "aa");
-        QTest::newRow("null array") << QByteArray::fromHex("01020304" "ffffffff" "05060708");
-        QTest::newRow("array cut") << QByteArray::fromHex("01020304" "00000005" "abcd");
-        QTest::newRow("array past all") << QByteArray::fromHex("01020304" "7ffffff0" "ab");
-        QTest::newRow("last field cut") << QByteArray::fromHex("01020304" "00000001" "ab" "0506");
+        QTest::newRow("whole") << QByteArray::fromHex("01020304" "ee" "00000002" "abcd" "05060708" "aabbcc" "dd");
+        QTest::newRow("raw bytes cut") << QByteArray::fromHex("01020304" "ee" "00000000" "05060708" "aa");
+        QTest::newRow("null array") << QByteArray::fromHex("01020304" "ee" "ffffffff" "05060708");
+        QTest::newRow("array cut") << QByteArray::fromHex("01020304" "ee" "00000005" "abcd");
+        QTest::newRow("array past all") << QByteArray::fromHex("01020304" "ee" "7ffffff0" "ab");
+        QTest::newRow("last field cut") << QByteArray::fromHex("01020304" "ee" "00000001" "ab" "0506");
         QTest::newRow("first field cut") << QByteArray::fromHex("0102");
+        QTest::newRow("nothing to skip") << QByteArray::fromHex("01020304");
         QTest::newRow("nothing") << QByteArray();
     }
     void recordStreamReadsAsAStreamOnTheBytes()
