@@ -203,15 +203,14 @@ bool isPseudoOwner(quint8 type)
 
 void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, const char *context)
 {
-    const QString typeName = QStringLiteral("MyParamNgForOif");
+    const int recordType = qMetaTypeId<MyParamNgForOif>();
     const auto &all = m_tables.getAllQtData();
-    // the records most recent first, as the tables hand them over
+    // the records most recent first, as the tables hand them over; a record
+    // is named after the type of its value, so the type alone picks them
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
-        if (it->first != typeName)
-            continue;
         const QVariant &value = it->second;
         // read where the tables keep it, not copied for each pass
-        if (value.userType() != qMetaTypeId<MyParamNgForOif>())
+        if (value.userType() != recordType)
             continue;
         const MyParamNgForOif &record = *static_cast<const MyParamNgForOif *>(value.constData());
         const quint32 serial = quint32(record.getSerial());

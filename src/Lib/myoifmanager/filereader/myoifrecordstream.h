@@ -4,8 +4,29 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QIODevice>
 
 #include <optional>
+
+// The kept bytes of a record as a read-only device. A byte-array buffer
+// goes, for every field a stream reads, through its own position checks
+// and a call for the position twice: this one copies from where it stands.
+class MyOifKeptBytesDevice : public QIODevice
+{
+public:
+    explicit MyOifKeptBytesDevice(const QByteArray &bytes) : m_bytes(bytes) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_bytes.size(); }
+    bool seek(qint64 pos) override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray &m_bytes;
+    qint64 m_at = 0;
+};
 
 // A big-endian stream on bytes kept from one record to the next, through one
 // device. A stream made on a byte array makes a device of its own, and an
@@ -33,10 +54,11 @@ public:
     QDataStream &readBuffer(int from = 0);
 
 private:
-    QDataStream &restart(int from = 0);
+    QDataStream &restart(QIODevice &device, int from);
 
     QByteArray m_bytes;
     QBuffer m_device;
+    MyOifKeptBytesDevice m_reader;
     std::optional<QDataStream> m_stream;
 };
 

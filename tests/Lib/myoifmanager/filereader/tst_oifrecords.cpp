@@ -8,6 +8,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "filereader/myoifqtdatarecords.h"
+#include "filereader/myoifrecordstream.h"
 #include "filereader/myoifrecordwriter.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/mysceneitemdata.h"
@@ -41,7 +42,81 @@ private:
         return s.status();
     }
 
+    // What a reader of a parameter block sees of its stream: the fields, a
+    // byte passed over, what is left for the bounds of a count, and where
+    // the stream stands.
+    struct FieldsRead {
+        qint32 first = 0;
+        int skipped = 0;
+        qint64 leftAfterFirst = 0;
+        QByteArray array;
+        qint32 last = 0;
+        QByteArray raw;
+        bool atEnd = false;
+        QDataStream::Status status = QDataStream::Ok;
+    };
+    static FieldsRead readFields(QDataStream &s)
+    {
+        FieldsRead r;
+        s >> r.first;
+        r.skipped = s.skipRawData(1);
+        r.leftAfterFirst = s.device()->bytesAvailable();
+        s >> r.array >> r.last;
+        char raw[3] = {};
+        r.raw = QByteArray(raw, qMax(s.readRawData(raw, 3), 0));
+        r.atEnd = s.atEnd();
+        r.status = s.status();
+        return r;
+    }
+    static void compareFields(const FieldsRead &got, const FieldsRead &expected)
+    {
+        QCOMPARE(got.first, expected.first);
+        QCOMPARE(got.skipped, expected.skipped);
+        QCOMPARE(got.leftAfterFirst, expected.leftAfterFirst);
+        QCOMPARE(got.array, expected.array);
+        QCOMPARE(got.array.isNull(), expected.array.isNull());
+        QCOMPARE(got.last, expected.last);
+        QCOMPARE(got.raw, expected.raw);
+        QCOMPARE(got.atEnd, expected.atEnd);
+        QCOMPARE(int(got.status), int(expected.status));
+    }
+
 private slots:
+    // The stream the reader hands to the parameter readers reads the kept
+    // bytes as a stream on a byte array reads them, cut records included,
+    // whether the bytes are handed over or decoded in place before them,
+    // and whatever record it read before.
+    void recordStreamReadsAsAStreamOnTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("whole") << QByteArray::fromHex("01020304" "ee" "00000002" "abcd" "05060708" "aabbcc" "dd");
+        QTest::newRow("raw bytes cut") << QByteArray::fromHex("01020304" "ee" "00000000" "05060708" "aa");
+        QTest::newRow("null array") << QByteArray::fromHex("01020304" "ee" "ffffffff" "05060708");
+        QTest::newRow("array cut") << QByteArray::fromHex("01020304" "ee" "00000005" "abcd");
+        QTest::newRow("array past all") << QByteArray::fromHex("01020304" "ee" "7ffffff0" "ab");
+        QTest::newRow("last field cut") << QByteArray::fromHex("01020304" "ee" "00000001" "ab" "0506");
+        QTest::newRow("first field cut") << QByteArray::fromHex("0102");
+        QTest::newRow("nothing to skip") << QByteArray::fromHex("01020304");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void recordStreamReadsAsAStreamOnTheBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QDataStream plain(bytes);
+        const FieldsRead expected = readFields(plain);
+
+        MyOifRecordStream kept;
+        const QByteArray longer(64, '\x7f');
+        readFields(kept.read(longer));
+        compareFields(readFields(kept.read(bytes)), expected);
+
+        const QByteArray head = QByteArray::fromHex("00000400" "00");
+        kept.buffer() = longer;
+        readFields(kept.readBuffer(8));
+        kept.buffer() = head + bytes;
+        compareFields(readFields(kept.readBuffer(head.size())), expected);
+    }
+
     void doorStationRecordNeedsAnItem()
     {
         MyDoorStationItemForOif record;
