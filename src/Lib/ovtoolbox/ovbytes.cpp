@@ -11,10 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "ovconstants.h"
 #include "singlebytecodec.h"
 
@@ -132,7 +128,7 @@ constexpr std::array<HexPair, 256> makeHexPairs()
 const std::array<HexPair, 256> kHexPairs = makeHexPairs();
 
 namespace {
-#if defined(__SSE2__)
+#ifdef __SSE2__
 // Sixteen bytes as 32 digits at once: each half-byte plus '0', plus the gap
 // to 'a' where it is above 9; with `blank`, a high digit of 0 is a blank.
 template <bool blank>
@@ -162,7 +158,7 @@ char *hexOf(const char *bytes, int size, char *out)
 {
     const uchar *in = reinterpret_cast<const uchar *>(bytes);
     int i = 0;
-#if defined(__SSE2__)
+#ifdef __SSE2__
     for (; i + 16 <= size; i += 16, out += 32)
         hexOf16<blank>(in + i, out);
     // the rest of a longer run as its last sixteen bytes, over digits

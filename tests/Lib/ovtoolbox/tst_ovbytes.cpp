@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "hexdigitrows.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 #include "streamed.h"
@@ -201,15 +202,7 @@ void TestOvBytes::hexReadAsQtReadsIt_data()
     QTest::newRow("high bytes") << QByteArray("\xff\xfe" "01");
     // every character in either half of a pair, among pairs of digits of
     // both cases, at each place of a line of records
-    for (int c = 0; c < 256; ++c) {
-        const int place = 2 * (c % 20);
-        QByteArray high = "0a1B2c3D4e5F67890aBcDeF0123456789abcdef0";
-        QByteArray low = high;
-        high[place] = char(c);
-        low[place + 1] = char(c);
-        QTest::newRow(qPrintable(QStringLiteral("high half %1").arg(c, 2, 16, QLatin1Char('0')))) << high;
-        QTest::newRow(qPrintable(QStringLiteral("low half %1").arg(c, 2, 16, QLatin1Char('0')))) << low;
-    }
+    addEveryCharacterInEitherHalf("0a1B2c3D4e5F67890aBcDeF0123456789abcdef0");
 }
 
 void TestOvBytes::hexReadAsQtReadsIt()

@@ -2,6 +2,7 @@
 
 #include "filereader/myoiffilereader.h"
 #include "filereader/qov2_tablemanager.h"
+#include "hexdigitrows.h"
 #include "logcapture.h"
 #include "ovbytes.h"
 
@@ -76,15 +77,7 @@ private slots:
         QTest::newRow("longer than the cells") << QByteArray(" 1 2 3 4 5 6 7 89abcdef");
         // every character in either half of a cell, among whole cells, in
         // each cell of the record
-        for (int c = 0; c < 256; ++c) {
-            const int place = 2 * (c % 8);
-            QByteArray high = " 1 0 a0B1c2DffaA";
-            QByteArray low = high;
-            high[place] = char(c);
-            low[place + 1] = char(c);
-            QTest::newRow(qPrintable(QStringLiteral("high half %1").arg(c, 2, 16, QLatin1Char('0')))) << high;
-            QTest::newRow(qPrintable(QStringLiteral("low half %1").arg(c, 2, 16, QLatin1Char('0')))) << low;
-        }
+        addEveryCharacterInEitherHalf(" 1 0 a0B1c2DffaA");
     }
     void damagedCellsDecodeAsHexText()
     {
