@@ -104,6 +104,10 @@ public:
     QList<QBaseModule *> getModulesUsingIo(QBaseIo *io) const;
 
     QBaseIo *getIoByOv2Offset(quint16 offset) const;
+    // What getIoByOv2Offset answers for every number, from a fresh index
+    // (null where it finds none): for a pass that looks up many numbers while
+    // no IO is made, destroyed or renumbered (QBaseIo::layoutStamp).
+    QVector<QBaseIo *> iosByOv2Offset() const;
     QBaseIo *getIoByTable(quint8 kind, quint16 offset) const;
 
     QMemoObj *getMemoAt(int index) const;

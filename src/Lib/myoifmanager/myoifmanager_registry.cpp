@@ -365,6 +365,15 @@ QBaseIo *MyOifManager::getIoByOv2Offset(quint16 offset) const
     return ioFromIndexEntry(offset);
 }
 
+QVector<QBaseIo *> MyOifManager::iosByOv2Offset() const
+{
+    rebuildIoIndex();
+    QVector<QBaseIo *> ios(m_ioIndex.size(), nullptr);
+    for (int offset = 0; offset < m_ioIndex.size(); ++offset)
+        ios[offset] = ioFromIndexEntry(quint16(offset));
+    return ios;
+}
+
 QBaseIo *MyOifManager::getIoByTable(quint8 kind, quint16 offset) const
 {
     switch (kind) {

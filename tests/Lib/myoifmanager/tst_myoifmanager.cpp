@@ -10,6 +10,7 @@
 #include "globalclass/myappinformation.h"
 #include "globalclass/mycardaccessitem.h"
 #include "logcapture.h"
+#include "filereader/myoifiolookup.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
 
@@ -47,6 +48,8 @@ private slots:
     void changesEmitModified();
     void ioLookupByOv2Offset();
     void ioLookupSurvivesChanges();
+    void ioTableOfAReadPass_data();
+    void ioTableOfAReadPass();
     void objectLookups();
     void modbusModuleBySerial16();
     void ioWalk();
@@ -385,6 +388,65 @@ void TestMyOifManager::ioLookupSurvivesChanges()
     QVERIFY(oif.getIoByOv2Offset(30));
     delete oif.takeModule(b);
     QVERIFY(!oif.getIoByOv2Offset(30));
+}
+
+// The table a read pass takes answers every number as the installation does,
+// also once an IO was destroyed, renumbered, given another kind or added
+// during the pass: a table still trusted then would hand out a freed IO, or
+// one under its old number.
+void TestMyOifManager::ioTableOfAReadPass_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("nothing changed") << 0 << 12;
+    QTest::newRow("destroyed") << 1 << 14;
+    QTest::newRow("renumbered, old number") << 2 << 10;
+    QTest::newRow("renumbered, new number") << 2 << 20;
+    QTest::newRow("made an SMS output") << 3 << 12;
+    QTest::newRow("added") << 4 << 30;
+}
+
+void TestMyOifManager::ioTableOfAReadPass()
+{
+    QFETCH(int, change);
+    QFETCH(int, offset);
+    MyOifManager oif;
+    FakeModule *a = addFake(oif, serialOf(9, 1));
+    FakeIo *a0 = a->addIo(QBaseIoDefs::TypeDimIo, 10);
+    a->addEmptyPosition();
+    FakeIo *a2 = a->addIo(QBaseIoDefs::TypeDimIo, 11);
+    FakeModule *b = addFake(oif, serialOf(9, 2));
+    b->addIo(QBaseIoDefs::TypeTorIo, 11);   // the same number in a later module
+    FakeIo *b1 = b->addIo(QBaseIoDefs::TypeTorIo, 12);
+    b->addIo(QBaseIoDefs::TypeGsmInput, 13);   // numbered in a table of its own
+    FakeIo *b3 = b->addIo(QBaseIoDefs::TypeTorIo, 14);
+
+    MyOifIoLookup lookup(&oif);
+    const MyOifIoLookup::Pass pass(lookup);
+    QCOMPARE(lookup.io(11), a2);
+    QCOMPARE(lookup.io(12), b1);
+    QVERIFY(!lookup.io(13));
+    QCOMPARE(lookup.io(14), b3);
+    switch (change) {
+    case 1:
+        b->ios.removeAll(b3);
+        delete b3;
+        break;
+    case 2:
+        a0->setOv2Offset(20);
+        break;
+    case 3:
+        b1->setTypeIo(QBaseIoDefs::TypeGsmOutput);
+        break;
+    case 4:
+        a->addIo(QBaseIoDefs::TypeDimIo, 30);
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(lookup.io(quint16(offset)), oif.getIoByOv2Offset(quint16(offset)));
+    for (quint16 n = 0; n < 40; ++n)
+        QVERIFY2(lookup.io(n) == oif.getIoByOv2Offset(n), qPrintable(QString::number(n)));
 }
 
 void TestMyOifManager::objectLookups()

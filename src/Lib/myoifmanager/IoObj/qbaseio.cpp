@@ -148,10 +148,12 @@ QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
     , m_iconOff(m_iconOn)
     , m_ioIndex(ioIndex)
 {
+    noteLayoutChange();
 }
 
 QBaseIo::~QBaseIo()
 {
+    noteLayoutChange();
     qDeleteAll(m_links);
     m_links.clear();
 }

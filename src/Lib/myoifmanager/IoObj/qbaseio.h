@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/tin.h"
@@ -76,7 +78,11 @@ public:
 
     // --- identity
     QBaseIoDefs::TypeIo getTypeIo() const { return m_typeIo; }
-    void setTypeIo(const QBaseIoDefs::TypeIo &type) { m_typeIo = type; }
+    void setTypeIo(const QBaseIoDefs::TypeIo &type)
+    {
+        m_typeIo = type;
+        noteLayoutChange();
+    }
     int getIoSubType() const { return m_ioSubType; }
     void setIoSubType(const int &subType) { m_ioSubType = subType; }
     QBaseModule *getParentModule() const { return m_parentModule; }
@@ -88,7 +94,15 @@ public:
 
     // --- legacy tables
     int getOv2Offset() const { return m_ov2Offset; }
-    void setOv2Offset(quint16 offset) { m_ov2Offset = offset; }
+    void setOv2Offset(quint16 offset)
+    {
+        m_ov2Offset = offset;
+        noteLayoutChange();
+    }
+    // Changes whenever any IO is made, destroyed, renumbered or given another
+    // kind: a table of IOs by number taken while it had one value still names
+    // living IOs under their numbers while it keeps that value.
+    static quint32 layoutStamp() { return s_layoutStamp.load(std::memory_order_relaxed); }
     int getOv2Type() const { return m_ov2Type; }
     void setOv2Type(const int &type) { m_ov2Type = type; }
     void setModuleOv2Offset(quint16 offset) { m_moduleOv2Offset = offset; }
@@ -277,6 +291,8 @@ protected:
 
 private:
     Q_DISABLE_COPY(QBaseIo)
+    static void noteLayoutChange() { s_layoutStamp.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<quint32> s_layoutStamp{0};
 };
 
 #endif // QBASEIO_H

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "filereader/myoifchainmarks.h"
+#include "filereader/myoifiolookup.h"
 #include "filereader/myoifrecordstream.h"
 #include "filereader/myoifrecordwriter.h"
 #include "filereader/ovtable.h"
@@ -367,6 +368,8 @@ private:
     // conditions, has passed
     MyOifChainMarks m_linkMarks;
     MyOifChainMarks m_conditionMarks;
+    // the IOs by number, over the passes that look most of them up
+    MyOifIoLookup m_ioLookup{m_installation};
     // One IO, link and condition record at a time, as the model objects
     // read them: their bytes are shared with the tables' records, not copied
     // into a record made for each object.

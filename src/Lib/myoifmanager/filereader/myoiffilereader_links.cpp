@@ -615,6 +615,7 @@ void MyOifFileReader::walkLinkChain(quint16 first)
 
 bool MyOifFileReader::createAllLinkItems()
 {
+    const MyOifIoLookup::Pass pass(m_ioLookup);
     const int ios = m_tables.GetTableCount(OvTableInputs);
     for (int i = 0; i < ios; ++i) {
         const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(i));
@@ -655,7 +656,7 @@ QBaseIo *MyOifFileReader::outputIoOfRecord(quint8 outputKind, quint16 outputOffs
 {
     switch (outputKind) {
     case OvTableInputs:
-        return m_installation->getIoByOv2Offset(outputOffset);
+        return m_ioLookup.io(outputOffset);
     case OvTableGsmIo:
         return gsmOutputOfRecord(outputOffset);
     case OvTableTextesIo: {
@@ -718,7 +719,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
     QBaseIo *input = nullptr;
     switch (inputKind) {
     case OvTableInputs:
-        input = m_installation->getIoByOv2Offset(inputOffset);
+        input = m_ioLookup.io(inputOffset);
         if (!input)
             qDebug() << "Input not found or belongs to unhandled module" << inputOffset;
         break;
@@ -886,7 +887,7 @@ bool MyOifFileReader::resolveReferenceLinkParam(QBaseLink *link, quint8 table, i
                 }
             }
         } else if (cameraTable == OvTableInputs) {
-            auto *camIo = dynamic_cast<QCamIo *>(m_installation->getIoByOv2Offset(offset));
+            auto *camIo = dynamic_cast<QCamIo *>(m_ioLookup.io(offset));
             if (!camIo) {
                 qWarning() << "SDataLinkCamera : Associated MODIO is not a QCamIo";
                 return false;
@@ -1042,7 +1043,7 @@ bool MyOifFileReader::conditionObject(const QByteArray &record, MyCondition &con
     object = TestedObject();
     switch (OvBytes::getU8(record, TCondition::ObjectKind)) {
     case OvTableInputs:
-        if (QBaseIo *io = m_installation->getIoByOv2Offset(offset))
+        if (QBaseIo *io = m_ioLookup.io(offset))
             condition = MyCondition(io);
         else
             return false;

@@ -150,7 +150,7 @@ QRegulationLink *MyOifFileReader::CreateTemperatureLinkItemFromTLink(const QByte
         return nullptr;
     }
     const quint16 inputOffset = OvBytes::getLe16(bytes, kInput);
-    QBaseIo *input = m_installation->getIoByOv2Offset(inputOffset);
+    QBaseIo *input = m_ioLookup.io(inputOffset);
     if (!input) {
         qDebug() << "QBaseIo not found at offset" << inputOffset;
         return nullptr;
@@ -192,7 +192,7 @@ QRegulationLink *MyOifFileReader::CreateTemperatureLinkItemFromTLink(const QByte
         break;
     case OvTableInputs:
     case OvTableTextesIo:
-        if (QBaseIo *io = m_installation->getIoByOv2Offset(outputOffset))
+        if (QBaseIo *io = m_ioLookup.io(outputOffset))
             link = new QRegulationLink(m_installation, &record, offset, sensor, io);
         else
             qDebug() << "Output not found";

@@ -440,7 +440,7 @@ void MyOifFileReader::readFollow(QBaseIo *io, const QByteArray &record, int tabl
     case 0:
         break;
     case OvTableInputs:
-        if (QBaseIo *target = m_installation->getIoByOv2Offset(offset))
+        if (QBaseIo *target = m_ioLookup.io(offset))
             io->setFollowedIo(target);
         else
             qDebug() << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
@@ -459,12 +459,13 @@ void MyOifFileReader::readFollow(QBaseIo *io, const QByteArray &record, int tabl
 
 bool MyOifFileReader::createFollowersObject()
 {
+    const MyOifIoLookup::Pass pass(m_ioLookup);
     const int ios = m_tables.GetTableCount(OvTableInputs);
     for (int i = 0; i < ios; ++i) {
         const QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(i));
         if (!record || OvBytes::getU8(*record, 0) == 0)
             continue;
-        if (QBaseIo *io = m_installation->getIoByOv2Offset(quint16(i)))
+        if (QBaseIo *io = m_ioLookup.io(quint16(i)))
             readFollow(io, *record, kIoFollowTable, i);
     }
     const int variables = m_tables.GetTableCount(OvTableVariable);
