@@ -1,8 +1,8 @@
 // The dialogs on a large installation (600 modules, about 12,000 IOs, 10,000
 // links with conditions): every edit dialog of the trees' edit table (one
 // node of each row the trees show) and the tool dialogs of the Project,
-// Wizard and Tools menus that need no bus: the time from the request to the
-// dialog shown, once each, offscreen. Each dialog is closed as soon as it
+// Wizard, Tools and Support menus that need no bus: the time from the request
+// to the dialog shown, once each, offscreen. Each dialog is closed as soon as it
 // shows (rejected, so the installation stays as it was); a request that
 // shows no window is listed as such and not counted. The slowest dialog is
 // the last line; no dialog shown at all ends the run with a non-zero status.
@@ -20,6 +20,7 @@
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mainwindow_tree.h"
+#include "myflashertools.h"
 #include "mydbutils.h"
 #include "mytreewidget.h"
 #include "oifdbimagesmanager.h"
@@ -77,6 +78,9 @@ int main(int argc, char **argv)
     BenchDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     window.installLinkEditor();
+    // Update and Diagnosis opens the system status window, as the program does
+    MyFlasherTools masterTools;
+    window.setMasterToolDialogs(&masterTools);
     fillBenchWindow(window);
     QTextStream out(stdout);
 
@@ -126,7 +130,11 @@ int main(int argc, char **argv)
                                  window.form()->actionContacts,          window.form()->actionWebradio,
                                  window.form()->actionIp_Camera_Management, window.form()->actionVoice_assistant,
                                  window.form()->actionSmart_detector,    window.form()->actionOHOVIZ_Img_importer,
-                                 window.form()->actionModules_management, window.form()->actionTransform_modules};
+                                 window.form()->actionModules_management, window.form()->actionTransform_modules,
+                                 window.form()->actionSysStatus,         window.form()->actionTemplog,
+                                 window.form()->actionSimulationlog,     window.form()->actionLOGINPSW_generator,
+                                 window.form()->actionTableOfVersions,   window.form()->actionRestartModule,
+                                 window.form()->actionAssignSerial};
     for (QAction *action : tools) {
         if (action != window.form()->actionContacts)
             request(QStringLiteral("tool ") + action->objectName(), [action] { action->trigger(); });

@@ -9,6 +9,7 @@
 #include "globalclass/qnodedata.h"
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherenums.h"
+#include "mytreewidget.h"
 
 // The placeholder icons of the groups and scanned types live in this
 // static library: registered once, before the first icon is asked for.
@@ -112,7 +113,7 @@ MyFlasherDiagnoTreeWidget::~MyFlasherDiagnoTreeWidget() { deleteModuleNodes(this
 QTreeWidgetItem *MyFlasherDiagnoTreeWidget::addGroup(const QString &icon, const QString &text)
 {
     auto *group = new QTreeWidgetItem(this);
-    group->setIcon(0, QIcon(icon));
+    group->setIcon(0, MyTreeWidget::iconOfPath(icon));
     group->setText(0, text);
     return group;
 }
@@ -209,7 +210,9 @@ void MyFlasherDiagnoTreeWidget::cb_setModuleInfo(QBaseModule *myMod)
     if (!myMod)
         return;
     auto *node = new QTreeWidgetItem;
-    node->setIcon(0, QIcon(myMod->getNodeIcon()));
+    // a QIcon made from a path reads the picture to learn its format: the
+    // few dozen module icons are made once, not once a module
+    node->setIcon(0, MyTreeWidget::iconOfPath(myMod->getNodeIcon()));
     node->setText(0, myMod->getModuleDescription(false, false));
     node->setData(0, kDataRole, QVariant::fromValue(new QNodeData(myMod)));
     if (myMod->isVirtualModule()) {
@@ -344,5 +347,5 @@ QIcon MyFlasherDiagnoTreeWidget::getIconFromSerial(quint32 serial, const QVersio
 {
     initFlasherResources();
     const QString path = iconPathFromSerial(serial, version);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    return path.isEmpty() ? QIcon() : MyTreeWidget::iconOfPath(path);
 }
