@@ -83,7 +83,12 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
                                      link->getAction());
         // A pair the model offers no action for is no link an installer can
         // make: its text would show "???".
-        if (link->getActionCount() == 0 || link->getDescription(false, false).contains(QLatin1String("???"))) {
+        // Nor is a camera link: the link editor asks for one of the
+        // installation's cameras, and this installation has none.
+        const bool camera = link->getAction() == QBaseLinkDefs::CmdStartCamera
+                            || link->getAction() == QBaseLinkDefs::CmdStopCamera;
+        if (link->getActionCount() == 0 || camera
+            || link->getDescription(false, false).contains(QLatin1String("???"))) {
             delete link;
             continue;
         }
