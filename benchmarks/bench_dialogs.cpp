@@ -139,6 +139,85 @@ int main(int argc, char **argv)
         if (action != window.form()->actionContacts)
             request(QStringLiteral("tool ") + action->objectName(), [action] { action->trigger(); });
     }
+    // The windows the trees' context menus open, one node of each kind of
+    // menu (tree, node type, module type): each entry that opens a window
+    // without deleting, renaming or searching anything.
+    const QStringList menuWindows{MainWindow::tr("Screen layout"),        MainWindow::tr("Edit module settings"),
+                                  MainWindow::tr("Add a floor/room"),     MainWindow::tr("Create following group"),
+                                  MainWindow::tr("Add a clock"),          MainWindow::tr("Add a sunrise clock"),
+                                  MainWindow::tr("Add a sunset clock"),   MainWindow::tr("Add a startup clock"),
+                                  MainWindow::tr("Add a periodic event"), MainWindow::tr("Add an atmosphere"),
+                                  MainWindow::tr("Add a scene"),          MainWindow::tr("Add a variable"),
+                                  MainWindow::tr("Add a temperature zone"), MainWindow::tr("Add a notification")};
+    using MenuRequest = void (MainWindow::*)(const QPoint &);
+    const QList<QPair<MyTreeWidget *, MenuRequest>> menuTrees{
+        {window.form()->inputTree, &MainWindow::on_inputTree_customContextMenuRequested},
+        {window.form()->outputTree, &MainWindow::on_outputTree_customContextMenuRequested},
+        {window.form()->roomTree, &MainWindow::on_roomTree_customContextMenuRequested}};
+    // the entry of `text` in a tree menu, submenus included
+    const auto entryOf = [](QMenu *menu, const QString &text) -> QAction * {
+        for (QAction *action : menu->actions()) {
+            const QList<QAction *> inner = action->menu() ? action->menu()->actions() : QList<QAction *>{action};
+            for (QAction *entry : inner) {
+                if (entry->text() == text && entry->isEnabled())
+                    return entry;
+            }
+        }
+        return nullptr;
+    };
+    using MenuKind = QPair<int, quint32>;   // node type, module type
+    const auto kindOf = [](QTreeWidgetItem *item) {
+        const QNodeData *node = MyTreeWidget::nodeData(item);
+        return node ? MenuKind(node->getNodeType(), node->getModuleSerial() >> 24) : MenuKind(-1, 0);
+    };
+    for (const auto &menuTree : menuTrees) {
+        MyTreeWidget *tree = menuTree.first;
+        // An entry may redraw the trees: its node is found again by its kind.
+        const auto firstOfKind = [&](const MenuKind &kind) -> QTreeWidgetItem * {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                if (kindOf(*it) == kind)
+                    return *it;
+            }
+            return nullptr;
+        };
+        const auto openMenu = [&](QTreeWidgetItem *item) {
+            tree->scrollToItem(item);
+            (window.*menuTree.second)(tree->visualItemRect(item).center());
+        };
+        QList<MenuKind> kinds;
+        QList<QPair<MenuKind, QString>> entries;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const MenuKind kind = kindOf(*it);
+            if (kinds.contains(kind))
+                continue;
+            kinds.append(kind);
+            window.treeEditors.execMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+                for (const QString &text : menuWindows) {
+                    if (entryOf(menu, text))
+                        entries.append({kind, text});
+                }
+                return nullptr;
+            };
+            openMenu(*it);
+        }
+        for (const auto &entry : entries) {
+            QTreeWidgetItem *item = firstOfKind(entry.first);
+            if (!item)
+                continue;
+            const QString text = entry.second;
+            request(QStringLiteral("menu \"%1\" on \"%2\"").arg(text, item->text(0).left(40)), [&] {
+                window.treeEditors.execMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+                    QAction *choice = entryOf(menu, text);
+                    if (choice)
+                        choice->trigger();   // as the menu's own loop does on a click
+                    return choice;
+                };
+                openMenu(item);
+            });
+        }
+    }
+    window.treeEditors.execMenu = nullptr;
+
     // The phone book is that of a GSM module, which the large installation
     // has none of: one is added to it, as the installer would, and the
     // command opens its contacts.

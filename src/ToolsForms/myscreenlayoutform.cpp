@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QIcon>
+#include <QSet>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
@@ -36,6 +37,44 @@ namespace {
 struct ScreenMaskEntry {
     const char *label;
     int bit;
+};
+
+// What a layout already places, looked up by object as the layout's own
+// findObject() matches them: the lists beside the layout offer the others,
+// and asking the layout for each of an installation's thousands of IOs walks
+// the whole layout each time.
+class PlacedObjects
+{
+public:
+    explicit PlacedObjects(const MyHouseLayout &layout)
+    {
+        for (int i = 0; i < layout.getNumberOfObjects(); ++i) {
+            const MyAbstractObject *object = layout.getObject(i);
+            if (!object)
+                continue;
+            switch (object->getType()) {
+            case MyAbstractObject::KindIo: m_ios.insert(object->getIo()); break;
+            case MyAbstractObject::KindVariable: m_variables.insert(object->getVariable()); break;
+            case MyAbstractObject::KindScene: m_scenes.insert(object->getScene()); break;
+            case MyAbstractObject::KindZone: m_zones.insert(object->getZone()); break;
+            default: break;
+            }
+            if (object->getMemo())   // a memo of any kind of entry
+                m_memos.insert(object->getMemo());
+        }
+    }
+    bool has(const QBaseIo *io) const { return m_ios.contains(io); }
+    bool has(const QVarObj *variable) const { return m_variables.contains(variable); }
+    bool has(const QMemoObj *memo) const { return m_memos.contains(memo); }
+    bool has(const QAmbScene *scene) const { return m_scenes.contains(scene); }
+    bool has(const QZoneObj *zone) const { return m_zones.contains(zone); }
+
+private:
+    QSet<const QBaseIo *> m_ios;
+    QSet<const QVarObj *> m_variables;
+    QSet<const QMemoObj *> m_memos;
+    QSet<const QAmbScene *> m_scenes;
+    QSet<const QZoneObj *> m_zones;
 };
 
 const ScreenMaskEntry kScreenMenuEntries[] = {
@@ -430,6 +469,7 @@ QTreeWidgetItem *MyScreenLayoutForm::displayLayoutAbstractItem(MyTreeWidget *tre
 
 void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
 {
+    const PlacedObjects placed(*layout);
     QList<QPair<int, QTreeWidgetItem *>> roomItems;
     for (int i = 0; i < layout->getNumberOfObjects(); ++i) {
         MyAbstractObject *object = layout->getObject(i);
@@ -453,7 +493,7 @@ void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
                 qDebug() << " BaseIo not Found";
                 continue;
             }
-            MyTreeWidget *tree = io->isDisplayable() && !layout->findObject(io) ? getIoTree(io) : nullptr;
+            MyTreeWidget *tree = io->isDisplayable() && !placed.has(io) ? getIoTree(io) : nullptr;
             if (tree) {
                 MyAbstractObject entry(io);
                 displayLayoutAbstractItem(tree, nullptr, &entry);
@@ -472,7 +512,7 @@ void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
             qDebug() << "Variable not found";
             continue;
         }
-        if (variable->isDisplayable() && !layout->findObject(variable)) {
+        if (variable->isDisplayable() && !placed.has(variable)) {
             MyAbstractObject entry(variable);
             displayLayoutAbstractItem(ui->treeHouseVariable, nullptr, &entry);
         }
@@ -484,7 +524,7 @@ void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
             qDebug() << "Memo not found";
             continue;
         }
-        if (memo->getMemoType() != QMemoObj::MemoFollower && !layout->findObject(memo)) {
+        if (memo->getMemoType() != QMemoObj::MemoFollower && !placed.has(memo)) {
             MyAbstractObject entry(memo);
             displayLayoutAbstractItem(ui->treeHouseMemo, nullptr, &entry);
         }
@@ -498,7 +538,7 @@ void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
                 qDebug() << "Scene not found";
                 continue;
             }
-            if (!layout->findObject(scene)) {
+            if (!placed.has(scene)) {
                 MyAbstractObject entry(scene);
                 displayLayoutAbstractItem(ui->treeHouseAmbiance, nullptr, &entry);
             }
@@ -511,7 +551,7 @@ void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
             qDebug() << "Zone not found";
             continue;
         }
-        if (!layout->findObject(zone)) {
+        if (!placed.has(zone)) {
             MyAbstractObject entry(zone);
             displayLayoutAbstractItem(ui->treeHouseZone, nullptr, &entry);
         }

@@ -13,6 +13,9 @@
 #include <QtTest>
 
 #include "../Sql/oifdbtestdb.h"
+#include "IoObj/qvarobj.h"
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
@@ -389,6 +392,58 @@ private slots:
         drop(layout, o5, nullptr);
         QCOMPARE(layout->topLevelItem(layout->topLevelItemCount() - 1), o5);
         QCOMPARE(o6->treeWidget(), outputs);
+    }
+
+    // What the screen's own layout places stays out of the lists beside it,
+    // whatever its kind, while the objects it does not place are offered.
+    void placedObjectsStayOutOfTheLists()
+    {
+        ScreenHouse h;
+        h.okvo02->setUseDefaultLayout(false);
+        h.ownHouse(h.okvo02);   // relay 0 in the hall
+        const auto variable = [&h](const char *name) {
+            auto *v = new QVarObj;
+            v->setName(QString::fromLatin1(name));
+            h.oif.appendVariable(v);
+            return v;
+        };
+        QVarObj *placedVariable = variable("Placed variable");
+        variable("Free variable");
+        h.oif.addMemo(QMemoObj::MemoMixed)->setName("Free group");
+        h.oif.addZone()->setName("Free zone");
+        auto *atmosphere = new QAmbGroupObj;
+        h.oif.appendAmbGroup(atmosphere);
+        QAmbScene *placedScene = atmosphere->addNewScene();
+        placedScene->setName("Placed scene");
+        atmosphere->addNewScene()->setName("Free scene");
+        MyHouseLayout *own = h.okvo02->getHouseLayout();
+        const int room = own->getFloor(1)->getId();
+        QVERIFY(own->addObject(placedVariable, room));
+        QVERIFY(own->addObject(h.group, room));
+        QVERIFY(own->addObject(placedScene, room));
+        QVERIFY(own->addObject(h.zone, room));
+
+        MyScreenLayoutForm form(nullptr, h.okvo02->getIo(0), &h.oif, nullptr);
+        QVERIFY(!itemOf(treeOf(form, "treeHouseOutput"), h.relay(0)));
+        QVERIFY(itemOf(treeOf(form, "treeHouseOutput"), h.relay(1)));
+        const struct {
+            const char *tree;
+            const char *placed;
+            const char *free;
+        } lists[] = {
+            {"treeHouseVariable", "Placed variable", "Free variable"},
+            {"treeHouseMemo", "Lights", "Free group"},
+            {"treeHouseAmbiance", "Placed scene", "Free scene"},
+            {"treeHouseZone", "Zone A", "Free zone"},
+        };
+        // a group's entry adds its number to the name
+        const auto offers = [&form](const char *tree, const char *name) {
+            return !treeOf(form, tree)->findItems(QString::fromLatin1(name), Qt::MatchStartsWith).isEmpty();
+        };
+        for (const auto &list : lists) {
+            QVERIFY2(!offers(list.tree, list.placed), list.tree);
+            QVERIFY2(offers(list.tree, list.free), list.tree);
+        }
     }
 
     // Removing from the layout sends every object back to its own list; a
