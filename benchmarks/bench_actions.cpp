@@ -3,7 +3,7 @@
 // (its tab stays open, as it does for an installer, so every later edit
 // searches again), adding a module of each family of the benchmark
 // installation through the add-module path, deleting a link from the input
-// tree, renaming an output, making a link by a drop from the output tree on
+// tree, deleting a module, renaming an output, making a link by a drop from the output tree on
 // an input. Each action runs once on the main window (offscreen, with the
 // images database the start-up makes) and is checked for its effect; the
 // slowest action is the last line. A failed check ends the run with a
@@ -85,6 +85,33 @@ int main(int argc, char **argv)
         QTreeWidgetItem *owner = linkItem ? linkItem->parent() : nullptr;
         const qint64 ns = timed([&] { window.deleteTreeItem(in, linkItem); });
         f.add(QStringLiteral("delete a link"), ns, owner && owner->childCount() == links - 1);
+    }
+
+    {
+        // Modules control deletes a module the scan did not find as its OK
+        // does: off the touch screens, out of the installation, the trees
+        // drawn again. It refuses a module in use, a master or a built-in
+        // one: the first module it accepts goes.
+        QBaseModule *module = nullptr;
+        for (QBaseModule *candidate : oif->getModuleList()) {
+            if (!QBaseModuleDefs::isMasterModule(candidate->getModuleType()) && !candidate->isBuiltIn()
+                && !oif->isModuleUsed(candidate)) {
+                module = candidate;
+                break;
+            }
+        }
+        const int before = oif->getModuleList().size();
+        const quint32 serial = module ? module->getSerial() : 0;
+        const qint64 ns = timed([&] {
+            if (!module)
+                return;
+            oif->deleteFromScreen(module);
+            delete oif->takeModule(module);
+            oif->setModified(true);
+            window.drawTrees();
+        });
+        f.add(QStringLiteral("delete a module"), ns,
+              module && oif->getModuleList().size() == before - 1 && !oif->getModuleBySerial(serial));
     }
 
     {
