@@ -9,6 +9,7 @@
 #include "globalclass/qnodedata.h"
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherenums.h"
+#include "mycachedsizedelegate.h"
 #include "mytreewidget.h"
 
 // The placeholder icons of the groups and scanned types live in this
@@ -92,6 +93,7 @@ bool hasIpSide(int code) { return code == 50 || code == 55 || code == 58 || code
 MyFlasherDiagnoTreeWidget::MyFlasherDiagnoTreeWidget(QWidget *parent, MyFlasherDiagnoTreeModel *model)
     : QTreeWidget(parent)
     , m_model(model)
+    , m_sizes(new MyCachedSizeDelegate(this))
 {
     initFlasherResources();
     setColumnCount(1);
@@ -101,6 +103,7 @@ MyFlasherDiagnoTreeWidget::MyFlasherDiagnoTreeWidget(QWidget *parent, MyFlasherD
     setTextElideMode(Qt::ElideNone);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setRootIsDecorated(false);
+    setItemDelegate(m_sizes);
     m_missing = addGroup(QStringLiteral(":/Icons/NoXRed"), tr("Missing"));
     m_virtual = addGroup(QStringLiteral(":/PrgIcons/VirtualIco"), tr("Virtual"));
     m_new = addGroup(QStringLiteral(":/PrgIcons/NewIco"), tr("New"));
@@ -132,6 +135,7 @@ void deleteModuleNodes(QTreeWidget *tree)
 
 void MyFlasherDiagnoTreeWidget::cb_refreshDiagnoList()
 {
+    m_sizes->clear();
     cb_resetModuleNodes();
     cb_expandNodes();
     if (m_model) {

@@ -9,6 +9,7 @@
 #include "containers/myreplacedcardinfo.h"
 
 class MyBaseIpModule;
+class MyCachedSizeDelegate;
 class MyFlasherDiagnoTreeModel;
 class QBaseModule;
 
@@ -56,6 +57,8 @@ private:
     QTreeWidgetItem *m_new = nullptr;
     QTreeWidgetItem *m_present = nullptr;
     MyFlasherDiagnoTreeModel *m_model;
+    // thousands of lines laid out again and again as the window opens
+    MyCachedSizeDelegate *m_sizes;
 };
 
 // Deletes the module nodes of every group with the node data they own.

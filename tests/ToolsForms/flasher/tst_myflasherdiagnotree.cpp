@@ -1,6 +1,7 @@
 // The diagnostic tree: groups, module lines, live status texts, the
 // modules it stands in for the light-bus devices, and the icons of
 // scanned modules.
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include "IoObj/myxwio.h"
@@ -8,6 +9,7 @@
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/qnodedata.h"
+#include "mycachedsizedelegate.h"
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherdiagnotreewidget.h"
 #include "myoifmanager.h"
@@ -252,6 +254,61 @@ private slots:
             added << add(QBaseModuleDefs::TypeB4, n, QVersionNumber(7));
         QScopedPointer<MyFlasherDiagnoTreeModel> model(modelOf());
         QCOMPARE(model->getModuleList(), oif->getModuleList());
+    }
+
+    // The tree's delegate keeps the hint of each look of a line: every hint
+    // is the one a plain delegate gives, for lines with and without an icon,
+    // in another font, of another text, aligned otherwise, wrapped at two
+    // widths, and again once a line's look changed after its hint was kept.
+    void keptSizeHintsAreThoseOfThePlainDelegate()
+    {
+        QTreeWidget tree;
+        auto *sizes = new MyCachedSizeDelegate(&tree);
+        tree.setItemDelegate(sizes);
+        auto *group = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("OK")});
+        group->setIcon(0, QIcon(QStringLiteral(":/Icons/YesVGreen")));
+        for (const char *text : {"Type : OHUV02", "Version : 1.2.3", "Type : OHUV02", "IP : 192.168.1.10",
+                                 "two\nlines", ""})
+            new QTreeWidgetItem(group, QStringList{QString::fromLatin1(text)});
+        group->child(1)->setIcon(0, QIcon(QStringLiteral(":/Icons/NoXRed")));
+        QFont bold = tree.font();
+        bold.setBold(true);
+        bold.setPointSize(bold.pointSize() + 6);
+        group->child(2)->setFont(0, bold);
+        tree.expandAll();
+        QStyledItemDelegate plain;
+        const auto compareAll = [&](const QStyleOptionViewItem &option) {
+            const QModelIndex top = tree.model()->index(0, 0);
+            QList<QModelIndex> indexes{top};
+            for (int row = 0; row < tree.model()->rowCount(top); ++row)
+                indexes << tree.model()->index(row, 0, top);
+            for (const QModelIndex &index : indexes) {
+                // the second time from what was kept
+                for (int pass = 0; pass < 2; ++pass)
+                    QCOMPARE(sizes->sizeHint(option, index), plain.sizeHint(option, index));
+            }
+        };
+        QStyleOptionViewItem option;
+        option.initFrom(&tree);
+        option.widget = &tree;
+        option.decorationSize = QSize(16, 16);
+        compareAll(option);
+        // aligned as a tree view asks: the icon's room grows the hint
+        QStyleOptionViewItem aligned = option;
+        aligned.displayAlignment = Qt::AlignLeading | Qt::AlignVCenter;
+        aligned.decorationAlignment = Qt::AlignCenter;
+        aligned.showDecorationSelected = true;
+        compareAll(aligned);
+        QStyleOptionViewItem wrapped = option;
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        for (int width : {30, 300}) {
+            wrapped.rect = QRect(0, 0, width, 20);
+            compareAll(wrapped);
+        }
+        group->child(0)->setText(0, QStringLiteral("Type : OHUV02 -> OHUV03, a longer line"));
+        group->child(3)->setFont(0, bold);
+        group->child(4)->setIcon(0, QIcon(QStringLiteral(":/Icons/NoXRed")));
+        compareAll(option);
     }
 };
 
