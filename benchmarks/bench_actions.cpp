@@ -3,8 +3,8 @@
 // (its tab stays open, as it does for an installer, so every later edit
 // searches again), adding a module of each family of the benchmark
 // installation through the add-module path, deleting a link from the input
-// tree, deleting a module, renaming an output, making a link by a drop from the output tree on
-// an input. Each action runs once on the main window (offscreen, with the
+// tree, deleting a module, renaming an output, making a link by a drop from
+// the output tree on an input. Each action runs once on the main window (offscreen, with the
 // images database the start-up makes) and is checked for its effect; the
 // slowest action is the last line. A failed check ends the run with a
 // non-zero status.

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QIcon>
-#include <QSet>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
@@ -37,44 +36,6 @@ namespace {
 struct ScreenMaskEntry {
     const char *label;
     int bit;
-};
-
-// What a layout already places, looked up by object as the layout's own
-// findObject() matches them: the lists beside the layout offer the others,
-// and asking the layout for each of an installation's thousands of IOs walks
-// the whole layout each time.
-class PlacedObjects
-{
-public:
-    explicit PlacedObjects(const MyHouseLayout &layout)
-    {
-        for (int i = 0; i < layout.getNumberOfObjects(); ++i) {
-            const MyAbstractObject *object = layout.getObject(i);
-            if (!object)
-                continue;
-            switch (object->getType()) {
-            case MyAbstractObject::KindIo: m_ios.insert(object->getIo()); break;
-            case MyAbstractObject::KindVariable: m_variables.insert(object->getVariable()); break;
-            case MyAbstractObject::KindScene: m_scenes.insert(object->getScene()); break;
-            case MyAbstractObject::KindZone: m_zones.insert(object->getZone()); break;
-            default: break;
-            }
-            if (object->getMemo())   // a memo of any kind of entry
-                m_memos.insert(object->getMemo());
-        }
-    }
-    bool has(const QBaseIo *io) const { return m_ios.contains(io); }
-    bool has(const QVarObj *variable) const { return m_variables.contains(variable); }
-    bool has(const QMemoObj *memo) const { return m_memos.contains(memo); }
-    bool has(const QAmbScene *scene) const { return m_scenes.contains(scene); }
-    bool has(const QZoneObj *zone) const { return m_zones.contains(zone); }
-
-private:
-    QSet<const QBaseIo *> m_ios;
-    QSet<const QVarObj *> m_variables;
-    QSet<const QMemoObj *> m_memos;
-    QSet<const QAmbScene *> m_scenes;
-    QSet<const QZoneObj *> m_zones;
 };
 
 const ScreenMaskEntry kScreenMenuEntries[] = {
@@ -469,7 +430,9 @@ QTreeWidgetItem *MyScreenLayoutForm::displayLayoutAbstractItem(MyTreeWidget *tre
 
 void MyScreenLayoutForm::displayLayout(MyHouseLayout *layout)
 {
-    const PlacedObjects placed(*layout);
+    // asking the layout for each of an installation's thousands of IOs
+    // would walk the whole layout each time
+    const MyHouseLayout::Placed placed(*layout);
     QList<QPair<int, QTreeWidgetItem *>> roomItems;
     for (int i = 0; i < layout->getNumberOfObjects(); ++i) {
         MyAbstractObject *object = layout->getObject(i);

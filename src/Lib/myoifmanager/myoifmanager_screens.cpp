@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
@@ -85,9 +87,10 @@ void MyOifManager::createDefaultScreenLayout()
         if (zone->isVisibleOnScreen())
             sensors.append(MyAbstractObject(zone));
     }
-    bool sameSensors = m_sensorList.size() == sensors.size();
-    for (int i = 0; sameSensors && i < sensors.size(); ++i)
-        sameSensors = *m_sensorList.at(i) == sensors.at(i);
+    const bool sameSensors = std::equal(m_sensorList.cbegin(), m_sensorList.cend(), sensors.cbegin(), sensors.cend(),
+                                        [](const MyAbstractObject *kept, const MyAbstractObject &made) {
+                                            return *kept == made;
+                                        });
     if (!sameSensors) {
         qDeleteAll(m_sensorList);
         m_sensorList.clear();

@@ -302,11 +302,10 @@ void MyHouseLayout::appendRoomPlacements(QVector<sPlacement> &placements) const
 
 void MyHouseLayout::placeObjects(const QVector<sPlacement> &placements)
 {
-    bool same = m_objects.size() == placements.size();
-    for (int i = 0; same && i < placements.size(); ++i) {
-        const sLayoutObject &e = m_objects.at(i);
-        same = *e.object == placements.at(i).object && e.roomId == placements.at(i).roomId;
-    }
+    const bool same = std::equal(m_objects.cbegin(), m_objects.cend(), placements.cbegin(), placements.cend(),
+                                 [](const sLayoutObject &e, const sPlacement &p) {
+                                     return *e.object == p.object && e.roomId == p.roomId;
+                                 });
     if (same) {
         for (sLayoutObject &e : m_objects)
             e.recordOffset = 0;
@@ -370,6 +369,22 @@ MyAbstractObject *MyHouseLayout::findObject(QZoneObj *zone) const
             return e.object;
     }
     return nullptr;
+}
+
+// Each kind as its findObject() matches it; a memo of any kind of entry.
+MyHouseLayout::Placed::Placed(const MyHouseLayout &layout)
+{
+    for (const sLayoutObject &e : layout.m_objects) {
+        switch (e.object->getType()) {
+        case MyAbstractObject::KindIo: m_ios.insert(e.object->getIo()); break;
+        case MyAbstractObject::KindVariable: m_variables.insert(e.object->getVariable()); break;
+        case MyAbstractObject::KindScene: m_scenes.insert(e.object->getScene()); break;
+        case MyAbstractObject::KindZone: m_zones.insert(e.object->getZone()); break;
+        default: break;
+        }
+        if (e.object->getMemo())
+            m_memos.insert(e.object->getMemo());
+    }
 }
 
 MyAbstractObject *MyHouseLayout::getObject(int index) const

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -95,6 +96,27 @@ public:
     MyAbstractObject *findObject(QMemoObj *memo) const;
     MyAbstractObject *findObject(QAmbScene *scene) const;
     MyAbstractObject *findObject(QZoneObj *zone) const;
+
+    // What the layout places, for a pass that asks about many objects: each
+    // answer is whether findObject() would find the object, from a set made
+    // once instead of a walk of the layout per object.
+    class Placed
+    {
+    public:
+        explicit Placed(const MyHouseLayout &layout);
+        bool has(const QBaseIo *io) const { return m_ios.contains(io); }
+        bool has(const QVarObj *variable) const { return m_variables.contains(variable); }
+        bool has(const QMemoObj *memo) const { return m_memos.contains(memo); }
+        bool has(const QAmbScene *scene) const { return m_scenes.contains(scene); }
+        bool has(const QZoneObj *zone) const { return m_zones.contains(zone); }
+
+    private:
+        QSet<const QBaseIo *> m_ios;
+        QSet<const QVarObj *> m_variables;
+        QSet<const QMemoObj *> m_memos;
+        QSet<const QAmbScene *> m_scenes;
+        QSet<const QZoneObj *> m_zones;
+    };
 
     int getNumberOfObjects() const { return m_objects.size(); }
     MyAbstractObject *getObject(int index) const;
