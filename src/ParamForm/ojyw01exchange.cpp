@@ -255,8 +255,10 @@ AccountAnswer readAccountAnswer(const QByteArray &data, AccountProgress &progres
         return AccountAnswer::Refused;
     const int count = qint8(data.at(1));
     const int index = data.size() > 2 ? qint8(data.at(2)) : 0;
-    // A device that repeats or jumps an index would be asked for ever.
-    const bool inOrder = index == 0 || (index == progress.index + 1 && index <= count);
+    // A device that repeats or jumps an index would be asked for ever; so
+    // would one that answers index 0 (the count alone) again once the read
+    // has asked for accounts by number.
+    const bool inOrder = (index == 0 && progress.count == 0) || (index == progress.index + 1 && index <= count);
     progress.count = count;
     progress.accountsRead = true;
     if (!inOrder)

@@ -243,6 +243,16 @@ void TestOjyw01Exchange::accountAnswersThatCannotBeTrusted()
     QCOMPARE(readAccountAnswer(accountAnswer(3, 1, &a), progress, accounts), AccountAnswer::Done);
     QCOMPARE(readAccountAnswer(accountAnswer(3, 5, &a), progress, accounts), AccountAnswer::Done);
 
+    // nor one that goes back to the count alone, index 0, mid-read
+    progress = AccountProgress();
+    QCOMPARE(readAccountAnswer(accountAnswer(3, 0, nullptr), progress, accounts), AccountAnswer::AskNext);
+    QCOMPARE(statusRequest(13, 93, progress).data, QByteArray::fromHex("1C01"));
+    QCOMPARE(readAccountAnswer(accountAnswer(3, 1, &a), progress, accounts), AccountAnswer::AskNext);
+    QCOMPARE(readAccountAnswer(accountAnswer(3, 0, nullptr), progress, accounts), AccountAnswer::Done);
+    progress = AccountProgress();
+    QCOMPARE(readAccountAnswer(accountAnswer(3, 0, nullptr), progress, accounts), AccountAnswer::AskNext);
+    QCOMPARE(readAccountAnswer(accountAnswer(3, 0, nullptr), progress, accounts), AccountAnswer::Done);
+
     // a block whose stated length is past the bound is not uncompressed
     progress = AccountProgress();
     accounts.clear();
