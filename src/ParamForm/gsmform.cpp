@@ -18,6 +18,8 @@ using E = MyFrameDecEnum;
 constexpr int kFirstCycleMs = 200, kLaterCyclesMs = 1000;
 constexpr quint8 kLastPage = 8;
 constexpr int kMaxPuk = 99999999;
+// the record keeps a number in 24 characters: the plus sign and 23 digits
+constexpr int kNumberLength = 24;
 
 QValidator *pattern(const char *expression, QObject *parent)
 {
@@ -32,11 +34,11 @@ gsmform::gsmform(QWidget *parent, QGsmModule *module, MyTreatComPc *treatComPc)
     m_askStatusTimer.stop();
     m_askStatusTimer.setInterval(kFirstCycleMs);
     ui->lineEditPINCode->setValidator(pattern("[0-9]{4,6}", this));
-    ui->lineEditMessageCenterNumber->setValidator(pattern("\\+[1-9]{1}[0-9]{10,23}", this));
-    ui->lineEditAlarmNumber->setValidator(pattern("\\+[1-9]{1}[0-9]{10,23}", this));
-    // wide enough for the longest text each takes: a number of 25 characters,
+    for (QLineEdit *edit : {ui->lineEditMessageCenterNumber, ui->lineEditAlarmNumber})
+        edit->setValidator(pattern("\\+[1-9]{1}[0-9]{10,22}", this));
+    // wide enough for the longest text each takes: a number of 24 characters,
     // a PIN of 6 digits, an IMEI of 15
-    const QString number = QStringLiteral("+") + QString(24, QLatin1Char('0'));
+    const QString number = QStringLiteral("+") + QString(kNumberLength - 1, QLatin1Char('0'));
     TextFit::fitLineEdit(ui->lineEditMessageCenterNumber, number);
     TextFit::fitLineEdit(ui->lineEditAlarmNumber, number);
     TextFit::fitLineEdit(ui->lineEditPINCode, QString(6, QLatin1Char('0')));

@@ -104,7 +104,9 @@ void TestGsmForm::numberAndPinPatterns_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("12 characters") << "lineEditMessageCenterNumber" << "+10000000000" << true;
-    QTest::newRow("25 characters") << "lineEditMessageCenterNumber" << "+1" + QString(23, '0') << true;
+    // the record keeps 24 characters: a 25th would come back cut
+    QTest::newRow("24 characters") << "lineEditMessageCenterNumber" << "+1" + QString(22, '0') << true;
+    QTest::newRow("25 characters") << "lineEditMessageCenterNumber" << "+1" + QString(23, '0') << false;
     QTest::newRow("11 characters") << "lineEditMessageCenterNumber" << "+1000000000" << false;
     QTest::newRow("no plus") << "lineEditMessageCenterNumber" << "10000000000" << false;
     QTest::newRow("zero after plus") << "lineEditMessageCenterNumber" << "+00000000000" << false;
@@ -457,7 +459,7 @@ void TestGsmForm::formShowsItsTextsWhole()
         }
     }
     QCOMPARE(g.w<QLabel>("labelTypeValue")->text(), QStringLiteral("OHYX"));
-    const QString number = QStringLiteral("+") + QString(24, QLatin1Char('9'));
+    const QString number = QStringLiteral("+") + QString(23, QLatin1Char('9'));
     const QList<QPair<const char *, QString>> fields{{"lineEditMessageCenterNumber", number},
                                                      {"lineEditAlarmNumber", number},
                                                      {"lineEditPINCode", QStringLiteral("999999")},

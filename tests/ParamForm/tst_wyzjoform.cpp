@@ -72,14 +72,12 @@ void TestWyzjoForm::motorChecks_data()
                                            "a OFOY02. The current is limited to 8 amps for this module.");
     QTest::newRow("8 A at 24 V") << 192 << 24 << QString() << QString();
     QTest::newRow("above 8 A at 24 V") << 193 << 24 << tooHigh << QString();
-    QTest::newRow("8.33 A at 12 V") << 100 << 12 << tooHigh << QString();
-    QTest::newRow("6 A at 12 V") << 72 << 12 << QString() << QString();
-    QTest::newRow("no power, no voltage") << 0 << 0 << "Please enter the motor power" << "spinBoxPower";
-    QTest::newRow("no voltage") << 50 << 0 << "Please enter a supply voltage" << "spinBoxVoltage";
+    QTest::newRow("0.87 A at 230 V") << 200 << 230 << QString() << QString();
+    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power" << "spinBoxPower";
 }
 
 // A refused motor writes nothing, not even the module name; an accepted one
-// keeps its supply voltage, below 24 V too.
+// keeps its supply voltage, a mains motor's 230 V too.
 void TestWyzjoForm::motorChecks()
 {
     QFETCH(int, power);

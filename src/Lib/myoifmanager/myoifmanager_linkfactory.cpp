@@ -91,7 +91,7 @@ const LinkClass kLinkClassTable[InputGroupCount][OutputKindCount] = {
     /* analog      */ {L::AnalogIo, L::AnalogOutput, L::AnalogOutput, L::AnalogOutput, L::IoTempZone, L::AnalogOutput,
                        L::AnalogOutput},
     /* GSM         */ {L::Gsm, L::Gsm, L::Gsm, D, L::GsmTempZone, L::Gsm, D},
-    /* motion      */ {L::IoIo, D, D, D, L::IoTempZone, D, D},
+    /* motion      */ {D, D, D, D, L::IoTempZone, D, D},
     /* no link     */ {L::None, L::None, L::None, L::None, L::IoTempZone, L::None, L::None},
     /* any other   */ {D, D, D, D, L::IoTempZone, D, D},
 };

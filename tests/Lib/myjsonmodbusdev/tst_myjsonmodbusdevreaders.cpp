@@ -313,6 +313,10 @@ void TestMyJsonModbusDevReaders::simulationRegisters_data()
                                   << "range key has not 2 items !" << QList<int>();
     QTest::newRow("range not an array") << "[{" + reg + R"(, "address": 1, "range": 5}])" << false
                                         << "range key not an array !" << QList<int>();
+    // the file keeps a name up to its NUL: the register would come back as "m"
+    QTest::newRow("NUL in the name")
+        << QByteArray(R"([{"name": "m\u0000b_a", "description": "d", "type": "HoldingReg", "address": 1}])") << false
+        << "name of register \"m\\0b_a\" holds a NUL character !" << QList<int>();
     // simulation registers are never sent to a device: the cuts stay
     QTest::newRow("cut values") << "[{" + reg + R"(, "address": 65536, "range": [100, 10], "value": -1}])" << true
                                 << "" << QList<int>{0, 100, 10, 65535, 1};
@@ -387,6 +391,9 @@ void TestMyJsonModbusDevReaders::scriptRegisters_data()
 
     QTest::newRow("no name") << QByteArray(R"({"type": "CoilReg", "address": 3})") << "name key not found !\n"
                              << QList<int>() << "";
+    QTest::newRow("NUL in the name") << QByteArray(R"({"name": "m\u0000b_a", "type": "HoldingReg", "address": 3})")
+                                     << "name of register \"m\\0b_a\" holds a NUL character !\n" << QList<int>()
+                                     << "";
     QTest::newRow("not an object") << QByteArray("[]") << "name key not found !\n" << QList<int>() << "";
     QTest::newRow("no type") << QByteArray(R"({"name": "a", "address": 3})") << "type key not found !\n"
                              << QList<int>() << "";

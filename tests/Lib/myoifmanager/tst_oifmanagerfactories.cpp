@@ -412,7 +412,8 @@ void TestOifManagerFactories::linkClassChoice_data()
     row("GSM -> scene", T::TypeGsmInput, OifLinkFactory::OutScene, none, LinkClass::IoAmbiance);
     row("GSM -> zone", T::TypeGsmInput, OifLinkFactory::OutZone, none, LinkClass::GsmTempZone);
     row("GSM -> notification", T::TypeGsmInput, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
-    row("motion -> DALI", T::TypeRuzIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::IoIo);
+    // a DALI output takes the DALI link whatever the input: its broadcast tick
+    row("motion -> DALI", T::TypeRuzIo, OifLinkFactory::OutIo, T::TypeDaliIo, LinkClass::DaliIo);
     row("motion -> memo", T::TypeRuzIo, OifLinkFactory::OutMemo, none, LinkClass::IoMemo);
     row("tempo relay -> IO", T::TypeTorBasicTempoIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::None);
     row("tempo relay -> memo", T::TypeTorBasicTempoIo, OifLinkFactory::OutMemo, none, LinkClass::None);
@@ -451,7 +452,7 @@ void TestOifManagerFactories::builtLinks()
 
     QScopedPointer<QBaseLink> motionToDali(oif.CreateNewLinkItem(motion, dali));
     QVERIFY(motionToDali);
-    QVERIFY(!dynamic_cast<MyLinkIoDaliIo *>(motionToDali.data()));
+    QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(motionToDali.data()));
 
     QMemoObj memo(QMemoObj::MemoMixed);
     QScopedPointer<QBaseLink> toMemo(oif.CreateNewLinkItem(push, &memo));

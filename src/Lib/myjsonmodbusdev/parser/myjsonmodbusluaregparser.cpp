@@ -58,6 +58,8 @@ bool MyJsonModbusLuaRegParser::extractFromJson(const QJsonValue &value, QList<My
         if (field("name").isUndefined())
             return refuse(QStringLiteral("name key not found !\n"));
         reg.name = field("name").toString();
+        if (const QString refusal = MyJsonModbusRegParser::nameRefusal(reg.name); !refusal.isEmpty())
+            return refuse(refusal + QLatin1Char('\n'));
 
         if (field("type").isUndefined())
             return refuse(QStringLiteral("type key not found !\n"));

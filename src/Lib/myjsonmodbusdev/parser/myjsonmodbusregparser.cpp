@@ -58,6 +58,15 @@ quint8 MyJsonModbusRegParser::formatFromText(const QString &text, bool *ok)
     return quint8(codeOf(kFormats, text, MyJsonModbusReg::FormatS16, ok));
 }
 
+QString MyJsonModbusRegParser::nameRefusal(const QString &name)
+{
+    if (!name.contains(QChar(0)))
+        return QString();
+    QString shown = name;
+    shown.replace(QChar(0), QLatin1String("\\0"));
+    return QStringLiteral("name of register \"%1\" holds a NUL character !").arg(shown);
+}
+
 bool MyJsonModbusRegParser::extractFromJson(const QJsonValue &value, QList<MyJsonModbusReg> &regs, QString &error)
 {
     qDebug() << "simulation registers, is array:" << value.isArray() << value;
@@ -74,6 +83,8 @@ bool MyJsonModbusRegParser::extractFromJson(const QJsonValue &value, QList<MyJso
         if (missing("name"))
             return refuse(QStringLiteral("name key not found !"));
         reg.name = element[QLatin1String("name")].toString();
+        if (const QString refusal = nameRefusal(reg.name); !refusal.isEmpty())
+            return refuse(refusal);
         if (missing("description"))
             return refuse(QStringLiteral("description key not found !"));
         reg.description = element[QLatin1String("description")].toString();

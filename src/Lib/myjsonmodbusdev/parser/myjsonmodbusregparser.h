@@ -20,6 +20,10 @@ public:
     static qint32 regTypeFromText(const QString &text, bool *ok = nullptr);
     static quint8 accessFromText(const QString &text, bool *ok = nullptr);
     static quint8 formatFromText(const QString &text, bool *ok = nullptr);
+    // The reason a register name is refused, empty when it is taken: the
+    // file keeps a name up to its first NUL, so one with a NUL would come
+    // back as another.
+    static QString nameRefusal(const QString &name);
 };
 
 #endif // MYJSONMODBUSREGPARSER_H

@@ -179,17 +179,37 @@ MyCondition::ConditionResult MyXwIo::isStatusMatches(MyCondition::EnumConditionA
     return met ? MyCondition::CondMet : MyCondition::CondNotMet;
 }
 
+// No record holds the group mask, the groups a scan read from the bus
+// included: version 2 of the stream keeps it after the base. A driver in no
+// group writes version 1, as before the mask was kept.
 QDataStream &MyXwIo::serializeParam(QDataStream &s)
 {
-    MyIoParamStream::writeVersion(s);
-    return QBaseIo::serializeParam(s);
+    if (m_groupMask == 0) {
+        MyIoParamStream::writeVersion(s);
+        return QBaseIo::serializeParam(s);
+    }
+    s << kStreamVersionWithGroups;
+    QBaseIo::serializeParam(s);
+    return s << m_groupMask;
 }
 
 QDataStream &MyXwIo::deSerializeParam(QDataStream &s)
 {
-    if (!MyIoParamStream::readVersion(s, "MyXwIo", getNameAndStatus(false)))
+    qint32 version = 0;
+    if (!readStreamVersion(s, "MyXwIo", version))
         return s;
-    return QBaseIo::deSerializeParam(s);
+    if (version < MyIoParamStream::kVersion || version > kStreamVersionWithGroups) {
+        refuseStreamVersion(s, "MyXwIo", version);
+        return s;
+    }
+    QBaseIo::deSerializeParam(s);
+    if (version < kStreamVersionWithGroups || s.status() != QDataStream::Ok)
+        return s;
+    quint64 mask = 0;
+    s >> mask;
+    if (s.status() == QDataStream::Ok)
+        m_groupMask = mask;
+    return s;
 }
 
 void MyXwIo::resetStatus()

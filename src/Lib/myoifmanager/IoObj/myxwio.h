@@ -76,6 +76,8 @@ public:
     void resetStatus() override;
 
 private:
+    static constexpr qint32 kStreamVersionWithGroups = 2;
+
     quint32 m_serial = 0;
     quint64 m_groupMask = 0;
     MyXwIoStatusType m_status;

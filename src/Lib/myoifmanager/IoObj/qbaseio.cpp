@@ -28,7 +28,7 @@ constexpr int kMaxIoSubType = 3;
 constexpr quint8 kFlagRestore = 0x02;
 constexpr quint8 kFlagHidden = 0x04;
 constexpr quint8 kFlagSimulation = 0x08;
-constexpr quint8 kFlagAway = 0x40;
+constexpr quint8 kFlagAway = QBaseIo::kAwayFlag;
 constexpr quint8 kQBaseIoFlagExpanded = 0x80;
 
 // "-position" appended to a module's address, in place. The digits are

@@ -107,6 +107,8 @@ public:
     void setOv2Type(const int &type) { m_ov2Type = type; }
     void setModuleOv2Offset(quint16 offset) { m_moduleOv2Offset = offset; }
     quint16 getModuleOv2Offset() const;
+    // Bit 6 is the away mark: the module's, or an IO's own (isAway).
+    static constexpr quint8 kAwayFlag = 0x40;
     quint8 getLegacyFlags() const;
     void setLegacyFlags(quint8 flags);
     static bool isValidOv2Type(const int &value, int &result);

@@ -4,6 +4,7 @@
 
 #include "IoObj/myioparamstream.h"
 #include "IoObj/mylevelcondition.h"
+#include "IoObj/tin.h"
 #include "ovbytes.h"
 
 QDaliIo::QDaliIo(QBaseModule *module, quint8 index) : QBaseIo(module, index)
@@ -171,6 +172,14 @@ bool QDaliIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *) 
 bool QDaliIo::isAway() const
 {
     return m_away;
+}
+
+bool QDaliIo::fillParamFromStruct(TIn *record, const QTextCodec *codec)
+{
+    if (!QBaseIo::fillParamFromStruct(record, codec))
+        return false;
+    m_away = (OvBytes::getU8(record->bytes(), TIn::kFlags) & kAwayFlag) != 0;
+    return true;
 }
 
 bool QDaliIo::setParamOv2Offset(int offset)

@@ -99,6 +99,9 @@ public:
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
     bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
     bool isAway() const override;
+    // The record's flag byte keeps the mark of a gear missing after
+    // commissioning, which only the output's own record carries.
+    bool fillParamFromStruct(TIn *record, const QTextCodec *codec) override;
     bool setParamOv2Offset(int offset) override;
     bool getParamOv2Offset(int &offset) const override;
     bool isStatusOn() const override;

@@ -4,13 +4,19 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "IoObj/qbaseio.h"
 #include "IoObj/qwyzio.h"
+#include "ModuleObj/qbasemodule.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
 namespace {
 constexpr qint32 kParamStreamVersion = 1;
+// adds the light-bus groups of the memo, which no record holds
+constexpr qint32 kParamStreamVersionWithGroups = 2;
+constexpr int kLightBusGroups = 64;
 constexpr quint8 kQMemoObjFlagExpanded = 0x80;
 constexpr quint8 kFlagVisibleOnScreen = 0x04;
 
@@ -394,10 +400,26 @@ MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumCo
 
 // ------------------------------------------------------------ parameter stream
 
+// The group each light-bus module gave the memo is in no record, and the
+// drivers' masks alone cannot tell it from a group a scan read: version 2
+// keeps it, as (module serial, group) in serial order. Any other memo writes
+// version 1, as before the groups were kept.
 QDataStream &QMemoObj::serializeParam(QDataStream &s) const
 {
-    s << kParamStreamVersion;
+    if (m_memoType != MemoXw || m_hwGroups.isEmpty()) {
+        s << kParamStreamVersion;
+        OvStream::writeUtf8(s, m_paramNg);
+        return s;
+    }
+    QList<QPair<quint32, qint32>> groups;
+    for (auto it = m_hwGroups.cbegin(); it != m_hwGroups.cend(); ++it)
+        groups.append(qMakePair(it.key()->getSerial(), qint32(it->first)));
+    std::sort(groups.begin(), groups.end());
+    s << kParamStreamVersionWithGroups;
     OvStream::writeUtf8(s, m_paramNg);
+    s << qint32(groups.size());
+    for (const auto &group : groups)
+        s << group.first << group.second;
     return s;
 }
 
@@ -409,7 +431,7 @@ QDataStream &QMemoObj::deSerializeParam(QDataStream &s)
         qWarning() << "deSerializeParam" << "Unable to extract version of memo param NG";
         return s;
     }
-    if (version != kParamStreamVersion) {
+    if (version != kParamStreamVersion && version != kParamStreamVersionWithGroups) {
         qWarning() << "Version of memo param NG not handled for" << m_name;
         // the record's bytes stay unread: the next record would be misread
         s.setStatus(QDataStream::ReadCorruptData);
@@ -421,7 +443,34 @@ QDataStream &QMemoObj::deSerializeParam(QDataStream &s)
         return s;
     }
     m_paramNg = text;
+    if (version == kParamStreamVersionWithGroups)
+        readLightBusGroups(s);
     return s;
+}
+
+// The memo takes back the group each module had given it; its drivers'
+// masks come back with their own streams.
+void QMemoObj::readLightBusGroups(QDataStream &s)
+{
+    qint32 count = 0;
+    s >> count;
+    // a serial and a group, four bytes each
+    if (s.status() != QDataStream::Ok || !OvStream::checkCount(s, count, 8))
+        return;
+    for (qint32 i = 0; i < count; ++i) {
+        quint32 serial = 0;
+        qint32 group = 0;
+        s >> serial >> group;
+        if (s.status() != QDataStream::Ok)
+            return;
+        if (group < 1 || group > kLightBusGroups) {
+            qWarning() << "Light-bus group" << group << "of memo" << m_name << "not handled";
+            continue;
+        }
+        for (auto it = m_hwGroups.begin(); it != m_hwGroups.end(); ++it)
+            if (it.key()->getSerial() == serial)
+                it->first = group;
+    }
 }
 
 // ----------------------------------------------------------- option streams

@@ -161,6 +161,7 @@ public:
     QDataStream &deSerializeParam(QDataStream &s);
 
 private:
+    void readLightBusGroups(QDataStream &s);
     Q_DISABLE_COPY(QMemoObj)
     void setDefaultImages();
     void fillConditionTexts();

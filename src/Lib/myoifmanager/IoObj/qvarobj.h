@@ -55,8 +55,6 @@ public:
     void setLoop(bool on) { m_loop = on; }
     bool isMasterOnly() const { return m_masterOnly; }
     void setMasterOnly(bool on) { m_masterOnly = on; }
-    quint8 getExtraByte() const { return m_extraByte; }
-    void setExtraByte(quint8 value) { m_extraByte = value; }
     void fillConditionTexts(EnumVariableType type);
 
     quint8 getCurrentValue() const { return m_currentValue; }
@@ -90,7 +88,6 @@ protected:
     EnumVariableType m_variableType = VarBoolean;
     quint8 m_defaultValue = 0;
     quint8 m_maxi = 1;
-    quint8 m_extraByte = 0;
     bool m_loop = false;
     bool m_masterOnly = false;
     quint8 m_currentValue = 0;

@@ -27,18 +27,25 @@ QDataStream &MyBaseIpModule::serializeParam(QDataStream &s) const
     return QBaseModule::serializeParam(s);
 }
 
-QDataStream &MyBaseIpModule::deSerializeParam(QDataStream &s)
+bool MyBaseIpModule::readIpStreamVersion(QDataStream &s, qint32 newest, qint32 &version)
 {
-    qint32 version = 0;
     s >> version;
     if (s.status() != QDataStream::Ok) {
         qWarning() << "MyBaseIpModule : Unable to deSerializeParam version";
-        return s;
+        return false;
     }
-    if (version != 1) {
+    if (version < 1 || version > newest) {
         qWarning() << "Unexpected version, unable to read param";
-        return s;
+        return false;
     }
+    return true;
+}
+
+QDataStream &MyBaseIpModule::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    if (!readIpStreamVersion(s, 1, version))
+        return s;
     return QBaseModule::deSerializeParam(s);
 }
 

@@ -79,6 +79,9 @@ signals:
     void newUpdateStatus(QString text);
 
 protected:
+    // Reads the version of the stream: true for 1 to `newest`, after which
+    // the base stream follows; another version is logged and not read.
+    static bool readIpStreamVersion(QDataStream &s, qint32 newest, qint32 &version);
     void setCloudSupported(bool supported) { m_cloudSupported = supported; }
     // The module's address when asked for and known, else its ".local" name.
     QString getHost(bool useIpAddress) const;

@@ -20,6 +20,8 @@ public:
     MyStatusData getStatusData(const quint32 &kind) const override;
     // by IO index, not by position
     QBaseIo *getIo(int index) const override;
+    // by position: after a removal the indexes leave a gap
+    QBaseIo *getIoAt(int position) const override { return dynamicIoAt(position); }
 
 protected:
     bool applyStatusValue(QBaseIo *io, const QVariant &value) override;

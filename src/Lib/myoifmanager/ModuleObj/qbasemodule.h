@@ -77,6 +77,9 @@ public:
     virtual int getOutputCount() const;
     virtual int getMaxDynamicIo() const;
     virtual QBaseIo *getIo(int index) const = 0;
+    // The IO at that position, 0 to getIoCount() - 1: getIo, for the modules
+    // whose getIo takes a position.
+    virtual QBaseIo *getIoAt(int position) const { return getIo(position); }
     virtual QBaseIo *getIoOfKind(const quint32 &kind, int index) const = 0;
     virtual QBaseIo *getInputIo(int index) const;
     virtual QBaseIo *getOutputIo(int index) const;
@@ -109,7 +112,7 @@ public:
     quint32 getSerial() const;
     void setSerial(quint32 serial);
     QString getName() const;
-    void setName(const QString &name);
+    virtual void setName(const QString &name);
     QVersionNumber getVersion() const;
     QString getVersionInString() const;
     bool isVirtualModule() const;
@@ -122,7 +125,8 @@ public:
     bool isBuiltIn() const;
     void setBuiltIn(bool builtIn);
     bool isExcludedFromScan() const;
-    bool hasVersionedParam() const;
+    // True when the module writes a parameter stream of its own.
+    virtual bool hasVersionedParam() const;
     void setVersionedParam(bool versioned);
     quint16 getOv2Offset() const;
     void setOv2Offset(quint16 offset);

@@ -23,6 +23,10 @@ constexpr quint8 kCameraIndex = 3;
 constexpr quint8 kPlaceholderIndex = 4;
 constexpr quint8 kDisplayIndex = 6;
 constexpr quint8 kSecondDoorLockIndex = 11;
+// the stream of an IP module, and the version that adds the microphone
+constexpr qint32 kIpStreamVersion = 1;
+constexpr qint32 kStreamVersionWithMicrophone = 2;
+constexpr quint8 kReversedMicrophone = 1;
 
 } // namespace
 
@@ -232,6 +236,42 @@ bool QHoz01Module::setParamFromStruct(char table, qintptr record, quint8 version
 bool QHoz01Module::fillOv2Table(SData127 *record, const QTextCodec *codec) const
 {
     return MyParamRecordIo::write<SOHOZ_Param>(m_param, record, codec);
+}
+
+bool QHoz01Module::hasVersionedParam() const
+{
+    return QBaseModule::hasVersionedParam() || m_param->getReversedMicrophone() != QParamHoz::kDefaultMicrophone;
+}
+
+// A station with the default microphone writes the stream of every IP
+// module, as before the revision was kept.
+QDataStream &QHoz01Module::serializeParam(QDataStream &s) const
+{
+    const quint8 microphone = m_param->getReversedMicrophone();
+    if (microphone == QParamHoz::kDefaultMicrophone)
+        return MyBaseIpModule::serializeParam(s);
+    s << kStreamVersionWithMicrophone;
+    QBaseModule::serializeParam(s);
+    return s << microphone;
+}
+
+QDataStream &QHoz01Module::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    if (!readIpStreamVersion(s, kStreamVersionWithMicrophone, version))
+        return s;
+    QBaseModule::deSerializeParam(s);
+    if (version == kIpStreamVersion || s.status() != QDataStream::Ok)
+        return s;
+    quint8 microphone = 0;
+    s >> microphone;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (microphone == kReversedMicrophone || microphone == QParamHoz::kDefaultMicrophone)
+        m_param->setReversedMicrophone(microphone);
+    else
+        qWarning() << "Microphone revision not handled" << microphone;
+    return s;
 }
 
 // --- OHOZ02

@@ -47,6 +47,11 @@ public:
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
     using QBaseModule::fillOv2Table;
     bool fillOv2Table(SData127 *record, const QTextCodec *codec) const override;
+    // The microphone revision is in no record: a station whose microphone
+    // is not the default keeps it in its stream.
+    bool hasVersionedParam() const override;
+    QDataStream &serializeParam(QDataStream &s) const override;
+    QDataStream &deSerializeParam(QDataStream &s) override;
 
     static QString getStaticNodeIcon();
 

@@ -22,8 +22,15 @@ QZw232_01Module::QZw232_01Module(quint32 serial, QVersionNumber version)
     : QBaseModule(serial, std::move(version))
 {
     createIos();
-    // the file names an interface by its first port: a new one is named so
-    setName(getIo(0)->getName());
+    // its first port takes the module's name
+    setName(getName());
+}
+
+void QZw232_01Module::setName(const QString &name)
+{
+    QBaseModule::setName(name);
+    if (!m_inputs.isEmpty())
+        m_inputs.first()->setName(name);
 }
 
 

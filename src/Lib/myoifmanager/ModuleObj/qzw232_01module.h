@@ -15,6 +15,9 @@ public:
     QZw232_01Module(quint32 serial, QVersionNumber version);
     ~QZw232_01Module() override;
 
+    // The file names the interface by its first port: the port takes the
+    // module's name, so that both come back.
+    void setName(const QString &name) override;
     QString getNodeIcon() const override;
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;

@@ -21,7 +21,8 @@ public:
     quint32 getIpv4Address() const { return m_ipv4Address; }
     void setSpeakerVolume(quint8 percent) { m_speakerVolume = percent; }
     quint8 getSpeakerVolume() const { return m_speakerVolume; }
-    // No record holds it: the value lives only as long as the block.
+    static constexpr quint8 kDefaultMicrophone = 2;
+    // No record holds it: the module's parameter stream keeps it.
     void setReversedMicrophone(quint8 reversed) { m_reversedMicrophone = reversed; }
     quint8 getReversedMicrophone() const { return m_reversedMicrophone; }
     quint16 getWordValue() const { return m_wordValue; }
@@ -39,7 +40,7 @@ private:
     quint32 m_ipv4Address = 0;
     quint8 m_speakerVolume = 80;
     quint8 m_byteValue = 10;
-    quint8 m_reversedMicrophone = 2;
+    quint8 m_reversedMicrophone = kDefaultMicrophone;
     QHostAddress m_address;
 };
 

@@ -18,8 +18,9 @@ public:
     quint8 getSensitivity() const { return m_sensitivity; }
     void setSensitivity(quint8 v) { m_sensitivity = qMin<quint8>(v, 10); }
     quint8 getVoltage() const { return m_voltage; }
-    // the module is fed at 24 V at most
-    void setVoltage(quint8 volts) { m_voltage = qMin<quint8>(volts, 24); }
+    // a motor is fed at 24 V at least: 230 V mains motors too
+    static constexpr quint8 kMinVoltage = 24;
+    void setVoltage(quint8 volts) { m_voltage = qMax<quint8>(volts, kMinVoltage); }
     quint8 getPower() const { return m_power; }
     void setPower(quint8 v) { m_power = qMin<quint8>(v, 200); }
     bool getBackUp() const { return m_backUp; }

@@ -35,7 +35,7 @@ QList<QBaseIo *> iosOfKind(const MyOifManager *oif, int kind)
     QList<QBaseIo *> ios;
     for (QBaseModule *module : oif->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (io && int(io->getTypeIo()) == kind)
                 ios << io;
         }
@@ -54,7 +54,7 @@ QList<ModbusRegister> modbusRegisters(const MyOifManager *oif)
     QList<ModbusRegister> registers;
     for (QBaseModule *module : oif->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *base = module->getIo(k);
+            QBaseIo *base = module->getIoAt(k);
             auto *io = dynamic_cast<MyBaseModbusIo *>(base);
             if (!io)
                 continue;

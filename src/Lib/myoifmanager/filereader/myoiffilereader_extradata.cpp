@@ -134,7 +134,7 @@ bool MyOifFileReader::createOvoruxExtraParam(QBaseModule *module)
     }
     const MyGlobalData *global = m_installation->getGlobalData();
     for (int i = 0; i < module->getIoCount(); ++i) {
-        const QSoundIo *sound = dynamic_cast<const QSoundIo *>(module->getIo(i));
+        const QSoundIo *sound = dynamic_cast<const QSoundIo *>(module->getIoAt(i));
         if (!sound) {
             qDebug() << "Unable to convert QBaseIo to QSoundIo";
             return false;
@@ -169,7 +169,7 @@ void MyOifFileReader::addOvoruxExtraParam(QBaseModule *module)
     }
     const MyGlobalData *global = m_installation->getGlobalData();
     for (int i = 0; i < module->getIoCount(); ++i) {
-        QSoundIo *sound = dynamic_cast<QSoundIo *>(module->getIo(i));
+        QSoundIo *sound = dynamic_cast<QSoundIo *>(module->getIoAt(i));
         if (!sound) {
             qDebug() << " Error SoundIo not found ";
             return;

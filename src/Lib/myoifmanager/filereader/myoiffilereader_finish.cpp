@@ -90,7 +90,7 @@ void MyOifFileReader::initializeSetPoints()
     QList<QTempIo *> sensors;
     for (QBaseModule *module : m_installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (io && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
                 if (auto *sensor = dynamic_cast<QTempIo *>(io))
                     sensors << sensor;
@@ -135,7 +135,7 @@ void MyOifFileReader::fillAmplifierStations(QBaseModule *module)
     if (!module || stations <= 0)
         return;
     for (int k = 0; k < module->getIoCount(); ++k) {
-        auto *output = dynamic_cast<QSoundIo *>(module->getIo(k));
+        auto *output = dynamic_cast<QSoundIo *>(module->getIoAt(k));
         if (!output)
             continue;
         output->clearStations();

@@ -72,7 +72,7 @@ QList<QTempIo *> temperatureSensors(const MyOifManager *installation)
     QList<QTempIo *> sensors;
     for (QBaseModule *module : installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (io && io->getTypeIo() == QBaseIoDefs::TypeTempIo)
                 if (auto *sensor = dynamic_cast<QTempIo *>(io))
                     sensors << sensor;
@@ -91,7 +91,7 @@ bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *codec)
         if (int(module->getModuleType()) != kIrEmitterModuleType)
             continue;
         for (int k = 0; k < module->getIoCount(); ++k) {
-            auto *emitter = dynamic_cast<QIrEmitIo *>(module->getIo(k));
+            auto *emitter = dynamic_cast<QIrEmitIo *>(module->getIoAt(k));
             if (!emitter) {
                 qWarning() << "Unable to convert QBaseIo to QIrEmitIo";
                 continue;

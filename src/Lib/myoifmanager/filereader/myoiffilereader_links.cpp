@@ -516,7 +516,7 @@ bool MyOifFileReader::createLinkTable(const QTextCodec *codec)
         QBaseLink *gsmPrevious = nullptr;
         int gsmPreviousIndex = 0;
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (!io) {
                 qWarning() << "IO" << k << "of module" << module->getModuleDescription(false, false) << "is invalid.";
                 continue;

@@ -549,9 +549,11 @@ bool MyOifFileReader::CreateModIoObjects()
         QBaseModule *module = m_installation->getModuleBySerial(OvBytes::getLe32(*record, 4));
         if (!module)
             continue;
-        // A module type with an IO layout of its own goes to its builder;
-        // a builder that fails leaves its module short of some IOs, and the
-        // open goes on with the next module.
+        // A module type with an IO layout of its own goes to its builder.
+        // The modules whose IOs exist only through their records (DMX,
+        // OKYB02, light-bus drivers) refuse a file whose records do not
+        // hold them; the other builders leave their module short of some
+        // IOs, and the open goes on with the next module.
         switch (OvBytes::getLe16(*record, 8)) {
         case 7:
         case 34: CreateWyzIoObject(i); break;
@@ -559,12 +561,21 @@ bool MyOifFileReader::CreateModIoObjects()
         case 23: createOzqIoObject(i); break;
         case 30: CreateWyzJoIoObject(i); break;
         case 31: CreateIn10VObject(i); break;
-        case 52: createDmxIoObject(i); break;
+        case 52:
+            if (!createDmxIoObject(i))
+                return false;
+            break;
         case 58:
         case 62: CreateHozIoObject(i); break;
         case 63: createDaliIoObject(i); break;
-        case 74: createKyb02IoObject(i); break;
-        case 90: createJoqewIoObject(i); break;
+        case 74:
+            if (!createKyb02IoObject(i))
+                return false;
+            break;
+        case 90:
+            if (!createJoqewIoObject(i))
+                return false;
+            break;
         default:
             if (!buildModuleIos(i, module))
                 return false;

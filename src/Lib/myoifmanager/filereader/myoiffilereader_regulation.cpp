@@ -58,7 +58,7 @@ void MyOifFileReader::createRegulationLinkTable()
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             QTempIo *sensor = io ? io->asTempIo() : nullptr;
             if (!sensor || sensor->getRegulationLinkList().isEmpty())
                 continue;

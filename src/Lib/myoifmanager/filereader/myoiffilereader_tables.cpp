@@ -218,7 +218,7 @@ bool MyOifFileReader::createModuleAndIoTable(const QTextCodec *codec)
         }
         int previous = -1;
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (!io)
                 continue;
             const int index = appendIoRecord(io, codec);

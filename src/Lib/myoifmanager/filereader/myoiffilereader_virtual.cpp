@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include "IoObj/myabstractobject.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qcameraobj.h"
@@ -219,8 +220,31 @@ bool MyOifFileReader::createMemoAndMemoList(const QTextCodec *codec)
     return true;
 }
 
+namespace {
+// The light-bus drivers whose stream kept their groups, with those groups,
+// taken out while the memos form theirs: a memo joining a driver takes the
+// first group no driver of the module is in, and would take a new one
+// beside the kept ones.
+QList<QPair<MyXwIo *, quint64>> setKeptLightBusGroupsAside(const MyOifManager &installation)
+{
+    QList<QPair<MyXwIo *, quint64>> kept;
+    for (QBaseModule *module : installation.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            auto *driver = dynamic_cast<MyXwIo *>(module->getIoAt(k));
+            if (!driver || driver->getGroupMask() == 0)
+                continue;
+            kept.append(qMakePair(driver, driver->getGroupMask()));
+            driver->setGroupMask(0);
+        }
+    }
+    return kept;
+}
+} // namespace
+
 bool MyOifFileReader::createMemoObjects()
 {
+    // the groups a driver kept hold those its memos had when saved
+    const QList<QPair<MyXwIo *, quint64>> keptGroups = setKeptLightBusGroupsAside(*m_installation);
     forEachUsedRecord(m_tables, OvTableMemo, [&](int i, const QByteArray &raw) {
         SMemo record;
         record.setBytes(raw);
@@ -236,6 +260,8 @@ bool MyOifFileReader::createMemoObjects()
                 ++m_dropped[DroppedGroupMember];
         }
     });
+    for (const auto &driver : keptGroups)
+        driver.first->setGroupMask(driver.second);
     return true;
 }
 
@@ -404,7 +430,7 @@ bool MyOifFileReader::createFollowersList(const QTextCodec *)
 {
     for (QBaseModule *module : m_installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
-            QBaseIo *io = module->getIo(k);
+            QBaseIo *io = module->getIoAt(k);
             if (!io || !io->isFollower())
                 continue;
             QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));

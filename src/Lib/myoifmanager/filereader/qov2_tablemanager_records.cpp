@@ -90,7 +90,7 @@ QByteArray qOV2_TableManager::createFromObject(const QVarObj *variable, const QT
     OvBytes::putU8(b, SVar::kMasterOnly, variable->isMasterOnly() ? 1 : 0);
     if (int(variable->getTypeofVariable()) == 1) {
         OvBytes::putU8(b, SVar::kLimit, variable->getMaxi());
-        OvBytes::putU8(b, SVar::kLoop, variable->getExtraByte());
+        OvBytes::putU8(b, SVar::kLoop, variable->isLoop() ? 1 : 0);
     }
     OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableVariable), variable->getName(), codec);
     return b;

@@ -23,6 +23,7 @@ private slots:
     void intensity_data();
     void intensity();
     void intensityWithoutVoltage();
+    void mainsMotorRecord();
     void shutterRecord();
     void analogRoundsToNearest_data();
     void analogRoundsToNearest();
@@ -53,14 +54,33 @@ void TestQParamWyzjo::intensity()
 void TestQParamWyzjo::intensityWithoutVoltage()
 {
     RawWyzjo p;
-    // a supply below 24 V is kept as given; only values above 24 are cut
+    // a motor is fed at 24 V at least: a mains motor keeps its 230 V, and
+    // what is below 24 is raised to 24
+    p.setVoltage(230);
+    QCOMPARE(int(p.getVoltage()), 230);
     p.setVoltage(12);
-    QCOMPARE(int(p.getVoltage()), 12);
-    p.setVoltage(30);
     QCOMPARE(int(p.getVoltage()), 24);
     p.setRawVoltage(0);
     QTest::ignoreMessage(QtDebugMsg, "unable to calc intensity voltage at 0");
     QCOMPARE(int(p.CalcIntensity()), 0);
+}
+
+// A 230 V motor read from its record keeps its voltage, and the threshold
+// the module receives follows it (9, not the 87 of 24 V).
+void TestQParamWyzjo::mainsMotorRecord()
+{
+    QParamWyzjo p;
+    p.setPower(150);
+    p.setVoltage(230);
+    SParamWYZJO rec;
+    QVERIFY(p.fillOv2Table(&rec));
+    QParamWyzjo back;
+    QVERIFY(back.fillParamFromStruct(&rec));
+    QCOMPARE(int(back.getVoltage()), 230);
+    QCOMPARE(int(back.CalcIntensity()), int(p.CalcIntensity()));
+    QParamWyzjo at24;
+    at24.setPower(150);
+    QVERIFY(back.CalcIntensity() < at24.CalcIntensity());
 }
 
 void TestQParamWyzjo::shutterRecord()

@@ -5,10 +5,13 @@
 
 #include <csignal>
 
+#include "IoObj/myxwio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoiffilereader.h"
 #include "filereader/myoifqtdatarecords.h"
@@ -634,6 +637,54 @@ private slots:
         QCOMPARE(rs->getName(), rs->getIo(0)->getName());
         const QPair<QByteArray, QByteArray> saves = saveAndResave(opened);
         QCOMPARE(saves.second, saves.first);
+    }
+
+    // A light-bus driver module has its drivers only through their IO
+    // records: one whose first-IO index names no record, or another
+    // module's, is a damaged file, refused rather than opened without them
+    // (the next save would write the module without its drivers).
+    void lightBusModuleWithoutItsRecordsIsRefused_data()
+    {
+        QTest::addColumn<bool>("otherModule");
+        QTest::newRow("no such record") << false;
+        QTest::newRow("another module's record") << true;
+    }
+
+    void lightBusModuleWithoutItsRecordsIsRefused()
+    {
+        QFETCH(bool, otherModule);
+        MyOifManager built;
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::ModuleType(9), 0x201, QVersionNumber(3, 0), 0));
+        QBaseModule *module = QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(90), 0x5a000301,
+                                                              QVersionNumber(3, 0));
+        auto *joqew = dynamic_cast<MyJoqew01Module *>(module);
+        QVERIFY(joqew);
+        built.addModule(joqew);
+        for (quint32 d = 0; d < 2; ++d) {
+            auto *driver = new MyXwIo(joqew, quint8(d));
+            driver->setSerial(0x51000100 + d);
+            QVERIFY(joqew->addIo(driver));
+        }
+        QList<QByteArray> lines = saveBytes(built).split('\n');
+        {
+            MyOifManager intact;
+            QVERIFY(openBytes(intact, lines.join('\n')));
+            QCOMPARE(intact.getModuleBySerial(0x5a000301)->getIoCount(), 2);
+        }
+        // the module records: flags, index, serial, then the type code at byte 8
+        int dimmer = -1, drivers = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).mid(16, 4) == " 9 0" && lines.at(i).mid(8, 8) == " 1 2 0 9")
+                dimmer = i;
+            if (lines.at(i).mid(16, 4) == "5a 0" && lines.at(i).mid(8, 8) == " 1 3 05a")
+                drivers = i;
+        }
+        QVERIFY(dimmer > 0 && drivers > 0);
+        // bytes 12-13: the index of the module's first IO record
+        lines[drivers].replace(24, 4, otherModule ? lines.at(dimmer).mid(24, 4) : QByteArray("fef0"));
+        MyOifManager opened;
+        QVERIFY(!openBytes(opened, lines.join('\n')));
     }
 
     // A sensor's set-point increment the file leaves unset (0) or holds

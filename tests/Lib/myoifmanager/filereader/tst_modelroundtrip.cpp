@@ -1,0 +1,618 @@
+// Every value an installer or a scan sets comes back from the file. The
+// installation holds every kind of object (the generator of the file round
+// trip, with the objects a scan adds beside it); each row sets one field of
+// one object to a value other than its default, through the setter a dialog
+// or a scan calls, and reads it back through its getter once the
+// installation is saved and reopened into a fresh one. A new field is a new
+// row.
+#include <QtTest>
+
+#include <functional>
+#include <type_traits>
+
+#include "tst_oifroundtrip_generator.h"
+
+#include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/myxwio.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/mylinkiodaliio.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qhozmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "ModuleObj/qwyzjomodule.h"
+#include "ParamObj/qparamgsm.h"
+#include "ParamObj/qparamhoz.h"
+#include "ParamObj/qparamwyzjo.h"
+#include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
+
+namespace {
+
+using T = QBaseModuleDefs::ModuleType;
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), true, true, true))
+        return QByteArray();
+    return buffer.data();
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    MyOifFileReader reader(&oif);
+    return reader.openOif(buffer, QStringLiteral("house.oif"), false);
+}
+
+// --- the objects the rows reach, found the same way in both installations
+
+// The last module of the type, or the one `back` before it: the ones the
+// fixture adds after the generator.
+QBaseModule *lastOfType(MyOifManager &oif, T type, int back = 0)
+{
+    const QList<QBaseModule *> &modules = oif.getModuleList();
+    for (auto it = modules.crbegin(); it != modules.crend(); ++it)
+        if ((*it)->getModuleType() == type && back-- == 0)
+            return *it;
+    return nullptr;
+}
+
+template <typename Class>
+Class *moduleOfType(MyOifManager &oif, T type)
+{
+    return dynamic_cast<Class *>(lastOfType(oif, type));
+}
+
+template <typename Class>
+Class *ioOf(MyOifManager &oif, T type, int index)
+{
+    QBaseModule *module = lastOfType(oif, type);
+    return module ? dynamic_cast<Class *>(module->getIo(index)) : nullptr;
+}
+
+const QString kLoopVariable = QStringLiteral("Counter");
+
+// the fixture's, made after the generator's
+QVarObj *valueVariable(MyOifManager &oif)
+{
+    const QList<QVarObj *> &variables = oif.getVariableList();
+    return variables.isEmpty() ? nullptr : variables.last();
+}
+
+MyXwIo *driver(MyOifManager &oif, int index) { return ioOf<MyXwIo>(oif, T(90), index); }
+QDaliIo *daliOutput(MyOifManager &oif, int index) { return ioOf<QDaliIo>(oif, T(63), index); }
+QBaseIo *modbusIo(MyOifManager &oif, int index) { return ioOf<QBaseIo>(oif, T(241), index); }
+
+QParamHoz *doorStation(MyOifManager &oif)
+{
+    auto *module = moduleOfType<QHoz01Module>(oif, T(58));
+    return module ? module->getParamHoz() : nullptr;
+}
+
+QParamGsm *gsm(MyOifManager &oif)
+{
+    auto *module = moduleOfType<QGsmModule>(oif, T(20));
+    return module ? module->getParamGsm() : nullptr;
+}
+
+QParamWyzjo *shutter(MyOifManager &oif)
+{
+    auto *module = moduleOfType<QWyzjoModule>(oif, T(30));
+    return module ? module->getParamWyzjo() : nullptr;
+}
+
+// The motion detector's link to the first DALI output.
+MyLinkIoDaliIo *motionToDali(MyOifManager &oif)
+{
+    QDaliIo *output = daliOutput(oif, 0);
+    for (QBaseModule *module : oif.getModuleList()) {
+        for (int k = 0; k < module->getIoCount(); ++k) {
+            QBaseIo *io = module->getIo(k);
+            if (!io || io->getTypeIo() != QBaseIoDefs::TypeRuzIo)
+                continue;
+            for (int l = 0; l < io->getNumberOfLink(); ++l)
+                if (auto *link = dynamic_cast<MyLinkIoDaliIo *>(io->getLink(l)))
+                    if (link->getOutputIo() == output)
+                        return link;
+        }
+    }
+    return nullptr;
+}
+
+// The first IO of the type, in module and IO order.
+QBaseIo *firstIoOfType(MyOifManager &oif, QBaseIoDefs::TypeIo type)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        for (int k = 0; k < module->getIoCount(); ++k)
+            if (QBaseIo *io = module->getIo(k); io && io->getTypeIo() == type)
+                return io;
+    return nullptr;
+}
+
+// The first link of the first push-button input that has one.
+QBaseLink *pushButtonLink(MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        for (int k = 0; k < module->getIoCount(); ++k)
+            if (QBaseIo *io = module->getIo(k); io && io->getTypeIo() == QBaseIoDefs::TypeInputIo)
+                if (io->getNumberOfLink() > 0)
+                    return io->getLink(0);
+    return nullptr;
+}
+
+template <typename Object>
+Object *first(const QList<Object *> &list)
+{
+    return list.isEmpty() ? nullptr : list.first();
+}
+
+QHorlObj *plainClock(MyOifManager &oif)
+{
+    for (QHorlObj *clock : oif.getHorlObjList())
+        if (clock->getOvTable() == QHorlObj::KindClock && !clock->isSystemClock())
+            return clock;
+    return nullptr;
+}
+
+// --- the rows
+
+template <typename V>
+QString shown(const V &value)
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    else if constexpr (std::is_integral_v<V>)
+        return QStringLiteral("%1 (0x%2)").arg(value).arg(quint64(value), 0, 16);
+    else if constexpr (std::is_same_v<V, QString>)
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    else if constexpr (std::is_same_v<V, QTime>)
+        return value.toString(QStringLiteral("HH:mm:ss"));
+    else if constexpr (std::is_same_v<V, QUrl>)
+        return value.toString();
+    else
+        return QString::number(value);
+}
+
+struct Field {
+    QString object;
+    QString name;
+    // false when the object is not there
+    std::function<bool(MyOifManager &)> set;
+    // empty when the value read is the value set, else what was read
+    std::function<QString(MyOifManager &)> check;
+    QString value;
+};
+
+template <typename Object, typename V>
+Field field(const QString &object, std::function<Object *(MyOifManager &)> locate, const QString &name,
+            std::function<void(Object &, const V &)> set, std::function<V(const Object &)> get, const V &value)
+{
+    Field f;
+    f.object = object;
+    f.name = name;
+    f.value = shown(value);
+    f.set = [=](MyOifManager &oif) {
+        Object *o = locate(oif);
+        if (o)
+            set(*o, value);
+        return o != nullptr;
+    };
+    f.check = [=](MyOifManager &oif) -> QString {
+        const Object *o = locate(oif);
+        if (!o)
+            return QStringLiteral("no such object");
+        const V read = get(*o);
+        return read == value ? QString() : shown(read);
+    };
+    return f;
+}
+
+QList<Field> fields()
+{
+    QList<Field> rows;
+    const auto variable = [](MyOifManager &oif) { return valueVariable(oif); };
+    rows << field<QVarObj, bool>("value variable", variable, "loop", &QVarObj::setLoop, &QVarObj::isLoop, true)
+         << field<QVarObj, quint8>(
+                "value variable", variable, "limit", [](QVarObj &v, quint8 x) { v.setMaxi(x); },
+                &QVarObj::getMaxi, 42)
+         << field<QVarObj, quint8>(
+                "value variable", variable, "default value",
+                [](QVarObj &v, quint8 x) {
+                    // as the dialog does: the limit first, which bounds it
+                    v.setMaxi(qMax(v.getMaxi(), x));
+                    v.setDefaultValue(x);
+                },
+                &QVarObj::getDefaultValue, 7)
+         << field<QVarObj, bool>("value variable", variable, "master only", &QVarObj::setMasterOnly,
+                                 &QVarObj::isMasterOnly, true);
+
+    // what a scan of the light bus reads: the groups each driver is in
+    const quint64 masks[] = {Q_UINT64_C(0x8000000000000001), 0x2, 0x12};
+    for (int d = 0; d < 3; ++d) {
+        const QString name = QStringLiteral("light-bus driver %1").arg(d);
+        const auto locate = [d](MyOifManager &oif) { return driver(oif, d); };
+        rows << field<MyXwIo, quint64>(name, locate, "hardware groups", &MyXwIo::setGroupMask,
+                                       &MyXwIo::getGroupMask, masks[d]);
+    }
+    const auto firstDriver = [](MyOifManager &oif) { return driver(oif, 0); };
+    rows << field<MyXwIo, quint8>(
+                "light-bus driver 0", firstDriver, "minimum", [](MyXwIo &io, quint8 x) { io.setMinValue(x); },
+                &MyXwIo::getMinValue, 5)
+         << field<MyXwIo, quint8>(
+                "light-bus driver 0", firstDriver, "maximum", [](MyXwIo &io, quint8 x) { io.setMaxValue(x); },
+                &MyXwIo::getMaxValue, 90)
+         << field<MyXwIo, bool>(
+                "light-bus driver 0", firstDriver, "memorize last value",
+                [](MyXwIo &io, bool on) { io.setMemoLastValue(on); }, &MyXwIo::isMemoLastValue, false)
+         << field<MyXwIo, quint8>(
+                "light-bus driver 0", firstDriver, "maximum current",
+                [](MyXwIo &io, quint8 x) { io.setMaxCurrent(x); }, &MyXwIo::getMaxCurrent, 2)
+         << field<MyXwIo, bool>(
+                "light-bus driver 0", firstDriver, "missing", [](MyXwIo &io, bool on) { io.setAway(on); },
+                [](const MyXwIo &io) { return io.isAway(); }, true);
+
+    rows << field<QParamHoz, quint8>(
+                "video door station", doorStation, "microphone revision",
+                [](QParamHoz &p, quint8 x) { p.setReversedMicrophone(x); }, &QParamHoz::getReversedMicrophone, 1)
+         << field<QParamHoz, quint8>(
+                "video door station", doorStation, "speaker volume",
+                [](QParamHoz &p, quint8 x) { p.setSpeakerVolume(x); }, &QParamHoz::getSpeakerVolume, 55);
+
+    // the longest numbers the record keeps: a plus sign and 23 digits
+    const QString number = QStringLiteral("+4") + QString(22, QLatin1Char('7'));
+    rows << field<QParamGsm, QString>("GSM module", gsm, "alarm number", &QParamGsm::setAlarmNumber,
+                                      &QParamGsm::getAlarmNumber, number)
+         << field<QParamGsm, QString>("GSM module", gsm, "message-centre number", &QParamGsm::setMessageCentreNumber,
+                                      &QParamGsm::getMessageCentreNumber, number)
+         << field<QParamGsm, QString>("GSM module", gsm, "PIN", &QParamGsm::setPinCode, &QParamGsm::getPinCode,
+                                      QStringLiteral("908172"));
+
+    rows << field<QParamWyzjo, quint8>(
+                "shutter with current sensing", shutter, "supply voltage",
+                [](QParamWyzjo &p, quint8 x) { p.setVoltage(x); }, &QParamWyzjo::getVoltage, 230)
+         << field<QParamWyzjo, quint8>(
+                "shutter with current sensing", shutter, "power", [](QParamWyzjo &p, quint8 x) { p.setPower(x); },
+                &QParamWyzjo::getPower, 150)
+         << field<QParamWyzjo, quint8>(
+                "shutter with current sensing", shutter, "sensitivity",
+                [](QParamWyzjo &p, quint8 x) { p.setSensitivity(x); }, &QParamWyzjo::getSensitivity, 8);
+
+    const auto firstDali = [](MyOifManager &oif) { return daliOutput(oif, 0); };
+    rows << field<QDaliIo, bool>(
+                "DALI output 0", firstDali, "missing after commissioning",
+                [](QDaliIo &io, bool on) { io.setAway(on); }, [](const QDaliIo &io) { return io.isAway(); }, true)
+         << field<QDaliIo, quint8>(
+                "DALI output 0", firstDali, "minimum", [](QDaliIo &io, quint8 x) { io.setMinValue(x); },
+                &QDaliIo::getMinValue, 12)
+         << field<QDaliIo, quint8>(
+                "DALI output 0", firstDali, "fade time", [](QDaliIo &io, quint8 x) { io.setFadeTime(x); },
+                &QDaliIo::getFadeTime, 3)
+         << field<MyLinkIoDaliIo, bool>(
+                "motion detector -> DALI output 0", motionToDali, "broadcast",
+                [](MyLinkIoDaliIo &link, bool on) { link.setBroadcast(on); }, &MyLinkIoDaliIo::isBroadcast, true);
+
+    // the generic Modbus device once the IO at index 0 was removed
+    const auto modbusRelay = [](MyOifManager &oif) { return modbusIo(oif, 2); };
+    rows << field<QBaseIo, QString>(
+        "Modbus relay at index 2", modbusRelay, "name", [](QBaseIo &io, const QString &x) { io.setName(x); },
+        &QBaseIo::getName, QStringLiteral("Pump"));
+
+    const auto rs232 = [](MyOifManager &oif) { return lastOfType(oif, T::TypeOzw23201); };
+    rows << field<QBaseModule, QString>(
+        "RS232 interface", rs232, "name", [](QBaseModule &m, const QString &x) { m.setName(x); },
+        &QBaseModule::getName, QStringLiteral("Serial hall"));
+    // the name a new interface takes, which nothing changes
+    rows << field<QBaseModule, QString>(
+        "new RS232 interface", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOzw23201, 1); }, "name",
+        [](QBaseModule &, const QString &) {}, &QBaseModule::getName, QStringLiteral("Module OZW23201"));
+
+    rows << field<QZoneObj, QString>(
+        "zone", [](MyOifManager &oif) { return first(oif.getZoneList()); }, "name",
+        [](QZoneObj &z, const QString &x) { z.setName(x); }, &QZoneObj::getName, QStringLiteral("Living"));
+    rows << field<QHorlObj, QTime>(
+                "clock", plainClock, "time", [](QHorlObj &c, const QTime &t) { c.setTime(t); },
+                [](const QHorlObj &c) { return c.getTime(false); }, QTime(7, 5))
+         << field<QHorlObj, quint8>(
+                "clock", plainClock, "days", [](QHorlObj &c, quint8 d) { c.setDaysOfWeek(d); },
+                &QHorlObj::getDaysOfWeek, 0x15);
+    rows << field<QPeriodicObj, int>(
+        "periodic event", [](MyOifManager &oif) { return first(oif.getPeriodicList()); }, "period",
+        [](QPeriodicObj &p, int s) { p.setPeriod(s); }, &QPeriodicObj::getPeriod, 95);
+    const auto notification = [](MyOifManager &oif) { return first(oif.getCloudNotificationList()); };
+    rows << field<MyCloudNotificationObj, QString>(
+                "notification", notification, "message",
+                [](MyCloudNotificationObj &n, const QString &x) { n.setMessage(x); },
+                &MyCloudNotificationObj::getMessage, QStringLiteral("Door open"))
+         << field<MyCloudNotificationObj, bool>(
+                "notification", notification, "SMS", [](MyCloudNotificationObj &n, bool on) { n.setSmsEnabled(on); },
+                &MyCloudNotificationObj::isSmsEnabled, true);
+    rows << field<QCameraObj, QUrl>(
+        "camera", [](MyOifManager &oif) { return first(oif.getCameraList()); }, "address",
+        [](QCameraObj &c, const QUrl &u) { c.setUrl(u); }, &QCameraObj::getUrl,
+        QUrl(QStringLiteral("http://10.1.2.3:8081/live")));
+    const auto memo = [](MyOifManager &oif) { return first(oif.getMemoList()); };
+    rows << field<QMemoObj, QString>("group", memo, "name", [](QMemoObj &m, const QString &x) { m.setName(x); },
+                                     &QMemoObj::getName, QStringLiteral("Night"))
+         << field<QMemoObj, bool>(
+                "group", memo, "shown on touch screens", [](QMemoObj &m, bool on) { m.setVisibleOnScreen(on); },
+                &QMemoObj::isVisibleOnScreen, true)
+         << field<QMemoObj, quint16>(
+                "group", memo, "image 1", [](QMemoObj &m, quint16 x) { m.setImage(x, 1); },
+                [](const QMemoObj &m) { return m.getImage(1); }, 311);
+
+    // what every IO's dialog sets, on the first relay
+    const auto relay = [](MyOifManager &oif) { return firstIoOfType(oif, QBaseIoDefs::TypeTorIo); };
+    rows << field<QBaseIo, QString>("relay", relay, "name", [](QBaseIo &io, const QString &x) { io.setName(x); },
+                                    &QBaseIo::getName, QStringLiteral("Garden light"))
+         << field<QBaseIo, bool>(
+                "relay", relay, "hidden in the house layout",
+                [](QBaseIo &io, bool on) { io.setHiddenInHouseLayout(on); }, &QBaseIo::isHiddenInHouseLayout, true)
+         << field<QBaseIo, bool>(
+                "relay", relay, "restored after a power cut", [](QBaseIo &io, bool on) { io.setRestoreOn(on); },
+                &QBaseIo::isRestoreOn, true)
+         << field<QBaseIo, bool>(
+                "relay", relay, "presence simulation", [](QBaseIo &io, bool on) { io.setSimulationOn(on); },
+                &QBaseIo::isSimulationOn, true)
+         << field<QBaseIo, quint16>(
+                "relay", relay, "consumption", [](QBaseIo &io, quint16 x) { io.setConso(x); }, &QBaseIo::getConso,
+                1234)
+         << field<QBaseIo, quint16>(
+                "relay", relay, "image 0", [](QBaseIo &io, quint16 x) { io.setImage(x, 0); },
+                [](const QBaseIo &io) { return io.getImage(0); }, 201);
+
+    // the longest name the record keeps: 63 characters and its zero
+    rows << field<QVarObj, QString>(
+        "value variable", variable, "name", [](QVarObj &v, const QString &x) { v.setName(x); }, &QVarObj::getName,
+        QStringLiteral("Counter ") + QString(55, QLatin1Char('x')));
+
+    const auto zone = [](MyOifManager &oif) { return first(oif.getZoneList()); };
+    rows << field<QZoneObj, bool>(
+        "zone", zone, "shown on touch screens", [](QZoneObj &z, bool on) { z.setVisibleOnScreen(on); },
+        &QZoneObj::isVisibleOnScreen, false);
+    const auto camera = [](MyOifManager &oif) { return first(oif.getCameraList()); };
+    rows << field<QCameraObj, bool>(
+                "camera", camera, "JPEG stream", [](QCameraObj &c, bool on) { c.setJpegStream(on); },
+                &QCameraObj::isJpegStream, true)
+         << field<QCameraObj, bool>(
+                "camera", camera, "recording", [](QCameraObj &c, bool on) { c.setRecordFlag(on); },
+                &QCameraObj::isRecordFlag, true);
+    rows << field<MyCloudNotificationObj, bool>(
+                "notification", notification, "push", [](MyCloudNotificationObj &n, bool on) { n.setPushEnabled(on); },
+                &MyCloudNotificationObj::isPushEnabled, false)
+         << field<MyCloudNotificationObj, bool>(
+                "notification", notification, "mail", [](MyCloudNotificationObj &n, bool on) { n.setMailEnabled(on); },
+                &MyCloudNotificationObj::isMailEnabled, true)
+         << field<MyCloudNotificationObj, QString>(
+                "notification", notification, "title",
+                [](MyCloudNotificationObj &n, const QString &x) { n.setTitle(x); }, &MyCloudNotificationObj::getTitle,
+                QStringLiteral("Alarm"));
+    rows << field<QPeriodicObj, QString>(
+        "periodic event", [](MyOifManager &oif) { return first(oif.getPeriodicList()); }, "name",
+        [](QPeriodicObj &p, const QString &x) { p.setName(x); }, &QPeriodicObj::getName, QStringLiteral("Watering"));
+
+    rows << field<QParamWyzjo, quint16>(
+                "shutter with current sensing", shutter, "rise time",
+                [](QParamWyzjo &p, quint16 x) { p.setRiseTime(x); }, &QParamWyzjo::getRiseTime, 75)
+         << field<QParamWyzjo, quint16>(
+                "shutter with current sensing", shutter, "down time",
+                [](QParamWyzjo &p, quint16 x) { p.setDownTime(x); }, &QParamWyzjo::getDownTime, 599)
+         << field<QParamWyzjo, bool>(
+                "shutter with current sensing", shutter, "back up at the end",
+                [](QParamWyzjo &p, bool on) { p.setBackUp(on); }, &QParamWyzjo::getBackUp, true)
+         << field<QParamWyzjo, bool>(
+                "shutter with current sensing", shutter, "back down at the end",
+                [](QParamWyzjo &p, bool on) { p.setBackDown(on); }, &QParamWyzjo::getBackDown, true)
+         << field<QParamWyzjo, bool>(
+                "shutter with current sensing", shutter, "end detection off",
+                [](QParamWyzjo &p, bool on) { p.setConsumptionCheck(on); }, &QParamWyzjo::getConsumptionCheck, true);
+    rows << field<QParamGsm, bool>(
+                "GSM module", gsm, "message on power lack", [](QParamGsm &p, bool on) { p.setOnPowerLack(on); },
+                &QParamGsm::isOnPowerLack, true)
+         << field<QParamGsm, QString>("GSM module", gsm, "under-supply message", &QParamGsm::setUnderSupplyMessage,
+                                      &QParamGsm::getUnderSupplyMessage, QString(36, QLatin1Char('u')));
+    rows << field<QParamHoz, bool>(
+        "video door station", doorStation, "DHCP", [](QParamHoz &p, bool on) { p.setDhcp(on); },
+        &QParamHoz::getDhcp, false);
+
+    rows << field<QDaliIo, quint8>(
+                "DALI output 0", firstDali, "maximum", [](QDaliIo &io, quint8 x) { io.setMaxValue(x); },
+                &QDaliIo::getMaxValue, 200)
+         << field<QDaliIo, quint8>(
+                "DALI output 0", firstDali, "reset value", [](QDaliIo &io, quint8 x) { io.setResetValue(x); },
+                &QDaliIo::getResetValue, 50)
+         << field<QDaliIo, bool>(
+                "DALI output 0", firstDali, "memorize last value",
+                [](QDaliIo &io, bool on) { io.setMemoLastValue(on); }, &QDaliIo::isMemoLastValue, true)
+         << field<QDaliIo, quint8>(
+                "DALI output 0", firstDali, "fade rate", [](QDaliIo &io, quint8 x) { io.setFadeRate(x); },
+                &QDaliIo::getFadeRate, 9);
+    rows << field<MyXwIo, quint32>(
+        "light-bus driver 0", firstDriver, "serial", [](MyXwIo &io, quint32 x) { io.setSerial(x); },
+        &MyXwIo::getSerial, 0x51abcdef);
+
+    rows << field<QBaseLink, quint16>(
+                "push button link", pushButtonLink, "delay", [](QBaseLink &l, quint16 x) { l.setDelay(x); },
+                &QBaseLink::getDelay, 125)
+         << field<QBaseLink, quint16>(
+                "push button link", pushButtonLink, "time", [](QBaseLink &l, quint16 x) { l.setTime(x); },
+                &QBaseLink::getTime, 90);
+    return rows;
+}
+
+// A module of the type as the add-module menu makes it, or as a scan finds
+// it when the menu does not offer it.
+QBaseModule *addModule(MyOifManager &oif, T type, quint32 number)
+{
+    if (oif.CreateModuleItem(type, number, QVersionNumber(3, 0, 0)))
+        return oif.getModuleList().last();
+    QBaseModule *scanned = QModuleClassTable::createModule(type, (quint32(type) << 24) | number, QVersionNumber(3, 0, 0));
+    if (scanned)
+        oif.addModule(scanned);
+    return scanned;
+}
+
+// Every kind of object, with what only a scan or a dialog adds: the drivers
+// of a light-bus module, the outputs of a DALI interface, the IOs of a
+// generic Modbus device less the one at index 0, a value variable, and a
+// motion detector linked to a DALI output.
+bool build(MyOifManager &oif)
+{
+    OifRoundTripGenerator(oif, 7).build();
+    quint32 number = 0x7000;
+    auto *joqew = dynamic_cast<MyJoqew01Module *>(addModule(oif, T(90), ++number));
+    if (!joqew)
+        return false;
+    for (int d = 0; d < 3; ++d) {
+        auto *io = new MyXwIo(joqew, quint8(joqew->getIoCount()));
+        io->setSerial((quint32(0x51) << 24) | quint32(0x100 + d));
+        io->setVersion(QVersionNumber(2));
+        if (!joqew->addIo(io))
+            return false;
+    }
+    auto *dali = dynamic_cast<QIntDaliModule *>(addModule(oif, T(63), ++number));
+    if (!dali)
+        return false;
+    for (int d = 0; d < 2; ++d) {
+        auto *io = new QDaliIo(dali, quint8(dali->getIoCount()));
+        io->setShortAddress(quint8(d));
+        if (!dali->addDaliIo(io))
+            return false;
+    }
+    QBaseModule *modbus = addModule(oif, T(241), ++number);
+    if (!modbus)
+        return false;
+    for (quint16 index = 0; index < 3; ++index)
+        if (!modbus->createDynamicIo(QBaseIoDefs::TypeTorIo, index))
+            return false;
+    modbus->deleteDynamicIo(modbus->getIo(0));
+    for (T type : {T(58), T(20), T(30), T::TypeOzw23201, T::TypeOzw23201})
+        if (!addModule(oif, type, ++number))
+            return false;
+    auto *counter = new QVarObj;
+    counter->setTypeofVariable(QVarObj::VarValue);
+    counter->fillConditionTexts(counter->getTypeofVariable());
+    counter->setName(kLoopVariable);
+    oif.appendVariable(counter);
+    QBaseIo *motion = nullptr;
+    for (QBaseModule *module : oif.getModuleList())
+        for (int k = 0; !motion && k < module->getIoCount(); ++k)
+            if (module->getIo(k) && module->getIo(k)->getTypeIo() == QBaseIoDefs::TypeRuzIo)
+                motion = module->getIo(k);
+    QBaseLink *link = motion ? oif.CreateNewLinkItem(motion, daliOutput(oif, 0)) : nullptr;
+    if (!link)
+        return false;
+    motion->addLink(link, false);
+    return true;
+}
+
+} // namespace
+
+class TestModelRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFieldComesBack_data();
+    void everyFieldComesBack();
+    void allFieldsTogether();
+    void lightBusMemoKeepsItsGroup();
+};
+
+void TestModelRoundTrip::everyFieldComesBack_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<Field> rows = fields();
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(qPrintable(rows.at(i).object + QStringLiteral(": ") + rows.at(i).name)) << i;
+}
+
+void TestModelRoundTrip::everyFieldComesBack()
+{
+    QFETCH(int, row);
+    const Field f = fields().at(row);
+    MyOifManager built;
+    QVERIFY(build(built));
+    QVERIFY2(f.set(built), qPrintable(f.object + QStringLiteral(" not in the installation")));
+    QCOMPARE(f.check(built), QString());
+    const QByteArray file = saveBytes(built);
+    QVERIFY(!file.isEmpty());
+    MyOifManager reopened;
+    QVERIFY(openBytes(reopened, file));
+    const QString read = f.check(reopened);
+    QVERIFY2(read.isEmpty(), qPrintable(QStringLiteral("%1, %2: set %3, read %4").arg(f.object, f.name, f.value, read)));
+}
+
+// All at once, as an installer leaves them: no value takes another's place.
+void TestModelRoundTrip::allFieldsTogether()
+{
+    const QList<Field> rows = fields();
+    MyOifManager built;
+    QVERIFY(build(built));
+    for (const Field &f : rows)
+        QVERIFY2(f.set(built), qPrintable(f.object));
+    MyOifManager reopened;
+    QVERIFY(openBytes(reopened, saveBytes(built)));
+    QStringList lost;
+    for (const Field &f : rows)
+        if (const QString read = f.check(reopened); !read.isEmpty())
+            lost << QStringLiteral("%1, %2: set %3, read %4").arg(f.object, f.name, f.value, read);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    // and the reopened installation saves what it read
+    MyOifManager again;
+    QVERIFY(openBytes(again, saveBytes(reopened)));
+    for (const Field &f : rows)
+        QVERIFY2(f.check(again).isEmpty(), qPrintable(f.object + QStringLiteral(", ") + f.name));
+}
+
+// A scan put the first driver in bus group 1; a light-bus memo of both
+// drivers then took group 2. Both come back: the masks as they were, not
+// grown by a group the memo would take anew, and the memo's group 2.
+void TestModelRoundTrip::lightBusMemoKeepsItsGroup()
+{
+    MyOifManager built;
+    QVERIFY(build(built));
+    driver(built, 0)->setGroupMask(0x1);
+    QMemoObj *memo = built.addMemo(QMemoObj::MemoXw);
+    memo->setName(QStringLiteral("Corridor"));
+    QVERIFY(memo->addIo(driver(built, 0)));
+    QVERIFY(memo->addIo(driver(built, 1)));
+    const auto groupOf = [](const QMemoObj *m) {
+        const auto groups = m->getHardwareGroups();
+        return groups.size() == 1 ? groups.cbegin()->first : -1;
+    };
+    QCOMPARE(groupOf(memo), 2);
+    QCOMPARE(driver(built, 0)->getGroupMask(), quint64(0x3));
+    QCOMPARE(driver(built, 1)->getGroupMask(), quint64(0x2));
+
+    MyOifManager reopened;
+    QVERIFY(openBytes(reopened, saveBytes(built)));
+    QCOMPARE(driver(reopened, 0)->getGroupMask(), quint64(0x3));
+    QCOMPARE(driver(reopened, 1)->getGroupMask(), quint64(0x2));
+    QMemoObj *read = nullptr;
+    for (QMemoObj *m : reopened.getMemoList())
+        if (m->getName() == QLatin1String("Corridor"))
+            read = m;
+    QVERIFY(read);
+    QCOMPARE(groupOf(read), 2);
+    // taking a driver out clears the memo's group, not the scan's
+    QVERIFY(read->removeIo(driver(reopened, 0)));
+    QCOMPARE(driver(reopened, 0)->getGroupMask(), quint64(0x1));
+}
+
+QTEST_MAIN(TestModelRoundTrip)
+#include "tst_modelroundtrip.moc"
