@@ -226,7 +226,7 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                 qWarning() << "Failed to serialize MyParamNgForOif";
         }
         for (int i = 0; i < module->getIoCount(); ++i) {
-            QBaseIo *io = module->getIo(i);
+            QBaseIo *io = module->getIoAt(i);
             if (!io) {
                 qWarning() << "io not found";
                 continue;

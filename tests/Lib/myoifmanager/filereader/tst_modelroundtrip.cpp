@@ -311,6 +311,11 @@ QList<Field> fields()
     rows << field<QBaseIo, QString>(
         "Modbus relay at index 2", modbusRelay, "name", [](QBaseIo &io, const QString &x) { io.setName(x); },
         &QBaseIo::getName, QStringLiteral("Pump"));
+    // kept in the IO's parameter stream, not in its record
+    rows << field<QBaseIo, QString>(
+        "Modbus relay at index 2", modbusRelay, "touch-screen picture",
+        [](QBaseIo &io, const QString &x) { io.setImgOkvo05(x, 1); },
+        [](const QBaseIo &io) { return io.getImgOkvo05(1); }, QStringLiteral("pump.png"));
 
     const auto rs232 = [](MyOifManager &oif) { return lastOfType(oif, T::TypeOzw23201); };
     rows << field<QBaseModule, QString>(
