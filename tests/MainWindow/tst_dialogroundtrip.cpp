@@ -62,7 +62,8 @@ const LeftOut kLeftOut[] = {
 // Nodes whose dialog refuses OK on the small site, by a check of their own
 // that needs what the site does not hold; matched on the start of the label.
 const QPair<const char *, const char *> kTargetsLeftOut[] = {
-    {"link RS - BUS", "the RS-BUS interface of the site has no text for the link to send"},
+    // the interface's first port takes the module's name
+    {"link Module OZW23201", "the RS-BUS interface of the site has no text for the link to send"},
     {"link Input 1 [257-1] -> RS - BUS", "the RS-BUS interface of the site has no text for the link to send"},
     {"link Input 1 [257-1] -> Ir emitter", "the IR emitter of the site has learned no code for the link to send"},
     {"link Input 1 [257-1] -> OKVO04 video", "the site has no camera for the link to start"},

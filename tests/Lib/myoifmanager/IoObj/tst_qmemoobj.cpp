@@ -275,7 +275,8 @@ void TestQMemoObj::paramStream()
     QByteArray bad;
     {
         QDataStream s(&bad, QIODevice::WriteOnly);
-        s << qint32(2) << qint32(3) << QByteArray("abc");
+        // version 2 adds the light-bus groups: 3 is a later one
+        s << qint32(3) << qint32(3) << QByteArray("abc");
     }
     QMemoObj other(QMemoObj::MemoMixed);
     other.setName(QStringLiteral("Other"));

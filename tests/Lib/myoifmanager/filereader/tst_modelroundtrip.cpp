@@ -22,7 +22,11 @@
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambscene.h"
 #include "LinkObj/mylinkiodaliio.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "globalclass/mysceneitemdata.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qgsmmodule.h"
@@ -449,6 +453,41 @@ QList<Field> fields()
     rows << field<MyXwIo, quint32>(
         "light-bus driver 0", firstDriver, "serial", [](MyXwIo &io, quint32 x) { io.setSerial(x); },
         &MyXwIo::getSerial, 0x51abcdef);
+
+    // the house layout: a floor and a room of it
+    const auto floor = [](MyOifManager &oif) { return oif.getHouseLayout().getFloor(0); };
+    const auto room = [](MyOifManager &oif) -> MyRoomObject * {
+        MyHouseLayout &house = oif.getHouseLayout();
+        const MyRoomObject *ground = house.getFloor(0);
+        const QList<int> rooms = ground ? house.getRoomIdsOfFloor(ground->getId()) : QList<int>();
+        return rooms.isEmpty() ? nullptr : house.getRoomById(rooms.first());
+    };
+    rows << field<MyRoomObject, QString>(
+                "first floor", floor, "name", [](MyRoomObject &r, const QString &x) { r.setName(x); },
+                &MyRoomObject::getName, QStringLiteral("Garden level"))
+         << field<MyRoomObject, QString>(
+                "first room of the first floor", room, "name", [](MyRoomObject &r, const QString &x) { r.setName(x); },
+                &MyRoomObject::getName, QStringLiteral("Larder"))
+         << field<MyRoomObject, int>(
+                "first room of the first floor", room, "picture", [](MyRoomObject &r, int x) { r.setPicId(x); }, &MyRoomObject::getPicId,
+                33)
+         << field<MyRoomObject, QString>(
+                "first room of the first floor", room, "touch-screen image",
+                [](MyRoomObject &r, const QString &x) { r.setImgOkvo05(x); }, &MyRoomObject::getImgOkvo05,
+                QStringLiteral("larder.png"));
+
+    // a scene and its first act
+    const auto scene = [](MyOifManager &oif) { return first(oif.getAllAmbScenes()); };
+    const auto act = [](MyOifManager &oif) {
+        QAmbScene *s = first(oif.getAllAmbScenes());
+        return s && s->getNumberOfSceneItem() > 0 ? s->getSceneItemData(0) : nullptr;
+    };
+    rows << field<QAmbScene, QString>(
+                "scene", scene, "name", [](QAmbScene &sc, const QString &x) { sc.setName(x); }, &QAmbScene::getName,
+                QStringLiteral("Dinner"))
+         << field<MySceneItemData, quint8>(
+                "first act of the scene", act, "value", [](MySceneItemData &a, quint8 x) { a.setParam(x, 0); },
+                &MySceneItemData::getParam0, 77);
 
     rows << field<QBaseLink, quint16>(
                 "push button link", pushButtonLink, "delay", [](QBaseLink &l, quint16 x) { l.setDelay(x); },
