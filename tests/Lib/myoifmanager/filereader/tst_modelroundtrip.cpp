@@ -13,6 +13,7 @@
 #include "tst_oifroundtrip_generator.h"
 
 #include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/myhorlastroobj.h"
 #include "IoObj/myxwio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
@@ -23,7 +24,10 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/qtempio.h"
+#include "LinkObj/mybaselinktemperature.h"
 #include "LinkObj/mylinkiodaliio.h"
+#include "LinkObj/qregulationlink.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/mysceneitemdata.h"
@@ -156,6 +160,30 @@ QBaseLink *pushButtonLink(MyOifManager &oif)
             if (QBaseIo *io = module->getIo(k); io && io->getTypeIo() == QBaseIoDefs::TypeInputIo)
                 if (io->getNumberOfLink() > 0)
                     return io->getLink(0);
+    return nullptr;
+}
+
+// The first link of the class, over every IO's links in module and IO order.
+template <typename Link>
+Link *firstLinkOf(MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        for (int k = 0; k < module->getIoCount(); ++k)
+            if (QBaseIo *io = module->getIo(k))
+                for (int l = 0; l < io->getNumberOfLink(); ++l)
+                    if (auto *link = dynamic_cast<Link *>(io->getLink(l)))
+                        return link;
+    return nullptr;
+}
+
+// The first regulation link of the first sensor that has one.
+QRegulationLink *regulation(MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        for (int k = 0; k < module->getIoCount(); ++k)
+            if (auto *sensor = dynamic_cast<QTempIo *>(module->getIo(k)))
+                if (sensor->getNumberOfRegulationLink() > 0)
+                    return sensor->getRegulationLinkList().first();
     return nullptr;
 }
 
@@ -339,6 +367,25 @@ QList<Field> fields()
          << field<QHorlObj, quint8>(
                 "clock", plainClock, "days", [](QHorlObj &c, quint8 d) { c.setDaysOfWeek(d); },
                 &QHorlObj::getDaysOfWeek, 0x15);
+    const auto astro = [](MyOifManager &oif) -> MyHorlAstroObj * {
+        for (QHorlObj *clock : oif.getHorlObjList())
+            if (auto *sun = dynamic_cast<MyHorlAstroObj *>(clock))
+                return sun;
+        return nullptr;
+    };
+    rows << field<MyHorlAstroObj, quint16>(
+                "sunrise clock", astro, "offset", [](MyHorlAstroObj &c, quint16 x) { c.setTimeOffset(x); },
+                &MyHorlAstroObj::getTimeOffset, 1800)
+         << field<MyHorlAstroObj, bool>(
+                "sunrise clock", astro, "before", [](MyHorlAstroObj &c, bool on) { c.setBefore(on); },
+                &MyHorlAstroObj::isBefore, true);
+    // a variable of the other kind: true or false
+    const auto flag = [](MyOifManager &oif) { return first(oif.getVariableList()); };
+    rows << field<QVarObj, bool>("true/false variable", flag, "master only", &QVarObj::setMasterOnly,
+                                 &QVarObj::isMasterOnly, true)
+         << field<QVarObj, quint16>(
+                "true/false variable", flag, "image 1", [](QVarObj &v, quint16 x) { v.setImage(x, 1); },
+                [](const QVarObj &v) { return v.getImage(1); }, 412);
     rows << field<QPeriodicObj, int>(
         "periodic event", [](MyOifManager &oif) { return first(oif.getPeriodicList()); }, "period",
         [](QPeriodicObj &p, int s) { p.setPeriod(s); }, &QPeriodicObj::getPeriod, 95);
@@ -488,6 +535,37 @@ QList<Field> fields()
          << field<MySceneItemData, quint8>(
                 "first act of the scene", act, "value", [](MySceneItemData &a, quint8 x) { a.setParam(x, 0); },
                 &MySceneItemData::getParam0, 77);
+
+    // the parameters of the links of their own kinds
+    const auto zoneLink = [](MyOifManager &oif) { return firstLinkOf<MyBaseLinkTemperature>(oif); };
+    rows << field<MyBaseLinkTemperature, double>(
+                "link to a temperature zone", zoneLink, "heating set point",
+                [](MyBaseLinkTemperature &l, double x) { l.setSetpointHeat(x); },
+                &MyBaseLinkTemperature::getSetpointHeat, 21.5)
+         << field<MyBaseLinkTemperature, bool>(
+                "link to a temperature zone", zoneLink, "sets the heating",
+                [](MyBaseLinkTemperature &l, bool on) { l.setSetpointIsHeat(on); },
+                &MyBaseLinkTemperature::isSetpointHeat, true)
+         << field<MyBaseLinkTemperature, double>(
+                "link to a temperature zone", zoneLink, "cooling set point",
+                [](MyBaseLinkTemperature &l, double x) { l.setSetpointCold(x); },
+                &MyBaseLinkTemperature::getSetpointCold, 26.5);
+    rows << field<QRegulationLink, float>(
+                "regulation link", regulation, "positive delta",
+                [](QRegulationLink &l, float x) { l.setPositiveDelta(x); }, &QRegulationLink::getPositiveDelta, 1.5f)
+         << field<QRegulationLink, float>(
+                "regulation link", regulation, "negative delta",
+                [](QRegulationLink &l, float x) { l.setNegativeDelta(x); }, &QRegulationLink::getNegativeDelta, 0.5f)
+         << field<QRegulationLink, quint16>(
+                "regulation link", regulation, "period", [](QRegulationLink &l, quint16 x) { l.setPeriod(x); },
+                &QRegulationLink::getPeriod, 540)
+         << field<QRegulationLink, float>(
+                "regulation link", regulation, "temperature offset",
+                [](QRegulationLink &l, float x) { l.setTemperatureOffset(x); },
+                &QRegulationLink::getTemperatureOffset, -1.5f)
+         << field<QRegulationLink, bool>(
+                "regulation link", regulation, "inverted output",
+                [](QRegulationLink &l, bool on) { l.setInvertOutput(on); }, &QRegulationLink::isInvertOutput, true);
 
     rows << field<QBaseLink, quint16>(
                 "push button link", pushButtonLink, "delay", [](QBaseLink &l, quint16 x) { l.setDelay(x); },
