@@ -38,8 +38,10 @@
 #include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/qwyzjomodule.h"
+#include "ParamObj/qparamdimmer.h"
 #include "ParamObj/qparamgsm.h"
 #include "ParamObj/qparamhoz.h"
+#include "ParamObj/qparamsensor.h"
 #include "ParamObj/qparamwyzjo.h"
 #include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
@@ -536,6 +538,60 @@ QList<Field> fields()
                 "first act of the scene", act, "value", [](MySceneItemData &a, quint8 x) { a.setParam(x, 0); },
                 &MySceneItemData::getParam0, 77);
 
+    // the dimmer and sensor parameter blocks, on the first of each
+    const auto dimmer = [](MyOifManager &oif) -> QParamDimmer * {
+        QBaseIo *io = firstIoOfType(oif, QBaseIoDefs::TypeDimIo);
+        return io ? dynamic_cast<QParamDimmer *>(io->getParam()) : nullptr;
+    };
+    rows << field<QParamDimmer, quint8>(
+                "dimmer", dimmer, "minimum", [](QParamDimmer &p, quint8 x) { p.setValMin(x); },
+                &QParamDimmer::getValMin, 15)
+         << field<QParamDimmer, quint8>(
+                "dimmer", dimmer, "maximum", [](QParamDimmer &p, quint8 x) { p.setValMax(x); },
+                &QParamDimmer::getValMax, 85)
+         << field<QParamDimmer, quint8>(
+                "dimmer", dimmer, "memorized value", [](QParamDimmer &p, quint8 x) { p.setValMemo(x); },
+                &QParamDimmer::getValMemo, 60)
+;
+    const auto newerDimmer = [](MyOifManager &oif) -> QParamDimmer * {
+        QBaseModule *module = lastOfType(oif, T(9));
+        QBaseIo *io = module ? module->getIo(0) : nullptr;
+        return io ? dynamic_cast<QParamDimmer *>(io->getParam()) : nullptr;
+    };
+    rows << field<QParamDimmer, quint8>(
+                "newer dimmer", newerDimmer, "boost", [](QParamDimmer &p, quint8 x) { p.setBoost(x); },
+                &QParamDimmer::getBoost, 30)
+         << field<QParamDimmer, quint8>(
+                "newer dimmer", newerDimmer, "maximum", [](QParamDimmer &p, quint8 x) { p.setValMax(x); },
+                &QParamDimmer::getValMax, 80)
+         << field<QParamDimmer, quint8>(
+                "newer dimmer", newerDimmer, "cancel soft dimming",
+                [](QParamDimmer &p, quint8 x) { p.setCancelSoftDim(x); }, &QParamDimmer::getCancelSoftDim, 1)
+         << field<QParamDimmer, quint8>(
+                "newer dimmer", newerDimmer, "start at minimum", [](QParamDimmer &p, quint8 x) { p.setStartAtMin(x); },
+                &QParamDimmer::getStartAtMin, 1);
+    const auto sensor = [](MyOifManager &oif) -> QParamSensor * {
+        auto *io = dynamic_cast<QTempIo *>(firstIoOfType(oif, QBaseIoDefs::TypeTempIo));
+        return io ? io->getParamSensor() : nullptr;
+    };
+    const auto sensorValue = [](const double &(QParamSensor::*get)() const) {
+        return std::function<double(const QParamSensor &)>([get](const QParamSensor &p) { return (p.*get)(); });
+    };
+    rows << field<QParamSensor, double>(
+                "temperature sensor", sensor, "adjustment", [](QParamSensor &p, double x) { p.setAdjustment(x); },
+                sensorValue(&QParamSensor::getAdjustment), -1.5)
+         << field<QParamSensor, double>(
+                "temperature sensor", sensor, "hysteresis", [](QParamSensor &p, double x) { p.setHysteresis(x); },
+                sensorValue(&QParamSensor::getHysteresis), 0.5)
+         << field<QParamSensor, double>(
+                "temperature sensor", sensor, "highest heating set point",
+                [](QParamSensor &p, double x) { p.setMaxHeatSetPoint(x); },
+                sensorValue(&QParamSensor::getMaxHeatSetPoint), 27.5)
+         << field<QParamSensor, double>(
+                "temperature sensor", sensor, "lowest cooling set point",
+                [](QParamSensor &p, double x) { p.setMinCoolSetPoint(x); },
+                sensorValue(&QParamSensor::getMinCoolSetPoint), 18.5);
+
     // the parameters of the links of their own kinds
     const auto zoneLink = [](MyOifManager &oif) { return firstLinkOf<MyBaseLinkTemperature>(oif); };
     rows << field<MyBaseLinkTemperature, double>(
@@ -578,11 +634,11 @@ QList<Field> fields()
 
 // A module of the type as the add-module menu makes it, or as a scan finds
 // it when the menu does not offer it.
-QBaseModule *addModule(MyOifManager &oif, T type, quint32 number)
+QBaseModule *addModule(MyOifManager &oif, T type, quint32 number, const QVersionNumber &firmware = {3, 0, 0})
 {
-    if (oif.CreateModuleItem(type, number, QVersionNumber(3, 0, 0)))
+    if (oif.CreateModuleItem(type, number, firmware))
         return oif.getModuleList().last();
-    QBaseModule *scanned = QModuleClassTable::createModule(type, (quint32(type) << 24) | number, QVersionNumber(3, 0, 0));
+    QBaseModule *scanned = QModuleClassTable::createModule(type, (quint32(type) << 24) | number, firmware);
     if (scanned)
         oif.addModule(scanned);
     return scanned;
@@ -625,6 +681,9 @@ bool build(MyOifManager &oif)
     for (T type : {T(58), T(20), T(30), T::TypeOzw23201, T::TypeOzw23201})
         if (!addModule(oif, type, ++number))
             return false;
+    // a dimmer of the generation that streams its boost and start options
+    if (!addModule(oif, T(9), ++number, QVersionNumber(45, 0, 0)))
+        return false;
     auto *counter = new QVarObj;
     counter->setTypeofVariable(QVarObj::VarValue);
     counter->fillConditionTexts(counter->getTypeofVariable());
