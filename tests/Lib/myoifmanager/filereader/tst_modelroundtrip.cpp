@@ -38,9 +38,11 @@
 #include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/qwyzjomodule.h"
+#include "ModuleObj/qzw232_01module.h"
 #include "ParamObj/qparamdimmer.h"
 #include "ParamObj/qparamgsm.h"
 #include "ParamObj/qparamhoz.h"
+#include "ParamObj/qparamrsbus.h"
 #include "ParamObj/qparamsensor.h"
 #include "ParamObj/qparamwyzjo.h"
 #include "filereader/myoiffilereader.h"
@@ -355,6 +357,16 @@ QList<Field> fields()
     rows << field<QBaseModule, QString>(
         "RS232 interface", rs232, "name", [](QBaseModule &m, const QString &x) { m.setName(x); },
         &QBaseModule::getName, QStringLiteral("Serial hall"));
+    const auto serialLine = [](MyOifManager &oif) -> QParamRsBus * {
+        auto *module = dynamic_cast<QZw232_01Module *>(lastOfType(oif, T::TypeOzw23201));
+        return module ? module->getParamRsBus() : nullptr;
+    };
+    rows << field<QParamRsBus, quint32>(
+                "RS232 interface", serialLine, "baud rate", [](QParamRsBus &p, quint32 x) { p.setBaudRate(x); },
+                &QParamRsBus::getBaudRate, 19200)
+         << field<QParamRsBus, bool>(
+                "RS232 interface", serialLine, "extended mode", [](QParamRsBus &p, bool on) { p.setExtendedMode(on); },
+                &QParamRsBus::isExtendedMode, true);
     // the name a new interface takes, which nothing changes
     rows << field<QBaseModule, QString>(
         "new RS232 interface", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOzw23201, 1); }, "name",
