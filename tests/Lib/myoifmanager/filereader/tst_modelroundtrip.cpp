@@ -39,6 +39,17 @@
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qzw232_01module.h"
+#include "ModuleObj/myethmodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "ModuleObj/qokvo02module.h"
+#include "IoObj/mybasemodbusio.h"
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qiremitio.h"
+#include "ParamObj/qparamhoviz.h"
+#include "ParamObj/qparambacklighthoviz.h"
+#include "ParamObj/qparamhovizout.h"
+#include "ParamObj/qparamokvo.h"
+#include "globalclass/mycodeirclass.h"
 #include "ParamObj/qparamdimmer.h"
 #include "ParamObj/qparamgsm.h"
 #include "ParamObj/qparamhoz.h"
@@ -203,6 +214,87 @@ QHorlObj *plainClock(MyOifManager &oif)
         if (clock->getOvTable() == QHorlObj::KindClock && !clock->isSystemClock())
             return clock;
     return nullptr;
+}
+
+
+// --- the kinds a screen, a scan or a learning adds
+
+// A touch screen of the older kind with a layout of its own: a floor, a room
+// of it and the screen's first IO placed in the room, made once.
+MyHouseLayout *ownLayout(MyOifManager &oif, T type)
+{
+    auto *screen = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
+    if (!screen)
+        return nullptr;
+    MyHouseLayout *house = screen->getHouseLayout();
+    if (screen->isUseDefaultLayout()) {
+        screen->setUseDefaultLayout(false);
+        house->clear();
+        MyRoomObject *floor = house->addnewFloor(QStringLiteral("Top"));
+        MyRoomObject *room = house->addnewRoom(QStringLiteral("Study"), floor->getId());
+        house->addRoomObjects();
+        house->addObject(screen->getIo(0), room->getId());
+    }
+    return house;
+}
+
+MyRoomObject *ownRoom(MyHouseLayout &house)
+{
+    const MyRoomObject *floor = house.getFloor(0);
+    const QList<int> rooms = floor ? house.getRoomIdsOfFloor(floor->getId()) : QList<int>();
+    return rooms.isEmpty() ? nullptr : house.getRoomById(rooms.first());
+}
+
+// The names of the IOs placed in the room, in layout order.
+QString placedIn(const MyHouseLayout &house, const MyRoomObject *room)
+{
+    QStringList names;
+    for (int i = 0; room && i < house.getNumberOfObjects(); ++i) {
+        const MyAbstractObject *object = house.getObject(i);
+        if (object && house.getObjectRoomId(i) == room->getId() && object->getIo())
+            names << object->getIo()->getName();
+    }
+    return names.join(QLatin1Char(','));
+}
+
+QHovizOutIo *tile(MyOifManager &oif, T type, int index)
+{
+    QBaseModule *module = lastOfType(oif, type);
+    for (int k = 0, n = 0; module && k < module->getIoCount(); ++k)
+        if (auto *out = dynamic_cast<QHovizOutIo *>(module->getIo(k)); out && n++ == index)
+            return out;
+    return nullptr;
+}
+
+QIrEmitIo *irEmitter(MyOifManager &oif)
+{
+    return dynamic_cast<QIrEmitIo *>(firstIoOfType(oif, QBaseIoDefs::TypeIrEmitIo));
+}
+
+// The first register of the first Lua item of the Modbus relay at index 2.
+MyBaseModbusIo *modbusRegisters(MyOifManager &oif) { return dynamic_cast<MyBaseModbusIo *>(modbusIo(oif, 2)); }
+
+MyModbusRegItem firstRegister(const MyBaseModbusIo &io)
+{
+    const QList<MyBaseModbusIo::Kind> kinds = io.getRegisterTypes();
+    const QList<MyModbusRegItem> regs = kinds.isEmpty() ? QList<MyModbusRegItem>() : io.getModbusRegs(kinds.first());
+    return regs.value(0);
+}
+
+void changeFirstRegister(MyBaseModbusIo &io, const std::function<void(MyModbusRegItem &)> &change)
+{
+    const QList<MyBaseModbusIo::Kind> kinds = io.getRegisterTypes();
+    if (kinds.isEmpty())
+        return;
+    MyLuaModbusItem item = io.getLuaModbusItem(kinds.first());
+    MyModbusOvItem registers = item.getModbusOvItem();
+    QList<MyModbusRegItem> regs = registers.getModbusRegs();
+    if (regs.isEmpty())
+        regs << MyModbusRegItem();
+    change(regs.first());
+    registers.setModbusRegs(regs);
+    item.setModbusOvItem(registers);
+    io.setLuaModbusItem(item);
 }
 
 // --- the rows
@@ -641,6 +733,254 @@ QList<Field> fields()
          << field<QBaseLink, quint16>(
                 "push button link", pushButtonLink, "time", [](QBaseLink &l, quint16 x) { l.setTime(x); },
                 &QBaseLink::getTime, 90);
+
+    // each older touch screen's own layout: its floor, its room and what is placed there
+    for (T type : {T::TypeOkvo02, T::TypeOkvo04}) {
+        const QString screen = QStringLiteral("touch screen %1").arg(int(type));
+        const auto house = [type](MyOifManager &oif) { return ownLayout(oif, type); };
+        const auto room = [type](MyOifManager &oif) -> MyRoomObject * {
+            MyHouseLayout *layout = ownLayout(oif, type);
+            return layout ? ownRoom(*layout) : nullptr;
+        };
+        rows << field<MyHouseLayout, QString>(
+                    screen, house, "floor name",
+                    [](MyHouseLayout &h, const QString &x) { h.getFloor(0)->setName(x); },
+                    [](const MyHouseLayout &h) { return h.getFloor(0) ? h.getFloor(0)->getName() : QString(); },
+                    QStringLiteral("Attic"))
+             << field<MyRoomObject, QString>(
+                    screen, room, "room name", [](MyRoomObject &r, const QString &x) { r.setName(x); },
+                    &MyRoomObject::getName, QStringLiteral("Office"))
+             << field<MyRoomObject, int>(
+                    screen, room, "room picture", [](MyRoomObject &r, int x) { r.setPicId(x); },
+                    &MyRoomObject::getPicId, 127)
+             << field<MyHouseLayout, QString>(
+                    screen, house, "objects placed in the room",
+                    [](MyHouseLayout &h, const QString &x) {
+                        MyRoomObject *r = ownRoom(h);
+                        for (int i = 0; r && i < h.getNumberOfObjects(); ++i)
+                            if (h.getObjectRoomId(i) == r->getId() && h.getObject(i)->getIo())
+                                h.getObject(i)->getIo()->setName(x);
+                    },
+                    [](const MyHouseLayout &h) { return placedIn(h, ownRoom(const_cast<MyHouseLayout &>(h))); },
+                    QStringLiteral("Desk button"));
+        const auto screenParam = [type](MyOifManager &oif) -> QParamOkvo * {
+            auto *module = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
+            return module ? module->getParamOkvo() : nullptr;
+        };
+        rows << field<QParamOkvo, bool>(
+                    screen, screenParam, "DHCP", [](QParamOkvo &p, bool on) { p.setDhcp(on); },
+                    &QParamOkvo::getDhcp, false)
+             << field<QParamOkvo, quint32>(
+                    screen, screenParam, "fixed address",
+                    [](QParamOkvo &p, quint32 x) {
+                        p.setDhcp(false);
+                        p.setIpv4Address(x);
+                    },
+                    &QParamOkvo::getIpv4Address, 0xC0A8010A)
+             << field<QParamOkvo, quint16>(
+                    screen, screenParam, "access code", [](QParamOkvo &p, quint16 x) { p.setAccessCode(x); },
+                    &QParamOkvo::getAccessCode, 4321)
+             << field<QParamOkvo, quint8>(
+                    screen, screenParam, "speaker volume", [](QParamOkvo &p, quint8 x) { p.setSpeakerVolume(x); },
+                    &QParamOkvo::getSpeakerVolume, 35);
+    }
+
+    // the LCD push buttons: the screen and its tiles
+    for (T type : {T::TypeOhoviz01, T::TypeOjemvot02}) {
+        const QString lcd = QStringLiteral("LCD push button %1").arg(int(type));
+        const auto screenParam = [type](MyOifManager &oif) -> QParamHoViz * {
+            auto *module = dynamic_cast<QHovizModule *>(lastOfType(oif, type));
+            return module ? module->getScreenParam() : nullptr;
+        };
+        const auto colour = [](QColor (QParamHoViz::*get)() const) {
+            return std::function<QString(const QParamHoViz &)>(
+                [get](const QParamHoViz &p) { return (p.*get)().name(); });
+        };
+        rows << field<QParamHoViz, QString>(
+                    lcd, screenParam, "background colour",
+                    [](QParamHoViz &p, const QString &x) { p.setBgColor(QColor(x)); },
+                    colour(&QParamHoViz::getBgColor), QStringLiteral("#102030"))
+             << field<QParamHoViz, QString>(
+                    lcd, screenParam, "partition colour",
+                    [](QParamHoViz &p, const QString &x) { p.setPartitionColor(QColor(x)); },
+                    colour(&QParamHoViz::getPartitionColor), QStringLiteral("#405060"))
+             << field<QParamHoViz, QString>(
+                    lcd, screenParam, "text colour",
+                    [](QParamHoViz &p, const QString &x) { p.setTextColor(QColor(x)); },
+                    colour(&QParamHoViz::getTextColor), QStringLiteral("#708090"))
+             << field<QParamHoViz, bool>(
+                    lcd, screenParam, "push in screensaver",
+                    [](QParamHoViz &p, bool on) { p.setPushInScreensaver(on); }, &QParamHoViz::isPushInScreensaver,
+                    true)
+             << field<QParamHoViz, bool>(
+                    lcd, screenParam, "soft dimming", [](QParamHoViz &p, bool on) { p.setSoftDimming(on); },
+                    &QParamHoViz::isSoftDimming, true);
+        const auto module = [type](MyOifManager &oif) { return dynamic_cast<QHovizModule *>(lastOfType(oif, type)); };
+        rows << field<QHovizModule, QString>(
+            lcd, module, "screensaver image",
+            [](QHovizModule &m, const QString &x) {
+                // as the dialog keeps it: only for a screensaver of the installer's own
+                m.getScreenParam()->getBacklightParam()->setScreensaverType(QParamBacklightHoviz::Personalized);
+                m.setScreensaverImageName(x);
+            },
+            &QHovizModule::getScreensaverImageName, QStringLiteral("saver.png"));
+        // two tiles on the page: the first shows pictures, the second a value
+        const auto first = [type](MyOifManager &oif) { return tile(oif, type, 0); };
+        const auto second = [type](MyOifManager &oif) { return tile(oif, type, 1); };
+        rows << field<QHovizOutIo, int>(
+                    lcd, first, "tile 0 kind", [](QHovizOutIo &t, int x) { t.setHovizOutType(x); },
+                    &QHovizOutIo::getHovizOutType, QHovizOutIo::OutPictures)
+             << field<QHovizOutIo, int>(
+                    lcd, second, "tile 1 kind", [](QHovizOutIo &t, int x) { t.setHovizOutType(x); },
+                    &QHovizOutIo::getHovizOutType, 3)
+             << field<QHovizOutIo, QString>(
+                    lcd, first, "tile 0 name", [](QHovizOutIo &t, const QString &x) { t.setName(x); },
+                    &QHovizOutIo::getName, QStringLiteral("Blinds"))
+             << field<QHovizOutIo, QString>(
+                    lcd, first, "tile 0 pictures",
+                    [](QHovizOutIo &t, const QString &x) {
+                        t.setPictureList({});
+                        for (const QString &name : x.split(QLatin1Char(',')))
+                            t.addPicture(name);
+                    },
+                    [](const QHovizOutIo &t) {
+                        QStringList names;
+                        for (const HovizPicture &p : t.getPictureList())
+                            names << p.imageName;
+                        return names.join(QLatin1Char(','));
+                    },
+                    QStringLiteral("up.png,down.png"));
+        const auto tileParam = [type](MyOifManager &oif) -> QParamHoVizOut * {
+            QHovizOutIo *t = tile(oif, type, 1);
+            return t ? t->getTileParam() : nullptr;
+        };
+        rows << field<QParamHoVizOut, int>(
+                    lcd, tileParam, "tile 1 text alignment",
+                    [](QParamHoVizOut &p, int x) { p.setTextAlignment(x); }, &QParamHoVizOut::getTextAlignment, 0x12)
+             << field<QParamHoVizOut, int>(
+                    lcd, tileParam, "tile 1 text size", [](QParamHoVizOut &p, int x) { p.setTextSize(x); },
+                    &QParamHoVizOut::getTextSize, 2)
+             << field<QParamHoVizOut, bool>(
+                    lcd, tileParam, "tile 1 transparent", [](QParamHoVizOut &p, bool on) { p.setTransparent(on); },
+                    &QParamHoVizOut::isTransparent, false)
+             << field<QParamHoVizOut, bool>(
+                    lcd, tileParam, "tile 1 name shown", [](QParamHoVizOut &p, bool on) { p.setNameDisplayed(on); },
+                    &QParamHoVizOut::isNameDisplayed, false)
+             << field<QParamHoVizOut, bool>(
+                    lcd, tileParam, "tile 1 value shown", [](QParamHoVizOut &p, bool on) { p.setValueDisplayed(on); },
+                    &QParamHoVizOut::isValueDisplayed, false);
+    }
+
+    // a learned IR code of the IR emitter
+    const auto irCode = [](MyOifManager &oif) -> MyCodeIrClass * {
+        QIrEmitIo *emitter = irEmitter(oif);
+        if (!emitter)
+            return nullptr;
+        if (emitter->getNumberOfIrCode() == 0) {
+            auto *code = new MyCodeIrClass;
+            const quint16 learned[] = {9000, 4500, 560, 1690, 560, 560};
+            code->setRawCode(learned, 6);
+            emitter->addIrCode(code);
+        }
+        return emitter->getIrCode(emitter->getNumberOfIrCode() - 1);
+    };
+    const auto rawCode = [](const MyCodeIrClass &c) {
+        QStringList values;
+        for (int i = 0; i < c.getRawCodeCount(); ++i)
+            values << QString::number(c.getRawCode()[i]);
+        return values.join(QLatin1Char(' '));
+    };
+    rows << field<MyCodeIrClass, QString>(
+                "IR emitter code", irCode, "name", [](MyCodeIrClass &c, const QString &x) { c.setName(x); },
+                &MyCodeIrClass::getName, QStringLiteral("TV on"))
+         << field<MyCodeIrClass, quint16>(
+                "IR emitter code", irCode, "button", [](MyCodeIrClass &c, quint16 x) { c.setButtonKind(x); },
+                &MyCodeIrClass::getButtonKind, MyCodeIrClass::ButtonNext)
+         << field<MyCodeIrClass, QString>(
+                "IR emitter code", irCode, "learned code",
+                [](MyCodeIrClass &c, const QString &x) {
+                    QVector<quint16> values;
+                    for (const QString &v : x.split(QLatin1Char(' ')))
+                        values << v.toUShort();
+                    c.setRawCode(values.constData(), values.size());
+                },
+                rawCode, QStringLiteral("8900 4400 600 1600 600 500 600 65535"))
+         << field<MyCodeIrClass, quint8>(
+                "IR emitter code", irCode, "code byte 19", [](MyCodeIrClass &c, quint8 x) { c.setCodeByte19(x); },
+                &MyCodeIrClass::getCodeByte19, 0x5a)
+         << field<MyCodeIrClass, quint8>(
+                "IR emitter code", irCode, "data byte 2", [](MyCodeIrClass &c, quint8 x) { c.setDataByte2(x); },
+                &MyCodeIrClass::getDataByte2, 0x21)
+         << field<MyCodeIrClass, quint8>(
+                "IR emitter code", irCode, "data byte 3", [](MyCodeIrClass &c, quint8 x) { c.setDataByte3(x); },
+                &MyCodeIrClass::getDataByte3, 0x43)
+         << field<MyCodeIrClass, qint16>(
+                "IR emitter code", irCode, "code word 10", [](MyCodeIrClass &c, qint16 x) { c.setCodeWord10(x); },
+                &MyCodeIrClass::getCodeWord10, -1234);
+
+    // an Ethernet module's sessions and web services
+    const auto eth = [](MyOifManager &oif) -> MyParamEth * {
+        auto *module = dynamic_cast<MyEthModule *>(lastOfType(oif, T::TypeOqol02));
+        return module ? module->getParam() : nullptr;
+    };
+    rows << field<MyParamEth, quint8>(
+                "Ethernet module", eth, "session time-out", [](MyParamEth &p, quint8 x) { p.setSessionTimeout(x); },
+                &MyParamEth::getSessionTimeout, 45)
+         << field<MyParamEth, qint32>(
+                "Ethernet module", eth, "session options", [](MyParamEth &p, qint32 x) { p.setSessionOptions(x); },
+                &MyParamEth::getSessionOptions, MyParamEth::SessionsEnabled | MyParamEth::NoTimeout)
+         << field<MyParamEth, QString>(
+                "Ethernet module", eth, "password", [](MyParamEth &p, const QString &x) { p.setPassword(x); },
+                &MyParamEth::getPassword, QStringLiteral("abcdef123456"));
+    const auto service = [](qint32 type) {
+        return std::function<QString(const MyParamEth &)>([type](const MyParamEth &p) {
+            const MyEthServiceItem s = p.getServiceItem(type);
+            return QStringLiteral("%1 %2 %3:%4").arg(s.getServiceType()).arg(s.getProtocol())
+                .arg(s.getAddress().toString()).arg(s.getPort());
+        });
+    };
+    rows << field<MyParamEth, QString>(
+        "Ethernet module", eth, "web service",
+        [](MyParamEth &p, const QString &) {
+            MyEthServiceItem s;
+            s.setServiceType(3);
+            s.setProtocol(6);
+            s.setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+            s.setPort(8080);
+            p.setServiceItem(s);
+        },
+        service(3), QStringLiteral("3 6 192.168.1.20:8080"));
+
+    // the register of a generic Modbus IO's first Lua item
+    const auto registerField = [](const QString &name, std::function<void(MyModbusRegItem &)> change,
+                                  std::function<QString(const MyModbusRegItem &)> show, const QString &value) {
+        return field<MyBaseModbusIo, QString>(
+            "Modbus relay at index 2 register", modbusRegisters, name,
+            [change](MyBaseModbusIo &io, const QString &) { changeFirstRegister(io, change); },
+            [show](const MyBaseModbusIo &io) { return show(firstRegister(io)); }, value);
+    };
+    rows << registerField(
+                "type", [](MyModbusRegItem &r) { r.setRegisterType(MyModbusRegItem::RegTypeInput); },
+                [](const MyModbusRegItem &r) { return QString::number(r.getRegisterType()); }, "2")
+         << registerField(
+                "address", [](MyModbusRegItem &r) { r.setAddress(40123); },
+                [](const MyModbusRegItem &r) { return QString::number(r.getAddress()); }, "40123")
+         << registerField(
+                "access", [](MyModbusRegItem &r) { r.setRegisterAccess(MyModbusRegItem::RegAccessWriteOnly); },
+                [](const MyModbusRegItem &r) { return QString::number(r.getRegisterAccess()); }, "2")
+         << registerField(
+                "format", [](MyModbusRegItem &r) { r.setDataFormat(MyModbusRegItem::FormatRaw); },
+                [](const MyModbusRegItem &r) { return QString::number(r.getDataFormat()); }, "5")
+         << registerField(
+                "count of raw registers",
+                [](MyModbusRegItem &r) {
+                    r.setDataFormat(MyModbusRegItem::FormatRaw);
+                    r.setNbrItem(3);
+                },
+                [](const MyModbusRegItem &r) { return QString::number(r.getNbrItem()); }, "3")
+         << registerField(
+                "description", [](MyModbusRegItem &r) { r.setUserDescription(QStringLiteral("Flow")); },
+                [](const MyModbusRegItem &r) { return r.getUserDescription(); }, "Flow");
     return rows;
 }
 
