@@ -753,6 +753,9 @@ QList<Field> fields()
              << field<MyRoomObject, int>(
                     screen, room, "room picture", [](MyRoomObject &r, int x) { r.setPicId(x); },
                     &MyRoomObject::getPicId, 127)
+             << field<MyHouseLayout, int>(
+                    screen, house, "floor picture", [](MyHouseLayout &h, int x) { h.getFloor(0)->setPicId(x); },
+                    [](const MyHouseLayout &h) { return h.getFloor(0) ? h.getFloor(0)->getPicId() : -1; }, 21)
              << field<MyHouseLayout, QString>(
                     screen, house, "objects placed in the room",
                     [](MyHouseLayout &h, const QString &x) {
