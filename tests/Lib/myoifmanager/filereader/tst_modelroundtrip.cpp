@@ -40,6 +40,11 @@
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qzw232_01module.h"
 #include "ModuleObj/myethmodule.h"
+#include "ModuleObj/mybasehuvngmodule.h"
+#include "ModuleObj/mybasejywmodule.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ParamObj/myparamojyw.h"
+#include "ParamObj/myparamokvong.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qokvo02module.h"
 #include "IoObj/mybasemodbusio.h"
@@ -295,6 +300,38 @@ void changeFirstRegister(MyBaseModbusIo &io, const std::function<void(MyModbusRe
     registers.setModbusRegs(regs);
     item.setModbusOvItem(registers);
     io.setLuaModbusItem(item);
+}
+
+
+// The network settings of a module that keeps them, read and written whole
+// as its dialog does.
+struct NetworkOwner {
+    QString name;
+    std::function<QBaseModule *(MyOifManager &)> locate;
+    std::function<MyEthCfg(const QBaseModule &)> get;
+    std::function<void(QBaseModule &, const MyEthCfg &)> set;
+};
+
+QList<NetworkOwner> networkOwners()
+{
+    const auto jyw = [](const QBaseModule &m) { return dynamic_cast<const MyBaseJywModule &>(m).getParam()->getEthCfg(); };
+    const auto huv = [](const QBaseModule &m) {
+        return const_cast<MyBaseHuvNgModule &>(dynamic_cast<const MyBaseHuvNgModule &>(m)).getParam().getEthCfg();
+    };
+    const auto okvo = [](const QBaseModule &m) { return dynamic_cast<const MyOkvo05Module &>(m).getParam().getEthCfg(); };
+    return {
+        {"network gateway", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOjyw01); }, jyw,
+         [](QBaseModule &m, const MyEthCfg &c) { dynamic_cast<MyBaseJywModule &>(m).getParam()->setEthCfg(c); }},
+        {"master", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOhuv02); }, huv,
+         [](QBaseModule &m, const MyEthCfg &c) { dynamic_cast<MyBaseHuvNgModule &>(m).getParam().setEthCfg(c); }},
+        {"newer touch screen", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOkvo05); }, okvo,
+         [](QBaseModule &m, const MyEthCfg &c) {
+             auto &screen = dynamic_cast<MyOkvo05Module &>(m);
+             MyParamOkvoNg param = screen.getParam();
+             param.setEthCfg(c);
+             screen.setParam(param);
+         }},
+    };
 }
 
 // --- the rows
@@ -984,6 +1021,65 @@ QList<Field> fields()
          << registerField(
                 "description", [](MyModbusRegItem &r) { r.setUserDescription(QStringLiteral("Flow")); },
                 [](const MyModbusRegItem &r) { return r.getUserDescription(); }, "Flow");
+
+    // the network settings of the modules that keep them: a fixed address
+    for (const NetworkOwner &owner : networkOwners()) {
+        const auto networkField = [&owner](const QString &name, std::function<void(MyEthCfg &)> change,
+                                           std::function<QString(const MyEthCfg &)> show, const QString &value) {
+            const auto get = owner.get;
+            const auto set = owner.set;
+            return field<QBaseModule, QString>(
+                owner.name, owner.locate, name,
+                [get, set, change](QBaseModule &m, const QString &) {
+                    MyEthCfg cfg = get(m);
+                    cfg.setDhcp(false);
+                    change(cfg);
+                    set(m, cfg);
+                },
+                [get, show](const QBaseModule &m) { return show(get(m)); }, value);
+        };
+        rows << networkField(
+                    "DHCP", [](MyEthCfg &) {}, [](const MyEthCfg &c) { return c.getDhcp() ? "on" : "off"; }, "off")
+             << networkField(
+                    "address",
+                    [](MyEthCfg &c) {
+                        QNetworkAddressEntry entry;
+                        entry.setIp(QHostAddress(QStringLiteral("192.168.1.50")));
+                        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+                        c.setAddressEntry(entry);
+                    },
+                    [](const MyEthCfg &c) {
+                        return c.getAddressEntry().ip().toString() + QLatin1Char('/')
+                               + c.getAddressEntry().netmask().toString();
+                    },
+                    "192.168.1.50/255.255.255.0")
+             << networkField(
+                    "gateway", [](MyEthCfg &c) { c.setGateway(QHostAddress(QStringLiteral("192.168.1.1"))); },
+                    [](const MyEthCfg &c) { return c.getGateway().toString(); }, "192.168.1.1")
+             << networkField(
+                    "DNS", [](MyEthCfg &c) { c.setDns(QHostAddress(QStringLiteral("192.168.1.2"))); },
+                    [](const MyEthCfg &c) { return c.getDns().toString(); }, "192.168.1.2");
+    }
+    // the connection services a gateway and a master switch on; beside the
+    // installation's network module a master offers no secure web socket
+    const qint32 services = MyParamOjyw::SecureWebSocket | MyParamOjyw::ConfigService;
+    const qint32 masterServices = MyParamOjyw::ConfigService | MyParamOjyw::ConfigServiceUpnp;
+    rows << field<QBaseModule, qint32>(
+                "network gateway", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOjyw01); }, "web services",
+                [](QBaseModule &m, qint32 x) { dynamic_cast<MyBaseJywModule &>(m).getParam()->setServiceOptions(x); },
+                [](const QBaseModule &m) {
+                    return dynamic_cast<const MyBaseJywModule &>(m).getParam()->getServiceOptions();
+                },
+                services)
+         << field<QBaseModule, qint32>(
+                "master", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOhuv02); }, "web services",
+                [](QBaseModule &m, qint32 x) { dynamic_cast<MyBaseHuvNgModule &>(m).getParam().setServiceOptions(x); },
+                [](const QBaseModule &m) {
+                    return const_cast<MyBaseHuvNgModule &>(dynamic_cast<const MyBaseHuvNgModule &>(m))
+                        .getParam()
+                        .getServiceOptions();
+                },
+                masterServices);
     return rows;
 }
 
