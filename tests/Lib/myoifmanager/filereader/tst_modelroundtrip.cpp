@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "tst_oifroundtrip_generator.h"
@@ -224,23 +225,35 @@ QHorlObj *plainClock(MyOifManager &oif)
 
 // --- the kinds a screen, a scan or a learning adds
 
-// A touch screen of the older kind with a layout of its own: a floor, a room
-// of it and the screen's first IO placed in the room, made once.
-MyHouseLayout *ownLayout(MyOifManager &oif, T type)
+// A touch screen of the older kind with layouts of its own, made once: a
+// floor, a room of it holding the screen's first IO, the fixture's value
+// variable, a group, a scene and a zone; its sensor page the first
+// temperature sensor, its clock page a clock.
+QOkvo02Module *screenWithOwnLayout(MyOifManager &oif, T type)
 {
     auto *screen = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
-    if (!screen)
-        return nullptr;
+    if (!screen || !screen->isUseDefaultLayout())
+        return screen;
+    screen->setUseDefaultLayout(false);
     MyHouseLayout *house = screen->getHouseLayout();
-    if (screen->isUseDefaultLayout()) {
-        screen->setUseDefaultLayout(false);
-        house->clear();
-        MyRoomObject *floor = house->addnewFloor(QStringLiteral("Top"));
-        MyRoomObject *room = house->addnewRoom(QStringLiteral("Study"), floor->getId());
-        house->addRoomObjects();
-        house->addObject(screen->getIo(0), room->getId());
-    }
-    return house;
+    house->clear();
+    MyRoomObject *floor = house->addnewFloor(QStringLiteral("Top"));
+    MyRoomObject *room = house->addnewRoom(QStringLiteral("Study"), floor->getId());
+    house->addRoomObjects();
+    house->addObject(screen->getIo(0), room->getId());
+    house->addObject(valueVariable(oif), room->getId());
+    house->addObject(oif.getMemoList().value(0), room->getId());
+    house->addObject(oif.getAllAmbScenes().value(0), room->getId());
+    house->addObject(oif.getZoneList().value(0), room->getId());
+    screen->setSensorLayout({new MyAbstractObject(firstIoOfType(oif, QBaseIoDefs::TypeTempIo))});
+    screen->setClockLayout({plainClock(oif)});
+    return screen;
+}
+
+MyHouseLayout *ownLayout(MyOifManager &oif, T type)
+{
+    QOkvo02Module *screen = screenWithOwnLayout(oif, type);
+    return screen ? screen->getHouseLayout() : nullptr;
 }
 
 MyRoomObject *ownRoom(MyHouseLayout &house)
@@ -250,16 +263,49 @@ MyRoomObject *ownRoom(MyHouseLayout &house)
     return rooms.isEmpty() ? nullptr : house.getRoomById(rooms.first());
 }
 
-// The names of the IOs placed in the room, in layout order.
-QString placedIn(const MyHouseLayout &house, const MyRoomObject *room)
+// A placed object by its kind and its place in the installation, which
+// names nothing another row changes.
+QString placeOf(MyOifManager &oif, const MyAbstractObject &object)
 {
-    QStringList names;
-    for (int i = 0; room && i < house.getNumberOfObjects(); ++i) {
-        const MyAbstractObject *object = house.getObject(i);
-        if (object && house.getObjectRoomId(i) == room->getId() && object->getIo())
-            names << object->getIo()->getName();
+    switch (object.getType()) {
+    case MyAbstractObject::KindIo: {
+        const QBaseIo *io = object.getIo();
+        return QStringLiteral("IO %1 of module %2")
+            .arg(io->getParentModule()->getIoTypeIndex(io))
+            .arg(oif.getModuleList().indexOf(io->getParentModule()));
     }
-    return names.join(QLatin1Char(','));
+    case MyAbstractObject::KindVariable:
+        return QStringLiteral("variable %1").arg(oif.getVariableList().indexOf(object.getVariable()));
+    case MyAbstractObject::KindMemo:
+    case MyAbstractObject::KindFollowerMemo:
+        return QStringLiteral("group %1").arg(oif.getMemoList().indexOf(object.getMemo()));
+    case MyAbstractObject::KindScene:
+        return QStringLiteral("scene %1").arg(oif.getAllAmbScenes().indexOf(object.getScene()));
+    case MyAbstractObject::KindZone:
+        return QStringLiteral("zone %1").arg(oif.getZoneList().indexOf(object.getZone()));
+    default:
+        return QStringLiteral("kind %1").arg(object.getType());
+    }
+}
+
+// What the screen's room, sensor page and clock page hold.
+QString ownPages(MyOifManager &oif, T type)
+{
+    auto *screen = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
+    if (!screen || screen->isUseDefaultLayout())
+        return QStringLiteral("the installation's layout");
+    MyHouseLayout &house = *screen->getHouseLayout();
+    const MyRoomObject *room = ownRoom(house);
+    QStringList room_, sensors, clocks;
+    for (int i = 0; room && i < house.getNumberOfObjects(); ++i)
+        if (house.getObjectRoomId(i) == room->getId() && house.getObject(i))
+            room_ << placeOf(oif, *house.getObject(i));
+    for (const MyAbstractObject *sensor : screen->getSensorLayout())
+        sensors << placeOf(oif, *sensor);
+    for (QHorlObj *clock : screen->getClockLayout())
+        clocks << QStringLiteral("clock %1").arg(oif.getHorlObjList().indexOf(clock));
+    return QStringLiteral("room: %1; sensors: %2; clocks: %3")
+        .arg(room_.join(QStringLiteral(", ")), sensors.join(QStringLiteral(", ")), clocks.join(QStringLiteral(", ")));
 }
 
 QHovizOutIo *tile(MyOifManager &oif, T type, int index)
@@ -362,6 +408,29 @@ struct Field {
     std::function<QString(MyOifManager &)> check;
     QString value;
 };
+
+// What the screen's pages hold, as made in the installation built: the
+// value read is compared with what the set made there.
+Field ownPagesField(const QString &screen, T type)
+{
+    auto made = std::make_shared<QString>();
+    Field f;
+    f.object = screen;
+    f.name = QStringLiteral("what its pages hold");
+    f.value = QStringLiteral("its first IO, the value variable, a group, a scene and a zone in the room; "
+                             "a sensor; a clock");
+    f.set = [type, made](MyOifManager &oif) {
+        if (!screenWithOwnLayout(oif, type))
+            return false;
+        *made = ownPages(oif, type);
+        return true;
+    };
+    f.check = [type, made](MyOifManager &oif) {
+        const QString read = ownPages(oif, type);
+        return read == *made ? QString() : read + QStringLiteral(" instead of ") + *made;
+    };
+    return f;
+}
 
 template <typename Object, typename V>
 Field field(const QString &object, std::function<Object *(MyOifManager &)> locate, const QString &name,
@@ -793,16 +862,8 @@ QList<Field> fields()
              << field<MyHouseLayout, int>(
                     screen, house, "floor picture", [](MyHouseLayout &h, int x) { h.getFloor(0)->setPicId(x); },
                     [](const MyHouseLayout &h) { return h.getFloor(0) ? h.getFloor(0)->getPicId() : -1; }, 21)
-             << field<MyHouseLayout, QString>(
-                    screen, house, "objects placed in the room",
-                    [](MyHouseLayout &h, const QString &x) {
-                        MyRoomObject *r = ownRoom(h);
-                        for (int i = 0; r && i < h.getNumberOfObjects(); ++i)
-                            if (h.getObjectRoomId(i) == r->getId() && h.getObject(i)->getIo())
-                                h.getObject(i)->getIo()->setName(x);
-                    },
-                    [](const MyHouseLayout &h) { return placedIn(h, ownRoom(const_cast<MyHouseLayout &>(h))); },
-                    QStringLiteral("Desk button"));
+;
+        rows << ownPagesField(screen, type);
         const auto screenParam = [type](MyOifManager &oif) -> QParamOkvo * {
             auto *module = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
             return module ? module->getParamOkvo() : nullptr;
