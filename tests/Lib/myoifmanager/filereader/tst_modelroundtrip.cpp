@@ -41,6 +41,7 @@
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qzw232_01module.h"
 #include "ModuleObj/myethmodule.h"
+#include "ModuleObj/mybasemodbusmodule.h"
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/myokvo05module.h"
@@ -409,24 +410,25 @@ struct Field {
     QString value;
 };
 
-// What the screen's pages hold, as made in the installation built: the
-// value read is compared with what the set made there.
-Field ownPagesField(const QString &screen, T type)
+// A field whose value names other objects of the installation: the value
+// read is compared with what `describe` said once `make` set it in the
+// installation built.
+Field madeField(const QString &object, const QString &name, const QString &value,
+                std::function<bool(MyOifManager &)> make, std::function<QString(MyOifManager &)> describe)
 {
     auto made = std::make_shared<QString>();
     Field f;
-    f.object = screen;
-    f.name = QStringLiteral("what its pages hold");
-    f.value = QStringLiteral("its first IO, the value variable, a group, a scene and a zone in the room; "
-                             "a sensor; a clock");
-    f.set = [type, made](MyOifManager &oif) {
-        if (!screenWithOwnLayout(oif, type))
+    f.object = object;
+    f.name = name;
+    f.value = value;
+    f.set = [make, describe, made](MyOifManager &oif) {
+        if (!make(oif))
             return false;
-        *made = ownPages(oif, type);
+        *made = describe(oif);
         return true;
     };
-    f.check = [type, made](MyOifManager &oif) {
-        const QString read = ownPages(oif, type);
+    f.check = [describe, made](MyOifManager &oif) {
+        const QString read = describe(oif);
         return read == *made ? QString() : read + QStringLiteral(" instead of ") + *made;
     };
     return f;
@@ -863,7 +865,11 @@ QList<Field> fields()
                     screen, house, "floor picture", [](MyHouseLayout &h, int x) { h.getFloor(0)->setPicId(x); },
                     [](const MyHouseLayout &h) { return h.getFloor(0) ? h.getFloor(0)->getPicId() : -1; }, 21)
 ;
-        rows << ownPagesField(screen, type);
+        rows << madeField(
+            screen, "what its pages hold",
+            "its first IO, the value variable, a group, a scene and a zone in the room; a sensor; a clock",
+            [type](MyOifManager &oif) { return screenWithOwnLayout(oif, type) != nullptr; },
+            [type](MyOifManager &oif) { return ownPages(oif, type); });
         const auto screenParam = [type](MyOifManager &oif) -> QParamOkvo * {
             auto *module = dynamic_cast<QOkvo02Module *>(lastOfType(oif, type));
             return module ? module->getParamOkvo() : nullptr;
@@ -970,6 +976,26 @@ QList<Field> fields()
              << field<QParamHoVizOut, bool>(
                     lcd, tileParam, "tile 1 value shown", [](QParamHoVizOut &p, bool on) { p.setValueDisplayed(on); },
                     &QParamHoVizOut::isValueDisplayed, false);
+        // a third tile shows the first temperature sensor
+        rows << madeField(
+            lcd, "tile 2 kind and the IO it shows", "a temperature tile of the first sensor",
+            [type](MyOifManager &oif) {
+                QHovizOutIo *t = tile(oif, type, 2);
+                QBaseIo *sensor = firstIoOfType(oif, QBaseIoDefs::TypeTempIo);
+                if (!t || !sensor)
+                    return false;
+                t->setHovizOutType(QHovizOutIo::OutTemperature);
+                t->setLinkedIo(sensor);
+                return true;
+            },
+            [type](MyOifManager &oif) {
+                const QHovizOutIo *t = tile(oif, type, 2);
+                if (!t)
+                    return QStringLiteral("no tile");
+                return QStringLiteral("kind %1, %2")
+                    .arg(t->getHovizOutType())
+                    .arg(t->getLinkedIo() ? placeOf(oif, MyAbstractObject(t->getLinkedIo())) : QStringLiteral("no IO"));
+            });
     }
 
     // a learned IR code of the IR emitter
@@ -1082,6 +1108,57 @@ QList<Field> fields()
          << registerField(
                 "description", [](MyModbusRegItem &r) { r.setUserDescription(QStringLiteral("Flow")); },
                 [](const MyModbusRegItem &r) { return r.getUserDescription(); }, "Flow");
+    // the Lua item the register belongs to; its description and send-on-change
+    // flag are the register kind's own, which every opening gives it back
+    const auto luaField = [](const QString &name, std::function<void(MyLuaModbusItem &)> change,
+                             std::function<QString(const MyLuaModbusItem &)> show, const QString &value) {
+        return field<MyBaseModbusIo, QString>(
+            "Modbus relay at index 2 Lua item", modbusRegisters, name,
+            [change](MyBaseModbusIo &io, const QString &) {
+                const QList<MyBaseModbusIo::Kind> kinds = io.getRegisterTypes();
+                if (kinds.isEmpty())
+                    return;
+                MyLuaModbusItem item = io.getLuaModbusItem(kinds.first());
+                change(item);
+                io.setLuaModbusItem(item);
+            },
+            [show](const MyBaseModbusIo &io) {
+                const QList<MyBaseModbusIo::Kind> kinds = io.getRegisterTypes();
+                return kinds.isEmpty() ? QStringLiteral("no item") : show(io.getLuaModbusItem(kinds.first()));
+            },
+            value);
+    };
+    const auto ovItem = [](std::function<void(MyModbusOvItem &)> change) {
+        return [change](MyLuaModbusItem &item) {
+            MyModbusOvItem ov = item.getModbusOvItem();
+            change(ov);
+            item.setModbusOvItem(ov);
+        };
+    };
+    rows << luaField(
+                "script in", [](MyLuaModbusItem &i) { i.setScriptIn(QStringLiteral("return r1 * 2")); },
+                [](const MyLuaModbusItem &i) { return i.getScriptIn(); }, "return r1 * 2")
+         << luaField(
+                "script out", [](MyLuaModbusItem &i) { i.setScriptOut(QStringLiteral("r1 = v // 2")); },
+                [](const MyLuaModbusItem &i) { return i.getScriptOut(); }, "r1 = v // 2")
+         << luaField(
+                "out description",
+                ovItem([](MyModbusOvItem &ov) { ov.setOutDescription(QStringLiteral("Pump order")); }),
+                [](const MyLuaModbusItem &i) { return i.getModbusOvItem().getOutDescription(); }, "Pump order")
+         << luaField(
+                "Lua constants",
+                [](MyLuaModbusItem &i) {
+                    QMap<int, QString> constants = i.getOvLuaConstants();
+                    constants.insert(7, QStringLiteral("42"));
+                    i.setOvLuaConstants(constants);
+                },
+                [](const MyLuaModbusItem &i) { return i.getOvLuaConstants().value(7); }, "42");
+    const auto modbusModule = [](MyOifManager &oif) {
+        return dynamic_cast<MyBaseModbusModule *>(lastOfType(oif, T(241)));
+    };
+    rows << field<MyBaseModbusModule, quint16>(
+        "generic Modbus device", modbusModule, "slave id", [](MyBaseModbusModule &m, quint16 x) { m.setSlaveId(x); },
+        &MyBaseModbusModule::getSlaveId, 17);
 
     // the network settings of the modules that keep them: a fixed address
     for (const NetworkOwner &owner : networkOwners()) {
