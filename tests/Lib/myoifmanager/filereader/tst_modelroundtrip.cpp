@@ -64,6 +64,7 @@
 #include "ParamObj/qparamsensor.h"
 #include "ParamObj/qparamwyzjo.h"
 #include "filereader/myoiffilereader.h"
+#include "myglobaldata.h"
 #include "myoifmanager.h"
 
 namespace {
@@ -316,11 +317,6 @@ QHovizOutIo *tile(MyOifManager &oif, T type, int index)
         if (auto *out = dynamic_cast<QHovizOutIo *>(module->getIo(k)); out && n++ == index)
             return out;
     return nullptr;
-}
-
-QIrEmitIo *irEmitter(MyOifManager &oif)
-{
-    return dynamic_cast<QIrEmitIo *>(firstIoOfType(oif, QBaseIoDefs::TypeIrEmitIo));
 }
 
 // The first register of the first Lua item of the Modbus relay at index 2.
@@ -857,7 +853,7 @@ QList<Field> fields()
                     QStringLiteral("Attic"))
              << field<MyRoomObject, QString>(
                     screen, room, "room name", [](MyRoomObject &r, const QString &x) { r.setName(x); },
-                    &MyRoomObject::getName, QStringLiteral("Office"))
+                    &MyRoomObject::getName, QStringLiteral("Office ") + QString(56, QLatin1Char('x')))
              << field<MyRoomObject, int>(
                     screen, room, "room picture", [](MyRoomObject &r, int x) { r.setPicId(x); },
                     &MyRoomObject::getPicId, 127)
@@ -998,18 +994,21 @@ QList<Field> fields()
             });
     }
 
-    // a learned IR code of the IR emitter
+    // a code learnt by the IR emitter module's third emitter, stored as its
+    // dialog stores it: in the installation's list, the emitter holding it
     const auto irCode = [](MyOifManager &oif) -> MyCodeIrClass * {
-        QIrEmitIo *emitter = irEmitter(oif);
+        QBaseModule *module = lastOfType(oif, T(37));
+        auto *emitter = module ? dynamic_cast<QIrEmitIo *>(module->getIo(2)) : nullptr;
         if (!emitter)
             return nullptr;
         if (emitter->getNumberOfIrCode() == 0) {
-            auto *code = new MyCodeIrClass;
+            MyCodeIrClass code;
             const quint16 learned[] = {9000, 4500, 560, 1690, 560, 560};
-            code->setRawCode(learned, 6);
-            emitter->addIrCode(code);
+            code.setRawCode(learned, 6);
+            const int id = oif.getGlobalData()->addIrCode(code);
+            emitter->addIrCode(oif.getGlobalData()->getIrCodePtrById(id));
         }
-        return emitter->getIrCode(emitter->getNumberOfIrCode() - 1);
+        return emitter->getIrCode(0);
     };
     const auto rawCode = [](const MyCodeIrClass &c) {
         QStringList values;
@@ -1019,7 +1018,7 @@ QList<Field> fields()
     };
     rows << field<MyCodeIrClass, QString>(
                 "IR emitter code", irCode, "name", [](MyCodeIrClass &c, const QString &x) { c.setName(x); },
-                &MyCodeIrClass::getName, QStringLiteral("TV on"))
+                &MyCodeIrClass::getName, QStringLiteral("TV on ") + QString(57, QLatin1Char('x')))
          << field<MyCodeIrClass, quint16>(
                 "IR emitter code", irCode, "button", [](MyCodeIrClass &c, quint16 x) { c.setButtonKind(x); },
                 &MyCodeIrClass::getButtonKind, MyCodeIrClass::ButtonNext)
