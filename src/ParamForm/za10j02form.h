@@ -39,10 +39,6 @@ private:
     QIn10VModule *m_module = nullptr;
     // What the combos showed at opening: a stored value no item carries is
     // kept unless the user picks another item.
-    int m_openedVoltMin = -1;
-    int m_openedVoltMax = -1;
-    bool m_voltMinShown = false;
-    bool m_voltMaxShown = false;
 };
 
 #endif // ZA10J02FORM_H
