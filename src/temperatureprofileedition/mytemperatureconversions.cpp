@@ -1,6 +1,5 @@
 #include "mytemperatureconversions.h"
 
-#include <QStringList>
 #include <QtMath>
 
 // Read through hoursToMinutes, which undoes minutesToHours exactly: a text
