@@ -90,6 +90,18 @@ const OffGridRow kOffGrid[] = {
          act->setParam(37, 0);
          return 1;
      }},
+    // 32 characters, the longest name the dialogs take; the record keeps 63
+    {"IO names of 32 characters",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseModule *module : oif->getModuleList())
+             for (int i = 0; module && i < module->getIoCount(); ++i)
+                 if (QBaseIo *io = module->getIo(i)) {
+                     io->setName(QStringLiteral("%1 %2 ").arg(io->getName()).arg(i).leftJustified(32, QLatin1Char('n'), true));
+                     ++count;
+                 }
+         return count;
+     }},
     {"0-10 V input: voltages 3.1 and 9.3 V, physical values -12.34 and 987.65",
      [](MyOifManager *oif) {
          const QList<QIn10VModule *> modules = modulesOf<QIn10VModule>(oif);
