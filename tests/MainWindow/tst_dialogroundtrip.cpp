@@ -76,18 +76,8 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
 // Dialogs whose untouched OK still changes the file on some of their
 // modules, and what it changes: each is a fault to mend, and its line goes
 // with the mend.
-#define BX "every backlight level and night time is written from its box, also those the module's family hides or leaves empty: the stored off levels (50 and 90), and for a family without backlight the night times, become 0 (parameter record 16)"
-#define ZIQ "the off levels, which these keys do not use, are written 0 over the stored 50 and 90 (parameter record 16)"
 #define SCREEN "with the night mode off, the night level is written 0 and the night times empty (parameter record 48)"
 const QPair<const char *, const char *> kUntouchedChanges[] = {
-    {"b1form", BX},
-    {"b2form", BX},
-    {"b4form", BX},
-    {"b6form", BX},
-    {"ziq01form", ZIQ},
-    {"ziq02form", ZIQ},
-    {"ziq04form", ZIQ},
-    {"ziq06form", ZIQ},
     {"OhovizDialog", SCREEN},
     {"OjemvotDialog", SCREEN},
     {"okvo05form", "the screen's parameter stream is rewritten: a 0xffff value becomes 0, and night and backlight values change"},
@@ -95,8 +85,6 @@ const QPair<const char *, const char *> kUntouchedChanges[] = {
     {"qvariableform", "bit 7 of the variable's legacy flag byte, its tree node expanded, is set (0x04 becomes 0x84)"},
     {"ojyw01form", "the configuration program's service (option bit 0x10), which the dialog always shows unticked, is cleared (0x15 becomes 0x05 in parameter record 127)"},
 };
-#undef BX
-#undef ZIQ
 #undef SCREEN
 
 QString untouchedChange(const QString &dialog)
