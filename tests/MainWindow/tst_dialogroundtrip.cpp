@@ -48,8 +48,8 @@ const LeftOut kLeftOut[] = {
     {"wunosax01form", "lineEditNameB", "the three-phase meter has one energy IO: phase B is not stored"},
     {"wunosax01form", "lineEditNameC", "the three-phase meter has one energy IO: phase C is not stored"},
     {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
-    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
-    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
+    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
+    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
     {"ohuv02form", "cbUseDHCP", NETWORK},
     {"ohuv02form", "cbManualGw", NETWORK},
     {"ohuv02form", "cbManualDns", NETWORK},
@@ -76,16 +76,12 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
 // Dialogs whose untouched OK still changes the file on some of their
 // modules, and what it changes: each is a fault to mend, and its line goes
 // with the mend.
-#define SCREEN "with the night mode off, the night level is written 0 and the night times empty (parameter record 48)"
 const QPair<const char *, const char *> kUntouchedChanges[] = {
-    {"OhovizDialog", SCREEN},
-    {"OjemvotDialog", SCREEN},
     {"okvo05form", "the screen's parameter stream is rewritten: a 0xffff value becomes 0, and night and backlight values change"},
     {"kusaveno01form", "in the parameter stream a 0 becomes 30 and the levels 50 and 90 become 0"},
     {"qvariableform", "bit 7 of the variable's legacy flag byte, its tree node expanded, is set (0x04 becomes 0x84)"},
     {"ojyw01form", "the configuration program's service (option bit 0x10), which the dialog always shows unticked, is cleared (0x15 becomes 0x05 in parameter record 127)"},
 };
-#undef SCREEN
 
 QString untouchedChange(const QString &dialog)
 {
