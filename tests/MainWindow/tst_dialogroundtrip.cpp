@@ -78,7 +78,6 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
 // with the mend.
 const QPair<const char *, const char *> kUntouchedChanges[] = {
     {"okvo05form", "the screen's parameter stream is rewritten: a 0xffff value becomes 0, and night and backlight values change"},
-    {"kusaveno01form", "in the parameter stream a 0 becomes 30 and the levels 50 and 90 become 0"},
     {"qvariableform", "bit 7 of the variable's legacy flag byte, its tree node expanded, is set (0x04 becomes 0x84)"},
 };
 
