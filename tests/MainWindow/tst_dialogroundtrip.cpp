@@ -77,7 +77,6 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
 // modules, and what it changes: each is a fault to mend, and its line goes
 // with the mend.
 const QPair<const char *, const char *> kUntouchedChanges[] = {
-    {"okvo05form", "the screen's parameter stream is rewritten: a 0xffff value becomes 0, and night and backlight values change"},
     {"qvariableform", "bit 7 of the variable's legacy flag byte, its tree node expanded, is set (0x04 becomes 0x84)"},
 };
 

@@ -9,6 +9,7 @@
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "ParamObj/qparamsensor.h"
 #include "globalclass/mysceneitemdata.h"
@@ -146,6 +147,23 @@ const OffGridRow kOffGrid[] = {
                  ++count;
              }
          return count;
+     }},
+    // The gateway and DNS as 0.0.0.0 are not off a grid: that is how the
+    // screen's dialog stores "no manual address", also over an empty one.
+    {"OKVO05 screens: no manual gateway or DNS as 0.0.0.0, touch volume 37 and call volume 45 %",
+     [](MyOifManager *oif) {
+         const QList<MyOkvo05Module *> screens = modulesOf<MyOkvo05Module>(oif);
+         for (MyOkvo05Module *screen : screens) {
+             MyParamOkvoNg param = screen->getParam();
+             MyEthCfg cfg = param.getEthCfg();
+             cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+             cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+             param.setEthCfg(cfg);
+             param.setTouchVolume(37);
+             param.setDoorbellVolume(45);
+             screen->setParam(param);
+         }
+         return screens.size();
      }},
     {"temperature profiles: slots at 0:00, 7:05, 10:11 and 21:20 at 20.5 °C and 17.25 °C",
      [](MyOifManager *oif) {
