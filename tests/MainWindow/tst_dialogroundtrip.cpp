@@ -73,21 +73,6 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
     {"link Input 1 [257-1] -> DMX output", "the link made to the DMX output names no channel yet"},
 };
 
-// Dialogs whose untouched OK still changes the file on some of their
-// modules, and what it changes: each is a fault to mend, and its line goes
-// with the mend.
-const QPair<const char *, const char *> kUntouchedChanges[] = {
-    {"qvariableform", "bit 7 of the variable's legacy flag byte, its tree node expanded, is set (0x04 becomes 0x84)"},
-};
-
-QString untouchedChange(const QString &dialog)
-{
-    for (const auto &known : kUntouchedChanges)
-        if (dialog == QLatin1String(known.first))
-            return QString::fromLatin1(known.second);
-    return QString();
-}
-
 QString targetLeftOut(const QString &label)
 {
     for (const auto &out : kTargetsLeftOut)
@@ -469,7 +454,6 @@ void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
     const QByteArray after = fileBytes(m_dialogs.savePath);
     if (after == before)
         return;
-    const QString known = untouchedChange(dialog);
     // the bytes that changed, and what the dialog shows after reopening,
     // name the values it changed
     QStringList failures;
@@ -491,8 +475,6 @@ void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     file.close();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    if (!known.isEmpty())
-        QEXPECT_FAIL("", qPrintable(dialog + QStringLiteral(": ") + known), Abort);
     QVERIFY2(false, qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
 }
 

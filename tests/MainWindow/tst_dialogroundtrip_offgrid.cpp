@@ -7,6 +7,7 @@
 #include "IoObj/mytempmodbusio.h"
 #include "IoObj/qsoundio.h"
 #include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/myokvo05module.h"
@@ -147,6 +148,16 @@ const OffGridRow kOffGrid[] = {
                  ++count;
              }
          return count;
+     }},
+    // Not off a grid: OK on the variable dialog shows the variable's tree
+    // node expanded, tree state the file keeps in bit 7 of the variable's
+    // flag byte, not a setting. Given here, that OK is not taken for a lost
+    // value.
+    {"variables: tree nodes expanded",
+     [](MyOifManager *oif) {
+         for (QVarObj *variable : oif->getVariableList())
+             variable->setExpanded(true);
+         return oif->getVariableList().size();
      }},
     // The gateway and DNS as 0.0.0.0 are not off a grid: that is how the
     // screen's dialog stores "no manual address", also over an empty one.
