@@ -156,8 +156,8 @@ void kusaveno01form::on_buttonBox_accepted()
     m_module->setName(ui->leName->text());
     const int day = ui->spDay->value();
     const int night = ui->spNight->value();
-    param->setDayOnIntensity(quint8(Untouched::keep<int, int>(day, m_shown.day, param->getDayOnIntensity(), day)));
-    param->setNightOnIntensity(quint8(Untouched::keep<int, int>(night, m_shown.night, param->getNightOnIntensity(), night)));
+    param->setDayOnIntensity(Untouched::keep(day, m_shown.day, param->getDayOnIntensity(), quint8(day)));
+    param->setNightOnIntensity(Untouched::keep(night, m_shown.night, param->getNightOnIntensity(), quint8(night)));
     param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
         MapCombo::value(ui->cbMode, QParamBacklight::getNightIntensityModeMap())));
     param->setNightBeginTime(ui->teFrom->time());
@@ -167,15 +167,16 @@ void kusaveno01form::on_buttonBox_accepted()
     m_module->setScreensaverType(quint8(MapCombo::value(ui->cbScSaverType, MyKusavenoaModule::getScreensaverTypes())));
     const int delay = toSeconds(ui->teScSaverDelay->time());
     const int duration = toSeconds(ui->teScSaverDur->time());
-    m_module->setScreensaverDelay(quint16(Untouched::keep<int, int>(delay, m_shown.delay, m_module->getScreensaverDelay(), delay)));
+    m_module->setScreensaverDelay(
+        Untouched::keep(delay, m_shown.delay, m_module->getScreensaverDelay(), quint16(delay)));
     m_module->setScreensaverDuration(
-        quint16(Untouched::keep<int, int>(duration, m_shown.duration, m_module->getScreensaverDuration(), duration)));
+        Untouched::keep(duration, m_shown.duration, m_module->getScreensaverDuration(), quint16(duration)));
     m_module->setDateFormat(ui->rbUkDate->isChecked() ? 1 : ui->rbUsDate->isChecked() ? 2 : 0);
     m_module->set24HourClock(ui->rb24h->isChecked());
     m_module->setProximityWakeUp(ui->ckbProximity->isChecked());
     const int sensitivity = ui->hs_sensitivity->value();
-    m_module->setTouchSensitivity(quint16(Untouched::keep<int, int>(sensitivity, m_shown.sensitivity, m_module->getTouchSensitivity(),
-                                                       m_sensitivityMap.value(sensitivity, 0))));
+    m_module->setTouchSensitivity(Untouched::keep(sensitivity, m_shown.sensitivity, m_module->getTouchSensitivity(),
+                                                  m_sensitivityMap.value(sensitivity, 0)));
     accept();
 }
 
