@@ -78,18 +78,22 @@ void ambiance_form::fillAmbianceTable()
     table->setColumnWidth(0, 150);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     ui->lineEditName->setText(m_scene->getName());
-    for (int i = 0; i < m_scene->getNumberOfIo(); ++i) {
-        QBaseIo *io = m_scene->getIo(i);
+    // Row i is position i of the scene, also after a position that shows
+    // nothing: its row stays, hidden and without editor, so OK writes every
+    // act back to its own position and leaves that one as stored.
+    table->setRowCount(m_scene->getNumberOfIo());
+    for (int row = 0; row < m_scene->getNumberOfIo(); ++row) {
+        QBaseIo *io = m_scene->getIo(row);
         if (!io) {
             qDebug() << "[ERROR] QBaseIo not found in ambiance";
+            table->setRowHidden(row, true);
             continue;
         }
-        if (!m_scene->getSceneItemData(i)) {
+        if (!m_scene->getSceneItemData(row)) {
             qDebug() << "[ERROR] ambiance data not found in ambiance";
+            table->setRowHidden(row, true);
             continue;
         }
-        const int row = table->rowCount();
-        table->insertRow(row);
         const bool away = io->getParentModule() && io->getParentModule()->isAway();
         const QString icon = away ? QString::fromLatin1(QBaseIo::kAwayIcon) : io->getNodeIcon(false);
         table->setVerticalHeaderItem(row, new QTableWidgetItem(QIcon(icon), io->getName()));

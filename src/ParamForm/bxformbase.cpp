@@ -134,10 +134,12 @@ void BxFormBase::showBacklight(int family)
     auto loadTimes = [&] {
         w.nightEnd->setTime(m_param->getNightEndTime());
         w.nightBegin->setTime(m_param->getNightBeginTime());
+        m_loaded.times = true;
     };
     auto loadOn = [&] {
         w.dayOn->setValue(m_param->getDayOnIntensity());
         w.nightOn->setValue(m_param->getNightOnIntensity());
+        m_loaded.on = true;
     };
     auto hideOff = [&] {
         for (QWidget *widget : {static_cast<QWidget *>(w.offCaption), static_cast<QWidget *>(w.dayOff),
@@ -158,6 +160,7 @@ void BxFormBase::showBacklight(int family)
         loadTimes();
         w.dayOff->setValue(m_param->getDayOffIntensity());
         w.nightOff->setValue(m_param->getNightOffIntensity());
+        m_loaded.off = true;
         loadOn();
         break;
     case 3:
@@ -190,6 +193,7 @@ void BxFormBase::fillNightModes()
     m_widgets.nightHandling->clear();
     MapCombo::fillAndSelectKnown(m_widgets.nightHandling, m_nightModes, m_param->getNightIntensityMode(),
                                  "night mode");
+    m_loaded.mode = true;
 }
 
 void BxFormBase::colourTerminals()
@@ -235,21 +239,29 @@ void BxFormBase::storeOutputs()
     }
 }
 
-// Every value is written, also from boxes the module's family hides or
-// leaves empty: those hold 0, midnight and mode 0.
+// Only the values the form loaded are written back: the boxes the module's
+// family hides or leaves empty hold 0, midnight and mode 0, not the stored
+// values, which stay as they are.
 void BxFormBase::storeParameters()
 {
     if (!m_param)
         return;
     const BxFormWidgets &w = m_widgets;
-    m_param->setDayOffIntensity(quint8(w.dayOff->value()));
-    m_param->setNightOffIntensity(quint8(w.nightOff->value()));
-    m_param->setDayOnIntensity(quint8(w.dayOn->value()));
-    m_param->setNightOnIntensity(quint8(w.nightOn->value()));
-    m_param->setNightEndTime(w.nightEnd->time());
-    m_param->setNightBeginTime(w.nightBegin->time());
-    m_param->setNightIntensityMode(
-        QParamBacklight::NightIntensityMode(MapCombo::value(w.nightHandling, m_nightModes)));
+    if (m_loaded.off) {
+        m_param->setDayOffIntensity(quint8(w.dayOff->value()));
+        m_param->setNightOffIntensity(quint8(w.nightOff->value()));
+    }
+    if (m_loaded.on) {
+        m_param->setDayOnIntensity(quint8(w.dayOn->value()));
+        m_param->setNightOnIntensity(quint8(w.nightOn->value()));
+    }
+    if (m_loaded.times) {
+        m_param->setNightEndTime(w.nightEnd->time());
+        m_param->setNightBeginTime(w.nightBegin->time());
+    }
+    if (m_loaded.mode)
+        m_param->setNightIntensityMode(
+            QParamBacklight::NightIntensityMode(MapCombo::value(w.nightHandling, m_nightModes)));
 }
 
 void BxFormBase::storeAndAccept()

@@ -131,6 +131,13 @@ private:
     MyBxBaseModule *m_module = nullptr;
     QParamBacklight *m_param = nullptr;
     QMap<QString, int> m_nightModes;
+    // which backlight values the module's family let the form load
+    struct Loaded {
+        bool off = false;
+        bool on = false;
+        bool times = false;
+        bool mode = false;
+    } m_loaded;
 };
 
 #endif // BXFORMBASE_H

@@ -3,6 +3,7 @@
 #include "Widgets/scrollingbody.h"
 
 #include "mapcombo.h"
+#include "untouched.h"
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
@@ -101,6 +102,8 @@ void kusaveno01form::fill()
     if (QVersionNumber::compare(m_module->getVersion().normalized(), QVersionNumber(6)) < 0)
         ui->gbTouchSens->hide();
     ui->hs_sensitivity->setValue(m_sensitivityMap.key(m_module->getTouchSensitivity(), 0));
+    m_shown = {ui->hs_sensitivity->value(), toSeconds(ui->teScSaverDelay->time()),
+               toSeconds(ui->teScSaverDur->time()), ui->spDay->value(), ui->spNight->value()};
 }
 
 void kusaveno01form::on_cbMode_currentIndexChanged(const QString &text)
@@ -147,13 +150,14 @@ void kusaveno01form::on_buttonBox_accepted()
         reject();
         return;
     }
-    // What the widgets show is written, also a stored value they brought
-    // into their range when the dialog opened.
+    // A stored value a box brought into its range or list when the dialog
+    // opened is kept unless the installer changed that box; the off
+    // intensities, which the module does not use, stay as stored.
     m_module->setName(ui->leName->text());
-    param->setDayOffIntensity(0);
-    param->setNightOffIntensity(0);
-    param->setDayOnIntensity(quint8(ui->spDay->value()));
-    param->setNightOnIntensity(quint8(ui->spNight->value()));
+    const int day = ui->spDay->value();
+    const int night = ui->spNight->value();
+    param->setDayOnIntensity(Untouched::keep(day, m_shown.day, param->getDayOnIntensity(), quint8(day)));
+    param->setNightOnIntensity(Untouched::keep(night, m_shown.night, param->getNightOnIntensity(), quint8(night)));
     param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
         MapCombo::value(ui->cbMode, QParamBacklight::getNightIntensityModeMap())));
     param->setNightBeginTime(ui->teFrom->time());
@@ -161,12 +165,18 @@ void kusaveno01form::on_buttonBox_accepted()
     param->setSoundMode(QParamBx::SoundMode(MapCombo::value(ui->cbSound, QParamBx::getSoundModeMap())));
 
     m_module->setScreensaverType(quint8(MapCombo::value(ui->cbScSaverType, MyKusavenoaModule::getScreensaverTypes())));
-    m_module->setScreensaverDelay(toSeconds(ui->teScSaverDelay->time()));
-    m_module->setScreensaverDuration(toSeconds(ui->teScSaverDur->time()));
+    const int delay = toSeconds(ui->teScSaverDelay->time());
+    const int duration = toSeconds(ui->teScSaverDur->time());
+    m_module->setScreensaverDelay(
+        Untouched::keep(delay, m_shown.delay, m_module->getScreensaverDelay(), quint16(delay)));
+    m_module->setScreensaverDuration(
+        Untouched::keep(duration, m_shown.duration, m_module->getScreensaverDuration(), quint16(duration)));
     m_module->setDateFormat(ui->rbUkDate->isChecked() ? 1 : ui->rbUsDate->isChecked() ? 2 : 0);
     m_module->set24HourClock(ui->rb24h->isChecked());
     m_module->setProximityWakeUp(ui->ckbProximity->isChecked());
-    m_module->setTouchSensitivity(m_sensitivityMap.value(ui->hs_sensitivity->value(), 0));
+    const int sensitivity = ui->hs_sensitivity->value();
+    m_module->setTouchSensitivity(Untouched::keep(sensitivity, m_shown.sensitivity, m_module->getTouchSensitivity(),
+                                                  m_sensitivityMap.value(sensitivity, 0)));
     accept();
 }
 

@@ -166,10 +166,13 @@ void ojyw01form::fillServices()
         hidden->hide();
 }
 
-// A UPnP bit only with its service.
+// A UPnP bit only with its service. The bits of the services the form does
+// not offer (the configuration program's, hidden and shown unticked, and
+// any the form does not know) stay as stored.
 qint32 ojyw01form::readServices() const
 {
-    qint32 options = 0;
+    const qint32 offered = ServiceUdp | ServiceUdpUpnp | ServiceWss | ServiceWssUpnp;
+    qint32 options = m_param.getServiceOptions() & ~offered;
     if (ui->cbQol02Udp->isChecked())
         options |= ServiceUdp | (ui->cbQol02UdpUpnp->isChecked() ? ServiceUdpUpnp : 0);
     if (ui->cbQol02Wss->isChecked())

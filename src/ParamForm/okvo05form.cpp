@@ -14,6 +14,7 @@
 #include "ModuleObj/myokvo05module.h"
 #include "Tools/myovenum.h"
 #include "mapcombo.h"
+#include "untouched.h"
 #include "myfilemanagerclient.h"
 #include "myipstatuswidget.h"
 #include "myoifmanager.h"
@@ -157,6 +158,9 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
         if (schedule.second.isValid())
             ui->timeLimitDoorbellEnd->setTime(schedule.second);
     }
+    m_shown = {ui->sliderVolume->value(),          ui->sliderCallVolume->value(),
+               ui->timeEditBegin->time(),          ui->timeEditEnd->time(),
+               ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time()};
 
     if (io) {
         const int type = io->getTypeIo();
@@ -381,17 +385,27 @@ void okvo05form::accept()
     backlight.setProximityEnabled(!never && ui->checkBoxProximity->isChecked());
     backlight.setScreensaverType(never ? 0 : 1);
     backlight.setNightAndDayMode(MapCombo::value(ui->comboBoxNightAndDay, nightAndDayModes()));
-    backlight.setNightBeginTime(ui->timeEditBegin->time());
-    backlight.setNightEndTime(ui->timeEditEnd->time());
+    const MyParamBacklightOkvoNg stored = m_param.getBacklight();
+    const QTime begin = ui->timeEditBegin->time();
+    const QTime end = ui->timeEditEnd->time();
+    backlight.setNightBeginTime(Untouched::keep(begin, m_shown.nightBegin, stored.getNightBeginTime(), begin));
+    backlight.setNightEndTime(Untouched::keep(end, m_shown.nightEnd, stored.getNightEndTime(), end));
     backlight.setDayIntensity(quint8(ui->spinBoxIntensityDay->value()));
     backlight.setNightIntensity(quint8(ui->spinBoxIntensityNight->value()));
     m_param.setBacklight(backlight);
 
-    m_param.setTouchVolume(quint8(ui->sliderVolume->value() * 10));
-    m_param.setDoorbellVolume(quint8(ui->sliderCallVolume->value() * 10));
+    const int touch = ui->sliderVolume->value();
+    const int call = ui->sliderCallVolume->value();
+    m_param.setTouchVolume(Untouched::keep(touch, m_shown.touchVolume, m_param.getTouchVolume(), quint8(touch * 10)));
+    m_param.setDoorbellVolume(
+        Untouched::keep(call, m_shown.doorbellVolume, m_param.getDoorbellVolume(), quint8(call * 10)));
     m_param.setRepeatDoorbell(ui->cbRepeatRing->isChecked());
     m_param.setDoorbellScheduleEnabled(ui->grpLimitDoorbell->isChecked());
-    m_param.setDoorbellSchedule(ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time());
+    const QPair<QTime, QTime> schedule = m_param.getDoorbellSchedule();
+    const QTime start = ui->timeLimitDoorbellStart->time();
+    const QTime stop = ui->timeLimitDoorbellEnd->time();
+    m_param.setDoorbellSchedule(Untouched::keep(start, m_shown.doorbellStart, schedule.first, start),
+                                Untouched::keep(stop, m_shown.doorbellEnd, schedule.second, stop));
     m_module->setParam(m_param);
     writeIos();
     storeDisplayedSensor();

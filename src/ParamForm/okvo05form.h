@@ -131,6 +131,16 @@ private:
     MyTreatComPc *m_treatComPc = nullptr;
     MyOifManager *m_oifManager = nullptr;
     MyParamOkvoNg m_param;
+    // What the boxes of stored values they may not show exactly (a volume
+    // off the tens, a null time) showed at opening.
+    struct Shown {
+        int touchVolume;
+        int doorbellVolume;
+        QTime nightBegin;
+        QTime nightEnd;
+        QTime doorbellStart;
+        QTime doorbellEnd;
+    } m_shown{};
     NetworkFields *m_networkFields = nullptr;
     QTimer m_refreshTimer;
     MyFileManagerClient *m_fileManager = nullptr;

@@ -22,15 +22,26 @@ QString voltText(double volts)
     return QString::number(volts, 'f', 2);
 }
 
-// The item of the combo whose text writes the stored value; none when the
-// value is off the 0.25 V grid, and the combo keeps what it had.
-bool selectVoltage(QComboBox *combo, float volts)
+// Where a voltage goes in a sorted list; -1 when an item carries it.
+int insertPosition(const QComboBox *combo, float volts)
 {
-    const int index = combo->findText(voltText(double(volts)));
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    return true;
+    int index = 0;
+    while (index < combo->count() && combo->itemData(index).toFloat() < volts)
+        ++index;
+    return index < combo->count() && combo->itemData(index).toFloat() == volts ? -1 : index;
+}
+
+void insertVoltagePair(QComboBox *minCombo, QComboBox *maxCombo, int index, float minVolts, float maxVolts)
+{
+    minCombo->insertItem(index, voltText(double(minVolts)), minVolts);
+    maxCombo->insertItem(index, voltText(double(maxVolts)), maxVolts);
+}
+
+void selectVoltage(QComboBox *combo, float volts)
+{
+    const int index = combo->findData(volts);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
 }
 
 } // namespace
@@ -82,10 +93,20 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
     ui->labelVersionValue->setText(m_module->getVersionInString());
     ui->LabelAdressValue->setText(m_module->getAddressInString(false));
 
-    m_voltMinShown = selectVoltage(ui->comboBoxVoltMin, m_module->getVoltMin());
-    m_voltMaxShown = selectVoltage(ui->comboBoxVoltMax, m_module->getVoltMax());
-    m_openedVoltMin = ui->comboBoxVoltMin->currentIndex();
-    m_openedVoltMax = ui->comboBoxVoltMax->currentIndex();
+    // Index i of the minimum stands for v and of the maximum for v + 2 V. A
+    // stored voltage off the 0.25 V grid gets an item of its own in both
+    // lists, at the same index: it is shown, an untouched OK keeps it, and
+    // the coupling of the lists still holds.
+    const float voltMin = m_module->getVoltMin();
+    const float voltMax = m_module->getVoltMax();
+    const int minPosition = insertPosition(ui->comboBoxVoltMin, voltMin);
+    if (minPosition >= 0)
+        insertVoltagePair(ui->comboBoxVoltMin, ui->comboBoxVoltMax, minPosition, voltMin, voltMin + 2);
+    const int maxPosition = insertPosition(ui->comboBoxVoltMax, voltMax);
+    if (maxPosition >= 0)
+        insertVoltagePair(ui->comboBoxVoltMin, ui->comboBoxVoltMax, maxPosition, voltMax - 2, voltMax);
+    selectVoltage(ui->comboBoxVoltMin, m_module->getVoltMin());
+    selectVoltage(ui->comboBoxVoltMax, m_module->getVoltMax());
     // a stored period or offset no item carries shows no item
     ui->comboBoxPeriod->setCurrentIndex(-1);
     Utils::selectComboItemByData(ui->comboBoxPeriod, m_module->getDataPeriod());
@@ -176,11 +197,8 @@ void za10j02form::on_buttonBox_accepted()
         : static_cast<QBaseIo *>(m_module->getTempIo());
     if (input)
         input->setName(ui->lineEditName->text());
-    // a stored value no item shows stays, unless the user picked an item
-    if (m_voltMaxShown || ui->comboBoxVoltMax->currentIndex() != m_openedVoltMax)
-        m_module->setVoltMax(ui->comboBoxVoltMax->currentData().toFloat());
-    if (m_voltMinShown || ui->comboBoxVoltMin->currentIndex() != m_openedVoltMin)
-        m_module->setVoltMin(ui->comboBoxVoltMin->currentData().toFloat());
+    m_module->setVoltMax(ui->comboBoxVoltMax->currentData().toFloat());
+    m_module->setVoltMin(ui->comboBoxVoltMin->currentData().toFloat());
     if (ui->comboBoxOffset->currentIndex() >= 0)
         m_module->setDataOffset(quint16(ui->comboBoxOffset->currentData().toInt()));
     if (ui->comboBoxPeriod->currentIndex() >= 0)

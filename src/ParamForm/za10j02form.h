@@ -37,12 +37,6 @@ private:
     Ui::za10j02form *ui;
     MyOifManager *m_oif = nullptr;
     QIn10VModule *m_module = nullptr;
-    // What the combos showed at opening: a stored value no item carries is
-    // kept unless the user picks another item.
-    int m_openedVoltMin = -1;
-    int m_openedVoltMax = -1;
-    bool m_voltMinShown = false;
-    bool m_voltMaxShown = false;
 };
 
 #endif // ZA10J02FORM_H

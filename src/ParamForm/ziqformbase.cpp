@@ -194,9 +194,8 @@ void ZiqFormBase::on_buttonBox_accepted()
         output->setLedColor1(getLabelOn(k)->getColor());
         output->setLedColor2(getLabelOff(k)->getColor());
     }
-    // the keys of this line have no "off" intensity
-    m_param->setDayOffIntensity(0);
-    m_param->setNightOffIntensity(0);
+    // the keys of this line have no "off" intensity: the stored ones, which
+    // the form does not show, stay as they are
     m_param->setDayOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->value()));
     m_param->setNightOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->value()));
     m_param->setNightEndTime(findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time());

@@ -1,17 +1,13 @@
 #include "mytemperatureconversions.h"
 
-#include <QStringList>
 #include <QtMath>
 
+// Read through hoursToMinutes, which undoes minutesToHours exactly: a text
+// of the decimal digits would show some two-decimal hours a minute early.
 QString hoursToText(double hours)
 {
-    QString text = QString::number(hours, 'G', 4);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    const QStringList parts = text.split(QLatin1Char('.'));
-    const double fraction = parts.size() > 1 ? (QStringLiteral("0.") + parts.at(1)).toDouble() : 0.0;
-    const int minutes = int(fraction * 60);
-    return parts.first() + QLatin1Char(':') + QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
+    const int minutes = hoursToMinutes(hours);
+    return QString::number(minutes / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString temperatureToText(double temperature)
@@ -40,6 +36,11 @@ int hoursToMinutes(double hours)
 double timeToHours(const QTime &time)
 {
     return time.hour() + time.minute() / 60.0;
+}
+
+double slotTimeToHours(const QTime &time)
+{
+    return minutesToHours(time.hour() * 60 + time.minute());
 }
 
 int roundToStep(int step, int value)

@@ -24,6 +24,9 @@ QString temperatureToShortText(double temperature);
 double minutesToHours(int minutes);
 int hoursToMinutes(double hours);
 double timeToHours(const QTime &time);
+// A slot's start as the chart keeps it: the two-decimal hours of its minutes,
+// which hoursToText and getStartQTime read back as the same minutes.
+double slotTimeToHours(const QTime &time);
 // The multiple of step nearest to value, halfway rounded towards zero.
 int roundToStep(int step, int value);
 

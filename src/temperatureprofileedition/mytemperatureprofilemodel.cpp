@@ -84,10 +84,13 @@ void MyTemperatureProfileModel::appendSeriesWithoutAnimation(MyTemperatureSeries
         chart->setAnimationOptions(QChart::SeriesAnimations);
 }
 
+// The model takes the range over: one without width is released here.
 void MyTemperatureProfileModel::addSeries(MyTemperatureSeries *series, const bool &raw)
 {
-    if (!series || !series->isValid())
+    if (!series || !series->isValid()) {
+        delete series;
         return;
+    }
     appendSeries(series);
     sortSeries();
     if (!raw) {
@@ -153,8 +156,9 @@ MyTemperatureProfileModel::slotSpans(const QExplicitlySharedDataPointer<MyTempPr
         return spans;
     const QList<MyTempPlageItem> &plages = profile->getPlages();
     for (int i = 0; i < plages.size(); ++i) {
-        const double start = timeToHours(plages.at(i).getTime());
-        const double end = i + 1 < plages.size() ? timeToHours(plages.at(i + 1).getTime()) : TemperatureChart::kDayHours;
+        const double start = slotTimeToHours(plages.at(i).getTime());
+        const double end =
+            i + 1 < plages.size() ? slotTimeToHours(plages.at(i + 1).getTime()) : TemperatureChart::kDayHours;
         spans.append({start, end});
     }
     return spans;
@@ -346,11 +350,7 @@ void MyTemperatureProfileModel::endPreviewSeries(const int &x, const int &y)
     preview->updateToPosition(x, y);
     removeSeries(m_series.indexOf(preview));
     m_preview = nullptr;
-    auto *drawn = new MyTemperatureSeries(preview);
-    if (drawn->isValid())
-        addSeries(drawn, false);
-    else
-        delete drawn;
+    addSeries(new MyTemperatureSeries(preview), false);
     preview->deleteLater();
 }
 

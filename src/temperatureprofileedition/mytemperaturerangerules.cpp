@@ -106,7 +106,9 @@ void MyTemperatureOverlapResolver::resolve(MyTemperatureSeries *added)
 void MyTemperatureGapFiller::addFiller(double from, double to)
 {
     auto *filler = new MyTemperatureSeries(m_model->getChart());
-    filler->setRect(QRectF(from, 0, to - from, TemperatureChart::kMinTemperature), false, true);
+    // Not snapped: the hole runs between starts that may lie off the grid,
+    // and a snapped filler would overlap a neighbour or leave part of it.
+    filler->setRect(QRectF(from, 0, to - from, TemperatureChart::kMinTemperature), false, false);
     m_model->addSeries(filler, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDoubleSpinBox>
 #include <QTimeEdit>
-#include <QtMath>
 
 #include "mytemperatureconversions.h"
 #include "mytemperatureprofilemodel.h"
@@ -66,7 +65,7 @@ void MyTemperatureTableDelegate::setModelData(QWidget *editor, QAbstractItemMode
     auto *time = qobject_cast<QTimeEdit *>(editor);
     auto *value = qobject_cast<QDoubleSpinBox *>(editor);
     if (index.column() == 1 && time) {
-        const double t = time->time().hour() + qCeil(time->time().minute() / 60.0 * 100.0) / 100.0;
+        const double t = slotTimeToHours(time->time());
         model->mergeWithPreviousSeries(row);
         auto *added = new MyTemperatureSeries(model->getChart());
         added->setRect(QRectF(t, temperature, end - t, TemperatureChart::kMinTemperature - temperature), false, false);

@@ -69,6 +69,7 @@ private slots:
     void emptyFriendlyNameRefused();
     void actionsWrittenOnOkOnly();
     void groupWithoutIo();
+    void positionWithoutIoKeepsRowsInStep();
 };
 
 void TestAmbianceForm::friendlyNameAtOpening_data()
@@ -191,6 +192,33 @@ void TestAmbianceForm::groupWithoutIo()
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(site.scene->getName(), QString());
+}
+
+// A position whose IO is missing shows no editor, yet the editors after it
+// still show and write the acts of their own positions, and its act stays.
+void TestAmbianceForm::positionWithoutIoKeepsRowsInStep()
+{
+    Site site(true, 1);
+    site.group->addIo(nullptr);
+    site.group->addIo(site.oif.getModuleList().first()->getOutputIo(1));
+    site.scene->getSceneItemData(0)->setAction(2);
+    site.scene->getSceneItemData(1)->setAction(3);
+    site.scene->getSceneItemData(2)->setAction(0);
+    ambiance_form form(nullptr, site.scene, &site.oif, &site.dialogs);
+    auto *table = child<QTableWidget>(form, "tableAmbiance");
+    MyComboBoxTableItem *cell = nullptr;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row) && table->verticalHeaderItem(row)->text() == site.group->getIo(2)->getName())
+            cell = qobject_cast<MyComboBoxTableItem *>(table->cellWidget(row, 0));
+    QVERIFY(cell);
+    QComboBox *actions = cell->getActionCombo();
+    QCOMPARE(actions->currentData().toInt(), 0);
+    actions->setCurrentIndex(actions->findData(2));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(site.scene->getSceneItemData(0)->getAction()), 2);
+    QCOMPARE(int(site.scene->getSceneItemData(1)->getAction()), 3);
+    QCOMPARE(int(site.scene->getSceneItemData(2)->getAction()), 2);
 }
 
 QTEST_MAIN(TestAmbianceForm)

@@ -1,6 +1,8 @@
 // Every edit dialog of the trees, taken through the installation file: Cancel
 // and Escape leave the file as it was, OK keeps what the dialog shows, and a
-// value given to any input comes back after save and reopen.
+// value given to any input comes back after save and reopen. Then, on the
+// same site with stored values off the widgets' grids, an untouched OK
+// leaves the file as it was.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include "ovclock.h"
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_inputs.h"
+#include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
 #include "windowtesthome.h"
 
@@ -45,8 +48,8 @@ const LeftOut kLeftOut[] = {
     {"wunosax01form", "lineEditNameB", "the three-phase meter has one energy IO: phase B is not stored"},
     {"wunosax01form", "lineEditNameC", "the three-phase meter has one energy IO: phase C is not stored"},
     {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
-    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
-    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is written 0"},
+    {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
+    {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
     {"ohuv02form", "cbUseDHCP", NETWORK},
     {"ohuv02form", "cbManualGw", NETWORK},
     {"ohuv02form", "cbManualDns", NETWORK},
@@ -131,6 +134,48 @@ QStringList differences(const QMap<QString, QString> &before, const QMap<QString
     return out;
 }
 
+// The name of the file's table that holds the byte at `offset`: the line
+// above the table's "*[ n]***" line.
+QString tableAt(const QByteArray &file, int offset)
+{
+    int mark = file.lastIndexOf("\n*[", offset);
+    if (mark < 0)
+        return QStringLiteral("?");
+    const int start = file.lastIndexOf('\n', mark - 1) + 1;
+    return QString::fromLatin1(file.mid(start, mark - start)).trimmed();
+}
+
+// The first runs of bytes that differ, as "table @offset: before -> after"
+// (the file's text); a difference in size ends the list at the shorter end.
+QStringList changedRuns(const QByteArray &before, const QByteArray &after)
+{
+    QStringList out;
+    const int common = qMin(before.size(), after.size());
+    int i = 0;
+    while (i < common && out.size() < 6) {
+        if (before.at(i) == after.at(i)) {
+            ++i;
+            continue;
+        }
+        // whole cells of the line: two characters a byte
+        const int lineStart = before.lastIndexOf('\n', i) + 1;
+        const int first = i - (i - lineStart) % 2;
+        int last = i;
+        while (last < common && last - first < 16 && before.at(last) != after.at(last))
+            ++last;
+        last += (last - first) % 2;
+        out << QStringLiteral("%1 @%2: \"%3\" -> \"%4\"")
+                   .arg(tableAt(before, first))
+                   .arg(first)
+                   .arg(QString::fromLatin1(before.mid(first, last - first)),
+                        QString::fromLatin1(after.mid(first, last - first)));
+        i = last;
+    }
+    if (out.size() < 6 && before.size() != after.size())
+        out << QStringLiteral("from %1 on the sizes differ").arg(i < common ? i : common);
+    return out;
+}
+
 } // namespace
 
 class TestDialogRoundTrip : public QObject {
@@ -141,9 +186,13 @@ private slots:
     void init();
     void everyDialogRoundTrips_data();
     void everyDialogRoundTrips();
+    void untouchedOkKeepsOffGridValues_data();
+    void untouchedOkKeepsOffGridValues();
 
 private:
     bool saveAndReopen();
+    // Gives the site its off-grid values once and makes them the file's.
+    void goOffGrid();
     // Opens the target's dialog; `act` plays the installer. Fails the test
     // when the node is gone or no dialog came up.
     OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
@@ -156,6 +205,8 @@ private:
     QList<DialogTarget> m_targets;
     int m_dialogsChecked = 0;
     int m_inputsChecked = 0;
+    QByteArray m_siteFile; // the site as built, before any row
+    bool m_offGrid = false;
 };
 
 void TestDialogRoundTrip::initTestCase()
@@ -180,6 +231,7 @@ void TestDialogRoundTrip::initTestCase()
     QVERIFY(built);
     QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    m_siteFile = fileBytes(m_dialogs.savePath);
     m_targets = collectDialogTargets(*m_window);
     QVERIFY(!m_targets.isEmpty());
 }
@@ -348,6 +400,83 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
         qWarning().noquote() << "ROUND TRIP" << t.label << "|" << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 inputs lost or refused, see ROUND TRIP lines")
                                                 .arg(failures.size())));
+}
+
+// From the site as built: each link as the link editor makes it (its OK
+// derives the input event and the input's mode from the command, which the
+// site's links are made without), then the off-grid values.
+void TestDialogRoundTrip::goOffGrid()
+{
+    if (m_offGrid)
+        return;
+    QFile file(m_dialogs.savePath);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_siteFile) == m_siteFile.size());
+    file.close();
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    for (const DialogTarget &target : qAsConst(m_targets))
+        if (target.label.startsWith(QLatin1String("link ")) && targetLeftOut(target.label).isEmpty())
+            open(target, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); });
+    for (const QString &line : setOffGridValues(m_window->installation()))
+        qInfo().noquote() << "off the grid:" << line;
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    m_offGrid = true;
+}
+
+void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
+{
+    everyDialogRoundTrips_data();
+}
+
+// OK on a dialog the installer did not touch writes back what it read: the
+// file saved afterwards is the same, byte for byte, also where a stored value
+// is finer than the widget's step or outside its list.
+void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
+{
+    QFETCH(int, target);
+    const DialogTarget &t = m_targets.at(target);
+    goOffGrid();
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString dialog;
+    QMap<QString, QString> shown;
+    const OpenedDialog opened = open(t, [&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        shown = CheckedInputs(d, dialog).shown();
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    if (const QString reason = leftOutReason(dialog, QString()); !reason.isEmpty())
+        QSKIP(qPrintable(dialog + ": " + reason));
+    QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused on the dialog as it opened: " + opened.boxes.join(" / ")));
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    if (after == before)
+        return;
+    // the bytes that changed, and what the dialog shows after reopening,
+    // name the values it changed
+    QStringList failures;
+    failures << QStringLiteral("the saved file changed (%1 bytes before, %2 after): %3")
+                    .arg(before.size())
+                    .arg(after.size())
+                    .arg(changedRuns(before, after).join(QStringLiteral(", ")));
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QMap<QString, QString> again;
+    open(t, [&](QDialog *d) {
+        again = CheckedInputs(d, dialog).shown();
+        pressButton(d, QDialogButtonBox::Cancel);
+    });
+    failures << differences(shown, again);
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "UNTOUCHED OK" << t.label << "[" + dialog + "] |" << failure;
+    // the next row starts from the file as it was
+    QFile file(m_dialogs.savePath);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QVERIFY2(false, qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

@@ -286,8 +286,8 @@ void TestBxForms::nightHandlingFollowsTheMode()
     QCOMPARE(int(paramOf(module)->getNightIntensityMode()), stored > 2 ? 0 : stored);
 }
 
-// What of the night and intensity part a product line shows, and what OK
-// then writes from it.
+// What of the night and intensity part a product line shows, and that OK
+// writes back what it showed and keeps, as stored, what it did not.
 void TestBxForms::familyRules_data()
 {
     QTest::addColumn<int>("keys");
@@ -296,19 +296,15 @@ void TestBxForms::familyRules_data()
     QTest::addColumn<bool>("offShown");
     QTest::addColumn<QString>("onCaption");
     QTest::addColumn<bool>("commonsShown");
-    QTest::addColumn<bool>("offKept");
-    QTest::addColumn<bool>("onKept");
-    QTest::addColumn<bool>("timesKept");
-    QTest::addColumn<bool>("modeKept");
-    QTest::newRow("family 0, four keys") << 4 << 0 << false << true << "Red LEDs" << false << false << false << false
-                                         << false;
+    QTest::addColumn<bool>("onLoaded");
+    QTest::addColumn<bool>("timesLoaded");
+    QTest::newRow("family 0, four keys") << 4 << 0 << false << true << "Red LEDs" << false << false << false;
     // the two-key form loads the night times of every line
-    QTest::newRow("family 0, two keys") << 2 << 0 << false << true << "Red LEDs" << false << false << false << true
-                                        << false;
-    QTest::newRow("family 2") << 1 << 2 << true << true << "Red LED" << false << true << true << true << true;
-    QTest::newRow("family 3") << 2 << 3 << true << false << "LED indicator" << false << false << true << true << true;
-    QTest::newRow("family 4") << 4 << 4 << true << false << "Red LEDs" << true << false << true << true << true;
-    QTest::newRow("family 5") << 6 << 5 << true << true << "Red LEDs" << false << true << true << true << true;
+    QTest::newRow("family 0, two keys") << 2 << 0 << false << true << "Red LEDs" << false << false << true;
+    QTest::newRow("family 2") << 1 << 2 << true << true << "Red LED" << false << true << true;
+    QTest::newRow("family 3") << 2 << 3 << true << false << "LED indicator" << false << true << true;
+    QTest::newRow("family 4") << 4 << 4 << true << false << "Red LEDs" << true << true << true;
+    QTest::newRow("family 5") << 6 << 5 << true << true << "Red LEDs" << false << true << true;
 }
 
 void TestBxForms::familyRules()
@@ -318,14 +314,18 @@ void TestBxForms::familyRules()
     QFETCH(bool, groupsEnabled);
     QFETCH(bool, offShown);
     QFETCH(bool, commonsShown);
-    QFETCH(bool, offKept);
-    QFETCH(bool, onKept);
-    QFETCH(bool, timesKept);
-    QFETCH(bool, modeKept);
+    QFETCH(bool, onLoaded);
+    QFETCH(bool, timesLoaded);
     ParamFormFixture f;
     MyBxBaseModule *module = newModule(f, keys, family);
     QParamBacklight *param = paramOf(module);
     param->setNightIntensityMode(QParamBacklight::UserNight);
+    param->setDayOffIntensity(37);
+    param->setNightOffIntensity(41);
+    param->setDayOnIntensity(73);
+    param->setNightOnIntensity(19);
+    param->setNightBeginTime(QTime(21, 7));
+    param->setNightEndTime(QTime(5, 53));
     const QParamBacklight stored(*param);
 
     QScopedPointer<QDialog> d(model(keys).open(module->getIo(0)));
@@ -338,19 +338,20 @@ void TestBxForms::familyRules()
     QTEST(child<QLabel>(*d, "lineEditRedintensity")->text(), "onCaption");
     for (const char *name : {"lblInputCommon", "lblInputCommonText", "lblOutputCommon", "lblOutputCommonText"})
         QCOMPARE(child<QWidget>(*d, name)->isVisibleTo(d.data()), commonsShown);
-    QCOMPARE(child<QSpinBox>(*d, "spinBoxDayOn")->value(), onKept ? int(stored.getDayOnIntensity()) : 0);
-    QCOMPARE(child<QTimeEdit>(*d, "timeEditBeginNight")->time(), timesKept ? stored.getNightBeginTime() : QTime(0, 0));
+    QCOMPARE(child<QSpinBox>(*d, "spinBoxDayOn")->value(), onLoaded ? int(stored.getDayOnIntensity()) : 0);
+    QCOMPARE(child<QTimeEdit>(*d, "timeEditBeginNight")->time(), timesLoaded ? stored.getNightBeginTime() : QTime(0, 0));
 
-    // every value is written, the ones the line does not show as the form left them
+    // an untouched OK leaves every value as stored, also those the line
+    // hides or leaves empty
     clickButton(*d, model(keys).buttonBox, QDialogButtonBox::Ok);
     QCOMPARE(d->result(), int(QDialog::Accepted));
-    QCOMPARE(param->getDayOffIntensity(), offKept ? stored.getDayOffIntensity() : quint8(0));
-    QCOMPARE(param->getNightOffIntensity(), offKept ? stored.getNightOffIntensity() : quint8(0));
-    QCOMPARE(param->getDayOnIntensity(), onKept ? stored.getDayOnIntensity() : quint8(0));
-    QCOMPARE(param->getNightOnIntensity(), onKept ? stored.getNightOnIntensity() : quint8(0));
-    QCOMPARE(param->getNightBeginTime(), timesKept ? stored.getNightBeginTime() : QTime(0, 0));
-    QCOMPARE(param->getNightEndTime(), timesKept ? stored.getNightEndTime() : QTime(0, 0));
-    QCOMPARE(param->getNightIntensityMode(), modeKept ? QParamBacklight::UserNight : QParamBacklight::NoNightChange);
+    QCOMPARE(param->getDayOffIntensity(), stored.getDayOffIntensity());
+    QCOMPARE(param->getNightOffIntensity(), stored.getNightOffIntensity());
+    QCOMPARE(param->getDayOnIntensity(), stored.getDayOnIntensity());
+    QCOMPARE(param->getNightOnIntensity(), stored.getNightOnIntensity());
+    QCOMPARE(param->getNightBeginTime(), stored.getNightBeginTime());
+    QCOMPARE(param->getNightEndTime(), stored.getNightEndTime());
+    QCOMPARE(param->getNightIntensityMode(), QParamBacklight::UserNight);
 }
 
 void TestBxForms::wireColoursOfTheFlushMountedLine()

@@ -39,8 +39,8 @@ private slots:
     void nightModeEnablesItsWidgets_data();
     void nightModeEnablesItsWidgets();
     void screensaverTypeEnablesTheDuration();
-    void valuesOutsideTheWidgetsAreWrittenAsShown_data();
-    void valuesOutsideTheWidgetsAreWrittenAsShown();
+    void valuesOutsideTheWidgetsAreKeptUntilEdited_data();
+    void valuesOutsideTheWidgetsAreKeptUntilEdited();
     void editedValuesAreWritten();
     void oldFirmwareHidesTheTouchGroup();
     void cancelWritesNothing();
@@ -121,21 +121,21 @@ void TestKusaveno01Form::screensaverTypeEnablesTheDuration()
 
 // A stored value the widget cannot show (a raw sensitivity of another
 // firmware, a module never configured) is shown at the widget's nearest
-// limit and written as shown: what comes back is what the installer saw.
-void TestKusaveno01Form::valuesOutsideTheWidgetsAreWrittenAsShown_data()
+// limit, and an OK that leaves the widget as it opened keeps it as stored.
+void TestKusaveno01Form::valuesOutsideTheWidgetsAreKeptUntilEdited_data()
 {
     QTest::addColumn<int>("sensitivity");
     QTest::addColumn<int>("duration");
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("dayIntensity");
     QTest::addColumn<QList<int>>("written"); // sensitivity, duration, delay, day intensity
-    QTest::newRow("sensitivity outside the map") << 500 << 60 << 120 << 80 << QList<int>{624, 60, 120, 80};
-    QTest::newRow("duration 0") << 368 << 0 << 120 << 80 << QList<int>{368, 30, 120, 80};
-    QTest::newRow("delay above ten minutes") << 624 << 60 << 900 << 80 << QList<int>{624, 60, 600, 80};
-    QTest::newRow("intensity above 100") << 576 << 60 << 60 << 150 << QList<int>{576, 60, 60, 100};
+    QTest::newRow("sensitivity outside the map") << 500 << 60 << 120 << 80 << QList<int>{500, 60, 120, 80};
+    QTest::newRow("duration 0") << 368 << 0 << 120 << 80 << QList<int>{368, 0, 120, 80};
+    QTest::newRow("delay above ten minutes") << 624 << 60 << 900 << 80 << QList<int>{624, 60, 900, 80};
+    QTest::newRow("intensity above 100") << 576 << 60 << 60 << 150 << QList<int>{576, 60, 60, 150};
 }
 
-void TestKusaveno01Form::valuesOutsideTheWidgetsAreWrittenAsShown()
+void TestKusaveno01Form::valuesOutsideTheWidgetsAreKeptUntilEdited()
 {
     QFETCH(int, sensitivity);
     QFETCH(int, duration);
@@ -189,9 +189,9 @@ void TestKusaveno01Form::editedValuesAreWritten()
     QCOMPARE(int(module->getDateFormat()), 2);
     QVERIFY(!module->is24HourClock());
     QVERIFY(module->isProximityWakeUp());
-    // the off intensities are not settings of this module
-    QCOMPARE(int(param->getDayOffIntensity()), 0);
-    QCOMPARE(int(param->getNightOffIntensity()), 0);
+    // the off intensities are not settings of this module: they stay
+    QCOMPARE(int(param->getDayOffIntensity()), 40);
+    QCOMPARE(int(param->getNightOffIntensity()), 30);
 }
 
 void TestKusaveno01Form::oldFirmwareHidesTheTouchGroup()

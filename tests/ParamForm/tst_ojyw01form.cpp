@@ -221,13 +221,13 @@ void TestOjyw01Form::versionDependentWidgets_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<bool>("passwords");
     QTest::addColumn<bool>("cloud");
-    QTest::addColumn<int>("optionsAfterOk"); // stored 0x0F
-    QTest::newRow("4.2.9 clears the UPnP bits") << QVersionNumber(4, 2, 9) << false << false << false << 0x05;
-    QTest::newRow("4.3.0 keeps them") << QVersionNumber(4, 3, 0) << false << false << false << 0x0F;
-    QTest::newRow("5.0.0 connected: no passwords") << QVersionNumber(5, 0, 0) << true << false << false << 0x0F;
-    QTest::newRow("5.0.1 connected") << QVersionNumber(5, 0, 1) << true << true << false << 0x0F;
-    QTest::newRow("15.0 without cloud") << QVersionNumber(15, 0) << false << false << false << 0x0F;
-    QTest::newRow("15.1 with cloud") << QVersionNumber(15, 1) << false << false << true << 0x0F;
+    QTest::addColumn<int>("optionsAfterOk"); // stored 0x3F
+    QTest::newRow("4.2.9 clears the offered UPnP bits") << QVersionNumber(4, 2, 9) << false << false << false << 0x35;
+    QTest::newRow("4.3.0 keeps them") << QVersionNumber(4, 3, 0) << false << false << false << 0x3F;
+    QTest::newRow("5.0.0 connected: no passwords") << QVersionNumber(5, 0, 0) << true << false << false << 0x3F;
+    QTest::newRow("5.0.1 connected") << QVersionNumber(5, 0, 1) << true << true << false << 0x3F;
+    QTest::newRow("15.0 without cloud") << QVersionNumber(15, 0) << false << false << false << 0x3F;
+    QTest::newRow("15.1 with cloud") << QVersionNumber(15, 1) << false << false << true << 0x3F;
 }
 
 void TestOjyw01Form::versionDependentWidgets()
@@ -245,7 +245,8 @@ void TestOjyw01Form::versionDependentWidgets()
     QCOMPARE(g.child<QLabel>("labelVersionValue")->text(), version.toString());
     g.pressOk();
     QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
-    // the configuration program's row is never ticked
+    // the configuration program's service, which the form does not offer,
+    // keeps its stored bits (0x30)
     QCOMPARE(g.module->getParam()->getServiceOptions(), optionsAfterOk);
 }
 

@@ -197,6 +197,7 @@ private slots:
     void backlightSavedAsTheWidgetsSay_data();
     void backlightSavedAsTheWidgetsSay();
     void backlightWidgetsFollowTheMode();
+    void untouchedOkKeepsTheStoredSettings();
     void openingFromAnIoMarksItsRow_data();
     void openingFromAnIoMarksItsRow();
     void doorbellScheduleWithEqualTimesWarns();
@@ -276,7 +277,7 @@ void TestOkvo05Form::openingShowsTheSettingsAndOkWritesThem()
     QVERIFY(prompts.shown.isEmpty());
 
     child<QLineEdit>(d, "lineEditModuleName")->setText(QStringLiteral("Kitchen screen"));
-    child<QSlider>(d, "sliderVolume")->setValue(7);
+    child<QSlider>(d, "sliderVolume")->setValue(8);
     child<QLineEdit>(d, "LineEditKEW1")->setText(QStringLiteral("Door"));
     child<QCheckBox>(d, "cbLong1")->setChecked(true);
     child<QLineEdit>(d, "lineEditGesture1")->setText(QStringLiteral("Wave"));
@@ -289,7 +290,7 @@ void TestOkvo05Form::openingShowsTheSettingsAndOkWritesThem()
     QVERIFY(f.oif().isModified());
     QCOMPARE(module->getName(), QStringLiteral("Kitchen screen"));
     const MyParamOkvoNg saved = module->getParam();
-    QCOMPARE(int(saved.getTouchVolume()), 70);
+    QCOMPARE(int(saved.getTouchVolume()), 80);
     QCOMPARE(int(saved.getDoorbellVolume()), 30);
     QCOMPARE(saved.getDoorbellSchedule(), qMakePair(QTime(8, 0), QTime(20, 30)));
     // a stored 100 % comes back as 100 %
@@ -345,6 +346,52 @@ void TestOkvo05Form::backlightSavedAsTheWidgetsSay()
     QTEST(saved.getBrightnessMode(), "brightness");
     QTEST(saved.getNightAndDayMode(), "nightAndDay");
     QCOMPARE(saved.getScreensaverDelay(), delay);
+}
+
+// Stored values the boxes cannot show as they are (volumes off the tens,
+// night and doorbell times never set) come back unchanged from an OK that
+// changed no box. The empty gateway and DNS are given as 0.0.0.0, which is
+// how the dialog stores "no manual address".
+void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
+{
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    MyParamOkvoNg param = module->getParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    param.setEthCfg(cfg);
+    param.setTouchVolume(37);
+    param.setDoorbellVolume(45);
+    param.setDoorbellSchedule(QTime(), QTime());
+    MyParamBacklightOkvoNg backlight = param.getBacklight();
+    backlight.setNightBeginTime(QTime());
+    backlight.setNightEndTime(QTime());
+    param.setBacklight(backlight);
+    module->setParam(param);
+    auto bytes = [](const MyParamOkvoNg &p) {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s << p;
+        return b.toHex(' ');
+    };
+    const QByteArray before = bytes(module->getParam());
+    {
+        okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    QCOMPARE(bytes(module->getParam()), before);
+
+    // a box the installer moves writes what it shows
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    child<QSlider>(d, "sliderVolume")->setValue(6);
+    child<QTimeEdit>(d, "timeLimitDoorbellStart")->setTime(QTime(8, 15));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(int(module->getParam().getTouchVolume()), 60);
+    QCOMPARE(int(module->getParam().getDoorbellVolume()), 45);
+    QCOMPARE(module->getParam().getDoorbellSchedule().first, QTime(8, 15));
+    QVERIFY(module->getParam().getDoorbellSchedule().second.isNull());
 }
 
 void TestOkvo05Form::backlightWidgetsFollowTheMode()

@@ -149,8 +149,9 @@ void TestZa10j02Form::voltageCoupling()
     QCOMPARE(module->getVoltMax(), endMax.toFloat());
 }
 
-// A stored voltage off the 0.25 V grid, or a period or offset no item
-// carries, stays as stored unless the user picks an item.
+// A stored voltage off the 0.25 V grid is shown as stored and kept by an
+// untouched OK; a period or offset no item carries stays as stored. Picked
+// items are written.
 void TestZa10j02Form::storedValuesNoItemCarries_data()
 {
     QTest::addColumn<bool>("pickItems");
@@ -170,6 +171,12 @@ void TestZa10j02Form::storedValuesNoItemCarries()
     za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
     QCOMPARE(combo(d, "comboBoxPeriod")->currentIndex(), -1);
     QCOMPARE(combo(d, "comboBoxOffset")->currentIndex(), -1);
+    QCOMPARE(combo(d, "comboBoxVoltMin")->currentText(), QStringLiteral("0.30"));
+    QCOMPARE(combo(d, "comboBoxVoltMax")->currentText(), QStringLiteral("9.90"));
+    // the lists keep their coupling: index i of the maximum is 2 V above i
+    for (int i = 0; i < combo(d, "comboBoxVoltMin")->count(); ++i)
+        QCOMPARE(combo(d, "comboBoxVoltMax")->itemData(i).toFloat() - combo(d, "comboBoxVoltMin")->itemData(i).toFloat(),
+                 2.0f);
     if (pickItems) {
         combo(d, "comboBoxVoltMin")->setCurrentText(QStringLiteral("1.00"));
         combo(d, "comboBoxVoltMax")->setCurrentText(QStringLiteral("6.00"));

@@ -147,8 +147,8 @@ void TestZiqForms::okWritesEverythingCancelNothing()
     QCOMPARE(static_cast<QInputIo *>(module->getIo(0))->isLongPushSelected(), ok);
     QCOMPARE(outputOf(module, rows, 0)->getLedColor2(), ok ? QColor(Qt::cyan) : offBefore);
     QCOMPARE(int(param->getNightOnIntensity()) == 100, ok);
-    // the off intensities have no widget: OK sets them to 0
-    QCOMPARE(int(param->getDayOffIntensity()), ok ? 0 : 40);
+    // the off intensities have no widget: OK keeps them as stored
+    QCOMPARE(int(param->getDayOffIntensity()), 40);
     QCOMPARE(param->getNightIntensityMode(), ok ? QParamBacklight::NoNightChange : QParamBacklight::UserNight);
 }
 

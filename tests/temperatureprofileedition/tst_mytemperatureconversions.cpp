@@ -19,6 +19,7 @@ private slots:
         QTest::newRow("five minutes") << 0.09 << "0:05";
         QTest::newRow("last minute") << 23.99 << "23:59";
         QTest::newRow("end of day") << 24.0 << "24:00";
+        QTest::newRow("exact minute") << 7.0 + 5.0 / 60 << "7:05";
     }
     void hoursText()
     {
@@ -57,8 +58,13 @@ private slots:
     // temperatures snap to the steps and the day's bounds.
     void snapping()
     {
-        for (int minutes = 0; minutes <= 1440; ++minutes)
+        for (int minutes = 0; minutes <= 1440; ++minutes) {
             QCOMPARE(hoursToMinutes(minutesToHours(minutes)), minutes);
+            const QString text = QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+            QCOMPARE(hoursToText(minutesToHours(minutes)), text);
+            if (minutes < 1440)
+                QCOMPARE(hoursToText(slotTimeToHours(QTime(minutes / 60, minutes % 60))), text);
+        }
         QCOMPARE(minutesToHours(5), 0.09);
         QCOMPARE(snapTime(timeToHours(QTime(7, 7)), 15), 7.0);
         QCOMPARE(snapTime(timeToHours(QTime(7, 8)), 15), 7.25);

@@ -113,6 +113,46 @@ private slots:
         QCOMPARE(f.view.getChart()->getAxisY()->tickCount(), 5);
     }
 
+    // Every start minute of the day loads, shows and saves as itself, with
+    // no extra range before it.
+    void everyStartMinuteSurvivesLoading()
+    {
+        ChartFixture f;
+        for (int minute = 1; minute < 24 * 60; ++minute) {
+            const QTime start = QTime(0, 0).addSecs(minute * 60);
+            f.model.loadProfile(profileOf({{QTime(0, 0), 18}, {start, 21}}));
+            const QList<MyTempPlageItem> plages = f.model.getPlageList();
+            QVERIFY2(plages.size() == 2, qPrintable(start.toString()));
+            QCOMPARE(plages.at(1).getTime(), start);
+            QCOMPARE(f.model.data(f.model.index(1, 1)).toString(), start.toString(QStringLiteral("H:mm")));
+            QCOMPARE(f.model.getSeries(0)->getEndTime(), f.model.getSeries(1)->getStartTime());
+        }
+    }
+
+    // A slot starting after midnight gets a 0 °C range from 0:00 that ends
+    // exactly where the slot starts, on the grid or not.
+    void leadingRangeEndsAtTheFirstSlot()
+    {
+        ChartFixture f;
+        f.model.loadProfile(profileOf({{QTime(10, 11), 21}}));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 10.19, 0}, {10.19, 24, 21}}));
+        f.model.loadProfile(profileOf({{QTime(0, 0), 18}, {QTime(10, 11), 0}, {QTime(10, 13), 21}}));
+        QCOMPARE(f.spans(), (QList<Span>{{0, 10.19, 18}, {10.19, 10.22, 0}, {10.22, 24, 21}}));
+    }
+
+    // The model takes over a range handed to addSeries, also one it rejects.
+    void rejectedRangeIsReleased()
+    {
+        ChartFixture f;
+        QPointer<MyTemperatureSeries> empty = new MyTemperatureSeries(f.view.getChart());
+        f.model.addSeries(empty, false);
+        QVERIFY(empty.isNull());
+        QPointer<MyTemperatureSeries> flat = f.range(6, 6, 20);
+        f.model.addSeries(flat, false);
+        QVERIFY(flat.isNull());
+        QVERIFY(f.model.isEmpty());
+    }
+
     void addingARange_data()
     {
         QTest::addColumn<QList<Span>>("before");

@@ -4,6 +4,7 @@
 #include <QStyleOptionViewItem>
 #include <QTimeEdit>
 
+#include "globalclass/mytempprofileitem.h"
 #include "mytemperaturechart.h"
 #include "mytemperaturechartview.h"
 #include "mytemperatureprofilemodel.h"
@@ -57,9 +58,25 @@ struct TableFixture {
     }
 };
 
+// The ranges run from 0:00 to 24:00 in order, each starting where the one
+// before ended.
+bool coversTheDay(const QList<Span> &spans)
+{
+    double end = 0.0;
+    for (const Span &span : spans) {
+        if (std::get<0>(span) != end || std::get<1>(span) <= std::get<0>(span))
+            return false;
+        end = std::get<1>(span);
+    }
+    return end == 24.0;
+}
+
+using Edit = QPair<int, QTime>; // row, typed start time
+
 } // namespace
 
 Q_DECLARE_METATYPE(Span)
+Q_DECLARE_METATYPE(QList<Edit>)
 
 class TestMyTemperatureTableView : public QObject
 {
@@ -95,6 +112,44 @@ private slots:
         QCOMPARE(f.spans(), (QList<Span>{{0, 8, 16}, {8, 22, 21.5}, {22, 24, 16}}));
         f.edit<QDoubleSpinBox>(1, 2, 16.0);
         QCOMPARE(f.spans(), (QList<Span>{{0, 24, 16}}));
+    }
+
+    void editedProfileReopensAsSaved_data()
+    {
+        QTest::addColumn<QList<Edit>>("edits");
+        QTest::addColumn<QStringList>("starts");
+        QTest::newRow("odd minute") << QList<Edit>{{1, QTime(10, 11)}} << QStringList{"0:00", "10:11", "22:00"};
+        QTest::newRow("first range a minute late")
+            << QList<Edit>{{0, QTime(0, 1)}} << QStringList{"0:00", "0:01", "8:00", "22:00"};
+        QTest::newRow("minutes that read back early")
+            << QList<Edit>{{1, QTime(7, 9)}, {2, QTime(21, 20)}} << QStringList{"0:00", "7:09", "21:20"};
+        QTest::newRow("first range off the grid")
+            << QList<Edit>{{0, QTime(2, 13)}} << QStringList{"0:00", "2:13", "8:00", "22:00"};
+    }
+
+    // What the table shows after typed start times is what Save stores and
+    // what the profile shows again when it is reopened: the same minutes, no
+    // extra range, no overlap, no hole.
+    void editedProfileReopensAsSaved()
+    {
+        QFETCH(QList<Edit>, edits);
+        QFETCH(QStringList, starts);
+        TableFixture f({{0, 8, 16}, {8, 22, 20}, {22, 24, 18}});
+        for (const Edit &edit : edits)
+            f.edit<QTimeEdit>(edit.first, 1, edit.second);
+        QStringList shown;
+        for (int row = 0; row < f.model.rowCount(); ++row)
+            shown << f.model.data(f.model.index(row, 1)).toString();
+        QCOMPARE(shown, starts);
+        const QList<Span> edited = f.spans();
+        QVERIFY(coversTheDay(edited));
+
+        QExplicitlySharedDataPointer<MyTempProfileItem> saved(new MyTempProfileItem);
+        saved->setPlages(f.model.getPlageList());
+        for (int row = 0; row < starts.size(); ++row)
+            QCOMPARE(saved->getPlages().at(row).getTime().toString(QStringLiteral("H:mm")), starts.at(row));
+        f.model.loadProfile(saved);
+        QCOMPARE(f.spans(), edited);
     }
 
     void removeAndKeys()

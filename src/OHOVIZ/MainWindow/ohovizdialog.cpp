@@ -906,9 +906,14 @@ void OhovizDialog::saveBacklight()
     backlight->setScreensaverDelay(quint16(ui->sbScreensaverSec->value()));
     const int mode = currentValue(ui->cbBacklightingMode);
     backlight->setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
-    backlight->setNightOnIntensity(mode != 0 ? quint8(ui->sbBacklightingPerc->value()) : 0);
-    backlight->setNightBeginTime(mode == 2 ? ui->sbTimeFrom->time() : QTime());
-    backlight->setNightEndTime(mode == 2 ? ui->sbTimeTo->time() : QTime());
+    // a night value the mode does not use is disabled in the form and stays
+    // as stored, ready for when the installer switches the mode back on
+    if (mode != 0)
+        backlight->setNightOnIntensity(quint8(ui->sbBacklightingPerc->value()));
+    if (mode == 2) {
+        backlight->setNightBeginTime(ui->sbTimeFrom->time());
+        backlight->setNightEndTime(ui->sbTimeTo->time());
+    }
     m_hovizModule->getScreenParam()->setSoftDimming(ui->cbSoftDim->isChecked());
 }
 

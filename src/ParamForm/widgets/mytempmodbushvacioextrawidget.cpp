@@ -19,9 +19,17 @@ const ModeBox kModeBoxes[] = {
     {&Ui::MyTempModbusHvacIoExtraWidget::cbFanMode, 7},  {&Ui::MyTempModbusHvacIoExtraWidget::cbDryMode, 6},
 };
 
-int tenths(double value)
+// Steps and increments are compared in hundredths, the finest a device's
+// step comes in (0.25 °C): in tenths 0.5 would not be a multiple of 0.25.
+int hundredths(double value)
 {
-    return int(value * 10);
+    return qRound(value * 100);
+}
+
+// A value the one-decimal boxes would round (16.25 shown as 16.3).
+bool needsTwoDecimals(double value)
+{
+    return hundredths(value) % 10 != 0;
 }
 
 } // namespace
@@ -47,11 +55,21 @@ void MyTempModbusHvacIoExtraWidget::loadDataFromIo(const QBaseIo *io)
         qCritical() << "Given IO is not a MyTempModbusIo" << io->getName() << int(io->getTypeIo());
         return;
     }
-    ui->SpinboxStep->setValue(temp->getDeviceIncrement());
-    ui->SpinboxMinHeatTemp->setValue(temp->getMinHeatSetPointLimit());
-    ui->spinBoxMaxHeat->setValue(temp->getMaxHeatSetPointLimit());
-    ui->SpinboxMinCoolTemp->setValue(temp->getMinCoolSetPointLimit());
-    ui->SpinBoxMaxCoolTemp->setValue(temp->getMaxCoolSetPointLimit());
+    const QList<QPair<QDoubleSpinBox *, double>> boxes{
+        {ui->SpinboxStep, temp->getDeviceIncrement()},
+        {ui->SpinboxMinHeatTemp, temp->getMinHeatSetPointLimit()},
+        {ui->spinBoxMaxHeat, temp->getMaxHeatSetPointLimit()},
+        {ui->SpinboxMinCoolTemp, temp->getMinCoolSetPointLimit()},
+        {ui->SpinBoxMaxCoolTemp, temp->getMaxCoolSetPointLimit()}};
+    // What is shown is what an untouched save keeps: a device stepping by
+    // 0.25 °C gets two decimals in every box.
+    bool twoDecimals = false;
+    for (const auto &box : boxes)
+        twoDecimals = twoDecimals || needsTwoDecimals(box.second);
+    for (const auto &box : boxes) {
+        box.first->setDecimals(twoDecimals ? 2 : 1);
+        box.first->setValue(box.second);
+    }
     const QParamSensor *sensor = temp->getParamSensor();
     for (const ModeBox &entry : kModeBoxes)
         (ui->*entry.box)->setChecked(sensor
@@ -80,8 +98,8 @@ void MyTempModbusHvacIoExtraWidget::saveDataToIo(QBaseIo *io) const
         sensor->setMaxCoolSetPoint(temp->getMaxCoolSetPointLimit());
     if (sensor->getMinCoolSetPoint() < temp->getMinCoolSetPointLimit())
         sensor->setMinCoolSetPoint(temp->getMinCoolSetPointLimit());
-    const int step = tenths(temp->getDeviceIncrement());
-    if (step > 0 && tenths(sensor->getSetPointIncrement()) % step != 0)
+    const int step = hundredths(temp->getDeviceIncrement());
+    if (step > 0 && hundredths(sensor->getSetPointIncrement()) % step != 0)
         sensor->setSetPointIncrement(temp->getDeviceIncrement());
     // modes without a box (mixed, unknown) are dropped as well
     QSet<MyOvEnum::ModeRegulation> modes;

@@ -3,8 +3,11 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ParamObj/qparamsound.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "utils.h"
@@ -27,6 +30,11 @@ constexpr int kActionValue = 5;
 constexpr int kActionUp = 10;
 constexpr int kActionDown = 11;
 constexpr int kActionText = 18;
+constexpr int kActionAudioSource = 25;
+constexpr int kActionAudioOff = 28;
+constexpr int kActionAudioVolume = 31;
+constexpr int kActionAudioStation = 37;
+constexpr int kActionAudioOn = 79;
 constexpr int kActionRgbwOn = 68;
 constexpr int kActionRgbwOff = 69;
 constexpr int kActionDmxValue = 71;
@@ -103,11 +111,8 @@ bool MyComboBoxTableItem::build()
     case QBaseIoDefs::TypeVariable:
         return buildVariable();
     case QBaseIoDefs::TypeSoundIo:
-        // The amplifier's outputs and parameters are not part of this model
-        // yet: every audio output takes the reduced editor.
         m_kind = Kind::Audio;
-        qDebug() << "Error: Io is not a QSoundIo";
-        return false;
+        return buildAudio();
     case QBaseIoDefs::TypeDmxIo:
         m_kind = Kind::Dmx;
         addEntry(tr("None"), kActionNone);
@@ -215,6 +220,87 @@ bool MyComboBoxTableItem::buildVariable()
     }
 }
 
+// The stations an audio output may play: its own group's, in the group's
+// order, or every station of the installation when it has no group.
+QList<MyStationClass> MyComboBoxTableItem::audioStations(const QSoundIo *sound) const
+{
+    QList<MyStationClass> stations;
+    const MyGlobalData *global = m_oif->getGlobalData();
+    if (!global)
+        return stations;
+    MyStationClass station;
+    if (sound->getStationGroup() != 0) {
+        sStationGroup group;
+        if (!global->getStationGroupById(group, sound->getStationGroup()))
+            return stations;
+        for (int id : qAsConst(group.stations))
+            if (global->getStationById(station, id))
+                stations.append(station);
+        return stations;
+    }
+    for (int i = 0; i < global->getNumberOfItem(0); ++i)
+        if (global->getStationByIndex(station, i))
+            stations.append(station);
+    return stations;
+}
+
+bool MyComboBoxTableItem::buildAudio()
+{
+    auto *sound = dynamic_cast<QSoundIo *>(m_io);
+    if (!sound) {
+        qDebug() << "Error: Io is not a QSoundIo";
+        return false;
+    }
+    m_secondCombo = new QComboBox(this);
+    m_stationCombo = new QComboBox(this);
+    m_valueLabel = new QLabel(tr("Volume"), this);
+    m_valueSpin = new QSpinBox(this);
+    m_valueSpin->setRange(0, 100);
+    addEntry(tr("None"), kActionNone);
+    addEntry(tr("On"), kActionAudioOn);
+    addEntry(tr("Off"), kActionAudioOff);
+    addEntry(tr("Volume"), kActionAudioVolume);
+    const QList<MyStationClass> stations = audioStations(sound);
+    for (const MyStationClass &station : stations)
+        m_stationCombo->addItem(station.getName(), station.getId());
+    if (!stations.isEmpty())
+        addEntry(tr("Station selection"), kActionAudioStation);
+    addEntry(tr("Source selection"), kActionAudioSource);
+    m_mainLayout->addWidget(m_actionCombo);
+
+    m_secondCombo->addItem(tr("Tuner"), QParamSound::kTunerIndex);
+    auto *amplifier = dynamic_cast<QAmpliModule *>(sound->getParentModule());
+    if (!amplifier || !amplifier->getParamSound()) {
+        qWarning() << "Unable to convert QBaseModule to QAmpliModule";
+        return false;
+    }
+    const QParamSound *param = amplifier->getParamSound();
+    for (int i = 0; i < QParamSound::kSourceCount; ++i)
+        if (param->isSourceEnabled(i))
+            m_secondCombo->addItem(param->getSourceName(i), i);
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_secondCombo, 1, 0);
+    grid->addWidget(m_stationCombo, 1, 1);
+    grid->addWidget(m_valueLabel, 2, 0);
+    grid->addWidget(m_valueSpin, 2, 1);
+    grid->setHorizontalSpacing(0);
+    m_mainLayout->addLayout(grid);
+    switch (m_act.getAction()) {
+    case kActionAudioVolume:
+        m_valueSpin->setValue(m_act.getParam(0));
+        break;
+    case kActionAudioStation:
+        Utils::selectComboItemByData(m_stationCombo, m_act.getStationId());
+        break;
+    case kActionAudioSource:
+        Utils::selectComboItemByData(m_secondCombo, m_act.getParam(0));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
 void MyComboBoxTableItem::buildRgbw()
 {
     addEntry(tr("None"), kActionNone);
@@ -312,6 +398,12 @@ void MyComboBoxTableItem::currentComboChanged(int)
         m_whiteChannel->setVisible(action != kActionDmxValue);
         break;
     case Kind::Audio:
+        if (m_stationCombo) {
+            m_valueLabel->setVisible(action == kActionAudioVolume);
+            m_valueSpin->setVisible(action == kActionAudioVolume);
+            m_stationCombo->setVisible(action == kActionAudioStation);
+            m_secondCombo->setVisible(action == kActionAudioSource);
+        }
         break;
     case Kind::VariableOther:
         if (m_io && m_io->getTypeIo() == QBaseIoDefs::TypeVariable && !dynamic_cast<QVarObj *>(m_io)) {
@@ -354,6 +446,14 @@ MySceneItemData MyComboBoxTableItem::getData()
         } else {
             qWarning() << "no oif in scene";
         }
+    } else if (m_kind == Kind::Audio && m_valueSpin && action == kActionAudioVolume) {
+        m_act.setParam(quint8(m_valueSpin->value()), 0);
+    } else if (m_kind == Kind::Audio && m_stationCombo && action == kActionAudioStation) {
+        if (m_stationCombo->currentIndex() >= 0)
+            m_act.setStationId(m_stationCombo->currentData().toInt());
+    } else if (m_kind == Kind::Audio && m_secondCombo && action == kActionAudioSource) {
+        if (m_secondCombo->currentIndex() >= 0)
+            m_act.setParam(quint8(m_secondCombo->currentData().toInt()), 0);
     } else if (m_kind == Kind::Rgbw && (action == kActionRgbwOn || action == kActionRgbwOff)) {
         m_act.setParam(m_whiteChannel->isChecked() ? 2 : 1, 0);
     } else if (m_kind == Kind::Dmx && action == kActionDmxValue) {

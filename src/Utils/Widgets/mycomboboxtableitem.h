@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "globalclass/mysceneitemdata.h"
+#include "globalclass/mystationclass.h"
 
 class MyOifManager;
 class QAmbScene;
@@ -14,6 +15,7 @@ class QBaseIo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSoundIo;
 class QSpinBox;
 class QTimeEdit;
 class QVBoxLayout;
@@ -47,6 +49,8 @@ private:
     void buildDimmer();
     void buildText();
     bool buildVariable();
+    bool buildAudio();
+    QList<MyStationClass> audioStations(const QSoundIo *sound) const;
     void buildRgbw();
     static quint8 byteAt(const QByteArray &data, int index);
 

@@ -5,6 +5,7 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qokvo02module.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
@@ -58,6 +59,21 @@ QList<QBaseIo *> moduleIos(MyOifManager *oif)
         }
     }
     return ios;
+}
+
+// The installation's house layout, then the own house layouts of the touch
+// screens that keep one (OKVO02, OKVO04), modules in installation order.
+QList<MyRoomObject *> allRooms(MyOifManager *oif)
+{
+    QList<MyRoomObject *> rooms = oif->getHouseLayout().getAllRooms();
+    for (QBaseModule *module : oif->getModuleList()) {
+        if (!module || (module->getModuleType() != QBaseModuleDefs::TypeOkvo02 &&
+                        module->getModuleType() != QBaseModuleDefs::TypeOkvo04))
+            continue;
+        if (auto *screen = dynamic_cast<QOkvo02Module *>(module))
+            rooms += screen->getHouseLayout()->getAllRooms();
+    }
+    return rooms;
 }
 
 } // namespace
@@ -145,7 +161,7 @@ void myDbUtils::convertOv2ImagetoDbImage()
                 convert(pictureOf(memo, state));
         }
     }
-    for (MyRoomObject *room : m_oif->getHouseLayout().getAllRooms()) {
+    for (MyRoomObject *room : allRooms(m_oif)) {
         if (room)
             convert(pictureOf(room));
     }
@@ -185,7 +201,7 @@ void myDbUtils::setImgNumInOif()
         for (int state = 0; memo && state < 2; ++state)
             convert(pictureOf(memo, state));
     }
-    for (MyRoomObject *room : m_oif->getHouseLayout().getAllRooms()) {
+    for (MyRoomObject *room : allRooms(m_oif)) {
         if (room)
             convert(pictureOf(room));
     }

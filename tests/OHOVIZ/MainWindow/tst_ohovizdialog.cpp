@@ -301,6 +301,8 @@ void TestOhovizDialog::okWritesScreensaverAndNight()
     LcdFixture lcd(QBaseModuleDefs::TypeOhoviz01, QVersionNumber(85, 0));
     QParamBacklightHoviz *backlight = lcd.module->getScreenParam()->getBacklightParam();
     backlight->setNightOnIntensity(40);
+    backlight->setNightBeginTime(QTime(21, 35));
+    backlight->setNightEndTime(QTime(6, 5));
     {
         OpenEditor<> editor(lcd, lcd.output(0));
         choose(editor.w<QComboBox>("cbScreenSaverType"), "Temperature");
@@ -312,7 +314,9 @@ void TestOhovizDialog::okWritesScreensaverAndNight()
     QCOMPARE(backlight->getScreensaverData(), (QList<quint8>{quint8(record >> 8), quint8(record & 0xFF)}));
     QCOMPARE(backlight->getNightIntensityMode(), QParamBacklight::AstronomicalNight);
     QCOMPARE(backlight->getNightOnIntensity(), quint8(40));
-    QVERIFY(backlight->getNightBeginTime().isNull());
+    // the night times, which the astronomical night does not use, stay
+    QCOMPARE(backlight->getNightBeginTime(), QTime(21, 35));
+    QCOMPARE(backlight->getNightEndTime(), QTime(6, 5));
     {
         OpenEditor<> editor(lcd, lcd.output(0));
         QCOMPARE(editor.w<QComboBox>("cbScreenSaverType")->currentText(), QStringLiteral("Temperature"));
@@ -323,7 +327,10 @@ void TestOhovizDialog::okWritesScreensaverAndNight()
     // the record's "no screensaver" is 0, and it reads back as "None"
     QCOMPARE(backlight->getScreensaverType(), QParamBacklightHoviz::NoScreensaver);
     QVERIFY(backlight->getScreensaverData().isEmpty());
-    QCOMPARE(backlight->getNightOnIntensity(), quint8(0));
+    // with the night mode off the night level is kept for its next use
+    QCOMPARE(backlight->getNightIntensityMode(), QParamBacklight::NoNightChange);
+    QCOMPARE(backlight->getNightOnIntensity(), quint8(40));
+    QCOMPARE(backlight->getNightBeginTime(), QTime(21, 35));
     OpenEditor<> editor(lcd, lcd.output(0));
     QCOMPARE(editor.w<QComboBox>("cbScreenSaverType")->currentText(), QStringLiteral("None"));
 }

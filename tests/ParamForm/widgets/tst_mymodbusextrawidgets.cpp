@@ -108,6 +108,8 @@ private slots:
     void hvacTemperatureNarrowsTheSensor_data();
     void hvacTemperatureNarrowsTheSensor();
     void hvacStepNeverReachesZero();
+    void hvacUntouchedSaveKeepsTheDevice_data();
+    void hvacUntouchedSaveKeepsTheDevice();
     void editorRegistersSurviveTheFlatList_data();
     void editorRegistersSurviveTheFlatList();
 };
@@ -332,6 +334,40 @@ void TestMyModbusExtraWidgets::hvacStepNeverReachesZero()
     w.saveDataToIo(temp);   // a zero step would be refused with a warning
     QCOMPARE(temp->getDeviceIncrement(), 0.1);
     QVERIFY(std::isfinite(temp->getParamSensor()->getSetPointIncrement()));
+}
+
+void TestMyModbusExtraWidgets::hvacUntouchedSaveKeepsTheDevice_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("minHeat");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<QString>("shown");   // the heating minimum's box
+    QTest::newRow("quarter step") << 0.25 << 16.25 << 1.0 << "16.25°C";
+    QTest::newRow("half a degree on a quarter step") << 0.25 << 16.0 << 0.5 << "16.00°C";
+    QTest::newRow("tenths") << 0.5 << 16.5 << 1.0 << "16.5°C";
+}
+
+// What the boxes show is what an untouched save writes back: the device's
+// step and limits, and the thermostat's increment that fits the step.
+void TestMyModbusExtraWidgets::hvacUntouchedSaveKeepsTheDevice()
+{
+    QFETCH(double, step);
+    QFETCH(double, minHeat);
+    QFETCH(double, increment);
+    QFETCH(QString, shown);
+    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(temp && temp->getParamSensor());
+    temp->setFlag(true);
+    QVERIFY(temp->setDeviceIncrement(step));
+    temp->setDeviceMinHeatSetPoint(minHeat);
+    temp->getParamSensor()->setSetPointIncrement(increment);
+    MyTempModbusHvacIoExtraWidget w(nullptr, temp);
+    QCOMPARE(child<QDoubleSpinBox>(w, "SpinboxMinHeatTemp")->text(), shown);
+    w.saveDataToIo(temp);
+    QCOMPARE(temp->getDeviceIncrement(), step);
+    QCOMPARE(temp->getMinHeatSetPointLimit(), minHeat);
+    QCOMPARE(temp->getParamSensor()->getSetPointIncrement(), increment);
 }
 
 void TestMyModbusExtraWidgets::editorRegistersSurviveTheFlatList_data()

@@ -9,13 +9,17 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qdimio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qsoundio.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qwyzio.h"
+#include "ModuleObj/qamplimodule.h"
+#include "ParamObj/qparamsound.h"
 #include "Widgets/mycomboboxtableitem.h"
 #include "logcapture.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "utils.h"
 
 namespace {
 
@@ -77,8 +81,40 @@ private slots:
     void kindsWithoutWidgetsReportFixedSize();
     void valueVariable();
     void missingArgumentsGiveAnEmptyCell();
-    void audioOutputTakesTheReducedEditor();
+    void audioActsSurviveAnUntouchedCell_data();
+    void audioActsSurviveAnUntouchedCell();
+    void audioStationsFollowTheGroup();
+    void audioChoicesReachTheAct();
+    void audioIoWithoutSoundIoTakesTheReducedEditor();
 };
+
+namespace {
+
+// An amplifier whose auxiliary input 2 is on, and two stations of the
+// installation.
+struct AmplifierFixture {
+    AmplifierFixture() : amplifier(0x1234, QVersionNumber(1, 0)), scene(amplifier.getIo(0))
+    {
+        amplifier.getParamSound()->setSourceEnabled(2, true);
+        amplifier.getParamSound()->setSourceName(2, QStringLiteral("CD"));
+        first = scene.oif.getGlobalData()->addStation(QStringLiteral("Radio A"), 98.5);
+        second = scene.oif.getGlobalData()->addStation(QStringLiteral("Radio B"), 101.2);
+    }
+    QAmpliModule amplifier;
+    SceneFixture scene;
+    // The cell's source combo (it starts with the tuner) and station combo.
+    QComboBox *combo(bool sources) const
+    {
+        for (QComboBox *c : scene.children<QComboBox>())
+            if (c != scene.cell->getActionCombo() && (c->findData(QParamSound::kTunerIndex) == 0) == sources)
+                return c;
+        return nullptr;
+    }
+    int first = 0;
+    int second = 0;
+};
+
+} // namespace
 
 void TestMyComboBoxTableItem::entriesByKind_data()
 {
@@ -305,7 +341,84 @@ void TestMyComboBoxTableItem::missingArgumentsGiveAnEmptyCell()
     QCOMPARE(noAct.getActionCombo()->count(), 0);
 }
 
-void TestMyComboBoxTableItem::audioOutputTakesTheReducedEditor()
+void TestMyComboBoxTableItem::audioActsSurviveAnUntouchedCell_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("param0");
+    QTest::addColumn<bool>("secondStation");
+    QTest::newRow("on") << 79 << 0 << false;
+    QTest::newRow("off") << 28 << 0 << false;
+    QTest::newRow("volume") << 31 << 37 << false;
+    QTest::newRow("station") << 37 << 0 << true;
+    QTest::newRow("auxiliary source") << 25 << 2 << false;
+    QTest::newRow("tuner") << 25 << 4 << false;
+}
+
+// OK in the scene editor without touching the cell keeps the amplifier's act.
+void TestMyComboBoxTableItem::audioActsSurviveAnUntouchedCell()
+{
+    QFETCH(int, action);
+    QFETCH(int, param0);
+    QFETCH(bool, secondStation);
+    AmplifierFixture f;
+    MySceneItemData &act = f.scene.act();
+    act.setAction(quint8(action));
+    act.setParam(quint8(param0), 0);
+    if (secondStation)
+        act.setStationId(f.second);
+    f.scene.makeCell();
+    const MySceneItemData back = f.scene.cell->getData();
+    QCOMPARE(int(back.getAction()), action);
+    QCOMPARE(int(back.getParam(0)), param0);
+    QCOMPARE(back.getStationId(), secondStation ? f.second : 0);
+    QCOMPARE(f.scene.entries(), (QStringList{"None=0", "On=79", "Off=28", "Volume=31", "Station selection=37",
+                                             "Source selection=25"}));
+}
+
+// A group naming only unknown stations offers no station choice; a group
+// with one known station lists just that one.
+void TestMyComboBoxTableItem::audioStationsFollowTheGroup()
+{
+    AmplifierFixture f;
+    auto *sound = static_cast<QSoundIo *>(f.amplifier.getIo(0));
+    MyGlobalData *global = f.scene.oif.getGlobalData();
+    const int group = global->addStationGroup(QStringLiteral("Kitchen"));
+    global->addStationToGroup(group, 999);
+    sound->setStationGroup(quint16(group));
+    f.scene.makeCell();
+    QVERIFY(!f.scene.entries().contains(QStringLiteral("Station selection=37")));
+    global->addStationToGroup(group, f.second);
+    f.scene.makeCell();
+    QVERIFY(f.scene.entries().contains(QStringLiteral("Station selection=37")));
+    QComboBox *stations = f.combo(false);
+    QCOMPARE(stations->count(), 1);
+    QCOMPARE(stations->itemData(0).toInt(), f.second);
+}
+
+// What the installer picks in the cell is what the act holds.
+void TestMyComboBoxTableItem::audioChoicesReachTheAct()
+{
+    AmplifierFixture f;
+    MyComboBoxTableItem *cell = f.scene.makeCell();
+    QComboBox *sources = f.combo(true);
+    QComboBox *stations = f.combo(false);
+    QCOMPARE(sources->count(), 2);
+    QCOMPARE(sources->itemText(1), QStringLiteral("CD"));
+    Utils::selectComboItemByData(cell->getActionCombo(), 25);
+    QVERIFY(shown(sources) && !shown(stations));
+    sources->setCurrentIndex(1);
+    QCOMPARE(int(cell->getData().getParam(0)), 2);
+    Utils::selectComboItemByData(cell->getActionCombo(), 37);
+    QVERIFY(!shown(sources) && shown(stations));
+    stations->setCurrentIndex(1);
+    QCOMPARE(cell->getData().getStationId(), f.second);
+    Utils::selectComboItemByData(cell->getActionCombo(), 31);
+    cell->findChild<QSpinBox *>()->setValue(64);
+    QCOMPARE(int(cell->getData().getParam(0)), 64);
+    QCOMPARE(int(cell->getData().getAction()), 31);
+}
+
+void TestMyComboBoxTableItem::audioIoWithoutSoundIoTakesTheReducedEditor()
 {
     QDimIo io(nullptr, 0);
     io.setTypeIo(QBaseIoDefs::TypeSoundIo);

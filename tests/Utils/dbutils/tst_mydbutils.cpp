@@ -8,6 +8,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "ModuleObj/myscreenlayoutset.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
@@ -32,6 +33,7 @@ private slots:
     void nonLegacyNameGivesFive();
     void noInstallationTouchesNothing();
     void manyPicturesAsEachSelectGivesThem();
+    void touchScreenHouseLayouts();
 
 private:
     QBaseIo *firstIo() const { return m_oif->getModuleList().first()->getIo(0); }
@@ -248,6 +250,40 @@ void TestMyDbUtils::manyPicturesAsEachSelectGivesThem()
     QCOMPARE(OifDbConnector::statementCount() - before, quint64(4));  // id 0 is never asked
     for (const auto &p : pictures)
         QCOMPARE(p.first->getImage(p.second), numbersBack.value(p));
+}
+
+// The rooms of the own house layouts of OKVO02 and OKVO04 screens are
+// converted both ways, as the installation's rooms are; OKVO05 keeps none.
+void TestMyDbUtils::touchScreenHouseLayouts()
+{
+    const QList<QBaseModuleDefs::ModuleType> types{QBaseModuleDefs::TypeOkvo02, QBaseModuleDefs::TypeOkvo04,
+                                                   QBaseModuleDefs::TypeOkvo05};
+    QList<MyRoomObject *> rooms;
+    for (int i = 0; i < types.size(); ++i) {
+        if (!QModuleClassTable::hasModuleClass(types.at(i)))
+            QSKIP("no touch screen module class in this build");
+        QVERIFY(m_oif->CreateModuleItem(types.at(i), quint32(20 + i), QVersionNumber(1, 0, 0), 0));
+        auto *screen = dynamic_cast<MyScreenLayoutSet *>(m_oif->getModuleList().last());
+        QVERIFY(screen);
+        MyRoomObject *floor = screen->getHouseLayout()->addnewFloor(QStringLiteral("Ground"));
+        floor->setPicId(30);
+        floor->setPicDbIdx(0);
+        rooms << floor;
+    }
+    LogCapture log;
+    myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
+    QCOMPARE(quint32(rooms.at(0)->getPicDbIdx()), idOf("0030.png"));
+    QCOMPARE(quint32(rooms.at(1)->getPicDbIdx()), idOf("0030.png"));
+    QCOMPARE(rooms.at(2)->getPicDbIdx(), 0);
+
+    for (MyRoomObject *room : rooms) {
+        room->setPicId(65535);
+        room->setPicDbIdx(qint32(idOf("0013.png")));
+    }
+    myDbUtils(m_oif, &m_images).setImgNumInOif();
+    QCOMPARE(rooms.at(0)->getPicId(), 13);
+    QCOMPARE(rooms.at(1)->getPicId(), 13);
+    QCOMPARE(rooms.at(2)->getPicId(), 65535);
 }
 
 QTEST_MAIN(TestMyDbUtils)
