@@ -79,8 +79,13 @@ private slots:
     void espRefusals_data();
     void espRefusals();
 
+    void espUploadTakesOnlyItsOwnAnswers_data();
+    void espUploadTakesOnlyItsOwnAnswers();
+
     void irWrite_data();
     void irWrite();
+    void irWriteTakesOnlyItsOwnAnswers_data();
+    void irWriteTakesOnlyItsOwnAnswers();
     void irReadsPerCodeCount_data();
     void irReadsPerCodeCount();
 };
@@ -553,6 +558,53 @@ void TestEngineSubTasks::espRefusals()
     QCOMPARE(sim->framesOf(E::CORESETSOFT), 0);
 }
 
+void TestEngineSubTasks::espUploadTakesOnlyItsOwnAnswers_data()
+{
+    QTest::addColumn<bool>("twice");     // every answer twice, else 2.5 s late
+    QTest::addColumn<int>("validation"); // the COASKDATA that validates (the start is resent when late)
+    QTest::addColumn<bool>("refused");   // the module refuses the validation
+    QTest::newRow("doubled") << true << 2 << false;
+    QTest::newRow("doubled, validation refused") << true << 2 << true;
+    QTest::newRow("late") << false << 3 << false;
+    QTest::newRow("late, validation refused") << false << 3 << true;
+}
+
+void TestEngineSubTasks::espUploadTakesOnlyItsOwnAnswers()
+{
+    QFETCH(bool, twice);
+    QFETCH(int, validation);
+    QFETCH(bool, refused);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kEspSerial, 5);
+    if (refused)
+        sim->failAt(E::COASKDATA, validation, Failure::Refuse);
+    if (twice)
+        f.master().switches().answerTwice = true;
+    else
+        f.master().switches().delayMs = 2500;
+    QDimModule module(kEspSerial, QVersionNumber(5));
+    const QByteArray file = randomImage(3 * 592, 15);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine().subTask_SendEspOsFile(&module, file), MyTreatComPc::NoError);
+    const int status = EngineFixture::waitEnd(ends, 40000);
+    // each chunk went once, in order
+    QCOMPARE(sim->espReceived(), file);
+    QCOMPARE(sentOf(f.master(), E::COWRITEMEM).size(), 3);
+    if (!refused) {
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+        QVERIFY(sim->espValidated());
+        return;
+    }
+    QCOMPARE(status, int(MyTreatComPc::TaskError));
+    QCOMPARE(sentOf(f.master(), E::CORESETSOFT).size(), 0);
+    QVERIFY(!infos.isEmpty());
+    const QString text = infos.last().first().toString();
+    QVERIFY2(text.startsWith(QLatin1String("Update validation")) && text.contains(QLatin1String("ERRPARAM")),
+             qPrintable(text));
+}
+
 void TestEngineSubTasks::irWrite_data()
 {
     QTest::addColumn<int>("codes");
@@ -565,6 +617,8 @@ void TestEngineSubTasks::irWrite_data()
     QTest::newRow("read refused: written") << 2 << content << 1 << true;
     // 25 codes span two reads; the first matches, the second is refused
     QTest::newRow("partial read: written") << 25 << content.left(128) + QByteArray(172, '\0') << 2 << true;
+    // the table is the same, the codes read back after it are not
+    QTest::newRow("same table, other codes: written") << 2 << content.left(16) + QByteArray(284, '\0') << 0 << true;
 }
 
 void TestEngineSubTasks::irWrite()
@@ -600,6 +654,52 @@ void TestEngineSubTasks::irWrite()
         QVERIFY(writeSizes.isEmpty());
         QCOMPARE(ints(percent).last(), 100);
     }
+}
+
+// A second acknowledgement of a frame, or one of its first try coming after
+// the retry, is no answer to the frame sent after it: a refused step is seen
+// as refused and named, however the answers come.
+void TestEngineSubTasks::irWriteTakesOnlyItsOwnAnswers_data()
+{
+    QTest::addColumn<bool>("twice");   // every answer twice, else 1.6 s late
+    QTest::addColumn<int>("refused"); // the IR code frame refused, 0 none
+    QTest::addColumn<QString>("told");
+    // one read, three blocks, the end of write: frames 1 to 5
+    QTest::newRow("doubled, clean") << true << 0 << QString();
+    QTest::newRow("doubled, last block refused") << true << 4 << QStringLiteral("IR code block at 256");
+    QTest::newRow("doubled, end of write refused") << true << 5 << QStringLiteral("IR code end of write");
+    QTest::newRow("late, clean") << false << 0 << QString();
+}
+
+void TestEngineSubTasks::irWriteTakesOnlyItsOwnAnswers()
+{
+    QFETCH(bool, twice);
+    QFETCH(int, refused);
+    QFETCH(QString, told);
+    const QByteArray content = randomImage(300, 14);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kIrSerial, 1);
+    if (refused)
+        sim->failAt(E::COPARAMIRCODE, refused, Failure::Refuse);
+    if (twice)
+        f.master().switches().answerTwice = true;
+    else
+        f.master().switches().delayMs = 1600;
+    TestIrEmitter emitter(kIrSerial, 2);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine().subTask_WriteIrCode(&emitter, content), MyTreatComPc::NoError);
+    const int status = EngineFixture::waitEnd(ends, 30000);
+    if (told.isEmpty()) {
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+        QCOMPARE(sim->irMemory().left(300), content);
+        return;
+    }
+    QCOMPARE(status, int(MyTreatComPc::TaskError));
+    QVERIFY(!infos.isEmpty());
+    const QString text = infos.last().first().toString();
+    QVERIFY2(text.startsWith(told) && text.contains(QLatin1String("ERRPARAM")), qPrintable(text));
 }
 
 void TestEngineSubTasks::irReadsPerCodeCount_data()
