@@ -245,6 +245,12 @@ void MyTreatComPc::endOnRefusal(const QString &step, const MyFrameDec &answer)
     case SubTaskWriteIr:
         index = m_ir.step;
         break;
+    case SubTaskSendArmOs:
+        index = m_arm.step;
+        break;
+    case SubTaskSendOxwArmOs:
+        index = m_oxw.step;
+        break;
     default:
         break;
     }
