@@ -366,7 +366,7 @@ private:
         qint64 untilMs = 0; // past this the earlier frame's answers are no longer awaited
     } m_owed;
     QElapsedTimer m_owedClock;
-    void startWaitingFor(const MyFrameDec &frame);
+    void startWaitingFor();
     bool answersAwaitedFrame(const MyFrameDec &received);
     bool isOlderAnswer(const MyFrameDec &received);
     EnumSubTask m_currentSubTask = SubTaskNone;

@@ -103,7 +103,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
 {
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
-        startWaitingFor(frame);
+        startWaitingFor();
         m_awaitedFrame = frame;
         m_retryCurrent = params;
         m_retryCount = 0;
@@ -438,7 +438,7 @@ constexpr qint64 kPromptAnswerMs = 250;
 
 // A new wait: the tries of the frame it replaces that were not answered may
 // still be answered late, and such an answer is not the new frame's.
-void MyTreatComPc::startWaitingFor(const MyFrameDec &frame)
+void MyTreatComPc::startWaitingFor()
 {
     if (m_awaitedFrame.isValid() && m_retryCurrent.timeUnit != 0) {
         const bool lateAnswer = m_answerLagMs >= kPromptAnswerMs;
@@ -456,7 +456,6 @@ void MyTreatComPc::startWaitingFor(const MyFrameDec &frame)
     m_awaitedWrites = 0;
     m_awaitedAnswers = 0;
     m_answerLagMs = -1;
-    Q_UNUSED(frame)
 }
 
 void MyTreatComPc::noteTryWritten()
