@@ -251,6 +251,10 @@ void MyTreatComPc::endOnRefusal(const QString &step, const MyFrameDec &answer)
     case SubTaskSendOxwArmOs:
         index = m_oxw.step;
         break;
+    case SubTaskHoVizImage:
+    case SubTaskFont:
+        index = m_lcd.step;
+        break;
     default:
         break;
     }

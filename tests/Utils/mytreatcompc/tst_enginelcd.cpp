@@ -460,7 +460,8 @@ void TestEngineLcd::uploadUnderABadBus()
                         status < 0 ? QStringLiteral("did not end")
                                    : QString::fromLatin1(QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>()
                                                              .valueToKey(status)) + (done ? ", done" : ", not done"))
-                   .arg(clock.elapsed() / 1000.0, 0, 'f', 1);
+                   .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+               + (told.isEmpty() ? QString() : QStringLiteral(", told: ") + told.last());
     QVERIFY2(status >= 0, "the upload did not end");
     if (fault == BadBusFault::None)
         QCOMPARE(status, int(MyTreatComPc::TaskOk));
@@ -469,6 +470,9 @@ void TestEngineLcd::uploadUnderABadBus()
     else
         QVERIFY2(status == int(MyTreatComPc::TaskError) || status == int(MyTreatComPc::TaskTimeout),
                  qPrintable(QString::number(status)));
+    // what a refusal ended is named
+    if (fault == BadBusFault::RefusedOnce && status != int(MyTreatComPc::TaskOk))
+        QVERIFY2(told.join(' ').contains(QLatin1String("refused by the module")), "a refusal without a word");
 }
 
 void TestEngineLcd::cleanupTestCase()
