@@ -352,8 +352,20 @@ bool irCodeAnswerMatches(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec
     return rd.size() >= 4 && rd.mid(1, 3) == ad.mid(1, 3);
 }
 
+// A checksum answer repeats the region asked (3 address bytes, 3 length
+// bytes) before its checksum: the checksum of another region is not it. One
+// too short to carry the region is left to the caller, which refuses it.
+bool checksumAnswerMatches(const MyTreatComPc::ExpectedAnswer &, const MyFrameDec &r, const MyFrameDec &a)
+{
+    constexpr int kRegion = 6;
+    const QByteArray &rd = r.getData();
+    const QByteArray &ad = a.getData();
+    return rd.size() < kRegion || ad.size() < kRegion || rd.left(kRegion) == ad.left(kRegion);
+}
+
 const ListRule kListRules[] = {
     {E::COPARAMIRCODE, irCodeAnswerMatches},
+    {E::COCHECKSUMEXT, checksumAnswerMatches},
     {E::COETH, firstByteIsSecond},
     {E::CODMX, firstByteIsSecond},
     {E::CODATA,
