@@ -212,7 +212,8 @@ private slots:
         MyScanForm d(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         d.show();
         Outcome o;
-        o.ended = QTest::qWaitFor([&] { return d.taskIndex() == 3; }, 30000);
+        // the scan ends, or the dialog closes on what it was told
+        o.ended = QTest::qWaitFor([&] { return d.taskIndex() == 3 || !d.isVisible(); }, 30000);
         QCoreApplication::processEvents(); // the end's message is queued
         for (int i = 0; i < prompts.told.size(); ++i)
             if (prompts.toldTitles.value(i) != QLatin1String("New version detected"))

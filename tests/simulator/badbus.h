@@ -3,12 +3,14 @@
 
 // The faults of a bad bus a bus task is run under, one row each, after a
 // row on a clean link: answers dropped, doubled, late, out of order, cut
-// short, and the master going away in the middle of the task.
+// short, the master going away in the middle of the task, the first try's
+// answer coming after the retry, the first try refused, and records of a
+// newer version in the answers.
 #include <QtTest>
 
 #include "mastersimulator.h"
 
-enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone };
+enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone, Stale, RefusedOnce, NewerRecord };
 Q_DECLARE_METATYPE(BadBusFault)
 
 // `cutAt`: the bus frame the master goes away at, within the task.
@@ -36,7 +38,31 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::MasterGone:
         sw.closeAtFrame = cutAt;
         break;
+    case BadBusFault::Stale:
+        sw.staleAnswers = true;
+        break;
+    case BadBusFault::RefusedOnce:
+        sw.refuseFirstTry = true;
+        break;
+    case BadBusFault::NewerRecord:
+        sw.newerRecords = true;
+        break;
     }
+}
+
+// Every fault with the name of its row, the clean link first.
+inline QList<QPair<const char *, BadBusFault>> badBusFaults()
+{
+    return {{"clean link", BadBusFault::None},
+            {"every third answer lost", BadBusFault::DropEveryThird},
+            {"every answer twice", BadBusFault::Twice},
+            {"answers late", BadBusFault::Late},
+            {"answers out of order", BadBusFault::OutOfOrder},
+            {"answers cut short", BadBusFault::Short},
+            {"master goes away", BadBusFault::MasterGone},
+            {"answers after the retry", BadBusFault::Stale},
+            {"first try refused", BadBusFault::RefusedOnce},
+            {"records of a newer version", BadBusFault::NewerRecord}};
 }
 
 // The rows of a `fault` column; the clean row runs first, so a table can
@@ -44,13 +70,8 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
 inline void addBadBusRows()
 {
     QTest::addColumn<BadBusFault>("fault");
-    QTest::newRow("clean link") << BadBusFault::None;
-    QTest::newRow("every third answer lost") << BadBusFault::DropEveryThird;
-    QTest::newRow("every answer twice") << BadBusFault::Twice;
-    QTest::newRow("answers late") << BadBusFault::Late;
-    QTest::newRow("answers out of order") << BadBusFault::OutOfOrder;
-    QTest::newRow("answers cut short") << BadBusFault::Short;
-    QTest::newRow("master goes away") << BadBusFault::MasterGone;
+    for (const auto &row : badBusFaults())
+        QTest::newRow(row.first) << row.second;
 }
 
 #endif // BADBUS_H

@@ -3,6 +3,7 @@
 #include "myframeconstants.h"
 #include "myqtclasscodec.h"
 #include "ovclock.h"
+#include "simnewerrecord.h"
 #include "simudplogin.h"
 
 #include <QDataStream>
@@ -261,6 +262,8 @@ bool MasterSimulator::clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &
         QByteArray record;
         QDataStream out(&record, QIODevice::WriteOnly);
         out << m_clock;
+        if (m_switches.newerRecords)
+            record = SimNewerRecord::of(record);
         answers.append(masterAnswer(request, MyFrameDecEnum::CODATA,
                                     QByteArray(1, d.at(0)) + QByteArray(1, kClockAnswer) + record));
         return true;
@@ -381,11 +384,37 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
         return;
     }
+    const bool retry = faulty && text == m_lastTry;
+    if (faulty)
+        m_lastTry = text;
+    if (faulty && !retry && m_switches.refuseFirstTry && request.getAckRequest() != 0) {
+        // the first try is refused before anything is done with it
+        reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
+        return;
+    }
+    if (faulty && !retry && m_switches.staleAnswers)
+        releaseStaleAnswers(); // an earlier frame was given up: its answers come now
     QList<QByteArray> out;
     for (const MyFrameDec &answer : answersFor(request))
         out.append(wireForm(answer));
     if (faulty)
         applyFaults(n, out, reply);
+    if (faulty && m_switches.staleAnswers) {
+        if (!retry) {
+            // taken now, answered once the retry has gone out
+            m_staleAnswers = out;
+            m_staleReply = reply;
+            const int hold = ++m_staleHold;
+            QTimer::singleShot(kStaleHoldMs, this, [this, hold] {
+                if (hold == m_staleHold)
+                    releaseStaleAnswers();
+            });
+            return;
+        }
+        out = m_staleAnswers + out;
+        m_staleAnswers.clear();
+        ++m_staleHold;
+    }
     if (m_switches.delayMs > 0) {
         QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
             for (const QByteArray &b : out)
@@ -395,6 +424,16 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         for (const QByteArray &b : out)
             reply(b);
     }
+}
+
+void MasterSimulator::releaseStaleAnswers()
+{
+    ++m_staleHold;
+    const QList<QByteArray> held = m_staleAnswers;
+    m_staleAnswers.clear();
+    if (m_staleReply)
+        for (const QByteArray &b : held)
+            m_staleReply(b);
 }
 
 void MasterSimulator::applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply)

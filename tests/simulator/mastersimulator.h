@@ -55,6 +55,10 @@ public:
         bool outOfOrder = false;     // odd frames' answers go out after those of the next frame (or 300 ms late)
         bool shortAnswers = false;   // answers lose their last data byte, checksum made good
         int closeAtFrame = 0;        // the link is cut when the Nth bus frame arrives, unanswered
+        // A frame is a retry when it repeats the frame before it, byte for byte.
+        bool staleAnswers = false;   // a first try's answers wait for its retry and go out just before the retry's
+        bool refuseFirstTry = false; // a first try is refused with CONACK ERRBUSY and left undone; its retry is taken
+        bool newerRecords = false;   // records streamed in answers carry a version above the program's, and more
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
     };
     // The counts of the bad-bus switches start again at the next frame.
@@ -154,6 +158,10 @@ private:
     // The bad-bus switches applied to the answers of the nth faulty frame.
     void applyFaults(int n, QList<QByteArray> &out, const std::function<void(const QByteArray &)> &reply);
     static constexpr int kOutOfOrderHoldMs = 300;
+    // A stale first try's answers go out this late when no retry follows
+    // (frames a module appends are never sent twice).
+    static constexpr int kStaleHoldMs = 2500;
+    void releaseStaleAnswers();
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
@@ -179,6 +187,10 @@ private:
     Switches m_switches;
     int m_faultFrames = 0;
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
+    QByteArray m_lastTry;            // the last faulty frame taken, to tell a retry from a first try
+    QList<QByteArray> m_staleAnswers; // stale: the first try's answers, waiting for its retry
+    std::function<void(const QByteArray &)> m_staleReply;
+    int m_staleHold = 0;             // which hold the fallback timer belongs to
     QStringList m_texts;
     QList<QByteArray> m_udpDatagrams;
     QList<MyFrameDec> m_frames;

@@ -2,6 +2,7 @@
 #define MYTREATCOMPC_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -324,6 +325,10 @@ private:
     ComError eraseLcdSector(const LcdArea &area, int index);
     ComError writeLcdBlock(const LcdArea &area, quint32 offset, qint8 retries);
     bool lcdAreaFits(const LcdArea &area, int areaEnd, const QString &what);
+    // A refusal that ends the running sub-task: the step and what the module
+    // refused are told, then the sub-task ends with TaskError.
+    void endOnRefusal(const QString &step, const MyFrameDec &answer);
+    static QString refusalText(const MyFrameDec &answer);
     void lcdInfo(const QString &text, int step, ComError error = NoError);
 
     retryParams m_retryDefault{20, 3, MyFrameDecEnum::COACKN};
@@ -344,6 +349,26 @@ private:
     retryParams m_retryCurrent;
     quint8 m_retryCount = 0;
     bool m_awaitedAnswerTaken = false; // the awaited frame's answer came: repeats are ignored
+    // Bus answers carry no request number. What the engine knows of the
+    // answers still on their way decides whether an answer is the awaited
+    // frame's (see isOlderAnswer).
+    int m_awaitedWrites = 0;      // tries of the awaited frame written on the link
+    int m_awaitedAnswers = 0;     // answers of the awaited frame seen, refusals included
+    bool m_awaitedJustSent = false; // no event-loop pass since the awaited frame went out
+    QElapsedTimer m_lastTryClock;   // since the last try of the awaited frame was written
+    qint64 m_answerLagMs = -1;      // from the last try to the first answer seen, -1 none
+    void noteTryWritten();
+    void noteAnswerSeen();
+    struct OwedAnswers {
+        MyFrameDec frame; // the earlier awaited frame whose answers may still come
+        retryParams params;
+        int count = 0;
+        qint64 untilMs = 0; // past this the earlier frame's answers are no longer awaited
+    } m_owed;
+    QElapsedTimer m_owedClock;
+    void startWaitingFor();
+    bool answersAwaitedFrame(const MyFrameDec &received);
+    bool isOlderAnswer(const MyFrameDec &received);
     EnumSubTask m_currentSubTask = SubTaskNone;
     // A running sub-task holds the one wait: only its own steps may send a
     // frame that awaits an answer, until it has asked to close.

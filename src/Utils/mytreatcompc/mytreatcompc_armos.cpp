@@ -150,6 +150,8 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
             return fail();
         send(E::COWRITEMEM, be24(s.offset) + be16(s.chunk) + s.image.mid(int(s.offset), s.chunk), path.bodyWrite);
     };
+    if (answer.getCommand() == E::CONACK)
+        return endOnRefusal(osStepText(s.step), answer);
     switch (s.step) {
     case 0:
         if (!acknowledged)

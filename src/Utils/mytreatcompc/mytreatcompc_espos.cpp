@@ -80,10 +80,13 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
     EspOsState &s = m_esp;
     const auto fail = [this] { closeSubTaskQueued(TaskError); };
     const bool acknowledged = answer.getCommand() == E::COACKN;
+    const bool refused = answer.getCommand() == E::CONACK;
     const quint32 size = quint32(s.file.size());
     MyFrameDec frame;
     switch (s.step) {
     case 0:
+        if (refused)
+            return endOnRefusal(QStringLiteral("Update announcement"), answer);
         if (!acknowledged)
             return fail();
         emit taskIndexDescription(QStringLiteral("Sending file..."));
@@ -93,7 +96,7 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
             fail();
         return;
     case 1:
-        if (answer.getCommand() == E::CONACK && s.refusals < kEspRefusalLimit) {
+        if (refused && s.refusals < kEspRefusalLimit) {
             // the module refused the chunk, so it did not append it
             ++s.refusals;
             qWarning() << "chunk refused at" << s.sent << ", sent again";
@@ -101,6 +104,8 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
                 fail();
             return;
         }
+        if (refused)
+            return endOnRefusal(QStringLiteral("File chunk at byte %1").arg(s.sent), answer);
         if (!acknowledged)
             return fail();
         s.refusals = 0;
@@ -123,6 +128,8 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec answer)
         }
         return;
     case 2:
+        if (refused)
+            return endOnRefusal(QStringLiteral("Update validation"), answer);
         if (!acknowledged)
             return fail();
         emit taskIndexDescription(QStringLiteral("Update completed. Restart module"));

@@ -89,12 +89,13 @@ void MyTreatComPc::cb_treat_subTaskWriteIr(MyFrameDec answer)
             send(ReadIrCodeBlock);
             return;
         }
-        // Unchanged only when every block was read and the whole table is
-        // there: a refused or short read proves nothing about the memory.
-        const int length = s.compareLength > 0 ? int(s.compareLength) : s.readBack.size();
+        // Unchanged only when every block was read, the whole table is there
+        // and every byte read back is the content's: a refused or short read
+        // proves nothing about the memory.
+        const int length = s.readBack.size();
         qDebug() << "IR read back" << s.readBack.toHex() << "expected" << s.content.left(length).toHex();
-        const bool unchanged = !s.readRefused && s.readBack.size() >= length && s.content.size() >= length
-                            && s.readBack.left(length) == s.content.left(length);
+        const bool unchanged = !s.readRefused && length >= int(s.compareLength) && s.content.size() >= length
+                            && s.readBack == s.content.left(length);
         if (unchanged) {
             emit subtask_upDateProcent(100);
             closeSubTaskQueued(TaskOk);
@@ -107,6 +108,8 @@ void MyTreatComPc::cb_treat_subTaskWriteIr(MyFrameDec answer)
         return;
     }
     case 2:
+        if (answer.getCommand() == E::CONACK)
+            return endOnRefusal(QStringLiteral("IR code block at %1").arg(s.offset), answer);
         if (answer.getCommand() != E::COACKN)
             return fail();
         emit subtask_upDateProcent(int(qint64(s.offset) * 100 / qMax(1, s.content.size())));
@@ -120,6 +123,8 @@ void MyTreatComPc::cb_treat_subTaskWriteIr(MyFrameDec answer)
         send(EndIrCodeWrite);
         return;
     case 3:
+        if (answer.getCommand() == E::CONACK)
+            return endOnRefusal(QStringLiteral("IR code end of write"), answer);
         if (answer.getCommand() != E::COACKN)
             return fail();
         closeSubTaskQueued(TaskOk);

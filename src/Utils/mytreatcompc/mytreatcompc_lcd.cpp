@@ -133,6 +133,8 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
     const bool screensaver = s.step >= 5;
     const qint8 retries = screensaver ? kScreensaverRetries : kImageRetries;
     bool failed = false;
+    if (answer.getCommand() == E::CONACK)
+        return endOnRefusal(tr("Image upload, step %1").arg(s.step), answer);
     switch (s.step) {
     case 0:
     case 5: {
@@ -265,6 +267,8 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
     const QBaseModuleDefs::ModuleType type = s.module->getModuleType();
     const quint16 codePage = m_oif ? m_oif->getParamGlobal()->getCodePage() : quint16(1252);
     const quint32 smallBase = quint32(qMax(0, MyFontManager::getFontBaseAddress(type, MyFontManager::Little)));
+    if (answer.getCommand() == E::CONACK)
+        return endOnRefusal(tr("Font upload, step %1").arg(s.step), answer);
     switch (s.step) {
     case 0:
         s.step = 1;

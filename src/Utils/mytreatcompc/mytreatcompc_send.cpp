@@ -61,8 +61,16 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     m_awaitedAnswerTaken = false;
     // A frame sent without retry (the engine's own acknowledgements) leaves a
     // wait in progress untouched.
-    if (params.timeUnit != 0)
+    if (params.timeUnit != 0) {
         startRetryTimer(frame, params);
+        if (m_retryTimer.isActive() && m_awaitedFrame == frame) {
+            noteTryWritten();
+            // nothing processed before the next pass of the event loop can
+            // answer this frame: it has not left the program yet
+            m_awaitedJustSent = true;
+            QMetaObject::invokeMethod(this, [this] { m_awaitedJustSent = false; }, Qt::QueuedConnection);
+        }
+    }
     return NoError;
 }
 
@@ -95,6 +103,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
 {
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
+        startWaitingFor();
         m_awaitedFrame = frame;
         m_retryCurrent = params;
         m_retryCount = 0;
@@ -158,6 +167,7 @@ void MyTreatComPc::cb_retryTimer_timeout()
     qDebug() << "retryTimerTimeoutCallBack: retry" << logged;
     const int written = writeFrame(m_awaitedFrame);
     writeLog(logged);
+    noteTryWritten();
     if (written == text.size())
         return;
     qDebug() << "Error sending, retry";
@@ -328,8 +338,34 @@ bool firstByteIsSecond(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &
     return !r.getData().isEmpty() && quint8(r.getData().at(0)) == e.secondByte;
 }
 
+// An IR memory read (04, offset, length) is answered by 07 and the same
+// offset and length, then the bytes: the answer of another block is not it.
+bool irCodeAnswerMatches(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &r, const MyFrameDec &a)
+{
+    if (!firstByteIsSecond(e, r, a))
+        return false;
+    constexpr quint8 kReadBlock = 0x04, kReadAnswer = 0x07;
+    const QByteArray &rd = r.getData();
+    const QByteArray &ad = a.getData();
+    if (ad.size() < 4 || quint8(ad.at(0)) != kReadBlock || quint8(rd.at(0)) != kReadAnswer)
+        return true;
+    return rd.size() >= 4 && rd.mid(1, 3) == ad.mid(1, 3);
+}
+
+// A checksum answer repeats the region asked (3 address bytes, 3 length
+// bytes) before its checksum: the checksum of another region is not it. One
+// too short to carry the region is left to the caller, which refuses it.
+bool checksumAnswerMatches(const MyTreatComPc::ExpectedAnswer &, const MyFrameDec &r, const MyFrameDec &a)
+{
+    constexpr int kRegion = 6;
+    const QByteArray &rd = r.getData();
+    const QByteArray &ad = a.getData();
+    return rd.size() < kRegion || ad.size() < kRegion || rd.left(kRegion) == ad.left(kRegion);
+}
+
 const ListRule kListRules[] = {
-    {E::COPARAMIRCODE, firstByteIsSecond},
+    {E::COPARAMIRCODE, irCodeAnswerMatches},
+    {E::COCHECKSUMEXT, checksumAnswerMatches},
     {E::COETH, firstByteIsSecond},
     {E::CODMX, firstByteIsSecond},
     {E::CODATA,
@@ -357,12 +393,19 @@ bool elementMatches(const MyTreatComPc::ExpectedAnswer &e, const MyFrameDec &r, 
     return true;
 }
 
-} // namespace
+// What a received frame is to one awaited frame.
+enum class Fit {
+    None,          // not from its addressee, or not an answer it awaits
+    Refusal,       // a CONACK from its addressee
+    Answer,        // an expected answer
+    AnswerAndStop, // an answer that ends the wait without the list (broadcast hello)
+    AnswerOnly,    // an answer that leaves the wait running (loader switch in a tunnel)
+};
 
-bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
+Fit fitOf(const MyFrameDec &awaited, const QList<MyTreatComPc::ExpectedAnswer> &expected, const MyFrameDec &received,
+          MyFrameDecEnum::HDR_TxRxType pcType)
 {
-    m_retryCurrent.answered = false;
-    AddressingContext context{m_awaitedFrame, received, getPcComType(), MyFrameDec()};
+    AddressingContext context{awaited, received, pcType, MyFrameDec()};
     Verdict verdict = Verdict::Refuse;
     for (const AddressingRule &rule : kAddressingRules) {
         if (rule.applies(context)) {
@@ -372,33 +415,130 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     }
     switch (verdict) {
     case Verdict::Refuse:
-        return false;
+        return Fit::None;
     case Verdict::Accept:
-        return true;
+        return Fit::AnswerOnly;
     case Verdict::AcceptAndStop:
-        m_retryCurrent.answered = true;
-        stopRetryTimer();
-        return true;
+        return Fit::AnswerAndStop;
     case Verdict::ListMatch:
         break;
     }
     // Memory answers are compared with the request that carried the region:
     // the inner frame when the request went through a carrier.
-    const MyFrameDec &request = context.inner.isValid() ? context.inner : m_awaitedFrame;
-    for (const ExpectedAnswer &e : qAsConst(m_retryCurrent.expectedAnswers)) {
-        if (elementMatches(e, received, request)) {
-            // A bus may repeat an answer: a request is answered once, so a
-            // repeat never moves its task on a second time.
-            if (m_awaitedAnswerTaken) {
-                qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
-                return false;
-            }
-            m_awaitedAnswerTaken = true;
-            m_retryCurrent.answered = true;
-            stopRetryTimer();
-            return true;
+    const MyFrameDec &request = context.inner.isValid() ? context.inner : awaited;
+    for (const MyTreatComPc::ExpectedAnswer &e : expected)
+        if (elementMatches(e, received, request))
+            return Fit::Answer;
+    return received.getCommand() == E::CONACK ? Fit::Refusal : Fit::None;
+}
+
+// Answers of an earlier frame are still expected this long after the next
+// frame went out: the whole wait of the earlier frame.
+qint64 owedWindowMs(const MyTreatComPc::retryParams &params)
+{
+    return qint64(MyTreatComPc::retryIntervalMs(params.timeUnit)) * (params.maxRetries + 1);
+}
+
+constexpr int kMaxOwedAnswers = 8;
+
+// An answer this soon after the last try is that try's: the earlier tries'
+// answers were lost, not late. One that comes later may be an earlier try's,
+// and the answers of the tries after it are still on their way.
+constexpr qint64 kPromptAnswerMs = 250;
+
+} // namespace
+
+// A new wait: the tries of the frame it replaces that were not answered may
+// still be answered late, and such an answer is not the new frame's.
+void MyTreatComPc::startWaitingFor()
+{
+    if (m_awaitedFrame.isValid() && m_retryCurrent.timeUnit != 0) {
+        const bool lateAnswer = m_answerLagMs >= kPromptAnswerMs;
+        const int unanswered = lateAnswer ? qMax(0, m_awaitedWrites - m_awaitedAnswers) : 0;
+        if (!m_owedClock.isValid())
+            m_owedClock.start();
+        const bool stillOwed = m_owed.count > 0 && m_owedClock.elapsed() < m_owed.untilMs;
+        m_owed.count = qMin(kMaxOwedAnswers, (stillOwed ? m_owed.count : 0) + unanswered);
+        if (m_owed.count > 0) {
+            m_owed.frame = m_awaitedFrame;
+            m_owed.params = m_retryCurrent;
+            m_owed.untilMs = m_owedClock.elapsed() + owedWindowMs(m_retryCurrent);
         }
     }
-    // A refusal reaches the caller, while the frame keeps being resent.
-    return received.getCommand() == E::CONACK && !m_awaitedAnswerTaken;
+    m_awaitedWrites = 0;
+    m_awaitedAnswers = 0;
+    m_answerLagMs = -1;
 }
+
+void MyTreatComPc::noteTryWritten()
+{
+    ++m_awaitedWrites;
+    m_lastTryClock.start();
+}
+
+void MyTreatComPc::noteAnswerSeen()
+{
+    if (m_awaitedAnswers++ == 0 && m_lastTryClock.isValid())
+        m_answerLagMs = m_lastTryClock.elapsed();
+}
+
+// An answer that left the module before the awaited frame could reach it:
+// one taken in the event-loop pass the frame was written in (the frame is
+// still in this program's socket), or one the earlier frame's unanswered
+// tries still owe.
+bool MyTreatComPc::isOlderAnswer(const MyFrameDec &received)
+{
+    if (m_owed.count > 0 && m_owedClock.isValid() && m_owedClock.elapsed() < m_owed.untilMs
+        && fitOf(m_owed.frame, m_owed.params.expectedAnswers, received, getPcComType()) != Fit::None) {
+        --m_owed.count;
+        qDebug() << "Late answer of an earlier frame ignored" << E::commandToString(received.getCommand());
+        return true;
+    }
+    if (m_awaitedJustSent && fitOf(m_awaitedFrame, m_retryCurrent.expectedAnswers, received, getPcComType()) != Fit::None) {
+        qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
+        return true;
+    }
+    return false;
+}
+
+bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
+{
+    switch (fitOf(m_awaitedFrame, m_retryCurrent.expectedAnswers, received, getPcComType())) {
+    case Fit::None:
+        return false;
+    case Fit::AnswerOnly:
+        noteAnswerSeen();
+        return true;
+    case Fit::AnswerAndStop:
+        noteAnswerSeen();
+        m_retryCurrent.answered = true;
+        stopRetryTimer();
+        return true;
+    case Fit::Answer:
+        noteAnswerSeen();
+        // A bus may repeat an answer: a request is answered once, so a
+        // repeat never moves its task on a second time.
+        if (m_awaitedAnswerTaken) {
+            qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
+            return false;
+        }
+        m_awaitedAnswerTaken = true;
+        m_retryCurrent.answered = true;
+        stopRetryTimer();
+        return true;
+    case Fit::Refusal:
+        noteAnswerSeen();
+        // A refusal reaches the caller, while the frame keeps being resent.
+        return !m_awaitedAnswerTaken;
+    }
+    return false;
+}
+
+bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
+{
+    m_retryCurrent.answered = false;
+    if (isOlderAnswer(received))
+        return false;
+    return answersAwaitedFrame(received);
+}
+

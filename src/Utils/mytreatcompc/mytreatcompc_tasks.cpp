@@ -222,6 +222,46 @@ MyTreatComPc::ComError MyTreatComPc::startSubTask(EnumSubTask kind, ComError fir
     return NoError;
 }
 
+QString MyTreatComPc::refusalText(const MyFrameDec &answer)
+{
+    const QByteArray &d = answer.getData();
+    if (d.isEmpty())
+        return tr("refused by the module");
+    const int code = quint8(d.at(0));
+    const char *name = QMetaEnum::fromType<MyFrameDecEnum::CONACK_Error>().valueToKey(code);
+    return tr("refused by the module (%1)").arg(name ? QString::fromLatin1(name) : QString::number(code));
+}
+
+void MyTreatComPc::endOnRefusal(const QString &step, const MyFrameDec &answer)
+{
+    const QString text = step + QStringLiteral(": ") + refusalText(answer);
+    qWarning().noquote() << text;
+    emit taskIndexDescription(text);
+    int index = 0;
+    switch (m_currentSubTask) {
+    case SubTaskSendEspOs:
+        index = m_esp.step;
+        break;
+    case SubTaskWriteIr:
+        index = m_ir.step;
+        break;
+    case SubTaskSendArmOs:
+        index = m_arm.step;
+        break;
+    case SubTaskSendOxwArmOs:
+        index = m_oxw.step;
+        break;
+    case SubTaskHoVizImage:
+    case SubTaskFont:
+        index = m_lcd.step;
+        break;
+    default:
+        break;
+    }
+    emit taskInfo(text, m_currentSubTask, index, ErrorTaskData);
+    closeSubTaskQueued(TaskError);
+}
+
 void MyTreatComPc::describeOsStep(int index)
 {
     emit taskIndexDescription(osStepText(index));

@@ -7,7 +7,9 @@
 #include "ParamObj/myparamglobal.h"
 #include "ParamObj/qparambacklighthoviz.h"
 #include "ParamObj/qparamhoviz.h"
+#include "badbus.h"
 #include "enginetestfixture.h"
+#include "logcapture.h"
 #include "myfontmanager.h"
 #include "myoifmanager.h"
 #include "mysendhovizimagemanager.h"
@@ -137,8 +139,12 @@ private slots:
     void oversizedOrMissingFontIsRefused_data();
     void oversizedOrMissingFontIsRefused();
     void abortBetweenTwoFontsEndsTheUpload();
+    void uploadUnderABadBus_data();
+    void uploadUnderABadBus();
+    void cleanupTestCase();
 
 private:
+    QStringList m_table; // upload | fault | end, printed at the end
     void writeFont(const QString &name, int size, char fill);
     QTemporaryDir m_fonts;
 };
@@ -399,6 +405,80 @@ void TestEngineLcd::abortBetweenTwoFontsEndsTheUpload()
     QVERIFY(!engine.isWaiting());
     QCOMPARE(engine.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QCOMPARE(f.sim->writes().size(), writesAtAbort);
+}
+
+void TestEngineLcd::uploadUnderABadBus_data()
+{
+    QTest::addColumn<bool>("fonts");
+    QTest::addColumn<BadBusFault>("fault");
+    for (const bool fonts : {false, true})
+        for (const auto &fault : badBusFaults())
+            QTest::addRow("%s: %s", fonts ? "LCD fonts" : "LCD images", fault.first) << fonts << fault.second;
+}
+
+// The images and the fonts of an LCD push-button on a clean link and under
+// each fault of a bad bus: each ends within its own time-outs, with TaskOk
+// only when the module's flash holds every byte, else with a failure status.
+void TestEngineLcd::uploadUnderABadBus()
+{
+    QFETCH(bool, fonts);
+    QFETCH(BadBusFault, fault);
+    writeFont(QStringLiteral("S8-CP1252-WESTE.raw"), 1200, 'S');
+    writeFont(QStringLiteral("S7-CP1252-WESTE.raw"), 900, 'M');
+    writeFont(QStringLiteral("S6-CP1252-WESTE.raw"), 800, 'B');
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    LogCapture log;
+    f.setPicture(imageOfListSize(1500));
+    f.sim->program(0x178000, QByteArray("font cp1250"));
+    applyBadBusFault(f.engine.master(), fault, 4);
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine.engine(), &MyTreatComPc::taskInfo);
+    QElapsedTimer clock;
+    clock.start();
+    MyTreatComPc &engine = f.engine.engine();
+    QCOMPARE(fonts ? engine.subTask_SendHOVIZFont(f.module.data(), false)
+                   : engine.subTask_SendHOVIZlmage(f.module.data(), false),
+             MyTreatComPc::NoError);
+    const int status = EngineFixture::waitEnd(ends, 120000);
+    QCoreApplication::processEvents();
+    bool done = true;
+    if (fonts) {
+        for (int size = 0; size < 3; ++size) {
+            const auto s = MyFontManager::FontSize(size);
+            const QByteArray font = MyFontManager::getFont(quint16(1252), s, QBaseModuleDefs::ModuleType(38));
+            done = done && !font.isEmpty()
+                && f.sim->flash().mid(MyFontManager::getFontBaseAddress(QBaseModuleDefs::ModuleType(38), s), font.size())
+                       == font;
+        }
+    } else {
+        done = f.sim->flash().mid(0x100000, 1500) == f.imageBytes();
+    }
+    const QStringList told = infoTexts(infos);
+    m_table << QStringLiteral("%1 | %2 (%3 s)")
+                   .arg(QString::fromLatin1(QTest::currentDataTag()),
+                        status < 0 ? QStringLiteral("did not end")
+                                   : QString::fromLatin1(QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>()
+                                                             .valueToKey(status)) + (done ? ", done" : ", not done"))
+                   .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+               + (told.isEmpty() ? QString() : QStringLiteral(", told: ") + told.last());
+    QVERIFY2(status >= 0, "the upload did not end");
+    if (fault == BadBusFault::None)
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+    if (status == int(MyTreatComPc::TaskOk))
+        QVERIFY2(done, qPrintable(QStringLiteral("TaskOk for work not done: ") + told.join(QStringLiteral(" / "))));
+    else
+        QVERIFY2(status == int(MyTreatComPc::TaskError) || status == int(MyTreatComPc::TaskTimeout),
+                 qPrintable(QString::number(status)));
+    // what a refusal ended is named
+    if (fault == BadBusFault::RefusedOnce && status != int(MyTreatComPc::TaskOk))
+        QVERIFY2(told.join(' ').contains(QLatin1String("refused by the module")), "a refusal without a word");
+}
+
+void TestEngineLcd::cleanupTestCase()
+{
+    for (const QString &line : qAsConst(m_table))
+        qInfo().noquote() << "TABLE" << line;
 }
 
 QTEST_MAIN(TestEngineLcd)

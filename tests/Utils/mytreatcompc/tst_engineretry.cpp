@@ -109,6 +109,22 @@ void TestEngineRetry::matching_data()
         << read << int(E::CODATAMEM) << 0 << 0
         << fromModule(kModule, E::CODATAMEM, QByteArray::fromHex("0001000004010203")) << false << true;
 
+    // a checksum or an IR block read counts only for the region or block asked
+    const MyFrameDec sum = toModule(kModule, E::COCHECKSUMEXT, QByteArray::fromHex("0001000000300000"));
+    QTest::newRow("checksum: the asked region")
+        << sum << int(E::COCHECKSUMEXT) << 0 << 0
+        << fromModule(kModule, E::COCHECKSUMEXT, QByteArray::fromHex("00010000003011223344")) << true << false;
+    QTest::newRow("checksum: another region")
+        << sum << int(E::COCHECKSUMEXT) << 0 << 0
+        << fromModule(kModule, E::COCHECKSUMEXT, QByteArray::fromHex("00000000013011223344")) << false << true;
+    const MyFrameDec irRead = toModule(kModule, E::COPARAMIRCODE, QByteArray::fromHex("04008080"));
+    QTest::newRow("IR read: the asked block")
+        << irRead << int(E::COPARAMIRCODE) << 0 << 7
+        << fromModule(kModule, E::COPARAMIRCODE, QByteArray::fromHex("07008080AABB")) << true << false;
+    QTest::newRow("IR read: another block")
+        << irRead << int(E::COPARAMIRCODE) << 0 << 7
+        << fromModule(kModule, E::COPARAMIRCODE, QByteArray::fromHex("07000080AABB")) << false << true;
+
     MyFrameDec scan;
     scan.buildFrame(1, 4, 0, 0x20, E::TXRX_NOADDR_SECURE, E::TXRX_NOADDR_MASTER, 0, 0, E::COREADABSOLADR, {});
     QTest::newRow("broadcast hello") << scan << int(E::COACKN) << 0 << 0 << fromModule(kModule, E::COHELLO) << true

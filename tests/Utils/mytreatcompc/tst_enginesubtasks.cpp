@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ModuleObj/qdimmodule.h"
+#include "badbus.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 #include "mycrc/mycrc32.h"
@@ -45,7 +46,11 @@ constexpr quint32 kLightBusSerial = 0x5B000002;
 constexpr quint32 kEspSerial = 0x09000020;
 constexpr quint32 kIrSerial = 0x25000030;
 
+enum class Upload { Arm, LightBus, Esp, Ir };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Upload)
 
 // Each sub-task end to end against the simulated modules: to TaskOk, and to
 // the end each failing step must give.
@@ -79,10 +84,22 @@ private slots:
     void espRefusals_data();
     void espRefusals();
 
+    void espUploadTakesOnlyItsOwnAnswers_data();
+    void espUploadTakesOnlyItsOwnAnswers();
+
     void irWrite_data();
     void irWrite();
+    void irWriteTakesOnlyItsOwnAnswers_data();
+    void irWriteTakesOnlyItsOwnAnswers();
     void irReadsPerCodeCount_data();
     void irReadsPerCodeCount();
+
+    void uploadUnderABadBus_data();
+    void uploadUnderABadBus();
+    void cleanupTestCase();
+
+private:
+    QStringList m_table; // upload | fault | end, printed at the end
 };
 
 void TestEngineSubTasks::armUploadOk()
@@ -151,11 +168,18 @@ void TestEngineSubTasks::armUploadFails()
     QDimModule module(kArmSerial, QVersionNumber(40));
     const QByteArray image = randomImage(256 + 3 * f.engine().getBufLen() + 100, 2);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
     LogCapture log;
     QCOMPARE(f.engine().subTask_sendArmOSFile(&module, image), MyTreatComPc::NoError);
     QCOMPARE(EngineFixture::waitEnd(ends), status);
     QTest::qWait(50);
     QCOMPARE(ends.size(), 1);
+    // a refused step is named with what the module said
+    if (failure == Failure::Refuse) {
+        QCOMPARE(infos.size(), 1);
+        QVERIFY2(infos.first().first().toString().endsWith(QLatin1String(": refused by the module (ERRPARAM)")),
+                 qPrintable(infos.first().first().toString()));
+    }
     if (failure == Failure::StayInLoader)
         QCOMPARE(module.getVersion(), QVersionNumber(0));
     else
@@ -553,6 +577,53 @@ void TestEngineSubTasks::espRefusals()
     QCOMPARE(sim->framesOf(E::CORESETSOFT), 0);
 }
 
+void TestEngineSubTasks::espUploadTakesOnlyItsOwnAnswers_data()
+{
+    QTest::addColumn<bool>("twice");     // every answer twice, else 2.5 s late
+    QTest::addColumn<int>("validation"); // the COASKDATA that validates (the start is resent when late)
+    QTest::addColumn<bool>("refused");   // the module refuses the validation
+    QTest::newRow("doubled") << true << 2 << false;
+    QTest::newRow("doubled, validation refused") << true << 2 << true;
+    QTest::newRow("late") << false << 3 << false;
+    QTest::newRow("late, validation refused") << false << 3 << true;
+}
+
+void TestEngineSubTasks::espUploadTakesOnlyItsOwnAnswers()
+{
+    QFETCH(bool, twice);
+    QFETCH(int, validation);
+    QFETCH(bool, refused);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kEspSerial, 5);
+    if (refused)
+        sim->failAt(E::COASKDATA, validation, Failure::Refuse);
+    if (twice)
+        f.master().switches().answerTwice = true;
+    else
+        f.master().switches().delayMs = 2500;
+    QDimModule module(kEspSerial, QVersionNumber(5));
+    const QByteArray file = randomImage(3 * 592, 15);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine().subTask_SendEspOsFile(&module, file), MyTreatComPc::NoError);
+    const int status = EngineFixture::waitEnd(ends, 40000);
+    // each chunk went once, in order
+    QCOMPARE(sim->espReceived(), file);
+    QCOMPARE(sentOf(f.master(), E::COWRITEMEM).size(), 3);
+    if (!refused) {
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+        QVERIFY(sim->espValidated());
+        return;
+    }
+    QCOMPARE(status, int(MyTreatComPc::TaskError));
+    QCOMPARE(sentOf(f.master(), E::CORESETSOFT).size(), 0);
+    QVERIFY(!infos.isEmpty());
+    const QString text = infos.last().first().toString();
+    QVERIFY2(text.startsWith(QLatin1String("Update validation")) && text.contains(QLatin1String("ERRPARAM")),
+             qPrintable(text));
+}
+
 void TestEngineSubTasks::irWrite_data()
 {
     QTest::addColumn<int>("codes");
@@ -565,6 +636,8 @@ void TestEngineSubTasks::irWrite_data()
     QTest::newRow("read refused: written") << 2 << content << 1 << true;
     // 25 codes span two reads; the first matches, the second is refused
     QTest::newRow("partial read: written") << 25 << content.left(128) + QByteArray(172, '\0') << 2 << true;
+    // the table is the same, the codes read back after it are not
+    QTest::newRow("same table, other codes: written") << 2 << content.left(16) + QByteArray(284, '\0') << 0 << true;
 }
 
 void TestEngineSubTasks::irWrite()
@@ -602,6 +675,52 @@ void TestEngineSubTasks::irWrite()
     }
 }
 
+// A second acknowledgement of a frame, or one of its first try coming after
+// the retry, is no answer to the frame sent after it: a refused step is seen
+// as refused and named, however the answers come.
+void TestEngineSubTasks::irWriteTakesOnlyItsOwnAnswers_data()
+{
+    QTest::addColumn<bool>("twice");   // every answer twice, else 1.6 s late
+    QTest::addColumn<int>("refused"); // the IR code frame refused, 0 none
+    QTest::addColumn<QString>("told");
+    // one read, three blocks, the end of write: frames 1 to 5
+    QTest::newRow("doubled, clean") << true << 0 << QString();
+    QTest::newRow("doubled, last block refused") << true << 4 << QStringLiteral("IR code block at 256");
+    QTest::newRow("doubled, end of write refused") << true << 5 << QStringLiteral("IR code end of write");
+    QTest::newRow("late, clean") << false << 0 << QString();
+}
+
+void TestEngineSubTasks::irWriteTakesOnlyItsOwnAnswers()
+{
+    QFETCH(bool, twice);
+    QFETCH(int, refused);
+    QFETCH(QString, told);
+    const QByteArray content = randomImage(300, 14);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kIrSerial, 1);
+    if (refused)
+        sim->failAt(E::COPARAMIRCODE, refused, Failure::Refuse);
+    if (twice)
+        f.master().switches().answerTwice = true;
+    else
+        f.master().switches().delayMs = 1600;
+    TestIrEmitter emitter(kIrSerial, 2);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
+    QCOMPARE(f.engine().subTask_WriteIrCode(&emitter, content), MyTreatComPc::NoError);
+    const int status = EngineFixture::waitEnd(ends, 30000);
+    if (told.isEmpty()) {
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+        QCOMPARE(sim->irMemory().left(300), content);
+        return;
+    }
+    QCOMPARE(status, int(MyTreatComPc::TaskError));
+    QVERIFY(!infos.isEmpty());
+    const QString text = infos.last().first().toString();
+    QVERIFY2(text.startsWith(told) && text.contains(QLatin1String("ERRPARAM")), qPrintable(text));
+}
+
 void TestEngineSubTasks::irReadsPerCodeCount_data()
 {
     QTest::addColumn<int>("codes");
@@ -628,6 +747,133 @@ void TestEngineSubTasks::irReadsPerCodeCount()
     for (const MyFrameDec &fr : sentOf(f.master(), E::COPARAMIRCODE))
         readFrames += fr.getData().at(0) == 0x04 ? 1 : 0;
     QCOMPARE(readFrames, reads);
+}
+
+namespace {
+
+// One upload against its simulated module, and whether the module holds
+// what it was sent.
+struct UploadRun {
+    EngineFixture &f;
+    Upload kind;
+    SimBusModule *sim = nullptr;
+    SimBusModule *target = nullptr; // behind the carrier
+    QScopedPointer<QBaseModule> module;
+    QByteArray bytes;
+
+    void start()
+    {
+        switch (kind) {
+        case Upload::Arm:
+            sim = f.addSimModule(kArmSerial, 40);
+            sim->setVersionAfterProgram(41);
+            module.reset(new QDimModule(kArmSerial, QVersionNumber(40)));
+            bytes = randomImage(256 + 2 * f.engine().getBufLen() + 100, 21);
+            QCOMPARE(f.engine().subTask_sendArmOSFile(module.data(), bytes), MyTreatComPc::NoError);
+            break;
+        case Upload::LightBus:
+            sim = f.addSimModule(kCarrierSerial, 10);
+            target = new SimBusModule(kLightBusSerial, 3, sim);
+            sim->addRelayed(target);
+            module.reset(new QDimModule(kCarrierSerial, QVersionNumber(10)));
+            bytes = randomImage(256 + 304 * 2 + 50, 22);
+            QCOMPARE(f.engine().subTask_SendOxwArmOSFile(module.data(), kLightBusSerial, bytes), MyTreatComPc::NoError);
+            break;
+        case Upload::Esp:
+            sim = f.addSimModule(kEspSerial, 5);
+            module.reset(new QDimModule(kEspSerial, QVersionNumber(5)));
+            bytes = randomImage(2 * 592 + 10, 23);
+            QCOMPARE(f.engine().subTask_SendEspOsFile(module.data(), bytes), MyTreatComPc::NoError);
+            break;
+        case Upload::Ir:
+            sim = f.addSimModule(kIrSerial, 1);
+            module.reset(new TestIrEmitter(kIrSerial, 20));
+            bytes = randomImage(300, 24);
+            QCOMPARE(f.engine().subTask_WriteIrCode(module.data(), bytes), MyTreatComPc::NoError);
+            break;
+        }
+    }
+    bool done() const
+    {
+        switch (kind) {
+        case Upload::Arm:
+            return sim->memory().left(bytes.size()) == bytes && !sim->inLoader()
+                && module->getVersion() == QVersionNumber(41);
+        case Upload::LightBus:
+            return target->memory().left(bytes.size()) == bytes && !target->inLoader();
+        case Upload::Esp:
+            return sim->espReceived() == bytes && sim->espValidated();
+        case Upload::Ir:
+            return sim->irMemory().left(bytes.size()) == bytes;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void TestEngineSubTasks::uploadUnderABadBus_data()
+{
+    QTest::addColumn<Upload>("upload");
+    QTest::addColumn<BadBusFault>("fault");
+    const QList<QPair<const char *, Upload>> uploads{
+        {"ARM", Upload::Arm}, {"light-bus ARM", Upload::LightBus}, {"ESP", Upload::Esp}, {"IR codes", Upload::Ir}};
+    for (const auto &upload : uploads)
+        for (const auto &fault : badBusFaults())
+            QTest::addRow("%s: %s", upload.first, fault.first) << upload.second << fault.second;
+}
+
+// Each upload on a clean link and under each fault of a bad bus: it ends
+// within its own time-outs, with TaskOk only when the module holds every
+// byte sent (and validated or restarted it), else with a failure status; a
+// refusal that ends it is named.
+void TestEngineSubTasks::uploadUnderABadBus()
+{
+    QFETCH(Upload, upload);
+    QFETCH(BadBusFault, fault);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    LogCapture log;
+    applyBadBusFault(f.master(), fault, 4);
+    UploadRun run{f, upload};
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
+    QElapsedTimer clock;
+    clock.start();
+    run.start();
+    const int status = EngineFixture::waitEnd(ends, 120000);
+    QCoreApplication::processEvents();
+    QStringList told;
+    for (const QList<QVariant> &args : qAsConst(infos))
+        told << args.first().toString();
+    const bool done = run.done();
+    m_table << QStringLiteral("%1 | %2 (%3 s)%4")
+                   .arg(QString::fromLatin1(QTest::currentDataTag()),
+                        status < 0 ? QStringLiteral("did not end")
+                                   : QString::fromLatin1(QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>()
+                                                             .valueToKey(status)) + (done ? ", done" : ", not done"))
+                   .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                   .arg(told.isEmpty() ? QString() : QStringLiteral(", told: ") + told.join(QStringLiteral(" / ")));
+    QVERIFY2(status >= 0, "the upload did not end");
+    if (fault == BadBusFault::None)
+        QCOMPARE(status, int(MyTreatComPc::TaskOk));
+    if (status == int(MyTreatComPc::TaskOk))
+        QVERIFY2(done, "TaskOk for work not done");
+    else
+        QVERIFY2(status == int(MyTreatComPc::TaskError) || status == int(MyTreatComPc::TaskTimeout),
+                 qPrintable(QString::number(status)));
+    for (const QString &text : qAsConst(told))
+        if (text.contains(QLatin1String("refused")))
+            QVERIFY2(status != int(MyTreatComPc::TaskOk), qPrintable(text));
+    // what a refusal ended is named
+    if (fault == BadBusFault::RefusedOnce && status != int(MyTreatComPc::TaskOk))
+        QVERIFY2(told.join(' ').contains(QLatin1String("refused by the module")), "a refusal without a word");
+}
+
+void TestEngineSubTasks::cleanupTestCase()
+{
+    for (const QString &line : qAsConst(m_table))
+        qInfo().noquote() << "TABLE" << line;
 }
 
 QTEST_GUILESS_MAIN(TestEngineSubTasks)
