@@ -283,8 +283,10 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
         return;
     }
     if (frame.getCommand() == E::CONACK) {
-        qWarning() << "The module refused step" << m_step;
-        queueEnd(MyTreatComPc::TaskError);
+        // the step stays: the engine sends the frame again, and its tries
+        // and time-out decide how the exchange ends
+        qWarning() << "The module refused step" << m_step << frame.getData().toHex(' ');
+        m_engine->keepWaiting();
         return;
     }
     if (frame.getCommand() != kAwaited[m_step])

@@ -88,6 +88,8 @@ private slots:
     void applyWritesTheEditedConfiguration_data();
     void applyWritesTheEditedConfiguration();
     void applyDuringACycleWaitsForItsEnd();
+    void refusedOnceTheStepStays_data();
+    void refusedOnceTheStepStays();
     void closingCheck_data();
     void closingCheck();
     void okBeforeAnyReportReadsFirst();
@@ -419,6 +421,37 @@ void TestOkvo02Form::applyDuringACycleWaitsForItsEnd()
     QCOMPARE(s.device->framesOf(E::COETHSTAT), 1);
     QCOMPARE(s.device->framesOf(E::COETH), 4);
     QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("192.168.1.20"));
+}
+
+void TestOkvo02Form::refusedOnceTheStepStays_data()
+{
+    QTest::addColumn<quint8>("refused"); // the sub-command of 151 refused once
+    QTest::newRow("address asked") << quint8(4);
+    QTest::newRow("address written") << quint8(3);
+    QTest::newRow("DHCP written") << quint8(10);
+}
+
+// A refusal ends no step: the engine sends the frame again, the retry is
+// taken, and both writes of "Apply now" reach the screen.
+void TestOkvo02Form::refusedOnceTheStepStays()
+{
+    QFETCH(quint8, refused);
+    RecordingPrompts prompts;
+    Screen s;
+    s.device->address = 0x0A000005;
+    s.device->refuseOnce.insert(refused);
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("10.0.0.5"));
+    s.address()->setText(QStringLiteral("192.168.1.30"));
+    s.apply()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QVERIFY(s.cycleDone());
+    QCOMPARE(s.device->writes, (QList<QByteArray>{hex("0300C0A8011E"), hex("0A00")}));
+    QVERIFY(s.device->refuseOnce.isEmpty());
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    QVERIFY(!s.f.oif().isModified());
 }
 
 void TestOkvo02Form::closingCheck_data()

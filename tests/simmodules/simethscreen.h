@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 #include "simmodule.h"
 
@@ -22,6 +23,8 @@ public:
     QHash<int, QByteArray> answerOverride;
     // Commands it leaves unanswered, as a screen away from the bus.
     QList<int> silentOn;
+    // Sub-commands of 151 refused (CONACK) the first time they come, then taken.
+    QSet<quint8> refuseOnce;
     // The data of every address (sub-command 3) and DHCP (10) write, in order.
     QList<QByteArray> writes;
     int framesOf(int command) const { return m_counts.value(command); }
