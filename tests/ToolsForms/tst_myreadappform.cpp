@@ -38,6 +38,13 @@ class TestMyReadAppForm : public QObject {
         QFile file(f.file);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // A master of that version holding the demo installation for a file transfer.
+    bool holdsTheDemo(const QVersionNumber &version)
+    {
+        f.master->setMasterVersion(version);
+        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
+        return stored.open(QIODevice::WriteOnly) && stored.write(demo()) == demo().size();
+    }
     // The serials, names and IO counts of an installation's modules, in order.
     static QStringList modulesOf(const MyOifManager &oif)
     {
@@ -65,11 +72,7 @@ private slots:
     void readsBackByFileTransfer()
     {
         LogCapture log;
-        f.master->setMasterVersion(QVersionNumber(17, 7, 0));
-        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
-        QVERIFY(stored.open(QIODevice::WriteOnly));
-        stored.write(demo());
-        stored.close();
+        QVERIFY(holdsTheDemo(QVersionNumber(17, 7, 0)));
         ScriptedPrompts prompts;
         MyOifManager target;
         QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
@@ -181,11 +184,7 @@ private slots:
     void aSilentTransferEndsTheRead()
     {
         LogCapture log;
-        f.master->setMasterVersion(QVersionNumber(17, 7, 0));
-        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
-        QVERIFY(stored.open(QIODevice::WriteOnly));
-        stored.write(demo());
-        stored.close();
+        QVERIFY(holdsTheDemo(QVersionNumber(17, 7, 0)));
         // the module's file manager takes the connection and sends nothing
         QWebSocketServer silent(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode);
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
