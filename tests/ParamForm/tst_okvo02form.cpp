@@ -425,32 +425,42 @@ void TestOkvo02Form::applyDuringACycleWaitsForItsEnd()
 
 void TestOkvo02Form::refusedOnceTheStepStays_data()
 {
-    QTest::addColumn<quint8>("refused"); // the sub-command of 151 refused once
-    QTest::newRow("address asked") << quint8(4);
-    QTest::newRow("address written") << quint8(3);
-    QTest::newRow("DHCP written") << quint8(10);
+    QTest::addColumn<quint8>("refused"); // the sub-command of 151 refused
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("told");   // empty: both writes went through
+    QTest::newRow("address asked, once") << quint8(4) << 1 << QString();
+    QTest::newRow("address written, once") << quint8(3) << 1 << QString();
+    QTest::newRow("DHCP written, once") << quint8(10) << 1 << QString();
+    QTest::newRow("address written, every try")
+        << quint8(3) << 99 << QStringLiteral("The network settings were not applied: the touch screen refused them (step 1 of 2).");
 }
 
-// A refusal ends no step: the engine sends the frame again, the retry is
-// taken, and both writes of "Apply now" reach the screen.
+// A refusal ends no step: the engine sends the frame again and the retry
+// is taken, so both writes of "Apply now" reach the screen; tries that all
+// meet a refusal end as refused, naming the step.
 void TestOkvo02Form::refusedOnceTheStepStays()
 {
     QFETCH(quint8, refused);
+    QFETCH(int, times);
+    QFETCH(QString, told);
     RecordingPrompts prompts;
     Screen s;
     s.device->address = 0x0A000005;
-    s.device->refuseOnce.insert(refused);
+    s.device->refusals.insert(refused, times);
     QVERIFY(s.f.connect());
     s.open();
     QVERIFY(s.cycleDone());
     QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("10.0.0.5"));
     s.address()->setText(QStringLiteral("192.168.1.30"));
     s.apply()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    if (told.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.shown.isEmpty(), kWait);
     QVERIFY(s.cycleDone());
-    QCOMPARE(s.device->writes, (QList<QByteArray>{hex("0300C0A8011E"), hex("0A00")}));
-    QVERIFY(s.device->refuseOnce.isEmpty());
-    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    QCOMPARE(prompts.shown, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(s.device->writes, told.isEmpty() ? (QList<QByteArray>{hex("0300C0A8011E"), hex("0A00")})
+                                              : QList<QByteArray>{});
     QVERIFY(!s.f.oif().isModified());
 }
 

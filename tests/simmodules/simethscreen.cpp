@@ -42,7 +42,8 @@ void SimEthScreen::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &ans
         return;
     case E::COETH: {
         const quint8 sub = d.isEmpty() ? 0xFF : quint8(d.at(0));
-        if (refuseOnce.remove(sub)) {
+        if (refusals.value(sub) > 0) {
+            --refusals[sub];
             answers.append(answerTo(request, E::CONACK, QByteArray(1, char(E::ERRPARAM))));
             return;
         }
