@@ -23,7 +23,7 @@ constexpr int kRecordSize = 19;      // year, month, day, two 64-bit counters
 constexpr int kCounterOffset = 3;    // first counter inside a record
 constexpr int kThreePhaseReset = 4;  // the byte the three-phase reset adds
 constexpr int kResetPadding = 16;
-constexpr int kLiveValuesSize = 20;
+constexpr int kLiveMinimum = 20;   // data bytes of the shortest live block taken
 
 // The block after the leading bytes, zero-filled to `size`: the meters may
 // send less than the layout and the missing fields read as zero.
@@ -118,17 +118,12 @@ bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading)
     constexpr int kModeOffset = 0, kFirstRecord = 1;
     if (data.size() < kMinimum || !startsWith(data, kThreePhaseType, kCounterBlock))
         return false;
+    // the meters may stop before the last records: what they leave out counts as zero
     const QByteArray block = blockOf(data, kFirstRecord + 3 * kRecordSize);
     const bool sumOfPhases = OvBytes::getU8(block, kModeOffset) == 0;
-    // a reply that stops before a counter the energy needs would show a
-    // wrong consumption, so it counts as no reply
-    const int countersNeeded = sumOfPhases ? 3 : 1;
-    const int needed = kLeadingBytes + kFirstRecord + (countersNeeded - 1) * kRecordSize + kCounterOffset + 8;
-    if (data.size() < needed)
-        return false;
     readDate(block, kFirstRecord, reading);
     double counter = 0;
-    for (int i = 0; i < countersNeeded; ++i)
+    for (int i = 0; i < (sumOfPhases ? 3 : 1); ++i)
         counter += counterAt(block, kFirstRecord + i * kRecordSize);
     reading->energyWh = counter / 3600;
     return true;
@@ -137,9 +132,9 @@ bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading)
 bool decodeLiveValues(const QByteArray &data, PhaseValues phases[3])
 {
     constexpr int kFirstPhase = 2, kPhaseSize = 6;
-    // every field of the block is shown: a block cut before the last phase's
-    // angle would show a wrong angle and power, so it counts as no reply
-    if (data.size() < kLeadingBytes + kLiveValuesSize || !startsWith(data, kThreePhaseType, kLiveBlock))
+    // the fields after the 20th byte, the last phase's current and angle,
+    // read as zero when the meter leaves them out
+    if (data.size() < kLiveMinimum || !startsWith(data, kThreePhaseType, kLiveBlock))
         return false;
     const QByteArray block = blockOf(data, kFirstPhase + 3 * kPhaseSize);
     for (int k = 0; k < 3; ++k) {

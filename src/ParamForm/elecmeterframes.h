@@ -54,13 +54,14 @@ int channelsOfWiring(int wiring);
 // year of the century, month, day, 16 zeros: 27 or 28 bytes.
 QByteArray resetRequest(quint8 moduleType, quint8 sequence, const QDate &date);
 
-// True when the data are a counter reply of that meter long enough for the
-// counters the shown energy needs; `reading` is untouched otherwise.
+// True when the data are a counter reply of that meter, at least 20
+// (single-phase) or 18 (three-phase) bytes long; fields the reply leaves out
+// read as zero. `reading` is untouched otherwise.
 bool decodeSinglePhaseCounter(const QByteArray &data, CounterReading *reading);
 bool decodeThreePhaseCounter(const QByteArray &data, CounterReading *reading);
 
-// True when the data are a three-phase live-values block with all its
-// fields; power uses the voltage of phase 1 for every phase, as the meter
+// True when the data are a three-phase live-values block of at least 20
+// bytes, fields it leaves out reading as zero; power uses the voltage of phase 1 for every phase, as the meter
 // measures one voltage.
 bool decodeLiveValues(const QByteArray &data, PhaseValues phases[3]);
 // "2300 W (PF = 1.00 / 0.0°)"

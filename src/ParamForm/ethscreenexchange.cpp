@@ -116,6 +116,7 @@ void EthScreenExchange::start(int step, Kind kind)
     m_running = true;
     ++m_generation;
     m_step = step;
+    m_stepRefused = false;
     m_kind = kind;
     queueTask(MyTreatComPc::TaskWip);
 }
@@ -148,6 +149,7 @@ void EthScreenExchange::queueInThisExchange(void (EthScreenExchange::*slot)(MyTr
 void EthScreenExchange::advance(int next)
 {
     m_step = next;
+    m_stepRefused = false;
     queueTask(MyTreatComPc::TaskWip);
 }
 
@@ -283,8 +285,11 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
         return;
     }
     if (frame.getCommand() == E::CONACK) {
-        qWarning() << "The module refused step" << m_step;
-        queueEnd(MyTreatComPc::TaskError);
+        // the step stays: the engine sends the frame again, and its tries
+        // and time-out decide how the exchange ends
+        qWarning() << "The module refused step" << m_step << frame.getData().toHex(' ');
+        m_stepRefused = true;
+        m_engine->keepWaiting();
         return;
     }
     if (frame.getCommand() != kAwaited[m_step])
@@ -301,7 +306,9 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
 
 void EthScreenExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
-    cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
+    // tries that ran out on refusals end as refused, not as unanswered
+    const bool unanswered = error == MyTreatComPc::ErrorTaskNoAnswer && !m_stepRefused;
+    cb_formTaskManager(unanswered ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
 }
 
 void EthScreenExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)

@@ -88,6 +88,7 @@ private:
     QBaseModule *m_module;
     int m_step = Idle;
     int m_endedAt = Idle;
+    bool m_stepRefused = false; // the module refused the current step's frame
     int m_generation = 0;
     bool m_running = false;
     Kind m_kind = Kind::Read;

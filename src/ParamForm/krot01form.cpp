@@ -465,11 +465,12 @@ void krot01form::cb_formTreatFrame(MyFrameDec frame)
         break;
     case kPartialAsked:
     case kAbsoluteAsked: {
-        // only the answer to this very request moves the read on
+        // only the answer to this very request moves the read on: the
+        // counter it names is the one asked (its first byte, which modules
+        // fill as they like, tells nothing)
         const QByteArray &d = frame.getData();
         const bool answers = frame.getCommand() == E::CODATAPULSE && d.size() >= 4
-                             && quint8(d.at(0)) == mFrameCounter && quint8(d.at(2)) == mCurrentInput + 1
-                             && quint8(d.at(3)) == mRequestedKind;
+                             && quint8(d.at(2)) == mCurrentInput + 1 && quint8(d.at(3)) == mRequestedKind;
         if (!answers) {
             qDebug() << "Frame dropped: not the answer to the counter request" << frame.getCommand();
             // the engine took it for the awaited answer: the request waits on

@@ -357,7 +357,7 @@ bool ohuv02form::treatStatusAnswer(const MyFrameDec &frame)
         if (page.outcome == AccountPage::NotAnAccountAnswer)
             return false;
         if (page.outcome == AccountPage::Broken) {
-            qWarning() << "Account list ends: unexpected index" << page.index;
+            qWarning() << "Account list ends: unreadable account" << page.index << "of" << page.count;
             advance();
             return true;
         }

@@ -406,9 +406,14 @@ AccountPage accountPage(const QByteArray &data, int asked)
         return page;
     page.count = qint8(data.at(1));
     page.index = data.size() > 2 ? qint8(data.at(2)) : 0;
-    // the first answer announces the count with index 0; every later one
-    // carries the account asked for, or the read would never end
-    if (page.index != asked || page.index < 0 || (page.index > 0 && page.index > page.count)) {
+    // the first answer announces the count with index 0, every later one
+    // carries the account asked for; an answer for another index (a late
+    // copy of an earlier answer) is not the awaited one
+    if (page.index != asked) {
+        page.outcome = AccountPage::NotAnAccountAnswer;
+        return page;
+    }
+    if (page.index < 0 || page.index > page.count) {
         page.outcome = AccountPage::Broken;
         return page;
     }

@@ -111,14 +111,14 @@ QString portText(quint16 port);
 bool deviceConfig(const QByteArray &data, MyEthCfg &out);
 
 // The step-15 answer [0x1D, count, index, block]: the record and where the
-// list stands. The index must be the next one within the count, so a master
-// repeating itself ends the read instead of looping.
+// list stands. Only the answer for the index asked is taken; one for
+// another index is a copy of an earlier answer, and the request waits on.
 struct AccountPage {
     enum Outcome {
-        NotAnAccountAnswer, // another frame: wait on
+        NotAnAccountAnswer, // another frame, or the answer for another index: wait on
         AskNext,            // ask the account of index + 1
         Complete,           // the list is whole: show it
-        Broken              // a record that does not read or an index out of turn: end the read
+        Broken              // a record that does not read or an index beyond the count: end the read
     };
     Outcome outcome = NotAnAccountAnswer;
     int count = 0;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QVersionNumber>
 
 #include "myframedec.h"
@@ -34,6 +35,8 @@ public:
     QString tmpFilePath() const { return m_tmpFilePath; }
     MyTaskbarProgress *taskbarProgress() const { return m_taskbarProgress; }
     void setFileServerPort(quint16 port) { m_fileServerPort = port; }
+    // How long a file transfer may go without bringing a byte; tests shorten it.
+    void setTransferTimeout(int ms) { m_transferGuard.setInterval(ms); }
 
 public slots:
     void cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
@@ -52,6 +55,7 @@ private:
     void failWith(const QString &text);
     void endOnLostLink();
     void dropFileManager();
+    void transferStalled();
     void disconnectEngine();
 
     Ui::MyReadAppForm *ui;
@@ -64,6 +68,7 @@ private:
     int m_taskIndex = 4;
     QVersionNumber m_masterVersion;
     MyFileManagerClient *m_fileManager = nullptr;
+    QTimer m_transferGuard;
     quint16 m_fileServerPort;
     QList<QMetaObject::Connection> m_engineConnections;
 };

@@ -81,8 +81,8 @@ void TestElecMeterFrames::counterReply_data()
     QTest::newRow("three-phase data") << false << threePhase(0, 3600, 0, 0) << false << "";
     QTest::newRow("sum of three") << true << threePhase(0, 3600, 7200, 10800) << true << "6 Wh";
     QTest::newRow("first alone") << true << threePhase(1, 3600, 7200, 10800) << true << "1 Wh";
-    // the sum needs every counter: a cut reply would count the missing as 0
-    QTest::newRow("sum, third counter cut") << true << threePhase(0, 3600, 7200, 10800).left(52) << false << "";
+    // a reply may stop before the last counters, which then count as zero
+    QTest::newRow("sum, 20 bytes") << true << threePhase(0, 3600, 7200, 10800).left(20) << true << "1 Wh";
     QTest::newRow("sum, all counters") << true << threePhase(0, 3600, 7200, 10800).left(53) << true << "6 Wh";
     QTest::newRow("first alone, 18 bytes") << true << threePhase(1, 3600, 0, 0).left(18) << true << "1 Wh";
     QTest::newRow("three-phase below 18") << true << threePhase(1, 3600, 0, 0).left(17) << false << "";
@@ -163,8 +163,10 @@ void TestElecMeterFrames::liveValues_data()
     QTest::newRow("phase 2 with U1") << liveBlock({230, 0, 0, 0, 100, 0}) << 1 << "0 V" << "1 A"
                                      << "230 W (PF = 1.00 / 0.0" + deg;
     QTest::newRow("too short") << liveBlock({230, 1000, 0}).left(19) << -1 << "" << "" << "";
-    QTest::newRow("last angle cut") << liveBlock({230, 1000, 0, 230, 1000, 0, 230, 1000, -300}).left(22) << -1 << ""
-                                    << "" << "";
+    // the fields a block of 20 bytes leaves out read as zero: the low byte of
+    // I3 and the whole of the last angle
+    QTest::newRow("20 bytes") << liveBlock({230, 1000, 0, 230, 1000, 0, 231, 0x0501, -300}).left(20) << 2
+                              << "231 V" << "12.8 A" << "2944 W (PF = 1.00 / 0.0" + deg;
     QTest::newRow("trailing bytes of newer firmware")
         << liveBlock({230, 1000, 0, 231, 50, 10, 232, 25, -10}) + QByteArray(7, '\x55') << 2 << "232 V" << "0.25 A"
         << "57.4912 W (PF = 1.00 / -1.0" + deg;

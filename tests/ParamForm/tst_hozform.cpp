@@ -81,6 +81,7 @@ private slots:
     void cancelWritesNothing();
     void badArgumentsCloseTheDialog();
     void statusCycleAndApply();
+    void applyRefusedOnceWritesBoth();
     void statusAndApplyUnderABadBus_data() { addBadBusRows(); }
     void statusAndApplyUnderABadBus();
 };
@@ -287,6 +288,25 @@ void TestHozForm::statusCycleAndApply()
              (QList<QByteArray>{QByteArray::fromHex("030000000000"), QByteArray::fromHex("0A01")}));
     // "Apply now" changes the station, not the installation
     QVERIFY(!s.param()->getDhcp());
+}
+
+// The station refusing the address write once ends no step: the retry is
+// taken and the DHCP write follows.
+void TestHozForm::applyRefusedOnceWritesBoth()
+{
+    RecordingPrompts prompts;
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.device->refusals.insert(3, 1);
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.idle());
+    s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.30"));
+    s.w<QPushButton>("pushButtonApply")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QVERIFY(s.idle());
+    QCOMPARE(s.device->writes, (QList<QByteArray>{QByteArray::fromHex("0300C0A8011E"), QByteArray::fromHex("0A00")}));
+    QCOMPARE(s.device->refusals.value(3), 0);
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
 }
 
 // Over a bad bus the status cycle at opening and "Apply now" end by their

@@ -310,26 +310,30 @@ void TestKrot01Form::countersAreRead_data()
 {
     QTest::addColumn<QList<int>>("used"); // inputs 1..3 with a type
     QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("repeatsFrameCounter");
     QTest::addColumn<QList<QByteArray>>("requests"); // input, kind
-    QTest::newRow("inputs 1 and 3") << QList<int>{1, 3} << true
-                                    << QList<QByteArray>{"\x01\x01", QByteArray("\x01\x00", 2), "\x03\x01",
-                                                         QByteArray("\x03\x00", 2)};
-    QTest::newRow("input 2") << QList<int>{2} << true
+    const QList<QByteArray> inputs1And3{"\x01\x01", QByteArray("\x01\x00", 2), "\x03\x01", QByteArray("\x03\x00", 2)};
+    QTest::newRow("inputs 1 and 3") << QList<int>{1, 3} << true << true << inputs1And3;
+    // the answer's first byte is not read: 00 there is an answer all the same
+    QTest::newRow("answers starting 00") << QList<int>{1, 3} << true << false << inputs1And3;
+    QTest::newRow("input 2") << QList<int>{2} << true << true
                              << QList<QByteArray>{"\x02\x01", QByteArray("\x02\x00", 2)};
-    QTest::newRow("none used") << QList<int>{} << true << QList<QByteArray>{};
-    QTest::newRow("link down") << QList<int>{1} << false << QList<QByteArray>{};
+    QTest::newRow("none used") << QList<int>{} << true << true << QList<QByteArray>{};
+    QTest::newRow("link down") << QList<int>{1} << false << true << QList<QByteArray>{};
 }
 
 void TestKrot01Form::countersAreRead()
 {
     QFETCH(QList<int>, used);
     QFETCH(bool, connected);
+    QFETCH(bool, repeatsFrameCounter);
     QFETCH(QList<QByteArray>, requests);
     if (connected)
         QVERIFY(m_f->connect());
     for (int n : used)
         meter(n - 1, 2, 1, 1, QStringLiteral("m3"));
     auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    sim->setRepeatsFrameCounter(repeatsFrameCounter);
     const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 0));
     for (int n = 1; n <= 3; ++n) {
         sim->setCounter(n, 1, 200 + n, when);

@@ -138,6 +138,7 @@ private slots:
     void refusedAnswerEndsTheRead_data();
     void refusedAnswerEndsTheRead();
     void disabledPasswordsPageSkipsAccounts();
+    void accountsReadPastStaleAnswers();
     void updateStatusIsPlainText();
     void accessEventsAndCards();
     void formAsBuilt();
@@ -726,6 +727,27 @@ void TestOhuv02Form::logClearingAndUpgradeAskFirst()
 // on, asks again, and its time-out decides. The bus gateway's step is then
 // skipped and the read goes on; any other step ends the read there. Either
 // way no "Wrong reply" moves the read to the next step.
+// The answer for the account before coming ahead of the awaited one (the
+// first try's answer after the retry went out) is not the awaited one: the
+// list is read whole all the same.
+void TestOhuv02Form::accountsReadPastStaleAnswers()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("carol"), 0x01), account(QStringLiteral("alice"), 0x02),
+                       account(QStringLiteral("bob"), 0x03)};
+    m.sim->staleAccountAnswers = true;
+    LogCapture log(false);
+    QVERIFY(m.open());
+    const auto *model = qobject_cast<QStandardItemModel *>(child<QTableView>(m.d(), "tvPasswords")->model());
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("alice"));
+    QCOMPARE(model->item(2, 0)->text(), QStringLiteral("carol"));
+    // each account asked once
+    QCOMPARE(m.sim->ethRequests.count(0x1C), 4);
+    QVERIFY(!log.containsPart(QStringLiteral("Account list ends")));
+}
+
 void TestOhuv02Form::refusedAnswerEndsTheRead_data()
 {
     QTest::addColumn<QByteArray>("mac");

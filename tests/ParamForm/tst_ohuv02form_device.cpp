@@ -110,10 +110,15 @@ void SimOhuv02Master::handleEth(const MyFrameDec &request, QList<MyFrameDec> &an
         return;
     case 0x1C: {
         const int index = d.size() > 1 ? quint8(d.at(1)) : 0;
-        QByteArray block;
-        if (index >= 1 && index <= accounts.size())
-            block = Ohuv02Steps::compressedAccount(accounts.at(index - 1));
-        reply(QByteArray("\x1D", 1) + char(accounts.size()) + char(index) + block);
+        const auto accountAnswer = [this](int i) {
+            QByteArray block;
+            if (i >= 1 && i <= accounts.size())
+                block = Ohuv02Steps::compressedAccount(accounts.at(i - 1));
+            return QByteArray("\x1D", 1) + char(accounts.size()) + char(i) + block;
+        };
+        if (staleAccountAnswers && index > 0)
+            reply(accountAnswer(index - 1));
+        reply(accountAnswer(index));
         return;
     }
     case 0x19:

@@ -36,6 +36,9 @@ public:
     // bus gateway: state, running, available
     QByteArray busGateway = QByteArray::fromHex("070109");
     QList<MyAceItem> accounts;
+    // the answer for the account before goes out ahead of each account
+    // answer, as when the answer to the first try comes after the retry
+    bool staleAccountAnswers = false;
     // max, used, and the connected clients
     qint32 maxSessions = 4;
     QList<QPair<QString, quint32>> sessions;

@@ -311,9 +311,14 @@ void TestOhuv02Steps::accountsAreReadInTurn()
 void TestOhuv02Steps::accountAnswersThatBreakTheRead()
 {
     const QByteArray good = compressedAccount(account(QStringLiteral("alice"), 0x03));
-    // a master repeating an index would be asked the same account for ever
-    QCOMPARE(accountPage(accountAnswer(3, 1, good), 2).outcome, AccountPage::Broken);
+    // an answer for another index than the one asked is a late copy of an
+    // earlier answer (the first try's after the retry's went out): the read
+    // waits on for its own
+    QCOMPARE(accountPage(accountAnswer(3, 0), 1).outcome, AccountPage::NotAnAccountAnswer);
+    QCOMPARE(accountPage(accountAnswer(3, 1, good), 2).outcome, AccountPage::NotAnAccountAnswer);
+    QCOMPARE(accountPage(accountAnswer(3, 3, good), 2).outcome, AccountPage::NotAnAccountAnswer);
     QCOMPARE(accountPage(accountAnswer(3, 4, good), 4).outcome, AccountPage::Broken);
+    QCOMPARE(accountPage(accountAnswer(1, 2, good), 2).outcome, AccountPage::Broken);
     QCOMPARE(accountPage(accountAnswer(3, -1, good), -1).outcome, AccountPage::Broken);
     // a plain record that does not read as an account
     QCOMPARE(accountPage(accountAnswer(3, 1, qCompress(QByteArray::fromHex("00000002"))), 1).outcome,

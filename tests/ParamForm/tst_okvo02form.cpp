@@ -88,6 +88,8 @@ private slots:
     void applyWritesTheEditedConfiguration_data();
     void applyWritesTheEditedConfiguration();
     void applyDuringACycleWaitsForItsEnd();
+    void refusedOnceTheStepStays_data();
+    void refusedOnceTheStepStays();
     void closingCheck_data();
     void closingCheck();
     void okBeforeAnyReportReadsFirst();
@@ -419,6 +421,47 @@ void TestOkvo02Form::applyDuringACycleWaitsForItsEnd()
     QCOMPARE(s.device->framesOf(E::COETHSTAT), 1);
     QCOMPARE(s.device->framesOf(E::COETH), 4);
     QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("192.168.1.20"));
+}
+
+void TestOkvo02Form::refusedOnceTheStepStays_data()
+{
+    QTest::addColumn<quint8>("refused"); // the sub-command of 151 refused
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("told");   // empty: both writes went through
+    QTest::newRow("address asked, once") << quint8(4) << 1 << QString();
+    QTest::newRow("address written, once") << quint8(3) << 1 << QString();
+    QTest::newRow("DHCP written, once") << quint8(10) << 1 << QString();
+    QTest::newRow("address written, every try")
+        << quint8(3) << 99 << QStringLiteral("The network settings were not applied: the touch screen refused them (step 1 of 2).");
+}
+
+// A refusal ends no step: the engine sends the frame again and the retry
+// is taken, so both writes of "Apply now" reach the screen; tries that all
+// meet a refusal end as refused, naming the step.
+void TestOkvo02Form::refusedOnceTheStepStays()
+{
+    QFETCH(quint8, refused);
+    QFETCH(int, times);
+    QFETCH(QString, told);
+    RecordingPrompts prompts;
+    Screen s;
+    s.device->address = 0x0A000005;
+    s.device->refusals.insert(refused, times);
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    QCOMPARE(child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text(), QStringLiteral("10.0.0.5"));
+    s.address()->setText(QStringLiteral("192.168.1.30"));
+    s.apply()->click();
+    if (told.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.shown.isEmpty(), kWait);
+    QVERIFY(s.cycleDone());
+    QCOMPARE(prompts.shown, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(s.device->writes, told.isEmpty() ? (QList<QByteArray>{hex("0300C0A8011E"), hex("0A00")})
+                                              : QList<QByteArray>{});
+    QVERIFY(!s.f.oif().isModified());
 }
 
 void TestOkvo02Form::closingCheck_data()

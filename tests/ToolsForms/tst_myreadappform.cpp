@@ -1,5 +1,7 @@
 // Reading the installation back from the simulated master: by file transfer
 // from newer masters, by one COASKDATA answer from older ones.
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 
 #include "logcapture.h"
@@ -36,6 +38,13 @@ class TestMyReadAppForm : public QObject {
         QFile file(f.file);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // A master of that version holding the demo installation for a file transfer.
+    bool holdsTheDemo(const QVersionNumber &version)
+    {
+        f.master->setMasterVersion(version);
+        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
+        return stored.open(QIODevice::WriteOnly) && stored.write(demo()) == demo().size();
+    }
     // The serials, names and IO counts of an installation's modules, in order.
     static QStringList modulesOf(const MyOifManager &oif)
     {
@@ -63,11 +72,7 @@ private slots:
     void readsBackByFileTransfer()
     {
         LogCapture log;
-        f.master->setMasterVersion(QVersionNumber(17, 7, 0));
-        QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
-        QVERIFY(stored.open(QIODevice::WriteOnly));
-        stored.write(demo());
-        stored.close();
+        QVERIFY(holdsTheDemo(QVersionNumber(17, 7, 0)));
         ScriptedPrompts prompts;
         MyOifManager target;
         QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
@@ -172,6 +177,35 @@ private slots:
         prompts.told.clear();
         QCOMPARE(runRead(target, prompts, 10000), int(QDialog::Rejected));
         QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
+    }
+
+    // A data channel that opens and then stays silent ends the read by the
+    // dialog's own time-out, told as such.
+    void aSilentTransferEndsTheRead()
+    {
+        LogCapture log;
+        QVERIFY(holdsTheDemo(QVersionNumber(17, 7, 0)));
+        // the module's file manager takes the connection and sends nothing
+        QWebSocketServer silent(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode);
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        int connections = 0;
+        connect(&silent, &QWebSocketServer::newConnection, this, [&] {
+            while (QWebSocket *s = silent.nextPendingConnection()) {
+                s->setParent(&silent);
+                ++connections;
+            }
+        });
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        MyReadAppForm dialog(nullptr, &target, f.engine.data(), &prompts);
+        dialog.setFileServerPort(silent.serverPort());
+        dialog.setTransferTimeout(1500);
+        dialog.show();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(connections, 1);
+        QCOMPARE(prompts.told, QStringList{"The master stopped sending the application."});
+        QVERIFY(target.getModuleList().isEmpty());
     }
 
     void lostLinkEndsTheRead_data()

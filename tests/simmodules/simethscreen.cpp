@@ -42,6 +42,11 @@ void SimEthScreen::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &ans
         return;
     case E::COETH: {
         const quint8 sub = d.isEmpty() ? 0xFF : quint8(d.at(0));
+        if (refusals.value(sub) > 0) {
+            --refusals[sub];
+            answers.append(answerTo(request, E::CONACK, QByteArray(1, char(E::ERRPARAM))));
+            return;
+        }
         if (sub == 4) {
             QByteArray a("\x03", 1);
             a.append(char(addressFlags));

@@ -22,6 +22,9 @@ public:
     QHash<int, QByteArray> answerOverride;
     // Commands it leaves unanswered, as a screen away from the bus.
     QList<int> silentOn;
+    // How many times each sub-command of 151 is refused (CONACK) before it
+    // is taken.
+    QHash<quint8, int> refusals;
     // The data of every address (sub-command 3) and DHCP (10) write, in order.
     QList<QByteArray> writes;
     int framesOf(int command) const { return m_counts.value(command); }

@@ -77,7 +77,7 @@ QByteArray SimOutputModule::counter(const QByteArray &request) const
     const int kind = quint8(request.at(3));
     const Counter c = m_counters.value(qMakePair(input, kind));
     QByteArray data;
-    data.append(request.at(0));
+    data.append(m_repeatsFrameCounter ? request.at(0) : '\0');
     data.append(char(kCounterData));
     data.append(char(input));
     data.append(char(kind));

@@ -21,6 +21,9 @@ public:
     void setOperatingMinutes(const QList<quint32> &minutes) { m_minutes = minutes; }
     // Counter `kind` (0 absolute, 1 partial) of pulse input `input` (1 to 3).
     void setCounter(int input, int kind, quint64 value, const QDateTime &when);
+    // Whether a counter answer starts with the request's frame counter, or
+    // with 00 as some firmwares send.
+    void setRepeatsFrameCounter(bool repeats) { m_repeatsFrameCounter = repeats; }
 
     void setSilent(int command, bool silent = true);
     void setRefusing(int command, bool refusing = true);
@@ -40,6 +43,7 @@ private:
     };
     QList<quint32> m_minutes;
     QMap<QPair<int, int>, Counter> m_counters;
+    bool m_repeatsFrameCounter = true;
     QSet<int> m_silent;
     QSet<int> m_refusing;
     QMap<int, QList<QByteArray>> m_requests;

@@ -12,6 +12,7 @@
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 #include "status/mycloudstatus.h"
 #include "utils.h"
 
@@ -244,9 +245,18 @@ void MyFlasherFrameProcessor::processMasterNtp(const MyFrameDec &frame)
     emit newStatus(tr("Processing Master NTP info..."));
     MyNtpInfo info;
     const MasterData read = readMasterData(frame, 6, info);
-    if (read != MasterData::Read)
-        return endOnUnreadable(read == MasterData::Unreadable, "Malformed CODATA-NTPINFO frame");
-    emit newNtpInfo(info);
+    if (read == MasterData::Other)
+        return;
+    // a record of a stream version the reader does not know (a newer
+    // master) gives the default settings and the scan goes on; one of a known
+    // version that does not read is cut short
+    constexpr int kRecordVersionAt = 2;
+    const QByteArray &data = frame.getData();
+    const bool newerRecord = data.size() >= kRecordVersionAt + 4
+                             && !MyNtpInfo::isKnownStreamVersion(OvBytes::getBe<qint32>(data, kRecordVersionAt));
+    if (read == MasterData::Unreadable && !newerRecord)
+        return endOnUnreadable(true, "Malformed CODATA-NTPINFO frame");
+    emit newNtpInfo(newerRecord ? MyNtpInfo() : info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
 
@@ -265,7 +275,12 @@ void MyFlasherFrameProcessor::processModVersion(const MyFrameDec &frame)
                 if (QVersionNumber::compare(QVersionNumber(0), module->getVersion()) != 0)
                     storeVersion(module, QVersionNumber(0), true);
             } else if (data.size() <= 3) {
-                return endOnUnreadable(true, "Malformed COHELLO frame"); // no version byte
+                // no version byte: no answer; the request's tries and time-out
+                // decide, and a module left unread is skipped as away
+                qWarning() << "Malformed COHELLO frame" << data.toHex(' ');
+                if (m_engine)
+                    m_engine->keepWaiting();
+                return;
             } else {
                 storeVersion(module, helloVersion(data), false);
             }

@@ -38,7 +38,8 @@ QByteArray pattern(int size)
 }
 
 // The module's file manager on 127.0.0.1: collects what a client sends, or
-// serves `toServe` in 5120-byte messages once a client connects.
+// serves `toServe` in 5120-byte messages once a client connects; with
+// `closeAfter` set it closes the channel cleanly after that many bytes.
 class FileManagerPeer : public QObject {
 public:
     FileManagerPeer() : server(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode)
@@ -52,8 +53,11 @@ public:
                     received += m;
                     sizes << m.size();
                 });
-                for (int at = 0; at < toServe.size(); at += 5120)
-                    s->sendBinaryMessage(toServe.mid(at, 5120));
+                const int served = closeAfter < 0 ? toServe.size() : closeAfter;
+                for (int at = 0; at < served; at += 5120)
+                    s->sendBinaryMessage(toServe.mid(at, qMin(5120, served - at)));
+                if (closeAfter >= 0)
+                    s->close(QWebSocketProtocol::CloseCodeNormal);
             }
         });
     }
@@ -62,6 +66,7 @@ public:
     QByteArray toServe, received;
     QList<int> sizes;
     int connections = 0;
+    int closeAfter = -1;
 };
 
 } // namespace
@@ -166,6 +171,51 @@ private slots:
             QCOMPARE(done.first().at(1).toString(), QStringLiteral("Error bad MD5"));
             QVERIFY(!QFile::exists(local));
         }
+    }
+
+    void readEndsWithTheChannel_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("closeAfter"); // -1: the channel stays open
+        QTest::addColumn<QString>("error");  // empty: success
+        QTest::newRow("closed mid-file") << 12000 << 5120
+                                         << QStringLiteral("The module closed the data channel after 5120 of 12000 bytes");
+        QTest::newRow("closed before any byte") << 12000 << 0
+                                                << QStringLiteral("The module closed the data channel after 0 of 12000 bytes");
+        QTest::newRow("empty file") << 0 << -1 << QString();
+    }
+    // The read ends once the module closes the channel, with what came
+    // short of the announced size; an empty file is whole as soon as the
+    // channel opens.
+    void readEndsWithTheChannel()
+    {
+        QFETCH(int, size);
+        QFETCH(int, closeAfter);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("back.oif"));
+        FileManagerPeer peer;
+        peer.toServe = pattern(size);
+        peer.closeAfter = closeAfter;
+        MyFileManagerClient client(nullptr, peer.port());
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, local,
+                                 E::TXRX_NOADDR_SECURE, kModule));
+        QTRY_COMPARE(frames.size(), 1);
+        LogCapture log;
+        client.cb_treatFrame(
+            moduleFrame(E::CODATA, readAcceptance(size, QCryptographicHash::hash(peer.toServe, QCryptographicHash::Md5))));
+        QVERIFY(done.wait(5000));
+        QTest::qWait(50); // a second end would come meanwhile
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), error.isEmpty());
+        QCOMPARE(done.first().at(1).toString(), error);
+        QCOMPARE(peer.connections, 1);
+        if (error.isEmpty())
+            QVERIFY(QFileInfo(local).exists() && QFileInfo(local).size() == 0);
+        else
+            QVERIFY(!QFile::exists(local)); // no part of a file left behind
     }
 
     void unansweredRequestIsSentTwiceThenTimesOut()

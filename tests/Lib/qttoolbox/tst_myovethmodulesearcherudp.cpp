@@ -3,7 +3,29 @@
 #include "simdiscoveryresponder.h"
 #include "simnetns.h"
 
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QtTest>
+
+namespace {
+
+// A module that answers each discovery text to the port it came on (17481
+// or 17483), whatever port the request was sent from.
+void answerOnTheFixedPort(QObject *owner, quint16 port, const QByteArray &answer)
+{
+    auto *socket = new QUdpSocket(owner);
+    if (!socket->bind(QHostAddress(QHostAddress::AnyIPv4), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return;
+    QObject::connect(socket, &QUdpSocket::readyRead, socket, [socket, port, answer] {
+        while (socket->hasPendingDatagrams()) {
+            const QNetworkDatagram d = socket->receiveDatagram();
+            if (d.data().startsWith("DISCOVER"))
+                socket->writeDatagram(answer, d.senderAddress(), port);
+        }
+    });
+}
+
+} // namespace
 
 class TestMyOvEthModuleSearcherUdp : public QObject {
     Q_OBJECT
@@ -150,6 +172,53 @@ private slots:
         QCOMPARE(found.at(0).getSerial(), 0x54000012u);
     }
 
+    void answersToTheFixedPortAreHeard_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("blocking search") << false;
+        QTest::newRow("background search") << true;
+    }
+    // The requests leave from the port they ask on, so a module answering
+    // to 17481 or 17483 rather than to the sender's port is heard.
+    void answersToTheFixedPortAreHeard()
+    {
+        QFETCH(bool, background);
+        QString why;
+        if (!SimNetns::available(&why))
+            QSKIP(qPrintable(why));
+        qRegisterMetaType<QList<MyOvComDevice>>("QList<MyOvComDevice>");
+        SimNetns ns;
+        QVERIFY(ns.create());
+        QObject *module = nullptr;
+        SimNsThread master(ns.masterNs(), [&] {
+            module = new QObject;
+            answerOnTheFixedPort(module, 17481, "INFO:I AM A OHUV02-h-x-17483-52000007:INFO");
+            answerOnTheFixedPort(module, 17483, "INFO:I AM A OJYW01-h-x-17483-48000009:INFO");
+        }, [&] { delete module; });
+        master.start();
+        QVERIFY(master.waitReady());
+        QVERIFY(SimNetns::enter(ns.programNs()));
+        QList<MyOvComDevice> found;
+        if (background) {
+            MyOvEthModuleSearcherUdp searcher;
+            searcher.setInterfaceNames({ns.programIf()});
+            searcher.startSearch(60);
+            QTest::qWaitFor([&] { return searcher.getFoundDevices().size() >= 2; }, 3000);
+            found = searcher.getFoundDevices();
+        } else {
+            found = MyOvEthModuleSearcherUdp::searchBlocking({}, {}, {ns.programIf()}, 800);
+        }
+        QVERIFY(SimNetns::leave());
+        master.quit();
+        master.wait();
+        QStringList seen;
+        for (const MyOvComDevice &d : found)
+            seen << QStringLiteral("%1 %2").arg(d.getSerial(), 0, 16).arg(d.getUrl(false).toString());
+        seen.sort();
+        QCOMPARE(seen, (QStringList{QStringLiteral("48000009 wss://%1:17483").arg(ns.masterAddress()),
+                                    QStringLiteral("52000007 wss://%1:17483").arg(ns.masterAddress())}));
+    }
+
     // The background search keeps its sockets and reports the whole list
     // after every batch; a new start begins with an empty list.
     void backgroundSearchInNamespace()
@@ -181,9 +250,12 @@ private slots:
             searcher.startSearch(1);
             QVERIFY(found.wait(3000));
             // Both ports answer with the same module: listed once, each
-            // batch carries the whole list.
-            QTRY_VERIFY_WITH_TIMEOUT(found.size() >= 2, 3000);
-            const auto list = found.last().first().value<QList<MyOvComDevice>>();
+            // batch carries the whole list (the searcher's own requests,
+            // heard back on its ports, make batches too)
+            const auto lastList = [&] { return found.last().first().value<QList<MyOvComDevice>>(); };
+            QTRY_VERIFY_WITH_TIMEOUT(!lastList().isEmpty() && searcher.getFoundDevices().size() == 1
+                                         && found.size() >= 3, 3000);
+            const auto list = lastList();
             QCOMPARE(list.size(), 1);
             QCOMPARE(list.first().getModType(), MyOvComDevice::MODOJYW02);
             QCOMPARE(list.first().getSerial(), 0x5D000001u);

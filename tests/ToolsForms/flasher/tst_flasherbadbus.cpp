@@ -8,6 +8,7 @@
 
 #include "badbus.h"
 #include "flashermaster.h"
+#include "logcapture.h"
 #include "myflasherdialog.h"
 #include "myflasherformview.h"
 #include "myflasherftpupdater.h"
@@ -98,6 +99,39 @@ private slots:
         QCOMPARE(modulesState(), before);
         // the window no longer behaves as if the scan still ran
         QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+    }
+
+    // A newer master's NTP record and one module whose hellos all come cut
+    // short: the scan still ends done, with the default NTP settings, that
+    // module left unread (away) and every other module read.
+    void scanGoesPastWhatItCannotRead()
+    {
+        const char masterType = char(MyOvComDevice::MODOHUV02);
+        // before the canned record, so this is the one the master sends
+        fx.master->cannedAnswers().add(
+            0, MyFrameDecEnum::COASKDATA, pair(masterType, char(5)), MyFrameDecEnum::CODATA,
+            pair(masterType, char(6)) + streamed([](QDataStream &s) { s << qint32(3) << true << QByteArray("Asia/Tokyo"); }));
+        cannedFlasherMaster(fx, QDateTime::currentDateTime());
+        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
+        QBaseModule *cut = fx.addModule(QBaseModuleDefs::TypeB4, 0x112, QVersionNumber(7));
+        QVERIFY(answering && cut);
+        fx.master->addModule(new SimBusModule(answering->getSerial(), 9));
+        fx.master->addModule(new SimBusModule(cut->getSerial(), 9));
+        answerForEveryModule();
+        fx.master->switches().shortAnswers = true;
+        fx.master->switches().faultySerial = cut->getSerial();
+        LogCapture log(false);
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        MyFlasherFormView *view = dialog.view();
+        QVERIFY(flasherScanEnded(dialog));
+        QCOMPARE(view->statusLabel()->text(), QStringLiteral("Done."));
+        QCOMPARE(labelText(view, "labelTzVal"), QString::fromLatin1(MyNtpInfo::kDefaultTimeZone));
+        QVERIFY(log.containsPart(QStringLiteral("version of MyNtpInfo not handled")));
+        QCOMPARE(answering->getVersion(), QVersionNumber(9));
+        QVERIFY(!answering->isAway());
+        QVERIFY(cut->isAway());
+        QCOMPARE(cut->getVersion(), QVersionNumber(7));
+        QVERIFY(nodeOf(dialog.treeWidget()->presentGroup(), answering->getSerial()));
     }
 
     void updateAllUnderABadBus_data() { addBadBusRows(); }

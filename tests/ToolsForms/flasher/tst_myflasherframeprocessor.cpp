@@ -202,8 +202,6 @@ private slots:
         QTest::newRow("application record cut") << int(MyFlasherEnums::SubTaskAppVersion)
                                                 << frameOf(E::CODATA, app.chopped(1));
         QTest::newRow("clock settings cut") << int(MyFlasherEnums::SubTaskMasterNtp) << frameOf(E::CODATA, ntp.chopped(1));
-        QTest::newRow("hello without its version byte")
-            << int(MyFlasherEnums::SubTaskGetModBusVersion) << frameOf(E::COHELLO, hello(9, false).chopped(1));
     }
     // An answer cut short ends the scan at its step; nothing of it reaches
     // the header or the installation.
@@ -219,6 +217,38 @@ private slots:
         QCOMPARE(button->getVersion(), QVersionNumber(7));
         QVERIFY(!oif->isModified());
         QVERIFY(capture.containsPart(QStringLiteral("Malformed")));
+    }
+
+    // A hello without its version byte is no answer: no status and no next
+    // module; the request's own tries and time-out decide, and the module
+    // keeps its version.
+    void cutHelloIsNoAnswer()
+    {
+        LogCapture capture;
+        QSignalSpy next(processor.data(), &MyFlasherFrameProcessor::nextModule);
+        QCOMPARE(answer(MyFlasherEnums::SubTaskGetModBusVersion, 0, frameOf(E::COHELLO, hello(9, false).chopped(1))),
+                 QList<Status>{});
+        QCOMPARE(next.count(), 0);
+        QCOMPARE(button->getVersion(), QVersionNumber(7));
+        QVERIFY(!oif->isModified());
+        QVERIFY(capture.containsPart(QStringLiteral("Malformed COHELLO frame")));
+    }
+
+    // NTP settings streamed in a version this reader does not know give the
+    // default settings, and the scan goes on.
+    void newerClockSettingsGiveTheDefault()
+    {
+        QByteArray ntp = QByteArray::fromHex("5206");
+        QDataStream out(&ntp, QIODevice::WriteOnly | QIODevice::Append);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << qint32(3) << true << QByteArray("Asia/Tokyo") << true;
+        QList<MyNtpInfo> told;
+        connect(processor.data(), &MyFlasherFrameProcessor::newNtpInfo, this, [&](MyNtpInfo i) { told << i; });
+        QCOMPARE(answer(MyFlasherEnums::SubTaskMasterNtp, 0, frameOf(E::CODATA, ntp)),
+                 QList<Status>{MyTreatComPc::TaskWip});
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().getTimeZone(), QByteArray(MyNtpInfo::kDefaultTimeZone));
+        QCOMPARE(told.first().getServers(), MyNtpInfo().getServers());
     }
 
     void shortClockAnswerStillMovesOn()

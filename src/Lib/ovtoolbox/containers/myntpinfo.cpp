@@ -86,7 +86,7 @@ QDataStream &operator>>(QDataStream &s, MyNtpInfo &info)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != 1 && version != 2) {
+    if (!MyNtpInfo::isKnownStreamVersion(version)) {
         qDebug() << "!! version of MyNtpInfo not handled" << quint32(version);
         // The fields of an unknown version stay unread: what follows on the
         // stream cannot be read reliably.

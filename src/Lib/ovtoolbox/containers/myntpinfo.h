@@ -40,6 +40,10 @@ public:
     QStringList getServers() const { return m_servers; }
     void setServers(const QStringList &servers) { m_servers = servers; }
 
+    // Whether the stream reader knows records of that stream version; one
+    // it does not know is left unread and the stream marked corrupt.
+    static bool isKnownStreamVersion(qint32 version) { return version == 1 || version == 2; }
+
     bool operator==(const MyNtpInfo &other) const;
     bool operator!=(const MyNtpInfo &other) const { return !(*this == other); }
 

@@ -254,9 +254,12 @@ void MyFileManagerClient::openDataChannel(bool reading)
             Qt::UniqueConnection);
     connect(&m_websocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &MyFileManagerClient::cb_websocket_error, Qt::UniqueConnection);
-    if (reading)
+    if (reading) {
         connect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
                 &MyFileManagerClient::cb_websocket_binaryMessageReceived, Qt::UniqueConnection);
+        connect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected,
+                Qt::UniqueConnection);
+    }
     qInfo() << "Connect to MyFileManagerServer using" << shown(m_commandUrl) << "to update module"
             << shown(m_remoteUrl);
     m_websocket.open(m_commandUrl);
@@ -268,7 +271,13 @@ void MyFileManagerClient::cb_websocket_connected()
 {
     qInfo() << "WebSocket connected";
     m_bytesProcessed = 0;
-    if (m_mode != 0 || !m_device)
+    if (m_mode != 0) {
+        // an empty file brings no message: it is whole as soon as the
+        // channel is open
+        endReadIfComplete();
+        return;
+    }
+    if (!m_device)
         return;
     m_bytesTotal = m_device->size();
     connect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten,
@@ -309,17 +318,22 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &m
     const qint64 written = m_device->write(message);
     m_bytesProcessed += qMax<qint64>(0, written);
     emit progress(m_bytesProcessed, m_bytesTotal);
-    if (m_bytesProcessed != m_bytesTotal)
+    endReadIfComplete();
+}
+
+// Once every announced byte is in, the file's digest decides the read.
+void MyFileManagerClient::endReadIfComplete()
+{
+    if (!m_device || !m_device->isOpen() || m_bytesProcessed != m_bytesTotal)
         return;
     m_device->close();
     m_device->open(QIODevice::ReadOnly);
     const QByteArray md5 = md5Of(m_device);
     if (md5 == m_rawMd5) {
         qInfo() << "File successfuly received";
+        stopReading();
         m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
         m_device->close();
-        disconnect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
-                   &MyFileManagerClient::cb_websocket_binaryMessageReceived);
         m_waittimer.stop();
         m_running = false;
         emit finished(true, QString());
@@ -329,10 +343,28 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &m
     failRead(QStringLiteral("Error bad MD5"));
 }
 
-void MyFileManagerClient::failRead(const QString &error)
+// A module closing the channel before the whole file came ends the read:
+// no more bytes will come.
+void MyFileManagerClient::cb_websocket_disconnected()
+{
+    if (!m_device || !m_device->isOpen())
+        return;
+    qWarning() << "Data channel closed after" << m_bytesProcessed << "of" << m_bytesTotal << "bytes";
+    failRead(QStringLiteral("The module closed the data channel after %1 of %2 bytes")
+                 .arg(m_bytesProcessed)
+                 .arg(m_bytesTotal));
+}
+
+void MyFileManagerClient::stopReading()
 {
     disconnect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
                &MyFileManagerClient::cb_websocket_binaryMessageReceived);
+    disconnect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected);
+}
+
+void MyFileManagerClient::failRead(const QString &error)
+{
+    stopReading();
     if (m_device) {
         m_device->close();
         if (auto *file = qobject_cast<QFile *>(m_device.data()))
@@ -387,6 +419,8 @@ void MyFileManagerClient::cb_websocket_error(QAbstractSocket::SocketError error)
             .arg(m_bytesTotal);
     qWarning().noquote() << text;
     disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    // the error ends the transfer: the close that follows is no second end
+    disconnect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected);
     m_waittimer.stop();
     m_running = false;
     emit finished(false, text);

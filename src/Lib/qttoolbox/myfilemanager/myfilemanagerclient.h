@@ -52,6 +52,7 @@ private slots:
     void cb_websocket_connected();
     void cb_websocket_bytesWritten(qint64 bytes);
     void cb_websocket_binaryMessageReceived(const QByteArray &message);
+    void cb_websocket_disconnected();
     void cb_websocket_error(QAbstractSocket::SocketError error);
     void cb_waittimer_timeout();
     void cb_ftpManager_finished(QNetworkReply *reply);
@@ -62,6 +63,8 @@ private:
     void openDataChannel(bool reading);
     void end(bool success, const QString &error);
     void failRead(const QString &error);
+    void endReadIfComplete();
+    void stopReading();
     quint8 addressClass() const { return quint8(m_rxAbsAddr >> 24); }
 
     int m_retryBudget = 2;

@@ -58,6 +58,16 @@ QList<QNetworkAddressEntry> broadcastEntries(const QNetworkInterface &iface)
     return out;
 }
 
+// Some modules answer to the request's port whatever port the request came
+// from, so the socket sends from the port it asks on. Searches may overlap
+// (a port search still running when the next starts, the background
+// search), so the port is shared.
+bool bindToRequestPort(QUdpSocket &socket, quint16 port)
+{
+    return socket.bind(QHostAddress(QHostAddress::AnyIPv4), port,
+                       QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+}
+
 bool interfaceWanted(const QNetworkInterface &iface, const QStringList &names)
 {
     return names.isEmpty() || names.contains(iface.name());
@@ -146,11 +156,8 @@ QList<MyOvComDevice> MyOvEthModuleSearcherUdp::searchBlocking(QList<quint16> por
         messages.append(QStringLiteral("DISCOVER\r\n"));
     QList<MyOvComDevice> found;
     for (quint16 port : ports) {
-        // Modules answer to the requesting socket's address and port, so a
-        // socket on an ephemeral port hears them without taking the port a
-        // module on this machine may listen on.
         QUdpSocket socket;
-        if (!socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0))
+        if (!bindToRequestPort(socket, port))
             continue;
         for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
             if (!interfaceWanted(iface, interfaceNames))
@@ -190,7 +197,7 @@ void MyOvEthModuleSearcherUdp::startSearch(quint16 refreshSeconds)
     m_sockets.clear();
     for (quint16 port : m_ports) {
         auto *socket = new QUdpSocket(this);
-        socket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+        bindToRequestPort(*socket, port);
         connect(socket, &QUdpSocket::readyRead, this, &MyOvEthModuleSearcherUdp::cb_udpSocket_ReadyRead);
         m_sockets.insert(socket, port);
     }
