@@ -74,6 +74,24 @@ bool treeShows(const MainWindow &window, const QString &text)
     return false;
 }
 
+// A Modbus interface with a generic device of two relays on its serial line.
+QPair<QBaseModule *, MyGenModbusModule *> addModbusDevice(MyOifManager *oif)
+{
+    if (!oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0))
+        return {};
+    QBaseModule *iface = oif->getModuleList().last();
+    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
+    MyModbusComConfigItem cfg;
+    cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
+    device->getModbusParam()->setComConfig(cfg);
+    device->setSlaveId(4);
+    oif->addModule(device);
+    iface->addChild(device);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    return qMakePair(iface, device);
+}
+
 } // namespace
 
 class TestMainWindowParamForms : public QObject {
@@ -385,18 +403,9 @@ void TestMainWindowParamForms::importedModbusDeviceIsSavedWithTheInterface()
 
 void TestMainWindowParamForms::modbusIoNodeOpensItsDevice()
 {
-    MyOifManager *oif = m_window->installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0));
-    QBaseModule *iface = oif->getModuleList().last();
-    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
-    MyModbusComConfigItem cfg;
-    cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
-    device->getModbusParam()->setComConfig(cfg);
-    device->setSlaveId(4);
-    oif->addModule(device);
-    iface->addChild(device);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    const auto made = addModbusDevice(m_window->installation());
+    QVERIFY(made.first);
+    QBaseIo *relay = made.second->getIo(1);
     SilentParamPrompts prompts;
 
     QNodeData node(3, relay, 0);
@@ -599,20 +608,6 @@ void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
         std::function<QPair<const void *, QList<const void *>>(MyOifManager *)> build;
         std::function<void(QDialog *)> act;
     };
-    const auto modbusDevice = [](MyOifManager *oif) {
-        oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0);
-        QBaseModule *iface = oif->getModuleList().last();
-        auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
-        MyModbusComConfigItem cfg;
-        cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
-        device->getModbusParam()->setComConfig(cfg);
-        device->setSlaveId(4);
-        oif->addModule(device);
-        iface->addChild(device);
-        device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-        device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
-        return qMakePair(iface, device);
-    };
     const Case cases[] = {
         {"DALI slave",
          [](MyOifManager *oif) {
@@ -638,8 +633,8 @@ void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
              press(d, QDialogButtonBox::Ok);
          }},
         {"Modbus device",
-         [&](MyOifManager *oif) {
-             const auto made = modbusDevice(oif);
+         [](MyOifManager *oif) {
+             const auto made = addModbusDevice(oif);
              QList<const void *> gone{static_cast<QBaseModule *>(made.second)};
              for (int i = 0; i < made.second->getIoCount(); ++i)
                  gone << made.second->getIo(i);
@@ -651,8 +646,8 @@ void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
              press(d, QDialogButtonBox::Ok);
          }},
         {"Modbus IO",
-         [&](MyOifManager *oif) {
-             MyGenModbusModule *device = modbusDevice(oif).second;
+         [](MyOifManager *oif) {
+             MyGenModbusModule *device = addModbusDevice(oif).second;
              QBaseIo *first = device->getIo(0);
              return qMakePair(static_cast<const void *>(first), QList<const void *>{device->getIo(1)});
          },
