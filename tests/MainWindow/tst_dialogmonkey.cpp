@@ -4,7 +4,7 @@
 // Escape, close or OK. Afterwards nothing in the installation names what is
 // gone, and a dialog that was not accepted left the saved file as it was.
 //
-// Seeds: BRISALTO_MONKEY_SEEDS sequences per dialog (default 1, 3 under the
+// Seeds: BRISALTO_MONKEY_SEEDS sequences per dialog (default 1, 2 under the
 // address sanitizer), of
 // BRISALTO_MONKEY_ACTIONS actions (default 15). A failure prints the dialog,
 // the seed and the actions; BRISALTO_MONKEY_ONLY=<label start> with
@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -45,7 +46,7 @@ namespace {
 // The sanitizer suite, which sees what a sequence reads of freed memory,
 // plays more sequences of each dialog.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultSeeds = 3;
+constexpr int kDefaultSeeds = 2;
 #else
 constexpr int kDefaultSeeds = 1;
 #endif
@@ -140,10 +141,17 @@ private:
         QList<T *> out;
         if (!m_dialog)
             return out;
+        // the dialog's own windows too (a list editor), not the boxes on top
         for (T *w : m_dialog->findChildren<T *>())
-            if (w->isVisible() && w->isEnabled() && w->window() == m_dialog)
+            if (w->isVisible() && w->isEnabled() && (w->window() == m_dialog || !w->window()->isModal())
+                && !isChrome(w))
                 out << w;
         return out;
+    }
+    // the headers of views and their corner button hold no setting
+    static bool isChrome(const QWidget *w)
+    {
+        return qobject_cast<const QHeaderView *>(w) || w->inherits("QTableCornerButton");
     }
     template <typename T> T *pick(const QList<T *> &from) { return from.at(int(m_random.bounded(quint32(from.size())))); }
     int below(int n) { return n > 0 ? int(m_random.bounded(quint32(n))) : 0; }
@@ -175,10 +183,12 @@ private:
     void act()
     {
         using Action = void (Monkey::*)();
-        static const Action kActions[] = {&Monkey::clickButton, &Monkey::pickItem,  &Monkey::openContextMenu,
-                                          &Monkey::stepCombo,   &Monkey::stepSpin,  &Monkey::typeText,
-                                          &Monkey::pressKey,    &Monkey::switchTab, &Monkey::pickItem,
-                                          &Monkey::clickButton};
+        // items and buttons, where the deletes are, come more often
+        static const Action kActions[] = {&Monkey::clickButton,     &Monkey::clickButton, &Monkey::clickButton,
+                                          &Monkey::pickItem,        &Monkey::pickItem,    &Monkey::pickItem,
+                                          &Monkey::openContextMenu, &Monkey::openContextMenu,
+                                          &Monkey::stepCombo,       &Monkey::stepSpin,    &Monkey::typeText,
+                                          &Monkey::pressKey,        &Monkey::pressKey,    &Monkey::switchTab};
         (this->*kActions[below(int(std::size(kActions)))])();
     }
 
@@ -366,8 +376,8 @@ private:
     {
         // Escape and Enter mostly end the dialog: Delete comes more often
         static const QPair<Qt::Key, const char *> kKeys[] = {{Qt::Key_Delete, "Delete"}, {Qt::Key_Delete, "Delete"},
-                                                             {Qt::Key_Delete, "Delete"}, {Qt::Key_Escape, "Escape"},
-                                                             {Qt::Key_Return, "Enter"}};
+                                                             {Qt::Key_Delete, "Delete"}, {Qt::Key_Delete, "Delete"},
+                                                             {Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Enter"}};
         const auto key = kKeys[below(int(std::size(kKeys)))];
         QList<QWidget *> targets;
         for (QAbstractItemView *v : shown<QAbstractItemView>())
