@@ -242,8 +242,12 @@ bool openModbusDevice(MainWindow *window, QNodeData *node)
         module = io->getParentModule();
     else
         node->getData(&module);
-    return runModal(
-        new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io));
+    if (!runModal(
+            new MyModbusModuleForm(window, dynamic_cast<MyBaseModbusModule *>(module), window->installation(), io)))
+        return false;
+    // IOs deleted in its lists leave the trees
+    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return true;
 }
 
 bool openMov(MainWindow *window, QNodeData *node)
@@ -391,10 +395,11 @@ const ModuleDialog kModuleDialogs[] = {
     {QBaseModuleDefs::TypeB2, &openWithIo<b2form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeB4, &openWithIo<b4form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeB6, &openWithIo<b6form>, false, EditDialogRow::ModuleIosBoth},
-    {QBaseModuleDefs::TypeOvoxal02, &openVoxAl02, true, EditDialogRow::AllBoth},
-    {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::AllBoth},
-    {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::AllBoth},
-    {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::AllBoth},
+    // devices and IOs deleted in these dialogs are gone before the trees are read
+    {QBaseModuleDefs::TypeOvoxal02, &openVoxAl02, true, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeModbus, &openModbusDevice, true, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeModbusEnergyMeter, &openModbusDevice, true, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeModbusHvac, &openModbusDevice, true, EditDialogRow::Redraw},
     // energy meters, IR emitter, 0-10 V input and DALI outputs
     {QBaseModuleDefs::TypeOwunosax01, &openWunosax01, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOkruvasip01, &openKruvasip01, false, EditDialogRow::AllBoth},
@@ -462,9 +467,10 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOhyx01, &openGsm, EditDialogRow::AllBoth},
     // network gateway
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
-    // DALI interface and light-bus dimmer driver
-    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::AllBoth},
-    {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::AllBoth},
+    // DALI interface and light-bus dimmer driver: their slaves deleted on OK
+    // are gone before the trees are read
+    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::Redraw},
 };
 
 } // namespace

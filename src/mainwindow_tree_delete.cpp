@@ -326,6 +326,10 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         const MyAbstractObject follow = followed->getFollowedObject();
         if (follow.getType() == MyAbstractObject::KindFollowerMemo || follow.getType() == MyAbstractObject::KindMemo) {
             if (QMemoObj *memo = follow.getMemo()) {
+                // a link or a regulation acting on the group must not be left naming nothing
+                if (!m_oif->searchLinksWithMemo(memo).isEmpty() || !m_oif->searchRegulLinksWithMemo(memo).isEmpty())
+                    return refuse(memo->getName(), "Error Memo is used in application");
+                m_oif->releaseReferencesTo(memo);
                 for (int groupType : {5, 6}) {
                     if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo))
                         groupItems << groupItem;

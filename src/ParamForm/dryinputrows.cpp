@@ -91,12 +91,13 @@ void DryInputRows::write(QBaseModule *module) const
         QBaseIo *io = module->getIo(i);
         if (!io || !hasRow(i))
             continue;
-        io->setName(nameEdit(i)->text());
+        // an IO that is not an input has no row of its own: its name stays
         auto *input = dynamic_cast<QInputIo *>(io);
         if (!input) {
             qWarning() << "Unable to convert QBaseIo to QInputIo";
             continue;
         }
+        io->setName(nameEdit(i)->text());
         input->setLinksTempoMode(longPushBox(i)->isChecked());
         input->setInverted(invertBox(i)->isChecked());
     }

@@ -225,13 +225,13 @@ void folkaz01form::cb_deleteIrCode()
     QTreeWidgetItem *item = ui->treeWidgetCodeIr->currentItem();
     if (!item)
         return;
-    // the last pressed code goes with its item
-    if (m_currentItem && (m_currentItem == item || m_currentItem->parent() == item)
-        && m_currentRecord != MyOfolkazBaseItem::of(item)) {
+    const bool wholeOutput = record->getType() == MyOfolkazBaseItem::KindIo;
+    // the last pressed code goes with its item: Edit must not reach it afterwards
+    if (m_currentItem && (wholeOutput ? m_currentItem->parent() == item : m_currentItem == item)) {
         m_currentItem = nullptr;
         m_currentRecord = nullptr;
     }
-    if (record->getType() == MyOfolkazBaseItem::KindIo) {
+    if (wholeOutput) {
         MyOfolkazBaseItem::deleteChildren(item);
         return;
     }

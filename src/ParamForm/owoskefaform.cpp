@@ -194,9 +194,10 @@ void OwosKefaForm::on_buttonBoxOKCancel_accepted()
         return;
     }
     m_module->setName(ui->lineEditName->text());
-    m_lists->commit();
+    // the voice rows name the slaves the lists are about to delete
     if (m_voiceForm)
         m_voiceForm->accept();
+    m_lists->commit();
     accept();
 }
 

@@ -32,6 +32,7 @@
 #include "IoObj/qdaliio.h"
 #include "mygeniolistwidget.h"
 #include "mymodbusmoduleform.h"
+#include "owoskefaform.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -73,6 +74,24 @@ bool treeShows(const MainWindow &window, const QString &text)
     return false;
 }
 
+// A Modbus interface with a generic device of two relays on its serial line.
+QPair<QBaseModule *, MyGenModbusModule *> addModbusDevice(MyOifManager *oif)
+{
+    if (!oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0))
+        return {};
+    QBaseModule *iface = oif->getModuleList().last();
+    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
+    MyModbusComConfigItem cfg;
+    cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
+    device->getModbusParam()->setComConfig(cfg);
+    device->setSlaveId(4);
+    oif->addModule(device);
+    iface->addChild(device);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    return qMakePair(iface, device);
+}
+
 } // namespace
 
 class TestMainWindowParamForms : public QObject {
@@ -92,6 +111,7 @@ private slots:
     void secondDmxModelTestEntryOpensItsConsole();
     void lightBusDeviceOpensItsOwnDialog();
     void rgbwModeSwitchRebuildsTheTrees();
+    void deletedInTheDialogLeavesNoTreeItem();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -383,18 +403,9 @@ void TestMainWindowParamForms::importedModbusDeviceIsSavedWithTheInterface()
 
 void TestMainWindowParamForms::modbusIoNodeOpensItsDevice()
 {
-    MyOifManager *oif = m_window->installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0));
-    QBaseModule *iface = oif->getModuleList().last();
-    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
-    MyModbusComConfigItem cfg;
-    cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
-    device->getModbusParam()->setComConfig(cfg);
-    device->setSlaveId(4);
-    oif->addModule(device);
-    iface->addChild(device);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    const auto made = addModbusDevice(m_window->installation());
+    QVERIFY(made.first);
+    QBaseIo *relay = made.second->getIo(1);
     SilentParamPrompts prompts;
 
     QNodeData node(3, relay, 0);
@@ -584,6 +595,92 @@ void TestMainWindowParamForms::rgbwModeSwitchRebuildsTheTrees()
                 QVERIFY2(!before.contains(static_cast<QBaseIo *>(node->object())), qPrintable((*it)->text(0)));
     QVERIFY(!outputTree->getIndexedItems(after.first()).isEmpty());
     QVERIFY(prompts.shown.isEmpty());
+}
+
+// A DALI slave, a Modbus device or a Modbus IO deleted in its dialog, then
+// OK: by the time the edit returns no tree item stands for what went, so
+// nothing reads it when the trees are refreshed or clicked.
+void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
+{
+    struct Case {
+        const char *name;
+        // builds the objects; gives the node the dialog opens on and what it deletes
+        std::function<QPair<const void *, QList<const void *>>(MyOifManager *)> build;
+        std::function<void(QDialog *)> act;
+    };
+    const Case cases[] = {
+        {"DALI slave",
+         [](MyOifManager *oif) {
+             oif->CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x21, QVersionNumber(2, 0), 0);
+             auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
+             QList<const void *> gone;
+             for (int i = 0; module && i < 2; ++i) {
+                 auto *io = new QDaliIo(module, quint8(i));
+                 io->setShortAddress(quint8(i + 1));
+                 io->setEanCode(0x111 * (i + 1));
+                 io->setSerialNumber(quint32(i + 1));
+                 module->addDaliIo(io);
+                 if (i == 0)
+                     gone << static_cast<QBaseIo *>(io);
+             }
+             return qMakePair(static_cast<const void *>(static_cast<QBaseModule *>(module)), gone);
+         },
+         [](QDialog *d) {
+             auto *form = qobject_cast<OwosKefaForm *>(d);
+             form->cb_createDisplayListLayout_requested();
+             form->cb_deleteItemPresent(0);
+             form->editorOkButton()->click();
+             press(d, QDialogButtonBox::Ok);
+         }},
+        {"Modbus device",
+         [](MyOifManager *oif) {
+             const auto made = addModbusDevice(oif);
+             QList<const void *> gone{static_cast<QBaseModule *>(made.second)};
+             for (int i = 0; i < made.second->getIoCount(); ++i)
+                 gone << made.second->getIo(i);
+             return qMakePair(static_cast<const void *>(made.first), gone);
+         },
+         [](QDialog *d) {
+             d->findChild<QListWidget *>(QStringLiteral("listWidgetModule"))->setCurrentRow(0);
+             d->findChild<QPushButton *>(QStringLiteral("pbDeleteModule"))->click();
+             press(d, QDialogButtonBox::Ok);
+         }},
+        {"Modbus IO",
+         [](MyOifManager *oif) {
+             MyGenModbusModule *device = addModbusDevice(oif).second;
+             QBaseIo *first = device->getIo(0);
+             return qMakePair(static_cast<const void *>(first), QList<const void *>{device->getIo(1)});
+         },
+         [](QDialog *d) {
+             MyGenIoListWidget *relays = qobject_cast<MyModbusModuleForm *>(d)->ioListWidget(QBaseIoDefs::TypeTorIo);
+             relays->findChild<QListWidget *>(QStringLiteral("listWidget"))->setCurrentRow(1);
+             relays->findChild<QPushButton *>(QStringLiteral("pbDel"))->click();
+             press(d, QDialogButtonBox::Ok);
+         }},
+    };
+    for (const Case &c : cases) {
+        cleanup();
+        init();
+        SilentParamPrompts prompts;
+        MyOifManager *oif = m_window->installation();
+        const auto built = c.build(oif);
+        QVERIFY2(built.first && !built.second.isEmpty(), c.name);
+        m_window->drawTrees();
+        QTreeWidgetItem *item = nullptr;
+        for (auto *tree : m_window->findChildren<MyTreeWidget *>())
+            for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
+                if (const QNodeData *node = MyTreeWidget::nodeData(*it); node && node->object() == built.first)
+                    item = *it;
+        QVERIFY2(item, c.name);
+        QString opened;
+        QVERIFY2(edit(*m_window, MyTreeWidget::nodeData(item), &opened, c.act), c.name);
+        for (QTreeWidget *tree : m_window->findChildren<QTreeWidget *>())
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if (const QNodeData *node = MyTreeWidget::nodeData(*it))
+                    QVERIFY2(!built.second.contains(node->object()), qPrintable(QString::fromLatin1(c.name) + ": "
+                                                                                + (*it)->text(0)));
+        QVERIFY(oif->isModified());
+    }
 }
 
 QTEST_MAIN(TestMainWindowParamForms)

@@ -12,6 +12,8 @@
 #include "logcapture.h"
 #include "LinkObj/qregulationlink.h"
 #include "referencesite.h"
+#include "ModuleObj/qzev04module.h"
+#include "mainwindow_objecteditors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -533,6 +535,128 @@ private slots:
         openMenu(window, out, out->findItemByNodeType(4, channel), "Remove");
         QVERIFY(f.dmx->getIoCount() == 0 || f.dmx->getIo(f.dmx->getIoCount() - 1) != channel);
         VERIFY_NO_DANGLING_REFERENCES(*oif);
+    }
+
+    // Every tree command that makes, deletes or rebuilds objects, each on
+    // the site where links, conditions, regulation links and layouts name
+    // everything, with a following group that a link outputs to, a
+    // condition tests and the layouts show: afterwards nothing names what
+    // went, also once the trees are drawn again. A command that would free
+    // something still named refuses or lets go of the references first.
+    void everyTreeCommandLeavesNoDanglingReference_data()
+    {
+        QTest::addColumn<int>("command");
+        for (int i = 0; i < int(treeCommands().size()); ++i)
+            QTest::newRow(treeCommands().at(i).name) << i;
+    }
+    void everyTreeCommandLeavesNoDanglingReference()
+    {
+        QFETCH(int, command);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        ReferenceSite s(oif);
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        CommandSite site{window, s};
+        // the hall's first key drives the lamp, its LED follows it
+        auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
+        oif->addModule(hall);
+        QVERIFY(TreeFixture::link(window, hall->getInputIo(0), s.lamp));
+        QCOMPARE(oif->createFollowers(), 1);
+        site.followers = oif->getMemoList().last();
+        QCOMPARE(int(site.followers->getMemoType()), int(QMemoObj::MemoFollower));
+        QBaseLink *toFollowers = oif->CreateNewLinkItem(hall->getInputIo(1), site.followers);
+        QVERIFY(toFollowers && hall->getInputIo(1)->addLink(toFollowers, false));
+        s.pushLink->addCondition(MyCondition(site.followers));
+        oif->getHouseLayout().addObject(site.followers, s.room->getId());
+        s.screen->getHouseLayout()->addObject(site.followers, 0);
+        window.addDmxSlave(w.f.dmx);
+        window.drawTrees();
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        const TreeCommand &c = treeCommands().at(command);
+        c.run(site);
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+        window.drawTrees();
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+        ObjectEditors::setDialogRunner(nullptr);
+    }
+
+private:
+    struct CommandSite {
+        MainWindow &window;
+        ReferenceSite &s;
+        QMemoObj *followers = nullptr;
+        MyTreeWidget *in() const { return window.form()->inputTree; }
+        MyTreeWidget *out() const { return window.form()->outputTree; }
+        // the node of `object` in whichever tree shows it
+        QPair<MyTreeWidget *, QTreeWidgetItem *> node(int type, const void *object) const
+        {
+            for (MyTreeWidget *tree : {out(), in()})
+                if (QTreeWidgetItem *item = tree->findItemByNodeType(type, object))
+                    return {tree, item};
+            return {nullptr, nullptr};
+        }
+        void menu(int type, const void *object, const char *entry) const
+        {
+            const auto n = node(type, object);
+            QVERIFY2(n.second, entry);
+            const QStringList texts = openMenu(window, n.first, n.second, QString::fromLatin1(entry));
+            QVERIFY2(texts.contains(QString::fromLatin1(entry)), qPrintable(texts.join(", ")));
+        }
+        void titleMenu(int title, const char *entry) const
+        {
+            MyTreeWidget *tree = title == 41 ? out() : in();
+            const QStringList texts = openMenu(window, tree, window.titleItem(tree, title), QString::fromLatin1(entry));
+            QVERIFY2(texts.contains(QString::fromLatin1(entry)), qPrintable(texts.join(", ")));
+        }
+        void del(int type, const void *object) const
+        {
+            const auto n = node(type, object);
+            QVERIFY2(n.second, qPrintable(QString::number(type)));
+            window.deleteTreeItem(n.first, n.second);
+        }
+    };
+    struct TreeCommand {
+        const char *name;
+        std::function<void(CommandSite &)> run;
+    };
+    static const std::vector<TreeCommand> &treeCommands()
+    {
+        static const std::vector<TreeCommand> commands{
+            {"create following group", [](CommandSite &c) { c.titleMenu(35, "Create following group"); }},
+            {"delete following group", [](CommandSite &c) { c.titleMenu(35, "Delete following group"); }},
+            {"delete the follower of a group a link uses", [](CommandSite &c) { c.del(26, c.s.lamp); }},
+            {"delete an IO follower", [](CommandSite &c) { c.del(26, c.s.spareRelay); }},
+            {"delete a following group", [](CommandSite &c) {
+                 c.del(c.node(5, c.followers).second ? 5 : 6, c.followers);
+             }},
+            {"convert a following group to a mixed group", [](CommandSite &c) {
+                 c.menu(c.node(5, c.followers).second ? 5 : 6, c.followers, "Convert to Mixed group");
+             }},
+            {"delete a group", [](CommandSite &c) { c.del(5, c.s.memo); }},
+            {"delete a scene", [](CommandSite &c) { c.menu(13, c.s.scene, "Delete scene"); }},
+            {"delete an atmosphere", [](CommandSite &c) { c.del(14, c.s.group); }},
+            {"delete a variable", [](CommandSite &c) { c.menu(15, c.s.variable, "Delete"); }},
+            {"delete a zone", [](CommandSite &c) { c.menu(22, c.s.zone, "Delete"); }},
+            {"delete a notification", [](CommandSite &c) { c.menu(33, c.s.notification, "Delete"); }},
+            {"delete a clock", [](CommandSite &c) { c.del(16, c.s.clock); }},
+            {"delete a periodic event", [](CommandSite &c) { c.del(21, c.s.periodic); }},
+            {"delete a link", [](CommandSite &c) { c.del(17, c.s.pushLink); }},
+            {"delete a regulation link", [](CommandSite &c) { c.del(18, c.s.regulation); }},
+            {"remove a DMX channel", [](CommandSite &c) {
+                 QBaseModule *dmx = c.window.installation()->getModuleBySerial((52u << 24) | 0x501);
+                 QVERIFY(dmx && dmx->getIoCount() > 0);
+                 c.menu(4, dmx->getIo(dmx->getIoCount() - 1), "Remove");
+             }},
+            {"rebuild the house", [](CommandSite &c) {
+                 ObjectEditors::setDialogRunner(answerEditor(nullptr, QDialogButtonBox::Ok));
+                 QStringList texts = openMenu(c.window, c.window.form()->roomTree, nullptr, "Add a floor/room");
+                 QVERIFY2(texts.contains("Add a floor/room"), qPrintable(texts.join(", ")));
+             }},
+        };
+        return commands;
     }
 };
 

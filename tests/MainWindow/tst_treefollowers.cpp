@@ -10,6 +10,7 @@
 #include "ModuleObj/qzev04module.h"
 #include "globalclass/myhouselayout.h"
 #include "logcapture.h"
+#include "myreferencecheck.h"
 
 namespace {
 
@@ -166,6 +167,51 @@ private slots:
         QCOMPARE(window.titleItem(out, kFollowerGroupsTitle)->childCount(), 0);
         QVERIFY(!in->findItemByNodeType(26, relay));
         QVERIFY(window.isModified());
+    }
+
+    // A link of another key outputs to the following group: making the
+    // groups again, deleting them and deleting the follower node all leave
+    // the group the link names in place, and the follower node's Delete
+    // says why.
+    void followingGroupNamedByALinkStays()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        addHallDrivingRelay(window, f);
+        QBaseIo *relay = f.relayOutput();
+        relay->setName("Hall light");
+        QCOMPARE(oif->createFollowers(), 1);
+        QMemoObj *memo = followerMemos(oif).first();
+        auto *desk = new QZev04Module(0x3C000002, QVersionNumber(1));
+        oif->addModule(desk);
+        QBaseIo *key = desk->getInputIo(0);
+        QBaseLink *toGroup = oif->CreateNewLinkItem(key, memo);
+        QVERIFY(toGroup);
+        key->addLink(toGroup, false);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        const auto check = [&] {
+            QVERIFY(followerMemos(oif).contains(memo));
+            QVERIFY(relay->isFollower());
+            QCOMPARE(toGroup->getOutputMemo(), memo);
+            const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(*oif).run();
+            QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
+        };
+        for (const char *entry : {"Create following group", "Delete following group"}) {
+            openMenu(window, in, window.titleItem(in, kFollowersTitle), entry);
+            check();
+        }
+        QTreeWidgetItem *follower = in->findItemByNodeType(26, relay);
+        QVERIFY(follower);
+        dialogs.shown.clear();
+        QVERIFY(!window.deleteTreeItem(in, follower));
+        QCOMPARE(dialogs.shown,
+                 QStringList{"Delete Impossible|Hall light Followers is used in links!\nPlease delete link first"});
+        check();
     }
 
     // An object deleted from the trees leaves the layouts of a touch screen

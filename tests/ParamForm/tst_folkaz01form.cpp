@@ -135,6 +135,7 @@ private slots:
     void senderCheck();
     void fillsEditsAndSaves();
     void refusals();
+    void deletingThePressedCodeEndsItsEditing();
     void learnsAndAdds();
     void secondLearnSubscribesOnce();
     void addRefusesA129thCode();
@@ -337,6 +338,43 @@ void TestFolkaz01Form::refusals()
     QVERIFY(log.contains(QStringLiteral(" no linked oif")));
     QCOMPARE(module->getName(), QStringLiteral("renamed"));
     QCOMPARE(codeNames(io), QStringList{"kept"});
+}
+
+// A code pressed for editing and then deleted, alone or with its output's
+// codes, is no longer edited: Edit finds no code and OK saves the tree as left.
+void TestFolkaz01Form::deletingThePressedCodeEndsItsEditing()
+{
+    const struct {
+        int output;  // top-level item deleted from
+        int code;    // its code deleted, -1: all its codes
+        bool editing; // the pressed code (output 0, code 0) is still edited
+        QStringList left;
+    } cases[] = {
+        {0, 0, false, {"stop"}},
+        {0, -1, false, {}},
+        {0, 1, true, {"edited"}},
+        {2, -1, true, {"edited", "stop"}},
+    };
+    for (const auto &c : cases) {
+        ParamFormFixture f;
+        auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+        QVERIFY(module);
+        assign(f.oif(), module, 0, QStringLiteral("play"));
+        assign(f.oif(), module, 0, QStringLiteral("stop"));
+        assign(f.oif(), module, 2, QStringLiteral("mute"));
+        LogCapture log;
+        folkaz01form d(nullptr, static_cast<QIrEmitIo *>(module->getIo(0)), f.engine());
+        QTreeWidget *t = tree(d);
+        d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(0)->child(0), 0);
+        QTreeWidgetItem *output = t->topLevelItem(c.output);
+        deleteByMenu(d, c.code < 0 ? output : output->child(c.code));
+        child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("edited"));
+        d.on_pushButtonAddModify_clicked();
+        QCOMPARE(log.contains(QStringLiteral("No IR code selected")), !c.editing);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(codeNames(static_cast<QIrEmitIo *>(module->getIo(0))), c.left);
+        VERIFY_NO_DANGLING_REFERENCES(f.oif());
+    }
 }
 
 void TestFolkaz01Form::learnsAndAdds()

@@ -62,6 +62,14 @@ bool followsMemo(const QBaseIo *owner, const QMemoObj *memo)
     return namesMemo(followed) && followed.getMemo() == memo;
 }
 
+// A following group that links, regulation links or conditions name: freeing
+// it would leave them naming nothing, so the group stays with its follower.
+bool namedElsewhere(const MyOifManager &oif, QMemoObj *memo)
+{
+    return !oif.searchLinksWithMemo(memo).isEmpty() || !oif.searchRegulLinksWithMemo(memo).isEmpty() ||
+           !oif.searchCondition(memo).isEmpty();
+}
+
 QBaseIo *firstOnChangeIo(const QList<QBaseIo *> &ios)
 {
     for (QBaseIo *io : ios)
@@ -145,6 +153,7 @@ void MyOifManager::deleteFollowerMemo(QMemoObj *memo)
         return false;
     });
     m_houseLayout.removeMemo(memo);
+    deleteFromScreen(memo);
     m_memos.removeAll(memo);
     delete memo;
 }
@@ -161,6 +170,9 @@ QMemoObj *MyOifManager::deleteFollower(QBaseIo *io)
             qWarning() << "Error follow memo data not found";
         } else if (memo->getMemoType() != QMemoObj::MemoFollower) {
             qWarning() << "Error memo is not a MemoFollower";
+        } else if (namedElsewhere(*this, memo)) {
+            qWarning() << "Follow memo still used, kept" << memo->getName();
+            return nullptr;
         } else if (m_memos.contains(memo)) {
             deleteFollowerMemo(memo);
             deleted = memo;
@@ -185,6 +197,10 @@ int MyOifManager::deleteFollowers()
         }
         if (memo->getMemoType() != QMemoObj::MemoFollower) {
             qWarning() << "It is not a follow memo";
+            return;
+        }
+        if (namedElsewhere(*this, memo)) {
+            qDebug() << "This memo is use " << memo->getName();
             return;
         }
         if (m_memos.contains(memo))
@@ -217,8 +233,7 @@ int MyOifManager::deleteUnusedFollowers()
         if (memo->getMemoType() != QMemoObj::MemoFollower)
             continue;
         // a condition or a regulation on the memo would dangle as well
-        if (!searchLinksWithMemo(memo).isEmpty() || getBaseIoFollowed(memo) || !searchCondition(memo).isEmpty() ||
-            !searchRegulLinksWithMemo(memo).isEmpty()) {
+        if (getBaseIoFollowed(memo) || namedElsewhere(*this, memo)) {
             qDebug() << "This memo is use " << memo->getName();
             continue;
         }

@@ -88,6 +88,9 @@ MyModbusModuleListWidget::MyModbusModuleListWidget(QWidget *parent, QBaseModule 
 
 MyModbusModuleListWidget::~MyModbusModuleListWidget()
 {
+    // devices added here belong to the list until OK hands them over,
+    // however the dialog was closed
+    cancelModifications();
     delete ui;
 }
 

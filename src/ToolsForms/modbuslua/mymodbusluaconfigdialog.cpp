@@ -436,6 +436,42 @@ void MyModBusLuaConfigDialog::setEditorEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+int MyModBusLuaConfigDialog::registerCount() const
+{
+    int count = 0;
+    for (const MyModBusModel &reg : qAsConst(m_registers)) {
+        const MyModBusModel &counted = reg == m_savedModel ? m_currentModel : reg;
+        count += 1 + counted.getExtensionRegs().size();
+    }
+    if (isNewRegister())
+        count += 1 + m_currentModel.getExtensionRegs().size();
+    return count;
+}
+
+QString MyModBusLuaConfigDialog::maxRegistersText()
+{
+    //: %1 will be replaced by a number
+    return tr("Maximum %1 registers can be created (including extension registers)!").arg(kMaxRegisters);
+}
+
+// What the editing pane shows as wrong, in the words it shows it with; empty
+// when nothing is.
+QString MyModBusLuaConfigDialog::editorError() const
+{
+    const QString mandatory = tr("The name, the type and the address are mandatory!");
+    if (ui->cbRegType->currentIndex() < 0)
+        return mandatory;
+    if (ui->cbDataFormat->currentIndex() < 0)
+        return tr("Please, select a format!");
+    for (const QWidget *field : {static_cast<QWidget *>(ui->cbDataFormat), static_cast<QWidget *>(ui->addressLineEdit),
+                                 static_cast<QWidget *>(ui->nameLineEdit)})
+        if (isInvalid(field))
+            return field->toolTip().isEmpty() ? mandatory : field->toolTip();
+    if (isInvalid(ui->sbNbrItems) || registerCount() > kMaxRegisters)
+        return maxRegistersText();
+    return QString();
+}
+
 void MyModBusLuaConfigDialog::updateControls()
 {
     if (m_loading)
@@ -445,13 +481,7 @@ void MyModBusLuaConfigDialog::updateControls()
         ui->sbNbrItems->setValue(1);
 
     const bool isNew = isNewRegister();
-    int count = 0;
-    for (const MyModBusModel &reg : qAsConst(m_registers)) {
-        const MyModBusModel &counted = reg == m_savedModel ? m_currentModel : reg;
-        count += 1 + counted.getExtensionRegs().size();
-    }
-    if (isNew)
-        count += 1 + m_currentModel.getExtensionRegs().size();
+    const int count = registerCount();
     if (count > kMaxRegisters)
         setInvalid(ui->sbNbrItems, QString());
     else
@@ -476,8 +506,7 @@ void MyModBusLuaConfigDialog::updateControls()
     }
     if (count >= kMaxRegisters) {
         ui->pbNew->setEnabled(false);
-        //: %1 will be replaced by a number
-        ui->pbNew->setToolTip(tr("Maximum %1 registers can be created (including extension registers)!").arg(kMaxRegisters));
+        ui->pbNew->setToolTip(maxRegistersText());
     } else {
         ui->pbNew->setToolTip(QString());
     }
@@ -534,6 +563,11 @@ bool MyModBusLuaConfigDialog::save()
             return false;
         }
     } else if (checkConflicts(m_currentIndex) || m_currentIndex < 0 || m_currentIndex >= m_registers.size()) {
+        return false;
+    }
+    // what the pane shows in error is not stored, whichever key asked for it
+    if (const QString error = editorError(); !error.isEmpty()) {
+        warn(error);
         return false;
     }
     // The extension registers follow their register: the script and the

@@ -56,6 +56,9 @@ private slots:
 
 private:
     bool save();
+    int registerCount() const;
+    QString editorError() const;
+    static QString maxRegistersText();
     QTreeWidgetItem *fillRegisterTree(const QList<MyModBusModel> &registers);
     void loadRegister(const MyModBusModel &model);
     void clearEditor();

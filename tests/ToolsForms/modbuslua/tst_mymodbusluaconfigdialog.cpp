@@ -72,6 +72,7 @@ private slots:
     void cancelAfterSaveAsks();
     void enterRunsTheOkChecks();
     void refusedSaveKeepsTheDialogOpen();
+    void okAndEnterRefuseWhatThePaneShowsWrong();
     void writeOnlyCoilHoldsOneItem();
 };
 
@@ -331,6 +332,46 @@ void TestMyModBusLuaConfigDialog::refusedSaveKeepsTheDialogOpen()
     s.button("okButton")->click();
     QCOMPARE(s.prompts.told, QStringList{"The name, the type and the address are mandatory!"});
     QVERIFY(s.dialog->isVisible());
+}
+
+// A stored Holding register switched to Coil with no format chosen, and a new
+// register of 81 coils over the limit of five: OK and Enter say what the pane
+// shows as wrong, keep the dialog open and store nothing.
+void TestMyModBusLuaConfigDialog::okAndEnterRefuseWhatThePaneShowsWrong()
+{
+    const MyModBusModel holding = makeRegister("mb_power", MyModbusRegItem::RegTypeHolding, 100, F::DataFormat16Bits, 1);
+    const struct {
+        const char *name;
+        QList<MyModBusModel> registers;
+        std::function<void(ConfigSetup &)> edit;
+        QString told;
+    } cases[] = {
+        {"coil without format", {holding},
+         [](ConfigSetup &s) { s.chooseType(MyModbusRegItem::RegTypeCoil); }, "Please, select a format!"},
+        {"81 coils", {},
+         [](ConfigSetup &s) {
+             s.typeNew(QStringLiteral("mb_c"), QStringLiteral("10"));
+             s.chooseType(MyModbusRegItem::RegTypeCoil);
+             s.chooseFormat(F::DataFormatBit);
+             s.items()->setValue(81);
+         },
+         "Maximum 5 registers can be created (including extension registers)!"},
+    };
+    for (const auto &c : cases) {
+        for (const bool enter : {false, true}) {
+            ConfigSetup s;
+            s.open(c.registers, c.registers.value(0));
+            s.dialog->show();
+            c.edit(s);
+            if (enter)
+                QTest::keyClick(s.dialog.get(), Qt::Key_Return);
+            else
+                s.button("okButton")->click();
+            QVERIFY2(s.dialog->isVisible(), c.name);
+            QCOMPARE(s.prompts.told, QStringList{c.told});
+            QCOMPARE(s.dialog->getRegisters(), c.registers);
+        }
+    }
 }
 
 void TestMyModBusLuaConfigDialog::writeOnlyCoilHoldsOneItem()
