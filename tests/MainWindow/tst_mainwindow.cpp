@@ -152,6 +152,7 @@ private slots:
     void saveAsAppendsTheExtension();
     void modifiedTitleEndsWithStar();
     void saveDisabledWithoutFileName();
+    void failedSaveKeepsTheEdits();
     void editsOfAnEmptyInstallationAreNoChange_data();
     void editsOfAnEmptyInstallationAreNoChange();
     void recentFilesShowAtMostTwelve();
@@ -469,6 +470,27 @@ void TestMainWindow::saveDisabledWithoutFileName()
     QVERIFY(!window.saveAs(true, true));
     QVERIFY(window.isModified());
     QVERIFY(window.currentFile().isEmpty());
+}
+
+// A save that cannot replace the file (here a directory stands at its
+// path) says so and leaves the installation modified, Save still offered.
+void TestMainWindow::failedSaveKeepsTheEdits()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
+    const QString path = m_home->filePath("house.oif");
+    QCOMPARE(saveNewInstallation(window, dialogs, path), path);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    window.installation()->setModified(true);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.shown, QStringList{QCoreApplication::applicationName() + "|Unable to create " + path});
+    QVERIFY(window.isModified());
+    QVERIFY(window.installation()->isModified());
+    QVERIFY(window.windowTitle().endsWith('*'));
+    QVERIFY(window.form()->actionSave->isEnabled());
 }
 
 void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()
