@@ -392,8 +392,10 @@ bool MainWindow::editNodeIo(QNodeData *node)
     case EditDialogRow::Redraw:
         // the edited node may be one of the items that go: it is not read after this
         drawTrees();
-        break;
+        return true;
     }
+    // An editor may rename its object: the links naming it follow.
+    refreshLinkNodes();
     return true;
 }
 
