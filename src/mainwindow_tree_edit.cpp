@@ -160,10 +160,23 @@ void MainWindow::refreshNodeWarnings(QTreeWidgetItem *item)
             return;
         if (io->getTypeIo() != QBaseIoDefs::TypeTempIo)
             break;
-        // The profile-completeness checks of the sensor join here once the
-        // model has them; the Modbus profile check exists already.
-        if (auto *modbus = dynamic_cast<MyTempModbusIo *>(io); modbus && !modbus->isTempInProfileValid())
-            warnings << tr("Some temperatures are not correctly set in profiles !");
+        const auto *sensor = dynamic_cast<const QTempIo *>(io);
+        if (!sensor)
+            break;
+        // a regulation that cools or heats needs the profile of every day
+        // and of comfort mode
+        if (!sensor->isCoolingProfileReady())
+            warnings << tr("At least one cooling profile is not set for some days or comfort mode while cooling "
+                           "regulation is used !");
+        if (!sensor->isHeatingProfileReady())
+            warnings << tr("At least one heating profile is not set for some days or comfort mode while heating "
+                           "regulation is used !");
+        if (const auto *modbus = dynamic_cast<const MyTempModbusIo *>(sensor)) {
+            if (!modbus->isDeviceLimitsValid())
+                warnings << tr("Some parameters of temperature are not compatible with parameters of ModBus !");
+            if (!modbus->isTempInProfileValid())
+                warnings << tr("Some temperatures are not correctly set in profiles !");
+        }
         break;
     }
     default:
