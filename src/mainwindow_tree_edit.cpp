@@ -59,7 +59,9 @@ void showTreeToolTip(const QPoint &pos, QTreeWidgetItem *item, bool pcActive)
         QRegulationLink *regulation = nullptr;
         if (node->getData(&link))
             text = link->getConditionsHtml(pcActive);
-        else if (!node->getData(&regulation))
+        else if (node->getData(&regulation))
+            text = regulation->getConditionsHtml(pcActive);
+        else
             return;
         if (!text.isEmpty())
             text += QLatin1Char('\n');
