@@ -16,6 +16,7 @@
 #include "globalclass/myappinformation.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qbaselink.h"
@@ -143,6 +144,7 @@ private slots:
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
     void toolCommandsAreAvailable();
+    void demoModeFromAboutRedrawsTheHouse();
     void moduleCommandsFollowTheModules_data();
     void moduleCommandsFollowTheModules();
     void toolbarWidgetsByName();
@@ -411,6 +413,27 @@ void TestMainWindow::lastExistingArgumentIsOpened()
         args << (n == "b" ? b : m_home->filePath("a.oif"));
     window.openFromArguments(args);
     QCOMPARE(window.currentFile(), opensB ? b : QString());
+}
+
+// Demo mode switched in the About box shows at once in the room tree's
+// house picture and marks the installation modified.
+void TestMainWindow::demoModeFromAboutRedrawsTheHouse()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
+    window.installation()->setModified(false);
+    window.drawRoomTree();
+    const auto houseIcon = [&] {
+        return window.form()->roomTree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    };
+    const QImage before = houseIcon();
+    window.applyAboutFlags(false, true);
+    QVERIFY(window.installation()->isModified());
+    QCOMPARE(houseIcon(), QIcon(QStringLiteral(":/PrgIcons/FeldquinIco")).pixmap(16, 16).toImage());
+    window.applyAboutFlags(false, false);
+    QCOMPARE(houseIcon(), before);
 }
 
 void TestMainWindow::saveAsAppendsTheExtension_data()
@@ -908,6 +931,19 @@ void TestMainWindow::regenerateImageDatabase()
     // A non-empty installation refuses.
     QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
     QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    window.on_actionRegenerate_image_DB_triggered();
+    QVERIFY(dialogs.shown.value(0).startsWith("Error|This operation can only be done"));
+    QVERIFY(dialogs.asked.isEmpty());
+    // A lone master refuses too once something uses it.
+    MyOifManager *oif = window.installation();
+    delete oif->takeModule(oif->getModuleList().last());
+    QCOMPARE(oif->getModuleList().size(), 1);
+    QBaseModule *master = oif->getModuleList().first();
+    QVERIFY(oif->isEmpty(false));
+    QVERIFY(master->getIoCount() > 0);
+    oif->addMemo(QMemoObj::MemoMixed)->addIo(master->getIo(master->getIoCount() - 1));
+    QVERIFY(!oif->isEmpty(false));
+    dialogs.shown.clear();
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(dialogs.shown.value(0).startsWith("Error|This operation can only be done"));
     QVERIFY(dialogs.asked.isEmpty());
