@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QTimer>
+#include <QLabel>
+#include <QSpinBox>
+#include <QDialogButtonBox>
 #include <functional>
 #include <QComboBox>
 #include <QMenu>
@@ -27,6 +31,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "mainwindowdialogs.h"
 #include "myoifmanager.h"
 #include "globalclass/mytempprofileitem.h"
 #include "myglobaldata.h"
@@ -154,6 +159,7 @@ private slots:
     void saveAsAppendsTheExtension();
     void modifiedTitleEndsWithStar();
     void saveDisabledWithoutFileName();
+    void serialQuestionIsAnInformationBox();
     void failedSaveKeepsTheEdits();
     void editsOfAnEmptyInstallationAreNoChange_data();
     void editsOfAnEmptyInstallationAreNoChange();
@@ -493,6 +499,45 @@ void TestMainWindow::saveDisabledWithoutFileName()
     QVERIFY(!window.saveAs(true, true));
     QVERIFY(window.isModified());
     QVERIFY(window.currentFile().isEmpty());
+}
+
+// The real serial question: an information box whose "Serial" row sits
+// above its buttons; Ok gives the typed value, Cancel the proposed one.
+void TestMainWindow::serialQuestionIsAnInformationBox()
+{
+    MessageBoxDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                seen << "no box";
+                if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    other->reject();
+                return;
+            }
+            auto *label = box->findChild<QLabel *>("labelSerial");
+            auto *spin = box->findChild<QSpinBox *>();
+            auto *buttons = box->findChild<QDialogButtonBox *>();
+            if (!label || !spin || !buttons) {
+                seen << "no row";
+                box->reject();
+                return;
+            }
+            seen << QString::number(int(box->icon())) << box->windowTitle() << box->text() << label->text()
+                 << QStringLiteral("%1..%2=%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value())
+                 << QString::number(spin->mapTo(box, QPoint()).y() < buttons->mapTo(box, QPoint()).y());
+            spin->setValue(42);
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        bool ok = !accept;
+        const int value = dialogs.getInt(nullptr, "Brisalto", "You can assign a serial number here.", -3, -1000,
+                                         16000000, &ok);
+        QCOMPARE(seen, (QStringList{QString::number(int(QMessageBox::Information)), "Brisalto",
+                                    "You can assign a serial number here.", "Serial", "-1000..16000000=-3", "1"}));
+        QCOMPARE(ok, accept);
+        QCOMPARE(value, accept ? 42 : -3);
+    }
 }
 
 // A save that cannot replace the file (here a directory stands at its
