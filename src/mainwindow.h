@@ -114,6 +114,9 @@ public:
     void setTitleExpanded(int titleKind, bool expanded);
     QTreeWidgetItem *titleItem(MyTreeWidget *tree, int titleKind) const;
     void refreshObjectNodes(const void *object);
+    // Redraws every link node of both trees: a link's text names its input's
+    // and its output's objects, whichever was renamed.
+    void refreshLinkNodes();
     void rebuildLinkNodes(QBaseIo *owner);
     void rebuildLinkNodes(QHorlObj *owner);
     void rebuildLinkNodes(QPeriodicObj *owner);

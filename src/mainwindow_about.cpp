@@ -19,7 +19,9 @@ void MainWindow::applyAboutFlags(bool debugMenuOn, bool feldquinModeOn)
     if (global->isFeldquinModeOn() != feldquinModeOn) {
         global->setFeldquinModeOn(feldquinModeOn);
         m_oif->setModified(true);
-        // The trade-fair mode changes which modules the menu offers.
+        // The trade-fair mode changes which modules the menu offers and the
+        // house's picture in the room tree.
         buildAddModuleMenu();
+        drawRoomTree();
     }
 }

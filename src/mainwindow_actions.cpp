@@ -449,7 +449,8 @@ void MainWindow::on_actionCheck_for_new_version_triggered()
 void MainWindow::on_actionRegenerate_image_DB_triggered()
 {
     QSqlDatabase db = QSqlDatabase::database();
-    if (!isInstallationEmpty()) {
+    // a lone master counts as empty only while nothing uses it
+    if (m_oif && !m_oif->isEmpty(false)) {
         m_dialogs->critical(this, tr("Error"), tr("This operation can only be done on a new/empty OIF file"));
         return;
     }

@@ -81,34 +81,80 @@ void MainWindow::on_actionExpand_all_nodes_triggered()
     ui->roomTree->expandAll();
 }
 
+namespace {
+
+// The titles "Expand useful nodes" opens, as bits of the title kind past the
+// first kind of the tree: input tree from "Inputs" (22), output tree from
+// "Outputs" (23).
+struct UsefulTitles {
+    int firstKind;
+    quint32 mask;
+};
+constexpr UsefulTitles kUsefulInputTitles{22, 0x8D1};
+constexpr UsefulTitles kUsefulOutputTitles{23, 0x917};
+
+void expandUsefulTitles(MyTreeWidget *tree, const UsefulTitles &useful)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        const QNodeData *node = MyTreeWidget::nodeData(item);
+        quint8 kind = 0;
+        if (!node || node->getNodeType() != 1 || !node->getExtraData(&kind))
+            continue;
+        const int bit = int(kind) - useful.firstKind;
+        if (bit >= 0 && bit < 12 && (useful.mask >> bit) & 1u)
+            item->setExpanded(true);
+    }
+}
+
+} // namespace
+
 // Expands the room tree and the title nodes worth seeing; nothing collapses.
 void MainWindow::on_actionExpand_useful_nodes_triggered()
 {
     ui->roomTree->expandAll();
-    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setExpanded(true);
-    }
+    expandUsefulTitles(ui->inputTree, kUsefulInputTitles);
+    expandUsefulTitles(ui->outputTree, kUsefulOutputTitles);
 }
 
+namespace {
+
+// A display flag the trees show: stored, and true when it changed. Setting
+// the actions from the stored flags at start changes nothing.
+bool storeDisplayFlag(QIniSettings &settings, bool value, bool (QIniSettings::*get)() const,
+                      void (QIniSettings::*set)(bool))
+{
+    if ((settings.*get)() == value)
+        return false;
+    (settings.*set)(value);
+    return true;
+}
+
+} // namespace
+
+// The display toggles change what every item shows: the trees are drawn again.
 void MainWindow::on_actionSortVariables_toggled(bool value)
 {
-    m_settings.setSortVariables(value);
+    if (storeDisplayFlag(m_settings, value, &QIniSettings::getSortVariables, &QIniSettings::setSortVariables))
+        drawTrees();
 }
 
 void MainWindow::on_actionSortMemos_toggled(bool value)
 {
-    m_settings.setSortMemos(value);
+    if (storeDisplayFlag(m_settings, value, &QIniSettings::getSortMemos, &QIniSettings::setSortMemos))
+        drawTrees();
 }
 
 void MainWindow::on_actionSerialHexa_toggled(bool value)
 {
-    m_settings.setSerialHexa(value);
+    if (storeDisplayFlag(m_settings, value, &QIniSettings::getSerialHexa, &QIniSettings::setSerialHexa))
+        drawTrees();
 }
 
 void MainWindow::on_actionShowLocaleAddress_toggled(bool value)
 {
-    m_settings.setLocaleAddress(value);
+    if (storeDisplayFlag(m_settings, value, &QIniSettings::getLocaleAddress, &QIniSettings::setLocaleAddress))
+        drawTrees();
 }
 
 void MainWindow::on_actionHighlight_triggered_inputs_toggled(bool value)
@@ -152,6 +198,7 @@ void MainWindow::resetDetectionOrders()
                 io->resetDetectionOrder();
         }
     }
+    ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
 }
 
 void MainWindow::on_tabWidget_tabCloseRequested(int index)

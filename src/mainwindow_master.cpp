@@ -115,44 +115,133 @@ QList<MyOvComDevice> MainWindow::th_searchPort(MyTreatComPc *myCom, MyOvFtdi::Se
 
 // --- port list ---------------------------------------------------------------
 
+namespace {
+
+// Gateways, the first master and the bus adapter are no master to connect
+// to: neither found nor typed in, they are never listed.
+bool isListedPort(const MyOvComDevice &device)
+{
+    switch (device.getModType()) {
+    case MyOvComDevice::MODOHUV01:
+    case MyOvComDevice::MODOJYW01:
+    case MyOvComDevice::MODQOL03:
+    case MyOvComDevice::MODUSBBUS:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QUrl withoutQuery(QUrl url)
+{
+    url.setQuery(QString());
+    return url;
+}
+
+// The stored URI names a device loosely when they differ only in user
+// information, or in user information and query.
+bool namesLoosely(const QUrl &stored, const QUrl &url)
+{
+    const QUrl a = MyOvComDevice::withoutUserInfo(stored);
+    const QUrl b = MyOvComDevice::withoutUserInfo(url);
+    return a == b || withoutQuery(a) == withoutQuery(b);
+}
+
+} // namespace
+
+// The found masters, sorted, then a separator and the custom ports; the
+// entry of the last connected URI is selected.
 void MainWindow::updateComboPort()
 {
     auto *combo = ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
     if (!combo) {
-        qWarning() << "Unable to find combo portlist in toolbar, abort";
+        qWarning() << "Unable to find Combobox in MainToolbar";
         return;
     }
-    const QString current = combo->currentText();
+    const QList<MyOvComDevice> custom = m_settings.getCustomComPortList();
     const QSignalBlocker block(combo);
     combo->clear();
-    QList<MyOvComDevice> ports = m_foundPorts;
-    for (const MyOvComDevice &custom : m_settings.getCustomComPortList())
-        if (!ports.contains(custom))
-            ports.append(custom);
-    for (const MyOvComDevice &device : qAsConst(ports))
+    if (m_foundPorts.isEmpty() && custom.isEmpty()) {
+        qInfo() << "No port found !";
+        combo->addItem(tr("No port found !"));
+        combo->setToolTip(combo->currentText());
+        return;
+    }
+    const QUrl stored(m_settings.getUri());
+    for (const MyOvComDevice &device : qAsConst(m_foundPorts)) {
+        if (!isListedPort(device))
+            continue;
         combo->addItem(device.getDescription(), QVariant::fromValue(device));
-    const int again = combo->findText(current);
-    if (again >= 0)
-        combo->setCurrentIndex(again);
+        qInfo() << "Add found port :" << device;
+        if (device.getUrl(true) == stored)
+            combo->setCurrentIndex(combo->count() - 1);
+    }
+    // the current entry follows the sort
+    combo->model()->sort(0, Qt::AscendingOrder);
+    combo->insertSeparator(combo->count());
+    bool customMatched = false;
+    for (const MyOvComDevice &device : custom) {
+        if (!isListedPort(device))
+            continue;
+        combo->addItem(device.getDescription(), QVariant::fromValue(device));
+        QUrl url = device.getUrl(true);
+        url.setPassword(QString());
+        if (url == stored) {
+            combo->setCurrentIndex(combo->count() - 1);
+            customMatched = true;
+        }
+    }
+    if (!customMatched && !stored.isEmpty()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            const QVariant data = combo->itemData(i);
+            if (data.userType() == qMetaTypeId<MyOvComDevice>()
+                && namesLoosely(stored, data.value<MyOvComDevice>().getUrl(true))) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+    combo->setToolTip(combo->currentText());
+    if (auto *connectButton = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect")))
+        connectButton->setEnabled(true);
+    else
+        qWarning() << "Unable to find connect button in toolbar, abort";
 }
 
 void MainWindow::cb_tbPortList_indexChanged(QString str)
 {
     qDebug() << "Port selected" << str;
+    if (auto *combo = ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList")))
+        combo->setToolTip(str);
 }
 
+// The refresh always looks for the masters on the network, whatever the
+// search at start is set to.
 void MainWindow::cb_tbRefreshPort_clicked()
 {
     if (m_searchWatcher && m_searchWatcher->isRunning())
         return;
+    auto *combo = ui->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+    if (!combo) {
+        qWarning() << "Unable to find Combobox in MainToolbar";
+        return;
+    }
+    combo->clear();
+    combo->addItem(tr("Searching..."));
+    auto *connectButton = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbConnect"));
+    if (!connectButton) {
+        qWarning() << "Unable to find connect button in toolbar, abort";
+        return;
+    }
+    connectButton->setEnabled(false);
     if (auto *refresh = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("tbRefresh")))
         refresh->setEnabled(false);
     if (!m_searchWatcher) {
         m_searchWatcher = new QFutureWatcher<QList<MyOvComDevice>>(this);
         connect(m_searchWatcher, &QFutureWatcherBase::finished, this, &MainWindow::cb_thSearchPort_finished);
     }
-    const MyOvFtdi::SearchFlags flags(QFlag(m_settings.getSearchFlags()));
-    m_searchWatcher->setFuture(QtConcurrent::run(&MainWindow::th_searchPort, m_com, flags));
+    m_searchWatcher->setFuture(
+        QtConcurrent::run(&MainWindow::th_searchPort, m_com, MyOvFtdi::SearchFlags(MyOvFtdi::SearchEthernet)));
 }
 
 void MainWindow::cb_thSearchPort_finished()

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QMenu>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 #include "AmbianceObj/qambgroupobj.h"
@@ -858,6 +859,19 @@ void MainWindow::refreshObjectNodes(const void *object)
     for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
         for (QTreeWidgetItem *item : tree->getIndexedItems(object))
             MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
+    }
+}
+
+void MainWindow::refreshLinkNodes()
+{
+    const bool hex = m_settings.getSerialHexa();
+    const bool local = m_settings.getLocaleAddress();
+    for (MyTreeWidget *tree : {ui->inputTree, ui->outputTree}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            if (node && (node->getNodeType() == 17 || node->getNodeType() == 18))
+                MyTreeWidget::refreshNode(*it, m_pcActive, hex, local);
+        }
     }
 }
 

@@ -59,7 +59,9 @@ void showTreeToolTip(const QPoint &pos, QTreeWidgetItem *item, bool pcActive)
         QRegulationLink *regulation = nullptr;
         if (node->getData(&link))
             text = link->getConditionsHtml(pcActive);
-        else if (!node->getData(&regulation))
+        else if (node->getData(&regulation))
+            text = regulation->getConditionsHtml(pcActive);
+        else
             return;
         if (!text.isEmpty())
             text += QLatin1Char('\n');
@@ -160,10 +162,23 @@ void MainWindow::refreshNodeWarnings(QTreeWidgetItem *item)
             return;
         if (io->getTypeIo() != QBaseIoDefs::TypeTempIo)
             break;
-        // The profile-completeness checks of the sensor join here once the
-        // model has them; the Modbus profile check exists already.
-        if (auto *modbus = dynamic_cast<MyTempModbusIo *>(io); modbus && !modbus->isTempInProfileValid())
-            warnings << tr("Some temperatures are not correctly set in profiles !");
+        const auto *sensor = dynamic_cast<const QTempIo *>(io);
+        if (!sensor)
+            break;
+        // a regulation that cools or heats needs the profile of every day
+        // and of comfort mode
+        if (!sensor->isCoolingProfileReady())
+            warnings << tr("At least one cooling profile is not set for some days or comfort mode while cooling "
+                           "regulation is used !");
+        if (!sensor->isHeatingProfileReady())
+            warnings << tr("At least one heating profile is not set for some days or comfort mode while heating "
+                           "regulation is used !");
+        if (const auto *modbus = dynamic_cast<const MyTempModbusIo *>(sensor)) {
+            if (!modbus->isDeviceLimitsValid())
+                warnings << tr("Some parameters of temperature are not compatible with parameters of ModBus !");
+            if (!modbus->isTempInProfileValid())
+                warnings << tr("Some temperatures are not correctly set in profiles !");
+        }
         break;
     }
     default:
@@ -392,8 +407,10 @@ bool MainWindow::editNodeIo(QNodeData *node)
     case EditDialogRow::Redraw:
         // the edited node may be one of the items that go: it is not read after this
         drawTrees();
-        break;
+        return true;
     }
+    // An editor may rename its object: the links naming it follow.
+    refreshLinkNodes();
     return true;
 }
 

@@ -228,8 +228,9 @@ void MainWindow::renameNode(QNodeData *node)
     } else if (type == 25 || type == 32) {
         drawRoomTree();
     } else {
-        // Only the items showing the object (and the links naming it) change.
+        // Only the items showing the object and the links naming it change.
         refreshObjectNodes(object);
+        refreshLinkNodes();
     }
     if (type != 19 && type != 33 && type != 34)
         selectAgain();

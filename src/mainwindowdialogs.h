@@ -3,9 +3,13 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 
 #include "userprompts.h"
@@ -109,10 +113,41 @@ public:
         return QFileDialog::getExistingDirectory(parent, caption, dir,
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
+    // The serial question: an information box with a "Serial" row above
+    // its buttons.
     int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
                bool *ok) override
     {
-        return QInputDialog::getInt(parent, title, label, value, min, max, 1, ok);
+        QMessageBox box(QMessageBox::Information, title, label, QMessageBox::Ok | QMessageBox::Cancel, parent,
+                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        auto *spin = new QSpinBox(&box);
+        spin->setRange(min, max);
+        spin->setValue(value);
+        auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Serial"), &box);
+        caption->setObjectName(QStringLiteral("labelSerial"));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *row = new QHBoxLayout;
+        row->addWidget(caption);
+        row->addStretch();
+        row->addWidget(spin);
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+            const int last = grid->columnCount() - 1;
+            const int serialRow = grid->rowCount();
+            grid->addLayout(row, serialRow, last, Qt::AlignRight | Qt::AlignVCenter);
+            // the buttons stay at the bottom
+            for (int i = 0; i < grid->count(); ++i) {
+                QWidget *widget = grid->itemAt(i)->widget();
+                if (widget && widget->objectName().contains(QLatin1String("buttonbox"), Qt::CaseInsensitive)) {
+                    grid->removeWidget(widget);
+                    grid->addWidget(widget, serialRow + 1, last, 2, 1);
+                    break;
+                }
+            }
+        }
+        const bool accepted = box.exec() == QMessageBox::Ok;
+        if (ok)
+            *ok = accepted;
+        return accepted ? spin->value() : value;
     }
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override

@@ -161,7 +161,9 @@ void applyVariableRule(QTreeWidgetItem *item, const QVarObj *variable, int nodeT
     item->setIcon(0, cachedIcon(icon));
     item->setText(0, text);
     setBrush(item, defaultBrush());
-    item->setToolTip(0, QString());
+    // only the tip this rule gave goes: the tree's own (day/night) stays
+    if (item->toolTip(0) == masterOnlyText())
+        item->setToolTip(0, QString());
 }
 
 // The variable or system variable behind an IO node of type 16 or 17; null

@@ -544,6 +544,14 @@ void ohuv02form::cb_refreshStatusTimer_timeout()
 
 void ohuv02form::cb_module_newUpdateStatus(QString status)
 {
+    if (m_com && m_com->isConnected()) {
+        ui->lbConnectError->hide();
+    } else {
+        ui->lbConnectError->setText(QStringLiteral("%1%2%3").arg(
+            QStringLiteral("<font color=red>"), tr("Brisalto is not connected to your installation."),
+            QStringLiteral("</font>")));
+        ui->lbConnectError->show();
+    }
     if (status.isEmpty()) {
         ui->lbStatus->hide();
         return;

@@ -46,7 +46,9 @@ oxjform::oxjform(QWidget *parent, QBaseIo *io, MyTreatComPc *engine)
         relays[position] = relay;
         OutputModuleFrame::appendVoiceRow(voiceRows, relay);
     }
-    m_list = new MyTorIoListWidget(this, relays, io, true, true);
+    // made in its page: a move into it afterwards would take the focus
+    // from the opened output's name
+    m_list = new MyTorIoListWidget(ui->tabOutputs, relays, io, true, true);
     OutputModuleFrame::embedInPage(ui->tabOutputs, m_list);
     m_vaForm = OutputModuleFrame::embedVoiceForm(this, ui->tabVoiceAssist, engine, voiceRows);
     OutputModuleFrame::askOperatingTimes(this, engine, m_module);

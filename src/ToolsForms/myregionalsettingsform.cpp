@@ -139,7 +139,8 @@ void MyRegionalSettingsForm::fillLanguageList(QComboBox *combo, const QLocale::L
     combo->clear();
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         combo->addItem(it.key(), it.value());
-    const QLocale wanted(current, QLocale::AnyCountry);
+    // the C locale has no translation: its texts are the English ones
+    const QLocale wanted(current == QLocale::C ? QLocale::English : current, QLocale::AnyCountry);
     int selected = -1;
     for (int i = 0; i < combo->count() && selected < 0; ++i) {
         if (combo->itemData(i).toLocale() == wanted)

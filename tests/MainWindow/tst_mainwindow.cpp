@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QTimer>
+#include <QLabel>
+#include <QSpinBox>
+#include <QDialogButtonBox>
 #include <functional>
 #include <QComboBox>
 #include <QMenu>
@@ -16,6 +20,7 @@
 #include "globalclass/myappinformation.h"
 #include "globalclass/qnodedata.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qbaselink.h"
@@ -26,6 +31,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "mainwindowdialogs.h"
 #include "myoifmanager.h"
 #include "globalclass/mytempprofileitem.h"
 #include "myglobaldata.h"
@@ -143,6 +149,7 @@ private slots:
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
     void toolCommandsAreAvailable();
+    void demoModeFromAboutRedrawsTheHouse();
     void moduleCommandsFollowTheModules_data();
     void moduleCommandsFollowTheModules();
     void toolbarWidgetsByName();
@@ -152,6 +159,8 @@ private slots:
     void saveAsAppendsTheExtension();
     void modifiedTitleEndsWithStar();
     void saveDisabledWithoutFileName();
+    void serialQuestionIsAnInformationBox();
+    void failedSaveKeepsTheEdits();
     void editsOfAnEmptyInstallationAreNoChange_data();
     void editsOfAnEmptyInstallationAreNoChange();
     void recentFilesShowAtMostTwelve();
@@ -412,6 +421,27 @@ void TestMainWindow::lastExistingArgumentIsOpened()
     QCOMPARE(window.currentFile(), opensB ? b : QString());
 }
 
+// Demo mode switched in the About box shows at once in the room tree's
+// house picture and marks the installation modified.
+void TestMainWindow::demoModeFromAboutRedrawsTheHouse()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
+    window.installation()->setModified(false);
+    window.drawRoomTree();
+    const auto houseIcon = [&] {
+        return window.form()->roomTree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    };
+    const QImage before = houseIcon();
+    window.applyAboutFlags(false, true);
+    QVERIFY(window.installation()->isModified());
+    QCOMPARE(houseIcon(), QIcon(QStringLiteral(":/PrgIcons/FeldquinIco")).pixmap(16, 16).toImage());
+    window.applyAboutFlags(false, false);
+    QCOMPARE(houseIcon(), before);
+}
+
 void TestMainWindow::saveAsAppendsTheExtension_data()
 {
     QTest::addColumn<QString>("chosen");
@@ -469,6 +499,66 @@ void TestMainWindow::saveDisabledWithoutFileName()
     QVERIFY(!window.saveAs(true, true));
     QVERIFY(window.isModified());
     QVERIFY(window.currentFile().isEmpty());
+}
+
+// The real serial question: an information box whose "Serial" row sits
+// above its buttons; Ok gives the typed value, Cancel the proposed one.
+void TestMainWindow::serialQuestionIsAnInformationBox()
+{
+    MessageBoxDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                seen << "no box";
+                if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    other->reject();
+                return;
+            }
+            auto *label = box->findChild<QLabel *>("labelSerial");
+            auto *spin = box->findChild<QSpinBox *>();
+            auto *buttons = box->findChild<QDialogButtonBox *>();
+            if (!label || !spin || !buttons) {
+                seen << "no row";
+                box->reject();
+                return;
+            }
+            seen << QString::number(int(box->icon())) << box->windowTitle() << box->text() << label->text()
+                 << QStringLiteral("%1..%2=%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value())
+                 << QString::number(spin->mapTo(box, QPoint()).y() < buttons->mapTo(box, QPoint()).y());
+            spin->setValue(42);
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        bool ok = !accept;
+        const int value = dialogs.getInt(nullptr, "Brisalto", "You can assign a serial number here.", -3, -1000,
+                                         16000000, &ok);
+        QCOMPARE(seen, (QStringList{QString::number(int(QMessageBox::Information)), "Brisalto",
+                                    "You can assign a serial number here.", "Serial", "-1000..16000000=-3", "1"}));
+        QCOMPARE(ok, accept);
+        QCOMPARE(value, accept ? 42 : -3);
+    }
+}
+
+// A save that cannot replace the file (here a directory stands at its
+// path) says so and leaves the installation modified, Save still offered.
+void TestMainWindow::failedSaveKeepsTheEdits()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
+    const QString path = m_home->filePath("house.oif");
+    QCOMPARE(saveNewInstallation(window, dialogs, path), path);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    window.installation()->setModified(true);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.shown, QStringList{QCoreApplication::applicationName() + "|Unable to create " + path});
+    QVERIFY(window.isModified());
+    QVERIFY(window.installation()->isModified());
+    QVERIFY(window.windowTitle().endsWith('*'));
+    QVERIFY(window.form()->actionSave->isEnabled());
 }
 
 void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()
@@ -886,6 +976,19 @@ void TestMainWindow::regenerateImageDatabase()
     // A non-empty installation refuses.
     QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
     QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    window.on_actionRegenerate_image_DB_triggered();
+    QVERIFY(dialogs.shown.value(0).startsWith("Error|This operation can only be done"));
+    QVERIFY(dialogs.asked.isEmpty());
+    // A lone master refuses too once something uses it.
+    MyOifManager *oif = window.installation();
+    delete oif->takeModule(oif->getModuleList().last());
+    QCOMPARE(oif->getModuleList().size(), 1);
+    QBaseModule *master = oif->getModuleList().first();
+    QVERIFY(oif->isEmpty(false));
+    QVERIFY(master->getIoCount() > 0);
+    oif->addMemo(QMemoObj::MemoMixed)->addIo(master->getIo(master->getIoCount() - 1));
+    QVERIFY(!oif->isEmpty(false));
+    dialogs.shown.clear();
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(dialogs.shown.value(0).startsWith("Error|This operation can only be done"));
     QVERIFY(dialogs.asked.isEmpty());

@@ -89,8 +89,11 @@ private slots:
         const QList<MyOvComDevice> stored = window.settings().getCustomComPortList();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().getAlias(), QStringLiteral("custom"));
+        // offered in the port list unless it is of a kind no master is
+        // (the first master, the bus adapter, gateways)
         auto *ports = window.findChild<QComboBox *>(QStringLiteral("tbPortList"));
-        QVERIFY(ports->findText(stored.first().getDescription()) >= 0);
+        const bool master = !QList<int>{0, 21, 44, 72}.contains(int(stored.first().getModType()));
+        QCOMPARE(ports->findText(stored.first().getDescription()) >= 0, master);
 
         whenShown<MyCustomPortEditor>(&window, [](MyCustomPortEditor *editor) {
             QCOMPARE(editor->getPortList().size(), 1);

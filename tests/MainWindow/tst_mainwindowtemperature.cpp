@@ -8,8 +8,10 @@
 #include <QMimeData>
 #include <QRadioButton>
 
+#include "IoObj/mytempmodbusio.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
+#include "ParamObj/qparamsensor.h"
 #include "globalclass/qnodedata.h"
 #include "myglobaldata.h"
 #include "logcapture.h"
@@ -60,6 +62,60 @@ private slots:
     }
 
     void cleanup() { ObjectEditors::setDialogRunner({}); }
+
+    // A sensor that cannot regulate is shown in red with the reasons in its
+    // tool tip, in their order: cooling profile, heating profile, Modbus
+    // parameters.
+    void sensorWarnings_data()
+    {
+        QTest::addColumn<bool>("modbus");
+        QTest::addColumn<QList<int>>("regulations");
+        QTest::addColumn<bool>("deviceFits");
+        QTest::addColumn<QStringList>("warnings");
+        const QString cooling = "At least one cooling profile is not set for some days or comfort mode while cooling "
+                                "regulation is used !";
+        const QString heating = "At least one heating profile is not set for some days or comfort mode while heating "
+                                "regulation is used !";
+        const QString modbusParams = "Some parameters of temperature are not compatible with parameters of ModBus !";
+        QTest::newRow("no regulation") << false << QList<int>{} << true << QStringList{};
+        QTest::newRow("cooling") << false << QList<int>{9} << true << QStringList{cooling};
+        QTest::newRow("proportional heating") << false << QList<int>{50} << true << QStringList{heating};
+        QTest::newRow("heating and cooling") << false << QList<int>{85} << true << QStringList{cooling, heating};
+        QTest::newRow("modbus fits") << true << QList<int>{} << true << QStringList{};
+        QTest::newRow("modbus limits") << true << QList<int>{} << false << QStringList{modbusParams};
+        QTest::newRow("modbus heating")
+            << true << QList<int>{8} << false << QStringList{heating, modbusParams};
+    }
+    void sensorWarnings()
+    {
+        QFETCH(bool, modbus);
+        QFETCH(QList<int>, regulations);
+        QFETCH(bool, deviceFits);
+        QFETCH(QStringList, warnings);
+        SensorWindow w;
+        QVERIFY(w.withSensor());
+        MyTempModbusIo modbusSensor(nullptr, 0);
+        QTempIo *sensor = modbus ? &modbusSensor : w.sensor;
+        if (!deviceFits)
+            modbusSensor.getParamSensor()->setMaxHeatSetPoint(modbusSensor.getDeviceMaxHeatSetPoint() + 5);
+        for (int action : regulations) {
+            auto *link = new QRegulationLink(w.window.installation(), sensor, w.f.relayOutput());
+            link->setAction(action);
+            sensor->addRegulationLink(link);
+        }
+        QTreeWidgetItem *title = w.window.titleItem(w.ui->inputTree, 28);
+        QVERIFY(title);
+        title->setExpanded(false);
+        QTreeWidgetItem *item = w.ui->inputTree->addChildNode(title, new QNodeData(sensor), false, false, false);
+        w.window.refreshNodeWarnings(item);
+        QCOMPARE(item->toolTip(0), warnings.join("<br>"));
+        QCOMPARE(item->data(0, Qt::ForegroundRole).isValid(), !warnings.isEmpty());
+        if (!warnings.isEmpty()) {
+            QCOMPARE(item->foreground(0).color(), QColor(QStringLiteral("red")));
+            QVERIFY(title->isExpanded());
+        }
+        w.ui->inputTree->removeNode(item);
+    }
 
     void sensorNodeOpensTheSensorWindow()
     {

@@ -20,6 +20,8 @@
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
+#include "IoObj/qtempio.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdmxmodule.h"
@@ -578,6 +580,8 @@ void TestMainWindowTrees::dayNightVariableIsFeedbackOnly()
                                              "in PC active mode."));
 }
 
+// Links and regulation links alike: conditions, a line break, the item's
+// own tip.
 void TestMainWindowTrees::linkToolTipShowsItsConditions()
 {
     QBaseIo *input = m_buttons->getIo(0);
@@ -585,17 +589,32 @@ void TestMainWindowTrees::linkToolTipShowsItsConditions()
     QVERIFY(link);
     link->addCondition(MyCondition(m_relays->getIo(1)));
     QVERIFY(input->addLink(link, false));
+    QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkaf01, 0x701, QVersionNumber(2, 0), 0));
+    QBaseModule *sensors = oif()->getModuleList().last();
+    QTempIo *sensor = nullptr;
+    for (int i = 0; i < sensors->getIoCount() && !sensor; ++i)
+        sensor = dynamic_cast<QTempIo *>(sensors->getIo(i));
+    QVERIFY(sensor);
+    auto *regulation = new QRegulationLink(oif(), sensor, m_relays->getIo(2));
+    regulation->setAction(8);
+    regulation->addCondition(MyCondition(m_relays->getIo(1)));
+    sensor->addRegulationLink(regulation);
     m_window->drawTrees();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTreeWidgetItem *item = ownItems(ui()->inputTree, link).value(0);
-    QVERIFY(item);
-    item->setToolTip(0, QStringLiteral("own"));
+    const QList<QPair<QTreeWidgetItem *, QString>> rows{
+        {ownItems(ui()->inputTree, link).value(0), link->getConditionsHtml(false)},
+        {ownItems(ui()->inputTree, regulation).value(0), regulation->getConditionsHtml(false)}};
     const QPoint at = ui()->inputTree->viewport()->mapToGlobal(QPoint(5, 5));
-    m_window->on_inputTree_tooltipRequested(at, item);
-    QTRY_COMPARE(QToolTip::text(), link->getConditionsHtml(false) + QStringLiteral("\nown"));
-    m_window->on_inputTree_tooltipRequested(at, nullptr);
-    QTRY_VERIFY(QToolTip::text().isEmpty());
+    for (const auto &row : rows) {
+        QVERIFY(row.first);
+        QVERIFY(!row.second.isEmpty());
+        row.first->setToolTip(0, QStringLiteral("own"));
+        m_window->on_inputTree_tooltipRequested(at, row.first);
+        QTRY_COMPARE(QToolTip::text(), row.second + QStringLiteral("\nown"));
+        m_window->on_inputTree_tooltipRequested(at, nullptr);
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+    }
 }
 
 // DMX outputs sit under their interface's node; a group mixing the outputs of

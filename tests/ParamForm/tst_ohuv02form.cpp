@@ -168,7 +168,10 @@ void TestOhuv02Form::openingOffline()
     QVERIFY(!d.ipStatusWidget()->getIpv6LinkLocalAddress().isNull());
     QCOMPARE(d.taskStep(), 0);
     QVERIFY(m.sim->ethRequests.isEmpty());
-    // not connected: the accounts cannot be read
+    // not connected: the red line says so, and the accounts cannot be read
+    QVERIFY(!child<QLabel>(d, "lbConnectError")->isHidden());
+    QCOMPARE(child<QLabel>(d, "lbConnectError")->text(),
+             QStringLiteral("<font color=red>Brisalto is not connected to your installation.</font>"));
     QVERIFY(!child<QWidget>(d, "tabPasswords")->isEnabled());
     QCOMPARE(tabNames(d).mid(0, 2), QStringList({QStringLiteral("tabStatus"), QStringLiteral("tabIP")}));
     QVERIFY(!tabNames(d).contains(QStringLiteral("tabDebug")));
@@ -226,6 +229,7 @@ void TestOhuv02Form::fullStatusRead()
     m.sim->cloud.setError(7, QByteArrayLiteral("<i>down</i>"));
     QVERIFY(m.open());
     ohuv02form &d = m.d();
+    QVERIFY(child<QLabel>(d, "lbConnectError")->isHidden());
     QCOMPARE(d.ipStatusWidget()->getMacAddress(), m.sim->mac);
     QCOMPARE(d.ipStatusWidget()->getIpAddress(), QHostAddress(QStringLiteral("192.168.1.10")));
     QCOMPARE(d.ipStatusWidget()->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));

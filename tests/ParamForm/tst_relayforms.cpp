@@ -199,6 +199,10 @@ void TestRelayForms::showsTheModuleAndMarksTheOpenedOutput()
             QCOMPARE(number->text(), QStringLiteral("#%1").arg(i + 1));
             QCOMPARE(number->styleSheet().contains("red"), i == opened);
         }
+        // the keyboard goes to the opened output's name
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.data()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nameEdit(*d, m.type, opened)));
     } else {
         for (int i = 0; i < m.outputs; ++i)
             QCOMPARE(nameEdit(*d, m.type, i)->styleSheet().contains("red"), i == opened);

@@ -1,6 +1,7 @@
 // The about box: its version labels, the typed access codes and the master
 // mode exchange against the simulated master.
 #include <QLabel>
+#include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -56,6 +57,13 @@ private slots:
                      .match(label(&box, "labelGuiVersion"))
                      .hasMatch(),
                  qPrintable(label(&box, "labelGuiVersion")));
+        // the 8 digits name a commit of the sources built
+        const QString hash = label(&box, "labelGuiVersion").section(QStringLiteral("-g"), -1).left(8);
+        QProcess git;
+        git.start(QStringLiteral("git"), {QStringLiteral("-C"), QStringLiteral(BRISALTO_SOURCE_DIR),
+                                          QStringLiteral("cat-file"), QStringLiteral("-e"), hash + "^{commit}"});
+        if (git.waitForStarted() && git.waitForFinished())
+            QVERIFY2(git.exitStatus() == QProcess::NormalExit && git.exitCode() == 0, qPrintable(hash));
         QCOMPARE(label(&box, "labelLuaVersion"), QStringLiteral("Lua 5.3.6"));
         QCOMPARE(label(&box, "labelArchHw"), QSysInfo::currentCpuArchitecture());
         QCOMPARE(label(&box, "labelArchSw"), QSysInfo::buildCpuArchitecture());

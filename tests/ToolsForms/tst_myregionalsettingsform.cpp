@@ -276,6 +276,19 @@ private slots:
         QCOMPARE(global().getLanguage(), int(QLocale::Dutch));
     }
 
+    // The C locale (no language set for the session) speaks English: the
+    // English entry is selected in both lists.
+    void cLocaleSelectsEnglish()
+    {
+        decideCloud();
+        writeTranslations({{"brisalto_en.qm", false}});
+        settings().setLanguage(QLocale::c());
+        global().setLanguage(QLocale::C);
+        MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+        QCOMPARE(combo(&form, "comboBoxLanguage")->currentText(), QStringLiteral("American English - English"));
+        QCOMPARE(combo(&form, "comboBoxModuleLanguage")->currentText(), QStringLiteral("American English - English"));
+    }
+
     // A city index outside the list falls back to Brussels; another country
     // takes its first city and the sun label follows; OK stores the index.
     void placeChoice()

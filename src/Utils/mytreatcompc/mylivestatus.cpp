@@ -27,11 +27,15 @@ QList<QBaseIo *> MyLiveStatus::iosOfStatus(const MyOifManager &oif, const MyStat
     const quint32 address = status.getAddress();
     switch (type) {
     case kStatusVariable:
-        if (!oif.getVariableByOv2Offset(address & 0xFFFFFFu))
+        if (QBaseIo *variable = oif.getVariableByOv2Offset(address & 0xFFFFFFu))
+            ios.append(variable);
+        else
             qWarning() << "Variable not found" << address;
         return ios;
     case kStatusSystemVariable:
-        if (!oif.getVarSysByOv2Offset(address))
+        if (QBaseIo *variable = oif.getVarSysByOv2Offset(address))
+            ios.append(variable);
+        else
             qWarning() << "SysVar not found" << address;
         return ios;
     case 44:

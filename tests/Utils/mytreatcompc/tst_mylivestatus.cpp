@@ -1,4 +1,5 @@
 #include "IoObj/qinputio.h"
+#include "IoObj/qvarsysobj.h"
 #include "ModuleObj/myhuv02module.h"
 #include "logcapture.h"
 #include "mylivestatus.h"
@@ -36,6 +37,39 @@ private slots:
         status.setAddress(0x10000001);
         QVERIFY(MyLiveStatus::iosOfStatus(oif, status).isEmpty());
         QVERIFY(log.containsPart("module not found 0x10000001"));
+    }
+
+    // A variable's or system variable's status is about that object; one the
+    // installation lacks is logged and about nothing.
+    void iosOfStatusFindsVariables_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("variable") << 16 << true << QString();
+        QTest::newRow("system variable") << 17 << true << QString();
+        QTest::newRow("unknown variable") << 16 << false << "Variable not found";
+        QTest::newRow("unknown system variable") << 17 << false << "SysVar not found";
+    }
+    void iosOfStatusFindsVariables()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, known);
+        QFETCH(QString, missing);
+        MyOifManager oif;
+        auto *variable = new QVarObj;
+        variable->setOv2Offset(5);
+        oif.appendVariable(variable);
+        QVarObj *expected = kind == 16 ? variable : oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);
+        QVERIFY(expected);
+        MyStatusData status;
+        status.setStatusType(kind);
+        status.setAddress(known ? expected->getSerial() : (expected->getSerial() & 0xFF000000u) | 0x77);
+        status.appendValue(0, 1);
+        LogCapture log;
+        const QList<QBaseIo *> ios = MyLiveStatus::iosOfStatus(oif, status);
+        QCOMPARE(ios, known ? QList<QBaseIo *>{expected} : QList<QBaseIo *>{});
+        QVERIFY(missing.isEmpty() || log.containsPart(missing));
     }
 
     void tagging()

@@ -86,7 +86,11 @@ public:
     bool openOif(QIODevice &device, const QString &name, bool removeUnknown);
 
     // --- saving -------------------------------------------------------------
+    // Writes the installation to a device (an export, a copy): it stays as
+    // modified as it was.
     bool saveOifToDisk(QIODevice &device, const QString &name, bool updateDate, bool rebuild, bool setName);
+    // The user's save of the file: the installation is unmodified only once
+    // the file is on disk.
     bool saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName);
 
     // --- state --------------------------------------------------------------
@@ -244,6 +248,7 @@ public:
     class QRegulationLink *CreateTemperatureLinkItemFromTLink(const QByteArray &record, int offset);
 
 private:
+    void markInstallationSaved(const QString &path);
     // The object of a list element of a memo or scene group: an IO, a
     // variable or a system variable; null when it is not found.
     QBaseIo *listMember(quint8 kind, quint16 offset) const;
@@ -354,6 +359,7 @@ private:
     // Buffers a save reuses for each line and each QtData record, reserved
     // once, so that it does not allocate and touch fresh memory per record.
     QByteArray m_saveLine;
+    qint64 m_writtenSize = 0;  // of the last file written
     QByteArray m_inlineParam;
     // Lines of a section go to the device in batches of about this size.
     static constexpr int kSaveBatchBytes = 64 * 1024;

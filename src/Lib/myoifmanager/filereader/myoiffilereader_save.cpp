@@ -359,7 +359,15 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     }
     if (!writeQtDataSection(device))
         return false;
+    m_writtenSize = device.pos() - start;
+    return true;
+}
 
+// Only the user's save of the installation's own file, once on disk, makes
+// it unmodified: an export or a copy for the modules leaves the edits to be
+// saved, and so does a save that failed.
+void MyOifFileReader::markInstallationSaved(const QString &path)
+{
     m_converted = false;
     m_modified = false;
     // The installation keeps the header it was saved with (name and date),
@@ -369,8 +377,8 @@ bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool
     m_installation->setAppInformation(saved);
     m_installation->setModified(false);
     m_installation->setConverted(false);
-    m_installation->setFileSizeHint(device.pos() - start);
-    return true;
+    m_installation->setFileSizeHint(m_writtenSize);
+    m_installation->setFilePath(path);
 }
 
 bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName)
@@ -405,6 +413,6 @@ bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool r
         qWarning() << "Unable to replace" << path << file.errorString();
         return false;
     }
-    m_installation->setFilePath(path);
+    markInstallationSaved(path);
     return true;
 }

@@ -522,7 +522,11 @@ private slots:
                    + copy.getAppInformation().getDate().toString(Qt::ISODate);
         };
         QCOMPARE(exported(), QStringLiteral("Villa ") + fileDate.toString(Qt::ISODate));
+        // a save to a device is a copy: the header stays the file's
         QVERIFY(!saveBytes(oif).isEmpty());
+        QCOMPARE(exported(), QStringLiteral("Villa ") + fileDate.toString(Qt::ISODate));
+        QTemporaryDir dir;
+        QVERIFY(MyOifFileReader(&oif).saveOifToDisk(dir.filePath("house.oif"), true, true, true));
         QCOMPARE(exported(), QStringLiteral("house ") + OvClock::now().toString(Qt::ISODate));
     }
 
@@ -840,8 +844,17 @@ private slots:
         const QByteArray saved = readFile(path);
         QVERIFY(saved.startsWith("Version Fichier\r\n"));
 
-        // A read-only directory: no save, the old file stays as it was.
+        QVERIFY(!oif.isModified());
+
+        // An export to a device writes the file but keeps the edits to save.
         oif.getParamGlobal()->setCodePage(1251);
+        oif.setModified(true);
+        QBuffer exported;
+        exported.open(QIODevice::WriteOnly);
+        QVERIFY(MyOifFileReader(&oif).saveOifToDisk(exported, "house.oif", false, true, false));
+        QVERIFY(oif.isModified());
+
+        // A read-only directory: no save, the old file stays as it was.
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const bool rootCanWrite = QFileInfo(dir.path()).isWritable();
         if (!rootCanWrite) {
@@ -849,6 +862,7 @@ private slots:
             LogCapture log;
             QVERIFY(!reader.saveOifToDisk(path, true, true, true));
             QCOMPARE(readFile(path), saved);
+            QVERIFY(oif.isModified());
         }
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -868,6 +882,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved_limit);
         QVERIFY(!ok);
         QCOMPARE(readFile(path), saved);
+        QVERIFY(oif.isModified());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"house.oif"}));
     }
 
