@@ -29,7 +29,9 @@ fail() {
   echo "setup: $*" >&2
   exit 1
 }
-# Any other command that fails is named, so that no failure is silent.
+# Any other command that fails, in a function too (-E), is named, so that no
+# failure is silent.
+set -E
 trap 'echo "setup: failed (status $?): $BASH_COMMAND" >&2' ERR
 
 # As root apt-get runs directly (a fresh Debian has no sudo); otherwise
