@@ -41,6 +41,8 @@ done
 run pkg-config --exists Qt5Widgets Qt5Network Qt5Sql Qt5WebSockets Qt5Svg Qt5Charts Qt5Concurrent \
   libcurl md4c md4c-html libmodbus zlib || fail "a library the build links is missing"
 run python3 -c 'import pyftpdlib' || fail "the FTP test server's pyftpdlib is missing"
+run sh -c 'ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a' >/dev/null 2>&1 ||
+  fail "the fuzzer runtime of clang (scripts/fuzz.sh) is missing"
 for lib in libdns_sd.so.1 libqsqlite.so; do
   run sh -c "ldconfig -p | grep -q $lib || ls /usr/lib/*/qt5/plugins/sqldrivers/$lib" >/dev/null 2>&1 ||
     fail "$lib, which the program loads by name, is missing"
