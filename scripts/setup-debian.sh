@@ -7,11 +7,12 @@
 set -euo pipefail
 
 # What the build, the tests, the program, the package and the scripts of
-# the README use: the tools are here too (file for CPack's DEB generator,
-# iproute2 for the loopback namespace, x11-utils for the screenshot's wait,
-# procps and debootstrap for the package and set-up checks).
+# the README use: the tools are here too (git for the revision the build
+# names, file for CPack's DEB generator, iproute2 for the loopback namespace,
+# x11-utils for the screenshot's wait, procps and debootstrap for the
+# package and set-up checks).
 packages=(
-  cmake g++ make ninja-build ccache pkg-config
+  cmake g++ make ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
   libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
   libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
