@@ -29,6 +29,8 @@ make_pristine_root() {
     return 1
   fi
   dir="$(mktemp -d "${TMPDIR:-/tmp}/brisalto-root.XXXXXX")"
+  # The root's own directory is the "/" of its users: readable by all.
+  chmod 755 "$dir"
   echo "root: debootstrap --variant=minbase $suite from $uri"
   if ! debootstrap --variant=minbase "$suite" "$dir" "$uri" >"$dir.log" 2>&1; then
     tail -n 20 "$dir.log" >&2
@@ -41,7 +43,7 @@ make_pristine_root() {
 }
 
 unpack_root() {
-  mkdir -p "$2" && tar -C "$2" -xzf "$1"
+  mkdir -p "$2" && tar -C "$2" -xzf "$1" && chmod 755 "$2"
 }
 
 brisalto_project="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
