@@ -56,8 +56,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 # The package. Its shared-library dependencies are computed by
 # dpkg-shlibdeps; what the program loads as plug-ins or looks up by name is
-# named here: the SQLite driver of the images database and the icon theme of
-# the standard actions. Qt's own translations are welcome, not required.
+# named here: the SQLite driver of the images database, the DNS-SD library of
+# the master search (libdns_sd.so.1), the SVG image and icon plug-ins, and the
+# icon theme of the standard actions. Qt's own translations are welcome, not
+# required.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisalto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -72,7 +74,7 @@ firmware and imports Modbus devices.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, adwaita-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libavahi-compat-libdnssd1, libqt5svg5, adwaita-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)

@@ -12,13 +12,19 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/loopback.sh"
 offline=0
 if [ "${1:-}" = "--offline" ]; then offline=1; shift; fi
-if [ "$offline" -eq 1 ] && ! loopback_namespace_works --user; then
-  echo "run: --offline needs a network namespace, which cannot be made here" \
-    "(run as root, or leave out --offline)" >&2
-  exit 1
-fi
 echo "run: checking the Debian packages"
 bash "$root/scripts/setup-debian.sh"
+# The namespace is checked once the set-up has installed the ip tool it needs.
+if [ "$offline" -eq 1 ] && ! loopback_namespace_works --user; then
+  if [ "$(id -u)" -eq 0 ]; then
+    why="this machine refuses network namespaces even to root (a container?)"
+  else
+    why="the kernel lets no user make one here; run it as root"
+  fi
+  echo "run: --offline needs a network namespace with only loopback: $why;" \
+    "or leave out --offline" >&2
+  exit 1
+fi
 bash "$root/scripts/build.sh" brisalto
 build="${BUILD_DIR:-$root/build}"
 if [ $# -eq 0 ] && [ -f "$root/examples/demo.oif" ]; then

@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Installs everything Brisalto needs to build, run and test on Debian 12.
+# Installs everything Brisalto needs to build, run, test and package on
+# Debian 12, then fetches the Lua 5.3 sources the build compiles.
 # Run it as root or as a user with sudo (it calls sudo for apt-get only
 # when not root). Packages already present are skipped, so a
 # second run costs only the dpkg query.
 set -euo pipefail
 
+# What the build, the tests, the program, the package and the scripts of
+# the README use: the tools are here too (git for the revision the build
+# names, file for CPack's DEB generator, iproute2 for the loopback namespace,
+# x11-utils for the screenshot's wait, procps and debootstrap for the
+# package and set-up checks).
 packages=(
-  cmake g++ make ninja-build ccache pkg-config
+  cmake g++ make ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
   libqt5charts5-dev libqt5sql5-sqlite qttools5-dev-tools
   libcurl4-openssl-dev libmd4c-dev libmd4c-html0-dev
-  tzdata xvfb xauth x11-apps
-  openssl libavahi-compat-libdnssd1 iproute2
+  tzdata xvfb xauth x11-apps x11-utils
+  openssl libavahi-compat-libdnssd1 iproute2 procps
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev lld
   libmodbus-dev
   fonts-roboto-unhinted
-  dpkg-dev desktop-file-utils libxml2-utils adwaita-icon-theme qttranslations5-l10n
+  dpkg-dev file desktop-file-utils libxml2-utils adwaita-icon-theme qttranslations5-l10n
+  debootstrap
 )
+
+fail() {
+  echo "setup: $*" >&2
+  exit 1
+}
+# Any other command that fails, in a function too (-E), is named, so that no
+# failure is silent.
+set -E
+trap 'echo "setup: failed (status $?): $BASH_COMMAND" >&2' ERR
 
 # As root apt-get runs directly (a fresh Debian has no sudo); otherwise
 # through sudo, when there is one. $1 says what needs root.
@@ -25,11 +41,14 @@ SUDO=()
 need_root() {
   if [ "$(id -u)" -eq 0 ]; then return 0; fi
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "setup: $1 needs root, and sudo is not installed;" \
-      "run this script as root (su -c 'bash scripts/setup-debian.sh')" >&2
-    exit 1
+    fail "$1 needs root, and sudo is not installed;" \
+      "run this script as root (su -c 'bash scripts/setup-debian.sh')"
   fi
   SUDO=(sudo DEBIAN_FRONTEND=noninteractive)
+}
+as_root() { "${SUDO[@]}" "$@"; }
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive as_root apt-get "$@" || fail "apt-get $* failed"
 }
 
 # Device scripts run in a 32-bit Lua (LUA_32BITS), which Debian does not ship
@@ -39,24 +58,17 @@ need_root() {
 # The archive this machine's apt already takes lua5.3 from gets a source
 # entry of its own: the same address, suite, component and key as that
 # entry, turned from "deb" into "deb-src". No address is written here.
-add_lua_source_entry() {
-  local origin
-  origin="$(apt-cache madison lua5.3 2>/dev/null | awk -F' [|] ' '$3 ~ / Packages$/ { print $3; exit }')"
-  if [ -z "$origin" ]; then
-    "${SUDO[@]}" apt-get update
-    origin="$(apt-cache madison lua5.3 2>/dev/null | awk -F' [|] ' '$3 ~ / Packages$/ { print $3; exit }')"
-  fi
-  # "<address> <suite>/<component> <architecture> Packages"
-  local uri suite component entry
-  read -r uri suite _ <<<"$origin"
-  component="${suite#*/}"
-  suite="${suite%%/*}"
-  if [ -z "$uri" ] || [ "$component" = "$suite" ]; then
-    echo "setup: no archive of this machine offers lua5.3; add a deb-src entry for it by hand" >&2
-    exit 1
-  fi
-  # deb822 entries: the stanza that names the address, as a source stanza.
-  entry="$(awk -v uri="$uri" -v suite="$suite" -v comp="$component" '
+lua_origin() {
+  apt-cache madison lua5.3 2>/dev/null | awk -F' [|] ' '$3 ~ / Packages$/ { print $3; exit }' || true
+}
+
+# The deb822 stanza of files "$@" whose types hold "deb" and whose URIs hold
+# $1, as a source stanza for suite $2 and component $3.
+deb822_source_stanza() {
+  local uri="$1" suite="$2" comp="$3"
+  shift 3
+  [ $# -gt 0 ] || return 0
+  awk -v uri="$uri" -v suite="$suite" -v comp="$comp" '
     function flush() {
       if (!done && types ~ /(^| )deb( |$)/ && uris ~ ("(^| )" uri "/?( |$)")) {
         printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s\n", uri, suite, comp, signed
@@ -68,20 +80,51 @@ add_lua_source_entry() {
     /^Types:/ { types = substr($0, 8) }
     /^URIs:/ { uris = substr($0, 7) }
     /^Signed-By:/ { signed = $0 }
-    END { flush() }' /etc/apt/sources.list.d/*.sources 2>/dev/null)"
-  if [ -z "$entry" ]; then
-    # one-line entries: the same line as "deb-src", for that suite.
-    entry="$(grep -h -E "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?${uri}/?[[:space:]]+${suite}[[:space:]]" \
-      /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1 |
-      sed -E "s/^deb([[:space:]])/deb-src\1/; s/([[:space:]]${suite}[[:space:]]).*/\1${component}/")"
-    [ -n "$entry" ] || { echo "setup: the entry of $uri was not found in apt's sources" >&2; exit 1; }
-    echo "setup: adding a source entry for $uri $suite $component"
-    printf '%s\n' "$entry" | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.list >/dev/null
-  else
-    echo "setup: adding a source entry for $uri $suite $component"
-    printf '%s\n' "$entry" | sed '/^$/d' | "${SUDO[@]}" tee /etc/apt/sources.list.d/brisalto-src.sources >/dev/null
+    END { flush() }' "$@"
+}
+
+# The first one-line "deb" entry of files "$@" for address $1 and suite $2,
+# as a "deb-src" line for component $3.
+one_line_source_entry() {
+  local uri="$1" suite="$2" comp="$3"
+  shift 3
+  [ $# -gt 0 ] || return 0
+  cat -- "$@" | grep -E "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?${uri}/?[[:space:]]+${suite}[[:space:]]" |
+    head -n 1 | sed -E "s/^deb([[:space:]])/deb-src\1/; s/([[:space:]]${suite}[[:space:]]).*/\1${comp}/" || true
+}
+
+add_lua_source_entry() {
+  local origin
+  origin="$(lua_origin)"
+  if [ -z "$origin" ]; then
+    apt_get update
+    origin="$(lua_origin)"
   fi
-  "${SUDO[@]}" apt-get update
+  # "<address> <suite>/<component> <architecture> Packages"
+  local uri suite component entry target
+  read -r uri suite _ <<<"$origin" || true
+  component="${suite#*/}"
+  suite="${suite%%/*}"
+  if [ -z "$uri" ] || [ "$component" = "$suite" ]; then
+    fail "no archive in apt's sources offers lua5.3; add a deb-src entry for it by hand"
+  fi
+  local stanzas=() lines=()
+  shopt -s nullglob
+  stanzas=(/etc/apt/sources.list.d/*.sources)
+  lines=(/etc/apt/sources.list.d/*.list)
+  shopt -u nullglob
+  [ -f /etc/apt/sources.list ] && lines=(/etc/apt/sources.list "${lines[@]}")
+  entry="$(deb822_source_stanza "$uri" "$suite" "$component" "${stanzas[@]}")"
+  target=/etc/apt/sources.list.d/brisalto-src.sources
+  if [ -z "$entry" ]; then
+    entry="$(one_line_source_entry "$uri" "$suite" "$component" "${lines[@]}")"
+    target=/etc/apt/sources.list.d/brisalto-src.list
+  fi
+  [ -n "$entry" ] || fail "the entry of $uri $suite was not found in apt's sources; add a deb-src entry for lua5.3 by hand"
+  echo "setup: adding $target (a deb-src entry for $uri $suite $component)," \
+    "as the build compiles Lua 5.3 from Debian's lua5.3 source package"
+  printf '%s\n' "$entry" | sed '/^$/d' | as_root tee "$target" >/dev/null
+  apt_get update
 }
 
 fetch_lua_sources() {
@@ -91,17 +134,24 @@ fetch_lua_sources() {
   fi
   need_root "fetching the lua5.3 sources into $cache"
   if ! apt-get source --print-uris lua5.3 >/dev/null 2>&1; then
-    add_lua_source_entry
+    # A source entry apt has not read yet needs only an update.
+    if grep -qs -E '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+      apt_get update
+    fi
+    apt-get source --print-uris lua5.3 >/dev/null 2>&1 || add_lua_source_entry
   fi
-  echo "setup: fetching the lua5.3 sources into $cache"
-  "${SUDO[@]}" mkdir -p "$cache"
-  (cd "$cache" && "${SUDO[@]}" apt-get source --download-only lua5.3)
-  local tarball
-  tarball="$(ls "$cache"/lua5.3_*.orig.tar.* | head -n 1)"
-  "${SUDO[@]}" tar -xf "$tarball" -C "$cache"
-  test -f "$cache/lua-5.3.6/src/lua.h"
+  echo "setup: fetching the lua5.3 source package into $cache"
+  as_root mkdir -p "$cache"
+  (cd "$cache" && as_root apt-get source --download-only lua5.3) ||
+    fail "apt-get source lua5.3 could not fetch the Lua sources"
+  local tarballs=()
+  shopt -s nullglob
+  tarballs=("$cache"/lua5.3_*.orig.tar.*)
+  shopt -u nullglob
+  [ ${#tarballs[@]} -gt 0 ] || fail "apt-get source lua5.3 left no lua5.3_*.orig.tar.* in $cache"
+  as_root tar -xf "${tarballs[0]}" -C "$cache"
+  [ -f "$cache/lua-5.3.6/src/lua.h" ] || fail "${tarballs[0]} holds no lua-5.3.6/src/lua.h"
 }
-fetch_lua_sources
 
 missing=()
 for p in "${packages[@]}"; do
@@ -109,14 +159,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
-  exit 0
+else
+  need_root "installing ${missing[*]}"
+  echo "setup: installing ${missing[*]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi
-
-need_root "installing ${missing[*]}"
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update
-"${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fetch_lua_sources

@@ -131,8 +131,8 @@ const AddModuleRow kAddModuleRows[] = {
 
 bool MainWindow::isMaster(int type)
 {
-    return type == QBaseModuleDefs::TypeOhuv01 || (type >= QBaseModuleDefs::TypeOhuv02
-                                                   && type <= QBaseModuleDefs::TypeOhuv04);
+    return type == int(QBaseModuleDefs::TypeOhuv01) || (type >= int(QBaseModuleDefs::TypeOhuv02)
+                                                        && type <= int(QBaseModuleDefs::TypeOhuv04));
 }
 
 bool MainWindow::isInstallationEmpty() const

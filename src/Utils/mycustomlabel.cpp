@@ -29,7 +29,7 @@ QByteArray myCustomLabel::payload() const
 void myCustomLabel::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    const QPixmap picture = pixmap() ? *pixmap() : QPixmap();
+    const QPixmap picture = pixmap(Qt::ReturnByValue);
     const QByteArray data = payload();
     if (!m_dragEnabled) {
         qDebug() << "drag enable = false" << this;

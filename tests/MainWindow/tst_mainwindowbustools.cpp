@@ -85,7 +85,7 @@ private slots:
         QString zone;
         QVERIFY(opens<MyDateTimeSetup>(window, "actionSet_clock", [&](MyDateTimeSetup *d) {
             auto *label = d->findChild<QLabel *>(QStringLiteral("labelTzVal"));
-            QTest::qWaitFor([label] { return label->text() != QLatin1String("-"); }, 30000);
+            QVERIFY(QTest::qWaitFor([label] { return label->text() != QLatin1String("-"); }, 30000));
             zone = label->text();
         }));
         QCOMPARE(zone, QStringLiteral("Asia/Tokyo"));

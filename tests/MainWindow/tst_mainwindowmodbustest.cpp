@@ -87,6 +87,7 @@ private slots:
         QStringList seen;
         int clearsWhileOpen = -1;
         bool sawResetBox = false;
+        bool readEnabled = false, readAnswered = false;
         ObjectEditors::setDialogRunner([&](QDialog *dialog) {
             seen << QString::fromLatin1(dialog->metaObject()->className());
             dialog->show();
@@ -99,9 +100,9 @@ private slots:
             dialog->findChild<QLineEdit *>(QStringLiteral("addressLineEdit"))->setText(QStringLiteral("12"));
             dialog->findChild<QSpinBox *>(QStringLiteral("sbNbrItems"))->setValue(1);
             auto *read = dialog->findChild<QPushButton *>(QStringLiteral("pbRead"));
-            QTest::qWaitFor([&] { return read->isEnabled(); }, kWaitMs);
+            readEnabled = QTest::qWaitFor([&] { return read->isEnabled(); }, kWaitMs);
             read->click();
-            QTest::qWaitFor([&] { return statusOf(dialog).contains(QLatin1String("read...")); }, kWaitMs);
+            readAnswered = QTest::qWaitFor([&] { return statusOf(dialog).contains(QLatin1String("read...")); }, kWaitMs);
             seen << dialog->findChild<QLabel *>(QStringLiteral("readValues"))->text();
             // Closing waits for the reset in its own box; should the answer
             // never come, the box is cancelled so that the test goes on.
@@ -128,6 +129,8 @@ private slots:
 
         QCOMPARE(seen.value(0), QStringLiteral("MyModbusTestDialog"));
         QCOMPARE(seen.value(1), QStringLiteral("cleared"));
+        QVERIFY(readEnabled);
+        QVERIFY(readAnswered);
         QVERIFY2(seen.value(2).contains(QLatin1String("H0012: 4660 (0x1234)")), qPrintable(seen.value(2)));
         QCOMPARE(clearsWhileOpen, 1);
         QVERIFY(sawResetBox);

@@ -158,7 +158,6 @@ void TestMyTreeWidget::addressesKeepTheirFullWidth()
 void TestMyTreeWidget::linkFoundThroughItsOutput()
 {
     MyTreeWidget tree;
-    QBaseIo *input = m_input;
     QBaseIo *output = m_output;
     QBaseLink *link = m_link.data();
     QTreeWidgetItem *root = tree.addTopLevelNode(title(22), QString(), false, false, false);

@@ -73,7 +73,7 @@ void TestMyPreviewDialog::previewFollowsTheCursor()
             emit chooser->currentChanged(at);
             seen << text(chooser, "labelName") + '|' + text(chooser, "labelWidth") + '|'
                     + text(chooser, "labelHeight") + '|'
-                    + (child<QLabel>(*chooser, "labelPreview")->pixmap() ? "picture" : "none");
+                    + (!child<QLabel>(*chooser, "labelPreview")->pixmap(Qt::ReturnByValue).isNull() ? "picture" : "none");
         };
         show(path);
         show(dir.path());

@@ -867,8 +867,8 @@ void TestOkvo05Form::wallpaperChoices()
     QCOMPARE(combo->count(), 36);
     QCOMPARE(combo->itemText(0), QStringLiteral("abstract1"));
     QCOMPARE(combo->currentText(), QStringLiteral("abstract1"));
-    QVERIFY(preview->pixmap() && !preview->pixmap()->isNull());
-    QCOMPARE(preview->pixmap()->size(), QSize(220, 192));
+    QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(220, 192));
     const QString copy = QIniSettings::getTmpPath() + QStringLiteral("/wallpaper.png");
     QVERIFY(QFile::exists(copy));
     QCOMPARE(QFile::permissions(copy) & (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ReadOther),
@@ -903,7 +903,7 @@ void TestOkvo05Form::wallpaperChoices()
         LogCapture log;
         child<QPushButton>(d, "pbOpenWallpaper")->click();
         QVERIFY2(!log.containsPart(QStringLiteral("libpng")), qPrintable(log.messages().join(QLatin1Char('\n'))));
-        QCOMPARE(bool(preview->pixmap() && !preview->pixmap()->isNull()), c.previewed);
+        QCOMPARE(bool(!preview->pixmap(Qt::ReturnByValue).isNull()), c.previewed);
         QCOMPARE(prompts.shown.size(), c.errors);
         if (c.errors)
             QCOMPARE(prompts.shown.first(), hint);
@@ -917,7 +917,7 @@ void TestOkvo05Form::wallpaperChoices()
     QCOMPARE(prompts.shown, QStringList{hint});
 
     child<QPushButton>(d, "pbOpenDefaultWallpaper")->click();
-    QVERIFY(preview->pixmap() && !preview->pixmap()->isNull());
+    QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(combo->currentText(), QStringLiteral("abstract1"));
 }
 

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(thirteenth->getImageName(), QStringLiteral("0212.png"));
         QCOMPARE(thirteenth->getImageDbIdx(), int(h.outputImages.last()));
         QVERIFY(thirteenth->isDragEnabled() && !thirteenth->isDropEnabled());
-        QCOMPARE(thirteenth->pixmap()->size(), QSize(80, 80));
+        QCOMPARE(thirteenth->pixmap(Qt::ReturnByValue).size(), QSize(80, 80));
         QVERIFY(!table->cellWidget(2, 1));
         QVERIFY(child<QRadioButton>(form, "okvo0204RB")->isChecked());
         QVERIFY(!child<QRadioButton>(form, "okvo05RB")->isEnabled());

@@ -106,7 +106,7 @@ struct RestoreDialog {
 // The pixmap a cell shows is the icon for on, or the one for off.
 bool cellShowsOn(QLabel *label)
 {
-    const QImage shown = label->pixmap()->toImage();
+    const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
     return shown == QPixmap(QStringLiteral(":/Icons/YesVGreen")).scaled(64, 64, Qt::KeepAspectRatio,
                                                                          Qt::SmoothTransformation).toImage();
 }
@@ -189,7 +189,7 @@ void TestMyRestoreForm::byNameListsOutputsAndVariablesSorted()
     QTreeWidgetItem *bedroom = dialog.row("Bedroom");
     QVERIFY(!cellShowsOn(dialog.cell(bedroom, 1)));
     QVERIFY(cellShowsOn(dialog.cell(bedroom, 2)));
-    QCOMPARE(dialog.cell(bedroom, 1)->pixmap()->size(), QSize(64, 64));
+    QCOMPARE(dialog.cell(bedroom, 1)->pixmap(Qt::ReturnByValue).size(), QSize(64, 64));
     quint8 state = 0;
     QVERIFY(MyTreeWidget::nodeData(attic)->getExtraData(&state));
     QCOMPARE(state, quint8(0x01));

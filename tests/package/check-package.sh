@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Makes the Debian package and checks it as an installer meets it: unpacked
-# into a root of its own, the program starts offscreen on the demo from
-# there, opens it and finds the files it was installed with, reading nothing
-# of the source or build tree; the desktop entry, the file type and the
-# package's dependencies are what desktops and apt expect.
+# Makes the Debian package from the build tree (scripts/package.sh: what the
+# suite built is not built again) and checks it as an installer meets it:
+# unpacked into a root of its own, the program starts offscreen on the demo
+# from there, opens it and finds the files it was installed with, reading
+# nothing of the source or build tree; the desktop entry, the file type and
+# the package's dependencies are what desktops and apt expect. As root, the
+# package is then installed with apt into a fresh minimal Debian 12 root
+# (PRISTINE_ROOT.tar.gz, or $BRISALTO_PRISTINE_ROOT, or one debootstrapped
+# here), where the program starts on the demo and on no file and misses no
+# library and no file.
+#     tests/package/check-package.sh [PRISTINE_ROOT.tar.gz]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 source "$root/scripts/loopback.sh"
 fail() { echo "package: $*" >&2; exit 1; }
+pristine="${1:-${BRISALTO_PRISTINE_ROOT:-}}"
 
 bash "$root/scripts/package.sh"
 deb="$(ls "$build"/package/brisalto_*.deb | head -n 1)"
@@ -21,7 +28,7 @@ dpkg-deb -x "$deb" "$work/root"
 
 # The dependencies are those dpkg-shlibdeps found, with what is loaded by name.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcurl4 libqt5sql5-sqlite adwaita-icon-theme; do
+for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcurl4 libqt5sql5-sqlite libavahi-compat-libdnssd1 libqt5svg5 adwaita-icon-theme; do
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
@@ -74,4 +81,57 @@ fi
 if grep -F -e "$root" -e "$build" "$log"; then
   fail "the program read from the source or build tree (lines above)"
 fi
-echo "package: $(basename "$deb") installs, opens the demo and finds its files"
+echo "package: $(basename "$deb") unpacks, opens the demo and finds its files"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package: not root, so not installed into a fresh Debian root"
+  exit 0
+fi
+source "$root/tests/setup/debian-root.sh"
+if [ -z "$pristine" ]; then
+  pristine="$work/pristine.tar.gz"
+  make_pristine_root "$pristine"
+fi
+fresh="$work/fresh"
+unpack_root "$pristine" "$fresh"
+cp "$deb" "$root/examples/demo.oif" "$fresh/tmp/"
+in_root "$fresh" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ./tmp/brisalto_*.deb' \
+  >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt install ./$(basename "$deb") failed in a fresh root"; }
+
+# In the fresh root, on loopback only, as a user starts it: on the demo with
+# the port search off, then on no file with the search on (it loads the
+# DNS-SD library), each until the main window is up and a few seconds more.
+cat >"$fresh/tmp/start.sh" <<'START'
+set -u
+log="$1"; settings="$2"; shown="$3"; shift 3
+rm -rf /root/Documents /root/.config
+mkdir -p /root/Documents/Orvanta2/cfg /tmp/run
+chmod 700 /tmp/run
+printf '%b' "$settings" >/root/Documents/Orvanta2/cfg/dozevez.ini
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/run TZ=Etc/UTC LC_ALL=C.UTF-8 \
+  timeout -s KILL 90 brisalto "$@" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 1 150); do
+  grep -q -F "$shown" "$log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+sleep 4
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+grep -q -F "$shown" "$log"
+START
+# Each row: the run, its settings, the line that shows it is up, the file.
+runs=(
+  'demo|[communication]\nsearchFlags=0\n|Tables read. Loading : "demo"|/tmp/demo.oif'
+  'no file|[communication]\n|Search on interface|'
+)
+for row in "${runs[@]}"; do
+  IFS='|' read -r name settings shown file <<<"$row"
+  in_root --loopback "$fresh" bash /tmp/start.sh /tmp/brisalto.log "$settings" "$shown" $file ||
+    { cat "$fresh/tmp/brisalto.log" >&2; fail "installed, the program did not start on $name"; }
+  if grep -E 'Cannot load library|not found' "$fresh/tmp/brisalto.log" | grep -v 'in database not found'; then
+    fail "installed, the program on $name missed a library or a file (lines above)"
+  fi
+done
+echo "package: apt installs $(basename "$deb") into a fresh Debian 12 root, where it starts and misses nothing"

@@ -139,7 +139,7 @@ private slots:
 
     void noFlagsNoSearch()
     {
-        QCOMPARE(MyOvFtdi::searchPort(MyOvFtdi::SearchFlags(0), offlineParams()).size(), 0);
+        QCOMPARE(MyOvFtdi::searchPort(MyOvFtdi::SearchFlags(), offlineParams()).size(), 0);
     }
 
     void dnsSdHarvest()

@@ -291,7 +291,7 @@ void TestOhovizGrid::pickerDropsAndPreview()
     auto *off = picker.findChild<QLabel *>(QStringLiteral("lblImageOff"));
     auto *size = picker.findChild<QLabel *>(QStringLiteral("labelSize"));
     // the default picture, shrunk into 48 x 48
-    QCOMPARE(on->pixmap()->size(), QSize(48, 24));
+    QCOMPARE(on->pixmap(Qt::ReturnByValue).size(), QSize(48, 24));
     QVERIFY(size->isHidden());
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
@@ -299,7 +299,7 @@ void TestOhovizGrid::pickerDropsAndPreview()
     drop(off, QByteArray::number(pic));
     QCOMPARE(picker.imageOffId(), pic);
     QCOMPARE(picker.imageOnId(), 0u);
-    QCOMPARE(off->pixmap()->size(), QSize(64, 32));
+    QCOMPARE(off->pixmap(Qt::ReturnByValue).size(), QSize(64, 32));
     drop(on, QByteArrayLiteral("not a number"));
     QCOMPARE(picker.imageOnId(), 0u);
 
@@ -353,7 +353,7 @@ void TestOhovizGrid::flatPicturePicker()
     QCOMPARE(picker.imageOffId(), lamp);
     QCOMPARE(picker.imageOnId(), bulb);
     // recoloured in the theme
-    QCOMPARE(off->pixmap()->toImage(), ImageOnOffDialog::scaledInto(source.themedPixmap(lamp), 48).toImage());
+    QCOMPARE(off->pixmap(Qt::ReturnByValue).toImage(), ImageOnOffDialog::scaledInto(source.themedPixmap(lamp), 48).toImage());
     drop(list, QByteArray::number(bulb));
     QCOMPARE(picker.imageOffId(), lamp);
 }

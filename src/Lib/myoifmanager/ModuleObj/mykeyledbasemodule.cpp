@@ -79,7 +79,7 @@ QTempIo *MyKeyLedBaseModule::addSensor(const QString &name, const QString &icon)
 
 bool MyKeyLedBaseModule::isLed(const QBaseIo *io) const
 {
-    return io && io->getTypeIo() == m_traits.ledType && m_leds.contains(const_cast<QBaseIo *>(io));
+    return io && quint32(io->getTypeIo()) == m_traits.ledType && m_leds.contains(const_cast<QBaseIo *>(io));
 }
 
 bool MyKeyLedBaseModule::isLedKind(quint32 kind) const
@@ -172,7 +172,7 @@ MyStatusData MyKeyLedBaseModule::getStatusData(const quint32 &kind) const
 
 QBaseIo *MyKeyLedBaseModule::getInputOfLedFollow(QBaseIo *led) const
 {
-    if (!led || led->getTypeIo() != m_traits.ledType) {
+    if (!led || quint32(led->getTypeIo()) != m_traits.ledType) {
         qDebug() << m_traits.notLedText;
         return nullptr;
     }
