@@ -10,16 +10,16 @@
 // decoding would take hundreds of megabytes.
 namespace ClaimedPictures {
 
-// A 24-bit BMP header without any pixel.
-inline QByteArray bmp(int width, int height)
+// A 24-bit BMP of the short header, 28 bytes in all: the decoder allocates
+// the whole picture before it finds no pixel.
+inline QByteArray bmp(quint16 width, quint16 height)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
     s.writeRawData("BM", 2);
-    s << quint32(54) << quint32(0) << quint32(54);
-    s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(24) << quint32(0)
-      << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    s << quint32(28) << quint32(0) << quint32(26);
+    s << quint32(12) << width << height << quint16(1) << quint16(24) << quint16(0);
     return bytes;
 }
 
