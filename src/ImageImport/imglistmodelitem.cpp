@@ -120,6 +120,12 @@ void ImgListModelItem::checkSize()
 
 bool ImgListModelItem::insertIntoDatabase()
 {
+    // the database keeps the decoded picture: one past the bound is not taken
+    const ImgPictureReader picture(sourcePath());
+    if (picture.isTooLarge()) {
+        qWarning() << "Image not imported:" << sourcePath() << picture.refusal();
+        return false;
+    }
     OifDbImagesManager manager;
     m_insertedKey = manager.insertHovizImage(sourcePath(), m_displayName, CategoryUserImages);
     if (m_insertedKey == 0)

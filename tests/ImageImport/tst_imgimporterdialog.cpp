@@ -346,6 +346,13 @@ void TestImgImporterDialog::pictureClaimingAHugeSizeIsNeverDecoded()
     QCOMPARE(m_preview->text(), refusal);
     QCOMPARE(dialog->findChild<QLineEdit *>("editWidth")->text(), QStringLiteral("11000"));
     QVERIFY(dialog->listModel()->item(0)->isInvalid());
+
+    // on OK it is neither stored nor written
+    QTest::mouseClick(m_ok, Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 0);
+    QVERIFY(QDir(m_user).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestImgImporterDialog)
