@@ -236,30 +236,39 @@ void MyLuaEngine::readReply()
     if (!m_runner)
         return;
     m_reply += m_runner->readAllStandardOutput();
-    while (m_runner && !m_reply.isEmpty()) {
+    // the bytes read up to `at` are dropped once, however many messages came
+    int at = 0;
+    while (m_runner && at < m_reply.size()) {
         if (!m_running) {
             // nothing is asked: whatever comes is no answer
             dropRunner(false);
             return;
         }
-        if (m_reply.size() < 4)
-            return;
-        const quint32 length = W::frameLength(m_reply.constData());
+        if (m_reply.size() - at < 4)
+            break;
+        const quint32 length = W::frameLength(m_reply.constData() + at);
         if (length < 4 || length > W::kMaxMessage) {
             unreadableReply();
             return;
         }
-        if (quint32(m_reply.size() - 4) < length)
-            return;
-        const QByteArray message = m_reply.mid(4, int(length));
-        m_reply.remove(0, int(length) + 4);
-        const quint32 run = W::frameLength(message.constData());
+        if (quint32(m_reply.size() - at - 4) < length)
+            break;
+        const QByteArray message = m_reply.mid(at + 4, int(length));
+        at += int(length) + 4;
+        W::Reader reader(message.constData(), size_t(message.size()));
+        const quint32 run = reader.u32();
         // the answer of an earlier run, come late, is no answer to this one
-        if (run == m_run)
+        if (run == m_run) {
+            m_reply.remove(0, at);
+            at = 0;
             takeReply(message.mid(4));
-        else if (run > m_run)
+        } else if (run > m_run) {
             unreadableReply();
+            return;
+        }
     }
+    if (m_runner)
+        m_reply.remove(0, at);
 }
 
 void MyLuaEngine::unreadableReply()
