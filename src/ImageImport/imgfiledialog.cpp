@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include "imgpicturereader.h"
 
 ImgFileDialog::ImgFileDialog(QWidget *parent, const QString &directory)
     : QFileDialog(parent)
@@ -21,6 +22,8 @@ ImgFileDialog::ImgFileDialog(QWidget *parent, const QString &directory)
     setFileMode(QFileDialog::ExistingFiles);
 
     m_preview->setAlignment(Qt::AlignCenter);
+    // the refusal of a picture too large is a sentence
+    m_preview->setWordWrap(true);
     m_size->setAlignment(Qt::AlignCenter);
     auto *column = new QVBoxLayout;
     column->addStretch();
@@ -37,12 +40,15 @@ ImgFileDialog::ImgFileDialog(QWidget *parent, const QString &directory)
 void ImgFileDialog::onImagePathChanged(const QString &path)
 {
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        m_preview->setPixmap(image.isNull() ? QPixmap()
-                                            : QPixmap::fromImage(image).scaled(128, 128, Qt::KeepAspectRatio,
-                                                                               Qt::SmoothTransformation));
-        m_size->setText(tr("Image size") + QStringLiteral(": (%1x%2)").arg(image.width()).arg(image.height()));
+        ImgPictureReader reader(path);
+        const QImage image = reader.readToFit(ImgPictureReader::thumbnailBox());
+        if (reader.isTooLarge())
+            m_preview->setText(reader.refusal());
+        else
+            m_preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+        // a picture refused for its size still tells it; what cannot be read has none
+        const QSize size = image.isNull() && !reader.isTooLarge() ? QSize(0, 0) : reader.declaredSize();
+        m_size->setText(tr("Image size") + QStringLiteral(": (%1x%2)").arg(size.width()).arg(size.height()));
         return;
     }
     m_preview->setText(tr("No preview available"));

@@ -90,9 +90,12 @@ void ImgImporterDialog::loadSelectedImageProperties(const QModelIndex &current, 
             m_listModel->itemChanged(previous.row());
         }
     }
-    const QPixmap thumbnail = item->thumbnail();
+    QString tooLarge;
+    const QPixmap thumbnail = item->thumbnail(&tooLarge);
     if (!thumbnail.isNull())
         m_ui->previewImage->setPixmap(thumbnail);
+    else if (!tooLarge.isEmpty())
+        m_ui->previewImage->setText(tooLarge);
 
     const QSize size = item->imageSize();
     if (!size.isValid())

@@ -4,9 +4,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSaveFile>
+#include <QSqlQuery>
 
+#include "imgpicturereader.h"
 #include "imgsizecheckermodel.h"
 #include "oifdbimagesmanager.h"
 #include "ovclock.h"
@@ -74,46 +75,40 @@ QIcon ImgListModelItem::statusIcon() const
     }
 }
 
+std::unique_ptr<ImgPictureReader> ImgListModelItem::pictureReader() const
+{
+    if (isNew())
+        return std::make_unique<ImgPictureReader>(sourcePath());
+    OifDbImagesManager manager;
+    QSqlQuery query = manager.selectImage(m_key);
+    const QByteArray stored = query.first() ? query.value(OifDbImagesManager::ColumnBinary).toByteArray() : QByteArray();
+    return std::make_unique<ImgPictureReader>(stored);
+}
+
 QImage ImgListModelItem::image() const
 {
-    if (!isNew()) {
-        OifDbImagesManager manager;
-        QSqlQuery query = manager.selectImage(m_key);
-        if (!query.first())
-            return QImage();
-        return QImage::fromData(query.value(OifDbImagesManager::ColumnBinary).toByteArray());
-    }
-    return QImage(sourcePath());
+    return pictureReader()->read();
 }
 
 QPixmap ImgListModelItem::pixmap() const
 {
-    if (!isNew()) {
-        OifDbImagesManager manager;
-        QSqlQuery query = manager.selectImage(m_key);
-        query.first();
-        return OifDbImagesManager::getPixmapFromBlob(query.value(OifDbImagesManager::ColumnBinary));
-    }
-    return QPixmap(sourcePath());
+    return QPixmap::fromImage(image());
 }
 
-QPixmap ImgListModelItem::thumbnail() const
+QPixmap ImgListModelItem::thumbnail(QString *tooLarge) const
 {
-    const QPixmap full = pixmap();
-    if (full.isNull())
-        return QPixmap();
-    return full.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const std::unique_ptr<ImgPictureReader> reader = pictureReader();
+    const QImage image = reader->readToFit(ImgPictureReader::thumbnailBox());
+    if (tooLarge)
+        *tooLarge = reader->isTooLarge() ? reader->refusal() : QString();
+    return QPixmap::fromImage(image);
 }
 
 QSize ImgListModelItem::imageSize() const
 {
-    if (isNew()) {
-        // The header is enough; the image is decoded only when it is shown.
-        QImageReader reader(sourcePath());
-        return reader.canRead() ? reader.size() : QSize();
-    }
-    const QImage stored = image();
-    return stored.isNull() ? QSize() : stored.size();
+    // The header is enough; the image is decoded only when it is shown.
+    const std::unique_ptr<ImgPictureReader> reader = pictureReader();
+    return reader->format().isEmpty() ? QSize() : reader->declaredSize();
 }
 
 void ImgListModelItem::checkSize()
@@ -125,6 +120,12 @@ void ImgListModelItem::checkSize()
 
 bool ImgListModelItem::insertIntoDatabase()
 {
+    // the database keeps the decoded picture: one past the bound is not taken
+    const ImgPictureReader picture(sourcePath());
+    if (picture.isTooLarge()) {
+        qWarning() << "Image not imported:" << sourcePath() << picture.refusal();
+        return false;
+    }
     OifDbImagesManager manager;
     m_insertedKey = manager.insertHovizImage(sourcePath(), m_displayName, CategoryUserImages);
     if (m_insertedKey == 0)
@@ -133,8 +134,7 @@ bool ImgListModelItem::insertIntoDatabase()
                                   m_targetPath.split(QDir::separator()).last());
     ok = manager.updateImage(m_insertedKey, QStringLiteral("imageDirectory"), m_userImagesPath) && ok;
     ok = manager.updateImage(m_insertedKey, QStringLiteral("imagePath"), m_targetPath) && ok;
-    QImageReader reader(sourcePath());
-    const QSize size = reader.size();
+    const QSize size = imageSize();
     for (int slot : ImgSizeCheckerModel::fittingSlots(size.width(), size.height()))
         ok = manager.insertFilterForThisImage(m_insertedKey, ImgSizeCheckerModel::slotFilter(slot)) && ok;
     return ok;
@@ -178,12 +178,13 @@ bool ImgListModelItem::writeFile()
     if (m_insertedKey == 0)
         return false;  // its row was not written: no file without a row
 
-    const QImage decoded(sourcePath());
+    ImgPictureReader reader(sourcePath());
+    const QImage decoded = reader.read();
     QSaveFile target(m_targetPath);
     const QByteArray format = QFileInfo(sourcePath()).suffix().toUpper().toUtf8();
     if (decoded.isNull() || !target.open(QIODevice::WriteOnly) || !decoded.save(&target, format.constData())
         || !target.commit()) {
-        qWarning() << "Can't write the image file" << m_targetPath;
+        qWarning() << "Can't write the image file" << m_targetPath << reader.refusal();
         return false;
     }
     return true;

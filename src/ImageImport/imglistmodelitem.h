@@ -8,6 +8,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
+class ImgPictureReader;
+
 // One image of the import list: a user image stored in the database, or an
 // image file the user added. The file name of the QFile base is the source
 // path; `fileName` answers the name alone.
@@ -44,11 +48,14 @@ public:
     QString statusText() const;
     QIcon statusIcon() const;
 
-    // The full image; null when it cannot be read. `image` may be used on
-    // any thread, `pixmap` and `thumbnail` on the GUI thread only.
+    // The full image; null when it cannot be read or is larger than any
+    // screen shows (see ImgPictureReader). `image` may be used on any
+    // thread, `pixmap` and `thumbnail` on the GUI thread only.
     QImage image() const;
     QPixmap pixmap() const;
-    QPixmap thumbnail() const;
+    // The image decoded at the size of the import's previews; `tooLarge`,
+    // when given, gets the refusal of an image past the bound, or nothing.
+    QPixmap thumbnail(QString *tooLarge = nullptr) const;
     // The image's size, invalid when it cannot be read.
     QSize imageSize() const;
 
@@ -65,6 +72,8 @@ public:
 
 private:
     bool insertIntoDatabase();
+    // The reader of the stored picture, or of the source file of a new item.
+    std::unique_ptr<ImgPictureReader> pictureReader() const;
 
     quint32 m_key = 0;
     QString m_initialName;

@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "imgpicturereader.h"
 #include "paramformprompts.h"
 #include "qinisettings.h"
 
@@ -57,6 +58,8 @@ MyPreviewDialog::MyPreviewDialog(QWidget *parent, const QString &caption, const 
     m_preview = centredLabel("labelPreview", tr("Preview"));
     m_preview->setFixedSize(kPreviewSize, kPreviewSize);
     m_preview->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // the refusal of a picture too large is a sentence
+    m_preview->setWordWrap(true);
     m_name = centredLabel("labelName", QString());
     m_width = centredLabel("labelWidth", QString());
     m_height = centredLabel("labelHeight", QString());
@@ -83,13 +86,20 @@ MyPreviewDialog::MyPreviewDialog(QWidget *parent, const QString &caption, const 
 void MyPreviewDialog::OnCurrentChanged(const QString &path)
 {
     const QFileInfo info(path);
-    QPixmap picture;
-    if (info.isFile() && picture.load(path)) {
-        m_preview->setPixmap(picture);
-        m_name->setText(info.fileName());
-        m_width->setText(tr("Width") + QLatin1Char(' ') + QString::number(picture.width()) + QStringLiteral("px"));
-        m_height->setText(tr("Height") + QLatin1Char(' ') + QString::number(picture.height()) + QStringLiteral("px"));
-        return;
+    if (info.isFile()) {
+        ImgPictureReader reader(path);
+        const QImage picture = reader.read();
+        if (!picture.isNull() || reader.isTooLarge()) {
+            if (picture.isNull())
+                m_preview->setText(reader.refusal());
+            else
+                m_preview->setPixmap(QPixmap::fromImage(picture));
+            const QSize size = reader.declaredSize();
+            m_name->setText(info.fileName());
+            m_width->setText(tr("Width") + QLatin1Char(' ') + QString::number(size.width()) + QStringLiteral("px"));
+            m_height->setText(tr("Height") + QLatin1Char(' ') + QString::number(size.height()) + QStringLiteral("px"));
+            return;
+        }
     }
     m_preview->clear();
     m_name->setText(tr("Preview"));
@@ -105,8 +115,15 @@ void MyPreviewDialog::importImageFile()
         MyPreviewDialog dialog(nullptr, tr("Import Image File"), directory, QStringLiteral("image/bmp (*.bmp);;"));
         chosen = dialog.getSelectedFile();
     }
-    if (chosen.isEmpty() || QImage(chosen).isNull())
+    if (chosen.isEmpty())
         return;
+    ImgPictureReader picture(chosen);
+    if (picture.read().isNull()) {
+        // what holds no picture is left without a word, as it always was
+        if (picture.isTooLarge())
+            ParamFormPrompts::current().critical(nullptr, tr("Import Image File"), picture.refusal());
+        return;
+    }
     const QFileInfo source(chosen);
     const QString target = directory + QDir::separator() + source.fileName();
     const QFileInfo targetInfo(target);

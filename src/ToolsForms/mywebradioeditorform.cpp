@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "imgpicturereader.h"
 #include "mainwindowdialogs.h"
 #include "mydocshelper.h"
 #include "myglobaldata.h"
@@ -70,8 +71,9 @@ void MyWebradioEditorForm::refreshWebradioList()
         for (const WebradioPointer &radio : m_oifManager->getGlobalData()->getWebradioList()) {
             auto *row = new QListWidgetItem(radio->getName());
             const QByteArray cover = radio->getImage(false);
+            // decoded at the size of the list's icons
             if (!cover.isEmpty())
-                row->setIcon(QIcon(QPixmap::fromImage(QImage::fromData(cover))));
+                row->setIcon(QIcon(QPixmap::fromImage(ImgPictureReader(cover).readWithin(ui->lvWebradio->iconSize()))));
             row->setData(kWebradioRole, QVariant::fromValue(radio));
             ui->lvWebradio->addItem(row);
         }
@@ -182,7 +184,7 @@ void MyWebradioEditorForm::showCurrentRow()
         ui->leUrl->setText(m_current->getUrl().toString());
         ui->leName->setText(m_current->getName());
         m_coverData = m_current->getImage(false);
-        m_coverImage = QImage::fromData(m_coverData);
+        m_coverImage = ImgPictureReader(m_coverData).read();
         showCover();
         if (webradioCoverFormat(m_coverData).isEmpty()) {
             qWarning() << "Image format of current cover can not be detected !";
@@ -217,8 +219,14 @@ void MyWebradioEditorForm::on_pbSetCover_clicked()
         m_dialogs->critical(this, tr("Error"), tr("The selected file is toog big ! It should be < 20 kB"));
         return;
     }
+    // a few kilobytes can claim a picture of gigabytes: refused before it is decoded
+    ImgPictureReader picture(bytes);
+    if (picture.isTooLarge()) {
+        m_dialogs->critical(this, tr("Error"), picture.refusal());
+        return;
+    }
     const QByteArray format = webradioCoverFormat(bytes);
-    m_coverImage = QImage::fromData(bytes);
+    m_coverImage = picture.read();
     showCover();
     m_lastDir = QFileInfo(path).absolutePath();
     static const QList<QPair<QByteArray, const char *>> kStoredAsTheyAre = {

@@ -1,5 +1,7 @@
 #include "mytemperaturesensorchartview.h"
 
+#include "mytemperaturechart.h"
+
 #include <QCursor>
 #include <QIcon>
 

@@ -11,9 +11,12 @@
 #include <QtTest>
 
 #include "../Sql/oifdbtestdb.h"
+#include "claimedpictures.h"
 #include "imgfiledialog.h"
 #include "imgimporterdialog.h"
 #include "imglistmodel.h"
+#include "imglistmodelitem.h"
+#include "imgpicturereader.h"
 #include "imgsizecheckermodel.h"
 #include "oifdbimagesmanager.h"
 #include "tableviewselectedchanged.h"
@@ -60,6 +63,7 @@ private slots:
     void okWritesOnTheWorkerAndCancelWritesNothing();
     void removingShowsTheNextImage();
     void fileDialogPreview();
+    void pictureClaimingAHugeSizeIsNeverDecoded();
 
 private:
     quint32 storeUserImage(const QString &name, int width, int height)
@@ -312,6 +316,43 @@ void TestImgImporterDialog::fileDialogPreview()
     dialog.onImagePathChanged(m_sources + QStringLiteral("/missing.png"));
     QCOMPARE(dialog.previewLabel()->text(), QStringLiteral("No preview available"));
     QCOMPARE(dialog.sizeLabel()->text(), QString());
+}
+
+// A few bytes that claim 11000 x 11000 pixels: refused with their size in
+// the file dialog, as an item of the list and in the dialog's preview.
+void TestImgImporterDialog::pictureClaimingAHugeSizeIsNeverDecoded()
+{
+    QDir().mkpath(m_sources);
+    const QString huge = ClaimedPictures::write(m_sources, QStringLiteral("huge.bmp"), ClaimedPictures::bmp(11000, 11000));
+    QVERIFY(!huge.isEmpty());
+    const QString refusal = ImgPictureReader::tooLargeText(QSize(11000, 11000));
+
+    ImgFileDialog files(nullptr, m_sources);
+    files.onImagePathChanged(huge);
+    QCOMPARE(files.previewLabel()->text(), refusal);
+    QCOMPARE(files.sizeLabel()->text(), QStringLiteral("Image size: (11000x11000)"));
+
+    ImgListModelItem item(huge, m_user);
+    QVERIFY(item.isInvalid());
+    QString tooLarge;
+    QVERIFY(item.thumbnail(&tooLarge).isNull());
+    QCOMPARE(tooLarge, refusal);
+    QVERIFY(item.image().isNull());
+
+    std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+    m_prompts.files = QStringList({huge});
+    dialog->displayImageFileDialog();
+    QCOMPARE(m_table->currentIndex().row(), 0);
+    QCOMPARE(m_preview->text(), refusal);
+    QCOMPARE(dialog->findChild<QLineEdit *>("editWidth")->text(), QStringLiteral("11000"));
+    QVERIFY(dialog->listModel()->item(0)->isInvalid());
+
+    // on OK it is neither stored nor written
+    QTest::mouseClick(m_ok, Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 0);
+    QVERIFY(QDir(m_user).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestImgImporterDialog)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "../ImageImport/claimedpictures.h"
+#include "imgpicturereader.h"
 #include "mypreviewdialog.h"
 #include "paramformfixture.h"
 
@@ -65,6 +67,9 @@ void TestMyPreviewDialog::previewFollowsTheCursor()
     QFile notPicture(dir.path() + QStringLiteral("/notes.bmp"));
     QVERIFY(notPicture.open(QIODevice::WriteOnly) && notPicture.write("text") > 0);
     notPicture.close();
+    // 54 bytes that claim 11000 x 11000 pixels: refused, with its size
+    const QString huge = ClaimedPictures::write(dir.path(), QStringLiteral("huge.bmp"), ClaimedPictures::bmp(11000, 11000));
+    QString hugePreview;
     QStringList seen;
     bool innerNotNative = false;
     whenChooserRuns([&](QFileDialog *chooser) {
@@ -79,13 +84,17 @@ void TestMyPreviewDialog::previewFollowsTheCursor()
         show(dir.path());
         show(path);
         show(notPicture.fileName());
+        show(huge);
+        hugePreview = text(chooser, "labelPreview");
         chooser->reject();
     });
     MyPreviewDialog d(nullptr, QStringLiteral("Pick"), dir.path(), QStringLiteral("image/bmp (*.bmp);;"));
     QVERIFY(innerNotNative);
     QCOMPARE(d.objectName(), QStringLiteral("QPreviewDialog"));
     QCOMPARE(seen, (QStringList{"small.bmp|Width 40px|Height 30px|picture", "Preview|||none",
-                                "small.bmp|Width 40px|Height 30px|picture", "Preview|||none"}));
+                                "small.bmp|Width 40px|Height 30px|picture", "Preview|||none",
+                                "huge.bmp|Width 11000px|Height 11000px|none"}));
+    QCOMPARE(hugePreview, ImgPictureReader::tooLargeText(QSize(11000, 11000)));
     QVERIFY(!d.isAccepted());
     QCOMPARE(d.getSelectedFile(), QString());
     QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -107,7 +116,7 @@ void TestMyPreviewDialog::choiceIsKept()
 
 void TestMyPreviewDialog::importImage_data()
 {
-    QTest::addColumn<QString>("existing");   // "", "file", "same" (the chosen file itself), "blocked"
+    QTest::addColumn<QString>("existing");   // "", "file", "same" (the chosen file itself), "blocked", "huge" (chosen)
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("replaced");
@@ -118,6 +127,8 @@ void TestMyPreviewDialog::importImage_data()
     QTest::newRow("the file itself") << "same" << int(QMessageBox::Yes) << true << false << false;
     // a target that cannot be replaced: the failure is told, the old one stays
     QTest::newRow("copy fails") << "blocked" << int(QMessageBox::Yes) << true << false << true;
+    // a picture past what any module shows: the refusal is told, nothing copied
+    QTest::newRow("picture claiming 11000 x 11000") << "huge" << int(QMessageBox::Yes) << false << false << true;
 }
 
 void TestMyPreviewDialog::importImage()
@@ -139,6 +150,9 @@ void TestMyPreviewDialog::importImage()
         chosen = target;
     if (existing == QLatin1String("blocked"))
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+    if (existing == QLatin1String("huge"))
+        QVERIFY(!ClaimedPictures::write(elsewhere.path(), QStringLiteral("module.bmp"), ClaimedPictures::bmp(11000, 11000))
+                     .isEmpty());
     const QByteArray before = bytesOf(target);
     RecordingPrompts prompts;
     prompts.answer = QMessageBox::StandardButton(answer);
@@ -149,6 +163,8 @@ void TestMyPreviewDialog::importImage()
     MyPreviewDialog::importImageFile();
     QCOMPARE(prompts.shown.contains(QStringLiteral("Do you wish to overwrite ?")), asked);
     QCOMPARE(prompts.shown.size(), int(asked) + int(failureShown));
+    if (existing == QLatin1String("huge"))
+        QCOMPARE(prompts.shown, QStringList{ImgPictureReader::tooLargeText(QSize(11000, 11000))});
     if (existing == QLatin1String("blocked")) {
         QVERIFY(QFileInfo(target).isDir());
         return;

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../ImageImport/claimedpictures.h"
 #include "ToolsForms/mywebradioeditorform.h"
+#include "imgpicturereader.h"
 #include "globalclass/mywebradioitem.h"
 #include "mainwindowdialogs.h"
 #include "recordeddocs.h"
@@ -126,8 +128,8 @@ QByteArray svgz(const QByteArray &svg)
     return out;
 }
 
-// An installation with two web radios, "Alpha" with a PNG cover and "Beta"
-// without, and the editor open on it.
+// An installation with two web radios, "Alpha" with a PNG cover (or the
+// cover given) and "Beta" without, and the editor open on it.
 struct RadioDesk {
     QTemporaryDir dir;
     MyOifManager oif;
@@ -136,11 +138,11 @@ struct RadioDesk {
     Radio beta{new MyWebradioItem};
     QScopedPointer<MyWebradioEditorForm> form;
 
-    RadioDesk()
+    explicit RadioDesk(const QByteArray &alphaCover = smallPng())
     {
         alpha->setName(QStringLiteral("Alpha"));
         alpha->setUrl(QUrl(QStringLiteral("http://radio.example/alpha.mp3")));
-        alpha->setImage(smallPng(), false);
+        alpha->setImage(alphaCover, false);
         beta->setName(QStringLiteral("Beta"));
         beta->setUrl(QUrl(QStringLiteral("http://radio.example/beta.aac")));
         oif.getGlobalData()->addWebradio(alpha);
@@ -191,6 +193,7 @@ private slots:
     void rowsAndSelection();
     void coverFile_data();
     void coverFile();
+    void storedCoverClaimingAHugePictureIsNotDecoded();
     void existingWebradioStoresFileBytes_data();
     void existingWebradioStoresFileBytes();
     void newWebradioCover_data();
@@ -250,6 +253,9 @@ void TestMyWebradioEditorForm::coverFile_data()
     photo.fill(Qt::yellow);
     QTest::newRow("JPEG named .png") << "photo.png" << imageBytes(photo, "JPG")
                                      << QStringLiteral("The selected file can not be loaded !") << false;
+    // a few bytes that claim 324 MB of pixels are refused before any decoding
+    QTest::newRow("SVG claiming 9000 x 9000") << "huge.svg" << ClaimedPictures::svg(9000, 9000)
+                                              << ImgPictureReader::tooLargeText(QSize(9000, 9000)) << false;
 }
 
 // A cover choice on the new row: what the box says, whether a preview is
@@ -273,9 +279,24 @@ void TestMyWebradioEditorForm::coverFile()
 
     desk.dialogs.answers = {QMessageBox::No};
     desk.list()->setCurrentRow(2);
-    const bool tooBig = message.contains(QLatin1String("toog big"));
-    QCOMPARE(desk.dialogs.asked.size(), tooBig ? 0 : 1);
+    // a refused file changes nothing, so nothing is asked
+    const bool refused = message.contains(QLatin1String("toog big")) || message.contains(QLatin1String("pixels"));
+    QCOMPARE(desk.dialogs.asked.size(), refused ? 0 : 1);
     QCOMPARE(desk.list()->currentRow(), 2);
+}
+
+// A cover of the installation that claims a picture past the bound: no icon,
+// no preview, and its bytes stay as they were.
+void TestMyWebradioEditorForm::storedCoverClaimingAHugePictureIsNotDecoded()
+{
+    const QByteArray cover = ClaimedPictures::svg(9000, 9000);
+    RadioDesk desk(cover);
+    QVERIFY(desk.list()->item(1)->icon().isNull());
+    desk.list()->setCurrentRow(1);
+    QCOMPARE(desk.name()->text(), QStringLiteral("Alpha"));
+    QVERIFY(!desk.previewShown());
+    QCOMPARE(desk.radios().first()->getImage(false), cover);
+    QVERIFY(!desk.oif.isModified());
 }
 
 void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()

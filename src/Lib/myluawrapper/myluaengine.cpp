@@ -21,6 +21,8 @@ const char kNoValues[] = "The Lua script does not return any values! Please, che
 const char kNoState[] = "Unable to create the Lua state: the script cannot run";
 const char kRunFailed[] = "Script failed due to error : ";
 const char kRunnerName[] = "brisalto-luarunner";
+// A killed runner ends at once; the wait only covers a machine under load.
+const int kReapMilliseconds = 5000;
 
 // Lua's names of its value types, by type code.
 const char *const kTypeNames[] = {"nil", "boolean", "userdata", "number", "string",
@@ -50,6 +52,9 @@ MyLuaEngine::MyLuaEngine(QObject *parent)
 MyLuaEngine::~MyLuaEngine()
 {
     dropRunner(true);
+    // the runners dropped from inside their own signals, still ending
+    for (QProcess *runner : findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly))
+        reapRunner(runner);
 }
 
 QString MyLuaEngine::runnerPath()
@@ -150,8 +155,8 @@ bool MyLuaEngine::begin(const QString &script, bool waited)
         return false;
     }
     m_script = script;
-    m_reply.clear();
     m_results.clear();
+    ++m_run;
     m_running = true;
     m_runner->write(request(script));
     if (!waited)
@@ -164,13 +169,14 @@ bool MyLuaEngine::ensureRunner()
     if (m_runner && m_runner->state() == QProcess::Running)
         return true;
     dropRunner(true);
-    const QString program = runnerPath();
+    const QString program = m_runnerProgram.isEmpty() ? runnerPath() : m_runnerProgram;
     if (program.isEmpty()) {
         fail(QStringLiteral("the script failed: the script runner %1 was not found").arg(QLatin1String(kRunnerName)));
         return false;
     }
     m_runner = new QProcess(this);
     m_runner->setProgram(program);
+    m_runner->setArguments(m_runnerArguments);
     m_runner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const int generation = m_generation;
     connect(m_runner, &QProcess::readyReadStandardOutput, this, [this, generation] {
@@ -201,18 +207,28 @@ void MyLuaEngine::dropRunner(bool reap)
     ++m_generation;
     // the next runner starts on a fresh state
     m_stackDepth = 0;
+    m_reply.clear();
     QProcess *runner = m_runner;
     m_runner = nullptr;
     runner->disconnect(this);
+    if (!reap && runner->state() != QProcess::NotRunning) {
+        // it stays a child of the engine until it has ended, so that the
+        // engine, if destroyed first, still reaps it
+        runner->kill();
+        connect(runner, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), runner,
+                &QObject::deleteLater);
+        return;
+    }
+    reapRunner(runner);
+}
+
+void MyLuaEngine::reapRunner(QProcess *runner)
+{
     if (runner->state() != QProcess::NotRunning) {
         runner->kill();
-        if (reap)
-            runner->waitForFinished(1000);
+        runner->waitForFinished(kReapMilliseconds);
     }
-    if (reap)
-        delete runner;
-    else
-        runner->deleteLater();
+    delete runner;
 }
 
 void MyLuaEngine::readReply()
@@ -220,29 +236,46 @@ void MyLuaEngine::readReply()
     if (!m_runner)
         return;
     m_reply += m_runner->readAllStandardOutput();
-    if (!m_running) {
-        // nothing is asked: whatever comes is no answer
-        if (!m_reply.isEmpty())
+    // the bytes read up to `at` are dropped once, however many messages came
+    int at = 0;
+    while (m_runner && at < m_reply.size()) {
+        if (!m_running) {
+            // nothing is asked: whatever comes is no answer
             dropRunner(false);
-        return;
+            return;
+        }
+        if (m_reply.size() - at < 4)
+            break;
+        const quint32 length = W::frameLength(m_reply.constData() + at);
+        if (length < 4 || length > W::kMaxMessage) {
+            unreadableReply();
+            return;
+        }
+        if (quint32(m_reply.size() - at - 4) < length)
+            break;
+        const QByteArray message = m_reply.mid(at + 4, int(length));
+        at += int(length) + 4;
+        W::Reader reader(message.constData(), size_t(message.size()));
+        const quint32 run = reader.u32();
+        // the answer of an earlier run, come late, is no answer to this one
+        if (run == m_run) {
+            m_reply.remove(0, at);
+            at = 0;
+            takeReply(message.mid(4));
+        } else if (run > m_run) {
+            unreadableReply();
+            return;
+        }
     }
-    if (m_reply.size() < 4)
-        return;
-    const quint32 length = W::frameLength(m_reply.constData());
-    if (length > W::kMaxMessage) {
-        dropRunner(false);
-        fail(QStringLiteral("the script failed: the script runner gave an unreadable answer"), QLatin1String(kRunFailed));
-        finish({});
-        return;
-    }
-    if (quint32(m_reply.size() - 4) < length)
-        return;
-    const QByteArray message = m_reply.mid(4, int(length));
-    const bool extra = quint32(m_reply.size() - 4) > length;
-    m_reply.clear();
-    if (extra)
-        dropRunner(false);
-    takeReply(message);
+    if (m_runner)
+        m_reply.remove(0, at);
+}
+
+void MyLuaEngine::unreadableReply()
+{
+    dropRunner(false);
+    fail(QStringLiteral("the script failed: the script runner gave an unreadable answer"), QLatin1String(kRunFailed));
+    finish({});
 }
 
 void MyLuaEngine::runnerStopped()
@@ -286,6 +319,7 @@ void MyLuaEngine::finish(const QList<QVariant> &results)
 QByteArray MyLuaEngine::request(const QString &script) const
 {
     W::Writer writer;
+    writer.u32(m_run);
     const QByteArray text = script.toUtf8();
     writer.bytes(text.constData(), size_t(text.size()));
     writer.u32(quint32(m_inputs.size()));
@@ -369,9 +403,7 @@ void MyLuaEngine::takeReply(const QByteArray &message)
     }
     const quint32 depth = reader.u32();
     if (!readable || !reader.ok() || !reader.atEnd()) {
-        dropRunner(false);
-        fail(QStringLiteral("the script failed: the script runner gave an unreadable answer"), QLatin1String(kRunFailed));
-        finish({});
+        unreadableReply();
         return;
     }
     m_stackDepth = int(depth);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "runner/myluarunnerwire.h"
@@ -68,6 +69,13 @@ public:
     // The runner program: beside the program, in its private library
     // folder, or where the build made it.
     static QString runnerPath();
+    // Another runner program for this engine (tests: runners that answer
+    // as told); empty for the one of runnerPath().
+    void setRunnerProgram(const QString &program, const QStringList &arguments = QStringList())
+    {
+        m_runnerProgram = program;
+        m_runnerArguments = arguments;
+    }
 
     static quint32 regsToInt4321(bool *ok, const QList<quint16> &regs);
     static quint32 regsToInt2143(bool *ok, const QList<quint16> &regs);
@@ -88,7 +96,9 @@ private:
     // Kills the runner; `reap` waits for its end, which a caller inside one
     // of the runner's own signals may not do.
     void dropRunner(bool reap);
+    static void reapRunner(QProcess *runner);
     void readReply();
+    void unreadableReply();
     void runnerStopped();
     void timedOut();
     void finish(const QList<QVariant> &results);
@@ -108,6 +118,10 @@ private:
     int m_stackDepth = 0;
     // counts runners, so a signal of one already dropped is ignored
     int m_generation = 0;
+    // counts runs: each request and answer carries its run's number
+    quint32 m_run = 0;
+    QString m_runnerProgram;
+    QStringList m_runnerArguments;
     QList<QPair<QString, QVariant>> m_inputs;
     QString m_lastError;
 };

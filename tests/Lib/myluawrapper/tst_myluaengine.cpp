@@ -22,6 +22,39 @@ QString script(const QString &body)
     return MyLuaScriptMarker::text() + QLatin1Char('\n') + body;
 }
 
+// One answer of a runner, as the real runner frames it: a run number, then
+// the results.
+QByteArray answer(quint32 run, float number)
+{
+    MyLuaRunnerWire::Writer body;
+    body.u32(run);
+    body.u8(MyLuaRunnerWire::StatusResults);
+    body.u32(1);
+    body.u8(MyLuaRunnerWire::ResultNumber);
+    body.f32(number);
+    body.u32(0);
+    const std::string framed = body.framed();
+    return QByteArray(framed.data(), int(framed.size()));
+}
+
+// A runner that writes `answers` at once, whatever it is asked, then waits
+// to be killed.
+QString fakeRunner(const QTemporaryDir &dir, const QByteArray &answers)
+{
+    QFile bytes(dir.filePath(QStringLiteral("answers")));
+    if (!bytes.open(QIODevice::WriteOnly) || bytes.write(answers) != answers.size())
+        return QString();
+    bytes.close();
+    const QString path = dir.filePath(QStringLiteral("runner.sh"));
+    QFile runner(path);
+    if (!runner.open(QIODevice::WriteOnly))
+        return QString();
+    runner.write("#!/bin/sh\ncat \"$(dirname \"$0\")/answers\"\nexec sleep 60\n");
+    runner.close();
+    runner.setPermissions(runner.permissions() | QFile::ExeOwner);
+    return path;
+}
+
 } // namespace
 
 class TestMyLuaEngine : public QObject
@@ -35,6 +68,10 @@ private slots:
     void failures();
     void inputsArriveAsSinglePrecision();
     void globalsAndInputsStayForTheNextRun();
+    void ordinaryScriptsGiveTheirResultsRunAfterRun_data();
+    void ordinaryScriptsGiveTheirResultsRunAfterRun();
+    void anAnswerToAnEarlierRunIsNoAnswer();
+    void runnerDroppedInItsOwnSignalEndsWithTheEngine();
     void sandboxLeavesOut_data();
     void sandboxLeavesOut();
     void loadTakesTextChunksOnly_data();
@@ -170,6 +207,89 @@ void TestMyLuaEngine::globalsAndInputsStayForTheNextRun()
     engine.addInput(QStringLiteral("x"), qint32(7));
     QCOMPARE(engine.runScript(script("counter = (counter or 0) + 1\nreturn counter, ...")), (Values{1.0, 7.0}));
     QCOMPARE(engine.runScript(script("counter = (counter or 0) + 1\nreturn counter, ...")), (Values{2.0, 7.0}));
+}
+
+void TestMyLuaEngine::ordinaryScriptsGiveTheirResultsRunAfterRun_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<Values>("expected");
+
+    // what a script prints is no part of its answer, however much it prints,
+    // and what is left in the output buffer of one run does not reach the next
+    QTest::newRow("prints once") << "local value = ...\nprint('value', value)\nreturn value * 2" << Values{42.0};
+    QTest::newRow("prints 100,000 lines") << "for i = 1, 100000 do print(i) end\nreturn 1" << Values{1.0};
+    QTest::newRow("prints what takes the buffer past its size")
+        << "local line = string.rep('x', 1000)\nfor i = 1, 5 do print(line) end\nreturn #line" << Values{1000.0};
+    QTest::newRow("prints megabytes") << "local s = string.rep('y', 1000000)\nfor i = 1, 20 do print(s) end\nreturn #s"
+                                      << Values{1000000.0};
+    QTest::newRow("prints through __tostring")
+        << "local v = setmetatable({}, {__tostring = function() return 'meta' end})\nprint(v, nil, true, 1.5)\n"
+           "return tostring(v)"
+        << Values{QStringLiteral("meta")};
+    // the base, string, math and os libraries, with a little looping
+    QTest::newRow("base") << "local t, sum = {}, 0\nfor i = 1, 10 do t[i] = i * i end\n"
+                             "for _, v in ipairs(t) do sum = sum + v end\n"
+                             "local ok = pcall(error, 'no')\nprint(sum, ok)\n"
+                             "return sum, #t, tonumber('12'), select('#', 1, 2, 3), ok and 1 or 0, type(next(t))"
+                          << Values{385.0, 10.0, 12.0, 3.0, 0.0, QStringLiteral("number")};
+    QTest::newRow("string") << "print(('%d'):format(7))\n"
+                               "return string.format('[%5.1f]', 3.14159), ('abc'):upper(), string.rep('ab', 3, '-'), "
+                               "string.byte('A'), (string.gsub('a,b,c', ',', ';')), string.find('modbus', 'db')"
+                            << Values{QStringLiteral("[  3.1]"), QStringLiteral("ABC"), QStringLiteral("ab-ab-ab"),
+                                      65.0, QStringLiteral("a;b;c"), 3.0, 4.0};
+    QTest::newRow("math") << "local m = 0\nfor i = 1, 50 do m = math.max(m, i % 7) end\nprint(m)\n"
+                             "return m, math.floor(7.9), math.abs(-2), math.fmod(7, 3), math.tointeger(8.0), "
+                             "math.type(1)"
+                          << Values{6.0, 7.0, 2.0, 1.0, 8.0, QStringLiteral("integer")};
+    QTest::newRow("os") << "print(os.clock())\n"
+                           "return os.time{year = 2024, month = 1, day = 1, hour = 12} - "
+                           "os.time{year = 2024, month = 1, day = 1, hour = 0}, os.date('!%Y-%m-%d', 0), "
+                           "os.difftime(10, 4), type(os.clock())"
+                        << Values{43200.0, QStringLiteral("1970-01-01"), 6.0, QStringLiteral("number")};
+}
+
+// Each script twice on one engine, both runs waited: each gets its own
+// answer, whatever the script printed.
+void TestMyLuaEngine::ordinaryScriptsGiveTheirResultsRunAfterRun()
+{
+    QFETCH(QString, body);
+    QFETCH(Values, expected);
+    LogCapture log;
+    MyLuaEngine engine;
+    engine.addInput(QStringLiteral("value"), qint32(21));
+    QSignalSpy errors(&engine, &MyLuaEngine::qLua_error);
+    QCOMPARE(engine.runScript(script(body)), expected);
+    QCOMPARE(engine.runScript(script(body)), expected);
+    QCOMPARE(engine.runScript(script("return 'third'")), Values{QStringLiteral("third")});
+    QVERIFY2(errors.isEmpty(), qPrintable(engine.getLastError()));
+}
+
+void TestMyLuaEngine::anAnswerToAnEarlierRunIsNoAnswer()
+{
+    QTemporaryDir dir;
+    const QString runner = fakeRunner(dir, answer(0, 99.0f) + answer(1, 1.0f));
+    QVERIFY(!runner.isEmpty());
+    MyLuaEngine engine;
+    engine.setRunnerProgram(runner);
+    QCOMPARE(engine.runScript(script("return 1")), Values{1.0});
+}
+
+// A runner that answers what cannot be read is dropped from inside its own
+// signal; the engine destroyed right after still ends it.
+void TestMyLuaEngine::runnerDroppedInItsOwnSignalEndsWithTheEngine()
+{
+    QTemporaryDir dir;
+    const QString runner = fakeRunner(dir, QByteArray("\x02\x00\x00\x00zz", 6));
+    QVERIFY(!runner.isEmpty());
+    LogCapture log;
+    {
+        MyLuaEngine engine;
+        engine.setRunnerProgram(runner);
+        QVERIFY(engine.runScript(script("return 1")).isEmpty());
+        QCOMPARE(engine.getLastError(), QStringLiteral("the script failed: the script runner gave an unreadable answer"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!log.containsPart(QStringLiteral("Destroyed while process")), qPrintable(log.messages().join('\n')));
 }
 
 void TestMyLuaEngine::sandboxLeavesOut_data()

@@ -309,6 +309,9 @@ void TestMyModBusLuaEditorDialog::inputTest_data()
     QTest::newRow("float") << ieee << QStringList{"0x41ac", "0"} << "return mb_v" << "21.5\n";
     MyModBusModel raw = withExtensions(makeRegister("mb_v", 1, 10, F::DataFormatRaw, 2), 1);
     QTest::newRow("raw text") << raw << QStringList{"0x6948", "0x0021"} << "return #mb_v .. mb_v" << "3Hi!\n";
+    // what a script prints is not its answer
+    QTest::newRow("prints") << wide << QStringList{"0x0001", "0x0002"}
+                            << "print(mb_v)\nfor i = 1, 100000 do print(i) end\nreturn mb_v" << "65538\n";
     QTest::newRow("constant name") << makeRegister("mb_v", 1, 1) << QStringList{"1"} << "return mb_v"
                                    << "OV_ON(1)\n";
     QTest::newRow("not enough values")
@@ -541,6 +544,9 @@ void TestMyModBusLuaEditorDialog::runningTestCanBeStopped()
 void TestMyModBusLuaEditorDialog::importedRunawayScriptsEndWithinTheBound_data()
 {
     runawayScriptsEndWithinTheBound_data();
+    // and an ordinary script, that prints: its result is shown
+    QTest::newRow("prints") << QStringLiteral("print('relay')\nfor i = 1, 100000 do print(i) end\nreturn 0")
+                            << QStringLiteral("OV_OFF(0)");
 }
 
 // The road of a description from another maker: imported into an interface,
@@ -605,7 +611,7 @@ void TestMyModBusLuaEditorDialog::importedRunawayScriptsEndWithinTheBound()
 
     QVERIFY(ended);
     QVERIFY2(shown.contains(error), qPrintable(shown));
-    QVERIFY(shown.endsWith(QLatin1String("Something went wrong!")));
+    QCOMPARE(shown.endsWith(QLatin1String("Something went wrong!")), QTest::currentDataTag() != QLatin1String("prints"));
     // the device and the installation are as they were
     QCOMPARE(dynamic_cast<MyBaseModbusIo *>(relay)->getLuaModbusItem(MyOvEnumBase::RegisterRelayState).getScriptIn(),
              stored);

@@ -1,6 +1,8 @@
 // The script runner: one sandboxed Lua state in a process of its own, which
 // runs the device scripts the engine sends over standard input and answers
-// over standard output, one reply per request. Scripts come from
+// on the channel it was started with as standard output, one reply per
+// request, each with the number of its run. The scripts' own standard output
+// (where print writes) is elsewhere, so no text of a script is an answer. Scripts come from
 // descriptions of other makers; whatever one does (finalisers that loop or
 // fail, message handlers that never return, C calls of the string library
 // that run for seconds), it can only end this process, never the program:
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -181,9 +184,10 @@ int collectGarbage(lua_State *L)
     return 0;
 }
 
-bool parseRequest(const std::string &message, Request &request)
+bool parseRequest(const std::string &message, uint32_t &run, Request &request)
 {
     W::Reader reader(message.data(), message.size());
+    run = reader.u32();
     size_t size = 0;
     const char *script = reader.bytes(size);
     if (!reader.ok())
@@ -349,10 +353,24 @@ void limitProcessorTimeOfNextRun()
     setLimit(RLIMIT_CPU, spent + rlim_t(W::kTimeLimitSeconds) + 1, RLIM_INFINITY);
 }
 
+// Takes the answers' channel off the standard output, which then leads
+// nowhere: print and anything else a script writes there is dropped, however
+// much it writes. The channel is not inherited by anything the runner starts.
+int takeAnswerChannel()
+{
+    const int channel = fcntl(1, F_DUPFD_CLOEXEC, 3);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (channel < 0 || nowhere < 0 || dup2(nowhere, 1) < 0)
+        _exit(2);
+    close(nowhere);
+    return channel;
+}
+
 } // namespace
 
 int main()
 {
+    const int answers = takeAnswerChannel();
     limitResources();
     // the engine is gone: it will not read what is left
     if (getppid() == 1)
@@ -374,9 +392,10 @@ int main()
         std::string message(length, '\0');
         if (!readAll(0, &message[0], length))
             _exit(0);
+        uint32_t runNumber = 0;
         Request request;
         W::Writer reply;
-        if (!parseRequest(message, request)) {
+        if (!parseRequest(message, runNumber, request)) {
             _exit(2);
         } else if (!L) {
             replyFailure(reply, W::StatusNoState, std::string());
@@ -385,7 +404,10 @@ int main()
             limitProcessorTimeOfNextRun();
             run(L, request, reply);
         }
-        if (!writeAll(1, reply.framed()))
+        W::Writer answer;
+        answer.u32(runNumber);
+        answer.append(reply);
+        if (!writeAll(answers, answer.framed()))
             _exit(0);
     }
 }

@@ -6,11 +6,14 @@
 #include <cstring>
 #include <string>
 
-// What the engine and its script runner say to each other over the runner's
-// standard input and output: messages of a 32-bit length followed by that
-// many bytes; inside them 8-bit tags, 32-bit numbers and byte strings with a
-// 32-bit length, all little-endian. Plain C++, so the runner needs nothing
-// but the Lua library.
+// What the engine and its script runner say to each other: requests on the
+// runner's standard input, answers on the channel the runner was started with
+// as its standard output, which it keeps apart from the standard output of
+// the scripts (what a script prints is dropped, never read as an answer).
+// Messages of a 32-bit length followed by that many bytes, the first four the
+// number of the run they belong to; inside them 8-bit tags, 32-bit numbers
+// and byte strings with a 32-bit length, all little-endian. Plain C++, so the
+// runner needs nothing but the Lua library.
 namespace MyLuaRunnerWire {
 
 // Bounds of every run. The runner's own limits follow from them; the engine
@@ -26,6 +29,9 @@ constexpr uint32_t kMaxMessage = 80u * 1024u * 1024u;
 
 // An input of the script.
 enum InputTag : uint8_t { InputNil = 0, InputBoolean = 1, InputNumber = 2, InputString = 3 };
+
+// A request: the run number, the script, the count of inputs and the inputs.
+// An answer: the number of the run it answers, then how the run ended.
 
 // How a run ended.
 enum Status : uint8_t {
@@ -63,6 +69,7 @@ public:
         u32(uint32_t(size));
         m_bytes.append(data, size);
     }
+    void append(const Writer &other) { m_bytes += other.m_bytes; }
     size_t size() const { return m_bytes.size(); }
     // The message with its length in front.
     std::string framed() const
