@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the placeholder images of the main window and its start-up: the
+"""Writes the images of the main window and its start-up: the
 program icons under ":/PrgIcons/", the module icons of the add-module menu
 under ":/Icons/", the program icon ":/Icons/ovicon" and the splash picture
 ":/Images/splashLogoWhite" and the colour wheel ":/Images/colorWheel", with the resource file resources/shell.qrc.
 
-The real artwork is not part of this tree. Each icon is a 32 x 32 flat colour
-taken from its name, with a frame; an "On" image is lighter than its "Off"
-twin, so checked actions look different. Only the standard library is used.
-Run from the repository root; the outputs are committed:
+Each icon is a 32 x 32 pictogram of scripts/pictograms.py, written also as
+SVG under resources/pictograms/. Only the standard library is used. Run from
+the repository root; the outputs are committed:
     python3 scripts/gen_shell_resources.py
 """
 import colorsys
 import math
 import os
+import shutil
 import struct
+import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pictograms  # noqa: E402
+from pictogram import Picture  # noqa: E402
+
 OUT = os.path.join("resources", "shell")
+SVG = os.path.join("resources", "pictograms")
+SIZE = 32
 ICONS = [
     ":/Icons/AmpliIcoOff",
     ":/Icons/AmpliIcoOn",
@@ -153,6 +160,172 @@ ICONS = [
     ":/PrgIcons/TransformIco",
     ":/PrgIcons/VoiceIco",
     ":/PrgIcons/Warning",
+    # named by the trees, the dialogs and the IOs' states
+    ":/Icons/AmbIco",
+    ":/Icons/B1IcoOn",
+    ":/Icons/B2IcoOn",
+    ":/Icons/B4IcoOn",
+    ":/Icons/B6IcoOn",
+    ":/Icons/ConditionIco",
+    ":/Icons/CoolMaster",
+    ":/Icons/DaliOffIco",
+    ":/Icons/DaliOnIco",
+    ":/Icons/DimIco100",
+    ":/Icons/DmxOffIco",
+    ":/Icons/DmxOnIco",
+    ":/Icons/Edit",
+    ":/Icons/EtageSelectedIco",
+    ":/Icons/FanCoolSpeed1",
+    ":/Icons/FanCoolSpeed2",
+    ":/Icons/FanCoolSpeed3",
+    ":/Icons/FanHeatSpeed1",
+    ":/Icons/FanHeatSpeed2",
+    ":/Icons/FanHeatSpeed3",
+    ":/Icons/FollowerIco",
+    ":/Icons/FoyIcoOn",
+    ":/Icons/FoykIcoDown",
+    ":/Icons/GsmIco",
+    ":/Icons/GsmOut",
+    ":/Icons/HoViz",
+    ":/Icons/HorlIco",
+    ":/Icons/InAnalogIco",
+    ":/Icons/InPercentIco",
+    ":/Icons/InterfaceModbusIco",
+    ":/Icons/IrIcoOn",
+    ":/Icons/Jemvot",
+    ":/Icons/JemvotInOff",
+    ":/Icons/JemvotInOn",
+    ":/Icons/Kew04IcoOn",
+    ":/Icons/Kew08On",
+    ":/Icons/Kew20IcoOn",
+    ":/Icons/LedIcoOff",
+    ":/Icons/LedIcoOn",
+    ":/Icons/LedTitleIco",
+    ":/Icons/MaisonIco",
+    ":/Icons/MemoDMXOffIco",
+    ":/Icons/MemoDMXOnIco",
+    ":/Icons/MemoDaliHwOffIco",
+    ":/Icons/MemoDaliHwOnIco",
+    ":/Icons/MemoDaliOffIco",
+    ":/Icons/MemoDaliOnIco",
+    ":/Icons/MemoDimOffIco",
+    ":/Icons/MemoDimOnIco",
+    ":/Icons/MemoFollowOffIco",
+    ":/Icons/MemoFollowOnIco",
+    ":/Icons/MemoOffIco",
+    ":/Icons/MemoOnIco",
+    ":/Icons/MemoRGBWOffIco",
+    ":/Icons/MemoRGBWOnIco",
+    ":/Icons/MemoSoundOffIco",
+    ":/Icons/MemoSoundOnIco",
+    ":/Icons/MemoWyzOffIco",
+    ":/Icons/MemoWyzOnIco",
+    ":/Icons/MenuMaison",
+    ":/Icons/ModBusIco",
+    ":/Icons/MoonIco",
+    ":/Icons/NotifIco",
+    ":/Icons/NotifTitleIco",
+    ":/Icons/OKVO0xInputIcoOn",
+    ":/Icons/OKVO0xOutputIcoOff",
+    ":/Icons/OKVO0xOutputIcoOn",
+    ":/Icons/OQafIcoOn",
+    ":/Icons/OWejOn",
+    ":/Icons/Ofoyl01",
+    ":/Icons/Ofumz04IcoOn",
+    ":/Icons/Ofumz06IcoOn",
+    ":/Icons/Ohoz",
+    ":/Icons/OhozOffIco",
+    ":/Icons/OhozOnIco",
+    ":/Icons/Ohuv02AccessOn",
+    ":/Icons/Ohuv02KewOn",
+    ":/Icons/Ohuv02KujOn",
+    ":/Icons/Ohuv02LedOff",
+    ":/Icons/Ohuv02LedOn",
+    ":/Icons/Ohuv02Out10v100",
+    ":/Icons/Ohuv02OxjOff",
+    ":/Icons/Ohuv02OxjOn",
+    ":/Icons/Ohuv02WyzDown",
+    ":/Icons/Okvo05GestureIco",
+    ":/Icons/Okvo05HumidityIco",
+    ":/Icons/Okvo05VideoIco",
+    ":/Icons/Okvo05VideoIcoOn",
+    ":/Icons/OkvoVidOutput",
+    ":/Icons/Okyz02Co2",
+    ":/Icons/OkyzHum",
+    ":/Icons/OkyzLux",
+    ":/Icons/OkyzPre",
+    ":/Icons/OnChangeIco",
+    ":/Icons/Out10VIco100",
+    ":/Icons/Oxw01Dim000",
+    ":/Icons/Oxw01Dim100",
+    ":/Icons/Oyok01InOn",
+    ":/Icons/Oyok02InOn",
+    ":/Icons/Oyok04InOn",
+    ":/Icons/Oyok06InOn",
+    ":/Icons/OyokTemp",
+    ":/Icons/Oyuk0xAlertIco",
+    ":/Icons/OzqSpeed1",
+    ":/Icons/OzqSpeed2",
+    ":/Icons/OzqSpeed3",
+    ":/Icons/PeriodicIco",
+    ":/Icons/PeriodicIcoOn",
+    ":/Icons/PieceSelectedIco",
+    ":/Icons/PulseIco",
+    ":/Icons/Qol02Ico",
+    ":/Icons/Qol03Ico",
+    ":/Icons/RgbwOutOffIco",
+    ":/Icons/RgbwOutOnIco",
+    ":/Icons/RtdDeflecteurIco",
+    ":/Icons/RtdModuleIco",
+    ":/Icons/RtdSensorIco",
+    ":/Icons/RuzIcoOn",
+    ":/Icons/SceneIco",
+    ":/Icons/SearchLoupe",
+    ":/Icons/SettingsRougeIco",
+    ":/Icons/SettingsVertIco",
+    ":/Icons/SimulOffIco",
+    ":/Icons/SimulOnIco",
+    ":/Icons/StartupHorlIco",
+    ":/Icons/SunIco",
+    ":/Icons/SunRiseIco",
+    ":/Icons/SunSetIco",
+    ":/Icons/TKVOIrIco",
+    ":/Icons/TKVOSensorIco",
+    ":/Icons/TextInIco",
+    ":/Icons/TextOutIco",
+    ":/Icons/TorBipOn",
+    ":/Icons/TorMonOn",
+    ":/Icons/TorMonTempoOff",
+    ":/Icons/TorMonTempoOn",
+    ":/Icons/VarIcoOff",
+    ":/Icons/VarIcoOn",
+    ":/Icons/VarSysIco",
+    ":/Icons/Vur1IcoOn",
+    ":/Icons/Vur2IcoOn",
+    ":/Icons/Vur4IcoOn",
+    ":/Icons/WyzIcoOff",
+    ":/Icons/WyzjoIcoDown",
+    ":/Icons/Zev2ButOn",
+    ":/Icons/Zev2LedOff",
+    ":/Icons/Zev2LedOn",
+    ":/Icons/Zev4ButOn",
+    ":/Icons/Zev4LedOff",
+    ":/Icons/Zev4LedOn",
+    ":/Icons/Zev6ButOn",
+    ":/Icons/Zev6LedOff",
+    ":/Icons/Zev6LedOn",
+    ":/Icons/Ziq1ButOn",
+    ":/Icons/Ziq1LedOn",
+    ":/Icons/Ziq2ButOn",
+    ":/Icons/Ziq2LedOn",
+    ":/Icons/Ziq4ButOn",
+    ":/Icons/Ziq4LedOn",
+    ":/Icons/ZoneIco",
+    ":/Icons/ZoneIcoMenu",
+    ":/Icons/screenLockOffIco",
+    ":/Icons/screenLockOnIco",
+    ":/PrgIcons/QuestionIco",
+    ":/PrgIcons/SearchTangoIco",
 ]
 
 
@@ -169,24 +342,24 @@ def png(path, width, height, pixel):
         f.write(data)
 
 
-def colour(name):
-    h = zlib.crc32(name.encode())
-    base = [(h >> s) & 0xFF for s in (0, 8, 16)]
-    base = [64 + c // 2 for c in base]
-    if "On" in name and "Off" not in name:
-        base = [min(255, c + 60) for c in base]
-    return base
-
-
 def icon(path, name):
-    fill = colour(name)
-    frame = [c // 3 for c in fill]
-    png(path, 32, 32, lambda x, y: frame if x in (0, 31) or y in (0, 31) else fill)
+    if name == "ovicon":  # the program's own icon, as the desktop shows it
+        shutil.copyfile(os.path.join("resources", "desktop", "icons", "32", "brisalto.png"), path)
+        return
+    pictograms.draw(name).write(path, SIZE, svg_path=os.path.join(SVG, name + ".svg"))
 
 
 def splash(path):
-    # White with a blue band, large enough for the start-up messages.
-    png(path, 480, 270, lambda x, y: (30, 80, 160) if 40 <= y < 70 else (255, 255, 255))
+    # The program's house on its bus line above a white band that leaves room
+    # for the start-up messages.
+    pic = Picture(48, 27)
+    pic.rect(0, 0, 48, 18, 0, fill=(0x1F, 0x6F, 0x8B))
+    logo = pictograms.Sub(pic, 15, 0.5, 0.75)
+    pictograms.house(logo)
+    pic.line([(4, 16), (44, 16)], (0xF2, 0xA5, 0x41), 1.2)
+    for x in (10, 24, 38):
+        pic.line([(x, 16), (x, 14)], (0xF2, 0xA5, 0x41), 0.8)
+    pic.write(path, 480, 270, background=(0xFF, 0xFF, 0xFF))
 
 
 def colour_wheel(path, size=192):
@@ -210,6 +383,7 @@ def colour_wheel(path, size=192):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(SVG, exist_ok=True)
     lines = ['<RCC>']
     groups = {}
     for res in ICONS:

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from placeholder_png import write_png  # noqa: E402
+from pngfile import write_png  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 BACK = (0x1F, 0x6F, 0x8B)

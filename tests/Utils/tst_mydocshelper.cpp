@@ -211,8 +211,16 @@ void TestMyDocsHelper::everyTopicHasAnInstalledDocument()
         MyDocsHelper::openDoc(MyDocsHelper::DocType(topic));
     QCOMPARE(m_opened.size(), 13);
     QCOMPARE(QSet<QString>(m_opened.begin(), m_opened.end()).size(), 13);
-    for (const QString &path : qAsConst(m_opened))
+    for (const QString &path : qAsConst(m_opened)) {
         QVERIFY2(path.startsWith(QStringLiteral(BRISALTO_BUILT_DOCS "/")), qPrintable(path));
+        // a page an installer can use: what it is for, how, and what its messages mean
+        QFile page(path);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY2(!html.contains(QLatin1String("still to be written")), qPrintable(path));
+        QVERIFY2(html.count(QLatin1String("<h2>")) >= 3, qPrintable(path));
+        QVERIFY2(html.contains(QLatin1String("<h2>Messages</h2>")), qPrintable(path));
+    }
 }
 
 QTEST_MAIN(TestMyDocsHelper)
