@@ -736,8 +736,15 @@ void TestFolkaz01Form::testCodeUnderABadBus()
         QVERIFY(done);
     if (done) {
         QCOMPARE(b.sim->irMemory().left(table.size()), table);
-        QCOMPARE(b.sim->emits.size(), 1);
-        QCOMPARE(b.sim->emits.first().mid(1), QByteArray::fromHex("002300030000"));
+        // an answer after the retry makes the engine resend the emit,
+        // which the module executes again: the same code, twice at most
+        const int emits = b.sim->emits.size();
+        if (fault == BadBusFault::Stale)
+            QVERIFY2(emits == 1 || emits == 2, qPrintable(QString::number(emits)));
+        else
+            QCOMPARE(emits, 1);
+        for (const QByteArray &emitted : qAsConst(b.sim->emits))
+            QCOMPARE(emitted.mid(1), QByteArray::fromHex("002300030000"));
     }
     if (fault == BadBusFault::MasterGone) {
         QVERIFY(!done);
