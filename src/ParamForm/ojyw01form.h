@@ -134,9 +134,11 @@ private:
     // Over a link that is not encrypted the accounts travel only once the
     // installer agreed: -1 not asked yet, 0 declined, 1 agreed.
     int m_accountsOverPlainLink = -1;
+    bool m_applyRefused = false; // the frame in flight was refused once at least
     // The wait box of the configuration read; it blocks nothing.
     QMessageBox *m_msgBox = nullptr;
     bool m_networkCfgSent = false;
+    bool isApplyStep() const;
     void reportApplyFailure(const QString &cause);
     bool accountsMayTravel();
     void closeMessageBox();

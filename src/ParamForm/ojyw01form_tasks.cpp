@@ -95,9 +95,14 @@ void ojyw01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 
 // "Apply now" writes the settings one frame after the other: one that
 // fails leaves the module with part of them, and the installer is told.
+bool ojyw01form::isApplyStep() const
+{
+    return m_taskIndex > TaskApplyIp && m_taskIndex < TaskWriteAccount;
+}
+
 void ojyw01form::reportApplyFailure(const QString &cause)
 {
-    if (m_taskIndex < TaskApplyIp + 1 || m_taskIndex >= TaskWriteAccount)
+    if (!isApplyStep())
         return;
     ParamFormPrompts::current().warning(
         this, tr("Apply now"),
@@ -208,6 +213,7 @@ void ojyw01form::runStep()
     }
     params = params.expecting(request.answerCommand, request.answerFirstByte, request.answerSubCommand);
     m_awaited = request;
+    m_applyRefused = false;
     MyFrameDec sent;
     const MyTreatComPc::ComError result =
         m_treatComPc->sendFrameToModule(request.command, m_module, request.data, params, sent, 4);
@@ -316,6 +322,16 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
     if (m_taskIndex == TaskRestart) {
         m_taskIndex = 39;
         cb_formEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    if (refused && isApplyStep()) {
+        // a write of "Apply now" is never passed over: the engine sends the
+        // frame again, and its tries decide how the task ends
+        if (frame.getCommand() == MyFrameDecEnum::CONACK) {
+            qWarning() << "The module refused step" << m_taskIndex << frame.getData().toHex(' ');
+            m_applyRefused = true;
+        }
+        m_treatComPc->keepWaiting();
         return;
     }
     if (refused) {
@@ -448,8 +464,9 @@ void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
         return;
     }
     if (m_treatComPc->isConnected())
-        reportApplyFailure(error == MyTreatComPc::ErrorTaskNoAnswer ? tr("no answer from the module")
-                                                                    : m_treatComPc->getComErrorText(error));
+        reportApplyFailure(m_applyRefused                            ? tr("the module refused the write")
+                           : error == MyTreatComPc::ErrorTaskNoAnswer ? tr("no answer from the module")
+                                                                      : m_treatComPc->getComErrorText(error));
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
     m_taskIndex = 20;
