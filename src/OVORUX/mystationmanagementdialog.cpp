@@ -531,7 +531,9 @@ void MyStationManagementDialog::liveSendError(MyTreatComPc::ComError error, cons
 {
     if (!isExchanging())
         return;
-    if (error == MyTreatComPc::ErrorTaskNoAnswer && frame == m_sentFrame)
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && frame == m_sentFrame && m_sentRefused)
+        failRunningTask(tr("The amplifier refused %1.").arg(m_sentWhat));
+    else if (error == MyTreatComPc::ErrorTaskNoAnswer && frame == m_sentFrame)
         failRunningTask(tr("No answer from the amplifier to %1.").arg(m_sentWhat));
     else if (error == MyTreatComPc::ErrorTaskComFail && !m_com->isConnected())
         failRunningTask(lostLinkText());
@@ -679,8 +681,22 @@ void MyStationManagementDialog::takeHello(const MyFrameDec &frame)
         m_card = card;
 }
 
+// A refusal is no answer: the engine sends the frame again, and its tries
+// decide how the task ends.
+bool MyStationManagementDialog::waitOnRefusal(const MyFrameDec &frame)
+{
+    if (frame.getCommand() != E::CONACK)
+        return false;
+    qWarning() << "The amplifier refused" << m_sentWhat << frame.getData().toHex(' ');
+    m_sentRefused = true;
+    m_com->keepWaiting();
+    return true;
+}
+
 void MyStationManagementDialog::ovoruxTreatFrameGetFrequency(MyFrameDec myFrame)
 {
+    if (waitOnRefusal(myFrame))
+        return;
     switch (m_step) {
     case 1:
         takeHello(myFrame);
@@ -715,6 +731,8 @@ void MyStationManagementDialog::ovoruxTreatFrameGetFrequency(MyFrameDec myFrame)
 
 void MyStationManagementDialog::ovoruxTreatFrameStart(MyFrameDec myFrame)
 {
+    if (waitOnRefusal(myFrame))
+        return;
     qDebug() << "TF start > " << m_step;
     switch (m_step) {
     case 2:
@@ -741,6 +759,8 @@ void MyStationManagementDialog::ovoruxTreatFrameStart(MyFrameDec myFrame)
 
 void MyStationManagementDialog::ovoruxTreatFramePrev(MyFrameDec myFrame)
 {
+    if (waitOnRefusal(myFrame))
+        return;
     if (m_step == 4) {
         takeHello(myFrame);
         ovoruxTaskManagerPrev(MyTreatComPc::TaskWip);
@@ -753,6 +773,8 @@ void MyStationManagementDialog::ovoruxTreatFramePrev(MyFrameDec myFrame)
 
 void MyStationManagementDialog::ovoruxTreatFrameNext(MyFrameDec myFrame)
 {
+    if (waitOnRefusal(myFrame))
+        return;
     if (m_step == 5) {
         takeHello(myFrame);
         ovoruxTaskManagerNext(MyTreatComPc::TaskWip);
@@ -800,6 +822,7 @@ bool MyStationManagementDialog::sendTracked(int command, const QByteArray &data,
     if (!m_com)
         return false;
     m_sentWhat = what;
+    m_sentRefused = false;
     return m_com->sendFrameToModule(command, m_module, data, m_com->getRetryDefault().expecting(answer), m_sentFrame)
            == MyTreatComPc::NoError;
 }

@@ -96,6 +96,7 @@ private:
     bool sendNextStation();
     bool sendPreviousStation();
     void takeHello(const MyFrameDec &frame);
+    bool waitOnRefusal(const MyFrameDec &frame);
     void updateSoundControls();
     void resetOutputs();
     QPushButton *getCurrentHpButton() const;
@@ -116,6 +117,7 @@ private:
     int m_runningTask = -1;  // the task whose slots are connected, -1 none
     MyFrameDec m_sentFrame;  // the frame the running task waits on
     QString m_sentWhat;      // what that frame asks, for a message
+    bool m_sentRefused = false; // the amplifier refused a try of that frame
     QAmpliModule *m_module = nullptr;
     MyScannedCardInfo m_card;
     QMap<QPushButton *, bool> m_soundOn;
