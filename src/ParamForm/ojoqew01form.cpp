@@ -197,9 +197,21 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
     switch (m_step) {
     case VersionRead: {
         connectEngine();
+        // a hello refused or not given is asked again; once the tries run
+        // out the read ends and the stored version stays
+        m_engineConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
+                                       [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                                           if (m_step != VersionRead)
+                                               return;
+                                           qWarning() << "The module's version was not read:"
+                                                      << m_com->getComErrorText(error);
+                                           cb_scanLightBusEndOfTask(MyTreatComPc::TaskTimeout);
+                                       });
         MyFrameDec sent;
-        m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryNone().expecting(E::COHELLO),
-                                 sent);
+        if (m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(),
+                                     m_com->getRetryDefault().expecting(E::COHELLO), sent)
+            != MyTreatComPc::NoError)
+            cb_scanLightBusEndOfTask(MyTreatComPc::TaskAborted);
         break;
     }
     case ScanRequested: {
