@@ -309,18 +309,9 @@ void OwosKefaForm::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus)
                             });
         m_comStep = ComRunning;
         m_unreadReports = 0;
-        // sent once: the module answers with its reports, not with an acknowledgement
-        const quint8 type = quint8(m_module->getModuleType());
-        MyFrameDec sent;
-        if (m_com->sendFrameToModule(
-                E::COSETDATA, m_module,
-                DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
-                m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent)
-            != MyTreatComPc::NoError) {
+        m_startResent = false;
+        if (!sendStart())
             failCommissioning(tr("DALI commissioning failed: the connection to the master was lost."));
-            return;
-        }
-        m_reportTimer->start(m_reportTimeoutMs);
         break;
     }
     case ComRunning:
@@ -338,6 +329,21 @@ void OwosKefaForm::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus)
         scanDaliEndOfTask(false);
         break;
     }
+}
+
+// Sent once: the module answers with its reports, not with an acknowledgement.
+bool OwosKefaForm::sendStart()
+{
+    const quint8 type = quint8(m_module->getModuleType());
+    MyFrameDec sent;
+    if (m_com->sendFrameToModule(
+            E::COSETDATA, m_module,
+            DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
+            m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent)
+        != MyTreatComPc::NoError)
+        return false;
+    m_reportTimer->start(m_reportTimeoutMs);
+    return true;
 }
 
 void OwosKefaForm::cb_buttonCancelCom()
@@ -371,6 +377,14 @@ void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
 {
     if (m_comStep != ComRunning) {
         qDebug() << "Error : not handeled";
+        return;
+    }
+    // a refused start was not taken: it goes again once, and a second
+    // refusal ends the commissioning, since no report will come
+    if (frame.getCommand() == E::CONACK && isFromModule(frame)) {
+        if (m_startResent || !sendStart())
+            failCommissioning(tr("DALI commissioning failed: the module refused the start."));
+        m_startResent = true;
         return;
     }
     if (frame.getCommand() != E::CODATA || !isFromModule(frame))

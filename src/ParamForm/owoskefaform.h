@@ -91,6 +91,7 @@ private:
     bool treatSlaveRecord(const QByteArray &data);
     void scanDaliEndOfTask(bool completed);
     void failCommissioning(const QString &text);
+    bool sendStart();
     void cb_reportTimeout();
     void HelloEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void disableVoicePage();
@@ -116,6 +117,7 @@ private:
     int m_unreadReports = 0;
     int m_reportTimeoutMs = kReportTimeoutMs;
     QTimer *m_reportTimer = nullptr;
+    bool m_startResent = false; // the start was refused once and sent again
     QList<QMetaObject::Connection> m_helloConnections;
     QList<QMetaObject::Connection> m_comConnections;
     MatchingListsView m_editor;
