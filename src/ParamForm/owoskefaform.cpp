@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -31,6 +32,21 @@ namespace {
 enum DaliTableColumn { ColName, ColType, ColEan, ColSerial, ColVersion, ColShortAddress, DaliTableColumns };
 constexpr int EditorPresent = MatchingListsView::Present, EditorMissing = MatchingListsView::Missing,
               EditorNew = MatchingListsView::New;
+
+// Sizes the columns to their contents and titles and widens the table to
+// hold them all: its last column stretches, and a stretched column is given
+// only the room the others leave, however long its title (its short numbers
+// are narrower than its title).
+void fitColumns(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    const QHeaderView *header = table->horizontalHeader();
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth()
+            + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < table->columnCount(); ++column)
+        width += qMax(header->sectionSize(column), header->sectionSizeHint(column));
+    table->setMinimumWidth(qMax(table->minimumWidth(), width));
+}
 } // namespace
 
 OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc *com, MyOifManager *installation)
@@ -69,10 +85,13 @@ OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc
     ui->pushButtonComDali->setEnabled(true);
     ui->tableWidgetDali->setColumnCount(DaliTableColumns);
     ui->tableWidgetDali->setSortingEnabled(true);
-    if (m_lists->slaves().isEmpty())
+    if (m_lists->slaves().isEmpty()) {
+        // an empty table still shows whole column titles
+        fitColumns(ui->tableWidgetDali);
         setStatus(tr("No DALI Devices. Please Start Commissioning."), QStringLiteral("color: red"));
-    else
+    } else {
         refreshSlavesTable();
+    }
 
     m_helloStep = HelloToStart;
     cb_HelloTaskManager(MyTreatComPc::TaskWip);
@@ -140,7 +159,7 @@ void OwosKefaForm::refreshSlavesTable()
         OutputModuleFrame::appendVoiceRow(voiceRows, io);
     }
     table->setSortingEnabled(true);
-    table->resizeColumnsToContents();
+    fitColumns(table);
     table->show();
     table->setEnabled(true);
     ui->pushButtonComDali->setEnabled(true);

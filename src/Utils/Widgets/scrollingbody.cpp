@@ -13,6 +13,17 @@ ScrollingBody::ScrollingBody(QWidget *body, QWidget *parent) : QScrollArea(paren
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(body);
+    // the scroll area does not pass on what the body's layout asks for
+    body->installEventFilter(this);
+}
+
+bool ScrollingBody::eventFilter(QObject *watched, QEvent *event)
+{
+    // a body filled after the wrap (names, pages) makes the dialog's layout
+    // ask again, so the window grows to the body's new width
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 ScrollingBody *ScrollingBody::wrap(QDialog *dialog, QWidget *buttons)

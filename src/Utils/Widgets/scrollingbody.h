@@ -18,6 +18,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // the smallest screen the program is used on, and what the window frame,
     // the buttons and the margins take of it
