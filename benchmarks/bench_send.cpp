@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kDefaultIpModules = 40;
 constexpr int kBareRounds = 2000;
+// Rows shown this soon after the erase reached the master are those of its
+// answer, not of the step after the wait.
+constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
 
 bool waitFor(const std::function<bool()> &done, int ms = 60000)
 {
@@ -111,13 +114,11 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     ScriptedPrompts prompts;
     // The fixed wait after the erase runs on a coarse timer (within 5 %):
-    // it is taken as it was, from the erase reaching the master to the next
-    // frame that does.
+    // it is taken as it was, from the erase reaching the master to the row
+    // of the step after the wait.
     qint64 eraseNs = -1;
     qint64 afterEraseNs = -1;
     QObject::connect(f.master.data(), &MasterSimulator::frameReceived, [&](const MyFrameDec &frame) {
-        if (eraseNs >= 0 && afterEraseNs < 0)
-            afterEraseNs = clock.nsecsElapsed();
         if (eraseNs < 0 && frame.getCommand() == E::COSETDATA && frame.getRxType() != E::TXRX_ADDRESSED)
             eraseNs = clock.nsecsElapsed();
     });
@@ -128,6 +129,8 @@ int main(int argc, char **argv)
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         for (int i = first; i <= last; ++i)
             shown.append({QString(), clock.nsecsElapsed()});
+        if (eraseNs >= 0 && afterEraseNs < 0 && clock.nsecsElapsed() - eraseNs > kEraseAnsweredNs)
+            afterEraseNs = clock.nsecsElapsed();
     });
     const bool ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 600000);
     const qint64 totalNs = clock.nsecsElapsed();
