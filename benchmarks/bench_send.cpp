@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include "benchinstallation.h"
 #include "mastertoolfixture.h"
@@ -30,12 +31,16 @@ constexpr int kBareRounds = 2000;
 // answer, not of the step after the wait.
 constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
 
+// Events are handled as they come, the process sleeping in between (the
+// timed form of processEvents never sleeps): a tick ends the wait on time.
 bool waitFor(const std::function<bool()> &done, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(50);
     while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
