@@ -2,6 +2,7 @@
 
 #include "myframeconstants.h"
 #include "myqtclasscodec.h"
+#include "mywebsocketdelay.h"
 #include "ovclock.h"
 #include "simnewerrecord.h"
 #include "simudplogin.h"
@@ -113,6 +114,8 @@ void MasterSimulator::onNewConnection()
     while (m_server->hasPendingConnections()) {
         QWebSocket *socket = m_server->nextPendingConnection();
         socket->setParent(this);
+        // The master's reports and answers leave as it writes them.
+        MyWebSocketDelay::sendAtOnce(m_server);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString &t) { onText(socket, t); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,

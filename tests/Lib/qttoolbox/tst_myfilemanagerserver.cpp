@@ -204,10 +204,22 @@ private slots:
             s << qint8(kModule >> 24) << qint8(12) << quint32(size) << digest;
             client.cb_treatFrame(moduleFrame(E::CODATA, data));
         }, Qt::QueuedConnection);
+        // Each served message leaves as it is written, without waiting for
+        // the acknowledgement of the one before.
+        QList<int> lowDelay;
+        connect(&client, &MyFileManagerClient::progress, this, [&] {
+            if (!lowDelay.isEmpty())
+                return;
+            for (QAbstractSocket *tcp : server.findChildren<QAbstractSocket *>())
+                if (tcp->state() == QAbstractSocket::ConnectedState)
+                    lowDelay << tcp->socketOption(QAbstractSocket::LowDelayOption).toInt();
+        });
         QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_MASTER_LOG, local,
                                  E::TXRX_NOADDR_SECURE, kModule));
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().at(0).toBool(), true);
+        QVERIFY(!lowDelay.isEmpty());
+        QVERIFY2(!lowDelay.contains(0), qPrintable(QString::number(lowDelay.size())));
         QFile f(local);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);

@@ -386,6 +386,28 @@ private slots:
             QVERIFY(!t.contains(kWsPassword));
     }
 
+    // A request written while the frame before it (an acknowledgement, a
+    // session line) is unacknowledged must not wait for that
+    // acknowledgement: the link's TCP connection sends at once.
+    void webSocketSendsSmallMessagesAtOnce_data() { plainLogin_data(); }
+    void webSocketSendsSmallMessagesAtOnce()
+    {
+        QFETCH(bool, secure);
+        MasterSimulator *sim = newWssMaster(MasterSimulator::LoginNone, secure);
+        MyOvFtdi link;
+        QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort(), secure ? "wss" : "ws")));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        int connected = 0;
+        for (QAbstractSocket *tcp : link.findChildren<QAbstractSocket *>()) {
+            if (tcp->state() != QAbstractSocket::ConnectedState)
+                continue;
+            ++connected;
+            QCOMPARE(tcp->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        }
+        QVERIFY(connected > 0);
+        link.disconnectPort(QString());
+    }
+
     void saltedLoginOverPlainWebSocket()
     {
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted, false);

@@ -1,4 +1,5 @@
 #include "myfilemanagerclient.h"
+#include "mywebsocketdelay.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -270,6 +271,7 @@ void MyFileManagerClient::openDataChannel(bool reading)
 void MyFileManagerClient::cb_websocket_connected()
 {
     qInfo() << "WebSocket connected";
+    MyWebSocketDelay::sendAtOnce(&m_websocket);
     m_bytesProcessed = 0;
     if (m_mode != 0) {
         // an empty file brings no message: it is whole as soon as the

@@ -1,4 +1,5 @@
 #include "myfilemanagerserver.h"
+#include "mywebsocketdelay.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -225,6 +226,7 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
             continue;
         }
         m_firstClientNoReceived.stop();
+        MyWebSocketDelay::sendAtOnce(server);
         if (m_openMode == QIODevice::ReadOnly) {
             connect(m_webSocket, &QWebSocket::bytesWritten, this, &MyFileManagerServer::cb_webSocket_bytesWritten);
             if (m_file.atEnd()) {

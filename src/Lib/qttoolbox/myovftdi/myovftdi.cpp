@@ -1,5 +1,6 @@
 #include "myovftdi.h"
 #include "myovftdisession.h"
+#include "mywebsocketdelay.h"
 
 #include "lib/bonjourservice/bonjourserviceresolver.h"
 
@@ -532,6 +533,7 @@ void MyOvFtdi::cb_webSock_connected()
     if (sender() != m_webSocket)
         return;
     m_connected = true;
+    MyWebSocketDelay::sendAtOnce(m_webSocket);
     m_sessionState = SessionWaitLogin;
     const auto type = m_device.getModType();
     if (type == MyOvComDevice::MODKITOVUNO || type == MyOvComDevice::MODKITOVUNOLJ) {

@@ -1,0 +1,207 @@
+// Time of the send dialog against the master simulator over the secure
+// WebSocket link on loopback: the demo installation with IP modules the
+// simulated master answers for (bench_send [IP modules [modules of the
+// benchmark installation]]). Each step row's time is printed, with the
+// frames the master received and the ratio of what the send took, less the
+// master's fixed wait after the erase, to what as many exchanges take on a
+// bare link: (total - fixed wait) / (exchanges x bare round trip). The
+// installation file goes by the master's file service: its time is in its
+// row's. The run checks its result: the master stored the file that was
+// sent and every step row is green.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTextStream>
+#include <QTimer>
+
+#include "benchinstallation.h"
+#include "mastertoolfixture.h"
+#include "myrxframe.h"
+#include "mysendform.h"
+#include "scriptedprompts.h"
+#include "simmodule.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr int kDefaultIpModules = 40;
+constexpr int kBareRounds = 2000;
+// Rows shown this soon after the erase reached the master are those of its
+// answer, not of the step after the wait.
+constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
+
+// Events are handled as they come, the process sleeping in between (the
+// timed form of processEvents never sleeps): a tick ends the wait on time.
+bool waitFor(const std::function<bool()> &done, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    QTimer tick;
+    tick.start(50);
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// Each request of `frames` sent on a bare link once its answer, a frame of
+// `answer`, is in for the one before; the time in nanoseconds.
+qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames, int answer)
+{
+    int answered = 0;
+    auto c = QObject::connect(&link, &MyOvFtdi::newFrame, [&](MyOvFtdi *l) {
+        while (l->getRxFrameCount() > 0) {
+            const MyRxFrame record = l->takeRxFrame();
+            if (record.getType() == MyRxFrame::RxBusFrame
+                && MyFrameDec(record.getData(), E::FORMAT_ASCII).getCommand() == answer)
+                ++answered;
+        }
+    });
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < frames.size(); ++i) {
+        link.sendData(frames[i].getFrame(E::FORMAT_ASCII));
+        waitFor([&] { return answered > i; });
+    }
+    const qint64 ns = t.nsecsElapsed();
+    QObject::disconnect(c);
+    return ns;
+}
+
+struct Row {
+    QString text;
+    qint64 shownNs = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool verbose = qEnvironmentVariableIsSet("BENCH_SEND_LOG");
+    if (!verbose)
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QTextStream out(stdout);
+    const int ipModules = argc > 1 ? qBound(0, QString::fromLocal8Bit(argv[1]).toInt(), 600) : kDefaultIpModules;
+    // Beside them, as many modules of the benchmark installation, whose IP
+    // modules the master answers for too.
+    const int benchModules = argc > 2 ? qBound(0, QString::fromLocal8Bit(argv[2]).toInt(), 1000) : 0;
+
+    MasterToolFixture f;
+    if (!f.initCase() || !f.setUp()) {
+        out << "no session with the simulated master\n";
+        return 1;
+    }
+    for (int i = 0; i < ipModules; ++i) {
+        QBaseModule *m = f.addModule(QBaseModuleDefs::TypeOjyw02, quint32(0x201 + i), QVersionNumber(2, 0));
+        if (!m) {
+            out << "no IP module " << i << "\n";
+            return 1;
+        }
+        f.master->addModule(new SimModule(m->getSerial(), quint16(2 + i), QVersionNumber(2, 1, 0)));
+    }
+    if (benchModules > 0) {
+        QSet<quint32> simulated{f.masterInOif->getSerial()};
+        for (QBaseModule *m : f.oif->getIpModules())
+            simulated.insert(m->getSerial());
+        buildBenchInstallation(*f.oif, benchModules, 0, false);
+        quint16 local = 1000;
+        for (QBaseModule *m : f.oif->getIpModules())
+            if (!simulated.contains(m->getSerial())) {
+                simulated.insert(m->getSerial());
+                f.master->addModule(new SimModule(m->getSerial(), local++, QVersionNumber(40, 0, 0)));
+            }
+        f.oif->setModified(false);
+    }
+
+    QList<Row> shown;
+    QElapsedTimer clock;
+    ScriptedPrompts prompts;
+    // The fixed wait after the erase runs on a coarse timer (within 5 %):
+    // it is taken as it was, from the erase reaching the master to the row
+    // of the step after the wait.
+    qint64 eraseNs = -1;
+    qint64 afterEraseNs = -1;
+    QObject::connect(f.master.data(), &MasterSimulator::frameReceived, [&](const MyFrameDec &frame) {
+        if (eraseNs < 0 && frame.getCommand() == E::COSETDATA && frame.getRxType() != E::TXRX_ADDRESSED)
+            eraseNs = clock.nsecsElapsed();
+    });
+    clock.start();
+    QScopedPointer<MySendForm> dialog(new MySendForm(nullptr, f.engine.data(), f.file, &prompts));
+    dialog->setFileServerPort(f.dataPort);
+    QListWidget *list = MasterToolFixture::list(dialog.data());
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            shown.append({QString(), clock.nsecsElapsed()});
+        if (eraseNs >= 0 && afterEraseNs < 0 && clock.nsecsElapsed() - eraseNs > kEraseAnsweredNs)
+            afterEraseNs = clock.nsecsElapsed();
+    });
+    const bool ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 600000);
+    const qint64 totalNs = clock.nsecsElapsed();
+
+    QStringList notGreen;
+    for (int i = 0; i < list->count() && i < shown.size(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        shown[i].text = item->text();
+        const QString icon = item->data(MyTransferStepForm::kIconNameRole).toString();
+        if (!icon.isEmpty() && icon != QLatin1String(":/Icons/YesVGreen"))
+            notGreen << item->text() + QLatin1String(" (") + icon + QLatin1Char(')');
+    }
+    QFile sent(f.file);
+    const QByteArray fileBytes = sent.open(QIODevice::ReadOnly) ? sent.readAll() : QByteArray();
+    const bool stored = !fileBytes.isEmpty() && f.masterModule->storedFile() == fileBytes;
+    const int exchanges = f.master->receivedFrames().size();
+
+    // The bare link: the master's version asked and answered, one at a time.
+    MyOvFtdi link;
+    link.connectPortUrl(QStringLiteral("wss://127.0.0.1:%1").arg(f.master->webSocketPort()));
+    waitFor([&] { return link.getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    QList<MyFrameDec> asks;
+    for (int i = 0; i < kBareRounds; ++i) {
+        MyFrameDec frame;
+        frame.buildFrame(1, 4, 0, 0x20, f.engine->getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, E::COASKVERSION,
+                         QByteArray());
+        asks << frame;
+    }
+    const double roundTripNs = double(bareExchanges(link, asks, E::COVERSION)) / kBareRounds;
+    link.disconnectPort(QString());
+
+    out << "IP modules " << f.oif->getIpModules().size() << " of " << f.oif->getModuleList().size()
+        << " modules, installation file " << fileBytes.size() << " bytes\n";
+    // Each row's time runs until the next row shows.
+    int versions = 0;
+    double versionsMs = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        const qint64 next = i + 1 < shown.size() ? shown.at(i + 1).shownNs : totalNs;
+        const double ms = (next - shown.at(i).shownNs) / 1e6;
+        out << QString::number(ms, 'f', 1).rightJustified(9) << " ms  " << shown.at(i).text.simplified() << "\n";
+        if (shown.at(i).text.startsWith(QLatin1String("Ask version of "))) {
+            ++versions;
+            versionsMs += ms;
+        }
+    }
+    if (versions > 0)
+        out << "IP module versions: " << versions << " in " << QString::number(versionsMs, 'f', 1) << " ms, "
+            << QString::number(versionsMs / versions, 'f', 2) << " ms each\n";
+    const double totalMs = totalNs / 1e6;
+    // The installation file goes by the master's file service, not in bus
+    // frames: its row's time is shown above, and it is not in the exchanges.
+    const double bareMs = exchanges * roundTripNs / 1e6;
+    const double fixedMs = afterEraseNs > eraseNs && eraseNs >= 0 ? (afterEraseNs - eraseNs) / 1e6 : 0;
+    const double ratio = (totalMs - fixedMs) / bareMs;
+    out << "total " << QString::number(totalMs, 'f', 1) << " ms, of which the fixed wait after the erase "
+        << QString::number(fixedMs, 'f', 1) << " ms (" << MySendForm::kEraseWaitMs << " ms asked)\n";
+    out << "exchanges " << exchanges << ", bare round trip " << QString::number(roundTripNs / 1000, 'f', 1)
+        << " us: " << QString::number(bareMs, 'f', 1) << " ms on the bare link\n";
+    out << "ratio " << QString::number(ratio, 'f', 1) << ", each exchange "
+        << QString::number((totalMs - fixedMs) / qMax(1, exchanges) - roundTripNs / 1e6, 'f', 2)
+        << " ms beyond the bare round trip\n";
+    out << "master stored the same bytes: " << (stored ? "yes" : "NO") << "\n";
+    out << "every step row green: " << (notGreen.isEmpty() ? "yes" : "NO: " + notGreen.join(QLatin1String("; ")))
+        << "\n";
+    const bool ok = ended && stored && notGreen.isEmpty();
+    dialog.reset();
+    f.tearDown();
+    return ok ? 0 : 1;
+}
