@@ -3,12 +3,12 @@
 
 #include "myframedec.h"
 #include "myovcomdevice.h"
+#include "mytreatcompc.h"
 
 #include <QObject>
 #include <QPointer>
 
 class MyOifManager;
-class MyTreatComPc;
 class QBaseModule;
 class QWidget;
 class UserPrompts;
