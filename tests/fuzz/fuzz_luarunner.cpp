@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -80,13 +81,30 @@ bool answerAt(const QByteArray &bytes, int at, quint32 run, QList<QVariant> &val
     return reader.ok();
 }
 
+// The same values, where a NaN the runner sent is the NaN the engine gives
+// (a script may well return 0/0, and NaN equals nothing).
+bool sameValues(const QList<QVariant> &sent, const QList<QVariant> &results)
+{
+    if (sent.size() != results.size())
+        return false;
+    for (int i = 0; i < sent.size(); ++i) {
+        const QVariant &a = sent.at(i);
+        const QVariant &b = results.at(i);
+        const bool bothNaN = a.type() == QVariant::Double && b.type() == QVariant::Double
+            && std::isnan(a.toDouble()) && std::isnan(b.toDouble());
+        if (!bothNaN && a != b)
+            return false;
+    }
+    return true;
+}
+
 // Results come from an answer that carries their run's number, somewhere in
 // what the runner wrote.
 bool answeredBy(const QByteArray &bytes, quint32 run, const QList<QVariant> &results)
 {
     QList<QVariant> values;
     for (int at = 0; at + 8 <= bytes.size(); ++at)
-        if (answerAt(bytes, at, run, values) && values == results)
+        if (answerAt(bytes, at, run, values) && sameValues(values, results))
             return true;
     return false;
 }
@@ -171,6 +189,8 @@ QList<QByteArray> seeds()
         seed(false, 7, "printed text\n" + one),
         seed(true, 1, one.left(6), two),
         seed(false, 128, answer(2, {2.0}) + one),
+        // a script that returns 0/0, on both runs
+        seed(true, 128, answer(1, {std::nan("")}), answer(2, {std::nan("")})),
     };
 }
 
