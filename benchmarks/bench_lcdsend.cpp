@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "benchlcdmodules.h"
+#include "mylcdcontentsender.h"
 #include "myrxframe.h"
 
 using E = MyFrameDecEnum;
@@ -129,12 +130,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const Phase picturePhase = runPhase(QStringLiteral("pictures"), f, lcd.modules, [&](QHovizModule *m) {
-        return f.engine->subTask_SendHOVIZlmage(m, false);
-    });
-    const Phase fontPhase = runPhase(QStringLiteral("fonts"), f, lcd.modules, [&](QHovizModule *m) {
-        return f.engine->subTask_SendHOVIZFont(m, false);
-    });
+    // Through the send's own LCD sender, which lives for one send.
+    MyEngineLcdContentSender sender(f.engine.data());
+    const Phase picturePhase = runPhase(QStringLiteral("pictures"), f, lcd.modules,
+                                        [&](QHovizModule *m) { return sender.sendImages(m, false); });
+    const Phase fontPhase = runPhase(QStringLiteral("fonts"), f, lcd.modules,
+                                     [&](QHovizModule *m) { return sender.sendFonts(m, false); });
 
     const QStringList wrong = lcd.wrongContents(f.oif->getParamGlobal()->getCodePage());
 
