@@ -1,7 +1,7 @@
 // Time of the send dialog against the master simulator over the secure
 // WebSocket link on loopback: the demo installation with IP modules the
 // simulated master answers for (bench_send [IP modules [modules of the
-// benchmark installation]]). Each step row's time is printed, with the
+// benchmark installation [LCD push-buttons]]]). Each step row's time is printed, with the
 // frames the master received and the ratio of what the send took, less the
 // master's fixed wait after the erase, to what as many exchanges take on a
 // bare link: (total - fixed wait) / (exchanges x bare round trip). The
@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include "benchinstallation.h"
+#include "benchlcdmodules.h"
+#include "mylcdcontentsender.h"
 #include "mastertoolfixture.h"
 #include "myrxframe.h"
 #include "mysendform.h"
@@ -73,6 +75,35 @@ struct Row {
     qint64 shownNs = 0;
 };
 
+// The LCD push-buttons' rows: their count and time, pictures and fonts
+// apart, and what the modules do not hold afterwards.
+void printLcdRows(QTextStream &out, const QList<Row> &shown, qint64 totalNs, BenchLcdModules &lcd, quint16 codePage,
+                  QStringList &wrong)
+{
+    const QLatin1String kinds[] = {QLatin1String("Checking images of "), QLatin1String("Checking fonts of ")};
+    for (const QLatin1String &kind : kinds) {
+        int rows = 0;
+        double ms = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (!shown.at(i).text.startsWith(kind))
+                continue;
+            // a module's time runs until the next module's row or the step after
+            int next = i + 1;
+            while (next < shown.size() && shown.at(next).text.startsWith(QLatin1String("    ")))
+                ++next;
+            ms += ((next < shown.size() ? shown.at(next).shownNs : totalNs) - shown.at(i).shownNs) / 1e6;
+            ++rows;
+        }
+        if (rows > 0)
+            out << kind.trimmed() << ": " << rows << " modules in " << QString::number(ms, 'f', 1) << " ms, "
+                << QString::number(ms / rows, 'f', 2) << " ms each\n";
+    }
+    wrong = lcd.wrongContents(codePage);
+    out << "every one of the " << lcd.modules.size() << " LCD push-buttons holds its pictures and fonts: "
+        << (wrong.isEmpty() ? QStringLiteral("yes") : QStringLiteral("NO: ") + wrong.join(QLatin1String("; ")))
+        << "\n";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,7 +119,10 @@ int main(int argc, char **argv)
     // modules the master answers for too.
     const int benchModules = argc > 2 ? qBound(0, QString::fromLocal8Bit(argv[2]).toInt(), 1000) : 0;
 
+    const int lcdModules = argc > 3 ? qBound(0, QString::fromLocal8Bit(argv[3]).toInt(), 600) : 0;
+
     MasterToolFixture f;
+    BenchLcdModules lcd;
     if (!f.initCase() || !f.setUp()) {
         out << "no session with the simulated master\n";
         return 1;
@@ -115,6 +149,12 @@ int main(int argc, char **argv)
         f.oif->setModified(false);
     }
 
+    MyEngineLcdContentSender lcdSender(f.engine.data());
+    if (lcdModules > 0 && !lcd.add(f, lcdModules)) {
+        out << "no LCD push-buttons\n";
+        return 1;
+    }
+
     QList<Row> shown;
     QElapsedTimer clock;
     ScriptedPrompts prompts;
@@ -130,6 +170,8 @@ int main(int argc, char **argv)
     clock.start();
     QScopedPointer<MySendForm> dialog(new MySendForm(nullptr, f.engine.data(), f.file, &prompts));
     dialog->setFileServerPort(f.dataPort);
+    if (lcdModules > 0)
+        dialog->setLcdSender(&lcdSender);
     QListWidget *list = MasterToolFixture::list(dialog.data());
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         for (int i = first; i <= last; ++i)
@@ -184,6 +226,9 @@ int main(int argc, char **argv)
     if (versions > 0)
         out << "IP module versions: " << versions << " in " << QString::number(versionsMs, 'f', 1) << " ms, "
             << QString::number(versionsMs / versions, 'f', 2) << " ms each\n";
+    QStringList lcdWrong;
+    if (lcdModules > 0)
+        printLcdRows(out, shown, totalNs, lcd, f.oif->getParamGlobal()->getCodePage(), lcdWrong);
     const double totalMs = totalNs / 1e6;
     // The installation file goes by the master's file service, not in bus
     // frames: its row's time is shown above, and it is not in the exchanges.
@@ -200,7 +245,7 @@ int main(int argc, char **argv)
     out << "master stored the same bytes: " << (stored ? "yes" : "NO") << "\n";
     out << "every step row green: " << (notGreen.isEmpty() ? "yes" : "NO: " + notGreen.join(QLatin1String("; ")))
         << "\n";
-    const bool ok = ended && stored && notGreen.isEmpty();
+    const bool ok = ended && stored && notGreen.isEmpty() && lcdWrong.isEmpty();
     dialog.reset();
     f.tearDown();
     return ok ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "mysendhovizimagemanager.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QHash>
 #include <QPixmap>
@@ -376,6 +377,33 @@ QByteArray MySendHovizImageManager::getImageByteArray(QHovizModule *module)
     return toModuleBytes(module, getImageList(module));
 }
 
+// What the bytes of a module's picture list depend on once the list is
+// made: its pictures and their transparency, the module type, and what
+// decides recolouring and the default picture of a missing one.
+QByteArray MySendHovizImageManager::conversionRecipe(const QHovizModule *module)
+{
+    QByteArray recipe;
+    QDataStream out(&recipe, QIODevice::WriteOnly);
+    out << qint32(module->getModuleType()) << isFlatColour(module) << qint32(module->getTileLayout())
+        << module->getColorTheme();
+    for (const HovizPicture &picture : module->getPictureList())
+        out << quint32(picture.imageId) << picture.transparent;
+    return recipe;
+}
+
+QByteArray MySendHovizImageManager::getImageByteArray(QHovizModule *module, HovizConvertedPictures *converted)
+{
+    if (!module || !converted)
+        return getImageByteArray(module);
+    createHoVizImageList(module);
+    const QByteArray recipe = conversionRecipe(module);
+    if (const QByteArray *bytes = converted->find(recipe))
+        return *bytes;
+    const QByteArray bytes = toModuleBytes(module, getImageList(module));
+    converted->insert(recipe, bytes);
+    return bytes;
+}
+
 QByteArray MySendHovizImageManager::getScreenSaverByteArray(QHovizModule *module)
 {
     if (!module || !personalisedScreensaver(module))
@@ -411,21 +439,31 @@ int MySendHovizImageManager::getScreenSaverAreaEnd(QBaseModule *module)
     return map ? map->screensaverEnd : -1;
 }
 
-bool MySendHovizImageManager::veriFyCrc(QByteArray data, QByteArray crc)
+QByteArray MySendHovizImageManager::moduleChecksum(const QByteArray &data, int size)
 {
-    if (crc.size() == 2) {
+    if (size == 2) {
         MySum16 folded(0);
         folded.addData(data);
-        const quint16 sum = folded.getSum();
-        qDebug() << "PC compute crc16 :" << QString::number(sum, 16);
-        qDebug() << "Received crc16  :" << crc.toHex();
-        return quint16(quint8(crc.at(0)) * 256 + quint8(crc.at(1))) == sum;
+        return folded.getSumBytes(true);
     }
-    if (crc.size() == 4) {
+    if (size == 4) {
         MyCrc32 crc32(0xFFFFFFFF, 0x04C11DB7);
         crc32.addData(data);
-        return crc32.getCrcBytes(true) == crc;
+        return crc32.getCrcBytes(true);
     }
-    qWarning() << "unexpected crc length " << crc.size();
-    return false;
+    return QByteArray();
+}
+
+bool MySendHovizImageManager::veriFyCrc(QByteArray data, QByteArray crc)
+{
+    const QByteArray expected = moduleChecksum(data, crc.size());
+    if (expected.isEmpty()) {
+        qWarning() << "unexpected crc length " << crc.size();
+        return false;
+    }
+    if (crc.size() == 2) {
+        qDebug() << "PC compute crc16 :" << QString::number(quint8(expected.at(0)) * 256 + quint8(expected.at(1)), 16);
+        qDebug() << "Received crc16  :" << crc.toHex();
+    }
+    return expected == crc;
 }

@@ -2,6 +2,7 @@
 #define MYSENDHOVIZIMAGEMANAGER_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -12,6 +13,23 @@ class MyOifManager;
 class OifDbImagesManager;
 class QBaseModule;
 class QHovizModule;
+
+// The bytes of picture lists already converted, by what the bytes are made
+// of: the modules of one send that show the same pictures share one
+// conversion. It lives no longer than the send, during which the images
+// database does not change.
+class HovizConvertedPictures {
+public:
+    const QByteArray *find(const QByteArray &recipe) const
+    {
+        const auto it = m_bytes.constFind(recipe);
+        return it == m_bytes.constEnd() ? nullptr : &it.value();
+    }
+    void insert(const QByteArray &recipe, const QByteArray &bytes) { m_bytes.insert(recipe, bytes); }
+
+private:
+    QHash<QByteArray, QByteArray> m_bytes;
+};
 
 // The pictures an LCD push-button module holds in its memory: the ordered
 // picture list derived from its tiles (logos first, then each tile's
@@ -29,6 +47,8 @@ public:
     QList<QImage> getImageList(QHovizModule *module);
 
     QByteArray getImageByteArray(QHovizModule *module);
+    // The same, converted only when `converted` holds no list made the same way.
+    QByteArray getImageByteArray(QHovizModule *module, HovizConvertedPictures *converted);
     QByteArray getScreenSaverByteArray(QHovizModule *module);
     static int getImageBaseAdress(QBaseModule *module);
     static int getScreenSaverBaseAdress(QBaseModule *module);
@@ -37,12 +57,16 @@ public:
     static int getImageAreaEnd(QBaseModule *module);
     static int getScreenSaverAreaEnd(QBaseModule *module);
     static bool veriFyCrc(QByteArray data, QByteArray crc);
+    // The checksum of `data` as a module answers it: `size` 2 for the folded
+    // 16-bit sum, 4 for the CRC-32, high byte first; empty for another size.
+    static QByteArray moduleChecksum(const QByteArray &data, int size);
 
     static ImageFiltersPK gridFilterOf(const QHovizModule *module);
 
 private:
     void resolveModuleKeys(QHovizModule *module);
     QByteArray toModuleBytes(QHovizModule *module, const QList<QImage> &images);
+    static QByteArray conversionRecipe(const QHovizModule *module);
 
     OifDbImagesManager *images;
 };

@@ -30,6 +30,7 @@
 #include "myovcomdevice.h"
 #include "myovftdi.h"
 
+class HovizConvertedPictures;
 class MyAppInformation;
 class MyOifManager;
 class QBaseModule;
@@ -242,6 +243,9 @@ public:
     // only where the module's memory differs from what it must hold.
     virtual ComError subTask_SendHOVIZlmage(QBaseModule *module, bool force);
     virtual ComError subTask_SendHOVIZFont(QBaseModule *module, bool force);
+    // While set, the picture uploads convert each distinct picture list once
+    // and take the bytes of the modules showing the same pictures from it.
+    void setConvertedPictures(HovizConvertedPictures *converted) { m_convertedPictures = converted; }
 
     // The FTP address an IP module takes its files at.
     static QUrl ftpUploadUrl(quint8 moduleType, const QHostAddress &address, const QString &remoteName,
@@ -319,8 +323,9 @@ private:
         QByteArray bytes;
         quint32 base = 0;
         QList<QPair<quint32, quint8>> erases; // address, units of 1 KiB
+        QByteArray checksum; // of the bytes, computed at the first answer and kept for the last
     };
-    bool lcdChecksumMatches(const MyFrameDec &answer, const LcdArea &area, bool *failed);
+    bool lcdChecksumMatches(const MyFrameDec &answer, LcdArea &area, bool *failed);
     ComError askLcdChecksum(const LcdArea &area);
     ComError eraseLcdSector(const LcdArea &area, int index);
     ComError writeLcdBlock(const LcdArea &area, quint32 offset, qint8 retries);
@@ -433,6 +438,7 @@ private:
         int font = 0;         // the font being written (fonts only)
         QList<LcdArea> fonts; // small, medium, big (fonts only)
     } m_lcd;
+    HovizConvertedPictures *m_convertedPictures = nullptr;
 
     quint16 m_ftpPort = 21;
     QTimer m_retryTimer;

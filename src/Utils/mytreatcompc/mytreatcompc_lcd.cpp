@@ -82,7 +82,7 @@ bool MyTreatComPc::lcdAreaFits(const LcdArea &area, int areaEnd, const QString &
 
 // The checksum answer: address and length as asked, then a 16-bit sum
 // (8 data bytes) or a CRC-32 (10 data bytes).
-bool MyTreatComPc::lcdChecksumMatches(const MyFrameDec &answer, const LcdArea &area, bool *failed)
+bool MyTreatComPc::lcdChecksumMatches(const MyFrameDec &answer, LcdArea &area, bool *failed)
 {
     *failed = true;
     const QByteArray d = answer.getData();
@@ -99,7 +99,10 @@ bool MyTreatComPc::lcdChecksumMatches(const MyFrameDec &answer, const LcdArea &a
         return false;
     }
     *failed = false;
-    return MySendHovizImageManager::veriFyCrc(area.bytes, d.mid(6));
+    const QByteArray answered = d.mid(6);
+    if (area.checksum.size() != answered.size())
+        area.checksum = MySendHovizImageManager::moduleChecksum(area.bytes, answered.size());
+    return area.checksum == answered;
 }
 
 // ---- images -------------------------------------------------------------
@@ -115,7 +118,7 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendHOVIZlmage(QBaseModule *module,
     m_lcd.force = force;
     OifDbImagesManager images;
     MySendHovizImageManager manager(&images);
-    m_lcd.area.bytes = manager.getImageByteArray(lcd);
+    m_lcd.area.bytes = manager.getImageByteArray(lcd, m_convertedPictures);
     m_lcd.area.base = quint32(qMax(0, MySendHovizImageManager::getImageBaseAdress(module)));
     m_lcd.area.erases = sectorsFor(m_lcd.area.base, m_lcd.area.bytes.size());
     const auto own = beginSubTask(SubTaskHoVizImage);
@@ -143,6 +146,7 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
                 return closeSubTaskQueued(TaskOk);
             lcdInfo(tr("Checking screensaver image..."), 5);
             OifDbImagesManager images;
+            s.area = LcdArea();
             s.area.bytes = MySendHovizImageManager(&images).getScreenSaverByteArray(module);
             if (s.area.bytes.isEmpty()) {
                 lcdInfo(tr("Screensaver image not found"), 5, ErrorLocalFile);

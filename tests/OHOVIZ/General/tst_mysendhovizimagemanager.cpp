@@ -96,6 +96,8 @@ private slots:
     void resolutionWithoutPictureEntries();
     void checksums_data();
     void checksums();
+    void picturesConvertedOncePerSet_data();
+    void picturesConvertedOncePerSet();
 };
 
 void TestMySendHovizImageManager::pictureSetOfTheTiles()
@@ -417,6 +419,68 @@ void TestMySendHovizImageManager::checksums()
     QFETCH(QByteArray, crc);
     QFETCH(bool, match);
     QCOMPARE(MySendHovizImageManager::veriFyCrc(data, crc), match);
+}
+
+void TestMySendHovizImageManager::picturesConvertedOncePerSet_data()
+{
+    QTest::addColumn<int>("firstType");
+    QTest::addColumn<QString>("firstTheme");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<QString>("secondTheme");
+    QTest::addColumn<bool>("otherPicture");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the same pictures") << 38 << QString() << 38 << QString() << false << false << true;
+    QTest::newRow("another picture") << 38 << QString() << 38 << QString() << true << false << false;
+    QTest::newRow("a transparent tile") << 38 << QString() << 38 << QString() << false << true << false;
+    QTest::newRow("a colour module") << 38 << QString() << 41 << QString() << false << false << false;
+    QTest::newRow("the same colour theme") << 41 << "Pure Black" << 41 << "Pure Black" << false << false << true;
+    QTest::newRow("another colour theme") << 41 << "Pure Black" << 41 << "Pure White" << false << false << false;
+}
+
+// Modules of one send that show the same pictures share one conversion;
+// any other module gets the bytes of its own pictures.
+void TestMySendHovizImageManager::picturesConvertedOncePerSet()
+{
+    QFETCH(int, firstType);
+    QFETCH(QString, firstTheme);
+    QFETCH(int, secondType);
+    QFETCH(QString, secondTheme);
+    QFETCH(bool, otherPicture);
+    QFETCH(bool, transparent);
+    QFETCH(bool, shared);
+    HovizImageDb db;
+    const quint32 on = db.addImage(QStringLiteral("lamp_on.png"), HovizImageDb::flatDrawing(), {FilterFlat, FilterB4});
+    const quint32 off = db.add(QStringLiteral("lamp_off.png"), QSize(158, 118), Qt::darkGreen, {FilterFlat, FilterB4});
+    const quint32 other = db.add(QStringLiteral("fan.png"), QSize(158, 118), Qt::yellow, {FilterFlat, FilterB4});
+    const auto make = [&](int type, const QString &theme, quint32 serial) {
+        QScopedPointer<QHovizModule> m;
+        if (type == 38) {
+            m.reset(new QHoViz01Module(serial, QVersionNumber(2)));
+        } else {
+            m.reset(new QJemvot02Module(serial, QVersionNumber(3)));
+            m->setCollection(QJemvotCollection::Flat);
+            m->setColorTheme(theme);
+        }
+        clearTiles(*m);
+        return m.take();
+    };
+    QScopedPointer<QHovizModule> first(make(firstType, firstTheme, 1));
+    QScopedPointer<QHovizModule> second(make(secondType, secondTheme, 2));
+    setButton(*first, 0, on, off);
+    setButton(*second, 0, otherPicture ? other : on, off, transparent);
+
+    MySendHovizImageManager manager(db.manager());
+    const QByteArray own = manager.getImageByteArray(second.data());
+    HovizConvertedPictures converted;
+    const QByteArray firstBytes = manager.getImageByteArray(first.data(), &converted);
+    const QByteArray secondBytes = manager.getImageByteArray(second.data(), &converted);
+    QCOMPARE(firstBytes, manager.getImageByteArray(first.data()));
+    QCOMPARE(secondBytes, own);
+    // one conversion: both hold the very same bytes
+    QCOMPARE(secondBytes.constData() == firstBytes.constData(), shared);
+    if (!shared)
+        QVERIFY(own != firstBytes);
 }
 
 QTEST_MAIN(TestMySendHovizImageManager)
