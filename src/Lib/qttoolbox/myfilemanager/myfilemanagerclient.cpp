@@ -417,10 +417,11 @@ void MyFileManagerClient::failRead(const QString &error)
     emit finished(false, error);
 }
 
-// A read that did not end well leaves no part of a file behind.
+// A read that did not end well leaves no part of a file behind; one that
+// ended well has closed its file, which stays.
 void MyFileManagerClient::dropPartialFile()
 {
-    if (!m_device)
+    if (!m_device || !m_device->isOpen())
         return;
     m_device->close();
     if (auto *file = qobject_cast<QFile *>(m_device.data()))
