@@ -5,8 +5,10 @@
 // frames the master received and the ratio of what the send took, less the
 // master's fixed wait after the erase, to what as many exchanges take on a
 // bare link: (total - fixed wait) / (exchanges x bare round trip). The
-// installation file goes by the master's file service: its time is in its
-// row's. The run checks its result: the master stored the file that was
+// installation file (with modules of the benchmark installation, that
+// installation saved) goes by the master's file service: its time is in its
+// row's, and its rate is shown next to that of a bare connection of its
+// kind. The run checks its result: the master stored the file that was
 // sent and every step row is green.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,8 +18,10 @@
 
 #include "benchinstallation.h"
 #include "benchlcdmodules.h"
-#include "mylcdcontentsender.h"
+#include "benchmasterlink.h"
 #include "mastertoolfixture.h"
+#include "myfilemanagerclient.h"
+#include "mylcdcontentsender.h"
 #include "myrxframe.h"
 #include "mysendform.h"
 #include "scriptedprompts.h"
@@ -33,41 +37,15 @@ constexpr int kBareRounds = 2000;
 // answer, not of the step after the wait.
 constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
 
-// Events are handled as they come, the process sleeping in between (the
-// timed form of processEvents never sleeps): a tick ends the wait on time.
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
+// The upload phase: the master's file service from the request for the
+// file to the file stored, next to the bare throughput of its kind of
+// connection.
+void printUpload(QTextStream &out, const FileServiceClock &upload, qint64 bytes)
 {
-    QElapsedTimer t;
-    t.start();
-    QTimer tick;
-    tick.start(50);
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-// Each request of `frames` sent on a bare link once its answer, a frame of
-// `answer`, is in for the one before; the time in nanoseconds.
-qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames, int answer)
-{
-    int answered = 0;
-    auto c = QObject::connect(&link, &MyOvFtdi::newFrame, [&](MyOvFtdi *l) {
-        while (l->getRxFrameCount() > 0) {
-            const MyRxFrame record = l->takeRxFrame();
-            if (record.getType() == MyRxFrame::RxBusFrame
-                && MyFrameDec(record.getData(), E::FORMAT_ASCII).getCommand() == answer)
-                ++answered;
-        }
-    });
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < frames.size(); ++i) {
-        link.sendData(frames[i].getFrame(E::FORMAT_ASCII));
-        waitFor([&] { return answered > i; });
-    }
-    const qint64 ns = t.nsecsElapsed();
-    QObject::disconnect(c);
-    return ns;
+    const double bare = bareThroughput(bytes, MyFileManagerClient::kSendChunk, true);
+    out << "upload of " << bytes << " bytes: " << QString::number(upload.ms(), 'f', 1) << " ms, "
+        << megabytesPerSecond(upload.bytesPerSecond(bytes)) << " (bare connection " << megabytesPerSecond(bare)
+        << ")\n";
 }
 
 struct Row {
@@ -147,6 +125,12 @@ int main(int argc, char **argv)
                 f.master->addModule(new SimModule(m->getSerial(), local++, QVersionNumber(40, 0, 0)));
             }
         f.oif->setModified(false);
+        // the file sent is that of the installation as it now is
+        QFile saved(f.file);
+        if (!saved.open(QIODevice::WriteOnly) || saved.write(savedInstallation(*f.oif, f.file)) <= 0) {
+            out << "the benchmark installation could not be saved\n";
+            return 1;
+        }
     }
 
     MyEngineLcdContentSender lcdSender(f.engine.data());
@@ -167,6 +151,7 @@ int main(int argc, char **argv)
         if (eraseNs < 0 && frame.getCommand() == E::COSETDATA && frame.getRxType() != E::TXRX_ADDRESSED)
             eraseNs = clock.nsecsElapsed();
     });
+    const FileServiceClock upload(f, clock);
     clock.start();
     QScopedPointer<MySendForm> dialog(new MySendForm(nullptr, f.engine.data(), f.file, &prompts));
     dialog->setFileServerPort(f.dataPort);
@@ -196,18 +181,7 @@ int main(int argc, char **argv)
     const int exchanges = f.master->receivedFrames().size();
 
     // The bare link: the master's version asked and answered, one at a time.
-    MyOvFtdi link;
-    link.connectPortUrl(QStringLiteral("wss://127.0.0.1:%1").arg(f.master->webSocketPort()));
-    waitFor([&] { return link.getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
-    QList<MyFrameDec> asks;
-    for (int i = 0; i < kBareRounds; ++i) {
-        MyFrameDec frame;
-        frame.buildFrame(1, 4, 0, 0x20, f.engine->getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, E::COASKVERSION,
-                         QByteArray());
-        asks << frame;
-    }
-    const double roundTripNs = double(bareExchanges(link, asks, E::COVERSION)) / kBareRounds;
-    link.disconnectPort(QString());
+    const double roundTripNs = bareRoundTripNs(f, kBareRounds);
 
     out << "IP modules " << f.oif->getIpModules().size() << " of " << f.oif->getModuleList().size()
         << " modules, installation file " << fileBytes.size() << " bytes\n";
@@ -242,6 +216,7 @@ int main(int argc, char **argv)
     out << "ratio " << QString::number(ratio, 'f', 1) << ", each exchange "
         << QString::number((totalMs - fixedMs) / qMax(1, exchanges) - roundTripNs / 1e6, 'f', 2)
         << " ms beyond the bare round trip\n";
+    printUpload(out, upload, fileBytes.size());
     out << "master stored the same bytes: " << (stored ? "yes" : "NO") << "\n";
     out << "every step row green: " << (notGreen.isEmpty() ? "yes" : "NO: " + notGreen.join(QLatin1String("; ")))
         << "\n";

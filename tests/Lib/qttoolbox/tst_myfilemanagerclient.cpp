@@ -2,6 +2,8 @@
 #include "myfilemanagerclient.h"
 
 #include <QCryptographicHash>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -39,7 +41,8 @@ QByteArray pattern(int size)
 
 // The module's file manager on 127.0.0.1: collects what a client sends, or
 // serves `toServe` in 5120-byte messages once a client connects; with
-// `closeAfter` set it closes the channel cleanly after that many bytes.
+// `closeAfter` set it closes the channel cleanly after that many bytes, with
+// `dropAfter` it drops the connection without a close after that many.
 class FileManagerPeer : public QObject {
 public:
     FileManagerPeer() : server(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode)
@@ -53,11 +56,16 @@ public:
                     received += m;
                     sizes << m.size();
                 });
-                const int served = closeAfter < 0 ? toServe.size() : closeAfter;
+                const int cut = closeAfter >= 0 ? closeAfter : dropAfter;
+                const int served = cut < 0 ? toServe.size() : cut;
                 for (int at = 0; at < served; at += 5120)
                     s->sendBinaryMessage(toServe.mid(at, qMin(5120, served - at)));
                 if (closeAfter >= 0)
                     s->close(QWebSocketProtocol::CloseCodeNormal);
+                if (dropAfter >= 0) {
+                    s->flush();
+                    s->abort();
+                }
             }
         });
     }
@@ -67,6 +75,48 @@ public:
     QList<int> sizes;
     int connections = 0;
     int closeAfter = -1;
+    int dropAfter = -1;
+};
+
+// A module's file manager that takes no data: it opens the channel, sends
+// its close frame at once, as the web socket protocol has a server end a
+// channel, and reads nothing more while it waits for the client to close
+// the connection.
+class ClosingHandshakePeer : public QObject {
+public:
+    ClosingHandshakePeer()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                s->setParent(this);
+                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] { answer(s); });
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    QTcpServer server;
+    bool closed = false;
+
+private:
+    void answer(QTcpSocket *s)
+    {
+        if (closed)
+            return;
+        request += s->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const int at = request.indexOf("Sec-WebSocket-Key: ") + 19;
+        const QByteArray key = request.mid(at, request.indexOf("\r\n", at) - at);
+        const QByteArray accept =
+            QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+        s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+        s->write(QByteArray::fromHex("880203e8")); // close, normal
+        s->setReadBufferSize(1);
+        closed = true;
+    }
+    QByteArray request;
 };
 
 } // namespace
@@ -177,26 +227,29 @@ private slots:
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("closeAfter"); // -1: the channel stays open
-        QTest::addColumn<QString>("error");  // empty: success
-        QTest::newRow("closed mid-file") << 12000 << 5120
+        QTest::addColumn<bool>("dropped");   // the connection goes without a close
+        QTest::addColumn<QString>("error");  // empty: success; dropped: how it begins
+        QTest::newRow("closed mid-file") << 12000 << 5120 << false
                                          << QStringLiteral("The module closed the data channel after 5120 of 12000 bytes");
-        QTest::newRow("closed before any byte") << 12000 << 0
+        QTest::newRow("closed before any byte") << 12000 << 0 << false
                                                 << QStringLiteral("The module closed the data channel after 0 of 12000 bytes");
-        QTest::newRow("empty file") << 0 << -1 << QString();
+        QTest::newRow("dropped mid-file") << 12000 << 5120 << true << QStringLiteral("Error occured on WebSocket: ");
+        QTest::newRow("empty file") << 0 << -1 << false << QString();
     }
-    // The read ends once the module closes the channel, with what came
-    // short of the announced size; an empty file is whole as soon as the
-    // channel opens.
+    // The read ends once the module closes or drops the channel, with what
+    // came short of the announced size, and leaves no part of a file; an
+    // empty file is whole as soon as the channel opens.
     void readEndsWithTheChannel()
     {
         QFETCH(int, size);
         QFETCH(int, closeAfter);
+        QFETCH(bool, dropped);
         QFETCH(QString, error);
         QTemporaryDir dir;
         const QString local = dir.filePath(QStringLiteral("back.oif"));
         FileManagerPeer peer;
         peer.toServe = pattern(size);
-        peer.closeAfter = closeAfter;
+        (dropped ? peer.dropAfter : peer.closeAfter) = closeAfter;
         MyFileManagerClient client(nullptr, peer.port());
         QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
         QSignalSpy done(&client, &MyFileManagerClient::finished);
@@ -210,12 +263,44 @@ private slots:
         QTest::qWait(50); // a second end would come meanwhile
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.first().at(0).toBool(), error.isEmpty());
-        QCOMPARE(done.first().at(1).toString(), error);
+        const QString told = done.first().at(1).toString();
+        if (dropped)
+            QVERIFY2(told.startsWith(error), qPrintable(told));
+        else
+            QCOMPARE(told, error);
         QCOMPARE(peer.connections, 1);
         if (error.isEmpty())
             QVERIFY(QFileInfo(local).exists() && QFileInfo(local).size() == 0);
         else
             QVERIFY(!QFile::exists(local)); // no part of a file left behind
+    }
+
+    // A module that closes the data channel before the whole file came
+    // ends the send as failed, told how far it got. The file is larger
+    // than what the connection's buffers take: the writes stall.
+    void sendEndsWhenTheChannelCloses()
+    {
+        ClosingHandshakePeer peer;
+        QByteArray content = pattern(3000 * MyFileManagerClient::kSendChunk);
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyFileManagerClient client(nullptr, peer.port());
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        LogCapture log;
+        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
+                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
+                                 QStringLiteral("dudeva.oif"), &buffer));
+        QTRY_COMPARE(frames.size(), 1);
+        client.cb_treatFrame(moduleFrame(E::COACKN, {}));
+        QVERIFY(done.wait(10000));
+        QTest::qWait(50); // a second end would come meanwhile
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), false);
+        const QString told = done.first().at(1).toString();
+        QVERIFY2(told.startsWith(QLatin1String("The module closed the data channel after "))
+                     && told.endsWith(QStringLiteral(" of %1 bytes").arg(content.size())),
+                 qPrintable(told));
     }
 
     void unansweredRequestIsSentTwiceThenTimesOut()

@@ -232,6 +232,7 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         if (!m_waiting)
             return;
         m_rawMd5 = md5;
+        m_readHash.reset();
         m_bytesProcessed = 0;
         m_bytesTotal = qint64(size);
         openDataChannel(true);
@@ -284,6 +285,13 @@ void MyFileManagerClient::cb_websocket_connected()
     m_bytesTotal = m_device->size();
     connect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten,
             Qt::UniqueConnection);
+    // A module closing the open channel has its close frame answered: the
+    // socket is closing from then on and takes no more messages, nor says
+    // that it wrote one.
+    connect(&m_websocket, &QWebSocket::aboutToClose, this, &MyFileManagerClient::cb_websocket_closedDuringSend,
+            Qt::UniqueConnection);
+    connect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_closedDuringSend,
+            Qt::UniqueConnection);
     const QByteArray chunk = m_device->read(kSendChunk);
     m_websocket.sendBinaryMessage(chunk);
     qInfo() << "First send of" << chunk.size() << "bytes";
@@ -299,10 +307,33 @@ void MyFileManagerClient::cb_websocket_bytesWritten(qint64 bytes)
         return;
     }
     qInfo() << "File successfuly sent";
-    disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    stopSending();
     m_waittimer.stop();
     m_running = false;
     emit finished(true, QString());
+}
+
+// The channel closing before the last message was written ends the send:
+// nothing more goes out on it.
+void MyFileManagerClient::cb_websocket_closedDuringSend()
+{
+    if (m_mode != 0 || !m_running)
+        return;
+    const qint64 handedOver = m_device ? m_device->pos() : 0;
+    qWarning() << "Data channel closed after" << handedOver << "of" << m_bytesTotal << "bytes";
+    stopSending();
+    m_waittimer.stop();
+    m_running = false;
+    emit finished(false, QStringLiteral("The module closed the data channel after %1 of %2 bytes")
+                             .arg(handedOver)
+                             .arg(m_bytesTotal));
+}
+
+void MyFileManagerClient::stopSending()
+{
+    disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    disconnect(&m_websocket, &QWebSocket::aboutToClose, this, &MyFileManagerClient::cb_websocket_closedDuringSend);
+    disconnect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_closedDuringSend);
 }
 
 void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &message)
@@ -317,20 +348,33 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &m
         failRead(QStringLiteral("Error bad MD5"));
         return;
     }
-    const qint64 written = m_device->write(message);
-    m_bytesProcessed += qMax<qint64>(0, written);
+    // The digest is taken of the bytes as they come: only what reached the
+    // file counts, and a file that took less than it was given is lost.
+    if (m_device->write(message) != message.size()) {
+        qWarning() << "Unable to write the received bytes" << m_device->errorString();
+        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        failRead(QStringLiteral("Unable to write the received file"));
+        return;
+    }
+    m_readHash.addData(message);
+    m_bytesProcessed += message.size();
     emit progress(m_bytesProcessed, m_bytesTotal);
     endReadIfComplete();
 }
 
-// Once every announced byte is in, the file's digest decides the read.
+// Once every announced byte is in and on disk, the digest decides the read.
 void MyFileManagerClient::endReadIfComplete()
 {
     if (!m_device || !m_device->isOpen() || m_bytesProcessed != m_bytesTotal)
         return;
-    m_device->close();
-    m_device->open(QIODevice::ReadOnly);
-    const QByteArray md5 = md5Of(m_device);
+    auto *file = qobject_cast<QFileDevice *>(m_device.data());
+    if (file && !file->flush()) {
+        qWarning() << "Unable to write the received file" << file->errorString();
+        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        failRead(QStringLiteral("Unable to write the received file"));
+        return;
+    }
+    const QByteArray md5 = m_readHash.result();
     if (md5 == m_rawMd5) {
         qInfo() << "File successfuly received";
         stopReading();
@@ -367,14 +411,21 @@ void MyFileManagerClient::stopReading()
 void MyFileManagerClient::failRead(const QString &error)
 {
     stopReading();
-    if (m_device) {
-        m_device->close();
-        if (auto *file = qobject_cast<QFile *>(m_device.data()))
-            file->remove();
-    }
+    dropPartialFile();
     m_waittimer.stop();
     m_running = false;
     emit finished(false, error);
+}
+
+// A read that did not end well leaves no part of a file behind; one that
+// ended well has closed its file, which stays.
+void MyFileManagerClient::dropPartialFile()
+{
+    if (!m_device || !m_device->isOpen())
+        return;
+    m_device->close();
+    if (auto *file = qobject_cast<QFile *>(m_device.data()))
+        file->remove();
 }
 
 void MyFileManagerClient::cb_waittimer_timeout()
@@ -420,9 +471,11 @@ void MyFileManagerClient::cb_websocket_error(QAbstractSocket::SocketError error)
             .arg(m_bytesProcessed)
             .arg(m_bytesTotal);
     qWarning().noquote() << text;
-    disconnect(&m_websocket, &QWebSocket::bytesWritten, this, &MyFileManagerClient::cb_websocket_bytesWritten);
+    stopSending();
     // the error ends the transfer: the close that follows is no second end
     disconnect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected);
+    if (m_mode != 0)
+        dropPartialFile();
     m_waittimer.stop();
     m_running = false;
     emit finished(false, text);

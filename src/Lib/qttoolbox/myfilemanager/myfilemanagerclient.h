@@ -3,6 +3,7 @@
 
 #include "myframedec.h"
 
+#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -53,6 +54,7 @@ private slots:
     void cb_websocket_bytesWritten(qint64 bytes);
     void cb_websocket_binaryMessageReceived(const QByteArray &message);
     void cb_websocket_disconnected();
+    void cb_websocket_closedDuringSend();
     void cb_websocket_error(QAbstractSocket::SocketError error);
     void cb_waittimer_timeout();
     void cb_ftpManager_finished(QNetworkReply *reply);
@@ -65,6 +67,8 @@ private:
     void failRead(const QString &error);
     void endReadIfComplete();
     void stopReading();
+    void stopSending();
+    void dropPartialFile();
     quint8 addressClass() const { return quint8(m_rxAbsAddr >> 24); }
 
     int m_retryBudget = 2;
@@ -74,6 +78,7 @@ private:
     QNetworkAccessManager m_ftpManager;
     QWebSocket m_websocket;
     QByteArray m_rawMd5;
+    QCryptographicHash m_readHash{QCryptographicHash::Md5};
     bool m_running = false;
     int m_retry = 0;
     bool m_waiting = false;
