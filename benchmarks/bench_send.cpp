@@ -131,6 +131,9 @@ int main(int argc, char **argv)
     QScopedPointer<MySendForm> dialog(new MySendForm(nullptr, f.engine.data(), f.file, &prompts));
     dialog->setFileServerPort(f.dataPort);
     QListWidget *list = MasterToolFixture::list(dialog.data());
+    // The rows of the checks before the first step are there already.
+    for (int i = 0; i < list->count(); ++i)
+        shown.append({QString(), clock.nsecsElapsed()});
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         for (int i = first; i <= last; ++i)
             shown.append({QString(), clock.nsecsElapsed()});
