@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "benchinstallation.h"
+#include "benchlink.h"
 #include "mastertoolfixture.h"
-#include "myrxframe.h"
 #include "mysendform.h"
 #include "scriptedprompts.h"
 #include "simmodule.h"
@@ -25,48 +25,13 @@ using E = MyFrameDecEnum;
 
 namespace {
 
+using benchlink::waitFor;
+
 constexpr int kDefaultIpModules = 40;
 constexpr int kBareRounds = 2000;
 // Rows shown this soon after the erase reached the master are those of its
 // answer, not of the step after the wait.
 constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
-
-// Events are handled as they come, the process sleeping in between (the
-// timed form of processEvents never sleeps): a tick ends the wait on time.
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    QTimer tick;
-    tick.start(50);
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-// Each request of `frames` sent on a bare link once its answer, a frame of
-// `answer`, is in for the one before; the time in nanoseconds.
-qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames, int answer)
-{
-    int answered = 0;
-    auto c = QObject::connect(&link, &MyOvFtdi::newFrame, [&](MyOvFtdi *l) {
-        while (l->getRxFrameCount() > 0) {
-            const MyRxFrame record = l->takeRxFrame();
-            if (record.getType() == MyRxFrame::RxBusFrame
-                && MyFrameDec(record.getData(), E::FORMAT_ASCII).getCommand() == answer)
-                ++answered;
-        }
-    });
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < frames.size(); ++i) {
-        link.sendData(frames[i].getFrame(E::FORMAT_ASCII));
-        waitFor([&] { return answered > i; });
-    }
-    const qint64 ns = t.nsecsElapsed();
-    QObject::disconnect(c);
-    return ns;
-}
 
 struct Row {
     QString text;
@@ -157,18 +122,7 @@ int main(int argc, char **argv)
     const int exchanges = f.master->receivedFrames().size();
 
     // The bare link: the master's version asked and answered, one at a time.
-    MyOvFtdi link;
-    link.connectPortUrl(QStringLiteral("wss://127.0.0.1:%1").arg(f.master->webSocketPort()));
-    waitFor([&] { return link.getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
-    QList<MyFrameDec> asks;
-    for (int i = 0; i < kBareRounds; ++i) {
-        MyFrameDec frame;
-        frame.buildFrame(1, 4, 0, 0x20, f.engine->getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, E::COASKVERSION,
-                         QByteArray());
-        asks << frame;
-    }
-    const double roundTripNs = double(bareExchanges(link, asks, E::COVERSION)) / kBareRounds;
-    link.disconnectPort(QString());
+    const double roundTripNs = benchlink::bareRoundTripNs(f, kBareRounds);
 
     out << "IP modules " << f.oif->getIpModules().size() << " of " << f.oif->getModuleList().size()
         << " modules, installation file " << fileBytes.size() << " bytes\n";

@@ -60,8 +60,8 @@ void MyTransferStepForm::bindForm(QListWidget *list, QProgressBar *bar, QDialogB
 {
     m_list = list;
     // The list is laid out again as each step adds its row: measured rows
-    // are not measured again.
-    m_list->setItemDelegate(new MyCachedSizeDelegate(m_list));
+    // are not measured again. The rows set a text, an icon and a colour.
+    m_list->setItemDelegate(new MyCachedSizeDelegate(m_list, MyCachedSizeDelegate::Items::TextAndIconOnly));
     m_bar = bar;
     m_buttons = buttons;
 }

@@ -1,44 +1,68 @@
 #include "mycachedsizedelegate.h"
 
 #include <QIcon>
+#include <QWidget>
 
 namespace {
-
-// Rows measured once each and kept; a dialog's list stays far below this,
-// and past it the sizes are measured again from an empty store.
-constexpr int kMaxKeptSizes = 20000;
-
+// Enough for a few refreshes of the largest installation's lines.
+constexpr int kMaxKept = 20000;
 } // namespace
 
-uint qHash(const MyCachedSizeDelegate::Key &key, uint seed)
+uint qHash(const MyCachedSizeDelegate::Look &look, uint seed)
 {
-    return qHash(key.text, seed) ^ qHash(key.icon, seed) ^ qHash(key.font, seed) ^ uint(key.width);
+    // the text tells the looks of one tree apart; the rest is compared
+    return qHash(look.text, seed) ^ uint(look.features) ^ (uint(look.decoration.height()) << 16);
 }
 
-MyCachedSizeDelegate::MyCachedSizeDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+MyCachedSizeDelegate::Look MyCachedSizeDelegate::optionLook(const QStyleOptionViewItem &option)
+{
+    Look look;
+    look.font = option.font;
+    look.features = int(option.features);
+    look.decoration = option.decorationSize;
+    look.room = option.rect.size();
+    look.style = option.widget ? option.widget->style() : nullptr;
+    return look;
+}
+
+MyCachedSizeDelegate::Look MyCachedSizeDelegate::lookOf(const QStyleOptionViewItem &option,
+                                                      const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    Look look = optionLook(item);
+    look.text = item.text;
+    look.state = int(item.state);
+    look.textAlignment = int(item.displayAlignment);
+    look.decorationAlignment = int(item.decorationAlignment);
+    look.decorationPosition = int(item.decorationPosition);
+    look.decorationSelected = item.showDecorationSelected;
+    look.direction = int(item.direction);
+    return look;
+}
+
+MyCachedSizeDelegate::Look MyCachedSizeDelegate::textAndIconLook(const QStyleOptionViewItem &option,
+                                                               const QModelIndex &index)
+{
+    Look look = optionLook(option);
+    look.text = index.data(Qt::DisplayRole).toString();
+    const QVariant icon = index.data(Qt::DecorationRole);
+    look.icon = icon.isValid() ? qvariant_cast<QIcon>(icon).cacheKey() : 0;
+    return look;
+}
 
 QSize MyCachedSizeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QVariant given = index.data(Qt::SizeHintRole);
     if (given.isValid())
-        return qvariant_cast<QSize>(given);
-    Key key;
-    key.text = index.data(Qt::DisplayRole).toString();
-    const QVariant decoration = index.data(Qt::DecorationRole);
-    if (decoration.userType() == QMetaType::QIcon)
-        key.icon = qvariant_cast<QIcon>(decoration).cacheKey();
-    else if (decoration.isValid())
-        return QStyledItemDelegate::sizeHint(option, index);
-    key.font = option.font;
-    key.decoration = option.decorationSize;
-    if (option.features & QStyleOptionViewItem::WrapText)
-        key.width = option.rect.width();
-    const auto kept = m_sizes.constFind(key);
+        return given.toSize();
+    const Look look = m_items == Items::TextAndIconOnly ? textAndIconLook(option, index) : lookOf(option, index);
+    auto kept = m_sizes.constFind(look);
     if (kept != m_sizes.constEnd())
-        return kept.value();
+        return *kept;
     const QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (m_sizes.size() >= kMaxKeptSizes)
+    if (m_sizes.size() >= kMaxKept)
         m_sizes.clear();
-    m_sizes.insert(key, size);
+    m_sizes.insert(look, size);
     return size;
 }

@@ -1,5 +1,6 @@
 // A list drawn with the size-keeping delegate lays its rows out exactly as
-// with the standard one, after each change that alters a row's size.
+// with the standard one, after each change that alters a row's size, whether
+// the delegate reads the whole look of a row or its text and icon alone.
 #include <QListWidget>
 #include <QtTest>
 
@@ -19,9 +20,9 @@ QIcon squareIcon(int side)
 struct TwinLists {
     QListWidget plain;
     QListWidget kept;
-    TwinLists()
+    explicit TwinLists(MyCachedSizeDelegate::Items items)
     {
-        kept.setItemDelegate(new MyCachedSizeDelegate(&kept));
+        kept.setItemDelegate(new MyCachedSizeDelegate(&kept, items));
         for (QListWidget *list : {&plain, &kept}) {
             list->resize(300, 200);
             list->setIconSize(QSize(32, 32));
@@ -63,22 +64,32 @@ private slots:
 
 enum Change { None, TextGrowsToTwoLines, TextShrinksToOneLine, IconGiven, IconTaken, BiggerViewFont };
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(MyCachedSizeDelegate::Items)
 
 void TestMyCachedSizeDelegate::rowsLieAsWithTheStandardDelegate_data()
 {
+    QTest::addColumn<MyCachedSizeDelegate::Items>("items");
     QTest::addColumn<Change>("change");
-    QTest::newRow("rows as added") << None;
-    QTest::newRow("a measured row takes a second line") << TextGrowsToTwoLines;
-    QTest::newRow("a two-line row becomes one line") << TextShrinksToOneLine;
-    QTest::newRow("a measured row gets a tall icon") << IconGiven;
-    QTest::newRow("a row loses its tall icon") << IconTaken;
-    QTest::newRow("the list's font grows") << BiggerViewFont;
+    const QList<QPair<QString, Change>> changes = {
+        {"rows as added", None},
+        {"a measured row takes a second line", TextGrowsToTwoLines},
+        {"a two-line row becomes one line", TextShrinksToOneLine},
+        {"a measured row gets a tall icon", IconGiven},
+        {"a row loses its tall icon", IconTaken},
+        {"the list's font grows", BiggerViewFont},
+    };
+    for (const auto &c : changes) {
+        QTest::addRow("whole look, %s", qPrintable(c.first)) << MyCachedSizeDelegate::Items::AnyRoles << c.second;
+        QTest::addRow("text and icon, %s", qPrintable(c.first))
+            << MyCachedSizeDelegate::Items::TextAndIconOnly << c.second;
+    }
 }
 
 void TestMyCachedSizeDelegate::rowsLieAsWithTheStandardDelegate()
 {
+    QFETCH(MyCachedSizeDelegate::Items, items);
     QFETCH(Change, change);
-    TwinLists lists;
+    TwinLists lists(items);
     const QIcon tall = squareIcon(48);
     lists.add(QStringLiteral("Ask version to Master..."));
     lists.add(QStringLiteral("    first line\n    second line\n    third line"));
