@@ -8,8 +8,8 @@
 #include <QProgressBar>
 
 #include "ModuleObj/mybasehuvngmodule.h"
-#include "Widgets/mycachedsizedelegate.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "Widgets/mycachedsizedelegate.h"
 #include "filereader/myoiffilemigration.h"
 #include "myfilemanagerclient.h"
 #include "mymasterreports.h"
