@@ -158,6 +158,9 @@ int main(int argc, char **argv)
     if (lcdModules > 0)
         dialog->setLcdSender(&lcdSender);
     QListWidget *list = MasterToolFixture::list(dialog.data());
+    // The rows of the checks before the first step are there already.
+    for (int i = 0; i < list->count(); ++i)
+        shown.append({QString(), clock.nsecsElapsed()});
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         for (int i = first; i <= last; ++i)
             shown.append({QString(), clock.nsecsElapsed()});

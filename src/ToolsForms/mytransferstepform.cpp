@@ -9,6 +9,7 @@
 
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "Widgets/mycachedsizedelegate.h"
 #include "filereader/myoiffilemigration.h"
 #include "myfilemanagerclient.h"
 #include "mymasterreports.h"
@@ -58,6 +59,9 @@ MyTransferStepForm::~MyTransferStepForm()
 void MyTransferStepForm::bindForm(QListWidget *list, QProgressBar *bar, QDialogButtonBox *buttons)
 {
     m_list = list;
+    // The list is laid out again as each step adds its row: measured rows
+    // are not measured again. The rows set a text, an icon and a colour.
+    m_list->setItemDelegate(new MyCachedSizeDelegate(m_list, MyCachedSizeDelegate::Items::TextAndIconOnly));
     m_bar = bar;
     m_buttons = buttons;
 }
@@ -317,8 +321,19 @@ void MyTransferStepForm::setRowIcon(QListWidgetItem *row, const QString &icon)
 {
     if (!row)
         return;
-    row->setIcon(icon.isEmpty() ? QIcon() : QIcon(icon));
+    row->setIcon(iconNamed(icon));
     row->setData(kIconNameRole, icon);
+}
+
+// Loading an icon from its name looks its file up: each is loaded once.
+QIcon MyTransferStepForm::iconNamed(const QString &name)
+{
+    if (name.isEmpty())
+        return QIcon();
+    auto kept = m_icons.find(name);
+    if (kept == m_icons.end())
+        kept = m_icons.insert(name, QIcon(name));
+    return kept.value();
 }
 
 // The row of the running step gets its final icon and is no longer current.
@@ -328,9 +343,20 @@ void MyTransferStepForm::settleCurrentRow(const QString &icon)
     m_currentRow = nullptr;
 }
 
+// Scrolling lays the whole list out: it is done once, after the pass that
+// added rows, so that a step's request leaves before the list is laid out.
 void MyTransferStepForm::scrollDown()
 {
-    m_list->scrollToBottom();
+    if (m_scrollQueued)
+        return;
+    m_scrollQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollQueued = false;
+            m_list->scrollToBottom();
+        },
+        Qt::QueuedConnection);
 }
 
 QString MyTransferStepForm::masterDescription() const

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
@@ -106,6 +108,7 @@ protected:
     QListWidgetItem *addNote(const QString &text, const QColor &color = QColor());
     QListWidgetItem *addColouredRow(const QString &text, const QColor &color);
     void setRowIcon(QListWidgetItem *row, const QString &icon);
+    QIcon iconNamed(const QString &name);
     void settleCurrentRow(const QString &icon);
     void scrollDown();
     QString masterDescription() const;
@@ -169,6 +172,8 @@ private:
     QListWidget *m_list = nullptr;
     QProgressBar *m_bar = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    QHash<QString, QIcon> m_icons;
+    bool m_scrollQueued = false;
 };
 
 #endif // MYTRANSFERSTEPFORM_H

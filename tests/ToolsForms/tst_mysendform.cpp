@@ -2,6 +2,7 @@
 // erase, the IP modules, the IR emitters, the file transfer and the master's
 // start-up reports, each read back from the status rows and the wire.
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "../OHOVIZ/hovizimagedb.h"
@@ -230,6 +231,35 @@ private slots:
         QVERIFY(action);
         emit list(dialog.data())->itemDoubleClicked(action);
         QCOMPARE(dialog->getResult(), 2);
+    }
+
+    // Shown, the list follows its last row, and a row of two lines stays two
+    // lines high.
+    void shownListFollowsItsLastRow()
+    {
+        LogCapture log;
+        MyEthCfg answered = f.masterInOif->getEthCfg();
+        answered.setDhcp(false);
+        answered.setGateway(QHostAddress(QStringLiteral("10.9.9.9")));
+        f.masterModule->ethCfg = answered;
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        dialog->resize(420, 160);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QVERIFY(waitEnd(dialog.data()));
+        QListWidget *rowsList = list(dialog.data());
+        QScrollBar *bar = rowsList->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        QListWidgetItem *last = rowsList->item(rowsList->count() - 1);
+        QVERIFY(rowsList->viewport()->rect().intersects(rowsList->visualItemRect(last)));
+        QListWidgetItem *twoLines = nullptr;
+        for (int i = 0; i < rowsList->count(); ++i)
+            if (rowsList->item(i)->text().contains(QLatin1String("don't match")))
+                twoLines = rowsList->item(i);
+        QListWidgetItem *oneLine = row(dialog.data(), "    Please edit your Master network parameters !");
+        QVERIFY(twoLines && oneLine);
+        QVERIFY(rowsList->visualItemRect(twoLines).height() > rowsList->visualItemRect(oneLine).height() * 3 / 2);
     }
 
     void ipModulesAreAskedFromTheLast()

@@ -9,7 +9,7 @@
 #include "globalclass/qnodedata.h"
 #include "myflasherdiagnotreemodel.h"
 #include "myflasherenums.h"
-#include "mycachedsizedelegate.h"
+#include "Widgets/mycachedsizedelegate.h"
 #include "mytreewidget.h"
 
 // The placeholder icons of the groups and scanned types live in this
