@@ -30,7 +30,7 @@ void MyTreatComPc::reportComError(ComError error, const MyFrameDec &frame)
 
 int MyTreatComPc::writeFrame(const MyFrameDec &frame)
 {
-    return m_ohuvport->sendData(frame.getFrame(E::FORMAT_ASCII));
+    return writeText(frame.getFrame(E::FORMAT_ASCII));
 }
 
 int MyTreatComPc::writeText(const QByteArray &text)
