@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 
 #include "ModuleObj/qdimmodule.h"
@@ -23,6 +25,9 @@ using E = MyFrameDecEnum;
 namespace {
 
 constexpr quint32 kSerial = 0x09000010;
+// What the engine may take at most over the bare frames.
+constexpr double kGoalRatio = 1.5;
+constexpr int kDefaultRounds = 5;
 
 bool waitFor(const std::function<bool()> &done, int ms = 20000)
 {
@@ -99,12 +104,36 @@ QList<MyFrameDec> memoryFrames(MyTreatComPc &engine, const QByteArray &data, int
     return frames;
 }
 
-void print(QTextStream &out, const QString &what, const Figures &engine, const Figures &raw)
+double median(QList<double> values)
 {
-    out << what << ": engine " << QString::number(engine.ms, 'f', 1) << " ms (process CPU "
-        << QString::number(engine.cpuMs, 'f', 1) << " ms), raw frames " << QString::number(raw.ms, 'f', 1)
-        << " ms (process CPU " << QString::number(raw.cpuMs, 'f', 1) << " ms), engine overhead "
-        << QString::number(engine.ms - raw.ms, 'f', 1) << " ms\n";
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// One kind of transfer over the rounds: the engine and the bare link take
+// turns, so that a busy machine slows both alike.
+struct Series {
+    QString what;
+    QList<double> engineMs, engineCpuMs, rawMs, rawCpuMs;
+
+    explicit Series(const QString &name) : what(name) {}
+
+    void add(const Figures &engine, const Figures &raw)
+    {
+        engineMs << engine.ms;
+        engineCpuMs << engine.cpuMs;
+        rawMs << raw.ms;
+        rawCpuMs << raw.cpuMs;
+    }
+    double ratio() const { return median(engineMs) / median(rawMs); }
+};
+
+void print(QTextStream &out, const Series &s)
+{
+    const auto ms = [](const QList<double> &v) { return QString::number(median(v), 'f', 1); };
+    out << s.what << ": engine " << ms(s.engineMs) << " ms (process CPU " << ms(s.engineCpuMs) << " ms), raw frames "
+        << ms(s.rawMs) << " ms (process CPU " << ms(s.rawCpuMs) << " ms), engine/raw " << QString::number(s.ratio(), 'f', 2)
+        << (s.ratio() <= kGoalRatio ? " (within " : " (OVER the goal of ") << kGoalRatio << "x)\n";
 }
 
 } // namespace
@@ -116,6 +145,11 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // No message is shown, so debug lines are off as well and the engine does
+    // not format its per-frame lines; "debug" as second argument keeps them.
+    const bool debugLines = argc > 2 && qstrcmp(argv[2], "debug") == 0;
+    if (!debugLines)
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     MyTreatComPc::setStatusGroupInterfaces({QStringLiteral("lo")});
     QTextStream out(stdout);
 
@@ -135,51 +169,82 @@ int main(int argc, char **argv)
     QDimModule module(kSerial, QVersionNumber(40));
     const int buf = engine.getBufLen();
     const QByteArray block = randomBytes(64 * 1024);
-
-    int answers = 0;
-    QObject::connect(&engine, &MyTreatComPc::newFrameReceived, [&] { ++answers; });
-    const Figures write = measure([&] {
-        for (int offset = 0; offset < block.size(); offset += buf) {
-            const int len = qMin(buf, block.size() - offset);
-            const int before = answers;
-            engine.WriteModuleMemory(&module, quint32(offset), quint16(len), block.mid(offset, len),
-                                     engine.getRetryDefault());
-            waitFor([&] { return answers > before; });
-        }
-    });
-    const Figures read = measure([&] {
-        for (int offset = 0; offset < block.size(); offset += buf) {
-            const int len = qMin(buf, block.size() - offset);
-            const int before = answers;
-            engine.ReadModuleMemory(&module, quint32(offset), quint16(len), engine.getRetryDefault());
-            waitFor([&] { return answers > before; });
-        }
-    });
-    const bool same = sim->memory().left(block.size()) == block;
-
     const QByteArray image = randomBytes(256 * 1024);
+    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultRounds;
+
+    QByteArray readBack;
+    int answers = 0;
+    QObject::connect(&engine, &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &f) {
+        ++answers;
+        if (f.getCommand() == E::CODATAMEMEXT)
+            readBack += f.getData().mid(5);
+    });
     int status = -1;
     QObject::connect(&engine, &MyTreatComPc::endofSubTask, [&](MyTreatComPc::returnOfTaskStatus s) { status = s; });
-    const Figures arm = measure([&] {
-        engine.subTask_sendArmOSFile(&module, image);
-        waitFor([&] { return status >= 0; }, 120000);
-    });
 
     // The same frames on a bare link of their own.
     MyOvFtdi link;
     link.connectPortUrl(url);
-    waitFor([&] { return link.getSessionState() == MyOvFtdi::SessionOpened; });
-    const Figures rawWrite = rawFrames(link, memoryFrames(engine, block, buf, false));
-    const Figures rawRead = rawFrames(link, memoryFrames(engine, block, buf, true));
+    if (!waitFor([&] { return link.getSessionState() == MyOvFtdi::SessionOpened; })) {
+        out << "no bare session with the simulator\n";
+        return 1;
+    }
+    const QList<MyFrameDec> writeFrames = memoryFrames(engine, block, buf, false);
+    const QList<MyFrameDec> readFrames = memoryFrames(engine, block, buf, true);
     QList<MyFrameDec> armFrames = memoryFrames(engine, image.mid(256), buf, false);
     armFrames += memoryFrames(engine, image.left(256), 256, false);
-    const Figures rawArm = rawFrames(link, armFrames);
 
-    out << "link buffer " << buf << " bytes per frame\n";
-    print(out, "64 KiB module-memory write", write, rawWrite);
-    print(out, "64 KiB module-memory read-back", read, rawRead);
-    print(out, QStringLiteral("ARM upload of 256 KiB (status %1)").arg(status), arm, rawArm);
-    out << "read-back identical: " << (same ? "yes" : "NO") << "\n";
+    Series write{QStringLiteral("64 KiB module-memory write")};
+    Series read{QStringLiteral("64 KiB module-memory read-back")};
+    Series arm{QStringLiteral("ARM upload of 256 KiB")};
+    QStringList faults;
+    for (int round = 0; round < rounds; ++round) {
+        sim->memory().fill(char(0xFF));
+        const Figures engineWrite = measure([&] {
+            for (int offset = 0; offset < block.size(); offset += buf) {
+                const int len = qMin(buf, block.size() - offset);
+                const int before = answers;
+                engine.WriteModuleMemory(&module, quint32(offset), quint16(len), block.mid(offset, len),
+                                         engine.getRetryDefault());
+                waitFor([&] { return answers > before; });
+            }
+        });
+        if (sim->memory().left(block.size()) != block)
+            faults << QStringLiteral("round %1: the module does not hold the block written").arg(round);
+        readBack.clear();
+        const Figures engineRead = measure([&] {
+            for (int offset = 0; offset < block.size(); offset += buf) {
+                const int len = qMin(buf, block.size() - offset);
+                const int before = answers;
+                engine.ReadModuleMemory(&module, quint32(offset), quint16(len), engine.getRetryDefault());
+                waitFor([&] { return answers > before; });
+            }
+        });
+        if (readBack != block)
+            faults << QStringLiteral("round %1: the block read back differs").arg(round);
+        write.add(engineWrite, rawFrames(link, writeFrames));
+        read.add(engineRead, rawFrames(link, readFrames));
+
+        sim->memory().fill(char(0xFF));
+        status = -1;
+        const Figures engineArm = measure([&] {
+            engine.subTask_sendArmOSFile(&module, image);
+            waitFor([&] { return status >= 0; }, 120000);
+        });
+        if (status != MyTreatComPc::TaskOk)
+            faults << QStringLiteral("round %1: the ARM upload ended with status %2").arg(round).arg(status);
+        if (sim->memory().left(image.size()) != image)
+            faults << QStringLiteral("round %1: the module does not hold the image uploaded").arg(round);
+        arm.add(engineArm, rawFrames(link, armFrames));
+    }
+
+    out << "link buffer " << buf << " bytes per frame, medians of " << rounds << " rounds, debug lines "
+        << (debugLines ? "formatted" : "off") << "\n";
+    print(out, write);
+    print(out, read);
+    print(out, arm);
+    for (const QString &fault : faults)
+        out << "FAULT: " << fault << "\n";
     link.disconnectPort(QString());
-    return same && status == MyTreatComPc::TaskOk ? 0 : 1;
+    return faults.isEmpty() ? 0 : 1;
 }

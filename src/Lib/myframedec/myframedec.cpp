@@ -17,26 +17,34 @@ namespace {
 constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 
-int hexNibble(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit, -1 for any other character.
+struct HexDigits {
+    qint8 value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            value[c] = qint8(c - '0');
+        for (int c = 'A'; c <= 'F'; ++c)
+            value[c] = qint8(c - 'A' + 10);
+        for (int c = 'a'; c <= 'f'; ++c)
+            value[c] = qint8(c - 'a' + 10);
+    }
+};
+constexpr HexDigits kHexDigits;
 
 // Two characters per byte; a pair that is not hexadecimal gives 0, because
 // the master's text form has no other way to say so.
 QByteArray fromHexPairs(const char *p, int size)
 {
     QByteArray out(size / 2, Qt::Uninitialized);
+    char *d = out.data();
+    const auto *in = reinterpret_cast<const uchar *>(p);
     for (int i = 0; i < out.size(); ++i) {
-        const int hi = hexNibble(p[2 * i]);
-        const int lo = hexNibble(p[2 * i + 1]);
-        out[i] = (hi < 0 || lo < 0) ? char(0) : char((hi << 4) | lo);
+        const int hi = kHexDigits.value[in[2 * i]];
+        const int lo = kHexDigits.value[in[2 * i + 1]];
+        d[i] = (hi < 0 || lo < 0) ? char(0) : char((hi << 4) | lo);
     }
     return out;
 }
@@ -113,7 +121,8 @@ MyFrameDec::MyFrameDec(QByteArray text, MyFrameDecEnum::Frame_Format format)
 
 void MyFrameDec::clear()
 {
-    m_md5.clear();
+    m_identity.clear();
+    m_hasIdentity = false;
     m_data.clear();
     m_raw.clear();
     m_rxChecksum = 0;
@@ -188,7 +197,7 @@ bool MyFrameDec::readAddress(QByteArray &rest, int addressSize, quint32 &carried
 void MyFrameDec::parseRaw()
 {
     bool problem = false;
-    m_md5 = QCryptographicHash::hash(m_raw, QCryptographicHash::Md5);
+    setIdentity();
     // A frame whose decoding stops keeps the bytes it arrived with.
     QByteArray rest = m_raw;
 
@@ -389,11 +398,22 @@ bool MyFrameDec::validateFrame(bool withChecksum)
     m_raw.append(m_data);
     if (withChecksum) {
         m_raw.append(char(checksum(m_raw)));
-        m_md5 = QCryptographicHash::hash(m_raw, QCryptographicHash::Md5);
+        setIdentity();
     }
     m_valid = true;
     m_modified = false;
     return true;
+}
+
+void MyFrameDec::setIdentity()
+{
+    m_identity = m_raw;
+    m_hasIdentity = true;
+}
+
+QByteArray MyFrameDec::getMd5() const
+{
+    return m_hasIdentity ? QCryptographicHash::hash(m_identity, QCryptographicHash::Md5) : QByteArray();
 }
 
 QByteArray MyFrameDec::getFrame(MyFrameDecEnum::Frame_Format format) const

@@ -11,8 +11,8 @@
 #include <QTextStream>
 
 // One frame of the home-automation bus, held as fields and as raw bytes kept
-// consistent by validateFrame(). Its identity is the MD5 digest of the raw
-// bytes, checksum included.
+// consistent by validateFrame(). Its identity is the raw bytes, checksum
+// included, as last validated or decoded; getMd5() gives their MD5 digest.
 class MyFrameDec {
 public:
     MyFrameDec();
@@ -59,7 +59,8 @@ public:
     quint16 getRxLocalAddress() const { return m_header.rxLocalAddress; }
     const int &getCommand() const { return m_command; }
     const QByteArray &getData() const { return m_data; }
-    const QByteArray &getMd5() const { return m_md5; }
+    // Empty for a frame never validated nor decoded.
+    QByteArray getMd5() const;
     quint8 getRxChecksum() const { return m_rxChecksum; }
     bool isValid() const { return m_valid; }
     bool isModified() const { return m_modified; }
@@ -77,7 +78,10 @@ public:
 
     static void registerMetaTypes();
 
-    bool operator==(const MyFrameDec &other) const { return m_md5 == other.m_md5; }
+    bool operator==(const MyFrameDec &other) const
+    {
+        return m_hasIdentity == other.m_hasIdentity && m_identity == other.m_identity;
+    }
     bool operator!=(const MyFrameDec &other) const { return !(*this == other); }
 
     friend QTextStream &operator<<(QTextStream &s, const MyFrameDec &frame);
@@ -90,7 +94,12 @@ private:
                             quint16 local, quint32 absolute, const char *unhandledText);
     bool readAddress(QByteArray &rest, int addressSize, quint32 &carried, quint32 &absolute, quint16 &local);
 
-    QByteArray m_md5;
+    void setIdentity();
+
+    // The raw bytes the identity was taken from (shared with m_raw until the
+    // frame is rebuilt); the digest is computed only when asked for.
+    QByteArray m_identity;
+    bool m_hasIdentity = false;
     quint8 m_rxChecksum = 0;
     MyFrameDecEnum::ovHeader m_header;
     int m_command = 0;

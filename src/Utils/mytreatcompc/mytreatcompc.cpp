@@ -1,5 +1,6 @@
 #include "mytreatcompc.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -71,6 +72,8 @@ MyTreatComPc::MyTreatComPc(QIniSettings *settings, MyOifManager *oif)
     m_multicastGroup.joinGroup(true, false);
     connect(&m_multicastGroup, &MyMulticastGroup::newFrame, this, &MyTreatComPc::cb_multicastgroup_newFrame);
 
+    watchEventLoopPasses();
+
     m_timer10s.setInterval(kMulticastRejoinMs);
     connect(&m_timer10s, &QTimer::timeout, this, &MyTreatComPc::cb_timer10s_timeout);
     m_timer10s.start();
@@ -95,6 +98,15 @@ MyTreatComPc::~MyTreatComPc()
         m_ftp.reply = nullptr;
     }
     stopLog();
+}
+
+void MyTreatComPc::watchEventLoopPasses()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (!dispatcher)
+        return;
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_awaitedJustSent = false; });
+    m_passesWatched = true;
 }
 
 void MyTreatComPc::setOif(MyOifManager *oif)

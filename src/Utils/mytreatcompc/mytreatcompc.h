@@ -207,6 +207,8 @@ public:
     void releaseAwaitedFrame(const MyFrameDec &frame);
     void reportComError(ComError error, const MyFrameDec &frame);
     int writeFrame(const MyFrameDec &frame);
+    // Writes a frame already in its text form; the bytes written.
+    int writeText(const QByteArray &text);
 
     // --- module memory and checksums ---
     virtual ComError WriteModuleMemory(QBaseModule *module, quint32 address, quint16 length, QByteArray data,
@@ -360,6 +362,10 @@ private:
     int m_awaitedWrites = 0;      // tries of the awaited frame written on the link
     int m_awaitedAnswers = 0;     // answers of the awaited frame seen, refusals included
     bool m_awaitedJustSent = false; // no event-loop pass since the awaited frame went out
+    // The event loop tells each pass: the flag above is cleared then, with no
+    // event posted per frame. Without a dispatcher a queued call clears it.
+    bool m_passesWatched = false;
+    void watchEventLoopPasses();
     QElapsedTimer m_lastTryClock;   // since the last try of the awaited frame was written
     qint64 m_answerLagMs = -1;      // from the last try to the first answer seen, -1 none
     void noteTryWritten();

@@ -2,6 +2,7 @@
 // light-bus module through its carrier. Both are judged by the CRC-32 the
 // module computes over what it received.
 #include "mytreatcompc.h"
+#include "myenginedebug.h"
 
 #include <QDebug>
 
@@ -124,7 +125,7 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
 void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const MyFrameDec &answer)
 {
     const auto own = ownSubTaskSends();
-    qDebug() << "sendArm index " << s.step;
+    engineDebug() << "sendArm index " << s.step;
     describeOsStep(s.step);
     const int size = s.image.size();
     // Every step but the checksums waits for the module's acknowledgement; a
@@ -145,7 +146,7 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         return true;
     };
     const auto writeChunk = [&] {
-        qDebug() << " adr: " << QString::number(s.offset, 16) << " length: " << s.chunk;
+        engineDebug() << " adr: " << QString::number(s.offset, 16) << " length: " << s.chunk;
         if (s.chunk == 0 || getBufLen() < s.chunk)
             return fail();
         send(E::COWRITEMEM, be24(s.offset) + be16(s.chunk) + s.image.mid(int(s.offset), s.chunk), path.bodyWrite);
@@ -174,7 +175,7 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         s.offset += s.chunk;
         if (s.offset < quint32(size)) {
             const int percent = int(qint64(s.offset) * 100 / size);
-            qDebug() << "procent:" << percent;
+            engineDebug() << "procent:" << percent;
             emit subtask_upDateProcent(percent);
             s.chunk = quint16(qMin(size - int(s.offset), path.maxChunk));
             writeChunk();

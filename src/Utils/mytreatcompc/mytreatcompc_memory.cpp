@@ -1,5 +1,6 @@
 // One-frame commands on a module's memory, its checksums and its output timers.
 #include "mytreatcompc.h"
+#include "myenginedebug.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ using E = MyFrameDecEnum;
 MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule *module, quint32 address, quint16 length,
                                                        QByteArray data, retryParams params)
 {
-    qDebug() << " adr: " << QString::number(address, 16) << " length: " << length;
+    engineDebug() << " adr: " << QString::number(address, 16) << " length: " << length;
     if (getBufLen() < length)
         return ErrorLengthExceedMaxBuffer;
     MyFrameDec frame;
@@ -21,7 +22,7 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule *module, quin
 MyTreatComPc::ComError MyTreatComPc::ReadModuleMemory(QBaseModule *module, quint32 address, quint16 length,
                                                       retryParams params)
 {
-    qDebug() << "read adr: " << QString::number(address, 16) << " length: " << length;
+    engineDebug() << "read adr: " << QString::number(address, 16) << " length: " << length;
     if (getBufLen() < length)
         return ErrorLengthExceedMaxBuffer;
     MyFrameDec frame;

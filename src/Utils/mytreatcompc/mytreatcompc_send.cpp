@@ -1,6 +1,7 @@
 // Sending with retries, and deciding whether a received frame answers the one
 // awaited frame.
 #include "mytreatcompc.h"
+#include "myenginedebug.h"
 
 #include <QDebug>
 
@@ -29,7 +30,12 @@ void MyTreatComPc::reportComError(ComError error, const MyFrameDec &frame)
 
 int MyTreatComPc::writeFrame(const MyFrameDec &frame)
 {
-    return m_ohuvport->sendData(frame.getFrame(E::FORMAT_ASCII));
+    return writeText(frame.getFrame(E::FORMAT_ASCII));
+}
+
+int MyTreatComPc::writeText(const QByteArray &text)
+{
+    return m_ohuvport->sendData(text);
 }
 
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
@@ -42,21 +48,22 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         qWarning() << "Refused while a sub-task runs:" << E::commandToString(frame.getCommand());
         return ErrorTaskBusy;
     }
+    // encoded once: the same text is logged, written and, if need be, written again
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
     writeLog(MyFrameLogMask::logText(frame, text));
-    const int written = writeFrame(frame);
+    const int written = writeText(text);
     if (written != text.size()) {
         qDebug() << "Error sending, retry";
         if (!linkReady())
             return failSend(frame);
-        const int again = m_ohuvport->sendData(text);
+        const int again = writeText(text);
         if (again != text.size()) {
             qDebug() << "ErrorTaskComFail, number of bytes mismatches : " << again << " != " << text.size();
             reportComError(ErrorTaskComFail, frame);
             return ErrorTaskComFail;
         }
     }
-    qDebug() << "Sent" << E::commandToString(frame.getCommand());
+    engineDebug() << "Sent" << E::commandToString(frame.getCommand());
     // a new request: its own answer is awaited again
     m_awaitedAnswerTaken = false;
     // A frame sent without retry (the engine's own acknowledgements) leaves a
@@ -68,7 +75,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
             // nothing processed before the next pass of the event loop can
             // answer this frame: it has not left the program yet
             m_awaitedJustSent = true;
-            QMetaObject::invokeMethod(this, [this] { m_awaitedJustSent = false; }, Qt::QueuedConnection);
+            if (!m_passesWatched)
+                QMetaObject::invokeMethod(this, [this] { m_awaitedJustSent = false; }, Qt::QueuedConnection);
         }
     }
     return NoError;
@@ -93,8 +101,9 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 {
     if (!module)
         return ErrorTaskNoDataFrame;
-    frame.buildFrame(1, ackRequest, 0x18, 0x20, getPcComType(), E::TXRX_ADDRESSED, 0, module->getSerial(), command,
-                     data);
+    // built once: the local address completes the header before the bytes are made
+    frame.setHeaderFields(1, ackRequest, 0x18, 0x20, getPcComType(), E::TXRX_ADDRESSED, 0, module->getSerial());
+    frame.setCommandAndData(command, data);
     frame.fillMissingRxAddress(module->getOv2Offset(), module->getSerial());
     frame.validateFrame(true);
     return sendFrame(frame, params);
@@ -108,12 +117,12 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
         m_retryCurrent = params;
         m_retryCount = 0;
         const int interval = retryIntervalMs(params.timeUnit);
-        qDebug() << "Start retry timer for" << interval;
+        engineDebug() << "Start retry timer for" << interval;
         m_retryTimer.setInterval(interval);
         m_retryTimer.start();
         return;
     }
-    qDebug() << "startRetryTimer: none";
+    engineDebug() << "startRetryTimer: none";
     if (m_retryTimer.isActive())
         m_retryTimer.stop();
 }
@@ -125,7 +134,7 @@ void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
 
 void MyTreatComPc::stopRetryTimer()
 {
-    qDebug() << "Stop retry timer";
+    engineDebug() << "Stop retry timer";
     m_retryTimer.stop();
 }
 
@@ -165,14 +174,14 @@ void MyTreatComPc::cb_retryTimer_timeout()
     const QByteArray text = m_awaitedFrame.getFrame(E::FORMAT_ASCII);
     const QByteArray logged = MyFrameLogMask::logText(m_awaitedFrame, text);
     qDebug() << "retryTimerTimeoutCallBack: retry" << logged;
-    const int written = writeFrame(m_awaitedFrame);
+    const int written = writeText(text);
     writeLog(logged);
     noteTryWritten();
     if (written == text.size())
         return;
     qDebug() << "Error sending, retry";
     if (linkReady()) {
-        const int again = m_ohuvport->sendData(text);
+        const int again = writeText(text);
         writeLog(logged);
         if (again == text.size())
             return;

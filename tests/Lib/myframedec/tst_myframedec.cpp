@@ -201,6 +201,36 @@ private slots:
         QCOMPARE(f, askVersionToMaster());
     }
 
+    // Two frames are the same frame when the bytes they were last validated
+    // or decoded from are the same, checksum included.
+    void identityIsTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("first");  // raw bytes, or "none": never decoded
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("same");
+        const QByteArray ask = QByteArray::fromHex("A50122C8");
+        QTest::newRow("same bytes") << ask << ask << true;
+        QTest::newRow("one data byte differs") << QByteArray::fromHex("A5012201C9") << QByteArray::fromHex("A5012202CA")
+                                               << false;
+        QTest::newRow("never decoded, both") << QByteArray("none") << QByteArray("none") << true;
+        QTest::newRow("never decoded, decoded from nothing") << QByteArray("none") << QByteArray() << false;
+        QTest::newRow("decoded from nothing, both") << QByteArray() << QByteArray() << true;
+    }
+    void identityIsTheBytes()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, same);
+        const auto frame = [](const QByteArray &raw) {
+            return raw == "none" ? MyFrameDec() : MyFrameDec(raw, MyFrameDecEnum::FORMAT_RAW);
+        };
+        const MyFrameDec a = frame(first);
+        const MyFrameDec b = frame(second);
+        QCOMPARE(a == b, same);
+        QCOMPARE(a != b, !same);
+        QCOMPARE(a.getMd5() == b.getMd5(), same);
+    }
+
     void modifiedFrameIsRefused()
     {
         MyFrameDec f = askVersionToMaster();

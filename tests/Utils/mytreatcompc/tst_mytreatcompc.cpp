@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "enginetestfixture.h"
+#include "ModuleObj/qdimmodule.h"
 #include "logcapture.h"
 #include "myframelog.h"
 #include "myoifmanager.h"
@@ -26,6 +27,8 @@ private slots:
     void frameLogTakesTheNextNumber();
     void sessionOpenSendsTimeoutAndKeepAlive();
     void destructionDisconnectsTheLink();
+    void frameDebugLinesFollowTheDebugSwitch_data();
+    void frameDebugLinesFollowTheDebugSwitch();
 };
 
 void TestMyTreatComPc::retryInterval_data()
@@ -232,6 +235,36 @@ void TestMyTreatComPc::destructionDisconnectsTheLink()
     // its last one must not leak the link
     QVERIFY(link.isNull());
     QTRY_COMPARE(f.master().logouts(), 1);
+}
+
+void TestMyTreatComPc::frameDebugLinesFollowTheDebugSwitch_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::newRow("debug logged") << true;
+    QTest::newRow("debug off") << false;
+}
+
+// The lines of each frame are there whenever debug messages are logged, and
+// only then.
+void TestMyTreatComPc::frameDebugLinesFollowTheDebugSwitch()
+{
+    QFETCH(bool, debug);
+    constexpr quint32 kSerial = 0x09000010;
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kSerial, 40);
+    QDimModule module(kSerial, QVersionNumber(40));
+    QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
+    struct RulesBack {
+        ~RulesBack() { QLoggingCategory::setFilterRules(QString()); }
+    } rulesBack;
+    if (!debug)
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    LogCapture log;
+    QCOMPARE(f.engine().ReadModuleMemory(&module, 0x10, 16, f.engine().getRetryDefault()), MyTreatComPc::NoError);
+    QVERIFY(answers.wait());
+    for (const char *part : {"read adr:", "Sent", "Start retry timer for 1000", "Stop retry timer"})
+        QVERIFY2(log.containsPart(QLatin1String(part)) == debug, part);
 }
 
 QTEST_GUILESS_MAIN(TestMyTreatComPc)
