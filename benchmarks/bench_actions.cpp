@@ -4,10 +4,11 @@
 // searches again), adding a module of each family of the benchmark
 // installation through the add-module path, deleting a link from the input
 // tree, deleting a module, renaming an output, making a link by a drop from
-// the output tree on an input. Each action runs once on the main window (offscreen, with the
-// images database the start-up makes) and is checked for its effect; the
-// slowest action is the last line. A failed check ends the run with a
-// non-zero status.
+// the output tree on an input, making the groups for followers (twice),
+// deleting one follower and then every group. Each action runs once on the
+// main window (offscreen, with the images database the start-up makes) and is
+// checked for its effect; the slowest action is the last line. A failed check
+// ends the run with a non-zero status.
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -36,6 +37,37 @@ QTreeWidgetItem *firstItem(QTreeWidget *tree, int type, Test test)
     return nullptr;
 }
 
+// The groups for followers of the installation, in its order.
+QList<QMemoObj *> followerGroups(const MyOifManager *oif)
+{
+    QList<QMemoObj *> groups;
+    for (QMemoObj *memo : oif->getMemoList())
+        if (memo->getMemoType() == QMemoObj::MemoFollower)
+            groups.append(memo);
+    return groups;
+}
+
+// Whether every group for followers is shown under its title with its LEDs,
+// and the output its name comes from shows its state through it, as
+// "Create following group" leaves them.
+bool followerGroupsShown(MainWindow &window, const QList<QMemoObj *> &groups)
+{
+    QTreeWidgetItem *title = window.titleItem(window.form()->outputTree, 41);
+    if (!title || title->childCount() != groups.size())
+        return false;
+    for (int i = 0; i < title->childCount(); ++i) {
+        QMemoObj *memo = nullptr;
+        const QNodeData *node = MyTreeWidget::nodeData(title->child(i));
+        if (!node || !node->getData(&memo) || !groups.contains(memo) || memo->getIoList().isEmpty()
+            || title->child(i)->childCount() != memo->getIoList().size())
+            return false;
+        const QBaseIo *output = window.installation()->getBaseIoFollowed(memo);
+        if (!output || memo->getName() != output->getName() + QStringLiteral(" Followers"))
+            return false;
+    }
+    return true;
+}
+
 struct Figures {
     QList<QPair<QString, qint64>> rows;
     bool failed = false;
@@ -57,7 +89,7 @@ int main(int argc, char **argv)
     BenchDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
-    fillBenchWindow(window);
+    const BenchCounts counts = fillBenchWindow(window);
     MyTreeWidget *in = window.form()->inputTree;
     MyTreeWidget *out = window.form()->outputTree;
     Figures f;
@@ -148,6 +180,66 @@ int main(int argc, char **argv)
                 window.cb_inputTreeDropDrag(&drop, source, dest);
         });
         f.add(QStringLiteral("make a link by a drop"), ns, input && input->getNumberOfLink() == before + 1);
+    }
+
+    {
+        // "Create following group" on the "Followers" title: the LEDs of the
+        // keys that drive an output are grouped to show its state. Push-button
+        // modules are added whose LEDs nothing uses, two keys on each of a
+        // hundred relays of the installation, the trees drawn again.
+        QList<QBaseIo *> relays;
+        for (QBaseIo *output : counts.outputs)
+            if (output->getTypeIo() == QBaseIoDefs::TypeTorIo && output->canFollow() && relays.size() < 100)
+                relays.append(output);
+        QList<QBaseIo *> keys;
+        for (quint32 serial = 0x3C100000; keys.size() < 2 * relays.size() && serial < 0x3C100100; ++serial) {
+            if (!oif->CreateModuleItem(QBaseModuleDefs::TypeOzev04, serial, QVersionNumber(3, 0, 0), 0))
+                break;
+            QBaseModule *keypad = oif->getModuleList().last();
+            for (int i = 0; i < keypad->getIoCount(); ++i)
+                if (QBaseIo *io = keypad->getIo(i); io && io->getTypeIo() == QBaseIoDefs::TypeInputIo)
+                    keys.append(io);
+        }
+        for (int i = 0; i < keys.size() && !relays.isEmpty(); ++i)
+            if (QBaseLink *link = newBenchLink(*oif, keys.at(i), relays.at((i / 2) % relays.size())))
+                keys.at(i)->addLink(link, false);
+        window.drawTrees();
+        const qint64 ns = timed([&] { window.cb_createFollower(); });
+        const QList<QMemoObj *> groups = followerGroups(oif);
+        f.add(QStringLiteral("create following groups (%1)").arg(groups.size()), ns,
+              !groups.isEmpty() && followerGroupsShown(window, groups));
+    }
+
+    {
+        const qint64 ns = timed([&] { window.cb_createFollower(); });
+        const QList<QMemoObj *> groups = followerGroups(oif);
+        f.add(QStringLiteral("create following groups again"), ns,
+              !groups.isEmpty() && followerGroupsShown(window, groups));
+    }
+
+    {
+        // "Delete" on one follower: its group goes with it, from both trees.
+        QTreeWidgetItem *item = firstItem(in, 26, [](QTreeWidgetItem *) { return true; });
+        QBaseIo *followed = nullptr;
+        if (item)
+            MyTreeWidget::nodeData(item)->getData(&followed);
+        const int before = followerGroups(oif).size();
+        const qint64 ns = timed([&] {
+            if (item)
+                window.deleteTreeItem(in, item);
+        });
+        const QList<QMemoObj *> groups = followerGroups(oif);
+        f.add(QStringLiteral("delete a follower"), ns,
+              followed && !followed->isFollower() && groups.size() == before - 1 && followerGroupsShown(window, groups));
+    }
+
+    {
+        const qint64 ns = timed([&] { window.cb_deleteFollower(); });
+        QTreeWidgetItem *groups = window.titleItem(out, 41);
+        QTreeWidgetItem *followers = window.titleItem(in, 35);
+        f.add(QStringLiteral("delete following groups"), ns,
+              followerGroups(oif).isEmpty() && groups && groups->childCount() == 0 && followers
+                  && followers->childCount() == 0);
     }
 
     if (f.failed)

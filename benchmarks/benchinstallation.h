@@ -50,6 +50,35 @@ inline QList<int> benchModuleTypes()
     return types;
 }
 
+// A link from `input` to `output` as the link editor would make it, not yet
+// added to the input; null for a pair the model offers no action for.
+inline QBaseLink *newBenchLink(MyOifManager &oif, QBaseIo *input, QBaseIo *output)
+{
+    QBaseLink *link = oif.CreateNewLinkItem(input, output);
+    if (!link)
+        return nullptr;
+    // A push button's link fires on a push the button is set up for, as
+    // the link editor makes it (the end of a short push on a button not
+    // set up for pushes); without an event the file holds a link no
+    // reader accepts.
+    auto *push = input->getTypeIo() == QBaseIoDefs::TypeInputIo ? dynamic_cast<QInputIo *>(input) : nullptr;
+    if (push && link->getInputEvent() == 0)
+        link->setActionWithEvent(push->getInputOption() == 0 ? QBaseLink::EventEndPush : QBaseLink::EventPush,
+                                 link->getAction());
+    // A pair the model offers no action for is no link an installer can
+    // make: its text would show "???".
+    // Nor is a camera link: the link editor asks for one of the
+    // installation's cameras, and this installation has none.
+    const bool camera = link->getAction() == QBaseLinkDefs::CmdStartCamera
+                        || link->getAction() == QBaseLinkDefs::CmdStopCamera;
+    if (link->getActionCount() == 0 || camera
+        || link->getDescription(false, false).contains(QLatin1String("???"))) {
+        delete link;
+        return nullptr;
+    }
+    return link;
+}
+
 inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int links, bool withConditions)
 {
     static const QList<int> types = benchModuleTypes();
@@ -70,28 +99,9 @@ inline BenchCounts buildBenchInstallation(MyOifManager &oif, int modules, int li
     for (int i = 0; c.links < links && !c.inputs.isEmpty() && !c.outputs.isEmpty() && i < 20 * links; ++i) {
         QBaseIo *input = c.inputs.at(i % c.inputs.size());
         QBaseIo *output = c.outputs.at((i * 7) % c.outputs.size());
-        QBaseLink *link = oif.CreateNewLinkItem(input, output);
+        QBaseLink *link = newBenchLink(oif, input, output);
         if (!link)
             continue;
-        // A push button's link fires on a push the button is set up for, as
-        // the link editor makes it (the end of a short push on a button not
-        // set up for pushes); without an event the file holds a link no
-        // reader accepts.
-        auto *push = input->getTypeIo() == QBaseIoDefs::TypeInputIo ? dynamic_cast<QInputIo *>(input) : nullptr;
-        if (push && link->getInputEvent() == 0)
-            link->setActionWithEvent(push->getInputOption() == 0 ? QBaseLink::EventEndPush : QBaseLink::EventPush,
-                                     link->getAction());
-        // A pair the model offers no action for is no link an installer can
-        // make: its text would show "???".
-        // Nor is a camera link: the link editor asks for one of the
-        // installation's cameras, and this installation has none.
-        const bool camera = link->getAction() == QBaseLinkDefs::CmdStartCamera
-                            || link->getAction() == QBaseLinkDefs::CmdStopCamera;
-        if (link->getActionCount() == 0 || camera
-            || link->getDescription(false, false).contains(QLatin1String("???"))) {
-            delete link;
-            continue;
-        }
         if (withConditions)
             link->addCondition(MyCondition(c.outputs.at((i * 13) % c.outputs.size())));
         input->addLink(link, false);

@@ -13,13 +13,12 @@ import colorsys
 import math
 import os
 import shutil
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pictograms  # noqa: E402
 from pictogram import Picture  # noqa: E402
+from pngfile import write_png  # noqa: E402
 
 OUT = os.path.join("resources", "shell")
 SVG = os.path.join("resources", "pictograms")
@@ -329,19 +328,6 @@ ICONS = [
 ]
 
 
-def png(path, width, height, pixel):
-    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
-
-
 def icon(path, name):
     if name == "ovicon":  # the program's own icon, as the desktop shows it
         shutil.copyfile(os.path.join("resources", "desktop", "icons", "32", "brisalto.png"), path)
@@ -378,7 +364,7 @@ def colour_wheel(path, size=192):
         sat = min(1.0, d / (radius * 0.85))
         return tuple(int(round(v * 255)) for v in colorsys.hsv_to_rgb(hue, sat, 1.0))
 
-    png(path, size, size, pixel)
+    write_png(path, [[pixel(x, y) for x in range(size)] for y in range(size)])
 
 
 def main():

@@ -203,16 +203,8 @@ private:
 
 void TestDialogFit::initTestCase()
 {
-    qputenv("TZ", "Europe/Brussels");
-    tzset();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    useWindowTestHome(m_home.path());
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
-    m_prompts.reset(new SilentParamPrompts);
-    m_dialogs.savePath = m_home.path() + QStringLiteral("/site.oif");
-    m_window.reset(new MainWindow(nullptr, &m_dialogs));
-    m_window->installLinkEditor();
-    m_images.reset(new HovizImageDb);
+    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
+    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
     QStringList problems;
     QVERIFY2(buildRoundTripSite(*m_window, &problems), qPrintable(problems.join(" / ")));
     QVERIFY(m_window->saveAs(true, true));
@@ -223,15 +215,12 @@ void TestDialogFit::initTestCase()
 
 void TestDialogFit::cleanupTestCase()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeSiteWindow(m_window);
 }
 
 void TestDialogFit::everyDialogFits_data()
 {
-    QTest::addColumn<int>("target");
-    for (int i = 0; i < m_targets.size(); ++i)
-        QTest::newRow(qPrintable(m_targets.at(i).label)) << i;
+    addTargetRows(m_targets);
 }
 
 void TestDialogFit::everyDialogFits()

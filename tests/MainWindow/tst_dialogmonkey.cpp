@@ -458,25 +458,16 @@ private:
 
 void TestDialogMonkey::initTestCase()
 {
-    // saving computes the installation's sun table from the local zone
-    qputenv("TZ", "Europe/Brussels");
-    tzset();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.warning=false"));
-    useWindowTestHome(m_home.path());
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    startSiteTest(m_home.path(), QStringLiteral("default.debug=false\ndefault.warning=false"));
     // help pages open nothing outside the test
     MyDocsHelper::setFileOpener([](const QString &) {});
-    m_prompts.reset(new SilentParamPrompts);
-    m_dialogs.savePath = m_home.path() + QStringLiteral("/site.oif");
     // a file chosen in a file dialog, that is no file of any kind
     m_junkFile = m_home.path() + QStringLiteral("/chosen.json");
     QFile junk(m_junkFile);
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("{\"not\": [1, 2");
     junk.close();
-    m_window.reset(new MainWindow(nullptr, &m_dialogs));
-    m_window->installLinkEditor();
-    m_images.reset(new HovizImageDb);
+    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
     QStringList problems;
     QVERIFY2(buildRoundTripSite(*m_window, &problems), qPrintable(problems.join(" / ")));
     QVERIFY(m_window->saveAs(true, true));
@@ -490,8 +481,7 @@ void TestDialogMonkey::initTestCase()
 
 void TestDialogMonkey::cleanupTestCase()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeSiteWindow(m_window);
 }
 
 void TestDialogMonkey::everyDialogTakesRandomInstallers_data()

@@ -211,19 +211,9 @@ private:
 
 void TestDialogRoundTrip::initTestCase()
 {
-    // saving computes the installation's sun table from the local zone
-    qputenv("TZ", "Europe/Brussels");
-    tzset();
     // the window's traces of every opening would bury the test's own lines
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    useWindowTestHome(m_home.path());
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
-    m_prompts.reset(new SilentParamPrompts);
-    m_dialogs.savePath = m_home.path() + QStringLiteral("/site.oif");
-    m_window.reset(new MainWindow(nullptr, &m_dialogs));
-    m_window->installLinkEditor();
-    // the pictures the screens' dialogs look up: a real, empty database
-    m_images.reset(new HovizImageDb);
+    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
+    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
     QStringList problems;
     const bool built = buildRoundTripSite(*m_window, &problems);
     for (const QString &problem : qAsConst(problems))
@@ -241,8 +231,7 @@ void TestDialogRoundTrip::cleanupTestCase()
     qInfo().noquote() << QStringLiteral("round trip: %1 dialogs, %2 inputs checked")
                              .arg(m_dialogsChecked)
                              .arg(m_inputsChecked);
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeSiteWindow(m_window);
 }
 
 // A row that failed half-way leaves its edit behind: the next starts from the file.
@@ -273,9 +262,7 @@ OpenedDialog TestDialogRoundTrip::open(const DialogTarget &target, const std::fu
 
 void TestDialogRoundTrip::everyDialogRoundTrips_data()
 {
-    QTest::addColumn<int>("target");
-    for (int i = 0; i < m_targets.size(); ++i)
-        QTest::newRow(qPrintable(m_targets.at(i).label)) << i;
+    addTargetRows(m_targets);
 }
 
 void TestDialogRoundTrip::everyDialogRoundTrips()

@@ -1,6 +1,10 @@
 #include "tst_dialogroundtrip_site.h"
 
+#include <ctime>
+
 #include <QApplication>
+#include <QTest>
+#include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -41,6 +45,10 @@
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
+#include "ovclock.h"
+#include "../OHOVIZ/hovizimagedb.h"
+#include "paramformwindow.h"
+#include "windowtesthome.h"
 
 namespace {
 
@@ -172,6 +180,38 @@ void addLink(MyOifManager *oif, QBaseIo *input, QBaseLink *link)
 }
 
 } // namespace
+
+void startSiteTest(const QString &home, const QString &logRules)
+{
+    qputenv("TZ", "Europe/Brussels");
+    tzset();
+    QLoggingCategory::setFilterRules(logRules);
+    useWindowTestHome(home);
+    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+}
+
+void openSiteWindow(const QString &home, RoundTripDialogs &dialogs, QScopedPointer<SilentParamPrompts> &prompts,
+                    QScopedPointer<MainWindow> &window, QScopedPointer<HovizImageDb> &images)
+{
+    prompts.reset(new SilentParamPrompts);
+    dialogs.savePath = home + QStringLiteral("/site.oif");
+    window.reset(new MainWindow(nullptr, &dialogs));
+    window->installLinkEditor();
+    images.reset(new HovizImageDb);
+}
+
+void addTargetRows(const QList<DialogTarget> &targets)
+{
+    QTest::addColumn<int>("target");
+    for (int i = 0; i < targets.size(); ++i)
+        QTest::newRow(qPrintable(targets.at(i).label)) << i;
+}
+
+void closeSiteWindow(QScopedPointer<MainWindow> &window)
+{
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 bool buildRoundTripSite(MainWindow &window, QStringList *problems)
 {

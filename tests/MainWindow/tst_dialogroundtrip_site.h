@@ -3,14 +3,17 @@
 
 #include <QDialog>
 #include <QList>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "silentdialogs.h"
 
+class HovizImageDb;
 class MainWindow;
 class QNodeData;
+class SilentParamPrompts;
 
 // The window's boxes, silent as in the other window tests, but a serial
 // asked for a new module is the one proposed and Save As answers with
@@ -25,6 +28,20 @@ public:
     }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
 };
+
+// What every window test of the site starts from: the zone (saving computes
+// the installation's sun table from the local zone), `logRules`, a home of
+// its own in `home` and the clock fixed.
+void startSiteTest(const QString &home, const QString &logRules);
+
+// A window for the dialogs of the site: the parameter prompts silent, Save As
+// answering with `home`/site.oif, the link editor installed, the pictures the
+// screens' dialogs look up in a real, empty database.
+void openSiteWindow(const QString &home, RoundTripDialogs &dialogs, QScopedPointer<SilentParamPrompts> &prompts,
+                    QScopedPointer<MainWindow> &window, QScopedPointer<HovizImageDb> &images);
+
+// The window gone, with what it left to delete later.
+void closeSiteWindow(QScopedPointer<MainWindow> &window);
 
 // A node of the trees whose edit dialog is tried, known by what stays the
 // same through save and reopen: the module's serial and the IO's rank for
@@ -50,6 +67,10 @@ QNodeData *modelNode(MainWindow &window, const QString &identity);
 // Every node of the trees with an edit dialog, one per module and IO type,
 // per link and per other kind of object.
 QList<DialogTarget> collectDialogTargets(MainWindow &window);
+
+// One row of a data function per target, named by its label, with its
+// index in column "target".
+void addTargetRows(const QList<DialogTarget> &targets);
 
 // What happened when a target's dialog was opened.
 struct OpenedDialog {

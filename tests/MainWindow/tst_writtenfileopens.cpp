@@ -37,18 +37,12 @@ private:
 
 void TestWrittenFileOpens::initTestCase()
 {
-    // saving computes the installation's sun table from the local zone
-    qputenv("TZ", "Europe/Brussels");
-    tzset();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    useWindowTestHome(m_home.path());
-    OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
 }
 
 void TestWrittenFileOpens::cleanup()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeSiteWindow(m_window);
 }
 
 void TestWrittenFileOpens::opensWithoutConversionBox_data()

@@ -105,6 +105,15 @@ bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
     return m_oif.isIoInAmbGroup(io) || m_oif.isIoInMemo(io) || m_oif.isIoUsedByModule(io);
 }
 
+bool MyIoUsageIndex::isIoUsedInLinks(const QBaseIo *io) const
+{
+    if (!io)
+        return false;
+    if (m_usedByLinks.contains(io))
+        return true;
+    return m_named.contains(io) && m_oif.isIoUsedInLinks(const_cast<QBaseIo *>(io));
+}
+
 bool MyIoUsageIndex::isModuleUsed(QBaseModule *module) const
 {
     return isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });

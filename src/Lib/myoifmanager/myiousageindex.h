@@ -21,6 +21,9 @@ public:
 
     bool isIoUsed(const QBaseIo *io) const;
     bool isModuleUsed(QBaseModule *module) const;
+    // MyOifManager::isIoUsedInLinks, the link search only for an IO a clock's
+    // or a periodic event's link names.
+    bool isIoUsedInLinks(const QBaseIo *io) const;
     // A module is in use when one of its IOs is, by the given answer, or when
     // modules hang under it: the one rule of the installation and the index.
     static bool isModuleUsedWhen(QBaseModule *module, const std::function<bool(QBaseIo *)> &ioUsed);

@@ -339,6 +339,9 @@ public:
     QList<QBaseLink *> searchCondition(QAmbScene *scene) const;
     QList<QRegulationLink *> searchRegulLinksWithIo(QBaseIo *io) const;
     QList<QRegulationLink *> searchRegulLinksWithMemo(QMemoObj *memo) const;
+    // In one pass, every memo for which searchLinksWithMemo,
+    // searchRegulLinksWithMemo or searchCondition finds something.
+    QSet<const QMemoObj *> memosNamedByLinks() const;
     QList<QRegulationLink *> searchRegulLinksWithVar(QVarObj *variable) const;
     QList<QRegulationLink *> searchRegulCondition(QBaseIo *io) const;
     QList<QTempIo *> searchSlaveSensor(QTempIo *sensor) const;

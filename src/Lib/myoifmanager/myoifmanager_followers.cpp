@@ -1,6 +1,7 @@
 #include "myoifmanager.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
@@ -8,6 +9,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qbasemodule.h"
+#include "myiousageindex.h"
 
 // An output is followed when its follow reference names the object that
 // shows its state: another IO, or a follower memo grouping the LEDs of the
@@ -62,12 +64,12 @@ bool followsMemo(const QBaseIo *owner, const QMemoObj *memo)
     return namesMemo(followed) && followed.getMemo() == memo;
 }
 
-// A following group that links, regulation links or conditions name: freeing
-// it would leave them naming nothing, so the group stays with its follower.
-bool namedElsewhere(const MyOifManager &oif, QMemoObj *memo)
+// A following group that links, regulation links or conditions name
+// (`named`, from MyOifManager::memosNamedByLinks): freeing it would leave them
+// naming nothing, so the group stays with its follower.
+bool namedElsewhere(const QSet<const QMemoObj *> &named, const QMemoObj *memo)
 {
-    return !oif.searchLinksWithMemo(memo).isEmpty() || !oif.searchRegulLinksWithMemo(memo).isEmpty() ||
-           !oif.searchCondition(memo).isEmpty();
+    return named.contains(memo);
 }
 
 QBaseIo *firstOnChangeIo(const QList<QBaseIo *> &ios)
@@ -83,7 +85,16 @@ QBaseIo *firstOnChangeIo(const QList<QBaseIo *> &ios)
 int MyOifManager::createFollowers()
 {
     qDebug() << "create followers";
+    // Nothing below changes a link, a follow reference or a memo of the
+    // installation before the groups are handed over: the answers on LEDs in
+    // use are read from one pass each.
+    const MyIoUsageIndex usage(*this);
+    QSet<const QBaseIo *> inMemos;
+    for (const QMemoObj *memo : qAsConst(m_memos))
+        for (const QBaseIo *io : memo->getIoList())
+            inMemos.insert(io);
     QList<QPair<QBaseIo *, QMemoObj *>> created;
+    QHash<const QBaseIo *, QMemoObj *> groupOf;
     for (QBaseModule *m : qAsConst(m_modules)) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i) {
@@ -104,19 +115,16 @@ int MyOifManager::createFollowers()
                 qDebug() << "already followed" << followerIoText(output);
                 continue;
             }
-            if (isIoUsedInLinks(led)) {
+            if (usage.isIoUsedInLinks(led)) {
                 qDebug() << "led io used in another link " << followerIoText(led) << " led is dropped";
                 continue;
             }
-            if (isIoInMemo(led)) {
+            if (inMemos.contains(led)) {
                 qDebug() << "led io used in memo " << followerIoText(led) << " led is dropped";
                 continue;
             }
             qDebug() << "Followed led = " << followerIoText(led) << "ouput to follow = " << followerIoText(output);
-            QMemoObj *memo = nullptr;
-            for (const auto &pair : qAsConst(created))
-                if (pair.first == output)
-                    memo = pair.second;
+            QMemoObj *memo = groupOf.value(output);
             if (memo) {
                 memo->addIo(led);
                 qDebug() << "Add led to memo" << memo->getName();
@@ -128,6 +136,7 @@ int MyOifManager::createFollowers()
             memo->setName(output->getName() + QLatin1Char(' ') + tr("Followers"));
             qDebug() << "Create new memo and add Led " << memo->getName();
             created.append(qMakePair(output, memo));
+            groupOf.insert(output, memo);
         }
     }
 
@@ -170,7 +179,7 @@ QMemoObj *MyOifManager::deleteFollower(QBaseIo *io)
             qWarning() << "Error follow memo data not found";
         } else if (memo->getMemoType() != QMemoObj::MemoFollower) {
             qWarning() << "Error memo is not a MemoFollower";
-        } else if (namedElsewhere(*this, memo)) {
+        } else if (namedElsewhere(memosNamedByLinks(), memo)) {
             qWarning() << "Follow memo still used, kept" << memo->getName();
             return nullptr;
         } else if (m_memos.contains(memo)) {
@@ -186,7 +195,9 @@ QMemoObj *MyOifManager::deleteFollower(QBaseIo *io)
 int MyOifManager::deleteFollowers()
 {
     int count = 0;
-    auto release = [this, &count](QBaseIo *owner) {
+    // deleting a group changes no link: one pass tells every group named
+    const QSet<const QMemoObj *> named = memosNamedByLinks();
+    auto release = [this, &count, &named](QBaseIo *owner) {
         const MyAbstractObject followed = owner->getFollowedObject();
         if (!namesMemo(followed))
             return;
@@ -199,7 +210,7 @@ int MyOifManager::deleteFollowers()
             qWarning() << "It is not a follow memo";
             return;
         }
-        if (namedElsewhere(*this, memo)) {
+        if (namedElsewhere(named, memo)) {
             qDebug() << "This memo is use " << memo->getName();
             return;
         }
@@ -229,11 +240,12 @@ int MyOifManager::deleteFollowers()
 int MyOifManager::deleteUnusedFollowers()
 {
     QList<QMemoObj *> unused;
+    const QSet<const QMemoObj *> named = memosNamedByLinks();
     for (QMemoObj *memo : qAsConst(m_memos)) {
         if (memo->getMemoType() != QMemoObj::MemoFollower)
             continue;
         // a condition or a regulation on the memo would dangle as well
-        if (getBaseIoFollowed(memo) || namedElsewhere(*this, memo)) {
+        if (getBaseIoFollowed(memo) || namedElsewhere(named, memo)) {
             qDebug() << "This memo is use " << memo->getName();
             continue;
         }

@@ -468,6 +468,40 @@ QList<QRegulationLink *> MyOifManager::searchRegulLinksWithMemo(QMemoObj *memo) 
     return fromModules<QRegulationLink, QMemoObj>(m_modules, &QBaseModule::searchRegulLinksWithMemo, memo);
 }
 
+QSet<const QMemoObj *> MyOifManager::memosNamedByLinks() const
+{
+    QSet<const QMemoObj *> named;
+    anyLink(*this, true, [&named](const QBaseLink *link) {
+        named << link->getOutputMemo();
+        return false;
+    });
+    // conditions on a memo are looked for as searchCondition does: not on the
+    // links of variables
+    anyLink(*this, false, [&named](const QBaseLink *link) {
+        for (int i = 0; i < link->getNumberOfCondition(); ++i)
+            named << link->getConditionAt(i).getMemo();
+        return false;
+    });
+    for (const QBaseModule *m : m_modules) {
+        const int count = m->getIoCount();
+        for (int i = 0; i < count; ++i) {
+            const QBaseIo *io = m->getIo(i);
+            if (!io || io->getTypeIo() != QBaseIoDefs::TypeTempIo)
+                continue;
+            const auto *sensor = dynamic_cast<const QTempIo *>(io);
+            if (!sensor) {
+                qWarning() << "Unable to cast QBaseIo to QTempIo";
+                continue;
+            }
+            for (const QRegulationLink *link : sensor->getRegulationLinkList())
+                if (link)
+                    named << link->getOutputMemo();
+        }
+    }
+    named.remove(nullptr);
+    return named;
+}
+
 QList<QRegulationLink *> MyOifManager::searchRegulLinksWithVar(QVarObj *variable) const
 {
     return fromModules<QRegulationLink, QVarObj>(m_modules, &QBaseModule::searchRegulLinksWithVar, variable);

@@ -3,6 +3,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
@@ -30,7 +31,8 @@ struct Building {
         oif.addModule(stairs);
         oif.addModule(relays);
     }
-    QBaseLink *link(QBaseIo *input, QBaseIo *output)
+    template <typename Output>
+    QBaseLink *link(QBaseIo *input, Output *output)
     {
         QBaseLink *l = oif.CreateNewLinkItem(input, output);
         input->addLink(l, false);
@@ -59,6 +61,7 @@ private slots:
     void deleteFollowerOfIoAndOfMemo();
     void deleteFollowersPassesEmptyPositions();
     void unusedFollowersOnly();
+    void namedGroupsAsTheSearchesFindThem();
     void followerLookups();
     void onChangeHelpers();
 };
@@ -195,6 +198,53 @@ void TestOifManagerFollowers::unusedFollowersOnly()
     const QList<QMemoObj *> left = b.oif.getMemoList();
     QCOMPARE(left, (QList<QMemoObj *>{target, followed, tested, plain}));
     QVERIFY(!b.oif.getHouseLayout().findObject(unused));
+}
+
+// The one pass over the links names the memos the three searches find
+// something for, and only those; a named group outlives "Delete following
+// group" with its follower.
+void TestOifManagerFollowers::namedGroupsAsTheSearchesFindThem()
+{
+    Building b;
+    auto *variable = new QVarObj;
+    b.oif.appendVariable(variable);
+    auto *clock = new QHorlObj(0);
+    b.oif.appendClock(clock);
+    QMemoObj *byModuleLink = b.oif.addMemo(QMemoObj::MemoFollower);
+    QMemoObj *byVariableLink = b.oif.addMemo(QMemoObj::MemoFollower);
+    QMemoObj *byClockLink = b.oif.addMemo(QMemoObj::MemoFollower);
+    QMemoObj *byCondition = b.oif.addMemo(QMemoObj::MemoFollower);
+    QMemoObj *byClockCondition = b.oif.addMemo(QMemoObj::MemoFollower);
+    // the condition searches pass over the links of variables
+    QMemoObj *byVariableCondition = b.oif.addMemo(QMemoObj::MemoFollower);
+    QMemoObj *unnamed = b.oif.addMemo(QMemoObj::MemoFollower);
+    QBaseLink *fromKey = b.link(b.hall->getInputIo(1), byModuleLink);
+    fromKey->addCondition(MyCondition(byCondition));
+    QBaseLink *fromVariable = b.oif.CreateNewLinkItem(variable, byVariableLink);
+    variable->addLink(fromVariable, false);
+    fromVariable->addCondition(MyCondition(byVariableCondition));
+    QBaseLink *fromClock = b.oif.CreateNewLinkItem(clock, byClockLink);
+    clock->addLink(fromClock, false);
+    fromClock->addCondition(MyCondition(byClockCondition));
+    const QList<QMemoObj *> memos = b.followerMemos();
+    QBaseIo *relay = b.relays->getOutputIo(0);
+
+    const QSet<const QMemoObj *> named = b.oif.memosNamedByLinks();
+    for (QMemoObj *memo : memos) {
+        const bool found = !b.oif.searchLinksWithMemo(memo).isEmpty()
+                           || !b.oif.searchRegulLinksWithMemo(memo).isEmpty() || !b.oif.searchCondition(memo).isEmpty();
+        QCOMPARE(named.contains(memo), found);
+    }
+    QCOMPARE(named, (QSet<const QMemoObj *>{byModuleLink, byVariableLink, byClockLink, byCondition, byClockCondition}));
+
+    relay->setFollowedMemo(byCondition);
+    QCOMPARE(b.oif.deleteFollower(relay), nullptr);
+    QVERIFY(relay->isFollower());
+    QCOMPARE(b.oif.deleteFollowers(), 2);
+    QCOMPARE(b.followerMemos(), (QList<QMemoObj *>{byModuleLink, byVariableLink, byClockLink, byCondition,
+                                                   byClockCondition}));
+    QVERIFY(relay->isFollower());
+    QVERIFY(!b.oif.getMemoList().contains(unnamed));
 }
 
 void TestOifManagerFollowers::followerLookups()

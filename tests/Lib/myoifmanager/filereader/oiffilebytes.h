@@ -10,25 +10,47 @@
 // An installation saved to and opened from the bytes of a file, as the open
 // and save commands do with a file on disk.
 
-inline QByteArray saveOifBytes(MyOifManager &oif, QStringList *problems = nullptr)
+inline QByteArray saveOifBytesWith(MyOifManager &oif, bool updateDate, bool setName, QStringList *problems)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
+    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), updateDate, true, setName))
         return QByteArray();
     if (problems)
         *problems = reader.getSaveProblems();
     return buffer.data();
 }
 
-inline bool openOifBytes(MyOifManager &oif, const QByteArray &file)
+inline QByteArray saveOifBytes(MyOifManager &oif, QStringList *problems = nullptr)
+{
+    return saveOifBytesWith(oif, false, false, problems);
+}
+
+// Dated and named as the user's save of the file writes it.
+inline QByteArray saveDatedOifBytes(MyOifManager &oif)
+{
+    return saveOifBytesWith(oif, true, true, nullptr);
+}
+
+inline bool openOifBytesWith(MyOifManager &oif, const QByteArray &file, bool removeUnknown)
 {
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
     MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), true);
+    return reader.openOif(buffer, QStringLiteral("house.oif"), removeUnknown);
+}
+
+inline bool openOifBytes(MyOifManager &oif, const QByteArray &file)
+{
+    return openOifBytesWith(oif, file, true);
+}
+
+// Records the reader does not know are kept, to be saved again.
+inline bool openOifBytesKeepingUnknown(MyOifManager &oif, const QByteArray &file)
+{
+    return openOifBytesWith(oif, file, false);
 }
 
 #endif // OIFFILEBYTES_H

@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "oiffilebytes.h"
 #include "tst_oifroundtrip_generator.h"
 
 #include "IoObj/mycloudnotificationobj.h"
@@ -70,25 +71,6 @@
 namespace {
 
 using T = QBaseModuleDefs::ModuleType;
-
-QByteArray saveBytes(MyOifManager &oif)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), true, true, true))
-        return QByteArray();
-    return buffer.data();
-}
-
-bool openBytes(MyOifManager &oif, const QByteArray &file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), false);
-}
 
 // --- the objects the rows reach, found the same way in both installations
 
@@ -1318,10 +1300,10 @@ void TestModelRoundTrip::everyFieldComesBack()
     QVERIFY(build(built));
     QVERIFY2(f.set(built), qPrintable(f.object + QStringLiteral(" not in the installation")));
     QCOMPARE(f.check(built), QString());
-    const QByteArray file = saveBytes(built);
+    const QByteArray file = saveDatedOifBytes(built);
     QVERIFY(!file.isEmpty());
     MyOifManager reopened;
-    QVERIFY(openBytes(reopened, file));
+    QVERIFY(openOifBytesKeepingUnknown(reopened, file));
     const QString read = f.check(reopened);
     QVERIFY2(read.isEmpty(), qPrintable(QStringLiteral("%1, %2: set %3, read %4").arg(f.object, f.name, f.value, read)));
 }
@@ -1335,7 +1317,7 @@ void TestModelRoundTrip::allFieldsTogether()
     for (const Field &f : rows)
         QVERIFY2(f.set(built), qPrintable(f.object));
     MyOifManager reopened;
-    QVERIFY(openBytes(reopened, saveBytes(built)));
+    QVERIFY(openOifBytesKeepingUnknown(reopened, saveDatedOifBytes(built)));
     QStringList lost;
     for (const Field &f : rows)
         if (const QString read = f.check(reopened); !read.isEmpty())
@@ -1343,7 +1325,7 @@ void TestModelRoundTrip::allFieldsTogether()
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     // and the reopened installation saves what it read
     MyOifManager again;
-    QVERIFY(openBytes(again, saveBytes(reopened)));
+    QVERIFY(openOifBytesKeepingUnknown(again, saveDatedOifBytes(reopened)));
     for (const Field &f : rows)
         QVERIFY2(f.check(again).isEmpty(), qPrintable(f.object + QStringLiteral(", ") + f.name));
 }
@@ -1369,7 +1351,7 @@ void TestModelRoundTrip::lightBusMemoKeepsItsGroup()
     QCOMPARE(driver(built, 1)->getGroupMask(), quint64(0x2));
 
     MyOifManager reopened;
-    QVERIFY(openBytes(reopened, saveBytes(built)));
+    QVERIFY(openOifBytesKeepingUnknown(reopened, saveDatedOifBytes(built)));
     QCOMPARE(driver(reopened, 0)->getGroupMask(), quint64(0x3));
     QCOMPARE(driver(reopened, 1)->getGroupMask(), quint64(0x2));
     QMemoObj *read = nullptr;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "oiffilebytes.h"
 #include "IoObj/qiremitio.h"
 #include "IoObj/qsoundio.h"
 #include "ModuleObj/qamplimodule.h"
@@ -23,25 +24,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray saveBytes(MyOifManager &oif)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false))
-        return QByteArray();
-    return buffer.data();
-}
-
-bool openBytes(MyOifManager &oif, const QByteArray &file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), true);
-}
 
 QBaseModule *addModule(MyOifManager &oif, int code, quint32 number)
 {
@@ -77,10 +59,10 @@ void TestOifExtraData::amplifierEmittersAndGroups()
     first->setStationGroup(quint16(music));
     second->setStationGroup(0);
 
-    const QByteArray file = saveBytes(a);
+    const QByteArray file = saveOifBytes(a);
     QVERIFY(!file.isEmpty());
     MyOifManager b;
-    QVERIFY(openBytes(b, file));
+    QVERIFY(openOifBytes(b, file));
     auto *back = dynamic_cast<QAmpliModule *>(b.getModuleBySerial(amplifier->getSerial()));
     QVERIFY(back);
     QBaseModule *backEmitters = b.getModuleBySerial(emitters->getSerial());
@@ -89,7 +71,7 @@ void TestOifExtraData::amplifierEmittersAndGroups()
     QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(0))->getStationGroup()), music);
     // an output without a group reads back with group 0
     QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(1))->getStationGroup()), 0);
-    QCOMPARE(saveBytes(b), file);
+    QCOMPARE(saveOifBytes(b), file);
 }
 
 // An output whose group offset names no group of the file reads as playing no
@@ -101,7 +83,7 @@ void TestOifExtraData::amplifierGroupMissingFromTheFile()
     auto *amplifier = static_cast<QAmpliModule *>(addModule(a, 35, 1));
     const int music = a.getGlobalData()->addStationGroup(QStringLiteral("Music"));
     static_cast<QSoundIo *>(amplifier->getIo(0))->setStationGroup(quint16(music));
-    const QByteArray file = saveBytes(a);
+    const QByteArray file = saveOifBytes(a);
     sStationGroup group;
     QVERIFY(a.getGlobalData()->getStationGroupById(group, music));
     QVERIFY(group.ov2Offset > 0);
@@ -122,7 +104,7 @@ void TestOifExtraData::amplifierGroupMissingFromTheFile()
     }
     QCOMPARE(patchedLines, 1);
     MyOifManager b;
-    QVERIFY(openBytes(b, lines.join('\n')));
+    QVERIFY(openOifBytes(b, lines.join('\n')));
     auto *back = dynamic_cast<QAmpliModule *>(b.getModuleBySerial(amplifier->getSerial()));
     QVERIFY(back);
     QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(0))->getStationGroup()), 0);

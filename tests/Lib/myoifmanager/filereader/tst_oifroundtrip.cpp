@@ -9,6 +9,7 @@
 #include <ctime>
 #include <QRandomGenerator>
 
+#include "oiffilebytes.h"
 #include "tst_oifroundtrip_dump.h"
 #include "tst_oifroundtrip_generator.h"
 
@@ -44,25 +45,6 @@
 #include "logcapture.h"
 
 namespace {
-
-QByteArray saveBytes(MyOifManager &oif)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    MyOifFileReader reader(&oif);
-    if (!reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), true, true, true))
-        return QByteArray();
-    return buffer.data();
-}
-
-bool openBytes(MyOifManager &oif, const QByteArray &file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    MyOifFileReader reader(&oif);
-    return reader.openOif(buffer, QStringLiteral("house.oif"), false);
-}
 
 // Sets the process time zone for one case and puts the old one back.
 class ZoneScope
@@ -183,11 +165,11 @@ private slots:
         MyOifManager made;
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(1), 1, QVersionNumber(3, 0, 0)));
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         QVERIFY2(!first.isEmpty(), "the save failed");
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // Floors and rooms made in turn: each room's own record comes back to
@@ -203,9 +185,9 @@ private slots:
         upstairs->setImgOkvo05(QStringLiteral("upstairs.png"));
         house.addnewRoom(QStringLiteral("Bedroom"), upstairs->getId())->setImgOkvo05(QStringLiteral("bed.png"));
         house.addnewRoom(QStringLiteral("Hall"), ground->getId())->setImgOkvo05(QStringLiteral("hall.png"));
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         QMap<QString, QString> images;
         for (const MyRoomObject *room : opened.getHouseLayout().getAllRooms())
             images.insert(room->getName(), room->getImgOkvo05());
@@ -214,7 +196,7 @@ private slots:
         QCOMPARE(images.value(QStringLiteral("Bedroom")), QStringLiteral("bed.png"));
         QCOMPARE(images.value(QStringLiteral("Hall")), QStringLiteral("hall.png"));
         QCOMPARE(images.value(QStringLiteral("Ground")), QString());
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // Cloud notifications, the links that send them and the clocks' own
@@ -238,7 +220,7 @@ private slots:
         clock->addLink(link, false);
 
         MyOifManager opened;
-        QVERIFY(openBytes(opened, saveBytes(made)));
+        QVERIFY(openOifBytesKeepingUnknown(opened, saveDatedOifBytes(made)));
         const QList<MyCloudNotificationObj *> notifications = opened.getCloudNotificationList();
         QCOMPARE(notifications.size(), 2);
         QCOMPARE(notifications.at(0)->getMessage(), QStringLiteral("The door opened"));
@@ -280,10 +262,10 @@ private slots:
         QAmbScene *scene = group->addNewScene();
         QVERIFY(scene->getNumberOfSceneItem() >= 1);
         scene->getSceneItemData(0)->setAction(MySceneItemData::kActionText);
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         QVERIFY(!first.isEmpty());
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         QCOMPARE(opened.getAllAmbScenes().size(), 1);
         QCOMPARE(int(opened.getAllAmbScenes().first()->getSceneItemData(0)->getAction()),
                  int(MySceneItemData::kActionText));
@@ -296,11 +278,11 @@ private slots:
         MyOifManager made;
         QVERIFY(made.getAstroClocks().isEmpty());
         MyOifManager opened;
-        QVERIFY(openBytes(opened, saveBytes(made)));
+        QVERIFY(openOifBytesKeepingUnknown(opened, saveDatedOifBytes(made)));
         QCOMPARE(opened.getAstroClocks().size(), 2);
         QVERIFY(opened.isModified());
         MyOifManager again;
-        QVERIFY(openBytes(again, saveBytes(opened)));
+        QVERIFY(openOifBytesKeepingUnknown(again, saveDatedOifBytes(opened)));
         QCOMPARE(again.getAstroClocks().size(), 2);
         QVERIFY(!again.isModified());
     }
@@ -318,14 +300,14 @@ private slots:
             QCOMPARE(module->getName(), module->getIo(0)->getName());
             names << module->getName();
         }
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         QStringList reopened;
         for (const QBaseModule *module : opened.getModuleList())
             reopened << module->getName();
         QCOMPARE(reopened, names);
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // Kinds of links and conditions that came back changed: each one alone,
@@ -385,13 +367,13 @@ private slots:
 
         // what the installer sees before the save
         QCOMPARE(toZone->getCondition(0)->getActionText(), QStringLiteral("True"));
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         const QStringList madeDump = OifRoundTripDump::of(made);
         const QStringList openedDump = OifRoundTripDump::of(opened);
         QVERIFY2(madeDump == openedDump, qPrintable(firstDifferences(madeDump, openedDump)));
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
         QCOMPARE(opened.getCameraList().first()->getUrl().toString(), QStringLiteral("http://192.168.1.20:8080/video"));
     }
 
@@ -415,7 +397,7 @@ private slots:
         QVERIFY(io);
         QCOMPARE(module->getIoTypeIndex(io), -1);
         io->setImgOkvo05(QStringLiteral("door-input.png"), 1);
-        QByteArray file = saveBytes(made);
+        QByteArray file = saveDatedOifBytes(made);
         QVERIFY(!file.isEmpty());
         if (olderFile) {
             // the record's version, module serial, IO kind and the IO's index
@@ -427,7 +409,7 @@ private slots:
             file.replace(at, (written + QByteArray(4, '\xff')).toHex());
         }
         MyOifManager opened;
-        QVERIFY(openBytes(opened, file));
+        QVERIFY(openOifBytesKeepingUnknown(opened, file));
         const QBaseModule *reopened = opened.getModuleBySerial(module->getSerial());
         QVERIFY(reopened && reopened->getIo(0));
         QCOMPARE(reopened->getIo(0)->getImgOkvo05(1), QStringLiteral("door-input.png"));
@@ -458,10 +440,10 @@ private slots:
         }
         QVERIFY(master);
         QCOMPARE(bool(master->getParam().getServiceOptions() & 0x04), beamTalk);
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
         QVERIFY(!opened.isModified());
     }
 
@@ -492,9 +474,9 @@ private slots:
             QCOMPARE(int(doorLock->getTypeIo()), int(QBaseIoDefs::TypeInputIo));
             doorLock->setImgOkvo05(QStringLiteral("lock-%1.png").arg(position), 1);
         }
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
         QVERIFY(back);
         QCOMPARE(back->getIoCountOfKind(QBaseIoDefs::TypeInputIo), inputs);
@@ -503,7 +485,7 @@ private slots:
                      QStringLiteral("input-%1.png").arg(k));
         for (int position : doorLocks)
             QCOMPARE(back->getIo(position)->getImgOkvo05(1), QStringLiteral("lock-%1.png").arg(position));
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // One module of every class of the table, those the add-module menu does
@@ -537,7 +519,7 @@ private slots:
         MyOifManager made;
         made.createSystemClocks(true);
         addEveryModuleClass(made);
-        const QByteArray plain = saveBytes(made);
+        const QByteArray plain = saveDatedOifBytes(made);
         MyOifManager filled;
         QBuffer buffer;
         buffer.setData(plain);
@@ -585,11 +567,11 @@ private slots:
         for (QBaseModule *module : filled.getModuleList())
             if (auto *lcd = dynamic_cast<QHovizModule *>(module))
                 lcd->rebuildScreenLayout();
-        const QByteArray first = saveBytes(filled);
+        const QByteArray first = saveDatedOifBytes(filled);
         QVERIFY(!first.isEmpty());
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
-        const QString differs = firstDifferingLine(first, saveBytes(opened));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
+        const QString differs = firstDifferingLine(first, saveDatedOifBytes(opened));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
@@ -602,7 +584,7 @@ private slots:
         made.createSystemClocks(true);
         addEveryModuleClass(made);
         LogCapture log;
-        QVERIFY(!saveBytes(made).isEmpty());
+        QVERIFY(!saveDatedOifBytes(made).isEmpty());
         QStringList unwritten;
         for (const QString &line : log.messages())
             if (line.startsWith(QLatin1String("No parameter record written")))
@@ -640,10 +622,10 @@ private slots:
         gas->setCombinationSign(2);
         combined->setPulseType(MyOvEnum::PulseInputCombination);
         combined->setTimeUnit(MyOvEnum::PulseDay);
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
 
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         const QBaseModule *back = opened.getModuleBySerial(module->getSerial());
         QVERIFY(back);
         auto *waterBack = dynamic_cast<QPulseIo *>(back->getIo(0));
@@ -660,7 +642,7 @@ private slots:
         QCOMPARE(combinedBack->getPulseType(), int(MyOvEnum::PulseInputCombination));
         QCOMPARE(combinedBack->getTimeUnit(), int(MyOvEnum::PulseDay));
         QCOMPARE(combinedBack->getMemberCount(), 2);
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // A door station comes back as the station it was, with its device's
@@ -676,11 +658,11 @@ private slots:
         const quint32 serial = (quint32(QBaseModuleDefs::TypeDoorStation) << 24) | 0x000102u;
         made.addModule(new MyDoorBirdModule(serial, item));
         const int ios = made.getModuleList().last()->getIoCount();
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         QVERIFY(!first.isEmpty());
 
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         auto *station = dynamic_cast<MyDoorBirdModule *>(opened.getModuleBySerial(serial));
         QVERIFY2(station, "the door station did not come back");
         QSharedPointer<MyDoorStationItem> back = station->getDoorStationItem();
@@ -692,7 +674,7 @@ private slots:
         const QStringList madeDump = OifRoundTripDump::of(made);
         const QStringList openedDump = OifRoundTripDump::of(opened);
         QVERIFY2(madeDump == openedDump, qPrintable(firstDifferences(madeDump, openedDump)));
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // A touch screen's parameters have a record of their own, which the
@@ -706,16 +688,16 @@ private slots:
         QVERIFY(screen);
         screen->setMenusToHide(0x15);
         screen->setReadOnlyPopups(0x3);
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         QCOMPARE(first.count(QByteArray("MyParamOkvo0xOif").toHex()), 1);
 
         MyOifManager opened;
-        QVERIFY(openBytes(opened, first));
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
         auto *back = dynamic_cast<MyOkvo05Module *>(opened.getModuleBySerial(screen->getSerial()));
         QVERIFY(back);
         QCOMPARE(back->getMenusToHide(), 0x15);
         QCOMPARE(back->getReadOnlyPopups(), 0x3);
-        QCOMPARE(firstDifferingLine(first, saveBytes(opened)), QString());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
     // The example installation that ships with the program opens and saves
@@ -737,7 +719,7 @@ private slots:
             QSKIP("examples/demo.oif is not beside the sources");
         const QByteArray original = demo.readAll();
         MyOifManager opened;
-        QVERIFY(openBytes(opened, original));
+        QVERIFY(openOifBytesKeepingUnknown(opened, original));
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         MyOifFileReader writer(&opened);
@@ -774,13 +756,13 @@ private slots:
 
         MyOifManager made;
         OifRoundTripGenerator(made, seed).build();
-        const QByteArray first = saveBytes(made);
+        const QByteArray first = saveDatedOifBytes(made);
         QVERIFY2(!first.isEmpty(), ("the save failed; " + replay).constData());
         const QStringList madeDump = OifRoundTripDump::of(made);
 
         MyOifManager opened;
-        QVERIFY2(openBytes(opened, first), ("the saved file does not open; " + replay).constData());
-        const QByteArray second = saveBytes(opened);
+        QVERIFY2(openOifBytesKeepingUnknown(opened, first), ("the saved file does not open; " + replay).constData());
+        const QByteArray second = saveDatedOifBytes(opened);
         const QStringList openedDump = OifRoundTripDump::of(opened);
         const QByteArray dumps = qgetenv("OIF_ROUNDTRIP_DUMPS");
         if (!dumps.isEmpty()) {
