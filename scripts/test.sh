@@ -28,13 +28,29 @@ export QT_QPA_PLATFORM=offscreen
 # fails instead of sending). Without one they keep the status group on
 # loopback themselves.
 source "$root/scripts/loopback.sh"
-suite=(ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)")
+suite=(ctest --test-dir "$build" --output-on-failure)
+# Nearly every test waits on time-outs and on its peers most of the time, so
+# eight run at once per core, at most 32 (each holds its own memory); the few
+# that keep a core busy (label "busy", tests/CMakeLists.txt) run beside them,
+# one per core. Their lines follow.
+busy_log="$build/Testing/busy.log"
+waiting_jobs=$(( 8 * $(nproc) ))
+if [ "$waiting_jobs" -gt 32 ]; then waiting_jobs=32; fi
+run_suite() {
+  mkdir -p "$(dirname "$busy_log")"
+  "$@" "${suite[@]}" --label-regex busy --parallel "$(nproc)" >"$busy_log" 2>&1 &
+  local busy=$! rc=0
+  "$@" "${suite[@]}" --label-exclude busy --parallel "$waiting_jobs" || rc=$?
+  wait "$busy" || rc=$?
+  cat "$busy_log"
+  return "$rc"
+}
 if loopback_namespace_works; then
   echo "test: running the suite in a network namespace with only loopback"
-  on_loopback "${suite[@]}"
+  run_suite on_loopback
 else
   echo "test: no network namespace here (it needs root); running the suite" \
     "on this machine's network with the status group on loopback"
   export BRISALTO_STATUS_INTERFACES=lo
-  "${suite[@]}"
+  run_suite
 fi
