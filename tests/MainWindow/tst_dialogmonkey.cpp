@@ -491,7 +491,8 @@ void TestDialogMonkey::everyDialogTakesRandomInstallers_data()
     const QString only = qEnvironmentVariable("BRISALTO_MONKEY_ONLY");
     const int seeds = qMax(1, envInt("BRISALTO_MONKEY_SEEDS", kDefaultSeeds));
     bool fixedSeed = false;
-    const quint32 replay = quint32(qEnvironmentVariableIntValue("BRISALTO_MONKEY_SEED", &fixedSeed));
+    // Seeds take all 32 bits, past what an int holds.
+    const quint32 replay = qEnvironmentVariable("BRISALTO_MONKEY_SEED").toUInt(&fixedSeed);
     for (int i = 0; i < m_targets.size(); ++i) {
         const QString &label = m_targets.at(i).label;
         if (!only.isEmpty() && !label.startsWith(only))
