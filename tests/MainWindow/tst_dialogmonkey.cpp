@@ -10,6 +10,8 @@
 // the seed and the actions; BRISALTO_MONKEY_ONLY=<label start> with
 // BRISALTO_MONKEY_SEED=<seed> plays that one sequence again, and
 // BRISALTO_MONKEY_TRACE=1 prints each action before it is done (for a crash).
+// A long run (many seeds) also needs QTEST_FUNCTION_TIMEOUT (milliseconds)
+// above Qt Test's default limit for one test function.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
