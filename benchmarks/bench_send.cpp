@@ -191,6 +191,8 @@ int main(int argc, char **argv)
     // Each row's time runs until the next row shows.
     int versions = 0;
     double versionsMs = 0;
+    qint64 versionsFromNs = -1;
+    qint64 versionsToNs = -1;
     for (int i = 0; i < shown.size(); ++i) {
         const qint64 next = i + 1 < shown.size() ? shown.at(i + 1).shownNs : totalNs;
         const double ms = (next - shown.at(i).shownNs) / 1e6;
@@ -198,11 +200,20 @@ int main(int argc, char **argv)
         if (shown.at(i).text.startsWith(QLatin1String("Ask version of "))) {
             ++versions;
             versionsMs += ms;
+            if (versionsFromNs < 0)
+                versionsFromNs = shown.at(i).shownNs;
+            versionsToNs = next;
         }
     }
-    if (versions > 0)
+    if (versions > 0) {
         out << "IP module versions: " << versions << " in " << QString::number(versionsMs, 'f', 1) << " ms, "
             << QString::number(versionsMs / versions, 'f', 2) << " ms each\n";
+        // On the monotonic clock, to cut a profile to this phase
+        // (perf record -k CLOCK_MONOTONIC, perf report --time FROM,TO).
+        const double referenceS = clock.msecsSinceReference() / 1e3;
+        out << "IP module versions at monotonic " << QString::number(referenceS + versionsFromNs / 1e9, 'f', 6)
+            << "," << QString::number(referenceS + versionsToNs / 1e9, 'f', 6) << " s\n";
+    }
     QStringList lcdWrong;
     if (lcdModules > 0)
         printLcdRows(out, shown, totalNs, lcd, f.oif->getParamGlobal()->getCodePage(), lcdWrong);

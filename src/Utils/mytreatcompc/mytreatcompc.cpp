@@ -149,7 +149,9 @@ bool MyTreatComPc::isConnected() const
 
 MyFrameDecEnum::HDR_TxRxType MyTreatComPc::getPcComType() const
 {
-    const QUrl url = m_ohuvport ? m_ohuvport->getDeviceUrl(true) : QUrl();
+    // The scheme alone tells the type: the stored address is read as it is,
+    // without building a copy with its query items for every frame.
+    const QUrl url = m_ohuvport ? m_ohuvport->getDeviceUrl(false) : QUrl();
     if (!url.isValid())
         return MyFrameDecEnum::TXRX_NOADDR_SECURE;
     const QString scheme = url.scheme();
