@@ -176,8 +176,8 @@ int main(int argc, char **argv)
     int answers = 0;
     QObject::connect(&engine, &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &f) {
         ++answers;
-        if (f.getCommand() == E::CODATAMEMEXT)
-            readBack += f.getData().mid(5);
+        if (f.getCommand() == E::CODATAMEMEXT && f.getData().size() > 5)
+            readBack.append(f.getData().constData() + 5, f.getData().size() - 5);
     });
     int status = -1;
     QObject::connect(&engine, &MyTreatComPc::endofSubTask, [&](MyTreatComPc::returnOfTaskStatus s) { status = s; });

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
+#include <cstring>
+
 #if __has_include("brisalto_githash.h")
 #include "brisalto_githash.h"
 #endif
@@ -49,16 +51,28 @@ QByteArray fromHexPairs(const char *p, int size)
     return out;
 }
 
+// The two upper-case digits of each byte value, side by side.
+struct HexPairs {
+    char pair[256][2];
+    constexpr HexPairs() : pair()
+    {
+        constexpr char digits[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b) {
+            pair[b][0] = digits[b >> 4];
+            pair[b][1] = digits[b & 0x0F];
+        }
+    }
+};
+constexpr HexPairs kHexPairs;
+
 void appendHexUpper(QByteArray &out, const QByteArray &raw)
 {
-    static const char digits[] = "0123456789ABCDEF";
     const int base = out.size();
     out.resize(base + 2 * raw.size());
     char *d = out.data() + base;
     for (const char c : raw) {
-        const auto b = quint8(c);
-        *d++ = digits[b >> 4];
-        *d++ = digits[b & 0x0F];
+        memcpy(d, kHexPairs.pair[quint8(c)], 2);
+        d += 2;
     }
 }
 
@@ -176,16 +190,16 @@ QByteArray MyFrameDec::rawFromText(const QByteArray &text, MyFrameDecEnum::Frame
     }
 }
 
-bool MyFrameDec::readAddress(QByteArray &rest, int addressSize, quint32 &carried, quint32 &absolute,
-                             quint16 &local)
+bool MyFrameDec::readAddress(const QByteArray &raw, int &pos, int end, int addressSize, quint32 &carried,
+                             quint32 &absolute, quint16 &local)
 {
     const int width = addressWidth(addressSize);
-    if (rest.size() < width)
+    if (end - pos < width)
         return false;
     quint32 value = 0;
     for (int i = 0; i < width; ++i)
-        value = (value << 8) | quint8(rest.at(i));
-    rest.remove(0, width);
+        value = (value << 8) | quint8(raw.at(pos + i));
+    pos += width;
     carried = value;
     if (width == 2)
         local = quint16(value);
@@ -198,13 +212,15 @@ void MyFrameDec::parseRaw()
 {
     bool problem = false;
     setIdentity();
-    // A frame whose decoding stops keeps the bytes it arrived with.
-    QByteArray rest = m_raw;
+    // A frame whose decoding stops keeps the bytes it arrived with. The bytes
+    // are read in place: `end` leaves the checksum out.
+    const char *bytes = m_raw.constData();
+    int end = m_raw.size();
 
-    if (!rest.isEmpty()) {
-        m_rxChecksum = quint8(rest.at(rest.size() - 1));
-        rest.chop(1);
-        const quint8 computed = checksum(rest);
+    if (end > 0) {
+        --end;
+        m_rxChecksum = quint8(bytes[end]);
+        const quint8 computed = checksum(bytes, end);
         if (computed != m_rxChecksum) {
             qWarning().noquote() << QStringLiteral("checksums mismatch. Rx=%1 != Calc=%2")
                                         .arg(m_rxChecksum)
@@ -214,8 +230,8 @@ void MyFrameDec::parseRaw()
     }
 
     int headerBytes = 0;
-    while (headerBytes < rest.size()) {
-        const bool more = quint8(rest.at(headerBytes)) & 0x80;
+    while (headerBytes < end) {
+        const bool more = quint8(bytes[headerBytes]) & 0x80;
         ++headerBytes;
         if (!more)
             break;
@@ -230,9 +246,9 @@ void MyFrameDec::parseRaw()
                                   .arg(headerBytes);
         return;
     }
-    const quint8 h0 = quint8(rest.at(0));
-    const quint8 h1 = quint8(rest.at(1));
-    rest.remove(0, 2);
+    const quint8 h0 = quint8(bytes[0]);
+    const quint8 h1 = quint8(bytes[1]);
+    int pos = 2;
     m_header.hdrBits01 = h0 & 0x03;
     m_header.ackRequest = h0 & 0x04;
     m_header.addressSize = h0 & 0x18;
@@ -241,20 +257,22 @@ void MyFrameDec::parseRaw()
     m_header.rxType = toType(h1 >> 2);
 
     if (m_header.txType == MyFrameDecEnum::TXRX_ADDRESSED
-        && !readAddress(rest, m_header.addressSize, m_header.txAddress, m_header.txAbsAddress, m_header.txLocalAddress)) {
+        && !readAddress(m_raw, pos, end, m_header.addressSize, m_header.txAddress, m_header.txAbsAddress,
+                        m_header.txLocalAddress)) {
         qDebug() << "rawFrame is too short fo TXAddr";
         return;
     }
     if (m_header.rxType == MyFrameDecEnum::TXRX_ADDRESSED
-        && !readAddress(rest, m_header.addressSize, m_header.rxAddress, m_header.rxAbsAddress, m_header.rxLocalAddress)) {
+        && !readAddress(m_raw, pos, end, m_header.addressSize, m_header.rxAddress, m_header.rxAbsAddress,
+                        m_header.rxLocalAddress)) {
         qDebug() << "rawFrame is too short for RXAddr";
         return;
     }
-    if (rest.isEmpty()) {
+    if (pos >= end) {
         qDebug() << "rawFrame is too short. No command !";
         return;
     }
-    const quint8 code = quint8(rest.at(0));
+    const quint8 code = quint8(bytes[pos]);
     if (MyFrameDecEnum::isAcceptedCommand(code)) {
         m_command = code;
     } else {
@@ -262,8 +280,11 @@ void MyFrameDec::parseRaw()
         qWarning().noquote() << QStringLiteral("Unhandled/Invalid command : ") + QChar(code);
         problem = true;
     }
-    m_data = rest.mid(1);
-    validateFrame(true);
+    m_data = m_raw.mid(pos + 1, end - pos - 1);
+    // The bytes are built anew from the fields only where that changes them:
+    // a wrong checksum, or header bits the fields do not keep.
+    if (problem || (h1 & 0xF0) != 0)
+        validateFrame(true);
     m_valid = !problem;
 }
 
@@ -502,9 +523,14 @@ MyFrameDec MyFrameDec::softResetFrame(quint32 serial, bool resetAll)
 
 quint8 MyFrameDec::checksum(const QByteArray &bytes)
 {
+    return checksum(bytes.constData(), bytes.size());
+}
+
+quint8 MyFrameDec::checksum(const char *bytes, int size)
+{
     quint8 sum = 0;
-    for (const char c : bytes)
-        sum = quint8(sum + quint8(c));
+    for (int i = 0; i < size; ++i)
+        sum = quint8(sum + quint8(bytes[i]));
     return sum;
 }
 

@@ -67,6 +67,7 @@ public:
 
     static MyFrameDec softResetFrame(quint32 serial, bool resetAll);
     static quint8 checksum(const QByteArray &bytes);
+    static quint8 checksum(const char *bytes, int size);
     static QDateTime dateTimeFromFrame(const MyFrameDec &frame);
     static QString getGitHash();
 
@@ -92,7 +93,8 @@ private:
     void parseRaw();
     bool fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16 &storedLocal, quint32 &storedAbsolute,
                             quint16 local, quint32 absolute, const char *unhandledText);
-    bool readAddress(QByteArray &rest, int addressSize, quint32 &carried, quint32 &absolute, quint16 &local);
+    bool readAddress(const QByteArray &raw, int &pos, int end, int addressSize, quint32 &carried, quint32 &absolute,
+                     quint16 &local);
 
     void setIdentity();
 

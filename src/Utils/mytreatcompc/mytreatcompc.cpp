@@ -149,9 +149,13 @@ bool MyTreatComPc::isConnected() const
 
 MyFrameDecEnum::HDR_TxRxType MyTreatComPc::getPcComType() const
 {
-    // The scheme alone tells the type: the stored address is read as it is,
-    // without building a copy with its query items for every frame.
-    const QUrl url = m_ohuvport ? m_ohuvport->getDeviceUrl(false) : QUrl();
+    if (!m_ohuvport)
+        return MyFrameDecEnum::TXRX_NOADDR_SECURE;
+    // Asked several times per exchange: the scheme is read from the stored
+    // URL, without building the one with the device's query items.
+    QUrl url = m_ohuvport->getDeviceUrl(false);
+    if (!url.isValid())
+        url = m_ohuvport->getDeviceUrl(true);
     if (!url.isValid())
         return MyFrameDecEnum::TXRX_NOADDR_SECURE;
     const QString scheme = url.scheme();

@@ -194,7 +194,7 @@ public:
                                             MyFrameDec &frame);
     virtual ComError sendFrameToModule(int command, QBaseModule *module, const QByteArray &data,
                                        retryParams params, MyFrameDec &frame, int ackRequest = 4);
-    void startRetryTimer(MyFrameDec frame, retryParams params);
+    void startRetryTimer(const MyFrameDec &frame, const retryParams &params);
     void startDefaultRetryTimer(MyFrameDec frame);
     void stopRetryTimer();
     bool isWaiting() const { return m_retryTimer.isActive(); }

@@ -125,7 +125,7 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
 void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const MyFrameDec &answer)
 {
     const auto own = ownSubTaskSends();
-    engineDebug() << "sendArm index " << s.step;
+    engineDebugLine(QLatin1String("sendArm index  ") + QString::number(s.step));
     describeOsStep(s.step);
     const int size = s.image.size();
     // Every step but the checksums waits for the module's acknowledgement; a
@@ -146,7 +146,7 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         return true;
     };
     const auto writeChunk = [&] {
-        engineDebug() << " adr: " << QString::number(s.offset, 16) << " length: " << s.chunk;
+        engineDebugLine(EngineDebug::region(" adr: ", s.offset, s.chunk));
         if (s.chunk == 0 || getBufLen() < s.chunk)
             return fail();
         send(E::COWRITEMEM, be24(s.offset) + be16(s.chunk) + s.image.mid(int(s.offset), s.chunk), path.bodyWrite);
@@ -175,7 +175,7 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         s.offset += s.chunk;
         if (s.offset < quint32(size)) {
             const int percent = int(qint64(s.offset) * 100 / size);
-            engineDebug() << "procent:" << percent;
+            engineDebugLine(QLatin1String("procent: ") + QString::number(percent));
             emit subtask_upDateProcent(percent);
             s.chunk = quint16(qMin(size - int(s.offset), path.maxChunk));
             writeChunk();

@@ -12,7 +12,7 @@ using E = MyFrameDecEnum;
 MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule *module, quint32 address, quint16 length,
                                                        QByteArray data, retryParams params)
 {
-    engineDebug() << " adr: " << QString::number(address, 16) << " length: " << length;
+    engineDebugLine(EngineDebug::region(" adr: ", address, length));
     if (getBufLen() < length)
         return ErrorLengthExceedMaxBuffer;
     MyFrameDec frame;
@@ -22,7 +22,7 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule *module, quin
 MyTreatComPc::ComError MyTreatComPc::ReadModuleMemory(QBaseModule *module, quint32 address, quint16 length,
                                                       retryParams params)
 {
-    engineDebug() << "read adr: " << QString::number(address, 16) << " length: " << length;
+    engineDebugLine(EngineDebug::region("read adr: ", address, length));
     if (getBufLen() < length)
         return ErrorLengthExceedMaxBuffer;
     MyFrameDec frame;

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 #include "ModuleObj/qbasemodule.h"
 #include "myframelogmask.h"
 
@@ -63,7 +65,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
             return ErrorTaskComFail;
         }
     }
-    engineDebug() << "Sent" << E::commandToString(frame.getCommand());
+    engineDebugLine(QLatin1String("Sent ") + EngineDebug::quoted(E::commandToString(frame.getCommand())));
     // a new request: its own answer is awaited again
     m_awaitedAnswerTaken = false;
     // A frame sent without retry (the engine's own acknowledgements) leaves a
@@ -109,7 +111,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
     return sendFrame(frame, params);
 }
 
-void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
+void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &params)
 {
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
         startWaitingFor();
@@ -117,12 +119,12 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
         m_retryCurrent = params;
         m_retryCount = 0;
         const int interval = retryIntervalMs(params.timeUnit);
-        engineDebug() << "Start retry timer for" << interval;
+        engineDebugLine(QLatin1String("Start retry timer for ") + QString::number(interval));
         m_retryTimer.setInterval(interval);
         m_retryTimer.start();
         return;
     }
-    engineDebug() << "startRetryTimer: none";
+    engineDebugLine(QStringLiteral("startRetryTimer: none"));
     if (m_retryTimer.isActive())
         m_retryTimer.stop();
 }
@@ -134,7 +136,7 @@ void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
 
 void MyTreatComPc::stopRetryTimer()
 {
-    engineDebug() << "Stop retry timer";
+    engineDebugLine(QStringLiteral("Stop retry timer"));
     m_retryTimer.stop();
 }
 
@@ -324,11 +326,11 @@ bool memoryAnswerMatches(const MyTreatComPc::ExpectedAnswer &, const MyFrameDec 
         return false;
     }
     bool same = true;
-    if (rd.left(3) != ad.left(3)) {
+    if (memcmp(rd.constData(), ad.constData(), 3) != 0) {
         qWarning() << "Not expected address : Exp=" << hex(be24At(ad, 0), 6) << "Rx=" << hex(be24At(rd, 0), 6);
         same = false;
     }
-    if (rd.mid(3, 2) != ad.mid(3, 2)) {
+    if (memcmp(rd.constData() + 3, ad.constData() + 3, 2) != 0) {
         qWarning() << "Not expected length @" << hex(be24At(rd, 0), 6) << "Exp=" << hex(askedLength, 4)
                    << "Rx=" << hex(be16At(rd, 3), 4);
         same = false;
