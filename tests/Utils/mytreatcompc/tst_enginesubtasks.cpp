@@ -754,6 +754,7 @@ namespace {
 // One upload against its simulated module, and whether the module holds
 // what it was sent.
 struct UploadRun {
+    UploadRun(EngineFixture &fixture, Upload upload) : f(fixture), kind(upload) {}
     EngineFixture &f;
     Upload kind;
     SimBusModule *sim = nullptr;
@@ -835,7 +836,7 @@ void TestEngineSubTasks::uploadUnderABadBus()
     QVERIFY(f.connect());
     LogCapture log;
     applyBadBusFault(f.master(), fault, 4);
-    UploadRun run{f, upload};
+    UploadRun run(f, upload);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
     QElapsedTimer clock;
