@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "benchlcdmodules.h"
+#include "benchmasterlink.h"
 #include "mylcdcontentsender.h"
 #include "myrxframe.h"
 
@@ -25,38 +26,6 @@ namespace {
 
 constexpr int kDefaultModules = 20;
 constexpr int kBareRounds = 2000;
-
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    QTimer tick;
-    tick.start(50);
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-// Each frame sent on the bare link once the previous one is answered; the
-// time in nanoseconds.
-qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames)
-{
-    int answered = 0;
-    auto c = QObject::connect(&link, &MyOvFtdi::newFrame, [&](MyOvFtdi *l) {
-        while (l->getRxFrameCount() > 0)
-            if (l->takeRxFrame().getType() == MyRxFrame::RxBusFrame)
-                ++answered;
-    });
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < frames.size(); ++i) {
-        link.sendData(frames[i].getFrame(E::FORMAT_ASCII));
-        waitFor([&] { return answered > i; }, 10000);
-    }
-    const qint64 ns = t.nsecsElapsed();
-    QObject::disconnect(c);
-    return ns;
-}
 
 struct Phase {
     QString name;
@@ -153,9 +122,9 @@ int main(int argc, char **argv)
                          E::COREADLOCALADR, QByteArray());
         hellos << frame;
     }
-    const double roundTripNs = double(bareExchanges(link, hellos)) / kBareRounds;
-    const qint64 pictureReplayNs = bareExchanges(link, picturePhase.frames);
-    const qint64 fontReplayNs = bareExchanges(link, fontPhase.frames);
+    const double roundTripNs = double(bareExchanges(link, hellos, kAnyAnswer)) / kBareRounds;
+    const qint64 pictureReplayNs = bareExchanges(link, picturePhase.frames, kAnyAnswer);
+    const qint64 fontReplayNs = bareExchanges(link, fontPhase.frames, kAnyAnswer);
     link.disconnectPort(QString());
 
     out << lcd.modules.size() << " LCD push-buttons, " << pictures << " pictures each, " << lcd.pictureBytes()

@@ -34,8 +34,12 @@ inline bool waitFor(const std::function<bool()> &done, int ms = 60000)
     return done();
 }
 
+// For bareExchanges: any bus frame answers.
+constexpr int kAnyAnswer = -1;
+
 // Each request of `frames` sent on a bare link once its answer, a frame of
-// `answer`, is in for the one before; the time in nanoseconds.
+// `answer` (or any, kAnyAnswer), is in for the one before; the time in
+// nanoseconds.
 inline qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames, int answer)
 {
     int answered = 0;
@@ -43,7 +47,8 @@ inline qint64 bareExchanges(MyOvFtdi &link, const QList<MyFrameDec> &frames, int
         while (l->getRxFrameCount() > 0) {
             const MyRxFrame record = l->takeRxFrame();
             if (record.getType() == MyRxFrame::RxBusFrame
-                && MyFrameDec(record.getData(), MyFrameDecEnum::FORMAT_ASCII).getCommand() == answer)
+                && (answer == kAnyAnswer
+                    || MyFrameDec(record.getData(), MyFrameDecEnum::FORMAT_ASCII).getCommand() == answer))
                 ++answered;
         }
     });
