@@ -1,15 +1,18 @@
-// Time of the send dialog against the master simulator over the secure
-// WebSocket link on loopback: the demo installation with IP modules the
-// simulated master answers for (bench_send [IP modules [modules of the
-// benchmark installation [LCD push-buttons]]]). Each step row's time is printed, with the
-// frames the master received and the ratio of what the send took, less the
-// master's fixed wait after the erase, to what as many exchanges take on a
-// bare link: (total - fixed wait) / (exchanges x bare round trip). The
-// installation file (with modules of the benchmark installation, that
-// installation saved) goes by the master's file service: its time is in its
-// row's, and its rate is shown next to that of a bare connection of its
-// kind. The run checks its result: the master stored the file that was
-// sent and every step row is green.
+// Time of the send dialog, shown as an installer sees it, against the
+// master simulator over the secure WebSocket link on loopback: the demo
+// installation with IP modules the simulated master answers for
+// (bench_send [IP modules [modules of the benchmark installation [LCD
+// push-buttons]]]). The dialog's rows reach its list once per display
+// frame, so each phase is timed by the frames the master hears: from the
+// first frame of a phase to the first of the next. Printed: the rows, each
+// phase, the frames the master received and the ratio of what the send
+// took, less the master's fixed wait after the erase, to what as many
+// exchanges take on a bare link: (total - fixed wait) / (exchanges x bare
+// round trip). The installation file (with modules of the benchmark
+// installation, that installation saved) goes by the master's file
+// service: its time is in its phase's, and its rate is shown next to that
+// of a bare connection of its kind. The run checks its result: the master
+// stored the file that was sent and every step row is green.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -33,9 +36,6 @@ namespace {
 
 constexpr int kDefaultIpModules = 40;
 constexpr int kBareRounds = 2000;
-// Rows shown this soon after the erase reached the master are those of its
-// answer, not of the step after the wait.
-constexpr qint64 kEraseAnsweredNs = 100 * 1000 * 1000;
 
 // The upload phase: the master's file service from the request for the
 // file to the file stored, next to the bare throughput of its kind of
@@ -48,38 +48,81 @@ void printUpload(QTextStream &out, const FileServiceClock &upload, qint64 bytes)
         << ")\n";
 }
 
-struct Row {
-    QString text;
-    qint64 shownNs = 0;
+// A frame the master heard, and when.
+struct Heard {
+    qint64 ns = 0;
+    int command = 0;
+    bool addressed = false;
+    quint32 to = 0;
+    bool fileRequest = false;
 };
 
-// The LCD push-buttons' rows: their count and time, pictures and fonts
-// apart, and what the modules do not hold afterwards.
-void printLcdRows(QTextStream &out, const QList<Row> &shown, qint64 totalNs, BenchLcdModules &lcd, quint16 codePage,
-                  QStringList &wrong)
+// The phases of a send, told apart by what the master hears.
+enum class Phase { Checks, Erase, Versions, File, LcdPictures, LcdFonts, Other };
+
+QString phaseName(Phase phase)
 {
-    const QLatin1String kinds[] = {QLatin1String("Checking images of "), QLatin1String("Checking fonts of ")};
-    for (const QLatin1String &kind : kinds) {
-        int rows = 0;
-        double ms = 0;
-        for (int i = 0; i < shown.size(); ++i) {
-            if (!shown.at(i).text.startsWith(kind))
-                continue;
-            // a module's time runs until the next module's row or the step after
-            int next = i + 1;
-            while (next < shown.size() && shown.at(next).text.startsWith(QLatin1String("    ")))
-                ++next;
-            ms += ((next < shown.size() ? shown.at(next).shownNs : totalNs) - shown.at(i).shownNs) / 1e6;
-            ++rows;
-        }
-        if (rows > 0)
-            out << kind.trimmed() << ": " << rows << " modules in " << QString::number(ms, 'f', 1) << " ms, "
-                << QString::number(ms / rows, 'f', 2) << " ms each\n";
+    switch (phase) {
+    case Phase::Checks:
+        return QStringLiteral("checks before the erase");
+    case Phase::Erase:
+        return QStringLiteral("erase and the master's fixed wait");
+    case Phase::Versions:
+        return QStringLiteral("IP module versions");
+    case Phase::File:
+        return QStringLiteral("installation file");
+    case Phase::LcdPictures:
+        return QStringLiteral("LCD pictures");
+    case Phase::LcdFonts:
+        return QStringLiteral("LCD fonts");
+    case Phase::Other:
+        return QStringLiteral("other steps");
     }
-    wrong = lcd.wrongContents(codePage);
-    out << "every one of the " << lcd.modules.size() << " LCD push-buttons holds its pictures and fonts: "
-        << (wrong.isEmpty() ? QStringLiteral("yes") : QStringLiteral("NO: ") + wrong.join(QLatin1String("; ")))
-        << "\n";
+    return QString();
+}
+
+struct PhaseTime {
+    Phase phase;
+    qint64 fromNs = 0;
+    qint64 toNs = 0;
+    int frames = 0;
+    double ms() const { return (toNs - fromNs) / 1e6; }
+};
+
+// The phases in the order the master heard them, each from its first frame
+// to the first frame of the next. A frame of no phase of its own stays in
+// the phase before it, unless that one is of frames to modules; an LCD
+// push-button's first run of frames is its pictures, its second its fonts.
+QList<PhaseTime> phasesOf(const QList<Heard> &heard, const QSet<quint32> &ipModules, const QSet<quint32> &lcdModules,
+                          qint64 totalNs)
+{
+    QList<PhaseTime> phases{{Phase::Checks, 0, 0, 0}};
+    QHash<quint32, int> lcdRuns;
+    quint32 lastTo = 0;
+    for (const Heard &h : heard) {
+        const Phase before = phases.last().phase;
+        Phase phase = before;
+        if (before == Phase::Checks && !h.addressed && h.command == E::COSETDATA)
+            phase = Phase::Erase;
+        else if (h.fileRequest)
+            phase = Phase::File;
+        else if (h.addressed && h.command == E::COASKVERSION && ipModules.contains(h.to))
+            phase = Phase::Versions;
+        else if (h.addressed && lcdModules.contains(h.to)) {
+            if (h.to != lastTo)
+                ++lcdRuns[h.to];
+            phase = lcdRuns.value(h.to) > 1 ? Phase::LcdFonts : Phase::LcdPictures;
+        } else if (before == Phase::Versions || before == Phase::LcdPictures || before == Phase::LcdFonts)
+            phase = Phase::Other;
+        lastTo = h.addressed ? h.to : 0;
+        if (phase != before) {
+            phases.last().toNs = h.ns;
+            phases.append({phase, h.ns, h.ns, 0});
+        }
+        ++phases.last().frames;
+    }
+    phases.last().toNs = totalNs;
+    return phases;
 }
 
 } // namespace
@@ -139,17 +182,20 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QList<Row> shown;
+    QSet<quint32> ipSerials;
+    for (QBaseModule *m : f.oif->getIpModules())
+        ipSerials.insert(m->getSerial());
+    QSet<quint32> lcdSerials;
+    for (QHovizModule *m : lcd.modules)
+        lcdSerials.insert(m->getSerial());
+
+    QList<Heard> heard;
     QElapsedTimer clock;
     ScriptedPrompts prompts;
-    // The fixed wait after the erase runs on a coarse timer (within 5 %):
-    // it is taken as it was, from the erase reaching the master to the row
-    // of the step after the wait.
-    qint64 eraseNs = -1;
-    qint64 afterEraseNs = -1;
-    QObject::connect(f.master.data(), &MasterSimulator::frameReceived, [&](const MyFrameDec &frame) {
-        if (eraseNs < 0 && frame.getCommand() == E::COSETDATA && frame.getRxType() != E::TXRX_ADDRESSED)
-            eraseNs = clock.nsecsElapsed();
+    QScopedPointer<QObject> hearing(new QObject);
+    QObject::connect(f.master.data(), &MasterSimulator::frameReceived, hearing.data(), [&](const MyFrameDec &frame) {
+        heard.append({clock.nsecsElapsed(), int(frame.getCommand()), frame.getRxType() == E::TXRX_ADDRESSED,
+                      frame.getRxAddress(), FileServiceClock::isFileRequest(frame)});
     });
     const FileServiceClock upload(f, clock);
     clock.start();
@@ -157,23 +203,17 @@ int main(int argc, char **argv)
     dialog->setFileServerPort(f.dataPort);
     if (lcdModules > 0)
         dialog->setLcdSender(&lcdSender);
-    QListWidget *list = MasterToolFixture::list(dialog.data());
-    // The rows of the checks before the first step are there already.
-    for (int i = 0; i < list->count(); ++i)
-        shown.append({QString(), clock.nsecsElapsed()});
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
-        for (int i = first; i <= last; ++i)
-            shown.append({QString(), clock.nsecsElapsed()});
-        if (eraseNs >= 0 && afterEraseNs < 0 && clock.nsecsElapsed() - eraseNs > kEraseAnsweredNs)
-            afterEraseNs = clock.nsecsElapsed();
-    });
+    dialog->show();
     const bool ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 600000);
     const qint64 totalNs = clock.nsecsElapsed();
+    hearing.reset();
 
+    QListWidget *list = MasterToolFixture::list(dialog.data());
+    QStringList rows;
     QStringList notGreen;
-    for (int i = 0; i < list->count() && i < shown.size(); ++i) {
+    for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        shown[i].text = item->text();
+        rows << item->text().simplified();
         const QString icon = item->data(MyTransferStepForm::kIconNameRole).toString();
         if (!icon.isEmpty() && icon != QLatin1String(":/Icons/YesVGreen"))
             notGreen << item->text() + QLatin1String(" (") + icon + QLatin1Char(')');
@@ -188,42 +228,58 @@ int main(int argc, char **argv)
 
     out << "IP modules " << f.oif->getIpModules().size() << " of " << f.oif->getModuleList().size()
         << " modules, installation file " << fileBytes.size() << " bytes\n";
-    // Each row's time runs until the next row shows.
-    int versions = 0;
-    double versionsMs = 0;
-    qint64 versionsFromNs = -1;
-    qint64 versionsToNs = -1;
-    for (int i = 0; i < shown.size(); ++i) {
-        const qint64 next = i + 1 < shown.size() ? shown.at(i + 1).shownNs : totalNs;
-        const double ms = (next - shown.at(i).shownNs) / 1e6;
-        out << QString::number(ms, 'f', 1).rightJustified(9) << " ms  " << shown.at(i).text.simplified() << "\n";
-        if (shown.at(i).text.startsWith(QLatin1String("Ask version of "))) {
-            ++versions;
-            versionsMs += ms;
-            if (versionsFromNs < 0)
-                versionsFromNs = shown.at(i).shownNs;
-            versionsToNs = next;
-        }
+    // The rows as the list shows them, a run of rows of one kind as one line.
+    for (int i = 0; i < rows.size();) {
+        const QString kind = rows.at(i).section(QLatin1Char(' '), 0, 1);
+        int next = i + 1;
+        while (next < rows.size() && rows.at(next).section(QLatin1Char(' '), 0, 1) == kind)
+            ++next;
+        out << "  " << rows.at(i);
+        if (next - i > 1)
+            out << "  ... and " << (next - i - 1) << " more rows \"" << kind << " ...\"";
+        out << "\n";
+        i = next;
     }
-    if (versions > 0) {
-        out << "IP module versions: " << versions << " in " << QString::number(versionsMs, 'f', 1) << " ms, "
-            << QString::number(versionsMs / versions, 'f', 2) << " ms each\n";
-        // On the monotonic clock, to cut a profile to this phase
-        // (perf record -k CLOCK_MONOTONIC, perf report --time FROM,TO).
-        const double referenceS = clock.msecsSinceReference() / 1e3;
-        out << "IP module versions at monotonic " << QString::number(referenceS + versionsFromNs / 1e9, 'f', 6)
-            << "," << QString::number(referenceS + versionsToNs / 1e9, 'f', 6) << " s\n";
+    const QList<PhaseTime> phases = phasesOf(heard, ipSerials, lcdSerials, totalNs);
+    double fixedMs = 0;
+    for (const PhaseTime &p : phases) {
+        out << QString::number(p.ms(), 'f', 1).rightJustified(9) << " ms  " << phaseName(p.phase) << ", " << p.frames
+            << " frames";
+        if (p.phase == Phase::Versions || p.phase == Phase::LcdPictures || p.phase == Phase::LcdFonts) {
+            const QSet<quint32> &serials = p.phase == Phase::Versions ? ipSerials : lcdSerials;
+            QSet<quint32> modules;
+            for (const Heard &h : heard)
+                if (h.ns >= p.fromNs && h.ns < p.toNs && serials.contains(h.to))
+                    modules.insert(h.to);
+            out << ", " << modules.size() << " modules, "
+                << QString::number(p.ms() / qMax(1, modules.size()), 'f', 2) << " ms each";
+        }
+        out << "\n";
+        if (p.phase == Phase::Versions) {
+            // On the monotonic clock, to cut a profile to this phase
+            // (perf record -k CLOCK_MONOTONIC, perf report --time FROM,TO).
+            const double referenceS = clock.msecsSinceReference() / 1e3;
+            out << "IP module versions at monotonic " << QString::number(referenceS + p.fromNs / 1e9, 'f', 6)
+                << "," << QString::number(referenceS + p.toNs / 1e9, 'f', 6) << " s\n";
+        }
+        // The wait runs from the erase's answer to the next step's first
+        // frame; what is over the wait asked is the program's.
+        if (p.phase == Phase::Erase)
+            fixedMs = qMin(p.ms(), double(MySendForm::kEraseWaitMs));
     }
     QStringList lcdWrong;
-    if (lcdModules > 0)
-        printLcdRows(out, shown, totalNs, lcd, f.oif->getParamGlobal()->getCodePage(), lcdWrong);
+    if (lcdModules > 0) {
+        lcdWrong = lcd.wrongContents(f.oif->getParamGlobal()->getCodePage());
+        out << "every one of the " << lcd.modules.size() << " LCD push-buttons holds its pictures and fonts: "
+            << (lcdWrong.isEmpty() ? QStringLiteral("yes") : QStringLiteral("NO: ") + lcdWrong.join(QLatin1String("; ")))
+            << "\n";
+    }
     const double totalMs = totalNs / 1e6;
     // The installation file goes by the master's file service, not in bus
-    // frames: its row's time is shown above, and it is not in the exchanges.
+    // frames: its phase's time is shown above, and it is not in the exchanges.
     const double bareMs = exchanges * roundTripNs / 1e6;
-    const double fixedMs = afterEraseNs > eraseNs && eraseNs >= 0 ? (afterEraseNs - eraseNs) / 1e6 : 0;
     const double ratio = (totalMs - fixedMs) / bareMs;
-    out << "total " << QString::number(totalMs, 'f', 1) << " ms, of which the fixed wait after the erase "
+    out << "total " << QString::number(totalMs, 'f', 1) << " ms, less the fixed wait after the erase of "
         << QString::number(fixedMs, 'f', 1) << " ms (" << MySendForm::kEraseWaitMs << " ms asked)\n";
     out << "exchanges " << exchanges << ", bare round trip " << QString::number(roundTripNs / 1000, 'f', 1)
         << " us: " << QString::number(bareMs, 'f', 1) << " ms on the bare link\n";

@@ -151,7 +151,6 @@ public:
     qint64 startNs = -1;
     qint64 endNs = -1;
 
-private:
     // A write (sub-command 6) or a read (11) of a file, addressed to a module.
     static bool isFileRequest(const MyFrameDec &frame)
     {
@@ -161,6 +160,8 @@ private:
         return (frame.getCommand() == MyFrameDecEnum::COSETDATA && data.at(1) == 6)
             || (frame.getCommand() == MyFrameDecEnum::COASKDATA && data.at(1) == 11);
     }
+
+private:
     QObject m_context;
 };
 

@@ -282,7 +282,6 @@ void MySendForm::stepCloud()
             status = MyTreatComPc::TaskAborted;
         }
     }
-    scrollDown();
     nextStep(status);
 }
 

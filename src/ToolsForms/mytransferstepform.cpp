@@ -10,6 +10,7 @@
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "Widgets/mycachedsizedelegate.h"
+#include "Widgets/mylistrowpacer.h"
 #include "filereader/myoiffilemigration.h"
 #include "myfilemanagerclient.h"
 #include "mymasterreports.h"
@@ -33,6 +34,11 @@ MyTransferStepForm::MyTransferStepForm(QWidget *parent, MyTreatComPc *engine, co
     static MessageBoxPrompts realBoxes;
     if (!m_prompts)
         m_prompts = &realBoxes;
+    // The master's waits last what they ask: a coarse timer may end them
+    // up to 5 % early, or as late.
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
+    m_stepTimer.setParent(this);
+    m_stepTimer.setObjectName(QStringLiteral("stepTimer"));
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
     qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
     qRegisterMetaType<MyTreatComPc::EnumSubTask>("MyTreatComPc::EnumSubTask");
@@ -58,10 +64,10 @@ MyTransferStepForm::~MyTransferStepForm()
 
 void MyTransferStepForm::bindForm(QListWidget *list, QProgressBar *bar, QDialogButtonBox *buttons)
 {
-    m_list = list;
-    // The list is laid out again as each step adds its row: measured rows
-    // are not measured again. The rows set a text, an icon and a colour.
-    m_list->setItemDelegate(new MyCachedSizeDelegate(m_list, MyCachedSizeDelegate::Items::TextAndIconOnly));
+    // The list is laid out again as rows come: measured rows are not
+    // measured again. The rows set a text, an icon and a colour.
+    list->setItemDelegate(new MyCachedSizeDelegate(list, MyCachedSizeDelegate::Items::TextAndIconOnly));
+    m_rows = new MyListRowPacer(list, this);
     m_bar = bar;
     m_buttons = buttons;
 }
@@ -175,7 +181,8 @@ void MyTransferStepForm::showCloseOnly()
 {
     m_buttons->clear();
     m_buttons->setStandardButtons(QDialogButtonBox::Close);
-    scrollDown();
+    // the outcome shows with the Close button
+    m_rows->flush();
     m_buttons->setFocus(Qt::OtherFocusReason);
 }
 
@@ -299,8 +306,7 @@ QListWidgetItem *MyTransferStepForm::addStepRow(const QString &text, const QStri
 {
     auto *row = new QListWidgetItem(text);
     setRowIcon(row, icon);
-    m_list->addItem(row);
-    scrollDown();
+    m_rows->add(row);
     return row;
 }
 
@@ -341,22 +347,6 @@ void MyTransferStepForm::settleCurrentRow(const QString &icon)
 {
     setRowIcon(m_currentRow, icon);
     m_currentRow = nullptr;
-}
-
-// Scrolling lays the whole list out: it is done once, after the pass that
-// added rows, so that a step's request leaves before the list is laid out.
-void MyTransferStepForm::scrollDown()
-{
-    if (m_scrollQueued)
-        return;
-    m_scrollQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_scrollQueued = false;
-            m_list->scrollToBottom();
-        },
-        Qt::QueuedConnection);
 }
 
 QString MyTransferStepForm::masterDescription() const

@@ -14,6 +14,7 @@
 
 class MyBaseHuvNgModule;
 class MyFileManagerClient;
+class MyListRowPacer;
 class MyOifManager;
 class MyTaskbarButton;
 class MyTaskbarProgress;
@@ -110,7 +111,6 @@ protected:
     void setRowIcon(QListWidgetItem *row, const QString &icon);
     QIcon iconNamed(const QString &name);
     void settleCurrentRow(const QString &icon);
-    void scrollDown();
     QString masterDescription() const;
 
     void queueCall(const char *slot, MyTreatComPc::returnOfTaskStatus status);
@@ -169,11 +169,10 @@ protected:
     QList<QMetaObject::Connection> m_engineConnections;
 
 private:
-    QListWidget *m_list = nullptr;
     QProgressBar *m_bar = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    MyListRowPacer *m_rows = nullptr;
     QHash<QString, QIcon> m_icons;
-    bool m_scrollQueued = false;
 };
 
 #endif // MYTRANSFERSTEPFORM_H

@@ -262,6 +262,52 @@ private slots:
         QVERIFY(rowsList->visualItemRect(twoLines).height() > rowsList->visualItemRect(oneLine).height() * 3 / 2);
     }
 
+    // The master's wait after the erase lasts at least what is asked,
+    // wherever in the second it starts: a timer left to round its end to a
+    // round fraction of a second ends up to 5 % early.
+    void eraseWaitIsNeverShort_data()
+    {
+        QTest::addColumn<int>("phaseMs");
+        QTest::newRow("100 ms past a half second") << 100;
+        QTest::newRow("200 ms past") << 200;
+    }
+
+    void eraseWaitIsNeverShort()
+    {
+        QFETCH(int, phaseMs);
+        constexpr int kWaitMs = 1000;
+        LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        const auto nowMs = [&clock] { return clock.msecsSinceReference() + clock.elapsed(); };
+        qint64 startMs = -1;
+        QObject context;
+        // Before the dialog's own: the dialog starts its wait as this returns,
+        // at that point of the monotonic clock.
+        connect(f.engine.data(), &MyTreatComPc::newFrameReceived, &context, [&](const MyFrameDec &frame) {
+            const bool erased = f.framesOf(E::COSETDATA).size() > 0;
+            if (startMs >= 0 || frame.getCommand() != E::COACKN || !erased)
+                return;
+            while (nowMs() % 500 != phaseMs) {
+            }
+            startMs = nowMs();
+        });
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        dialog->setEraseWaitMs(kWaitMs);
+        auto *wait = dialog->findChild<QTimer *>(QStringLiteral("stepTimer"));
+        QVERIFY(wait);
+        qint64 endMs = -1;
+        connect(wait, &QTimer::timeout, &context, [&] {
+            if (endMs < 0)
+                endMs = nowMs();
+        });
+        QVERIFY(waitEnd(dialog.data()));
+        QVERIFY(MasterToolFixture::rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
+        QVERIFY(startMs >= 0 && endMs >= 0);
+        QVERIFY2(endMs - startMs >= kWaitMs, qPrintable(QString::number(endMs - startMs)));
+    }
+
     void ipModulesAreAskedFromTheLast()
     {
         LogCapture log;

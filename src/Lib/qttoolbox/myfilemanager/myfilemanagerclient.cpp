@@ -42,6 +42,8 @@ MyFileManagerClient::~MyFileManagerClient()
     qInfo() << "~MyFileManagerClient";
     m_websocket.disconnect(this);
     m_websocket.abort();
+    // its replies read from the file, a child made before it
+    delete m_ftpManager;
     qInfo() << "~MyFileManagerClient done";
 }
 
@@ -124,12 +126,14 @@ void MyFileManagerClient::cb_initiateSendTransfert()
     }
     const QString remote = m_remoteUrl.toString();
     if (remote.startsWith(QLatin1String("ftp"))) {
-        connect(&m_ftpManager, &QNetworkAccessManager::finished, this, &MyFileManagerClient::cb_ftpManager_finished,
-                Qt::UniqueConnection);
+        if (!m_ftpManager) {
+            m_ftpManager = new QNetworkAccessManager(this);
+            connect(m_ftpManager, &QNetworkAccessManager::finished, this, &MyFileManagerClient::cb_ftpManager_finished);
+        }
         const QUrl target(remote + QLatin1Char('/') + m_remotePath);
         qDebug() << "Send data to" << shown(target);
         m_device->seek(0);
-        QNetworkReply *reply = m_ftpManager.put(QNetworkRequest(target), m_device.data());
+        QNetworkReply *reply = m_ftpManager->put(QNetworkRequest(target), m_device.data());
         connect(reply, &QNetworkReply::uploadProgress, this, &MyFileManagerClient::progress);
         return;
     }

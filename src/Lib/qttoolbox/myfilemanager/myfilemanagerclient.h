@@ -75,7 +75,9 @@ private:
     int m_replyTimeoutMs = 5000;
     int m_mode = 1;
     MyFrameDecEnum::FileTransfertFileType m_wantedFile = MyFrameDecEnum::FILE_INSTALLATION;
-    QNetworkAccessManager m_ftpManager;
+    // Made for the first FTP upload only: making one costs milliseconds,
+    // and a master's file service needs none.
+    QNetworkAccessManager *m_ftpManager = nullptr;
     QWebSocket m_websocket;
     QByteArray m_rawMd5;
     QCryptographicHash m_readHash{QCryptographicHash::Md5};
