@@ -182,6 +182,15 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The program opens the dialog from its main window, whose icons and
+    // fonts are loaded by then: a shown list with a step icon loads them
+    // here, so that the dialog's first phase is not that of a fresh process.
+    {
+        QListWidget warm;
+        warm.addItem(new QListWidgetItem(QIcon(QStringLiteral(":/Icons/EditCle")), QStringLiteral("Computing data...")));
+        warm.show();
+        waitFor([] { return false; }, 50);
+    }
     QSet<quint32> ipSerials;
     for (QBaseModule *m : f.oif->getIpModules())
         ipSerials.insert(m->getSerial());

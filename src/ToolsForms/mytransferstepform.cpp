@@ -69,6 +69,9 @@ void MyTransferStepForm::bindForm(QListWidget *list, QProgressBar *bar, QDialogB
     list->setItemDelegate(new MyCachedSizeDelegate(list, MyCachedSizeDelegate::Items::TextAndIconOnly));
     m_rows = new MyListRowPacer(list, this);
     m_bar = bar;
+    m_barFrame.setSingleShot(true);
+    m_barFrame.setInterval(MyListRowPacer::kFrameMs);
+    connect(&m_barFrame, &QTimer::timeout, m_bar, [this] { m_bar->setValue(m_barPercent); });
     m_buttons = buttons;
 }
 
@@ -470,6 +473,7 @@ void MyTransferStepForm::cb_fileManager_progress(qint64 bytesProcessed, qint64 b
         return;
     if (m_taskbarProgress)
         m_taskbarProgress->setRange(0, 100);
+    m_barFrame.stop();
     m_bar->setRange(0, 100);
     m_bar->setValue(int(bytesProcessed * 100 / bytesTotal));
 }
@@ -553,7 +557,7 @@ void MyTransferStepForm::connectEngine()
                    SLOT(cb_errorSendFrame(MyTreatComPc::ComError, MyFrameDec)))
         << connect(m_treatComPc, SIGNAL(endofSubTask(MyTreatComPc::returnOfTaskStatus)), this,
                    SLOT(cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus)))
-        << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, m_bar, &QProgressBar::setValue)
+        << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, this, &MyTransferStepForm::showSubTaskPercent)
         << connect(m_treatComPc, &MyTreatComPc::taskInfo, this, &MyTransferStepForm::cb_TaskInfo);
     connect(&m_stepTimer, SIGNAL(timeout()), this, SLOT(cb_timerUpdate()), Qt::UniqueConnection);
 }
@@ -563,7 +567,18 @@ void MyTransferStepForm::disconnectEngine()
     for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
         disconnect(c);
     m_engineConnections.clear();
+    m_barFrame.stop();
     stopInitWait();
+}
+
+// A progress bar repaints at once when its percentage changes: a sub-task
+// of a hundred messages in a few milliseconds shows its progress once per
+// frame instead.
+void MyTransferStepForm::showSubTaskPercent(int percent)
+{
+    m_barPercent = percent;
+    if (!m_barFrame.isActive())
+        m_barFrame.start();
 }
 
 int MyTransferStepForm::initReportStatus(const MyFrameDec &frame, bool withDetails)

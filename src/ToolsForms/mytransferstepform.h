@@ -118,6 +118,7 @@ protected:
     // the dialog's slots of those names until the end.
     void connectEngine();
     void disconnectEngine();
+    void showSubTaskPercent(int percent);
 
     // The transfer client with its connections to the engine and the
     // master's report listener; false when the installation file cannot be
@@ -172,6 +173,8 @@ private:
     QProgressBar *m_bar = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     MyListRowPacer *m_rows = nullptr;
+    QTimer m_barFrame;
+    int m_barPercent = 0;
     QHash<QString, QIcon> m_icons;
 };
 

@@ -1,6 +1,7 @@
 // The send dialog against the master simulator: the master's checks, the
 // erase, the IP modules, the IR emitters, the file transfer and the master's
 // start-up reports, each read back from the status rows and the wire.
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -746,6 +747,33 @@ private slots:
         QCOMPARE(iconOf(dialog.data(), QStringLiteral("OIF UID has been altered !")),
                  QStringLiteral(":/Icons/Warning"));
         QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
+    }
+
+    // A sub-task's percentages reach the bar once per frame, the last one
+    // shown, instead of a repaint for each.
+    void subTaskProgressShowsItsLastPercentPerFrame()
+    {
+        LogCapture log;
+        ScriptedPrompts prompts;
+        QScopedPointer<MySendForm> dialog(makeDialog(prompts));
+        dialog->setEraseWaitMs(60000);
+        dialog->show();
+        auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("progressBarRead"));
+        QVERIFY(bar);
+        QVERIFY(QTest::qWaitFor([&] { return f.framesOf(E::COSETDATA).size() > 0; }, 30000));
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        int shownValues = 0;
+        QObject context;
+        connect(bar, &QProgressBar::valueChanged, &context, [&] { ++shownValues; });
+        for (int percent = 1; percent <= 100; ++percent)
+            emit f.engine->subtask_upDateProcent(percent);
+        QCOMPARE(bar->value(), 0);
+        QTRY_COMPARE(bar->value(), 100);
+        QCOMPARE(shownValues, 1);
+        prompts.answers << QMessageBox::Yes;
+        dialog->reject();
+        QVERIFY(waitEnd(dialog.data(), 2000));
     }
 
     void cancelDuringTheSend()
