@@ -5,7 +5,9 @@
 // version and address), the read of the master's clock, and the bus scan
 // with its report in parts. For each, the time from the dialog's start (its
 // building left out, which the window's benchmarks time) to the end of its
-// task, the frames the master received, and the time per
+// task, the scans with their window shown as an installer sees them (the
+// clock's dialog is opened anew for each read, and its opening is the
+// window's), the frames the master received, and the time per
 // exchange beyond the bare round trip of the same link. The run checks its
 // results: every module answered, every clock read shows the master's time,
 // the scan found every module.
@@ -91,6 +93,7 @@ int main(int argc, char **argv)
     qint64 statusScanNs = 0;
     Measure statusMeasure = measure(f, QStringLiteral("Update and Diagnosis: system status scan"), [&] {
         MyFlasherDialog dialog(nullptr, f.engine.data(), &prompts);
+        dialog.view()->show();
         QElapsedTimer scan;
         scan.start();
         QLabel *status = dialog.view()->statusLabel();
@@ -142,6 +145,7 @@ int main(int argc, char **argv)
     f.masterModule->scanRecordsPerPart = 1;
     measures << measure(f, QStringLiteral("Bus scan: %1 modules, one per part").arg(cards.size()), [&] {
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+        dialog.show();
         bool finished = false;
         QObject::connect(&dialog, &MyScanForm::scanFinished, [&] { finished = true; });
         return waitFor([&] { return finished; }) && dialog.presentList().size() == cards.size();

@@ -11,6 +11,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "Widgets/mycachedsizedelegate.h"
 #include "Widgets/mylistrowpacer.h"
+#include "Widgets/myprogresspacer.h"
 #include "filereader/myoiffilemigration.h"
 #include "myfilemanagerclient.h"
 #include "mymasterreports.h"
@@ -69,9 +70,7 @@ void MyTransferStepForm::bindForm(QListWidget *list, QProgressBar *bar, QDialogB
     list->setItemDelegate(new MyCachedSizeDelegate(list, MyCachedSizeDelegate::Items::TextAndIconOnly));
     m_rows = new MyListRowPacer(list, this);
     m_bar = bar;
-    m_barFrame.setSingleShot(true);
-    m_barFrame.setInterval(MyListRowPacer::kFrameMs);
-    connect(&m_barFrame, &QTimer::timeout, m_bar, [this] { m_bar->setValue(m_barPercent); });
+    m_barPacer = new MyProgressPacer(bar, this);
     m_buttons = buttons;
 }
 
@@ -473,9 +472,8 @@ void MyTransferStepForm::cb_fileManager_progress(qint64 bytesProcessed, qint64 b
         return;
     if (m_taskbarProgress)
         m_taskbarProgress->setRange(0, 100);
-    m_barFrame.stop();
     m_bar->setRange(0, 100);
-    m_bar->setValue(int(bytesProcessed * 100 / bytesTotal));
+    m_barPacer->setValue(int(bytesProcessed * 100 / bytesTotal));
 }
 
 void MyTransferStepForm::cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask currentTask, int index,
@@ -557,7 +555,7 @@ void MyTransferStepForm::connectEngine()
                    SLOT(cb_errorSendFrame(MyTreatComPc::ComError, MyFrameDec)))
         << connect(m_treatComPc, SIGNAL(endofSubTask(MyTreatComPc::returnOfTaskStatus)), this,
                    SLOT(cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus)))
-        << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, this, &MyTransferStepForm::showSubTaskPercent)
+        << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, m_barPacer, &MyProgressPacer::setValue)
         << connect(m_treatComPc, &MyTreatComPc::taskInfo, this, &MyTransferStepForm::cb_TaskInfo);
     connect(&m_stepTimer, SIGNAL(timeout()), this, SLOT(cb_timerUpdate()), Qt::UniqueConnection);
 }
@@ -567,18 +565,8 @@ void MyTransferStepForm::disconnectEngine()
     for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
         disconnect(c);
     m_engineConnections.clear();
-    m_barFrame.stop();
+    m_barPacer->stop();
     stopInitWait();
-}
-
-// A progress bar repaints at once when its percentage changes: a sub-task
-// of a hundred messages in a few milliseconds shows its progress once per
-// frame instead.
-void MyTransferStepForm::showSubTaskPercent(int percent)
-{
-    m_barPercent = percent;
-    if (!m_barFrame.isActive())
-        m_barFrame.start();
 }
 
 int MyTransferStepForm::initReportStatus(const MyFrameDec &frame, bool withDetails)

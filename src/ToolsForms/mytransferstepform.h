@@ -15,6 +15,7 @@
 class MyBaseHuvNgModule;
 class MyFileManagerClient;
 class MyListRowPacer;
+class MyProgressPacer;
 class MyOifManager;
 class MyTaskbarButton;
 class MyTaskbarProgress;
@@ -118,7 +119,6 @@ protected:
     // the dialog's slots of those names until the end.
     void connectEngine();
     void disconnectEngine();
-    void showSubTaskPercent(int percent);
 
     // The transfer client with its connections to the engine and the
     // master's report listener; false when the installation file cannot be
@@ -173,8 +173,7 @@ private:
     QProgressBar *m_bar = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     MyListRowPacer *m_rows = nullptr;
-    QTimer m_barFrame;
-    int m_barPercent = 0;
+    MyProgressPacer *m_barPacer = nullptr;
     QHash<QString, QIcon> m_icons;
 };
 

@@ -749,8 +749,8 @@ private slots:
         QVERIFY(rows(dialog.data()).contains(QStringLiteral("File transfered with success.")));
     }
 
-    // A sub-task's percentages reach the bar once per frame, the last one
-    // shown, instead of a repaint for each.
+    // A sub-task's percentages reach the bar at most once per frame: the
+    // first at once, the last of those that follow when the frame ends.
     void subTaskProgressShowsItsLastPercentPerFrame()
     {
         LogCapture log;
@@ -768,9 +768,9 @@ private slots:
         connect(bar, &QProgressBar::valueChanged, &context, [&] { ++shownValues; });
         for (int percent = 1; percent <= 100; ++percent)
             emit f.engine->subtask_upDateProcent(percent);
-        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->value() < 100);
         QTRY_COMPARE(bar->value(), 100);
-        QCOMPARE(shownValues, 1);
+        QVERIFY2(shownValues <= 2, qPrintable(QString::number(shownValues)));
         prompts.answers << QMessageBox::Yes;
         dialog->reject();
         QVERIFY(waitEnd(dialog.data(), 2000));

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include "mydisplayframe.h"
+
 class QListWidget;
 class QListWidgetItem;
 
@@ -18,8 +20,7 @@ class QListWidgetItem;
 class MyListRowPacer : public QObject {
     Q_OBJECT
 public:
-    // About one frame of a 60 Hz screen.
-    static constexpr int kFrameMs = 16;
+    static constexpr int kFrameMs = kDisplayFrameMs;
 
     explicit MyListRowPacer(QListWidget *list, QObject *parent = nullptr);
     // Rows that never reached the list are deleted with the pacer.
