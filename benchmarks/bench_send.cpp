@@ -7,12 +7,13 @@
 // first frame of a phase to the first of the next. Printed: the rows, each
 // phase, the frames the master received and the ratio of what the send
 // took, less the master's fixed wait after the erase, to what as many
-// exchanges take on a bare link: (total - fixed wait) / (exchanges x bare
-// round trip). The installation file (with modules of the benchmark
-// installation, that installation saved) goes by the master's file
-// service: its time is in its phase's, and its rate is shown next to that
-// of a bare connection of its kind. The run checks its result: the master
-// stored the file that was sent and every step row is green.
+// exchanges and the file's bytes take on bare links: (total - fixed wait) /
+// (exchanges x bare round trip + file bytes / bare throughput). The
+// installation file (with modules of the benchmark installation, that
+// installation saved) goes by the master's file service: its time is in
+// its phase's, and its rate is shown next to that of a bare connection of
+// its kind. The run checks its result: the master stored the file that was
+// sent and every step row is green.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -40,9 +41,8 @@ constexpr int kBareRounds = 2000;
 // The upload phase: the master's file service from the request for the
 // file to the file stored, next to the bare throughput of its kind of
 // connection.
-void printUpload(QTextStream &out, const FileServiceClock &upload, qint64 bytes)
+void printUpload(QTextStream &out, const FileServiceClock &upload, qint64 bytes, double bare)
 {
-    const double bare = bareThroughput(bytes, MyFileManagerClient::kSendChunk, true);
     out << "upload of " << bytes << " bytes: " << QString::number(upload.ms(), 'f', 1) << " ms, "
         << megabytesPerSecond(upload.bytesPerSecond(bytes)) << " (bare connection " << megabytesPerSecond(bare)
         << ")\n";
@@ -285,17 +285,21 @@ int main(int argc, char **argv)
     }
     const double totalMs = totalNs / 1e6;
     // The installation file goes by the master's file service, not in bus
-    // frames: its phase's time is shown above, and it is not in the exchanges.
-    const double bareMs = exchanges * roundTripNs / 1e6;
+    // frames: its bytes take their time on a bare connection of that kind.
+    const double bareBytesPerSecond = bareThroughput(fileBytes.size(), MyFileManagerClient::kSendChunk, true);
+    const double bareFileMs = bareBytesPerSecond > 0 ? fileBytes.size() * 1e3 / bareBytesPerSecond : 0;
+    const double exchangesMs = exchanges * roundTripNs / 1e6;
+    const double bareMs = exchangesMs + bareFileMs;
     const double ratio = (totalMs - fixedMs) / bareMs;
     out << "total " << QString::number(totalMs, 'f', 1) << " ms, less the fixed wait after the erase of "
         << QString::number(fixedMs, 'f', 1) << " ms (" << MySendForm::kEraseWaitMs << " ms asked)\n";
     out << "exchanges " << exchanges << ", bare round trip " << QString::number(roundTripNs / 1000, 'f', 1)
-        << " us: " << QString::number(bareMs, 'f', 1) << " ms on the bare link\n";
+        << " us: " << QString::number(exchangesMs, 'f', 1) << " ms on the bare link; the file's "
+        << fileBytes.size() << " bytes " << QString::number(bareFileMs, 'f', 1) << " ms on a bare connection\n";
     out << "ratio " << QString::number(ratio, 'f', 1) << ", each exchange "
-        << QString::number((totalMs - fixedMs) / qMax(1, exchanges) - roundTripNs / 1e6, 'f', 2)
+        << QString::number((totalMs - fixedMs - bareFileMs) / qMax(1, exchanges) - roundTripNs / 1e6, 'f', 2)
         << " ms beyond the bare round trip\n";
-    printUpload(out, upload, fileBytes.size());
+    printUpload(out, upload, fileBytes.size(), bareBytesPerSecond);
     out << "master stored the same bytes: " << (stored ? "yes" : "NO") << "\n";
     out << "every step row green: " << (notGreen.isEmpty() ? "yes" : "NO: " + notGreen.join(QLatin1String("; ")))
         << "\n";
