@@ -2,7 +2,8 @@
 // master simulator over the secure WebSocket link on loopback: the demo
 // installation with IP modules the simulated master answers for
 // (bench_send [IP modules [modules of the benchmark installation [LCD
-// push-buttons]]]). The dialog's rows reach its list once per display
+// push-buttons]]]; without arguments the 600 modules of the benchmark
+// installation, as bench_send 0 600). The dialog's rows reach its list once per display
 // frame, so each phase is timed by the frames the master hears: from the
 // first frame of a phase to the first of the next. Printed: the rows, each
 // phase, the frames the master received and the ratio of what the send
@@ -35,7 +36,10 @@ using E = MyFrameDecEnum;
 
 namespace {
 
-constexpr int kDefaultIpModules = 40;
+// Without arguments: the benchmark installation (600 modules, of which 300
+// IP modules besides the master), all simulated.
+constexpr int kDefaultIpModules = 0;
+constexpr int kDefaultBenchModules = 600;
 constexpr int kBareRounds = 2000;
 
 // The upload phase: the master's file service from the request for the
@@ -138,7 +142,8 @@ int main(int argc, char **argv)
     const int ipModules = argc > 1 ? qBound(0, QString::fromLocal8Bit(argv[1]).toInt(), 600) : kDefaultIpModules;
     // Beside them, as many modules of the benchmark installation, whose IP
     // modules the master answers for too.
-    const int benchModules = argc > 2 ? qBound(0, QString::fromLocal8Bit(argv[2]).toInt(), 1000) : 0;
+    const int benchModules = argc > 1 ? (argc > 2 ? qBound(0, QString::fromLocal8Bit(argv[2]).toInt(), 1000) : 0)
+                                      : kDefaultBenchModules;
 
     const int lcdModules = argc > 3 ? qBound(0, QString::fromLocal8Bit(argv[3]).toInt(), 600) : 0;
 
