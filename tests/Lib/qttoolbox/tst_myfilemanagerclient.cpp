@@ -1,7 +1,10 @@
 #include "logcapture.h"
 #include "myfilemanagerclient.h"
+#include "simftpserver.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -278,6 +281,41 @@ private slots:
     // A module that closes the data channel before the whole file came
     // ends the send as failed, told how far it got. The file is larger
     // than what the connection's buffers take: the writes stall.
+    // A file for an FTP address goes by the network library, made with the
+    // first such upload: each upload of one client ends once, the file
+    // whole where it was sent.
+    void ftpUploadsEndOnceEach()
+    {
+        LogCapture log;
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("public")));
+        SimFtpServer server;
+        QVERIFY(server.start(root.path()));
+        FtpConnectionWatcher connections;
+        QScopedPointer<MyFileManagerClient> owned(new MyFileManagerClient(nullptr, 0));
+        MyFileManagerClient &client = *owned;
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        for (int i = 0; i < 2; ++i) {
+            QByteArray content = pattern(20000 + i);
+            QBuffer buffer(&content);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            const QString name = QStringLiteral("public/file%1.bin").arg(i);
+            QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
+                                     E::TXRX_NOADDR_SECURE,
+                                     QUrl(QStringLiteral("ftp://127.0.0.1:%1").arg(server.port())), name, &buffer));
+            QTRY_COMPARE_WITH_TIMEOUT(done.size(), i + 1, 20000);
+            QCOMPARE(done.last().at(0).toBool(), true);
+            QFile stored(root.filePath(name));
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QCOMPARE(stored.readAll(), content);
+        }
+        QTest::qWait(100);
+        QCOMPARE(done.size(), 2);
+        // the network library's connections go with the client
+        owned.reset();
+        QTRY_VERIFY(connections.allGone());
+    }
+
     void sendEndsWhenTheChannelCloses()
     {
         ClosingHandshakePeer peer;
