@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include "benchmasterlink.h"
+#include "benchwarmup.h"
 #include "myfilemanagerserver.h"
 #include "myreadappform.h"
 #include "scriptedprompts.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     }
     stored.close();
 
+    warmUpAsTheMainWindowLeavesIt();
     QElapsedTimer clock;
     const FileServiceClock transfer(f, clock);
     ScriptedPrompts prompts;

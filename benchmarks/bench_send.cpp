@@ -24,6 +24,7 @@
 #include "benchinstallation.h"
 #include "benchlcdmodules.h"
 #include "benchmasterlink.h"
+#include "benchwarmup.h"
 #include "mastertoolfixture.h"
 #include "myfilemanagerclient.h"
 #include "mylcdcontentsender.h"
@@ -187,15 +188,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The program opens the dialog from its main window, whose icons and
-    // fonts are loaded by then: a shown list with a step icon loads them
-    // here, so that the dialog's first phase is not that of a fresh process.
-    {
-        QListWidget warm;
-        warm.addItem(new QListWidgetItem(QIcon(QStringLiteral(":/Icons/EditCle")), QStringLiteral("Computing data...")));
-        warm.show();
-        waitFor([] { return false; }, 50);
-    }
+    warmUpAsTheMainWindowLeavesIt();
     QSet<quint32> ipSerials;
     for (QBaseModule *m : f.oif->getIpModules())
         ipSerials.insert(m->getSerial());

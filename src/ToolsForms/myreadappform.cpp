@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "ModuleObj/mybaseipmodule.h"
+#include "Widgets/myprogresspacer.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/mymigrationwarninglist.h"
 #include "myfilemanagerclient.h"
@@ -44,6 +45,7 @@ MyReadAppForm::MyReadAppForm(QWidget *parent, MyOifManager *oifManager, MyTreatC
         m_prompts = &realBoxes;
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
     ui->setupUi(this);
+    m_barPacer = new MyProgressPacer(ui->progressBarRead, this);
     m_tmpFilePath = QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("readedorvapp.oif");
     // the transfer's own time-outs cover its request and its errors, not a
     // data channel that stays open and silent
@@ -92,6 +94,7 @@ void MyReadAppForm::disconnectEngine()
     for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
         disconnect(c);
     m_engineConnections.clear();
+    m_barPacer->stop();
     if (m_fileManager && m_treatComPc)
         m_treatComPc->disconnect(m_fileManager);
 }
@@ -105,8 +108,7 @@ void MyReadAppForm::cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
             << connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &MyReadAppForm::cb_formTreatFrame)
             << connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &MyReadAppForm::cb_TimeoutReceived)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyReadAppForm::cb_taskManager)
-            << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, ui->progressBarRead,
-                       &QProgressBar::setValue)
+            << connect(m_treatComPc, &MyTreatComPc::subtask_upDateProcent, m_barPacer, &MyProgressPacer::setValue)
             << connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
                    if (!connected)
                        endOnLostLink();
@@ -273,6 +275,7 @@ void MyReadAppForm::takeApplicationFrame(const MyFrameDec &frame)
             return;
         }
     }
+    m_barPacer->stop();
     ui->progressBarRead->setValue(ui->progressBarRead->maximum());
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
@@ -339,7 +342,7 @@ void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
     }
     m_taskbarProgress->setRange(0, 100);
     ui->progressBarRead->setMaximum(100);
-    ui->progressBarRead->setValue(int(proceed * 100 / total));
+    m_barPacer->setValue(int(proceed * 100 / total));
 }
 
 void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)

@@ -12,6 +12,7 @@
 class MyFileManagerClient;
 class MyOifManager;
 class MyTaskbarButton;
+class MyProgressPacer;
 class MyTaskbarProgress;
 class QIODevice;
 class UserPrompts;
@@ -65,6 +66,8 @@ private:
     UserPrompts *m_prompts = nullptr;
     MyTaskbarButton *m_taskbarButton = nullptr;
     MyTaskbarProgress *m_taskbarProgress = nullptr;
+    // the bar repaints at once for each change of its percentage
+    MyProgressPacer *m_barPacer = nullptr;
     int m_taskIndex = 4;
     QVersionNumber m_masterVersion;
     MyFileManagerClient *m_fileManager = nullptr;
