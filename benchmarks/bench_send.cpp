@@ -67,23 +67,14 @@ enum class Phase { Checks, Erase, Versions, File, LcdPictures, LcdFonts, Other }
 
 QString phaseName(Phase phase)
 {
-    switch (phase) {
-    case Phase::Checks:
-        return QStringLiteral("checks before the erase");
-    case Phase::Erase:
-        return QStringLiteral("erase and the master's fixed wait");
-    case Phase::Versions:
-        return QStringLiteral("IP module versions");
-    case Phase::File:
-        return QStringLiteral("installation file");
-    case Phase::LcdPictures:
-        return QStringLiteral("LCD pictures");
-    case Phase::LcdFonts:
-        return QStringLiteral("LCD fonts");
-    case Phase::Other:
-        return QStringLiteral("other steps");
-    }
-    return QString();
+    static const char *const names[] = {"checks before the erase",
+                                        "erase and the master's fixed wait",
+                                        "IP module versions",
+                                        "installation file",
+                                        "LCD pictures",
+                                        "LCD fonts",
+                                        "other steps"};
+    return QString::fromLatin1(names[int(phase)]);
 }
 
 struct PhaseTime {

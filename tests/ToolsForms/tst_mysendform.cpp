@@ -56,6 +56,14 @@ class TestMySendForm : public QObject {
         dialog->setEraseWaitMs(10);
         return dialog;
     }
+    // The master answers a network configuration other than the installation's.
+    void answerAnotherNetwork()
+    {
+        MyEthCfg answered = f.masterInOif->getEthCfg();
+        answered.setDhcp(false);
+        answered.setGateway(QHostAddress(QStringLiteral("10.9.9.9")));
+        f.masterModule->ethCfg = answered;
+    }
     static QListWidget *list(QWidget *d) { return MasterToolFixture::list(d); }
     static QStringList rows(QWidget *d) { return MasterToolFixture::rows(d); }
     static QListWidgetItem *row(QWidget *d, const QString &text) { return MasterToolFixture::row(d, text); }
@@ -215,10 +223,7 @@ private slots:
     void networkMismatchLeadsToTheMasterSettings()
     {
         LogCapture log;
-        MyEthCfg answered = f.masterInOif->getEthCfg();
-        answered.setDhcp(false);
-        answered.setGateway(QHostAddress(QStringLiteral("10.9.9.9")));
-        f.masterModule->ethCfg = answered;
+        answerAnotherNetwork();
         ScriptedPrompts prompts;
         QScopedPointer<MySendForm> dialog(makeDialog(prompts));
         QVERIFY(waitEnd(dialog.data()));
@@ -239,10 +244,7 @@ private slots:
     void shownListFollowsItsLastRow()
     {
         LogCapture log;
-        MyEthCfg answered = f.masterInOif->getEthCfg();
-        answered.setDhcp(false);
-        answered.setGateway(QHostAddress(QStringLiteral("10.9.9.9")));
-        f.masterModule->ethCfg = answered;
+        answerAnotherNetwork();
         ScriptedPrompts prompts;
         QScopedPointer<MySendForm> dialog(makeDialog(prompts));
         dialog->resize(420, 160);

@@ -34,6 +34,15 @@ QByteArray readAcceptance(quint32 size, const QByteArray &md5, quint8 sub = 12)
     return data;
 }
 
+// The installation file sent to the module's file manager, as the send
+// dialog does.
+bool startInstallationSend(MyFileManagerClient &client, QBuffer &buffer)
+{
+    return client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
+                            E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
+                            QStringLiteral("dudeva.oif"), &buffer);
+}
+
 QByteArray pattern(int size)
 {
     QByteArray b(size, Qt::Uninitialized);
@@ -144,9 +153,7 @@ private slots:
         MyFileManagerClient client(nullptr, peer.port());
         QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
         QSignalSpy done(&client, &MyFileManagerClient::finished);
-        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
-                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
-                                 QStringLiteral("dudeva.oif"), &buffer));
+        QVERIFY(startInstallationSend(client, buffer));
         QVERIFY(frames.isEmpty()); // only once the caller is back in the event loop
         QTRY_COMPARE(frames.size(), 1);
 
@@ -326,9 +333,7 @@ private slots:
         QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
         QSignalSpy done(&client, &MyFileManagerClient::finished);
         LogCapture log;
-        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
-                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
-                                 QStringLiteral("dudeva.oif"), &buffer));
+        QVERIFY(startInstallationSend(client, buffer));
         QTRY_COMPARE(frames.size(), 1);
         client.cb_treatFrame(moduleFrame(E::COACKN, {}));
         QVERIFY(done.wait(10000));
@@ -351,9 +356,7 @@ private slots:
         QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
         QSignalSpy done(&client, &MyFileManagerClient::finished);
         LogCapture log;
-        QVERIFY(client.startSend(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, kModule,
-                                 E::TXRX_NOADDR_SECURE, QUrl(QStringLiteral("ws://127.0.0.1")),
-                                 QStringLiteral("dudeva.oif"), &buffer));
+        QVERIFY(startInstallationSend(client, buffer));
         QVERIFY(done.wait(3000));
         QCOMPARE(frames.size(), 2);
         QCOMPARE(done.first().at(1).toString(), QStringLiteral("Transfert timeout"));
