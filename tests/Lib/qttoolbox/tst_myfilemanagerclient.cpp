@@ -233,18 +233,65 @@ private slots:
         }
     }
 
+    void readWithoutAnAcceptanceEndsOnce_data()
+    {
+        QTest::addColumn<bool>("unreadable"); // else the module never answers
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unreadable acceptance") << true << 1
+                                               << QStringLiteral("Unable to decode received information about file");
+        QTest::newRow("no acceptance") << false << 2 << QStringLiteral("Transfert timeout");
+    }
+    // A read whose acceptance cannot be read, or that the module never
+    // accepts (the request sent twice), ends once: the request's time-out
+    // does not end it again, and no empty file is left behind.
+    void readWithoutAnAcceptanceEndsOnce()
+    {
+        QFETCH(bool, unreadable);
+        QFETCH(int, requests);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("back.oif"));
+        MyFileManagerClient client(nullptr, 1);
+        client.setReplyTimeout(100);
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        LogCapture log;
+        QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, local,
+                                 E::TXRX_NOADDR_SECURE, kModule));
+        QTRY_COMPARE(frames.size(), 1);
+        if (unreadable)
+            client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, QByteArray(16, 'd')).left(5)));
+        QVERIFY(done.size() == 1 || done.wait(3000));
+        QTest::qWait(400);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(1).toString(), error);
+        QCOMPARE(frames.size(), requests);
+        QVERIFY(!QFile::exists(local));
+    }
+
     void readEndsWithTheChannel_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("closeAfter"); // -1: the channel stays open
         QTest::addColumn<bool>("dropped");   // the connection goes without a close
         QTest::addColumn<QString>("error");  // empty: success; dropped: how it begins
+        QTest::addColumn<int>("announced");  // -1: the file's size
+        QTest::addColumn<bool>("goodDigest");
         QTest::newRow("closed mid-file") << 12000 << 5120 << false
-                                         << QStringLiteral("The module closed the data channel after 5120 of 12000 bytes");
+                                         << QStringLiteral("The module closed the data channel after 5120 of 12000 bytes")
+                                         << -1 << true;
         QTest::newRow("closed before any byte") << 12000 << 0 << false
-                                                << QStringLiteral("The module closed the data channel after 0 of 12000 bytes");
-        QTest::newRow("dropped mid-file") << 12000 << 5120 << true << QStringLiteral("Error occured on WebSocket: ");
-        QTest::newRow("empty file") << 0 << -1 << false << QString();
+                                                << QStringLiteral("The module closed the data channel after 0 of 12000 bytes")
+                                                << -1 << true;
+        QTest::newRow("dropped mid-file") << 12000 << 5120 << true << QStringLiteral("Error occured on WebSocket: ")
+                                          << -1 << true;
+        QTest::newRow("empty file") << 0 << -1 << false << QString() << -1 << true;
+        // the read ended on the digest: the module's drop that follows is no second end
+        QTest::newRow("bad digest, then dropped") << 12000 << 12000 << true << QStringLiteral("Error bad MD5") << -1
+                                                  << false;
+        // the program closes the channel itself: its close is no second end
+        QTest::newRow("more than announced") << 12000 << -1 << false << QStringLiteral("Error bad MD5") << 100 << true;
     }
     // The read ends once the module closes or drops the channel, with what
     // came short of the announced size, and leaves no part of a file; an
@@ -255,6 +302,8 @@ private slots:
         QFETCH(int, closeAfter);
         QFETCH(bool, dropped);
         QFETCH(QString, error);
+        QFETCH(int, announced);
+        QFETCH(bool, goodDigest);
         QTemporaryDir dir;
         const QString local = dir.filePath(QStringLiteral("back.oif"));
         FileManagerPeer peer;
@@ -268,7 +317,9 @@ private slots:
         QTRY_COMPARE(frames.size(), 1);
         LogCapture log;
         client.cb_treatFrame(
-            moduleFrame(E::CODATA, readAcceptance(size, QCryptographicHash::hash(peer.toServe, QCryptographicHash::Md5))));
+            moduleFrame(E::CODATA, readAcceptance(announced < 0 ? size : announced,
+                                                  QCryptographicHash::hash(goodDigest ? peer.toServe : QByteArray("x"),
+                                                                           QCryptographicHash::Md5))));
         QVERIFY(done.wait(5000));
         QTest::qWait(50); // a second end would come meanwhile
         QCOMPARE(done.size(), 1);
@@ -285,9 +336,6 @@ private slots:
             QVERIFY(!QFile::exists(local)); // no part of a file left behind
     }
 
-    // A module that closes the data channel before the whole file came
-    // ends the send as failed, told how far it got. The file is larger
-    // than what the connection's buffers take: the writes stall.
     // A file for an FTP address goes by the network library, made with the
     // first such upload: each upload of one client ends once, the file
     // whole where it was sent.
@@ -323,6 +371,9 @@ private slots:
         QTRY_VERIFY(connections.allGone());
     }
 
+    // A module that closes the data channel before the whole file came
+    // ends the send as failed, told how far it got. The file is larger
+    // than what the connection's buffers take: the writes stall.
     void sendEndsWhenTheChannelCloses()
     {
         ClosingHandshakePeer peer;

@@ -111,6 +111,7 @@ bool MyFileManagerClient::startRead(const QUrl &commandUrl, MyFrameDecEnum::File
         return false;
     }
     m_device = file;
+    m_running = true;
     QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateReadTransfert, Qt::QueuedConnection);
     return true;
 }
@@ -229,7 +230,8 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         s >> cls >> sub >> size >> md5;
         if (s.status() != QDataStream::Ok) {
             qWarning() << "Error reading datastream";
-            emit finished(false, QStringLiteral("Unable to decode received information about file"));
+            // the read ends here: no file is left, and no time-out ends it again
+            failRead(QStringLiteral("Unable to decode received information about file"));
             return;
         }
         m_waittimer.stop();
@@ -348,16 +350,14 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(const QByteArray &m
     if (m_bytesProcessed + message.size() > m_bytesTotal) {
         qWarning() << "More bytes received than announced, abort" << m_bytesProcessed + message.size()
                    << m_bytesTotal;
-        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-        failRead(QStringLiteral("Error bad MD5"));
+        closeAndFailRead(QStringLiteral("Error bad MD5"));
         return;
     }
     // The digest is taken of the bytes as they come: only what reached the
     // file counts, and a file that took less than it was given is lost.
     if (m_device->write(message) != message.size()) {
         qWarning() << "Unable to write the received bytes" << m_device->errorString();
-        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-        failRead(QStringLiteral("Unable to write the received file"));
+        closeAndFailRead(QStringLiteral("Unable to write the received file"));
         return;
     }
     m_readHash.addData(message);
@@ -374,8 +374,7 @@ void MyFileManagerClient::endReadIfComplete()
     auto *file = qobject_cast<QFileDevice *>(m_device.data());
     if (file && !file->flush()) {
         qWarning() << "Unable to write the received file" << file->errorString();
-        m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-        failRead(QStringLiteral("Unable to write the received file"));
+        closeAndFailRead(QStringLiteral("Unable to write the received file"));
         return;
     }
     const QByteArray md5 = m_readHash.result();
@@ -410,6 +409,15 @@ void MyFileManagerClient::stopReading()
     disconnect(&m_websocket, &QWebSocket::binaryMessageReceived, this,
                &MyFileManagerClient::cb_websocket_binaryMessageReceived);
     disconnect(&m_websocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected);
+}
+
+// The program ends the read and closes the channel: the channel's close
+// is no second end.
+void MyFileManagerClient::closeAndFailRead(const QString &error)
+{
+    stopReading();
+    m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    failRead(error);
 }
 
 void MyFileManagerClient::failRead(const QString &error)
@@ -454,11 +462,17 @@ void MyFileManagerClient::cb_waittimer_timeout()
     }
     m_running = false;
     m_waiting = false;
+    // a read that never began leaves no empty file behind
+    if (m_mode != 0)
+        dropPartialFile();
     emit finished(false, QStringLiteral("Transfert timeout"));
 }
 
 void MyFileManagerClient::cb_websocket_error(QAbstractSocket::SocketError error)
 {
+    // the module dropping a channel the transfer is done with ends nothing
+    if (!m_running)
+        return;
     const QString text =
         QStringLiteral("Error occured on WebSocket: %1-%2(m_mode:%3; m_wantedFile:%4; m_retry:%5; m_serverPort:%6; "
                        "m_remoteUrl:%7; m_commandUrl:%8; m_remotePath:%9; m_rxAbsAddr:%10; m_txType:%11; "
