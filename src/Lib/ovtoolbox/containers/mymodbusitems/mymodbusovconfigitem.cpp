@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include "myovenumbase.h"
-#include "ovstream.h"
 
 MyModbusOvConfigItem::MyModbusOvConfigItem()
 {
@@ -113,31 +112,25 @@ QDataStream &operator>>(QDataStream &s, MyModbusOvConfigItem &v)
     MyModbusSlaveAddrItem addr;
     quint8 sendOnChange = 0;
     qint32 kind = 0;
-    quint32 count = 0;
+    qint32 count = 0;
     s >> ioType >> ioNumber >> addr >> sendOnChange >> kind >> count;
     if (s.status() != QDataStream::Ok)
         return s;
-    bool kindOk = false;
-    MyOvEnumBase::validateThirdPartySensorRegisterType(quint32(kind), &kindOk);
-    if (!MyOvEnumBase::isModbusIoTypeAccepted(ioType) || !kindOk) {
+    if (!MyOvEnumBase::isModbusIoTypeAccepted(ioType)) {
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
-    }
-    if (!OvStream::checkCount(s, count, MyModbusRegItemForBus::kMinStreamBytes))
-        return s;
-    QList<MyModbusRegItemForBus> regs;
-    for (quint32 i = 0; i < count; ++i) {
-        MyModbusRegItemForBus reg;
-        s >> reg;
-        if (s.status() != QDataStream::Ok)
-            return s;
-        regs.append(reg);
     }
     v.m_ioType = ioType;
     v.m_ioNumber = ioNumber;
     v.m_slaveAddr = addr;
     v.m_sendOnChange = sendOnChange != 0;
+    bool kindOk = false;
+    MyOvEnumBase::validateThirdPartySensorRegisterType(quint32(kind), &kindOk);
+    if (!kindOk) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
     v.m_ovRegister = kind;
-    v.m_modbusRegs.append(regs);
+    MyModbusRegList::appendFromStream(s, count, v.m_modbusRegs);
     return s;
 }

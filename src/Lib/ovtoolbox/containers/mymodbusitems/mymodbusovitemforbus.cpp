@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include "myovenumbase.h"
-#include "ovstream.h"
 
 MyModbusOvItemForBus::MyModbusOvItemForBus()
 {
@@ -98,7 +97,7 @@ QDataStream &operator>>(QDataStream &s, MyModbusOvItemForBus &v)
     qint32 ioNumber = 0;
     MyModbusSlaveAddrItem addr;
     qint32 kind = 0;
-    quint32 count = 0;
+    qint32 count = 0;
     s >> ioType >> ioNumber >> addr >> kind >> count;
     if (s.status() != QDataStream::Ok)
         return s;
@@ -108,20 +107,10 @@ QDataStream &operator>>(QDataStream &s, MyModbusOvItemForBus &v)
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
-    if (!OvStream::checkCount(s, count, MyModbusRegItemForBus::kMinStreamBytes))
-        return s;
-    QList<MyModbusRegItemForBus> regs;
-    for (quint32 i = 0; i < count; ++i) {
-        MyModbusRegItemForBus reg;
-        s >> reg;
-        if (s.status() != QDataStream::Ok)
-            return s;
-        regs.append(reg);
-    }
     v.m_ioType = ioType;
     v.m_ioNumber = ioNumber;
     v.m_slaveAddr = addr;
     v.m_ovRegister = kind;
-    v.m_modbusRegs.append(regs);
+    MyModbusRegList::appendFromStream(s, count, v.m_modbusRegs);
     return s;
 }

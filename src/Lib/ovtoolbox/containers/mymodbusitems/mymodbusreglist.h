@@ -1,6 +1,7 @@
 #ifndef MYMODBUSREGLIST_H
 #define MYMODBUSREGLIST_H
 
+#include <QDataStream>
 #include <QList>
 
 #include "containers/mymodbusitems/mymodbusregitemforbus.h"
@@ -16,6 +17,20 @@ inline bool contains(const QList<MyModbusRegItemForBus> &regs,
         if (reg.getRegisterType() == type && reg.getAddress() == address)
             return true;
     return false;
+}
+
+// Reads `count` registers one by one onto the end of `regs`, stopping at the
+// first that cannot be read (it is not appended): the registers of a group are
+// independent of one another, so those read before a cut stay.
+inline void appendFromStream(QDataStream &s, qint32 count, QList<MyModbusRegItemForBus> &regs)
+{
+    for (qint32 i = 0; i < count; ++i) {
+        MyModbusRegItemForBus reg;
+        s >> reg;
+        if (s.status() != QDataStream::Ok)
+            return;
+        regs.append(reg);
+    }
 }
 
 inline bool valuesValid(const QList<MyModbusRegItemForBus> &regs)

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-#include "ovstream.h"
 
 MyModbusSlaveConfigItem::MyModbusSlaveConfigItem()
 {
@@ -75,26 +74,24 @@ QDataStream &operator>>(QDataStream &s, MyModbusSlaveConfigItem &v)
         return s;
     }
     MyModbusSlaveAddrItem addr;
-    quint32 count = 0;
+    qint32 count = 0;
     s >> addr >> count;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (!OvStream::checkCount(s, count, MyModbusOvConfigItem::kMinStreamBytes))
-        return s;
-    QList<MyModbusOvConfigItem> configs;
-    for (quint32 i = 0; i < count; ++i) {
+    v.m_slaveAddr = addr;
+    v.m_ovConfigs.clear();
+    // What was read before a failing configuration stays, as the writer's
+    // configurations are independent of one another.
+    for (qint32 i = 0; i < count; ++i) {
         MyModbusOvConfigItem config;
         s >> config;
         if (s.status() != QDataStream::Ok)
             return s;
-        configs.append(config);   // copy construction keeps the IO of each
+        v.m_ovConfigs.append(config);   // copy construction keeps the IO of each
     }
     MyModbusComConfigItem comConfig;
     s >> comConfig;
-    if (s.status() != QDataStream::Ok)
-        return s;
-    v.m_slaveAddr = addr;
-    v.m_ovConfigs = configs;
-    v.m_comConfig = comConfig;
+    if (s.status() == QDataStream::Ok)
+        v.m_comConfig = comConfig;
     return s;
 }

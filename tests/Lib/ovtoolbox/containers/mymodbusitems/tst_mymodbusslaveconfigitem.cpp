@@ -282,6 +282,13 @@ void TestMyModbusSlaveConfigItem::acceptedValues()
     if (accepted) {
         QCOMPARE(target.getIo(), qMakePair(int(ioType), 4));
         QCOMPARE(target.getOvRegister(), kind);
+    } else if (MyOvEnumBase::isModbusIoTypeAccepted(ioType)) {
+        // A refused register kind comes after the IO and the address are
+        // stored: they stay, the kind and the registers do not change.
+        QCOMPARE(target.getIo(), qMakePair(int(ioType), 4));
+        QCOMPARE(target.getSlaveAddr(), addr(1, 2));
+        QCOMPARE(target.getOvRegister(), before.getOvRegister());
+        QCOMPARE(target.getModbusRegs(), before.getModbusRegs());
     } else {
         QCOMPARE(target, before);
         QCOMPARE(target.getIo(), before.getIo());
@@ -296,39 +303,53 @@ void TestMyModbusSlaveConfigItem::acceptedValues()
 
 void TestMyModbusSlaveConfigItem::configCutInsideRegisters()
 {
-    // Three registers announced, the second cut short: the read fails and
-    // the record is left as it was.
+    // Three registers announced, the second cut short: the read fails, the
+    // fields and the first register are kept, appended to those held before.
     QByteArray bytes = configHeader(8, 1, 3) + streamed(busReg(Reg::RegTypeHolding, 1));
     bytes += streamed(busReg(Reg::RegTypeHolding, 2)).left(10);
-    const MyModbusOvConfigItem before = config(8, 1, 1);
+    const MyModbusOvConfigItem before = config(9, 2, 2);
     MyModbusOvConfigItem target = before;
     LogCapture cap;
     QVERIFY(readInto(bytes, target) != QDataStream::Ok);
-    QCOMPARE(target, before);
-    QCOMPARE(target.getModbusRegs().size(), 3);
+    QCOMPARE(target.getIo(), qMakePair(8, 4));
+    QCOMPARE(target.getSlaveAddr(), addr(1, 2));
+    QCOMPARE(target.getOvRegister(), 1);
+    QList<BusReg> regs = before.getModbusRegs();
+    regs.append(busReg(Reg::RegTypeHolding, 1));
+    QCOMPARE(target.getModbusRegs(), regs);
+
+    MyModbusOvItemForBus bus = busItem(9, 2, 2);
+    QVERIFY(readInto(busHeader(8, 1, 3) + streamed(busReg(Reg::RegTypeCoil, 7)), bus) != QDataStream::Ok);
+    QCOMPARE(bus.getIo(), qMakePair(8, 4));
+    QCOMPARE(bus.getModbusRegs(), (QList<BusReg>{busReg(Reg::RegTypeInput, 30), busReg(Reg::RegTypeCoil, 7)}));
 }
 
 void TestMyModbusSlaveConfigItem::hugeCounts()
 {
+    // Counts far beyond the bytes that follow read what is there and stop,
+    // without reserving anything for what was announced; a negative count
+    // announces no register.
     LogCapture cap;
     MyModbusOvConfigItem cfg = config(8, 1, 1);
-    QCOMPARE(readInto(configHeader(8, 1, -1) + QByteArray(100, '\0'), cfg), QDataStream::ReadCorruptData);
-    QCOMPARE(cfg, config(8, 1, 1));
+    QCOMPARE(readInto(configHeader(8, 1, -1), cfg), QDataStream::Ok);
+    QCOMPARE(cfg.getModbusRegs(), config(8, 1, 1).getModbusRegs());
 
     MyModbusOvItemForBus bus = busItem(8, 1, 1);
-    QCOMPARE(readInto(busHeader(8, 1, 0x10000000) + QByteArray(100, '\0'), bus), QDataStream::ReadCorruptData);
-    QCOMPARE(bus, busItem(8, 1, 1));
+    QCOMPARE(readInto(busHeader(8, 1, 0x7FFFFFFF) + streamed(busReg(Reg::RegTypeCoil, 7)), bus),
+             QDataStream::ReadPastEnd);
+    QCOMPARE(bus.getModbusRegs().size(), 2);
 
     QByteArray slaveBytes;
     {
         QDataStream s(&slaveBytes, QIODevice::WriteOnly);
         OvStream::prepare(s);
-        s << qint32(1) << addr(1, 1) << qint32(0x7FFFFFFF);
+        s << qint32(1) << addr(1, 1) << qint32(0x7FFFFFFF) << config(8, 1, 1);
     }
-    slaveBytes += QByteArray(200, '\0');
     MyModbusSlaveConfigItem sl = slave();
-    QCOMPARE(readInto(slaveBytes, sl), QDataStream::ReadCorruptData);
-    QCOMPARE(sl, slave());
+    QCOMPARE(readInto(slaveBytes, sl), QDataStream::ReadPastEnd);
+    QCOMPARE(sl.getSlaveAddr(), addr(1, 1));
+    QCOMPARE(sl.getOvConfigs(), QList<MyModbusOvConfigItem>{config(8, 1, 1)});
+    QCOMPARE(sl.getComConfig(), slave().getComConfig());
     QCOMPARE(cap.count(), 0);
 }
 
@@ -397,20 +418,20 @@ void TestMyModbusSlaveConfigItem::slaveRoundTrip()
 
 void TestMyModbusSlaveConfigItem::slaveMissingConfigs()
 {
-    // Three configurations announced, one present: the read stops there and
-    // neither the configurations nor the port change.
+    // Three configurations announced, one present: the address and the one
+    // read are kept, the port stays as it was.
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
         OvStream::prepare(s);
-        s << qint32(1) << addr(5, 5) << qint32(3) << config(8, 1, 1) << MyModbusComConfigItem();
+        s << qint32(1) << addr(5, 5) << qint32(3) << config(8, 1, 1);
     }
     MyModbusSlaveConfigItem target = slave();
     LogCapture cap;
     QVERIFY(readInto(bytes, target) != QDataStream::Ok);
-    QCOMPARE(target, slave());
+    QCOMPARE(target.getSlaveAddr(), addr(5, 5));
+    QCOMPARE(target.getOvConfigs(), QList<MyModbusOvConfigItem>{config(8, 1, 1)});
     QCOMPARE(target.getComConfig().getConfigType(), MyModbusComConfigItem::ConfigTcp);
-    QCOMPARE(target.getSlaveAddr(), addr(77, 2));
 }
 
 void TestMyModbusSlaveConfigItem::slaveEquality()
