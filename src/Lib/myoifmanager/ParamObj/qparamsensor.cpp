@@ -84,17 +84,17 @@ int QParamSensor::getTemperatureModeBit(int mode)
 
 bool QParamSensor::isRegulationModeDisplayed(int mode) const
 {
-    if (mode < 0 || mode > 7 || !m_regulationModes.contains(MyOvEnum::ModeRegulation(mode)))
+    if (!m_regulationModes.contains(MyOvEnum::ModeRegulation(mode)))
         return false;
     const int bit = getRegulationModeBit(mode);
-    // a mode without a bit has no place in the mask and is never offered
-    return bit != 0 && (m_regulationModeMask & bit) == 0;
+    // a mode without a bit is shown as soon as anything is hidden
+    return bit != 0 ? (m_regulationModeMask & bit) == 0 : m_regulationModeMask != 0;
 }
 
 bool QParamSensor::isTemperatureModeDisplayed(int mode) const
 {
     const int bit = getTemperatureModeBit(mode);
-    return bit != 0 && (m_temperatureModeMask & bit) == 0;
+    return bit != 0 ? (m_temperatureModeMask & bit) == 0 : m_temperatureModeMask != 0;
 }
 
 bool QParamSensor::fillOv2Table(SParamTempSensor *rec, const QTextCodec *) const

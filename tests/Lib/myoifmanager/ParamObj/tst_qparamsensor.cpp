@@ -122,10 +122,10 @@ void TestQParamSensor::temperatureModeDisplayed_data()
     QTest::addColumn<bool>("shown");
     for (int mode : {1, 2, 5, 6})
         QTest::addRow("empty mask, mode %d", mode) << 0 << mode << true;
-    // a mode without a bit is never shown, whatever the mask
+    // a mode without a bit is shown exactly when something is hidden
     for (int mask : {0, 1})
         for (int mode : {0, 3, 4, 7})
-            QTest::addRow("mask %d, mode %d without bit", mask, mode) << mask << mode << false;
+            QTest::addRow("mask %d, mode %d without bit", mask, mode) << mask << mode << (mask != 0);
     QTest::newRow("mask 0x01 hides auto") << 0x01 << 2 << false;
     QTest::newRow("mask 0x01 keeps comfort") << 0x01 << 5 << true;
     QTest::newRow("mask 0x04 hides absence") << 0x04 << 1 << false;
@@ -154,7 +154,9 @@ void TestQParamSensor::regulationModeDisplayed_data()
     QTest::newRow("7 offered, not hidden") << all << 0 << 7 << true;
     QTest::newRow("7 offered, hidden") << all << 0x40 << 7 << false;
     QTest::newRow("heat hidden by 0x02") << all << 0x02 << 1 << false;
-    QTest::newRow("mode 4 with another hidden") << (all | Modes{MyOvEnum::ModeRegulUnkown}) << 0x02 << 4 << false;
+    QTest::newRow("mode 4 offered, nothing hidden") << (all | Modes{MyOvEnum::ModeRegulUnkown}) << 0 << 4 << false;
+    QTest::newRow("mode 4 offered, another hidden") << (all | Modes{MyOvEnum::ModeRegulUnkown}) << 0x02 << 4 << true;
+    QTest::newRow("mode 4 not offered") << all << 0x02 << 4 << false;
     QTest::newRow("mode 8") << all << 0x02 << 8 << false;
 }
 
