@@ -95,8 +95,11 @@ MyParamGlobal::MyParamGlobal(const MyParamGlobal &other)
       m_ntpInfo(other.m_ntpInfo), m_language(other.m_language),
       m_setPointIncrement(other.m_setPointIncrement), m_absenceHeating(other.m_absenceHeating),
       m_absenceCooling(other.m_absenceCooling), m_frost(other.m_frost), m_dynDns(other.m_dynDns),
-      m_oifUid(other.m_oifUid), m_originalOifUid(other.m_originalOifUid)
+      m_oifUid(other.m_oifUid), m_originalOifUid(other.m_originalOifUid),
+      m_moduleTypeValues(other.m_moduleTypeValues)
 {
+    // a copy carries the module-type values, so that the block travels
+    // through a QVariant to and from the file whole; assignment does not
 }
 
 MyParamGlobal &MyParamGlobal::operator=(const MyParamGlobal &other)

@@ -36,7 +36,11 @@ bool MyOifFileReader::createParamGlobalObject()
             qWarning() << "Wrong metatype. Expect MyParamGlobal" << value.typeName();
             return false;
         }
-        *target = value.value<MyParamGlobal>();
+        const MyParamGlobal read = value.value<MyParamGlobal>();
+        *target = read;
+        // assignment leaves the module-type values behind; the file's own
+        // block keeps them, so that what another writer stored is saved again
+        target->setModuleTypeValues(read.getModuleTypeValues());
         return true;
     }
     if (m_tables.GetTableCount(OvTableParamGlobal) <= 0) {

@@ -565,6 +565,9 @@ private slots:
                 oif.createSystemClocks(true);
             oif.getParamGlobal()->setCodePage(1250);
             oif.getParamGlobal()->setCloudMode(1);
+            // values another writer keeps per module type
+            oif.getParamGlobal()->setModuleTypeValues({{quint8(QBaseModuleDefs::TypeOhuv02), 7},
+                                                       {quint8(QBaseModuleDefs::TypeOzw23202), -3}});
             QList<QByteArray> ids = {"\x01\x02\x03\x04", "\x09\x09", "\x01\x02\x03\x05", "\x7f"};
             if (reversed)
                 std::reverse(ids.begin(), ids.end());
@@ -604,6 +607,7 @@ private slots:
         QCOMPARE(c.getGlobalData()->getWebradioList().size(), 2);
         QCOMPARE(c.getGlobalData()->getWebradioList().first()->getName(), QString("Jazz"));
         QCOMPARE(c.getParamGlobal()->getCodePage(), quint16(1250));
+        QCOMPARE(c.getParamGlobal()->getModuleTypeValues(), a.getParamGlobal()->getModuleTypeValues());
         QCOMPARE(saveBytes(c), first);
     }
 
