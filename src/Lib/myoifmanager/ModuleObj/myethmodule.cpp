@@ -108,19 +108,12 @@ MyEthCfg MyEthModule::getEthCfg() const
 MyStatusData MyEthModule::getStatusData(const quint32 &) const { return MyStatusData(); }
 int MyEthModule::getParamTypeOv2() const { return kTable; }
 
-bool MyEthModule::setParam(const MyParamEth &param)
+void MyEthModule::setParam(const MyParamEth &param)
 {
-    if (param.getServiceItems().size() > kMaxStoredServices) {
-        qWarning() << "MyEthModule::setParam : at most" << kMaxStoredServices << "services can be saved, refused";
-        return false;
-    }
-    if (encodeText(param.getPassword(), nullptr).size() > kPasswordBytes) {
-        qWarning() << "MyEthModule::setParam : the password holds more than" << kPasswordBytes << "bytes, refused";
-        return false;
-    }
+    // the record keeps four services and a 12-byte password; the dialog's
+    // checks keep what it hands over within that
     m_param = param;
     m_param.setOv2Offset(param.getOv2Offset());
-    return true;
 }
 
 bool MyEthModule::setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec)

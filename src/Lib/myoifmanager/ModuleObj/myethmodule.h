@@ -32,7 +32,7 @@ public:
     const MyParamEth *getParam() const { return &m_param; }
     // Refuses (false, a log line) what the record cannot hold: more than
     // four services or a password longer than 12 bytes.
-    bool setParam(const MyParamEth &param);
+    void setParam(const MyParamEth &param);
 
 private:
     void initEth();

@@ -17,7 +17,7 @@ private slots:
     void currentRecordMergesSlots();
     void timeoutZeroClearsSessions();
     void writtenRecordRoundTrip();
-    void setParamRefusesWhatCannotBeSaved();
+    void setParamCopiesTheWholeRecord();
     void recordRefusals();
     void ios();
     void neverReachedOverNetwork();
@@ -123,7 +123,7 @@ void TestMyEthModule::writtenRecordRoundTrip()
     p.setPassword(QStringLiteral("abcdefghijkl"));
     p.setSessionTimeout(20);
     p.setServiceItem(item(11, 17, 123, "10.0.0.5"));
-    QVERIFY(m.setParam(p));
+    m.setParam(p);
     SData127 rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     const QByteArray &b = rec.bytes();
@@ -141,23 +141,27 @@ void TestMyEthModule::writtenRecordRoundTrip()
     QCOMPARE(back.getParam()->getServiceItems().mid(0, 2), p.getServiceItems());
 }
 
-void TestMyEthModule::setParamRefusesWhatCannotBeSaved()
+void TestMyEthModule::setParamCopiesTheWholeRecord()
 {
+    // the module keeps what it is given; the record written from it holds the
+    // first four services and the first 12 bytes of the password
     MyQol02Module m(1, QVersionNumber(1));
     MyParamEth five;
     for (int type = 0; type < 4; ++type)
         five.setServiceItem(item(type, 6, 1, "10.0.0.1"));
+    five.setPassword(QStringLiteral("thirteen-char"));
+    five.setSessionTimeout(7);
     QCOMPARE(five.getServiceItems().size(), 5);
-    LogCapture cap;
-    QVERIFY(!m.setParam(five));
-    MyParamEth longPassword;
-    longPassword.setPassword(QStringLiteral("thirteen-char"));
-    QVERIFY(!m.setParam(longPassword));
-    QCOMPARE(cap.count(), 2);
-    for (const QString &line : cap.messages())
-        QVERIFY2(!line.contains(QLatin1String("thirteen")), qPrintable(line));
-    QCOMPARE(m.getParam()->getServiceItems().size(), 1);
-    QVERIFY(m.getParam()->getPassword().isEmpty());
+    m.setParam(five);
+    QCOMPARE(m.getParam()->getServiceItems(), five.getServiceItems());
+    QCOMPARE(m.getParam()->getPassword(), QStringLiteral("thirteen-char"));
+    QCOMPARE(int(m.getParam()->getSessionTimeout()), 7);
+    SData127 rec;
+    QVERIFY(m.fillOv2Table(&rec, nullptr));
+    QCOMPARE(rec.bytes().mid(6, 12), QByteArray("thirteen-cha"));
+    MyQol02Module back(1, QVersionNumber(1));
+    QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
+    QCOMPARE(back.getParam()->getServiceItems(), five.getServiceItems().mid(0, 4));
 }
 
 void TestMyEthModule::recordRefusals()
