@@ -184,7 +184,9 @@ int MyBaseKyzModule::getIoCountOfKind(const quint32 &kind) const
 {
     if (kind == 0)
         return m_ios.size();
-    return iosOfKind(kind).size();
+    // every list of the module holds its IO: a kind without one has no list
+    const int count = iosOfKind(kind).size();
+    return count > 0 ? count : -1;
 }
 
 QBaseIo *MyBaseKyzModule::getIo(int index) const

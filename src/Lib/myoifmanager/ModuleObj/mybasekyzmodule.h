@@ -17,7 +17,7 @@ public:
     MyStatusData updateStatus(MyStatusData status) override;
     MyStatusData getStatusData(const quint32 &kind) const override;
     int getIoCount() const override;
-    // 0 for a kind the module has no IO of.
+    // -1 for a kind the module has no list of.
     int getIoCountOfKind(const quint32 &kind) const override;
     QBaseIo *getIo(int index) const override;
     QBaseIo *getIoOfKind(const quint32 &kind, int index) const override;

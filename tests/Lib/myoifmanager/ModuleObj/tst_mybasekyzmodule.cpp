@@ -77,9 +77,10 @@ void TestMyBaseKyzModule::lookupsByKind_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::newRow("kyz01 lux") << true << 36 << 1;
-    QTest::newRow("kyz02 lux") << false << 36 << 0;
-    QTest::newRow("kyz01 kind 1") << true << 1 << 0;
-    QTest::newRow("kyz02 kind 1") << false << 1 << 0;
+    QTest::newRow("kyz02 lux") << false << 36 << -1;
+    QTest::newRow("kyz01 kind 1") << true << 1 << -1;
+    QTest::newRow("kyz02 kind 1") << false << 1 << -1;
+    QTest::newRow("kyz01 CO2") << true << 39 << -1;
     QTest::newRow("kyz02 CO2") << false << 39 << 1;
     QTest::newRow("kyz01 all") << true << 0 << 4;
 }
@@ -91,10 +92,10 @@ void TestMyBaseKyzModule::lookupsByKind()
     QFETCH(int, count);
     QScopedPointer<QBaseModule> m(first ? static_cast<QBaseModule *>(new MyKyz01Module(kKyz01, QVersionNumber(1, 0)))
                                         : new MyKyz02Module(kKyz02, QVersionNumber(1, 0)));
-    // a kind without IOs counts 0, as every module answers
+    // a kind without a list counts -1
     QCOMPARE(m->getIoCountOfKind(quint32(kind)), count);
     QCOMPARE(m->getIoOfKind(quint32(kind), 0) != nullptr, count > 0);
-    QVERIFY(!m->getIoOfKind(quint32(kind), count));
+    QVERIFY(!m->getIoOfKind(quint32(kind), qMax(count, 0)));
     QVERIFY(!m->getIoOfKind(quint32(kind), -1));
     if (count > 0 && kind != 0)
         QCOMPARE(m->getIoTypeIndex(m->getIoOfKind(quint32(kind), 0)), 0);
