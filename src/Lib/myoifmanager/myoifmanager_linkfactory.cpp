@@ -90,7 +90,9 @@ const LinkClass kLinkClassTable[InputGroupCount][OutputKindCount] = {
     /* text        */ {L::String, L::String, L::String, L::String, L::IoTempZone, L::String, D},
     /* analog      */ {L::AnalogIo, L::AnalogOutput, L::AnalogOutput, L::AnalogOutput, L::IoTempZone, L::AnalogOutput,
                        L::AnalogOutput},
-    /* GSM         */ {L::Gsm, L::Gsm, L::Gsm, D, L::GsmTempZone, L::Gsm, D},
+    // an SMS starts a scene through the GSM link, whose record names the
+    // SMS text: a scene link would name an IO of the module instead
+    /* GSM         */ {L::Gsm, L::Gsm, L::Gsm, L::Gsm, L::GsmTempZone, L::Gsm, D},
     /* motion      */ {D, D, D, D, L::IoTempZone, D, D},
     /* no link     */ {L::None, L::None, L::None, L::None, L::IoTempZone, L::None, L::None},
     /* any other   */ {D, D, D, D, L::IoTempZone, D, D},
@@ -176,6 +178,7 @@ const QVector<LinkBuilder<QAmbScene>> &outputBuilders<QAmbScene>()
     static const QVector<LinkBuilder<QAmbScene>> builders = {
         {L::OnChange, &buildLink<QLinkOnChange, QAmbScene>},
         {L::IoAmbiance, &buildLink<QLinkIoAmbiance, QAmbScene>},
+        {L::Gsm, &buildLink<QLinkGsm, QAmbScene>},
         {L::String, &buildLink<QLinkString, QAmbScene>},
     };
     return builders;

@@ -409,7 +409,7 @@ void TestOifManagerFactories::linkClassChoice_data()
     row("CO2 -> notification", T::TypeCo2Io, OifLinkFactory::OutCloudNotif, none, LinkClass::AnalogOutput);
     row("GSM -> IO", T::TypeGsmInput, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::Gsm);
     row("GSM -> variable", T::TypeGsmInput, OifLinkFactory::OutVariable, none, LinkClass::Gsm);
-    row("GSM -> scene", T::TypeGsmInput, OifLinkFactory::OutScene, none, LinkClass::IoAmbiance);
+    row("GSM -> scene", T::TypeGsmInput, OifLinkFactory::OutScene, none, LinkClass::Gsm);
     row("GSM -> zone", T::TypeGsmInput, OifLinkFactory::OutZone, none, LinkClass::GsmTempZone);
     row("GSM -> notification", T::TypeGsmInput, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
     // a DALI output takes the DALI link whatever the input: its broadcast tick

@@ -939,6 +939,37 @@ private slots:
         QCOMPARE(second, first);
     }
 
+    // An SMS that starts a scene, made as the link editor makes it, comes
+    // back from the file on its own SMS input, not on an IO of the module.
+    void smsStartsASceneThroughTheFile()
+    {
+        MyOifManager a;
+        a.createSystemClocks(true);
+        buildInstallation(a);
+        auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(a, 20));
+        QVERIFY(gsm);
+        QGsmInput *sms = gsm->addInput(QStringLiteral("WELCOME"));
+        auto *group = new QAmbGroupObj();
+        group->setName(QStringLiteral("Evening"));
+        a.appendAmbGroup(group);
+        QAmbScene *scene = group->addNewScene();
+        scene->setName(QStringLiteral("Welcome home"));
+        QBaseLink *link = a.CreateNewLinkItem(sms, scene);
+        QVERIFY(link);
+        sms->addLink(link, false);
+        const QByteArray first = saveBytes(a);
+        MyOifManager b;
+        QVERIFY(openBytes(b, first));
+        auto *reopened = dynamic_cast<QGsmModule *>(firstModuleOfType(b, 20));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->getGsmInputCount(), 1);
+        QGsmInput *back = reopened->getGsmInput(0);
+        QCOMPARE(back->getSmsText(), QStringLiteral("WELCOME"));
+        QCOMPARE(back->getNumberOfLink(), 1);
+        QCOMPARE(back->getLink(0)->getOutputAmbScene()->getName(), scene->getName());
+        QCOMPARE(saveBytes(b), first);
+    }
+
     // An IR code keeps the number of its raw values: 10 values come back as
     // 10, not as 255. A record of an older file (no count) reads 255 values;
     // a code whose data record is missing has no values and no emitter.
