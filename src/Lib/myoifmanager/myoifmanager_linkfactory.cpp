@@ -280,6 +280,10 @@ LinkClass OifLinkFactory::chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputK
     if (output < 0 || output >= OutputKindCount)
         return L::None;
     const LinkClass chosen = kLinkClassTable[inputGroupOf(inputType)][output];
+    // an analog link's record names its output in the IO table, where an SMS
+    // output has no place: the file would reopen it on another IO
+    if (chosen == L::AnalogIo && ioOutputType == QBaseIoDefs::TypeGsmOutput)
+        return L::None;
     if (chosen != Default)
         return chosen;
     switch (output) {

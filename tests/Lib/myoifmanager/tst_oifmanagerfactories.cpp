@@ -405,6 +405,8 @@ void TestOifManagerFactories::linkClassChoice_data()
     row("text -> scene", T::TypeTextInputIo, OifLinkFactory::OutScene, none, LinkClass::String);
     row("text -> notification", T::TypeTextInputIo, OifLinkFactory::OutCloudNotif, none, LinkClass::IoCloudNotif);
     row("0-10 V in -> IO", T::TypeIn10VIo, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::AnalogIo);
+    row("0-10 V in -> SMS", T::TypeIn10VIo, OifLinkFactory::OutIo, T::TypeGsmOutput, LinkClass::None);
+    row("humidity -> SMS", T::TypeHumidityIo, OifLinkFactory::OutIo, T::TypeGsmOutput, LinkClass::None);
     row("wind -> memo", T::TypeWindIo, OifLinkFactory::OutMemo, none, LinkClass::AnalogOutput);
     row("CO2 -> notification", T::TypeCo2Io, OifLinkFactory::OutCloudNotif, none, LinkClass::AnalogOutput);
     row("GSM -> IO", T::TypeGsmInput, OifLinkFactory::OutIo, T::TypeTorIo, LinkClass::Gsm);
