@@ -10,6 +10,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
+#include "Tools/myovenum.h"
 
 namespace {
 constexpr quint8 kSpeedOff = 0;
@@ -44,8 +45,9 @@ MyHovizMenuHvac::MyHovizMenuHvac(int &frameCounter, const QHovizModule *module, 
         return;
     }
     const int t = MenuHvac;
-    const QString temperatureMode = QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp());
-    const QString regulationMode = QTempIo::getModeRegulationTexts().value(sensor->getModeRegul());
+    const QString temperatureMode =
+        MyOvEnum::getModeTemperatureString(MyOvEnum::ModeTemperature(sensor->getCurrentModeTemp()));
+    const QString regulationMode = MyOvEnum::getModeRegulationString(MyOvEnum::ModeRegulation(sensor->getModeRegul()));
     // built in drawing order: the temperature (46) and set point (49) codes
     // lie elsewhere
     addFrameRows(frameCounter, module,
@@ -137,11 +139,11 @@ QString MyHovizMenuHvac::temperatureText(const QTempIo *sensor) { return MyHoviz
 QString MyHovizMenuHvac::setPointText(const QTempIo *sensor) { return MyHovizMenuTemp::setPointText(sensor); }
 QString MyHovizMenuHvac::temperatureModeText(const QTempIo *sensor)
 {
-    return MyHovizMenuTemp::temperatureModeText(sensor);
+    return MyHovizMenuTemp::temperatureModeText(sensor, "MyHovizMenuHvac");
 }
 QString MyHovizMenuHvac::regulationModeText(const QTempIo *sensor)
 {
-    return MyHovizMenuTemp::regulationModeText(sensor);
+    return MyHovizMenuTemp::regulationModeText(sensor, "MyHovizMenuHvac");
 }
 
 QString MyHovizMenuHvac::iconName(const QTempIo *sensor)

@@ -8,6 +8,7 @@
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
+#include "Tools/myovenum.h"
 
 namespace {
 const QTempIo *regulationSensorOf(const QBaseIo *io)
@@ -30,8 +31,9 @@ MyHovizMenuOwej01::MyHovizMenuOwej01(int &frameCounter, const QHovizModule *modu
         qWarning() << "MyHovizMenuOwej01" << failure;
         return;
     }
-    const QString temperatureMode = QTempIo::getModeTemperatureTexts().value(sensor->getCurrentModeTemp());
-    const QString regulationMode = QTempIo::getModeRegulationTexts().value(sensor->getModeRegul());
+    const QString temperatureMode =
+        MyOvEnum::getModeTemperatureString(MyOvEnum::ModeTemperature(sensor->getCurrentModeTemp()));
+    const QString regulationMode = MyOvEnum::getModeRegulationString(MyOvEnum::ModeRegulation(sensor->getModeRegul()));
     const QString speed = MyOwejComboIo::getSpeedText(combo->getSpeed());
     // the set point comes last although its code lies between the buttons'
     addFrameRows(
@@ -102,11 +104,11 @@ bool MyHovizMenuOwej01::updatetFrameData(FramePtr frame, const QHovizModule *mod
 QString MyHovizMenuOwej01::temperatureText(const QTempIo *sensor) { return MyHovizMenuTemp::temperatureText(sensor); }
 QString MyHovizMenuOwej01::temperatureModeText(const QTempIo *sensor)
 {
-    return MyHovizMenuTemp::temperatureModeText(sensor);
+    return MyHovizMenuTemp::temperatureModeText(sensor, "MyHovizMenuOwej");
 }
 QString MyHovizMenuOwej01::regulationModeText(const QTempIo *sensor)
 {
-    return MyHovizMenuTemp::regulationModeText(sensor);
+    return MyHovizMenuTemp::regulationModeText(sensor, "MyHovizMenuOwej");
 }
 
 // Only Off, Cooling and Heating have a form of their own on a fan coil.

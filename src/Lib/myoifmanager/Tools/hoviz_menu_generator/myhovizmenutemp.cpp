@@ -1,5 +1,6 @@
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QRect>
 
@@ -168,61 +169,55 @@ QString MyHovizMenuTemp::setPointText(const QTempIo *sensor)
     }
 }
 
-QString MyHovizMenuTemp::temperatureModeText(const QTempIo *sensor)
+namespace {
+// The mode texts of the pages that show a thermostat; each page translates
+// them in a context of its own.
+struct ModeText {
+    int mode;
+    const char *source;
+    const char *comment;
+};
+const char kShort[] = "String can not exceed 7 characters (sometime 8 characters are possible)";
+const ModeText kTemperatureModeTexts[] = {
+    {Absence, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Absence"), kShort},
+    {AutoTemp, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Auto"), kShort},
+    {Comfort, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Comfort"), kShort},
+    {Frost, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Frost"), kShort},
+};
+const char kDry[] = "This is the dry mode of an air conditioner. String can not exceed 7 characters (sometime 8 "
+                    "characters are possible)";
+const ModeText kRegulationModeTexts[] = {
+    {Off, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Off"), kShort},
+    {Heating, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Heating"), kShort},
+    {Cooling, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Cooling"), kShort},
+    {Mixed, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Mixed"), kShort},
+    {AutoRegul, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Auto"), kShort},
+    {Dry, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Dry"), kDry},
+    {Fan, QT_TRANSLATE_NOOP("MyHovizMenuTemp", "Fan"), kShort},
+};
+
+template <size_t N>
+QString modeText(const ModeText (&table)[N], int mode, const char *context)
 {
-    if (!sensor)
+    for (const ModeText &entry : table)
+        if (entry.mode == mode)
+            return QCoreApplication::translate(context, entry.source, entry.comment);
+    return QString();
+}
+} // namespace
+
+QString MyHovizMenuTemp::temperatureModeText(const QTempIo *sensor, const char *context)
+{
+    if (!sensor || sensor->getCurrentModeTemp() == NoTempMode)
         return QStringLiteral("-");
-    switch (sensor->getCurrentModeTemp()) {
-    case Absence:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Absence");
-    case AutoTemp:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Auto");
-    case Comfort:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Comfort");
-    case Frost:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Frost");
-    case NoTempMode:
-        return QStringLiteral("-");
-    default:
-        return QString();
-    }
+    return modeText(kTemperatureModeTexts, sensor->getCurrentModeTemp(), context);
 }
 
-QString MyHovizMenuTemp::regulationModeText(const QTempIo *sensor)
+QString MyHovizMenuTemp::regulationModeText(const QTempIo *sensor, const char *context)
 {
-    if (!sensor)
+    if (!sensor || sensor->getModeRegul() == Dash)
         return QStringLiteral("-");
-    switch (sensor->getModeRegul()) {
-    case Off:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Off");
-    case Heating:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Heating");
-    case Cooling:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Cooling");
-    case Mixed:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Mixed");
-    case Dash:
-        return QStringLiteral("-");
-    case AutoRegul:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Auto");
-    case Dry:
-        //: This is the dry mode of an air conditioner. String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Dry");
-    case Fan:
-        //: String can not exceed 7 characters (sometime 8 characters are possible)
-        return tr("Fan");
-    default:
-        return QString();
-    }
+    return modeText(kRegulationModeTexts, sensor->getModeRegul(), context);
 }
 
 QString MyHovizMenuTemp::iconName(const QTempIo *sensor)

@@ -23,8 +23,9 @@ public:
 
     static QString temperatureText(const QTempIo *sensor);
     static QString setPointText(const QTempIo *sensor);
-    static QString temperatureModeText(const QTempIo *sensor);
-    static QString regulationModeText(const QTempIo *sensor);
+    // The texts in the translation context of the page that shows them.
+    static QString temperatureModeText(const QTempIo *sensor, const char *context = "MyHovizMenuTemp");
+    static QString regulationModeText(const QTempIo *sensor, const char *context = "MyHovizMenuTemp");
     static QString iconName(const QTempIo *sensor);
     // The set point as the pages build it (cooling first in Mixed mode).
     static QString builtSetPointText(const QTempIo *sensor);

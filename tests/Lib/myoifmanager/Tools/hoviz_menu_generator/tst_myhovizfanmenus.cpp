@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "Tools/hoviz_menu_generator/myhovizmenuhvac.h"
+
 #include "IoObj/myfanio.h"
 #include "IoObj/myowejcomboio.h"
 #include "IoObj/qhovizoutio.h"
@@ -20,6 +22,7 @@ class TestMyHovizFanMenus : public QObject
 private slots:
     void fanCoilWithoutSensorGivesAnEmptyPage();
     void fanCoilSetPoints();
+    void fanCoilModeTexts();
     void fanPageSpeed();
     void fanPageNeedsAFan();
 };
@@ -63,6 +66,44 @@ void TestMyHovizFanMenus::fanCoilSetPoints()
     QCOMPARE(MyHovizMenuTemp::setPointText(&sensor), QStringLiteral("20.0°C"));
     QCOMPARE(MyHovizMenuOwej01::iconName(nullptr), QStringLiteral("fan_06_off"));
     QCOMPARE(MyHovizMenuOwej01::speedText(nullptr), MyOwejComboIo::getSpeedText(0));
+}
+
+namespace {
+// Shows the context each text is looked up in.
+class ContextTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("%1:%2").arg(QLatin1String(context), QLatin1String(source));
+    }
+};
+} // namespace
+
+// The fan-coil page is built with the short mode names of the modes
+// themselves and refreshed with its own texts.
+void TestMyHovizFanMenus::fanCoilModeTexts()
+{
+    QJemvot02Module m(0x29000202, QVersionNumber(3));
+    QFanModule fan(0x27000002, QVersionNumber(1));
+    QTempIo sensor(nullptr, 0);
+    sensor.setModeRegul(0);
+    sensor.setCurrentModeTemp(MyOvEnum::ModeAuto, true, false);
+    fan.setRegulationSensor(&sensor);
+    tile(m, 0)->setHovizOutType(6);
+    tile(m, 0)->setLinkedIo(fan.getComboIo());
+    int counter = -1;
+    MyHovizMenuOwej01 page(counter, &m, tile(m, 0));
+    QCOMPARE(frameOf(page, 28)->getText(), QStringLiteral("Auto"));
+    QCOMPARE(frameOf(page, 29)->getText(), QStringLiteral("Off"));
+
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QVERIFY(MyHovizMenuOwej01::updatetFrameData(frameOf(page, 29), &m));
+    QCOMPARE(frameOf(page, 29)->getText(), QStringLiteral("MyHovizMenuOwej:Off"));
+    QCOMPARE(MyHovizMenuOwej01::temperatureModeText(&sensor), QStringLiteral("MyHovizMenuOwej:Auto"));
+    QCOMPARE(MyHovizMenuHvac::regulationModeText(&sensor), QStringLiteral("MyHovizMenuHvac:Off"));
+    QCOMPARE(MyHovizMenuTemp::regulationModeText(&sensor), QStringLiteral("MyHovizMenuTemp:Off"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestMyHovizFanMenus::fanPageSpeed()
