@@ -44,10 +44,13 @@ private slots:
         QCOMPARE(readAll(files.at(0)), content);
         const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();
         QCOMPARE(readAll(files.at(1)), digest + "  dudeva.oif\n");
-        // Never world-writable.
-        struct stat st;
-        QCOMPARE(stat(QFile::encodeName(files.at(1)).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 0777), 0644);
+        // Read and write for all as far as the umask allows, also for the
+        // read-only copy replaced.
+        for (const QString &file : files) {
+            struct stat st;
+            QCOMPARE(stat(QFile::encodeName(file).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0644);
+        }
 
         // A second run gives the same two files.
         QCOMPARE(QOifTools::generateAppFiles(source, out, error), files);
