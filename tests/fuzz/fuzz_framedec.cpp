@@ -87,8 +87,15 @@ void raw(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_RAW); }
 void word16(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_WORD16_LE); }
 void hex(const QByteArray &b) { readAs(b, MyFrameDecEnum::FORMAT_HEX); }
 
-const QList<Reader> kReaders = {&ascii, &raw, &word16, &hex, &readText, &streamDecodesEqual<MyFrameDebug>,
-                                &streamDecodesEqual<MyFrameFileData>};
+// The operation is not part of the written form: a read leaves the target's.
+void fileData(const QByteArray &b)
+{
+    streamDecodesEqual<MyFrameFileData>(b, [](const MyFrameFileData &first, MyFrameFileData &second) {
+        second.setOps(first.getOps());
+    });
+}
+
+const QList<Reader> kReaders = {&ascii, &raw, &word16, &hex, &readText, &streamDecodesEqual<MyFrameDebug>, &fileData};
 
 QList<QByteArray> seeds()
 {

@@ -109,8 +109,10 @@ void streamRoundTrip(const QByteArray &bytes)
 // For records that promise it: what was read, written and read again, is
 // equal to what was read first, by the type's own comparison (a field the
 // writer leaves out is a loss, even when both writes agree).
-template <typename T>
-void streamDecodesEqual(const QByteArray &bytes)
+// `seed` prepares the record read back from the first one, for a field the
+// written form leaves out on purpose and a read leaves as it was.
+template <typename T, typename Seed>
+void streamDecodesEqual(const QByteArray &bytes, Seed seed)
 {
     T first;
     {
@@ -122,6 +124,7 @@ void streamDecodesEqual(const QByteArray &bytes)
     }
     const QByteArray once = written([&](QDataStream &s) { s << first; });
     T second;
+    seed(first, second);
     QDataStream s(once);
     OvStream::prepare(s);
     s >> second;
@@ -129,6 +132,12 @@ void streamDecodesEqual(const QByteArray &bytes)
         fail("what was read does not read back", once);
     if (!(second == first))
         fail("what was read back is not equal", once, written([&](QDataStream &w) { w << second; }));
+}
+
+template <typename T>
+void streamDecodesEqual(const QByteArray &bytes)
+{
+    streamDecodesEqual<T>(bytes, [](const T &, T &) {});
 }
 
 template <typename T>

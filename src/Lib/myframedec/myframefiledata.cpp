@@ -54,12 +54,9 @@ QDataStream &operator<<(QDataStream &s, const MyFrameFileData &v)
 {
     // An empty file travels as a bare zero length, without a zlib stream.
     const QByteArray packed = v.m_data.isEmpty() ? QByteArray(4, '\0') : qCompress(v.m_data);
-    // Version 1 has no operation: a record with one is written as version 2,
-    // so the operation read from a peer goes back out with it.
-    const bool withOps = v.m_ops != 0;
-    s << qint32(withOps ? 2 : 1) << v.m_source << v.m_dest << packed;
-    if (withOps)
-        s << qint32(v.m_ops);
+    // always the version-1 form, which every peer reads: the operation stays
+    // behind
+    s << qint32(1) << v.m_source << v.m_dest << packed;
     return s;
 }
 

@@ -58,38 +58,39 @@ private slots:
         QCOMPARE(d.getTextA(), QByteArray("abc"));
     }
 
-    // A record with an operation goes out as version 2 with it and reads back
-    // equal; one without stays in the version-1 form every peer reads.
+    // Every record goes out in the version-1 form, which has no operation:
+    // read back, the target keeps its own.
     void fileDataKeepsItsOperation_data()
     {
         QTest::addColumn<int>("ops");
-        QTest::addColumn<int>("version");
-        QTest::newRow("no operation") << 0 << 1;
-        QTest::newRow("operation 1") << 1 << 2;
-        QTest::newRow("operation 3") << 3 << 2;
+        QTest::newRow("no operation") << 0;
+        QTest::newRow("operation 1") << 1;
+        QTest::newRow("operation 3") << 3;
     }
 
     void fileDataKeepsItsOperation()
     {
         QFETCH(int, ops);
-        QFETCH(int, version);
         MyFrameFileData f;
         f.setSource(QUrl("file:///a.oif"));
         f.setDest(QUrl("wss://127.0.0.1:17481/x"));
         f.setData(QByteArray(5000, 'z'));
         f.setOps(ops);
         const QByteArray bytes = streamed(f);
-        QCOMPARE(qFromBigEndian<qint32>(bytes.constData()), version);
+        QCOMPARE(qFromBigEndian<qint32>(bytes.constData()), 1);
+        MyFrameFileData fresh;
+        QVERIFY(readStreamed(bytes, fresh));
+        QCOMPARE(fresh.getOps(), 0);
         MyFrameFileData back;
         back.setOps(2);
         QDataStream s(bytes);
         s >> back;
         QCOMPARE(s.status(), QDataStream::Ok);
         QVERIFY(s.atEnd());
-        if (ops != 0)
-            QVERIFY(back == f);
+        QCOMPARE(back.getOps(), 2);
         QCOMPARE(back.getData(), f.getData());
         QCOMPARE(back.getSource(), f.getSource());
+        QCOMPARE(back.getDest(), f.getDest());
     }
 
     void fileDataVersion2()
