@@ -610,7 +610,7 @@ QList<MyOvComDevice> QIniSettings::getCustomComPortList() const
     for (const QString &entry : getCustomComUrls()) {
         MyOvComDevice device;
         QUrl url(entry, QUrl::TolerantMode);
-        url.setUserInfo(QString());
+        url.setPassword(QString());
         device.setUrl(url, device.getCurrentTarget(), false);
         device.setBookmarked(true);
         devices.append(device);
@@ -629,7 +629,7 @@ void QIniSettings::setCustomComPortList(const QList<MyOvComDevice> &devices)
     }
     QStringList entries;
     for (const MyOvComDevice &device : devices)
-        entries.append(device.getUrl(true).toString(QUrl::RemoveUserInfo));
+        entries.append(device.getUrl(true).toString(QUrl::RemovePassword));
     s.setValue(kCustomCom, entries);
     s.sync();
 }
@@ -640,7 +640,7 @@ QStringList QIniSettings::getCustomComUrls() const
         return {};
     QStringList entries;
     for (const QString &entry : QSettings(m_filePath, QSettings::IniFormat).value(kCustomCom).toStringList()) {
-        const QString kept = withoutPassword(entry, QUrl::RemoveUserInfo);
+        const QString kept = withoutPassword(entry, QUrl::RemovePassword);
         if (!kept.isEmpty())
             entries.append(kept);
     }
@@ -654,7 +654,7 @@ bool QIniSettings::addCustomComPort(const QString &url)
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid())
         return false;
-    const QString text = parsed.toString(QUrl::RemoveUserInfo);
+    const QString text = parsed.toString(QUrl::RemovePassword);
     QStringList entries = getCustomComUrls();
     QSettings s(m_filePath, QSettings::IniFormat);
     entries.removeAll(text);

@@ -25,7 +25,7 @@ private slots:
     void logFileNumberCycles();
     void logFileNumberOutOfRangeRestarts();
     void dontShowFlags();
-    void customPortsDropUserInformation();
+    void customPortsDropThePassword();
     void customPortListRoundTrip();
     void passwordsInTheFileAreNotReadBack();
     void storedValuesOfOtherTypesAreLeftOut_data();
@@ -274,7 +274,7 @@ void TestQIniSettings::dontShowFlags()
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("dontshow/DialogPcActive").toBool(), true);
 }
 
-void TestQIniSettings::customPortsDropUserInformation()
+void TestQIniSettings::customPortsDropThePassword()
 {
     QIniSettings s;
     QVERIFY(!s.addCustomComPort(QString()));
@@ -284,13 +284,15 @@ void TestQIniSettings::customPortsDropUserInformation()
     LogCapture log;
     QVERIFY(s.addCustomComPort("wss://installer:p4ss@10.0.0.5:443?type=ohuv04"));
     QVERIFY(s.addCustomComPort("udp://10.0.0.6:17481"));
-    QVERIFY(s.addCustomComPort("wss://other:p4ss@10.0.0.5:443?type=ohuv04"));  // same port: moves up
-    QCOMPARE(s.getCustomComUrls(), (QStringList{"wss://10.0.0.5:443?type=ohuv04", "udp://10.0.0.6:17481"}));
+    QVERIFY(s.addCustomComPort("wss://other:p4ss@10.0.0.5:443?type=ohuv04"));
+    QVERIFY(s.addCustomComPort("wss://installer:n3w@10.0.0.5:443?type=ohuv04"));  // same port: moves up
+    QCOMPARE(s.getCustomComUrls(), (QStringList{"wss://installer@10.0.0.5:443?type=ohuv04",
+                                                "wss://other@10.0.0.5:443?type=ohuv04", "udp://10.0.0.6:17481"}));
     QFile raw(iniPath());
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     QVERIFY(!bytes.contains("p4ss"));
-    QVERIFY(!bytes.contains("installer"));
+    QVERIFY(!bytes.contains("n3w"));
     QVERIFY(!log.containsPart("p4ss"));
 }
 
@@ -314,7 +316,8 @@ void TestQIniSettings::customPortListRoundTrip()
     QCOMPARE(int(back.at(0).getModType()), 84);
     QVERIFY(back.at(0).isBookmarked());
     QCOMPARE(back.at(0).getUrl(false).host(), QStringLiteral("10.0.0.5"));
-    QVERIFY(back.at(0).getUrl(false).userInfo().isEmpty());  // the login stays with the session
+    QCOMPARE(back.at(0).getUrl(false).userName(), QStringLiteral("installer"));
+    QVERIFY(back.at(0).getUrl(false).password().isEmpty());  // the password stays with the session
     QCOMPARE(back.at(1).getAlias(), QString());
     QCOMPARE(back.at(1).getSerial(), 0u);
     QCOMPARE(int(back.at(1).getModType()), 255);
@@ -322,7 +325,7 @@ void TestQIniSettings::customPortListRoundTrip()
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     QVERIFY(!bytes.contains("secret"));
-    QVERIFY(!bytes.contains("installer"));
+    QVERIFY(bytes.contains("installer@10.0.0.5"));
     QVERIFY(!log.containsPart("secret"));
 
     s.setCustomComPortList({});
@@ -345,7 +348,7 @@ void TestQIniSettings::passwordsInTheFileAreNotReadBack()
     }
     QIniSettings s;
     QCOMPARE(s.getUri(), QStringLiteral("wss://admin@192.168.1.20:443"));
-    QCOMPARE(s.getCustomComUrls(), QStringList{"wss://10.0.0.5:443?type=ohuv04"});
+    QCOMPARE(s.getCustomComUrls(), QStringList{"wss://installer@10.0.0.5:443?type=ohuv04"});
     const QList<MyOvComDevice> ports = s.getCustomComPortList();
     QCOMPARE(ports.size(), 1);
     QCOMPARE(ports.first().getUrl(false).host(), QStringLiteral("10.0.0.5"));
@@ -357,7 +360,7 @@ void TestQIniSettings::passwordsInTheFileAreNotReadBack()
     QVERIFY(s.addCustomComPort("udp://10.0.0.7:17481"));
     QSettings raw(iniPath(), QSettings::IniFormat);
     QCOMPARE(raw.value("communication/customCom").toStringList(),
-             (QStringList{"udp://10.0.0.7:17481", "wss://10.0.0.5:443?type=ohuv04"}));
+             (QStringList{"udp://10.0.0.7:17481", "wss://installer@10.0.0.5:443?type=ohuv04"}));
     QVERIFY(!raw.value("communication/URI").toString().contains("t0psecret"));
 }
 
