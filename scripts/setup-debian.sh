@@ -22,7 +22,7 @@ packages=(
   clang libclang-rt-14-dev lld
   libmodbus-dev
   fonts-roboto-unhinted
-  dpkg-dev file desktop-file-utils libxml2-utils adwaita-icon-theme qttranslations5-l10n
+  dpkg-dev file desktop-file-utils libxml2-utils adwaita-icon-theme
   debootstrap
 )
 

@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTime>
 #include <QTranslator>
@@ -247,13 +246,8 @@ void Utils::loadLanguage(const QLocale &locale)
     Translation &t = translation();
     const QString base = getTranslationsDir() + QDir::separator();
     reload(t.program, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), code));
-    // Qt's own texts (standard buttons, file dialogs): a copy shipped with the
-    // program comes first, else the translations the system's Qt brings.
-    const QString qtFile = QStringLiteral("qt_%1.qm").arg(code);
-    const QString shippedQt = base + qtFile;
-    reload(t.qt, QFileInfo::exists(shippedQt) || code.isEmpty()
-                     ? shippedQt
-                     : QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QDir::separator() + qtFile);
+    // Qt's own texts (standard buttons, file dialogs), from the same folder
+    reload(t.qt, base + QStringLiteral("qt_%1.qm").arg(code));
     qInfo().noquote() << QStringLiteral("Current Language changed to %1").arg(languageName);
 }
 

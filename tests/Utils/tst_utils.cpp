@@ -62,7 +62,7 @@ private slots:
     void getFileList();
 
     void loadLanguage();
-    void qtTextsFromTheSystemWhenNotShipped();
+    void qtTextsOnlyFromTheTranslationsFolder();
     void programLanguageIsBuilt();
     void askNewOifUid_data();
     void askNewOifUid();
@@ -253,17 +253,15 @@ void TestUtils::loadLanguage()
     QIniSettings::setBundledDataPathOverride(QString());
 }
 
-void TestUtils::qtTextsFromTheSystemWhenNotShipped()
+// Qt's own texts come from the program's translations folder only: a
+// language without its file there leaves them in English.
+void TestUtils::qtTextsOnlyFromTheTranslationsFolder()
 {
-    const QString system = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_de.qm");
-    if (!QFileInfo::exists(system))
-        QSKIP("the system's Qt translations are not installed");
     QTemporaryDir dir;
     Utils::setTranslationsDir(dir.path());
     Utils::loadLanguage(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
-    Utils::loadLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    Utils::loadLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     Utils::setTranslationsDir(QString());
 }
 
