@@ -79,11 +79,7 @@ LightDriverLists::LightDriverLists(MyJoqew01Module *module, MyOifManager *instal
 
 MyXwDriverItem LightDriverLists::itemOf(const MyXwIo *io)
 {
-    MyXwDriverItem item(io->getSerial());
-    item.setVersion(io->getVersion());
-    item.setName(io->getName());
-    item.setGroups(io->getGroupMask());
-    return item;
+    return MyXwDriverItem(io);
 }
 
 bool LightDriverLists::isUsed(const MyXwDriverItem &item) const

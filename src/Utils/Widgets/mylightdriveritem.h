@@ -4,12 +4,16 @@
 #include <QString>
 #include <QVersionNumber>
 
+class MyXwIo;
+
 // One light driver of a light-bus module while a bus scan is compared with
 // the installation. Items are equal when their serials are.
 class MyLightDriverItem {
 public:
     // A driver that answered the scan, with its one-byte version.
     MyLightDriverItem(quint32 serial = 0, quint8 versionByte = 0);
+    // A driver the installation holds as one of the module's outputs.
+    explicit MyLightDriverItem(const MyXwIo *io);
 
     quint32 getSerial() const { return m_serial; }
     QVersionNumber getVersion() const { return m_version; }

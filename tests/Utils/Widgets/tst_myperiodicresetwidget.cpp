@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "IoObj/myxwio.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,6 +226,22 @@ void TestMyPeriodicResetWidget::lightDriverItem()
     QCOMPARE(list.indexOf(scanned), 1);
     named.setSerial(2);
     QVERIFY(named != scanned);
+
+    // from an output of the installation, away when its driver is
+    MyXwIo io(nullptr, 0);
+    io.setSerial(0x00123456);
+    io.setVersion(QVersionNumber(14));
+    io.setName(QStringLiteral("Kitchen spots"));
+    io.setGroupMask(0x8001);
+    io.setAway(true);
+    const MyLightDriverItem held(&io);
+    QCOMPARE(held.getSerial(), 0x00123456u);
+    QCOMPARE(held.getVersion(), QVersionNumber(14));
+    QCOMPARE(held.getName(), QStringLiteral("Kitchen spots"));
+    QCOMPARE(held.getGroups(), quint64(0x8001));
+    QVERIFY(held.isAway());
+    QCOMPARE(held.getNewSerial(), 0u);
+    QCOMPARE(held.getNewVersion(), QVersionNumber(0));
 }
 
 void TestMyPeriodicResetWidget::doorStationRowForms()
