@@ -87,7 +87,7 @@ bool OifDbImagesManager::sortOkvo0xImage(QSqlQuery &query, const ImageCategories
     }
 
     // a new image has no place yet: it gets one now
-    qDebug() << "Can't find position for the image index" << imageId << "with the category" << c
+    qWarning() << "Can't find position for the image index" << imageId << "with the category" << c
              << "in the okvo0xSorter";
     if (!runSortRow(query, QStringLiteral("INSERT INTO okvo0xSorter (fk_categoryId, position, fk_imageId) "
                                           "VALUES (:categoryId, :position, :imageId)"),
@@ -96,8 +96,8 @@ bool OifDbImagesManager::sortOkvo0xImage(QSqlQuery &query, const ImageCategories
                    << position << " for the OKVO0X: " << errorText(query);
         return false;
     }
-    // an unlisted image's position -1, stored unsigned, sorts it last
-    qInfo() << "Image index" << imageId << "with the category" << c << "added at position" << qint32(position)
+    // an unlisted image stands at the largest position, after every listed one
+    qInfo() << "Image index" << imageId << "with the category" << c << "added at position" << position
             << "in the okvo0xSorter";
     return true;
 }

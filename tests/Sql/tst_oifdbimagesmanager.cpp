@@ -278,15 +278,20 @@ void TestOifDbImagesManager::sortKeepsMovesOrInsertsOneRow()
     {
         LogCapture log;
         QVERIFY(OifDbImagesManager::sortOkvo0xImage(query, CategoryVarious, 2, a));
-        // a new image's place is made, not warned about
-        QVERIFY(log.messages(QtWarningMsg).isEmpty());
-        QVERIFY(log.messages(QtDebugMsg).contains(QStringLiteral(
+        // a new image's missing place is warned about, then made
+        QCOMPARE(log.messages(QtWarningMsg), QStringList(QStringLiteral(
             "Can't find position for the image index %1 with the category 7 in the okvo0xSorter").arg(a)));
         QCOMPARE(log.messages(QtInfoMsg),
                  QStringList(QStringLiteral("Image index %1 with the category 7 added at position 2 in the "
                                             "okvo0xSorter").arg(a)));
     }
-    QVERIFY(OifDbImagesManager::sortOkvo0xImage(query, CategoryVarious, 2, b));
+    {
+        LogCapture log;  // an unlisted image stands last, at the largest position
+        QVERIFY(OifDbImagesManager::sortOkvo0xImage(query, CategoryVarious, 0xFFFFFFFFu, b));
+        QVERIFY(log.messages(QtInfoMsg).contains(QStringLiteral(
+            "Image index %1 with the category 7 added at position 4294967295 in the okvo0xSorter").arg(b)));
+        OifDbImagesManager::sortOkvo0xImage(query, CategoryVarious, 2, b);
+    }
     {
         LogCapture log;  // already there: nothing written, nothing logged
         const quint64 writes = OifDbConnector::writeCount();
