@@ -168,10 +168,8 @@ qint32 OifDbImagesManager::getIdImageFromPath(const QString &imageName, const QS
         qDebug() << query.lastQuery();
         return -1;
     }
-    // Not being there yet is what the database creation asks this for: no
-    // warning.
     if (!query.first()) {
-        qDebug() << "Image with the name '" << imageName << "' in path '" << imagePath
+        qWarning() << "Image with the name '" << imageName << "' in path '" << imagePath
                  << "' in database not found !";
         return -1;
     }

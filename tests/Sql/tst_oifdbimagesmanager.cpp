@@ -247,7 +247,7 @@ void TestOifDbImagesManager::lookupByFolderSuffixWithoutWildcards()
     QCOMPARE(OifDbImagesManager::getIdImageFromPath("f.png", "%"), -1);
     QCOMPARE(OifDbImagesManager::getIdImageFromPath("g.png", "a%c"), -1);
     QCOMPARE(OifDbImagesManager::getIdImageFromPath("f.png", "jemvot/B1"), -1);
-    QVERIFY(log.contains(QStringLiteral(
+    QVERIFY(log.messages(QtWarningMsg).contains(QStringLiteral(
         "Image with the name ' \"f.png\" ' in path ' \"jemvot/B1\" ' in database not found !")));
 }
 
