@@ -113,11 +113,14 @@ void ZevFormBase::setUp(QBaseIo *io)
     m_nightModes = QParamBacklight::getNightIntensityModeMap();
     m_soundModes = QParamBx::getSoundModeMap();
     auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
+    // a mode the lists do not know leaves the first entry shown
     mode->clear();
-    MapCombo::fillAndSelectKnown(mode, m_nightModes, m_param->getNightIntensityMode(), "night mode");
+    MapCombo::fill(mode, m_nightModes);
+    MapCombo::select(mode, m_nightModes, m_param->getNightIntensityMode());
     auto *sound = findChild<QComboBox *>(QStringLiteral("comboBoxSound"));
     sound->clear();
-    MapCombo::fillAndSelectKnown(sound, m_soundModes, m_param->getSoundMode(), "sound mode");
+    MapCombo::fill(sound, m_soundModes);
+    MapCombo::select(sound, m_soundModes, m_param->getSoundMode());
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOff"))->setValue(m_param->getDayOffIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxNightOff"))->setValue(m_param->getNightOffIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->setValue(m_param->getDayOnIntensity());

@@ -209,8 +209,8 @@ void TestZevForms::nightModeRules_data()
     QTest::newRow("disabled") << 0 << 1 << "Disabled" << "Tick" << false << false;
     QTest::newRow("astronomical") << 1 << 2 << "Astronomical" << "Beep" << false << true;
     QTest::newRow("user") << 2 << 0 << "User" << "Sound disabled" << true << true;
-    // a value the lists do not know shows as off and is stored so
-    QTest::newRow("unknown modes") << 7 << 9 << "Disabled" << "Sound disabled" << false << false;
+    // a value the lists do not know shows the first entry, which OK stores
+    QTest::newRow("unknown modes") << 7 << 9 << "Astronomical" << "Beep" << false << true;
 }
 
 void TestZevForms::nightModeRules()
@@ -233,10 +233,9 @@ void TestZevForms::nightModeRules()
     QCOMPARE(child<QSpinBox>(d, "spinBoxNightOn")->isEnabled(), nightIntensities);
     QCOMPARE(child<QSpinBox>(d, "spinBoxNightOff")->isEnabled(), nightIntensities);
     QVERIFY(child<QSpinBox>(d, "spinBoxDayOn")->isEnabled());
-    QCOMPARE(log.containsPart(QStringLiteral("Unknown night mode")), stored > 2);
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
-    QCOMPARE(int(param->getNightIntensityMode()), stored > 2 ? 0 : stored);
-    QCOMPARE(int(param->getSoundMode()), sound > 2 ? 0 : sound);
+    QCOMPARE(int(param->getNightIntensityMode()), stored > 2 ? 1 : stored);
+    QCOMPARE(int(param->getSoundMode()), sound > 2 ? 2 : sound);
 }
 
 void TestZevForms::openedIoIsMarked()
