@@ -112,22 +112,17 @@ void MyBaseModbusIoWidget::cb_pushButtonLua_clicked(bool)
 
 QList<MyModbusLuaEditRegister> MyBaseModbusIoWidget::toEditorRegisters(const QList<MyModbusRegItem> &registers)
 {
+    // every record is shown, whatever its name: an extension goes with the
+    // register before it
     QList<MyModbusLuaEditRegister> records;
-    MyModbusLuaEditRegister current;
     for (const MyModbusRegItem &reg : registers) {
-        if (isExtension(reg)) {
-            if (current.isValid())
-                current.extensions.append(toRecord(reg));
-            else
-                qWarning() << "Error. Extension register is the first of the list !";
-            continue;
-        }
-        if (current.isValid())
-            records.append(current);
-        current = toRecord(reg);
+        if (!isExtension(reg))
+            records.append(toRecord(reg));
+        else if (!records.isEmpty())
+            records.last().extensions.append(toRecord(reg));
+        else
+            qWarning() << "Error. Extension register is the first of the list !";
     }
-    if (current.isValid())
-        records.append(current);
     return records;
 }
 
@@ -144,24 +139,6 @@ QList<MyModbusRegItem> MyBaseModbusIoWidget::fromEditorRegisters(const QList<MyM
 
 void MyBaseModbusIoWidget::openEditor(MyLuaModbusItem &item)
 {
-    // Registers the editor cannot show (names outside its rule, as imported
-    // descriptions may have) would be lost with the first accepted change:
-    // the installer is told which and decides.
-    QStringList unshown;
-    for (const MyModbusRegItem &reg : item.getModbusOvItem().getModbusRegs())
-        if (!isExtension(reg) && !MyModbusLuaEditRegister::isValidName(reg.getRegisterName()))
-            unshown << reg.getRegisterName();
-    if (!unshown.isEmpty()) {
-        const QString text =
-            tr("The registers %1 do not follow the naming rule of the script editor (\"mb_\" followed by a "
-               "lower-case letter). They are not shown in the editor and are removed from this value when "
-               "modifications are saved. Continue ?")
-                .arg(unshown.join(QStringLiteral(", ")));
-        if (ParamFormPrompts::current().ask(this, tr("Confirmation"), text, QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::No)
-            != QMessageBox::Yes)
-            return;
-    }
     MyModbusLuaEditRequest request;
     const MyModbusOvItem &ovItem = item.getModbusOvItem();
     request.registerName = item.getRegisterName();

@@ -23,11 +23,6 @@ struct MyModbusLuaEditRegister {
     QString description;
     int itemCount = 1;
     QList<MyModbusLuaEditRegister> extensions;
-
-    // The editor's own rule: a name "mb_" and a lower-case letter on, and a
-    // register kind.
-    bool isValid() const;
-    static bool isValidName(const QString &name);
 };
 
 // What the Lua script editor is opened on for one Lua item of a Modbus IO,

@@ -222,22 +222,17 @@ MyModbusRegItem itemFromModel(const MyModBusModel &model)
 
 QList<MyModBusModel> modBusModelsFromRegItems(const QList<MyModbusRegItem> &items)
 {
+    // every record is shown, whatever its name: an extension goes with the
+    // register before it
     QList<MyModBusModel> models;
-    MyModBusModel current;
     for (const MyModbusRegItem &item : items) {
-        if (item.getRegisterType() == MyModbusRegItem::RegTypeExtension) {
-            if (current.isValid())
-                current.addExtensionReg(modelFromItem(item));
-            else
-                qWarning() << "Error. Extension register is the first of the list !";
-            continue;
-        }
-        if (current.isValid())
-            models.append(current);
-        current = modelFromItem(item);
+        if (item.getRegisterType() != MyModbusRegItem::RegTypeExtension)
+            models.append(modelFromItem(item));
+        else if (!models.isEmpty())
+            models.last().addExtensionReg(modelFromItem(item));
+        else
+            qWarning() << "Error. Extension register is the first of the list !";
     }
-    if (current.isValid())
-        models.append(current);
     return models;
 }
 

@@ -383,6 +383,9 @@ void TestMyModbusExtraWidgets::editorRegistersSurviveTheFlatList_data()
     QTest::newRow("several") << QList<MyModbusLuaEditRegister>{editorRegister("mb_a", 1, 1, 3, 2),
                                                               editorRegister("mb_b", 2, 1, 5, 3, 1),
                                                               editorRegister("mb_c", 3, 1, 0, 4)};
+    // names an imported description gave, outside the editor's own rule
+    QTest::newRow("imported names") << QList<MyModbusLuaEditRegister>{editorRegister("Temperature", 1, 5, 1, 1),
+                                                                     editorRegister("mb_1st", 2, 6, 1, 1)};
 }
 
 // What the editor hands back is kept as the IO's flat list, and the next
