@@ -81,7 +81,7 @@ void NetworkFields::fill()
     }
     if (!cfg.getDhcp()) {
         const QHostAddress ip = cfg.getAddressEntry().ip();
-        m_w.ip->setText(isZero(ip) ? QString() : ip.toString());
+        m_w.ip->setText(ip.toString());
         if (isZero(cfg.getAddressEntry().netmask())) {
             const QHostAddress mask = Utils::getDefaultNetmask(ip);
             if (!mask.isNull())
@@ -89,7 +89,7 @@ void NetworkFields::fill()
             m_write(cfg);
         }
         const QHostAddress mask = cfg.getAddressEntry().netmask();
-        m_w.netmask->setText(isZero(mask) ? QString() : mask.toString());
+        m_w.netmask->setText(mask.toString());
     }
     emit m_w.useDhcp->toggled(m_w.useDhcp->isChecked());
 

@@ -114,6 +114,7 @@ class TestOjyw01Form : public QObject {
 private slots:
     void initTestCase();
     void opensWithItsPages();
+    void zeroAddressIsShownAsStored();
     void notAGatewayClosesItself();
     void versionDependentWidgets_data();
     void versionDependentWidgets();
@@ -203,6 +204,26 @@ void TestOjyw01Form::opensWithItsPages()
     QVERIFY(!g.dialog->isRefreshRunning());
     g.child<QTabWidget>("tabWidget")->setCurrentIndex(0);
     QVERIFY(g.dialog->isRefreshRunning());
+}
+
+// A fixed address of 0.0.0.0 is shown as it is stored, with the default
+// netmask of its class in place of a netmask of 0.0.0.0.
+void TestOjyw01Form::zeroAddressIsShownAsStored()
+{
+    ParamFormFixture f;
+    auto *module = new MyJyw02Module(kSerial, QVersionNumber(16, 1));
+    f.oif().addModule(module);
+    MyParamOjyw param = *module->getParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcp(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QHostAddress::AnyIPv4));
+    cfg.setAddressEntry(entry);
+    param.setEthCfg(cfg);
+    module->setParam(param);
+    ojyw01form dialog(nullptr, module, f.engine(), &f.oif());
+    QCOMPARE(dialog.findChild<QLineEdit *>("lineEditIP")->text(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(dialog.findChild<QLineEdit *>("lineEditNetmask")->text(), QStringLiteral("255.0.0.0"));
 }
 
 void TestOjyw01Form::notAGatewayClosesItself()
