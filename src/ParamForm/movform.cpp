@@ -272,12 +272,9 @@ void movform::on_buttonBoxOkCancel_rejected()
 }
 
 // Cancel, Escape and the window's close all come here: an upload still
-// running is stopped only when the user agrees, as the module stays in its
-// loader until a firmware is complete.
+// running goes on in the engine without the dialog.
 void movform::reject()
 {
-    if (!m_update->confirmClose())
-        return;
     if (m_voiceAssistantForm)
         m_voiceAssistantForm->reject();
     QDialog::reject();

@@ -122,11 +122,11 @@ private slots:
     void liveLightLevel();
     void versionCheck_data();
     void versionCheck();
+    void closedDuringUploadLetsItRunOn();
     void firmwareUpload();
     void stopEndsUploadAsFailed();
     void refusedStartEndsAtOnce_data();
     void refusedStartEndsAtOnce();
-    void closingDuringUploadStopsItOnYes();
     void uploadUnderABadBus_data() { addBadBusRows(); }
     void uploadUnderABadBus();
 };
@@ -379,6 +379,30 @@ void TestMovForm::versionCheck()
     QCOMPARE(flow.filePath().isEmpty(), fileVersion == 0);
 }
 
+// Closed while the upload runs, the dialog asks nothing and goes; the
+// engine takes the upload to its end.
+void TestMovForm::closedDuringUploadLetsItRunOn()
+{
+    DetectorBench b;
+    const QByteArray image = b.openUpgradable();
+    QVERIFY(!image.isEmpty());
+    RecordingPrompts prompts;
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    {
+        movform d(nullptr, b.f.engine(), b.input());
+        d.show();
+        w<QPushButton>(d, "pb_update")->click();
+        QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
+        d.reject();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(prompts.shown.isEmpty());
+    }
+    QVERIFY(ends.wait(60000));
+    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(b.sim->memory().left(image.size()), image);
+}
+
 void TestMovForm::firmwareUpload()
 {
     DetectorBench b;
@@ -396,13 +420,6 @@ void TestMovForm::firmwareUpload()
     QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
     QVERIFY(!update->isEnabled());
     QVERIFY(d.updateFlow()->statusBar()->findChild<QProgressBar *>()->isVisible());
-
-    // a refused stop question leaves the upload running and the dialog open
-    prompts.answer = QMessageBox::No;
-    d.reject();
-    QVERIFY(d.isVisible());
-    QCOMPARE(prompts.shown, QStringList{QStringLiteral(
-                                "Do you really wish to stop upgrade ? Module will remain on loader mode.")});
 
     QVERIFY(ends.wait(60000));
     QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
@@ -500,26 +517,6 @@ void TestMovForm::refusedStartEndsAtOnce()
     d.reject();
     QVERIFY(prompts.shown.isEmpty());
     QCOMPARE(d.result(), int(QDialog::Rejected));
-}
-
-void TestMovForm::closingDuringUploadStopsItOnYes()
-{
-    DetectorBench b;
-    QVERIFY(b.addConnected(QBaseModuleDefs::TypeOpyv06, QVersionNumber(8)));
-    QVERIFY(!b.writeFirmware(9, b.imageSize()).isEmpty());
-    RecordingPrompts prompts;
-    movform d(nullptr, b.f.engine(), b.input());
-    d.show();
-    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
-    w<QPushButton>(d, "pb_update")->click();
-    QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
-    prompts.answer = QMessageBox::Yes;
-    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
-    QCOMPARE(prompts.shown.size(), 1);
-    QCOMPARE(d.result(), int(QDialog::Rejected));
-    QVERIFY(!d.isVisible());
-    QCOMPARE(ends.size(), 1);
-    QCOMPARE(ends.first().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskAborted);
 }
 
 QTEST_MAIN(TestMovForm)
