@@ -30,6 +30,9 @@ install(FILES ${_brisalto_qm} DESTINATION ${BRISALTO_DATA_DIR}/translations)
 # reporting it missing), and the remote-support description.
 install(DIRECTORY DESTINATION "${BRISALTO_DATA_DIR}/Ir database")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vnc/vnc.ini DESTINATION ${BRISALTO_DATA_DIR}/vnc)
+# The example installation (examples/demo.oif), for a first look:
+#     brisalto /usr/share/brisalto/examples/demo.oif
+install(FILES ${PROJECT_SOURCE_DIR}/examples/demo.oif DESTINATION ${BRISALTO_DATA_DIR}/examples)
 
 # Desktop integration: the menu entry, the icon at the usual sizes, and the
 # file type of installation files with the program as its handler.
