@@ -32,6 +32,10 @@ for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcur
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# The desktop opens the help documents through xdg-utils.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+grep -q -E "(^|, )xdg-utils( |,|$)" <<<"$recommends" || fail "Recommends lacks xdg-utils: $recommends"
+
 for f in usr/bin/brisalto usr/bin/brisalto-luarunner usr/share/applications/brisalto.desktop usr/share/mime/packages/brisalto.xml \
   usr/share/icons/hicolor/48x48/apps/brisalto.png usr/share/icons/hicolor/scalable/apps/brisalto.svg \
   usr/share/brisalto/translations/brisalto_en.qm usr/share/brisalto/font usr/share/brisalto/Img \
