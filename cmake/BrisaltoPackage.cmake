@@ -30,6 +30,9 @@ install(FILES ${_brisalto_qm} DESTINATION ${BRISALTO_DATA_DIR}/translations)
 # reporting it missing), and the remote-support description.
 install(DIRECTORY DESTINATION "${BRISALTO_DATA_DIR}/Ir database")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vnc/vnc.ini DESTINATION ${BRISALTO_DATA_DIR}/vnc)
+# The example installation (examples/demo.oif), for a first look:
+#     brisalto /usr/share/brisalto/examples/demo.oif
+install(FILES ${PROJECT_SOURCE_DIR}/examples/demo.oif DESTINATION ${BRISALTO_DATA_DIR}/examples)
 
 # Desktop integration: the menu entry, the icon at the usual sizes, and the
 # file type of installation files with the program as its handler.
@@ -59,7 +62,8 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 # named here: the SQLite driver of the images database, the DNS-SD library of
 # the master search (libdns_sd.so.1), the SVG image and icon plug-ins, and the
 # icon theme of the standard actions. Qt's own translations are welcome, not
-# required.
+# required, and so is xdg-utils, through which the desktop opens the help
+# documents (without it the program shows them in a window of its own).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisalto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -75,7 +79,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libavahi-compat-libdnssd1, libqt5svg5, adwaita-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)

@@ -1,8 +1,9 @@
 // Writes the example installation examples/demo.oif through the model's
 // factories and the installation file writer:
 //     gendemo OUT.oif
-// A few rooms, a master, relay, dimmer, shutter and push-button modules, memos, a
-// scene, a clock and links, one of them with a condition. The date and the
+// Two floors and their rooms, each room with an output in it, a master,
+// relay, dimmer, shutter and push-button modules, memos, a scene, a clock and
+// links, one of them with a condition. The date and the
 // UID's random part are fixed, so the file is the same at every run.
 #include <QCoreApplication>
 #include <QDebug>
@@ -79,11 +80,18 @@ int main(int argc, char *argv[])
     // The example says it does not use the cloud, so opening it asks nothing.
     oif.getParamGlobal()->setCloudMode(0);
     MyHouseLayout &house = oif.getHouseLayout();
+    // Each floor and each room of a floor at a place of its own: the house
+    // tree shows them in that order, one per place.
     MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground floor"));
     MyRoomObject *first = house.addnewFloor(QStringLiteral("First floor"));
-    const int living = house.addnewRoom(QStringLiteral("Living room"), ground->getId())->getId();
-    house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
-    const int bedroom = house.addnewRoom(QStringLiteral("Bedroom"), first->getId())->getId();
+    MyRoomObject *living = house.addnewRoom(QStringLiteral("Living room"), ground->getId());
+    MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+    MyRoomObject *bedroom = house.addnewRoom(QStringLiteral("Bedroom"), first->getId());
+    ground->setLayoutPlace(0);
+    first->setLayoutPlace(1);
+    living->setLayoutPlace(0);
+    kitchen->setLayoutPlace(1);
+    bedroom->setLayoutPlace(0);
 
     QBaseModule *master = addModule(oif, QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), "Master");
     QBaseModule *relays = addModule(oif, QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), "Relays");
@@ -119,12 +127,19 @@ int main(int argc, char *argv[])
     onlyWhenOn.setConditionAction(MyCondition::CondOn);
     ok = link(oif, buttons->getInputIo(2), relays->getOutputIo(2), &onlyWhenOn) && ok;
     ok = link(oif, buttons->getInputIo(3), master->getIoOfKind(QBaseIoDefs::TypeTorIo, 0)) && ok;
-    if (relays->getOutputIo(0))
-        house.addObject(relays->getOutputIo(0), living);
-    if (blinds->getOutputIo(0)) {
-        house.addObject(blinds->getOutputIo(0), bedroom);
+    // An IO is in its room (what the room filter of the trees looks at) and
+    // placed in it on the touch screens' house layout.
+    const auto putInRoom = [&house](QBaseIo *io, MyRoomObject *room) {
+        if (!io)
+            return;
+        io->setRoom(room);
+        house.addObject(io, room->getId());
+    };
+    putInRoom(relays->getOutputIo(0), living);
+    putInRoom(dimmer->getOutputIo(0), kitchen);
+    putInRoom(blinds->getOutputIo(0), bedroom);
+    if (blinds->getOutputIo(0))
         shutters->addIo(blinds->getOutputIo(0));
-    }
     lights->addIoList({relays->getOutputIo(0), dimmer->getOutputIo(0)});
     if (!ok)
         qWarning() << "Some links could not be made";

@@ -3,6 +3,11 @@
 #     scripts/build.sh [TARGET...]
 # Without a target everything is built (the program, tests, benchmarks,
 # examples); scripts/run.sh asks for the program alone.
+# BRISALTO_MASTER_CA=FILE.pem builds in the certificate of the CA that signs
+# the installation's masters (scripts/run.sh, test.sh and package.sh build
+# through here); without it the build keeps the CA it was given last, at
+# first the placeholder that trusts no master. BRISALTO_MASTER_CA= (empty)
+# goes back to the placeholder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -10,13 +15,28 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+ca_setting=()
+if [ -n "${BRISALTO_MASTER_CA+set}" ]; then
+  ca=""
+  if [ -n "$BRISALTO_MASTER_CA" ]; then
+    [ -f "$BRISALTO_MASTER_CA" ] ||
+      { echo "build: BRISALTO_MASTER_CA=$BRISALTO_MASTER_CA is no file" >&2; exit 1; }
+    ca="$(realpath "$BRISALTO_MASTER_CA")"
+  fi
+  ca_setting=(-DBRISALTO_MASTER_CA:FILEPATH="$ca")
+  if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -q -x -F "BRISALTO_MASTER_CA:FILEPATH=$ca" "$build/CMakeCache.txt"; then
+    echo "build: the masters' CA is now ${ca:-the placeholder}"
+    cmake -S "$root" -B "$build" "${ca_setting[@]}"
+  fi
+fi
 # -O1 without debug information: the program is interactive and the model
 # compiles about twice as fast as at -O2 -g, which keeps a clean build short on
 # small machines.
 if [ ! -f "$build/CMakeCache.txt" ]; then
   echo "build: configuring $build"
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${ca_setting[@]}"
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -2,11 +2,25 @@
 # Installs what is missing, builds, and runs every test.
 # With --sanitize: the same suite built with AddressSanitizer and UBSan in
 # ./build-asan (or $BUILD_DIR), stopping at the first error; run it before
-# you stop.
+# you stop. That build needs about 37 to 42 GB of disk (each test program
+# weighs 90 to 200 MB): with less free on its filesystem the script stops
+# at once and says so.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "${1:-}" = "--sanitize" ]; then
   export BUILD_DIR="${BUILD_DIR:-$root/build-asan}"
+  # What the build already holds counts as room it has.
+  need_gb=42
+  mkdir -p "$BUILD_DIR"
+  free_kb=$(df -Pk "$BUILD_DIR" | awk 'NR == 2 { print $4 }')
+  held_kb=$(du -sk "$BUILD_DIR" | cut -f1)
+  if [ $(( free_kb + held_kb )) -lt $(( need_gb * 1024 * 1024 )) ]; then
+    echo "test: --sanitize needs about $need_gb GB of disk for $BUILD_DIR;" \
+      "its filesystem has $(( free_kb / 1024 / 1024 )) GB free and the build holds" \
+      "$(( held_kb / 1024 / 1024 )) GB: free some space or give another BUILD_DIR" >&2
+    exit 1
+  fi
+  echo "test: the sanitized build in $BUILD_DIR takes about 37 to $need_gb GB of disk"
   sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     generator=()

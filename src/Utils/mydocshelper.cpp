@@ -1,18 +1,18 @@
 #include "mydocshelper.h"
 
 #include "qinisettings.h"
+#include "ui_mydocwindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
-
-#include "qinisettings.h"
 
 namespace {
 
@@ -77,6 +77,61 @@ QString docFilePath(quint32 topic)
     return docs + QDir::separator() + QDir::toNativeSeparators(value);
 }
 
+// The window of a document the desktop could not open: the help pages are
+// plain HTML with one style sheet, which a text browser shows as they are,
+// links between them included.
+class MyDocWindow : public QDialog {
+public:
+    MyDocWindow(const QString &path, QWidget *parent) : QDialog(parent)
+    {
+        m_ui.setupUi(this);
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_ui.textBrowser->setSource(QUrl::fromLocalFile(path));
+        const QString title = m_ui.textBrowser->documentTitle();
+        setWindowTitle(title.isEmpty() ? QFileInfo(path).fileName() : title);
+    }
+
+private:
+    Ui::MyDocWindow m_ui;
+};
+
+QWidget *helpParent()
+{
+    // A window of a modal dialog's own is not blocked by it.
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// Without a program of the desktop for the file: an HTML page in a window
+// of the program's own, any other document in a box that says where it is.
+void showWithoutTheDesktop(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    const bool page = suffix == QLatin1String("html") || suffix == QLatin1String("htm");
+    QWidget *window = nullptr;
+    if (page && info.isFile() && info.isReadable()) {
+        window = new MyDocWindow(path, helpParent());
+    } else {
+        auto *box = new QMessageBox(QMessageBox::Information, MyDocsHelper::tr("Help"),
+                                    info.isFile() ? MyDocsHelper::tr("No program of this desktop opens the help "
+                                                                     "document. It is:\n%1")
+                                                        .arg(QDir::toNativeSeparators(path))
+                                                  : MyDocsHelper::tr("The help document is missing. It belongs "
+                                                                     "here:\n%1")
+                                                        .arg(QDir::toNativeSeparators(path)),
+                                    QMessageBox::Ok, helpParent());
+        box->setObjectName(QStringLiteral("helpDocumentBox"));
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        window = box;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 QString MyDocsHelper::getDocsPath()
@@ -93,10 +148,14 @@ QString MyDocsHelper::getDocFilePath(const DocType &topic)
 
 void MyDocsHelper::openFile(const QString &path)
 {
-    if (fileOpener())
+    if (fileOpener()) {
         fileOpener()(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    qWarning().noquote() << "The desktop opens no " + path + ", the program shows it itself";
+    showWithoutTheDesktop(path);
 }
 
 void MyDocsHelper::openDoc(const DocType &topic)

@@ -6,7 +6,9 @@
 #include <functional>
 
 // Opens the help document of a topic with the desktop's default
-// application. The documents are installed in "docs" beside the program;
+// application; where the desktop has none (no xdg-utils), an HTML page is
+// shown in a window of the program and any other document is named in a box.
+// The documents are installed in "docs" beside the program;
 // "docs/doclist.ini" maps each topic key to its file, so a document can be
 // renamed without a new program.
 class MyDocsHelper : public QObject {

@@ -171,6 +171,7 @@ private slots:
     void treesShowTheModules();
     void ipModuleSaveWritesAppFiles();
     void demoOpensAndSavesUnchanged();
+    void demoShowsItsHouseAndTheIosOfEachRoom();
     void damagedFileIsNamedThenANewInstallation();
     void recordsLeftOutOfAFileAreReportedOnce();
     void missingChangelogSaysSo();
@@ -774,6 +775,78 @@ void TestMainWindow::demoOpensAndSavesUnchanged()
     QFile out(copy);
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), original);
+}
+
+// The example's house tree holds both floors and their rooms, in order, and
+// choosing a floor or a room shows in the trees the outputs put in it (a
+// floor those of its rooms too), and only those.
+void TestMainWindow::demoShowsItsHouseAndTheIosOfEachRoom()
+{
+    const QString copy = m_home->filePath("demo.oif");
+    QVERIFY(QFile::copy(QStringLiteral(BRISALTO_SOURCE_DIR "/examples/demo.oif"), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(window.loadOif(copy));
+    MyOifManager *oif = window.installation();
+    const auto output = [oif](const QString &moduleName) -> QBaseIo * {
+        for (QBaseModule *module : oif->getModuleList()) {
+            if (module && module->getName() == moduleName)
+                return module->getOutputIo(0);
+        }
+        return nullptr;
+    };
+    QBaseIo *relay = output("Relays");
+    QBaseIo *dimmer = output("Dimmer");
+    QBaseIo *shutter = output("Shutters");
+    QVERIFY(relay && dimmer && shutter);
+
+    // Each row: a node of the house tree, the IOs the trees show with it chosen.
+    const QVector<QPair<QString, QSet<QBaseIo *>>> rows = {
+        {"Ground floor", {relay, dimmer}},
+        {"Ground floor > Living room", {relay}},
+        {"Ground floor > Kitchen", {dimmer}},
+        {"First floor", {shutter}},
+        {"First floor > Bedroom", {shutter}},
+    };
+    QTreeWidget *roomTree = window.form()->roomTree;
+    QTreeWidgetItem *house = roomTree->topLevelItem(0);
+    QVERIFY(house);
+    QMap<QString, QTreeWidgetItem *> nodes;
+    QStringList shown;
+    for (int f = 0; f < house->childCount(); ++f) {
+        QTreeWidgetItem *floor = house->child(f);
+        shown << floor->text(0);
+        nodes.insert(floor->text(0), floor);
+        for (int r = 0; r < floor->childCount(); ++r) {
+            shown << floor->text(0) + " > " + floor->child(r)->text(0);
+            nodes.insert(shown.last(), floor->child(r));
+        }
+    }
+    QStringList expected;
+    for (const auto &row : rows)
+        expected << row.first;
+    QCOMPARE(shown, expected);
+
+    const auto iosShown = [&window] {
+        QSet<QBaseIo *> ios;
+        for (QTreeWidget *tree : {static_cast<QTreeWidget *>(window.form()->inputTree),
+                                  static_cast<QTreeWidget *>(window.form()->outputTree)}) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QBaseIo *io = nullptr;
+                if (const QNodeData *node = MyTreeWidget::nodeData(*it); node && node->getData(&io) && io)
+                    ios.insert(io);
+            }
+        }
+        return ios;
+    };
+    for (const auto &row : rows) {
+        roomTree->setCurrentItem(nodes.value(row.first));
+        QVERIFY2(iosShown() == row.second, qPrintable(row.first));
+    }
+    roomTree->setCurrentItem(house);
+    QVERIFY(iosShown().contains(relay) && iosShown().contains(dimmer) && iosShown().contains(shutter));
 }
 
 // A copy of the example, changed by `damage`, in the test's home.

@@ -1,5 +1,10 @@
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +42,8 @@ private slots:
     void pathOutsideDocsIsNoDocument();
     void streamedValueMakesNoList();
     void everyTopicHasAnInstalledDocument();
+    void withoutLauncherTheProgramShowsIt_data();
+    void withoutLauncherTheProgramShowsIt();
 
 public slots:
     // What the desktop is asked to open.
@@ -221,6 +228,77 @@ void TestMyDocsHelper::everyTopicHasAnInstalledDocument()
         QVERIFY2(html.count(QLatin1String("<h2>")) >= 3, qPrintable(path));
         QVERIFY2(html.contains(QLatin1String("<h2>Messages</h2>")), qPrintable(path));
     }
+}
+
+void TestMyDocsHelper::withoutLauncherTheProgramShowsIt_data()
+{
+    QTest::addColumn<QString>("docs"); // empty: the test's own folder
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("fromMenu"); // the context-menu route, else a Help button
+    QTest::addColumn<QString>("windowTitle"); // empty: a box instead
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("installed page, Help button")
+        << QStringLiteral(BRISALTO_BUILT_DOCS) << 5 << false << "Brisalto help: the Orvanta cloud" << "cloud";
+    QTest::newRow("installed page, menu") << QStringLiteral(BRISALTO_BUILT_DOCS) << 1 << true
+                                          << "Brisalto help: tagging triggered inputs" << "tag";
+    QTest::newRow("other document") << QString() << 4 << false << QString() << "dali.pdf";
+    QTest::newRow("listed, missing") << QString() << 3 << true << QString() << "radio.html";
+}
+
+// Where the desktop has no program to open files with (no xdg-utils), a
+// Help button shows the page in a window of the program's own, or says in a
+// box where the document is.
+void TestMyDocsHelper::withoutLauncherTheProgramShowsIt()
+{
+    QFETCH(QString, docs);
+    QFETCH(int, topic);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, windowTitle);
+    QFETCH(QString, shows);
+    if (docs.isEmpty()) {
+        docs = m_dir->path();
+        writeFile(docs + QStringLiteral("/doclist.ini"), "daligroup=dali.pdf\nwebradio=radio.html\n");
+        writeFile(docs + QStringLiteral("/dali.pdf"), "pdf");
+    }
+    MyDocsHelper::setDocsPathOverride(docs);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QTemporaryDir noPrograms;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", noPrograms.path().toLocal8Bit());
+    LogCapture log;
+    QDialog dialog;
+    QDialogButtonBox buttons(QDialogButtonBox::Help, &dialog);
+    MyDocsHelper helper;
+    QAction action;
+    action.setData(uint(topic));
+    connect(&action, &QAction::triggered, &helper, &MyDocsHelper::cb_requestDoc_actionTriggered);
+    connect(&buttons, &QDialogButtonBox::helpRequested, [topic] { MyDocsHelper::openDoc(MyDocsHelper::DocType(topic)); });
+    dialog.show();
+    if (fromMenu)
+        action.trigger();
+    else
+        buttons.button(QDialogButtonBox::Help)->click();
+    qputenv("PATH", path);
+
+    QWidget *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != &dialog && w->isVisible())
+            shown = w;
+    }
+    QVERIFY(shown);
+    QScopedPointer<QWidget> closer(shown);
+    if (!windowTitle.isEmpty()) {
+        QCOMPARE(shown->windowTitle(), windowTitle);
+        auto *browser = shown->findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        QVERIFY2(browser->toPlainText().contains(shows, Qt::CaseInsensitive), qPrintable(browser->toPlainText()));
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(MyDocsHelper::getDocFilePath(MyDocsHelper::DocType(topic))));
+    } else {
+        auto *box = qobject_cast<QMessageBox *>(shown);
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(docs + QDir::separator() + shows), qPrintable(box->text()));
+    }
+    QVERIFY(log.containsPart("the program shows it itself"));
 }
 
 QTEST_MAIN(TestMyDocsHelper)

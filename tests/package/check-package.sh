@@ -32,11 +32,15 @@ for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcur
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# The desktop opens the help documents through xdg-utils.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+grep -q -E "(^|, )xdg-utils( |,|$)" <<<"$recommends" || fail "Recommends lacks xdg-utils: $recommends"
+
 for f in usr/bin/brisalto usr/bin/brisalto-luarunner usr/share/applications/brisalto.desktop usr/share/mime/packages/brisalto.xml \
   usr/share/icons/hicolor/48x48/apps/brisalto.png usr/share/icons/hicolor/scalable/apps/brisalto.svg \
   usr/share/brisalto/translations/brisalto_en.qm usr/share/brisalto/font usr/share/brisalto/Img \
   "usr/share/brisalto/Ir database" usr/share/brisalto/vnc/vnc.ini usr/share/brisalto/docs/doclist.ini \
-  usr/share/brisalto/readme.md; do
+  usr/share/brisalto/readme.md usr/share/brisalto/examples/demo.oif; do
   [ -e "$work/root/$f" ] || fail "the package lacks /$f"
 done
 if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v -E '^\./usr(/|$)'; then
@@ -53,7 +57,8 @@ home="$work/home"
 mkdir -p "$home/Documents/Orvanta2/cfg" "$home/run"
 chmod 700 "$home/run"
 printf '[communication]\nsearchFlags=0\n' >"$home/Documents/Orvanta2/cfg/dozevez.ini"
-cp "$root/examples/demo.oif" "$work/demo.oif"
+cp "$work/root/usr/share/brisalto/examples/demo.oif" "$work/demo.oif"
+cmp "$work/demo.oif" "$root/examples/demo.oif" || fail "the installed example is not examples/demo.oif"
 log="$work/brisalto.log"
 isolate=()
 if loopback_namespace_works --user; then isolate=(on_loopback --user); fi
@@ -94,13 +99,14 @@ if [ -z "$pristine" ]; then
 fi
 fresh="$work/fresh"
 unpack_root "$pristine" "$fresh"
-cp "$deb" "$root/examples/demo.oif" "$fresh/tmp/"
+cp "$deb" "$fresh/tmp/"
 in_root "$fresh" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ./tmp/brisalto_*.deb' \
   >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt install ./$(basename "$deb") failed in a fresh root"; }
 
 # In the fresh root, on loopback only, as a user starts it: on the demo with
-# the port search off, then on no file with the search on (it loads the
-# DNS-SD library), each until the main window is up and a few seconds more.
+# the port search off (the installed example, as the README names it), then
+# on no file with the search on (it loads the DNS-SD library, and starts a new
+# installation), each until the main window is up and a few seconds more.
 cat >"$fresh/tmp/start.sh" <<'START'
 set -u
 log="$1"; settings="$2"; shown="$3"; shift 3
@@ -123,7 +129,7 @@ grep -q -F "$shown" "$log"
 START
 # Each row: the run, its settings, the line that shows it is up, the file.
 runs=(
-  'demo|[communication]\nsearchFlags=0\n|Tables read. Loading : "demo"|/tmp/demo.oif'
+  'demo|[communication]\nsearchFlags=0\n|Tables read. Loading : "demo"|/usr/share/brisalto/examples/demo.oif'
   'no file|[communication]\n|Search on interface|'
 )
 for row in "${runs[@]}"; do

@@ -21,26 +21,41 @@ bool SimCertificates::generate(const QString &issuerName)
         m_error = QStringLiteral("no temporary directory");
         return false;
     }
+    return run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=" + issuerName,
+                "-keyout", "ca.key", "-out", "ca.crt"})
+           && signServer(m_dir.filePath(QStringLiteral("ca.crt")), m_dir.filePath(QStringLiteral("ca.key")));
+}
+
+bool SimCertificates::generateSignedBy(const QString &caCertificate, const QString &caKey)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory");
+        return false;
+    }
+    return signServer(caCertificate, caKey);
+}
+
+bool SimCertificates::signServer(const QString &caCertificate, const QString &caKey)
+{
     QFile ext(m_dir.filePath(QStringLiteral("server.ext")));
     if (!ext.open(QIODevice::WriteOnly))
         return false;
     ext.write("basicConstraints=CA:FALSE\nsubjectAltName=DNS:master.test\nextendedKeyUsage=serverAuth\n");
     ext.close();
-    const bool ok = run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                         "/CN=" + issuerName, "-keyout", "ca.key", "-out", "ca.crt"})
-                    && run({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=master.test", "-keyout",
-                            "server.key", "-out", "server.csr"})
-                    && run({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
-                            "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.crt"});
+    const bool ok = run({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=master.test", "-keyout",
+                         "server.key", "-out", "server.csr"})
+                    && run({"x509", "-req", "-in", "server.csr", "-CA", caCertificate, "-CAkey", caKey,
+                            "-CAcreateserial", "-CAserial", "ca.srl", "-days", "2", "-extfile", "server.ext",
+                            "-out", "server.crt"});
     if (!ok)
         return false;
-    auto read = [this](const char *name) {
-        QFile f(m_dir.filePath(QLatin1String(name)));
+    auto read = [](const QString &path) {
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    const auto cas = QSslCertificate::fromData(read("ca.crt"));
-    const auto servers = QSslCertificate::fromData(read("server.crt"));
-    m_key = QSslKey(read("server.key"), QSsl::Rsa);
+    const auto cas = QSslCertificate::fromData(read(caCertificate));
+    const auto servers = QSslCertificate::fromData(read(m_dir.filePath(QStringLiteral("server.crt"))));
+    m_key = QSslKey(read(m_dir.filePath(QStringLiteral("server.key"))), QSsl::Rsa);
     if (cas.isEmpty() || servers.isEmpty() || m_key.isNull()) {
         m_error = QStringLiteral("generated certificates do not load");
         return false;

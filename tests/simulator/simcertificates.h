@@ -14,6 +14,8 @@ class SimCertificates {
 public:
     // `issuerName` distinguishes two unrelated CAs (a rogue master).
     bool generate(const QString &issuerName = QStringLiteral("Simulator test CA"));
+    // A server certificate signed by a CA of the caller's (PEM files).
+    bool generateSignedBy(const QString &caCertificate, const QString &caKey);
     QString errorString() const { return m_error; }
 
     const QSslCertificate &caCertificate() const { return m_ca; }
@@ -22,6 +24,7 @@ public:
 
 private:
     bool run(const QStringList &args);
+    bool signServer(const QString &caCertificate, const QString &caKey);
     QTemporaryDir m_dir;
     QString m_error;
     QSslCertificate m_ca;

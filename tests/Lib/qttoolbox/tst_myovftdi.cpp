@@ -461,17 +461,26 @@ private slots:
         link.disconnectPort(QString());
     }
 
+    // A master of another CA is refused, every time; a build without its
+    // masters' CA says so, once, at the first refusal.
     void untrustedCertificate()
     {
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted, true, &m_rogue);
-        MyOvFtdi link;
-        StateLog log(link);
-        QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort())));
-        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionError(), MyOvFtdi::SessionTlsError, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
-        QVERIFY(!link.isConnected());
-        QVERIFY(log.messages.last().contains("Server's certificate issued by unknown authority"));
-        QCOMPARE(sim->receivedTexts(), QStringList());
+        LogCapture programLog;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            MyOvFtdi link;
+            StateLog log(link);
+            QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort())));
+            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionError(), MyOvFtdi::SessionTlsError, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
+            QVERIFY(!link.isConnected());
+            QVERIFY(log.messages.last().contains("Server's certificate issued by unknown authority"));
+            QCOMPARE(sim->receivedTexts(), QStringList());
+        }
+        const QStringList notes = programLog.messages(QtWarningMsg).filter("CA was not given at build time");
+        QCOMPARE(notes.size(), MyOvFtdi::masterCaIsPlaceholder() ? 1 : 0);
+        if (!notes.isEmpty())
+            QVERIFY2(notes.first().contains("BRISALTO_MASTER_CA="), qPrintable(notes.first()));
     }
 
     void refusedSession()

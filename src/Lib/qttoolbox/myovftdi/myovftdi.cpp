@@ -52,6 +52,21 @@ QList<QSslCertificate> &caStore()
     return certs;
 }
 
+// A build given no CA of its masters holds a placeholder that signs none:
+// the first master refused for it says so, and how to build with the CA.
+void noteMissingMasterCa()
+{
+    static bool said = false;
+    if (said || !MyOvFtdi::masterCaIsPlaceholder())
+        return;
+    said = true;
+    qWarning().noquote()
+        << "The masters' CA was not given at build time: this program trusts only a placeholder certificate,"
+           " which signs no master. Build it with the certificate of the CA that signs your masters:"
+           " BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (or scripts/package.sh),"
+           " or cmake -DBRISALTO_MASTER_CA=/path/to/ca.pem";
+}
+
 } // namespace
 
 MyOvFtdi::MyOvFtdi(QObject *parent)
@@ -97,6 +112,12 @@ void MyOvFtdi::setCaCertificates(const QList<QSslCertificate> &certificates)
 QList<QSslCertificate> MyOvFtdi::caCertificates()
 {
     return caStore();
+}
+
+bool MyOvFtdi::masterCaIsPlaceholder()
+{
+    initCertificateResource();
+    return QFile::exists(QStringLiteral(":/certs/placeholder"));
 }
 
 void MyOvFtdi::emitState()
@@ -644,6 +665,7 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
         // disconnect, which ends the session below.
         qWarning().noquote() << "Closing:" << int(QWebSocketProtocol::CloseCodeTlsHandshakeFailed)
                              << "Server's certificate issued by unknown authority";
+        noteMissingMasterCa();
         return;
     }
     m_webSocket->ignoreSslErrors(tolerated);

@@ -124,6 +124,9 @@ public:
     // one compiled into the program; tests put their own CA here.
     static void setCaCertificates(const QList<QSslCertificate> &certificates);
     static QList<QSslCertificate> caCertificates();
+    // True when the program was built without the CA of its masters and holds
+    // the placeholder, which signs no master.
+    static bool masterCaIsPlaceholder();
 
     // Received bytes that never close a line or a frame are dropped beyond
     // this many bytes, so a peer cannot grow the buffer without bound.
