@@ -10,11 +10,33 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString tr(const char *text, const char *comment)
 {
     return QCoreApplication::translate("QOifTools", text, comment);
+}
+
+// Read and write for everybody, as far as the user's umask allows: the
+// modules' file service and the user's other tools read these files.
+void giveShareablePermissions(const QString &path)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QFileDevice::Permissions permissions;
+    const struct {
+        mode_t bit;
+        QFileDevice::Permissions permission;
+    } kBits[] = {{S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+                 {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+                 {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
+                 {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto &b : kBits)
+        if (!(mask & b.bit))
+            permissions |= b.permission;
+    QFile::setPermissions(path, permissions);
 }
 
 } // namespace
@@ -48,8 +70,7 @@ QByteArray QOifTools::md5Line(const QString &path)
 }
 
 // Both files are written beside their targets and renamed over them when
-// complete, so a failure leaves the previous pair in place; they get the
-// umask's permissions (or keep those of the file they replace).
+// complete, so a failure leaves the previous pair in place.
 QStringList QOifTools::generateAppFiles(const QString &oifFile, const QString &destDir, QString &errorText)
 {
     const QString target = destDir + QDir::separator() + QStringLiteral("dudeva.oif");
@@ -77,6 +98,7 @@ QStringList QOifTools::generateAppFiles(const QString &oifFile, const QString &d
         return QStringList();
     }
     source.close();
+    giveShareablePermissions(target);
     QStringList files{target};
 
     const QByteArray line = md5Line(target);
@@ -92,6 +114,7 @@ QStringList QOifTools::generateAppFiles(const QString &oifFile, const QString &d
                     md5File.errorString();
         return QStringList();
     }
+    giveShareablePermissions(md5Path);
     files.append(md5Path);
     return files;
 }
