@@ -34,6 +34,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/vnc/vnc.ini DESTINATION ${BRISALTO
 #     brisalto /usr/share/brisalto/examples/demo.oif
 install(FILES ${PROJECT_SOURCE_DIR}/examples/demo.oif DESTINATION ${BRISALTO_DATA_DIR}/examples)
 
+# The installer's guide, with the help pages' stylesheet, where Debian keeps a
+# package's documentation.
+file(GLOB _brisalto_guide CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide-*.html)
+install(FILES ${_brisalto_guide} ${PROJECT_SOURCE_DIR}/docs/help.css
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brisalto/guide)
+
 # Desktop integration: the menu entry, the icon at the usual sizes, and the
 # file type of installation files with the program as its handler.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/brisalto.desktop

@@ -715,14 +715,6 @@ def scissors(p):
     return p
 
 
-def bookmark(p, add=True):
-    p.polygon([(6, 2), (16, 2), (16, 22), (11, 17), (6, 22)], fill=RED, stroke=INK, width=1.6)
-    if add:
-        p.circle(18, 17, 5, fill=GREEN, stroke=INK, width=1.2)
-        p.line([(18, 14), (18, 20)], WHITE, 1.8)
-        p.line([(15, 17), (21, 17)], WHITE, 1.8)
-    return p
-
 
 def address_book(p):
     p.rect(5, 2, 15, 20, 2, fill=ORANGE, stroke=INK)
@@ -741,11 +733,6 @@ def sd_card(p):
     p.rect(7, 12, 9, 6, 1, fill=WHITE)
     return p
 
-
-def chart(p):
-    p.rect(2, 3, 20, 18, 2, fill=WHITE, stroke=INK)
-    p.line([(4, 14), (8, 14), (10, 7), (13, 18), (15, 11), (20, 11)], GREEN, 2)
-    return p
 
 
 def microphone(p, colour=PURPLE):
@@ -781,26 +768,84 @@ def plug(p, state="on"):
 
 
 def transfer(p, to_master=True):
-    """The master (right) and the computer (left) with the flow between them."""
-    p.rect(1, 6, 9, 7, 1, fill=SKY, stroke=INK, width=1.4)
-    p.line([(3, 16), (8, 16)], INK, 1.6)
-    p.rect(15, 4, 8, 16, 1.5, fill=BLUE, stroke=INK, width=1.4)
-    p.circle(19, 8, 1.1, fill=GREEN)
+    """The master on top and the computer's tray below, with one broad arrow:
+    down out of the master when its application is read, up into it when the
+    application is written; the arrow's head sits at the other end and the
+    colours differ, so the two tell apart at 16 px."""
+    p.rect(3, 1, 18, 7, 1.5, fill=BLUE, stroke=INK, width=1.4)
+    p.circle(6.5, 4.5, 1.2, fill=GREEN)
+    p.line([(9.5, 4.5), (17.5, 4.5)], WHITE, 1.4)
+    p.line([(2.5, 17), (2.5, 22), (21.5, 22), (21.5, 17)], INK, 2)
     if to_master:
-        arrow(p, 6, 20.5, 13.5, 20.5, GREEN, 2.2, 3)
+        p.polygon([(12, 8.5), (20.5, 16), (15.5, 16), (15.5, 21), (8.5, 21), (8.5, 16), (3.5, 16)],
+                  fill=ORANGE, stroke=INK, width=1.4)
     else:
-        arrow(p, 13.5, 20.5, 6, 20.5, ORANGE, 2.2, 3)
+        p.polygon([(8.5, 9.5), (15.5, 9.5), (15.5, 13.5), (20.5, 13.5), (12, 21.5), (3.5, 13.5), (8.5, 13.5)],
+                  fill=GREEN, stroke=INK, width=1.4)
+    return p
+
+
+def restore_simulation(p):
+    """A lamp that comes back on by itself: lit, inside a return arrow."""
+    p.arc(12, 12, 9.5, 75, 15, GREEN, 2.6)
+    # the arrow's head at the arc's end (15 degrees), along its course
+    t = math.radians(15)
+    tip = (12 + 9.5 * math.cos(t) - 4.2 * math.sin(t), 12 - 9.5 * math.sin(t) - 4.2 * math.cos(t))
+    base = [(12 + r * math.cos(t), 12 - r * math.sin(t)) for r in (5.6, 13.4)]
+    p.polygon([base[0], tip, base[1]], fill=GREEN, stroke=GREEN, width=0.6)
+    p.circle(12, 10.5, 4.6, fill=AMBER, stroke=INK, width=1.6)
+    p.line([(10, 16.5), (14, 16.5)], INK, 1.8)
+    p.line([(10.6, 19), (13.4, 19)], INK, 1.8)
+    return p
+
+
+def port_add(p):
+    """A network socket with a plus: one more port to connect to."""
+    p.rect(1.5, 3, 17, 15, 2, fill=LIGHT, stroke=INK)
+    p.polygon([(5, 7), (15, 7), (15, 13.5), (12.5, 13.5), (12.5, 15.5), (7.5, 15.5), (7.5, 13.5), (5, 13.5)],
+              fill=INK)
+    for i in range(4):
+        p.line([(7 + 2 * i, 8.5), (7 + 2 * i, 10.5)], AMBER, 1)
+    p.circle(17.5, 17.5, 5.5, fill=GREEN, stroke=INK, width=1.2)
+    p.line([(17.5, 14.2), (17.5, 20.8)], WHITE, 2)
+    p.line([(14.2, 17.5), (20.8, 17.5)], WHITE, 2)
     return p
 
 
 def pc_active(p, on=False):
-    p.rect(2, 3, 20, 14, 2, fill=INK)
-    p.rect(4, 5, 16, 10, 1, fill=LIGHT if not on else WHITE)
-    p.line([(5, 11), (9, 11), (11, 7), (13, 13), (15, 10), (19, 10)], GREEN if on else GREY, 1.8)
-    p.line([(8, 21), (16, 21)])
-    p.line([(12, 17), (12, 21)])
+    """The computer commands a lamp itself: a screen with the lamp and the
+    mouse pointer on it; when the mode is on the lamp is lit, with rays, and
+    the screen's lower edge is green."""
+    p.rect(1.5, 2, 21, 15, 2, fill=INK)
+    p.rect(3.5, 4, 17, 11, 1, fill=WHITE if on else LIGHT)
     if on:
-        p.circle(19.5, 19.5, 3, fill=GREEN, stroke=INK, width=1.2)
+        p.rect(3.5, 13, 17, 2, 0, fill=GREEN)
+    bulb(Sub(p, 2.2, 3.2, 0.5), on)
+    p.polygon([(14.5, 6.5), (14.5, 16), (16.8, 13.8), (18.5, 17.5), (20.1, 16.7), (18.4, 13.1), (21.5, 12.8)],
+              fill=WHITE, stroke=INK, width=1.2)
+    p.line([(8, 21.5), (16, 21.5)])
+    p.line([(12, 17), (12, 21.5)])
+    return p
+
+
+def update_diagnosis(p):
+    """A module's chip with an arrow up on it: its firmware brought up to
+    date, its state looked at."""
+    p.rect(3.5, 3.5, 17, 17, 1.5, fill=LIGHT, stroke=INK)
+    for k in (7.5, 12, 16.5):
+        p.line([(k, 0.5), (k, 3.5)], INK, 1.4)
+        p.line([(k, 20.5), (k, 23.5)], INK, 1.4)
+        p.line([(0.5, k), (3.5, k)], INK, 1.4)
+        p.line([(20.5, k), (23.5, k)], INK, 1.4)
+    p.polygon([(12, 6), (17.5, 11.5), (14.2, 11.5), (14.2, 17.5), (9.8, 17.5), (9.8, 11.5), (6.5, 11.5)],
+              fill=GREEN, stroke=INK, width=1.2)
+    return p
+
+
+def edit_sheet(p):
+    """A sheet being written on: a pencil over its lines."""
+    document(p, lines=3)
+    pencil(Sub(p, 7, 7, 0.72))
     return p
 
 
@@ -1046,14 +1091,6 @@ def dashed_box(p):
     return p
 
 
-def hourglass(p):
-    p.line([(5, 3), (19, 3)])
-    p.line([(5, 21), (19, 21)])
-    p.polygon([(7, 4), (17, 4), (12, 12), (17, 20), (7, 20), (12, 12)], fill=WHITE, stroke=INK, width=1.4)
-    p.polygon([(9, 19.5), (15, 19.5), (12, 15)], fill=AMBER)
-    p.polygon([(9.5, 6), (14.5, 6), (12, 9.5)], fill=AMBER)
-    return p
-
 
 def sensor_waves(p):
     p.rect(7, 10, 10, 12, 2, fill=LIGHT, stroke=INK)
@@ -1098,13 +1135,13 @@ KEYPADS = {"b": None, "vur": None, "zev": None, "ziq": None, "zul": None}
 FIXED = {
     # program actions
     "addico": lambda p: plus(p), "addpng": lambda p: plus(p),
-    "addressbook": address_book, "bookmarkaddico": bookmark, "busscanico": bus_scan, "cameraico": camera,
+    "addressbook": address_book, "bookmarkaddico": port_add, "busscanico": bus_scan, "cameraico": camera,
     "changelog": lambda p: document(p, lines=4), "clockico": clock,
     "connectoffico": lambda p: plug(p, "off"), "connectonico": lambda p: plug(p, "on"),
     "connectretryico": lambda p: plug(p, "retry"), "copypng": copy_docs, "cutpng": scissors, "delico": trash,
     "earthtangoico": globe, "exittangoico": exit_door, "feldquinico": wrench, "helpico": help_sign,
     "holdactionoffico": lambda p: tag(p, False), "holdactiononico": lambda p: tag(p, True),
-    "modulemgmt": modules_mgmt, "monitoringico": chart, "newtangoico": lambda p: document(p, lines=0),
+    "modulemgmt": modules_mgmt, "monitoringico": update_diagnosis, "newtangoico": lambda p: document(p, lines=0),
     "nextpng": lambda p: skip(p, True), "previouspng": lambda p: skip(p, False),
     "ohuvreadico": lambda p: transfer(p, False), "ohuvwriteico": lambda p: transfer(p, True),
     "oiffileico": lambda p: (document(p, lines=0), house(Sub(p, 6, 8, 0.5))),
@@ -1112,7 +1149,7 @@ FIXED = {
     "pcactiveonico": lambda p: pc_active(p, True), "playpng": play, "stoppng": stop,
     "proptangoico": sliders, "radioico": speaker_station, "refreshico": repeat_arrows,
     "refreshyellow": lambda p: repeat_arrows(p, ORANGE), "saveastangoico": lambda p: (floppy(p), corner(p, pencil)),
-    "savetangoico": floppy, "sdcard": sd_card, "simul2ico": lambda p: (gear(p), play(Sub(p, 7, 7, 0.42))),
+    "savetangoico": floppy, "sdcard": sd_card, "simul2ico": restore_simulation,
     "simullogico": lambda p: (document(p), play(Sub(p, 11, 11, 0.5))),
     "templogico": lambda p: (document(p), thermometer(Sub(p, 10, 9, 0.55))),
     "thermometercold": lambda p: (thermometer(p, BLUE, 0.15), snowflake(Sub(p, 13, 0, 0.45))),
@@ -1120,7 +1157,7 @@ FIXED = {
     "transformico": swap, "voiceico": microphone, "warning": warning, "warningico": warning,
     "questionico": lambda p: question(p, BLUE), "searchtangoico": magnifier, "searchloupe": magnifier,
     "virtualico": dashed_box, "newico": star, "clear": lambda p: cross(p, GREY), "delete": trash,
-    "edit": pencil, "renamepen": pencil, "editcle": hourglass, "stethoico": stethoscope, "db9ico": db9,
+    "edit": pencil, "renamepen": pencil, "editcle": edit_sheet, "stethoico": stethoscope, "db9ico": db9,
     "rj45basicico": rj45, "handselected": hand, "interroaway": question, "interroawayfat": question,
     "interroawayfatgray": lambda p: question(p, GREY), "noxred": cross, "noxredgray": lambda p: cross(p, GREY),
     "yesvgreen": tick, "yesvgreengray": lambda p: tick(p, GREY), "defaultimg": picture_frame,

@@ -572,7 +572,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.</source>
+        <source>&lt;p&gt;Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -744,7 +744,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.</source>
+        <source>&lt;p&gt;This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -367,6 +368,12 @@ void TestMainWindow::toolbarWidgetsByName()
     QVERIFY(!bar->findChild<QToolButton *>("tbReadApp")->isEnabled());
     QVERIFY(bar->findChild<QComboBox *>("tbPortList")->isEnabled());
     QCOMPARE(bar->findChild<QToolButton *>("tbConnect")->toolTip(), QString("Disconnected. Click to connect"));
+    // A long tool tip is rich text, which Qt wraps, so it does not run off the screen.
+    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+        const QString tip = button->toolTip();
+        QVERIFY2(tip.size() <= 100 || Qt::mightBeRichText(tip), qPrintable(tip));
+    }
+    QVERIFY(bar->findChild<QToolButton *>("tbHoldLastAction")->toolTip().contains("previously called \"Hold last action\""));
     // A rebuild leaves one widget per name.
     window.buildToolBar();
     QCOMPARE(bar->findChildren<QToolButton *>("tbConnect").size(), 1);

@@ -40,7 +40,8 @@ for f in usr/bin/brisalto usr/bin/brisalto-luarunner usr/share/applications/bris
   usr/share/icons/hicolor/48x48/apps/brisalto.png usr/share/icons/hicolor/scalable/apps/brisalto.svg \
   usr/share/brisalto/translations/brisalto_en.qm usr/share/brisalto/font usr/share/brisalto/Img \
   "usr/share/brisalto/Ir database" usr/share/brisalto/vnc/vnc.ini usr/share/brisalto/docs/doclist.ini \
-  usr/share/brisalto/readme.md usr/share/brisalto/examples/demo.oif; do
+  usr/share/brisalto/readme.md usr/share/brisalto/examples/demo.oif \
+  usr/share/doc/brisalto/guide/guide-index.html usr/share/doc/brisalto/guide/help.css; do
   [ -e "$work/root/$f" ] || fail "the package lacks /$f"
 done
 if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v -E '^\./usr(/|$)'; then

@@ -119,6 +119,8 @@ private slots:
     void noPictureIsFlat();
     void onAndOffTwinsDifferInShape_data();
     void onAndOffTwinsDifferInShape();
+    void neighbouringActionsDifferAtToolbarSize_data();
+    void neighbouringActionsDifferAtToolbarSize();
 };
 
 void TestPictures::everyNamedIconIsAPicture()
@@ -194,6 +196,59 @@ void TestPictures::onAndOffTwinsDifferInShape()
     QVERIFY2(differing * 100 >= a.size() * 2,
              qPrintable(QStringLiteral("%1 of %2 pixels differ once the colours are taken away")
                             .arg(differing).arg(a.size())));
+}
+
+// Actions that sit side by side in the toolbar, or whose pictures an
+// installer could take for one another, are not told apart by a detail: at
+// the sizes the toolbar draws them, a good part of the picture differs plainly.
+void TestPictures::neighbouringActionsDifferAtToolbarSize_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("size");
+    const struct {
+        const char *tag, *first, *second;
+    } pairs[] = {
+        {"read and write application", ":/PrgIcons/OhuvReadIco", ":/PrgIcons/OhuvWriteIco"},
+        {"PC active and update and diagnosis", ":/PrgIcons/PcActiveOnIco", ":/PrgIcons/MonitoringIco"},
+        {"PC active off and update and diagnosis", ":/PrgIcons/PcActiveOffIco", ":/PrgIcons/MonitoringIco"},
+        {"restore/simulation and settings", ":/PrgIcons/Simul2Ico", ":/Icons/SettingsVertIco"},
+    };
+    const QMap<QString, QString> images = resourceImages();
+    for (const auto &pair : pairs) {
+        for (int size : {16, 22})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 px").arg(QLatin1String(pair.tag)).arg(size)))
+                << images.value(QLatin1String(pair.first)) << images.value(QLatin1String(pair.second)) << size;
+    }
+}
+
+void TestPictures::neighbouringActionsDifferAtToolbarSize()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, size);
+    const QSize box(size, size);
+    // as the toolbar shows them: scaled down smoothly, on a light ground
+    auto shown = [&box](const QString &file) {
+        QImage flat(box, QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, QImage(file).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return flat;
+    };
+    const QImage a = shown(first), b = shown(second);
+    int differing = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            differing += d > 96;
+        }
+    }
+    // an arrow turned round and recoloured changes about a seventh of the
+    // picture; a tiny arrow or a badge on the same body changes far less
+    QVERIFY2(differing * 100 >= size * size * 12,
+             qPrintable(QStringLiteral("only %1 of %2 pixels differ plainly").arg(differing).arg(size * size)));
 }
 
 QTEST_MAIN(TestPictures)
