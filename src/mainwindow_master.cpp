@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
@@ -392,12 +393,29 @@ void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState sta
     ui->statusBar->show();
 }
 
+namespace {
+// A build given no CA of the masters trusts a placeholder that signs none:
+// the first master refused for its certificate says how to give the CA.
+QString withMissingCaHint(const MyOvFtdi *link, const QString &text)
+{
+    static bool told = false;
+    if (told || !link || link->getSessionError() != MyOvFtdi::SessionTlsError || !MyOvFtdi::masterCaIsPlaceholder())
+        return text;
+    told = true;
+    return text + QStringLiteral("\n\n")
+           + QCoreApplication::translate(
+               "MainWindow", "This program was built without the certificate of the authority that signs your "
+                             "masters, so it can reach none of them. Build it with that certificate: "
+                             "BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (see the README).");
+}
+} // namespace
+
 void MainWindow::closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message)
 {
     m_identifier->stop();
     showConnectionStatus(connected, state, message, 5000);
     if (message.startsWith(QLatin1String("ERROR:")))
-        m_dialogs->critical(this, tr("Connection"), message.trimmed());
+        m_dialogs->critical(this, tr("Connection"), withMissingCaHint(m_com->getOhuvPort(), message.trimmed()));
 }
 
 void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message)
@@ -463,7 +481,7 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState 
         showConnectionStatus(connected, state, message, 5000);
         if (!message.isEmpty()) {
             if (message.startsWith(QLatin1String("ERROR:")))
-                m_dialogs->critical(this, tr("Connection"), message.trimmed());
+                m_dialogs->critical(this, tr("Connection"), withMissingCaHint(link, message.trimmed()));
             else
                 m_dialogs->information(this, tr("Connection"), message.trimmed());
         }

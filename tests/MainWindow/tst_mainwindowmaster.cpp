@@ -412,6 +412,35 @@ private slots:
             QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
     }
 
+    // A master whose certificate the build's CA did not sign is refused; the
+    // first refusal tells a build without the masters' CA how to give it,
+    // the next ones do not repeat it.
+    void refusedCertificateSaysHowToGiveTheCa()
+    {
+        SimCertificates rogue;
+        QVERIFY2(rogue.generate(QStringLiteral("Another CA")), qPrintable(rogue.errorString()));
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        QVERIFY(master.startWebSocket(true, rogue.serverCertificate(), rogue.serverKey()));
+        MyOvComDevice device;
+        device.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())),
+                      MyOvComDevice::TargetLan, false);
+        device.setModType(MyOvComDevice::MODOHUV02);
+        window.cb_portSearcher_scannedPorts({device});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            dialogs.shown.clear();
+            window.toggleConnectPort(true);
+            QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Connection|"), 10000);
+            const QString box = dialogs.shown.filter("Connection|").first();
+            QVERIFY2(box.contains("Server's certificate issued by unknown authority"), qPrintable(box));
+            QCOMPARE(box.contains("BRISALTO_MASTER_CA="), attempt == 0 && MyOvFtdi::masterCaIsPlaceholder());
+            QVERIFY(!window.engine()->isConnected());
+            window.toggleConnectPort(false);
+        }
+    }
+
     // PC-active mode is off while the application is sent and on again
     // afterwards, without the action's own signal.
     void transferSuspendsPcActive()

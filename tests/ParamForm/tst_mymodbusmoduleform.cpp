@@ -121,7 +121,7 @@ private slots:
     void openedFromAnIo();
     void ioPagesStayInsideTheDialog();
     void ioWidgetKindsAndEditor();
-    void editorAsksBeforeDroppingUnshownRegisters();
+    void editorShowsEveryRegister();
 };
 
 void TestMyModbusModuleForm::tabsFollowTheDeviceIos_data()
@@ -423,8 +423,10 @@ void TestMyModbusModuleForm::ioWidgetKindsAndEditor()
     QCOMPARE(int(saved.getModbusOvItem().getModbusRegs().at(1).getRegisterType()), 255);
 }
 
-void TestMyModbusModuleForm::editorAsksBeforeDroppingUnshownRegisters()
+void TestMyModbusModuleForm::editorShowsEveryRegister()
 {
+    // a name outside the editor's own rule, as imported descriptions give
+    // them, reaches the editor with the others and survives an accepted edit
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
     QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
@@ -440,22 +442,17 @@ void TestMyModbusModuleForm::editorAsksBeforeDroppingUnshownRegisters()
         return true;
     };
     RecordingPrompts prompts;
-    prompts.answer = QMessageBox::No;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
     auto *widget = qobject_cast<MyGenModbusIoWidget *>(form.ioListWidget(QBaseIoDefs::TypeTorIo)->widgetOf(relay));
     widget->scriptButtonOf(MyOvEnumBase::RegisterRelayState)->click();
-    QCOMPARE(editor.opened, 0);
-    QCOMPARE(prompts.shown.size(), 1);
-    QVERIFY(prompts.shown.first().contains(QStringLiteral("RelayCoil")));
-    QCOMPARE(widget->luaItems().value(MyOvEnumBase::RegisterRelayState).getModbusOvItem().getModbusRegs().size(), 2);
-
-    prompts.answer = QMessageBox::Yes;
-    widget->scriptButtonOf(MyOvEnumBase::RegisterRelayState)->click();
     QCOMPARE(editor.opened, 1);
-    QCOMPARE(editor.seen.registers.size(), 1);   // the editor shows the valid one only
-    QCOMPARE(widget->luaItems().value(MyOvEnumBase::RegisterRelayState).getModbusOvItem().getModbusRegs().size(), 1);
-    form.reject();
-    QCOMPARE(modbus->getLuaModbusItem(MyOvEnumBase::RegisterRelayState).getModbusOvItem().getModbusRegs().size(), 2);
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(editor.seen.registers.size(), 2);
+    QCOMPARE(editor.seen.registers.first().name, QStringLiteral("RelayCoil"));
+    const QList<MyModbusRegItem> kept =
+        widget->luaItems().value(MyOvEnumBase::RegisterRelayState).getModbusOvItem().getModbusRegs();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.first().getRegisterName(), QStringLiteral("RelayCoil"));
 }
 
 QTEST_MAIN(TestMyModbusModuleForm)
