@@ -78,7 +78,8 @@ public:
     bool loadOif(const QString &path);
     bool save();
     bool saveAs(bool updateDate, bool rebuild);
-    // The LCD push-buttons' picture lists follow their tiles into the file.
+    // The LCD push-buttons' picture lists follow their tiles into the file,
+    // and every picture chosen in the images database its object.
     bool prepareImagesForSave();
     // After a read: picture keys of this PC's images database from their
     // names, and the colour modules' themes from their colours.

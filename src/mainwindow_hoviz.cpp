@@ -6,6 +6,7 @@
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/qparamhoviz.h"
 #include "Prismo/MainWindow/ojemvotthemetable.h"
+#include "mydbutils.h"
 #include "myoifmanager.h"
 #include "mysendhovizimagemanager.h"
 #include "oifdbimagesmanager.h"
@@ -16,6 +17,10 @@ bool MainWindow::prepareImagesForSave()
         return true;
     OifDbImagesManager images;
     MySendHovizImageManager(&images).createAllHoVizImageLists(m_oif);
+    // pictures chosen in the images database since the last save (the icon
+    // selection however it was closed, a screen layout's floors and rooms)
+    // reach the file as their picture numbers
+    myDbUtils(m_oif, &images).setImgNumInOif();
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "ethscreenwidgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
 #include "ethscreenexchange.h"
+#include "paramformprompts.h"
 #include "paramformresources.h"
 
 namespace {
@@ -33,4 +35,20 @@ QValidator *makeIpv4Validator(QObject *parent)
     const QString byte = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
     const QString dot = QStringLiteral("\\.");
     return new QRegularExpressionValidator(QRegularExpression(byte + dot + byte + dot + byte + dot + byte), parent);
+}
+
+bool tellEthScreenWriteFailure(QWidget *dialog, const EthScreenExchange *exchange, const MyTreatComPc *engine,
+                               MyTreatComPc::returnOfTaskStatus status, const EthScreenWriteFailureTexts &texts)
+{
+    if (status == MyTreatComPc::TaskOk)
+        return false;
+    const bool lost = !engine || !engine->isConnected();
+    const QString cause = lost ? texts.lost : status == MyTreatComPc::TaskTimeout ? texts.noAnswer : texts.refused;
+    const int step = exchange->endedAt() == EthScreenExchange::WriteDhcp ? 2 : 1;
+    ParamFormPrompts::current().warning(
+        dialog, QCoreApplication::translate("EthScreenExchange", "Apply now"),
+        QCoreApplication::translate("EthScreenExchange", "The network settings were not applied: %1 (step %2 of 2).")
+            .arg(cause)
+            .arg(step));
+    return true;
 }

@@ -127,7 +127,7 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
     m_exchange = new EthScreenExchange(m_treatComPc, module, this);
     showEthScreenReports(m_exchange, {ui->labelVersionValue, ui->lbCableState, ui->labelCurrentIpAddressData,
                                       ui->lbDhcpState});
-    connect(m_exchange, &EthScreenExchange::finished, this, &hozform::updateApplyButton);
+    connect(m_exchange, &EthScreenExchange::finished, this, &hozform::exchangeFinished);
     if (m_treatComPc->isConnected())
         cb_refreshStatusTimer_timeout();
     ui->groupBox_3->hide();
@@ -215,6 +215,16 @@ void hozform::on_pushButtonApply_clicked()
 {
     const bool dhcp = ui->checkBoxDhcp->isChecked();
     m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4) : parsedIpv4(ui->lineEditIpAdr->text()));
+}
+
+void hozform::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::returnOfTaskStatus status)
+{
+    updateApplyButton();
+    // "Apply now" was asked by the installer: a write that did not go through is told
+    if (kind == EthScreenExchange::Kind::Write)
+        tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
+                                  {tr("the connection to the master was lost"),
+                                   tr("no answer from the door station"), tr("the door station refused them")});
 }
 
 void hozform::cb_refreshStatusTimer_timeout()

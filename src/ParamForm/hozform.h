@@ -45,6 +45,7 @@ private:
     void enableLines(int lines);
     bool addressAcceptable() const;
     void updateApplyButton();
+    void exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::returnOfTaskStatus status);
 
     QHoz01Module *m_hoz01 = nullptr;
     QHoz02Module *m_hoz02 = nullptr;

@@ -294,17 +294,12 @@ void okvo02form::cb_checkNetworkCfg()
 void okvo02form::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::returnOfTaskStatus status)
 {
     updateApplyButton();
-    if (kind == EthScreenExchange::Kind::Write && status != MyTreatComPc::TaskOk) {
-        // the installer asked for this write: a write that did not go through is told
-        const bool lost = !m_treatComPc || !m_treatComPc->isConnected();
-        const QString cause = lost ? tr("the connection to the master was lost")
-                              : status == MyTreatComPc::TaskTimeout ? tr("no answer from the touch screen")
-                                                                     : tr("the touch screen refused them");
-        const int step = m_exchange->endedAt() == EthScreenExchange::WriteDhcp ? 2 : 1;
-        ParamFormPrompts::current().warning(
-            this, tr("Apply now"), tr("The network settings were not applied: %1 (step %2 of 2).").arg(cause).arg(step));
+    // the installer asked for this write: a write that did not go through is told
+    if (kind == EthScreenExchange::Kind::Write
+        && tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
+                                     {tr("the connection to the master was lost"),
+                                      tr("no answer from the touch screen"), tr("the touch screen refused them")}))
         return;
-    }
     if (kind == EthScreenExchange::Kind::Write && m_applyOnClose && status == MyTreatComPc::TaskOk) {
         // the screen's new state decides whether the dialog closes
         m_exchange->startReadCycle();

@@ -16,6 +16,11 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include "IoObj/qbaseio.h"
 #include "IoObj/qgsminput.h"
 #include "globalclass/myappinformation.h"
@@ -31,6 +36,7 @@
 #include "mastertooldialogs.h"
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
+#include "otheruser.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
 #include "myoifmanager.h"
@@ -162,6 +168,8 @@ private slots:
     void saveDisabledWithoutFileName();
     void serialQuestionIsAnInformationBox();
     void failedSaveKeepsTheEdits();
+    void saveAsAnotherUser_data();
+    void saveAsAnotherUser();
     void editsOfAnEmptyInstallationAreNoChange_data();
     void editsOfAnEmptyInstallationAreNoChange();
     void recentFilesShowAtMostTwelve();
@@ -567,6 +575,110 @@ void TestMainWindow::failedSaveKeepsTheEdits()
     QVERIFY(window.installation()->isModified());
     QVERIFY(window.windowTitle().endsWith('*'));
     QVERIFY(window.form()->actionSave->isEnabled());
+}
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+bool setMode(const QString &path, int mode)
+{
+    return chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestMainWindow::saveAsAnotherUser_data()
+{
+    QTest::addColumn<int>("target");   // mode of the file saved before; 0: a new file
+    QTest::addColumn<int>("folder");   // mode of its folder at the save
+    QTest::addColumn<int>("limit");    // file size limit in bytes at the save (a full disk); 0: none
+    QTest::addColumn<int>("mask");     // the user's umask at the save
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("mode");     // mode of the file afterwards
+    QTest::newRow("new file") << 0 << 0700 << 0 << 027 << true << 0640;
+    QTest::newRow("new file, open umask") << 0 << 0700 << 0 << 002 << true << 0664;
+    QTest::newRow("writable target keeps its mode") << 0600 << 0700 << 0 << 022 << true << 0600;
+    QTest::newRow("read-only target") << 0444 << 0700 << 0 << 022 << true << 0644;
+    QTest::newRow("read-only target, closed umask") << 0440 << 0700 << 0 << 077 << true << 0600;
+    QTest::newRow("read-only folder") << 0644 << 0500 << 0 << 022 << false << 0644;
+    QTest::newRow("read-only folder and target") << 0444 << 0500 << 0 << 022 << false << 0444;
+    QTest::newRow("full disk") << 0644 << 0700 << 512 << 022 << false << 0644;
+    QTest::newRow("full disk, read-only target") << 0444 << 0700 << 512 << 022 << false << 0444;
+}
+
+// Save as an installer who is not root (run as root, each row runs again as
+// "nobody"): a read-only file is replaced, and left readable and writable
+// within the umask; a read-only folder or a full disk fails the save with the
+// box, keeps the edits and leaves the old file, its mode and its folder as
+// they were.
+void TestMainWindow::saveAsAnotherUser()
+{
+    RUN_AS_OTHER_USER();
+    QFETCH(int, target);
+    QFETCH(int, folder);
+    QFETCH(int, limit);
+    QFETCH(int, mask);
+    QFETCH(bool, saved);
+    QFETCH(int, mode);
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(addRelayModule(window));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house.oif");
+    QByteArray before;
+    if (target) {
+        QCOMPARE(saveNewInstallation(window, dialogs, path), path);
+        before = fileBytes(path);
+        QVERIFY(setMode(path, target));
+    }
+    // an edit to save
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x202, QVersionNumber(2, 0), 0));
+    window.installation()->setModified(true);
+    const int modules = window.installation()->getModuleList().size();
+    dialogs.shown.clear();
+
+    QVERIFY(setMode(dir.path(), folder));
+    const mode_t oldMask = umask(mode_t(mask));
+    struct rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    if (limit) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = unlimited;
+        small.rlim_cur = rlim_t(limit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    const bool ok = target ? window.save() : !saveNewInstallation(window, dialogs, path).isEmpty();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    umask(oldMask);
+    QVERIFY(setMode(dir.path(), 0700));
+
+    QCOMPARE(ok, saved);
+    QCOMPARE(QString::number(modeOf(path), 8), QString::number(mode, 8));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"house.oif"});
+    QCOMPARE(window.isModified(), !saved);
+    QCOMPARE(window.installation()->isModified(), !saved);
+    if (saved) {
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join(" / ")));
+        QVERIFY(fileBytes(path) != before);
+        QVERIFY(window.loadOif(path));
+        QCOMPARE(window.installation()->getModuleList().size(), modules);
+    } else {
+        QCOMPARE(dialogs.shown, QStringList{QCoreApplication::applicationName() + "|Unable to create " + path});
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(window.windowTitle().endsWith('*'));
+    }
 }
 
 void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()

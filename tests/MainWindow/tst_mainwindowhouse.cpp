@@ -14,6 +14,7 @@
 #include "IoObj/qmemoobj.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ToolsForms/myiconeselectionform.h"
+#include "ToolsForms/myscreenlayoutform.h"
 #include "mycustomlabel.h"
 #include "oifdbimagesmanager.h"
 
@@ -48,6 +49,38 @@ QTreeWidgetItem *screenIoItem(Ui::MainWindow *ui, QBaseIo *io)
         }
     }
     return nullptr;
+}
+
+// A fresh images database in `dir` holding one image named `name`; its key.
+quint32 databaseWithImage(const QTemporaryDir &dir, const QString &name)
+{
+    OifDbTest::createDatabase(dir.path() + QStringLiteral("/db.db3"));
+    return OifDbImagesManager().insertImage(OifDbTest::writeImage(dir.path(), name, 8, 8, "PNG"), name);
+}
+
+// Saves the window's installation as `path` (Save, over a file already
+// there) and opens the file again.
+bool saveAndReopen(MainWindow &window, const QString &path)
+{
+    QFile placeholder(path);
+    if (!placeholder.open(QIODevice::WriteOnly) || placeholder.write("-") != 1)
+        return false;
+    placeholder.close();
+    window.setCurrentFile(path);
+    return window.save() && window.loadOif(path);
+}
+
+// Leaves the icon selection dialog by OK, by the window's close button or by Escape.
+int leaveIconSelection(QDialog *dialog, const QString &leave)
+{
+    dialog->show();
+    if (leave == QLatin1String("ok"))
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    else if (leave == QLatin1String("close"))
+        dialog->close();
+    else
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    return dialog->result();
 }
 
 } // namespace
@@ -130,8 +163,9 @@ private slots:
     }
 
     // An image dropped in the icon selection reaches the object's picture
-    // number, and the installation is modified, only when the dialog is
-    // accepted; Escape and the window's close button leave both as they were.
+    // number, and the installation is modified, at once only when the dialog
+    // is accepted; Escape and the window's close button leave both as they
+    // were until the next save.
     void iconSelectionWritesPictureNumbersOnOk_data()
     {
         QTest::addColumn<QString>("leave");
@@ -147,9 +181,7 @@ private slots:
         FixtureWindow w;
         QVERIFY(w.built);
         QTemporaryDir db;
-        OifDbTest::createDatabase(db.path() + QStringLiteral("/db.db3"));
-        const quint32 image = OifDbImagesManager().insertImage(
-            OifDbTest::writeImage(db.path(), QStringLiteral("0123.png"), 8, 8, "PNG"), QStringLiteral("0123.png"));
+        const quint32 image = databaseWithImage(db, QStringLiteral("0123.png"));
         MyOifManager *oif = w.window.installation();
         TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0));
         QMemoObj *group = oif->addMemo(QMemoObj::MemoMixed);
@@ -168,19 +200,79 @@ private slots:
             }
             auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
             emit picture->dropDone(picture, QStringLiteral("0123.png"), int(image));
-            dialog->show();
-            if (leave == "ok")
-                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            else if (leave == "close")
-                dialog->close();
-            else
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            return dialog->result();
+            return leaveIconSelection(dialog, leave);
         });
         w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
         QCOMPARE(opened, QStringList{"MyIconeSelectionForm"});
         QCOMPARE(group->getImage(0), written ? quint16(123) : before);
         QCOMPARE(w.window.isModified(), written);
+        // the dialog leaves its changes in place however it is closed: the
+        // next save keeps the picture chosen
+        QVERIFY(saveAndReopen(w.window, db.filePath(QStringLiteral("house.oif"))));
+        QMemoObj *saved = w.window.installation()->getMemoList().value(0);
+        QVERIFY(saved);
+        QCOMPARE(saved->getName(), QStringLiteral("Lights"));
+        QCOMPARE(saved->getImage(0), quint16(123));
+    }
+
+    // A picture chosen by "Select image" in a touch screen's own layout
+    // (context menu "Screen layout") reaches the file on Save, whether the
+    // icon selection was left by OK or by its close button, once the layout
+    // dialog is accepted.
+    void screenLayoutPictureIsSaved_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("icon selection OK") << "ok";
+        QTest::newRow("icon selection close button") << "close";
+    }
+    void screenLayoutPictureIsSaved()
+    {
+        QFETCH(QString, leave);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        QTemporaryDir db;
+        const quint32 image = databaseWithImage(db, QStringLiteral("0042.png"));
+        QVERIFY(image > 0);
+        MyOifManager *oif = w.window.installation();
+        auto *screen = dynamic_cast<QOkvo02Module *>(
+            TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0)));
+        QVERIFY(screen);
+        screen->setUseDefaultLayout(false);
+        MyHouseLayout *own = screen->getHouseLayout();
+        MyRoomObject *floor = own->addnewFloor(QStringLiteral("First"));
+        own->addObject(floor, 0);
+        w.window.drawTrees();
+        oif->setModified(false);
+        QTreeWidgetItem *item = screenIoItem(w.ui, screen->getInputIo(0));
+        QVERIFY(item);
+        QStringList opened;
+        ObjectEditors::setDialogRunner([&](QDialog *dialog) {
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *layout = qobject_cast<MyScreenLayoutForm *>(dialog)) {
+                layout->cb_selectImage();
+                layout->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                    ->button(QDialogButtonBox::Ok)
+                    ->click();
+                return layout->result();
+            }
+            // the floors and rooms of the layout, its only floor listed first
+            auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
+            emit picture->dropDone(picture, QStringLiteral("0042.png"), int(image));
+            return leaveIconSelection(dialog, leave);
+        });
+        openMenu(w.window, qobject_cast<MyTreeWidget *>(item->treeWidget()), item, QStringLiteral("Screen layout"));
+        QCOMPARE(opened, (QStringList{"MyScreenLayoutForm", "MyIconeSelectionForm"}));
+        QVERIFY(w.window.isModified());
+        QCOMPARE(screen->getHouseLayout()->getFloor(0)->getPicDbIdx(), int(image));
+
+        const quint32 serial = screen->getSerial();
+        QVERIFY(saveAndReopen(w.window, db.filePath(QStringLiteral("screen.oif"))));
+        auto *reopened = dynamic_cast<QOkvo02Module *>(w.window.installation()->getModuleBySerial(serial));
+        QVERIFY(reopened);
+        QVERIFY(!reopened->isUseDefaultLayout());
+        QCOMPARE(reopened->getHouseLayout()->getNumberOfFloor(), 1);
+        QCOMPARE(reopened->getHouseLayout()->getFloor(0)->getName(), QStringLiteral("First"));
+        QCOMPARE(reopened->getHouseLayout()->getFloor(0)->getPicId(), 42);
     }
 
     // On an empty installation the command says so and opens nothing.

@@ -82,6 +82,8 @@ private slots:
     void badArgumentsCloseTheDialog();
     void statusCycleAndApply();
     void applyRefusedOnceWritesBoth();
+    void applyThatFailsIsTold_data();
+    void applyThatFailsIsTold();
     void statusAndApplyUnderABadBus_data() { addBadBusRows(); }
     void statusAndApplyUnderABadBus();
 };
@@ -309,6 +311,42 @@ void TestHozForm::applyRefusedOnceWritesBoth()
     QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
 }
 
+void TestHozForm::applyThatFailsIsTold_data()
+{
+    QTest::addColumn<quint8>("refused"); // the sub-command of 151 refused at every try
+    QTest::addColumn<QList<QByteArray>>("written");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("address refused") << quint8(3) << QList<QByteArray>{}
+                                     << "The network settings were not applied: the door station refused them (step 1 of 2).";
+    QTest::newRow("DHCP refused") << quint8(10) << QList<QByteArray>{QByteArray::fromHex("0300C0A8011E")}
+                                  << "The network settings were not applied: the door station refused them (step 2 of 2).";
+}
+
+// "Apply now" that the station refuses at every try is told once, with the
+// step it ended at; what the station took stays what it acknowledged.
+void TestHozForm::applyThatFailsIsTold()
+{
+    QFETCH(quint8, refused);
+    QFETCH(QList<QByteArray>, written);
+    QFETCH(QString, told);
+    RecordingPrompts prompts;
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    s.device->refusals.insert(refused, 99);
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.idle());
+    QVERIFY(prompts.shown.isEmpty());
+    s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.30"));
+    s.w<QPushButton>("pushButtonApply")->click();
+    // the DHCP write alone takes its three tries of 5 s
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.shown.isEmpty(), 3 * kWait);
+    QVERIFY(s.idle());
+    QCOMPARE(prompts.shown, QStringList{told});
+    QCOMPARE(s.device->writes, written);
+    QVERIFY(s.w<QPushButton>("pushButtonApply")->isEnabled());
+    QVERIFY(!s.f.oif().isModified());
+}
+
 // Over a bad bus the status cycle at opening and "Apply now" end by their
 // own time-outs; the labels and the module take only what an answer read
 // whole says, and the station holds the written address only when it was
@@ -349,7 +387,18 @@ void TestHozForm::statusAndApplyUnderABadBus()
     QCOMPARE(s.device->address == 0xC0A8011E, s.device->writes.contains(QByteArray::fromHex("0300C0A8011E")));
     // "Apply now" changes the station, not the installation
     QCOMPARE(s.param()->getAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
-    QVERIFY(prompts.shown.isEmpty());
+    // a write that did not go through is told, with its step; one that did is not
+    const bool done = s.device->writes.size() >= 2 && s.device->writes.first() == QByteArray::fromHex("0300C0A8011E")
+                   && s.device->writes.last() == QByteArray::fromHex("0A00");
+    if (fault == BadBusFault::None || (done && prompts.shown.isEmpty())) {
+        QVERIFY(done);
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    } else {
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().contains(QRegularExpression(
+                     QStringLiteral("^The network settings were not applied: .* \\(step [12] of 2\\)\\.$"))),
+                 qPrintable(prompts.shown.first()));
+    }
 }
 
 QTEST_MAIN(TestHozForm)

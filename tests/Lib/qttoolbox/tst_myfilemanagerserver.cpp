@@ -288,6 +288,56 @@ private slots:
         QCOMPARE(done.first().at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>(),
                  MyFileManagerServer::FinishNoData);
     }
+    // A transfer prepared while a reception still waits for its data is the
+    // only one left: the reception's inactivity time-out, due while the new
+    // transfer waits for its requester, ends nothing, and the new file
+    // arrives whole.
+    void aNewTransferOutlivesTheOldReception()
+    {
+        MyFileManagerServer server;
+        makeServer(server);
+        const int noData = 150;
+        server.setTimeouts(60000, noData);
+        const QString first = m_dir.filePath(QStringLiteral("cut.oif"));
+        const QString second = m_dir.filePath(QStringLiteral("next.oif"));
+        server.allowFile(first, 2);
+        server.allowFile(second, 2);
+        QSignalSpy done(&server, &MyFileManagerServer::finished);
+        QVERIFY(server.write(first, 10, md5("0123456789"), QHostAddress()));
+        QWebSocket old;
+        QSignalSpy oldUp(&old, &QWebSocket::connected);
+        old.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.getListeningPort())));
+        QVERIFY(oldUp.wait(3000));
+        // the reception has begun once its file is open (and empty)
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first); }, 3000));
+        old.sendBinaryMessage("01234");
+
+        const QByteArray content = pattern(3000);
+        QVERIFY(server.write(second, content.size(), md5(content), QHostAddress()));
+        // a timer started after the old one with a longer interval fires
+        // after it: the old time-out has come and gone by then
+        QTimer later;
+        later.setSingleShot(true);
+        QSignalSpy passed(&later, &QTimer::timeout);
+        later.start(3 * noData);
+        QVERIFY(passed.wait(3000));
+        QVERIFY2(done.isEmpty(), qPrintable(QString::number(done.value(0).value(0).toInt())));
+        QVERIFY(server.getListeningPort() != 0);
+
+        QWebSocket next;
+        QSignalSpy nextUp(&next, &QWebSocket::connected);
+        next.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.getListeningPort())));
+        QVERIFY(nextUp.wait(3000));
+        next.sendBinaryMessage(content);
+        QVERIFY(done.wait(3000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>(),
+                 MyFileManagerServer::FinishOk);
+        QCOMPARE(done.first().at(1).toString(), second);
+        QFile written(second);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), content);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMyFileManagerServer)

@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -482,6 +483,8 @@ QString QLinkOnChange::getNodeIcon(bool b) const
         return m_outputMemo->getNodeIcon(b);
     if (m_outputScene)
         return m_outputScene->getNodeIcon(b);
+    if (m_outputNotif)
+        return m_outputNotif->getNodeIcon(b);
     return QBaseLink::getNodeIcon(b);
 }
 

@@ -11,6 +11,8 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "AmbianceObj/qambgroupobj.h"
@@ -36,6 +38,58 @@
 #include "ovclock.h"
 
 namespace {
+
+// The permissions a new file gets: read and write for everyone, less what
+// the umask takes away.
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const QPair<mode_t, QFileDevice::Permission> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner}, {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup}, {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto &bit : bits) {
+        if (mode & bit.first)
+            permissions |= bit.second;
+    }
+    return permissions;
+}
+
+// An existing target this user may not write: made writable for the save,
+// and left as it was unless the save replaced it.
+class ReadOnlyTarget {
+public:
+    explicit ReadOnlyTarget(const QString &path) : m_path(path)
+    {
+        const QFileInfo info(path);
+        m_readOnly = info.exists() && !info.isDir() && !info.isWritable();
+        // the owner, group and other bits only: the user bits say what this user may do
+        m_permissions = info.permissions() & ~QFileDevice::Permissions(0x0700);
+    }
+    ~ReadOnlyTarget()
+    {
+        if (m_changed && !m_replaced)
+            QFile::setPermissions(m_path, m_permissions);
+    }
+    // false when the target stays read-only
+    bool makeWritable()
+    {
+        if (!m_readOnly)
+            return true;
+        m_changed = QFile::setPermissions(m_path, newFilePermissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return m_changed && QFileInfo(m_path).isWritable();
+    }
+    void replaced() { m_replaced = true; }
+
+private:
+    QString m_path;
+    bool m_readOnly = false;
+    bool m_changed = false;
+    bool m_replaced = false;
+    QFileDevice::Permissions m_permissions;
+};
 
 // Keeps a device's text mode off while the file is written, so every line
 // ends in exactly CR LF whatever the platform.
@@ -397,6 +451,14 @@ bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool r
     if (!saveOifToDisk(content, QFileInfo(path).baseName(), updateDate, rebuild, setName))
         return false;
     const QByteArray &bytes = content.data();
+    // A read-only target (a file copied from a CD or a share) is replaced as
+    // well: made readable and writable within the umask first, as the new
+    // file is, and given its permissions back when the save fails.
+    ReadOnlyTarget readOnly(path);
+    if (!readOnly.makeWritable()) {
+        qWarning() << "Unable to remove existing file" << path << "(read-only, and its permissions cannot be changed)";
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Unable to open" << path << file.errorString();
@@ -413,6 +475,7 @@ bool MyOifFileReader::saveOifToDisk(const QString &path, bool updateDate, bool r
         qWarning() << "Unable to replace" << path << file.errorString();
         return false;
     }
+    readOnly.replaced();
     markInstallationSaved(path);
     return true;
 }

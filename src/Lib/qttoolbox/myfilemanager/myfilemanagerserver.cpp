@@ -117,7 +117,7 @@ bool MyFileManagerServer::write(const QString &fileName, const qint64 &size, con
         qWarning() << "Not enough space to store file";
         return false;
     }
-    shutdownServer();
+    endTransfer();
     m_expectedSize = size;
     m_received = 0;
     m_expectedMd5 = md5;
@@ -159,7 +159,7 @@ bool MyFileManagerServer::read(const quint8 &fileType, qint64 &size, QByteArray 
         setError(MyFrameDecEnum::ERRLENDATA);
         return false;
     }
-    shutdownServer();
+    endTransfer();
     m_file.close();
     m_file.setFileName(info.filePath());
     if (!m_file.open(QIODevice::ReadOnly))
@@ -327,6 +327,14 @@ void MyFileManagerServer::cb_webSocket_disconnected()
     m_file.close();
     qInfo() << "Client websocket disconnects from MyFileManagerServer";
     shutdownServer();
+}
+
+// A new transfer ends the one before it for good: a reception still
+// waiting for its data would otherwise time the new one out.
+void MyFileManagerServer::endTransfer()
+{
+    shutdownServer();
+    m_timeNoRx.stop();
 }
 
 void MyFileManagerServer::shutdownServer()

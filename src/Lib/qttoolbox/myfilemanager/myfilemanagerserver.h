@@ -68,6 +68,7 @@ private slots:
 private:
     // false, with a log line, when the port cannot be had
     bool listen(int maxPending);
+    void endTransfer();
     bool insideDataDirectory(const QString &fileName) const;
     void fillFileTypes();
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -39,6 +40,8 @@ private slots:
     void newLinkToIo();
     void variables();
     void memosAndScenes();
+    void nodeIcons_data();
+    void nodeIcons();
     void refresh_data();
     void refresh();
     void migratedEvent();
@@ -129,6 +132,56 @@ void TestQLinkOnChange::memosAndScenes()
     QCOMPARE(ints(toScene.getActionList()), (Commands{23, 24}));
     QCOMPARE(int(toScene.getAction()), 23);
     QCOMPARE(toScene.ov2_getOutputType(), 11);
+}
+
+void TestQLinkOnChange::nodeIcons_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("on");
+    for (const char *output : {"relay", "dimmer", "variable", "memo", "scene", "notification"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, off").arg(QLatin1String(output)))) << QString(output) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, on").arg(QLatin1String(output)))) << QString(output) << true;
+    }
+}
+
+// The link shows the icon of what it drives, whatever that is.
+void TestQLinkOnChange::nodeIcons()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, on);
+    LinkTestModule module(3);
+    QBaseIo *parent = module.addIo(1);
+    QBaseIo *relay = module.addIo(1);
+    QBaseIo *dimmer = module.addIo(3);
+    QVarObj variable;
+    QMemoObj memo(QMemoObj::MemoShutters);
+    QAmbScene scene(nullptr, nullptr, nullptr);
+    MyCloudNotificationObj notification;
+    std::unique_ptr<QLinkOnChange> link;
+    QString expected;
+    if (output == QLatin1String("relay")) {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, relay));
+        expected = relay->getNodeIcon(on);
+    } else if (output == QLatin1String("dimmer")) {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, dimmer));
+        expected = dimmer->getNodeIcon(on);
+    } else if (output == QLatin1String("variable")) {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, &variable));
+        expected = variable.getNodeIcon(on);
+    } else if (output == QLatin1String("memo")) {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, &memo));
+        expected = memo.getNodeIcon(on);
+    } else if (output == QLatin1String("scene")) {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, &scene));
+        expected = scene.getNodeIcon(on);
+    } else {
+        link.reset(new QLinkOnChange(nullptr, nullptr, 0, parent, &notification));
+        expected = QStringLiteral(":/Icons/NotifIco");
+        QCOMPARE(notification.getNodeIcon(on), expected);
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(link->getNodeIcon(on), expected);
+    QVERIFY(link->getNodeIcon(on) != QStringLiteral(":/Icons/DefaultIco"));
 }
 
 void TestQLinkOnChange::refresh_data()
