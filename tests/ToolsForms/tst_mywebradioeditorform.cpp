@@ -101,17 +101,6 @@ QByteArray scribbleSvg()
            "<path d=\"" + path + "\" stroke=\"#204080\" stroke-width=\"1.3\" fill=\"none\"/></svg>";
 }
 
-quint32 gzipCrc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The gzip form of an SVG: the zlib stream of qCompress without its length
 // prefix, zlib header and checksum, inside a gzip header and trailer.
 QByteArray svgz(const QByteArray &svg)
@@ -123,7 +112,7 @@ QByteArray svgz(const QByteArray &svg)
         for (int i = 0; i < 4; ++i)
             out += char((v >> (8 * i)) & 0xFF);
     };
-    putLe32(gzipCrc32(svg));
+    putLe32(ClaimedPictures::crc32(svg));
     putLe32(quint32(svg.size()));
     return out;
 }
