@@ -114,7 +114,14 @@ void ImgPictureReader::inspectIcon(QIODevice &source)
         return;
     const qint64 offset = OvBytes::getLe32(entry, kIconEntryOffset);
     const qint64 length = OvBytes::getLe32(entry, kIconEntryLength);
-    if (readAt(source, offset, kPngSignature.size()) == kPngSignature) {
+    // The decoder seeks to the entry's picture without looking whether it
+    // could: where the device cannot seek there (bytes, past their end), it
+    // reads on where it stands, after the entry, then after the signature.
+    source.seek(kIconDirBytes + kIconEntryBytes);
+    source.seek(offset);
+    if (source.read(kPngSignature.size()) == kPngSignature) {
+        source.seek(offset);
+        const qint64 start = source.pos();
         // the decoder reads the entry's whole length at once
         if (length > kMaxBytes) {
             m_tooLarge = true;
@@ -122,7 +129,7 @@ void ImgPictureReader::inspectIcon(QIODevice &source)
                             .arg(length);
             return;
         }
-        QByteArray inner = readAt(source, offset, length);
+        QByteArray inner = readAt(source, start, length);
         QBuffer buffer(&inner);
         buffer.open(QIODevice::ReadOnly);
         QImageReader png(&buffer, "png");

@@ -4,6 +4,7 @@
 
 #include "claimedpictures.h"
 #include "imgpicturereader.h"
+#include "ovbytes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ private slots:
     void sizeIsCheckedBeforeDecoding();
     void whatIsDecodedIsChecked_data();
     void whatIsDecodedIsChecked();
+    void iconEntryPastTheEndOfItsBytes();
 };
 
 void TestImgPictureReader::sizeIsCheckedBeforeDecoding_data()
@@ -223,6 +225,29 @@ void TestImgPictureReader::whatIsDecodedIsChecked()
         if (refusal != Part)
             QCOMPARE(reader->refusal(), told);
     }
+}
+
+// The decoder seeks to the entry's picture without looking whether it could:
+// in bytes, past their end, it reads on after the entry and takes the PNG
+// found there with the entry's length (1.2 GB), which it allocates at once.
+// A file seeks past its end and finds nothing.
+void TestImgPictureReader::iconEntryPastTheEndOfItsBytes()
+{
+    QByteArray bytes = ClaimedPictures::icon(encoded(30, 20, "PNG"), 16, 16);
+    OvBytes::putLe32(bytes, 14, 0x48490000u);
+    OvBytes::putLe32(bytes, 18, 0x89005244u);
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), QStringLiteral("picture.ico"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    ImgPictureReader fromBytes(bytes);
+    QVERIFY(fromBytes.isTooLarge());
+    QVERIFY(fromBytes.refusal().contains(QString::number(0x48490000u)));
+    QVERIFY(fromBytes.read().isNull());
+
+    ImgPictureReader fromFile(path);
+    QVERIFY(!fromFile.isTooLarge());
+    QVERIFY(fromFile.read().isNull());
 }
 
 QTEST_MAIN(TestImgPictureReader)
