@@ -73,6 +73,17 @@ if [ "$mode" = seeds ]; then
   exit 0
 fi
 
+# The largest single allocation a target may make, in MB: the readers of
+# pictures and of compressed blobs are bounded far below the memory limit
+# (a picture at its bound's 64 MiB, a blob at a few), the others by it.
+malloc_limit_mb() {
+  case "$1" in
+    fuzz_images) echo 96 ;;
+    fuzz_oifblobs) echo 16 ;;
+    *) echo 2048 ;;
+  esac
+}
+
 # One target: a working corpus of its own (the committed seeds stay as they
 # are), its log, and the summary line of its last report.
 run_target() {
@@ -86,7 +97,7 @@ run_target() {
   local dict=()
   if [ -f "$root/tests/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/tests/fuzz/dict/$name.dict"); fi
   "$build/tests/fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
-    "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
+    -malloc_limit_mb="$(malloc_limit_mb "$t")" "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')

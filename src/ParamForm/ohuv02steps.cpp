@@ -9,6 +9,7 @@
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "ovbytes.h"
+#include "ovcompress.h"
 
 namespace Ohuv02Steps {
 
@@ -112,9 +113,7 @@ QByteArray compressedAccount(const MyAceItem &account)
 QByteArray uncompressBlock(const QByteArray &block)
 {
     // the block announces its plain length; refuse it before it is allocated
-    if (block.size() < 4 || OvBytes::getBe32(block, 0) > quint32(kMaxAccountBlock))
-        return QByteArray();
-    return qUncompress(block);
+    return OvCompress::uncompressBounded(block, kMaxAccountBlock, "Account block");
 }
 
 bool readAccount(const QByteArray &plain, MyAceItem &out)

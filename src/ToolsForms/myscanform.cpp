@@ -21,6 +21,7 @@
 #include "containers/mycontainerstream.h"
 #include "myframeconstants.h"
 #include "myoifmanager.h"
+#include "ovcompress.h"
 #include "mytaskbarbutton.h"
 #include "qinisettings.h"
 #include "userprompts.h"
@@ -590,14 +591,12 @@ void MyScanForm::takeCompressed(const QByteArray &data)
     // The list of a whole bus is far below this; a larger announced size is
     // a damaged frame, not a reason to allocate it.
     constexpr quint32 kMaxListBytes = 4 * 1024 * 1024;
-    quint32 announced = 0;
-    for (int i = 2; i < qMin(6, data.size()); ++i)
-        announced = (announced << 8) | quint8(data.at(i));
-    if (data.size() < 6 || announced > kMaxListBytes) {
-        qWarning() << "Scan list of" << announced << "bytes dropped";
+    const QByteArray packed = data.mid(2);
+    if (data.size() < 6 || OvCompress::announcedLength(packed) > kMaxListBytes) {
+        qWarning() << "Scan list of" << OvCompress::announcedLength(packed) << "bytes dropped";
         return;
     }
-    const QByteArray list = qUncompress(data.mid(2));
+    const QByteArray list = OvCompress::uncompressBounded(packed, kMaxListBytes, "Scan list");
     QDataStream in(list);
     QList<MyScannedCardInfo> scanned;
     // the count is bounded by the bytes left: a damaged count is no list

@@ -294,7 +294,12 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
         qInfo() << "Updating" << ui->leName->text();
         m_current->setName(ui->leName->text());
         m_current->setUrl(QUrl(ui->leUrl->text(), QUrl::TolerantMode));
-        m_current->setImage(m_coverData, false);
+        // a stored cover that could not be uncompressed (it announces more
+        // than a cover takes) stays as the file gave it, unless one was chosen
+        const bool unreadCover = m_coverData.isEmpty() && !m_current->getImage(true).isEmpty()
+            && m_current->getImage(false).isEmpty();
+        if (!unreadCover)
+            m_current->setImage(m_coverData, false);
         m_oifManager->setModified(true);
     }
     m_modified = false;

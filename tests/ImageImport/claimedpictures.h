@@ -32,6 +32,87 @@ inline QByteArray svg(int width, int height)
         .toUtf8();
 }
 
+// The CRC-32 of PNG chunks and gzip trailers.
+inline quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << quint32(data.size());
+    s.writeRawData(type.constData(), type.size());
+    s.writeRawData(data.constData(), data.size());
+    s << crc32(type + data);
+    return bytes;
+}
+
+// A PNG of one empty row: the decoder allocates the whole picture, at the
+// depth (8 or 16 bits) and colour type (0 grey, 2 RGB, 3 palette, 6 RGBA)
+// given, and with a transparent colour when asked, before it finds the rows
+// missing.
+inline QByteArray png(quint32 width, quint32 height, quint8 depth = 8, quint8 colorType = 6,
+                      bool transparent = false)
+{
+    QByteArray header;
+    QDataStream s(&header, QIODevice::WriteOnly);
+    s << width << height << depth << colorType << quint8(0) << quint8(0) << quint8(0);
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header);
+    if (colorType == 3)
+        bytes += pngChunk("PLTE", QByteArray(6, '\x40'));
+    if (transparent)
+        bytes += pngChunk("tRNS", QByteArray(colorType == 0 ? 2 : 6, '\0'));
+    // qCompress gives a zlib stream after its four bytes of length
+    return bytes + pngChunk("IDAT", qCompress(QByteArray(8, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// An icon (type 1) or cursor (type 2) file of one entry holding `inner`: the
+// entry's sides say what the outer header declares (0 is 256).
+inline QByteArray icon(const QByteArray &inner, quint8 entryWidth, quint8 entryHeight, quint16 type = 1)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0) << type << quint16(1);
+    s << entryWidth << entryHeight << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(inner.size())
+      << quint32(22);
+    return bytes + inner;
+}
+
+// A cursor of 25 bytes whose one entry, of sides 0 (256 x 256), points into
+// itself at the PNG signature: the entry's length, part of the signature, is
+// 169 MB, which the decoder reads at once.
+inline QByteArray cursorOfItsOwnPng()
+{
+    return QByteArray("\0\0\2\0\1\0" "\0\0\0\0" "\x89PNG\r\n\x1a\n" "\x0a\0\0\0" "\0\0\0", 25);
+}
+
+// A GIF of one frame of 1 x 1 pixel at (left, top) of `frameWidth` x
+// `frameHeight`, on a logical screen of `screenWidth` x `screenHeight`; a
+// comment before the frame when asked.
+inline QByteArray gif(quint16 screenWidth, quint16 screenHeight, quint16 frameWidth, quint16 frameHeight,
+                      quint16 left = 0, quint16 top = 0, bool comment = false)
+{
+    QByteArray bytes("GIF89a");
+    QDataStream s(&bytes, QIODevice::Append);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << screenWidth << screenHeight << quint8(0x80) << quint8(0) << quint8(0);
+    s.writeRawData("\0\0\0\xff\xff\xff", 6);
+    if (comment)
+        s.writeRawData("\x21\xfe\x05hello\x03" "abc\0", 13);
+    s << quint8(0x2c) << left << top << frameWidth << frameHeight << quint8(0);
+    s.writeRawData("\x02\x02\x44\x01\0\x3b", 6);
+    return bytes;
+}
+
 inline QString write(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir + QLatin1Char('/') + name;

@@ -4,19 +4,28 @@
 
 #include "claimedpictures.h"
 #include "imgpicturereader.h"
+#include "ovbytes.h"
 
 namespace {
 
-QByteArray encoded(int width, int height, const char *format)
+QByteArray encoded(int width, int height, const char *format, QImage::Format depth = QImage::Format_RGB32)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    QImage image(width, height, depth);
+    if (depth == QImage::Format_Indexed8) {
+        image.setColorTable({qRgb(0, 0, 0), qRgb(0, 128, 128)});
+        image.fill(1);
+    } else {
+        image.fill(Qt::darkCyan);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
 }
+
+// How a picture is refused, if it is.
+enum Refusal { Taken, Unreadable, Sides, Memory, Part };
 
 } // namespace
 
@@ -26,6 +35,9 @@ class TestImgPictureReader : public QObject {
 private slots:
     void sizeIsCheckedBeforeDecoding_data();
     void sizeIsCheckedBeforeDecoding();
+    void whatIsDecodedIsChecked_data();
+    void whatIsDecodedIsChecked();
+    void iconEntryPastTheEndOfItsBytes();
 };
 
 void TestImgPictureReader::sizeIsCheckedBeforeDecoding_data()
@@ -95,6 +107,147 @@ void TestImgPictureReader::sizeIsCheckedBeforeDecoding()
     }
     if (tooLarge)
         QVERIFY(refusal.contains(QStringLiteral("%1x%2").arg(declared.width()).arg(declared.height())));
+}
+
+Q_DECLARE_METATYPE(Refusal)
+
+void TestImgPictureReader::whatIsDecodedIsChecked_data()
+{
+    using namespace ClaimedPictures;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("decoded");  // what the decoder will make
+    QTest::addColumn<int>("bits");       // a pixel of it
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QSize>("whole");    // read(); invalid: no picture
+
+    const QString png = QStringLiteral("picture.png");
+    const QString ico = QStringLiteral("picture.ico");
+    const QString cur = QStringLiteral("picture.cur");
+    const QString gifName = QStringLiteral("picture.gif");
+    const int side = ImgPictureReader::kMaxSide;
+    // the largest square of 64 bits a pixel within the memory of the bound
+    const int deepSide = 2896;
+
+    QTest::newRow("png, 8 bits rgba") << encoded(30, 20, "PNG", QImage::Format_ARGB32) << png << QSize(30, 20) << 32
+                                      << Taken << QSize(30, 20);
+    QTest::newRow("png, 16 bits rgba") << encoded(30, 20, "PNG", QImage::Format_RGBA64) << png << QSize(30, 20)
+                                       << 64 << Taken << QSize(30, 20);
+    // shown at 32 bits a pixel, as every picture of fewer
+    QTest::newRow("png, palette") << encoded(30, 20, "PNG", QImage::Format_Indexed8) << png << QSize(30, 20) << 32
+                                  << Taken << QSize(30, 20);
+    // 128 MiB decoded, within the sides
+    QTest::newRow("png, 16 bits rgba at the sides") << ClaimedPictures::png(side, side, 16, 6) << png
+                                                     << QSize(side, side) << 64 << Memory << QSize();
+    QTest::newRow("png, 16 bits rgb at the sides") << ClaimedPictures::png(side, side, 16, 2) << png
+                                                    << QSize(side, side) << 64 << Memory << QSize();
+    QTest::newRow("png, 16 bits rgba at the memory's edge")
+        << ClaimedPictures::png(deepSide, deepSide, 16, 6) << png << QSize(deepSide, deepSide) << 64 << Unreadable
+        << QSize();
+    QTest::newRow("png, 16 bits rgba one column past the memory")
+        << ClaimedPictures::png(deepSide + 1, deepSide, 16, 6) << png << QSize(deepSide + 1, deepSide) << 64
+        << Memory << QSize();
+    QTest::newRow("png, 16 bits grey at the sides") << ClaimedPictures::png(side, side, 16, 0) << png
+                                                     << QSize(side, side) << 32 << Unreadable << QSize();
+    QTest::newRow("png, 16 bits grey with a transparent colour at the sides")
+        << ClaimedPictures::png(side, side, 16, 0, true) << png << QSize(side, side) << 64 << Memory << QSize();
+    QTest::newRow("png, palette past the sides") << ClaimedPictures::png(side + 1, 1, 8, 3) << png
+                                                  << QSize(side + 1, 1) << 32 << Sides << QSize();
+
+    QTest::newRow("icon of its own writer") << encoded(40, 30, "ICO") << ico << QSize(40, 30) << 32 << Taken
+                                            << QSize(40, 30);
+    QTest::newRow("icon holding a png larger than its entry")
+        << icon(encoded(30, 20, "PNG"), 16, 16) << ico << QSize(30, 20) << 32 << Taken << QSize(30, 20);
+    QTest::newRow("icon holding a 16 bits png") << icon(encoded(30, 20, "PNG", QImage::Format_RGBA64), 16, 16) << ico
+                                                << QSize(30, 20) << 64 << Taken << QSize(30, 20);
+    // 92 bytes that decode to 1.6 GB
+    const QByteArray huge = icon(ClaimedPictures::png(20000, 20000), 16, 16);
+    QTest::newRow("icon holding a png of 20000 x 20000") << huge << ico << QSize(20000, 20000) << 32 << Sides
+                                                         << QSize();
+    QTest::newRow("icon holding a png of 20000 x 20000, named png") << huge << png << QSize(20000, 20000) << 32
+                                                                    << Sides << QSize();
+    QTest::newRow("icon holding a 16 bits png at the sides") << icon(ClaimedPictures::png(side, side, 16, 6), 0, 0)
+                                                             << ico << QSize(side, side) << 64 << Memory << QSize();
+    QTest::newRow("cursor holding a png") << icon(encoded(30, 20, "PNG"), 0, 0, 2) << cur << QSize(30, 20) << 32
+                                          << Taken << QSize(30, 20);
+    QTest::newRow("cursor whose entry is a png of 169 MB") << cursorOfItsOwnPng() << cur << QSize(256, 256) << 32
+                                                           << Part << QSize();
+
+    QTest::newRow("gif") << gif(1, 1, 1, 1) << gifName << QSize(1, 1) << 32 << Taken << QSize(1, 1);
+    // the decoder believes the screen that size() takes for the frame's
+    QTest::newRow("gif whose screen is past the frame") << gif(1024, 16512, 1024, 1025) << gifName
+                                                        << QSize(1024, 16512) << 32 << Sides << QSize();
+    QTest::newRow("gif whose screen is past the frame, after a comment")
+        << gif(1024, 16512, 1024, 1025, 0, 0, true) << gifName << QSize(1024, 16512) << 32 << Sides << QSize();
+    QTest::newRow("gif without a screen, its frame past the sides")
+        << gif(0, 0, 100, 100, side, 0) << gifName << QSize(side + 100, 100) << 32 << Sides << QSize();
+    QTest::newRow("gif at the sides") << gif(side, side, 1, 1) << gifName << QSize(side, side) << 32 << Taken
+                                      << QSize(side, side);
+}
+
+// The size and depth the decoder will give, read from the headers it reads,
+// decide: whatever the outer header says, nothing needs more than the
+// bound's memory, and a refused picture says why before anything is decoded.
+void TestImgPictureReader::whatIsDecodedIsChecked()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QSize, decoded);
+    QFETCH(int, bits);
+    QFETCH(Refusal, refusal);
+    QFETCH(QSize, whole);
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), name, bytes);
+    QVERIFY(!path.isEmpty());
+    QString told;
+    if (refusal == Sides)
+        told = ImgPictureReader::tooLargeText(decoded);
+    else if (refusal == Memory)
+        told = ImgPictureReader::tooDeepText(decoded, bits);
+    else if (refusal == Unreadable)
+        told = QStringLiteral("The file holds no readable picture.");
+
+    for (int source = 0; source < 2; ++source) {
+        const auto reader = source == 0 ? std::make_unique<ImgPictureReader>(path)
+                                        : std::make_unique<ImgPictureReader>(bytes);
+        QCOMPARE(reader->declaredSize(), decoded);
+        QCOMPARE(reader->bitsPerPixel(), bits);
+        const bool refused = refusal == Sides || refusal == Memory || refusal == Part;
+        QCOMPARE(reader->isTooLarge(), refused);
+        if (!refused)
+            QVERIFY(reader->decodedBytes() <= ImgPictureReader::kMaxBytes);
+        if (refused)
+            QVERIFY(!reader->refusal().isEmpty());
+        if (refusal != Part && refused)
+            QCOMPARE(reader->refusal(), told);
+        const QImage image = reader->read();
+        QCOMPARE(image.isNull() ? QSize() : image.size(), whole);
+        if (refusal != Part)
+            QCOMPARE(reader->refusal(), told);
+    }
+}
+
+// The decoder seeks to the entry's picture without looking whether it could:
+// in bytes, past their end, it reads on after the entry and takes the PNG
+// found there with the entry's length (1.2 GB), which it allocates at once.
+// A file seeks past its end and finds nothing.
+void TestImgPictureReader::iconEntryPastTheEndOfItsBytes()
+{
+    QByteArray bytes = ClaimedPictures::icon(encoded(30, 20, "PNG"), 16, 16);
+    OvBytes::putLe32(bytes, 14, 0x48490000u);
+    OvBytes::putLe32(bytes, 18, 0x89005244u);
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), QStringLiteral("picture.ico"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    ImgPictureReader fromBytes(bytes);
+    QVERIFY(fromBytes.isTooLarge());
+    QVERIFY(fromBytes.refusal().contains(QString::number(0x48490000u)));
+    QVERIFY(fromBytes.read().isNull());
+
+    ImgPictureReader fromFile(path);
+    QVERIFY(!fromFile.isTooLarge());
+    QVERIFY(fromFile.read().isNull());
 }
 
 QTEST_MAIN(TestImgPictureReader)

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "../ImageImport/claimedpictures.h"
+#include "logcapture.h"
 #include "ToolsForms/mywebradioeditorform.h"
 #include "imgpicturereader.h"
 #include "globalclass/mywebradioitem.h"
@@ -101,17 +102,6 @@ QByteArray scribbleSvg()
            "<path d=\"" + path + "\" stroke=\"#204080\" stroke-width=\"1.3\" fill=\"none\"/></svg>";
 }
 
-quint32 gzipCrc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The gzip form of an SVG: the zlib stream of qCompress without its length
 // prefix, zlib header and checksum, inside a gzip header and trailer.
 QByteArray svgz(const QByteArray &svg)
@@ -123,7 +113,7 @@ QByteArray svgz(const QByteArray &svg)
         for (int i = 0; i < 4; ++i)
             out += char((v >> (8 * i)) & 0xFF);
     };
-    putLe32(gzipCrc32(svg));
+    putLe32(ClaimedPictures::crc32(svg));
     putLe32(quint32(svg.size()));
     return out;
 }
@@ -194,6 +184,7 @@ private slots:
     void coverFile_data();
     void coverFile();
     void storedCoverClaimingAHugePictureIsNotDecoded();
+    void storedCoverAnnouncingTooMuchIsKeptThroughASave();
     void existingWebradioStoresFileBytes_data();
     void existingWebradioStoresFileBytes();
     void newWebradioCover_data();
@@ -297,6 +288,28 @@ void TestMyWebradioEditorForm::storedCoverClaimingAHugePictureIsNotDecoded()
     QVERIFY(!desk.previewShown());
     QCOMPARE(desk.radios().first()->getImage(false), cover);
     QVERIFY(!desk.oif.isModified());
+}
+
+// A cover of the file that announces a hundred megabytes uncompressed is not
+// uncompressed: no icon, no preview, a log line; saving the row's other
+// changes keeps it as the file gave it.
+void TestMyWebradioEditorForm::storedCoverAnnouncingTooMuchIsKeptThroughASave()
+{
+    const QByteArray packed = qCompress(QByteArray(100 << 20, '\0'));
+    LogCapture log;
+    RadioDesk desk;
+    desk.alpha->setImage(packed, true);
+    desk.form.reset(new MyWebradioEditorForm(nullptr, &desk.oif, &desk.dialogs));
+    QVERIFY(desk.list()->item(1)->icon().isNull());
+    desk.list()->setCurrentRow(1);
+    QVERIFY(!desk.previewShown());
+    QVERIFY(log.containsPart(QStringLiteral("Cover of the web radio \"Alpha\"")));
+    desk.name()->setText(QStringLiteral("Alpha two"));
+    desk.dialogs.answers = {QMessageBox::Yes};
+    desk.click("pbSave");
+    QCOMPARE(desk.alpha->getName(), QStringLiteral("Alpha two"));
+    QCOMPARE(desk.alpha->getImage(true), packed);
+    QVERIFY(desk.oif.isModified());
 }
 
 void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()

@@ -1,5 +1,6 @@
-// The pictures the installer chooses, read as each of the program's paths
-// reads them: the import's file dialog preview, an import item's thumbnail,
+// The pictures the installer chooses (pictures of every format Qt reads
+// here, pictures inside icons and cursors, animated GIFs, deep pictures),
+// read as each of the program's paths reads them: the import's file dialog preview, an import item's thumbnail,
 // a whole picture from its file (the module image chooser, the import's file
 // write), a web radio cover from its bytes and the cover's list icon. The
 // size a picture declares is checked before it is decoded, so no single
@@ -17,6 +18,7 @@
 
 #include <sanitizer/allocator_interface.h>
 
+#include "../ImageImport/claimedpictures.h"
 #include "imgfiledialog.h"
 #include "imgpicturereader.h"
 
@@ -24,9 +26,8 @@ using namespace FuzzSupport;
 
 namespace {
 
-// A whole picture at the bound, 32 bits a pixel, with room for what the
-// decoders add.
-constexpr size_t kAllocationBound = size_t(ImgPictureReader::kMaxSide) * ImgPictureReader::kMaxSide * 4 + (16u << 20);
+// A whole picture at the bound's memory, with room for what the decoders add.
+constexpr size_t kAllocationBound = size_t(ImgPictureReader::kMaxBytes) + (16u << 20);
 
 bool g_watching = false;
 
@@ -162,72 +163,53 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
-// Pictures that declare their size and hold nothing more: a BMP of the
-// short header (28 bytes) and a PNG of one empty row.
-QByteArray bmpHeader(quint16 width, quint16 height)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    s.writeRawData("BM", 2);
-    s << quint32(28) << quint32(0) << quint32(26) << quint32(12) << width << height << quint16(1) << quint16(24)
-      << quint16(0);
-    return bytes;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s << quint32(data.size());
-    s.writeRawData(type.constData(), type.size());
-    s.writeRawData(data.constData(), data.size());
-    s << crc32(type + data);
-    return bytes;
-}
-
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray header;
-    QDataStream s(&header, QIODevice::WriteOnly);
-    s << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
-    // qCompress gives a zlib stream after its four bytes of length
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("IDAT", qCompress(QByteArray(8, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
-}
-
 QList<QByteArray> seeds()
 {
+    using namespace ClaimedPictures;
     QImage picture(40, 30, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.fillRect(5, 5, 20, 10, Qt::darkCyan);
     }
+    QImage palette = picture.convertToFormat(QImage::Format_Indexed8);
+    const QByteArray pngOf = encoded(picture, "PNG");
+    const QByteArray deep = encoded(picture.convertToFormat(QImage::Format_RGBA64), "PNG");
+    const int side = ImgPictureReader::kMaxSide;
+    // two frames, the second past the first
+    QByteArray animated = gif(8, 8, 8, 8);
+    animated.chop(1);
+    animated += QByteArray("\x21\xf9\x04\x04\x0a\x00\x00\x00", 8)
+        + QByteArray("\x2c\x00\x00\x00\x00\x00\x02\x00\x02\x00\x02\x02\x44\x01\x00\x3b", 16);
     const QList<QByteArray> pictures = {
-        encoded(picture, "PNG"),
+        pngOf,
         encoded(picture, "JPG"),
         encoded(picture, "BMP"),
-        encoded(picture, "GIF").isEmpty() ? encoded(picture, "PPM") : encoded(picture, "GIF"),
         encoded(picture, "ICO"),
         encoded(picture, "XPM"),
+        encoded(picture, "PPM"),
+        encoded(palette, "PNG"),
+        deep,
         QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\">"
                    "<rect x=\"8\" y=\"8\" width=\"40\" height=\"30\" fill=\"#c03030\"/></svg>"),
-        bmpHeader(11000, 11000),
-        bmpHeader(ImgPictureReader::kMaxSide, 3),
-        pngHeader(20000, 20000),
-        pngHeader(ImgPictureReader::kMaxSide + 1, 1),
+        bmp(11000, 11000),
+        bmp(side, 3),
+        png(20000, 20000),
+        png(side + 1, 1),
+        png(side, side, 16, 6),
+        png(2896, 2896, 16, 6),
+        png(side, side, 16, 0),
+        png(64, 64, 8, 3),
+        icon(pngOf, 16, 16),
+        icon(deep, 0, 0, 2),
+        icon(png(20000, 20000), 16, 16),
+        icon(png(side, side, 16, 6), 0, 0),
+        cursorOfItsOwnPng(),
+        gif(1, 1, 1, 1),
+        animated,
+        gif(1024, 16512, 1024, 1025),
+        gif(1024, 16512, 1024, 1025, 0, 0, true),
+        gif(0, 0, 100, 100, side, 0),
     };
     QList<QByteArray> all;
     for (int reader = 0; reader < readers().size(); ++reader)

@@ -1,5 +1,6 @@
 #include "myframefiledata.h"
 
+#include "ovcompress.h"
 #include "ovstream.h"
 
 #include <QtEndian>
@@ -29,25 +30,10 @@ bool MyFrameFileData::operator==(const MyFrameFileData &o) const
     return m_data == o.m_data && m_dest == o.m_dest && m_source == o.m_source && m_ops == o.m_ops;
 }
 
-namespace {
-
-// zlib cannot expand data more than about 1032 times; a declared size beyond
-// that is a damaged or hostile header and must not drive the allocation.
-constexpr qint64 kMaxDeflateRatio = 1032;
-
-} // namespace
-
 QByteArray MyFrameFileData::uncompressBounded(const QByteArray &packed)
 {
-    if (packed.size() <= 4)
-        return QByteArray();
-    const qint64 declared = qFromBigEndian<quint32>(packed.constData());
-    if (declared > (packed.size() - 4) * kMaxDeflateRatio) {
-        qWarning() << "MyFrameFileData: declared size" << declared << "does not fit the compressed data";
-        return QByteArray();
-    }
-    // An empty result is the outcome for data that does not uncompress.
-    return qUncompress(packed);
+    // a file of a module is bounded by what its stream can hold, no more
+    return OvCompress::uncompressBounded(packed, kMaxPlainBytes, "MyFrameFileData");
 }
 
 QDataStream &operator<<(QDataStream &s, const MyFrameFileData &v)

@@ -29,6 +29,8 @@ public:
     // Qt's compressed form uncompressed, refusing (empty) a declared size
     // that the compressed bytes cannot give.
     static QByteArray uncompressBounded(const QByteArray &packed);
+    // The largest file a record carries: what one byte array holds.
+    static constexpr qint64 kMaxPlainBytes = 0x7fffffff - 64;
 
     bool operator==(const MyFrameFileData &o) const;
     bool operator!=(const MyFrameFileData &o) const { return !(*this == o); }

@@ -128,7 +128,7 @@ private slots:
         QDataStream r(hostile);
         r >> h;
         QVERIFY(h.getData().isEmpty());
-        QVERIFY(log.containsPart("does not fit the compressed data"));
+        QVERIFY(log.containsPart("it is not uncompressed"));
     }
 
     // A peer's destination spelled in a way Qt rewrites on parse (a soft

@@ -1,5 +1,6 @@
 #include "globalclass/mywebradioitem.h"
 #include "containers/mycontainerstream.h"
+#include "ovcompress.h"
 #include "ovstream.h"
 
 #include <QDebug>
@@ -34,7 +35,8 @@ QByteArray MyWebradioItem::getImage(bool compressed) const
     // no cover is no compressed stream either
     if (compressed || m_image.isEmpty())
         return m_image;
-    return qUncompress(m_image);
+    return OvCompress::uncompressBounded(m_image, kMaxCoverBytes,
+                                         qPrintable(QStringLiteral("Cover of the web radio \"%1\"").arg(m_name)));
 }
 
 QString MyWebradioItem::getTypeName()

@@ -29,6 +29,10 @@ public:
     QUrl getSecondUrl() const { return m_secondUrl; }
     void setSecondUrl(const QUrl &url) { m_secondUrl = url; }
 
+    // The largest cover uncompressed: far above the 20 kB a cover file may
+    // have; a cover that announces more is not uncompressed (empty).
+    static constexpr int kMaxCoverBytes = 1 << 20;
+
     // The cover image is always kept in qCompress form.
     void setImage(const QByteArray &image, bool alreadyCompressed);
     QByteArray getImage(bool compressed) const;

@@ -611,6 +611,31 @@ private slots:
         QCOMPARE(saveBytes(c), first);
     }
 
+    // A cover of a hundred kilobytes that announces a hundred megabytes: the
+    // installation opens, the cover reads as none with its log line, and its
+    // bytes stay as the file gave them.
+    void coverAnnouncingTooMuchLeavesTheInstallationOpen()
+    {
+        const QByteArray packed = qCompress(QByteArray(100 << 20, '\0'));
+        MyOifManager a;
+        QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem());
+        radio->setName(QStringLiteral("Jazz"));
+        radio->setUrl(QUrl(QStringLiteral("http://radio.invalid/jazz")));
+        radio->setImage(packed, true);
+        a.getGlobalData()->addWebradio(radio);
+        const QByteArray file = saveBytes(a);
+        QVERIFY(!file.isEmpty());
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        const auto radios = b.getGlobalData()->getWebradioList();
+        QCOMPARE(radios.size(), 1);
+        LogCapture log;
+        QVERIFY(radios.first()->getImage(false).isEmpty());
+        QVERIFY(log.containsPart(QStringLiteral("Cover of the web radio \"Jazz\"")));
+        QCOMPARE(radios.first()->getImage(true), packed);
+    }
+
     // An RS232 interface is named by its first port. One whose first-IO
     // index names another module's IO (a damaged file) keeps its own port
     // under its default name and takes that name, as the next open gives it:

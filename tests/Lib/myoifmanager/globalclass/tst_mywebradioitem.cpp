@@ -11,6 +11,7 @@ private slots:
     void imageKeptCompressed();
     void alreadyCompressedStoredAsIs();
     void noCoverReadsEmptyWithoutComplaint();
+    void coverIsUncompressedWithinItsBound();
     void streamRoundTrip();
     void oddUrlsReadBackEqual();
     void emptySecondUrlIsNullArray();
@@ -46,6 +47,27 @@ void TestMyWebradioItem::noCoverReadsEmptyWithoutComplaint()
     item.setImage(QByteArray(), false);
     QVERIFY(item.getImage(false).isEmpty());
     QCOMPARE(log.messages(), QStringList());
+}
+
+// A cover announces its plain length: one past the bound is refused with a
+// log line before anything is allocated (a hundred kilobytes of a file
+// announce a hundred megabytes here), and the stored bytes stay as they were.
+void TestMyWebradioItem::coverIsUncompressedWithinItsBound()
+{
+    MyWebradioItem item;
+    item.setName(QStringLiteral("Jazz"));
+    item.setImage(QByteArray(MyWebradioItem::kMaxCoverBytes, 'c'), false);
+    QCOMPARE(item.getImage(false), QByteArray(MyWebradioItem::kMaxCoverBytes, 'c'));
+
+    for (const int plain : {MyWebradioItem::kMaxCoverBytes + 1, 100 << 20}) {
+        const QByteArray packed = qCompress(QByteArray(plain, '\0'));
+        item.setImage(packed, true);
+        LogCapture log;
+        QVERIFY(item.getImage(false).isEmpty());
+        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
+        QVERIFY(log.containsPart(QStringLiteral("Cover of the web radio \"Jazz\"")));
+        QCOMPARE(item.getImage(true), packed);
+    }
 }
 
 void TestMyWebradioItem::streamRoundTrip()
