@@ -4,6 +4,7 @@
 #include "IoObj/qvarobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
+#include "untouched.h"
 #include "utils.h"
 
 qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)
@@ -38,6 +39,8 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
     } else {
         ui->lineEditName->setText(proposedName());
     }
+    m_shownLimit = ui->spinBoxLimit->value();
+    m_shownDefault = ui->spinBoxDefaultValue->value();
     applyTypeRule();
 }
 
@@ -96,9 +99,15 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setTypeofVariable(QVarObj::VarBoolean);
         m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
     } else {
+        const bool wasValue = m_variable->getTypeofVariable() == QVarObj::VarValue;
+        const int limit = ui->spinBoxLimit->value();
+        const int value = ui->spinBoxDefaultValue->value();
+        const int keptLimit = wasValue ? Untouched::keep(limit, m_shownLimit, int(m_variable->getMaxi()), limit) : limit;
+        const int keptValue =
+            wasValue ? Untouched::keep(value, m_shownDefault, int(m_variable->getDefaultValue()), value) : value;
         m_variable->setTypeofVariable(QVarObj::VarValue);
-        m_variable->setMaxi(quint8(ui->spinBoxLimit->value()));
-        m_variable->setDefaultValue(quint8(qMin(ui->spinBoxDefaultValue->value(), ui->spinBoxLimit->value())));
+        m_variable->setMaxi(quint8(keptLimit));
+        m_variable->setDefaultValue(quint8(qMin(keptValue, keptLimit)));
         m_variable->setLoop(ui->checkBoxLoop->isChecked());
     }
     m_variable->fillConditionTexts(m_variable->getTypeofVariable());

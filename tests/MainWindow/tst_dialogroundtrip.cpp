@@ -17,6 +17,7 @@
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformwindow.h"
+#include "tst_dialogroundtrip_foreign.h"
 #include "tst_dialogroundtrip_inputs.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
@@ -188,11 +189,21 @@ private slots:
     void everyDialogRoundTrips();
     void untouchedOkKeepsOffGridValues_data();
     void untouchedOkKeepsOffGridValues();
+    void untouchedOkKeepsForeignValues_data();
+    void untouchedOkKeepsForeignValues();
 
 private:
     bool saveAndReopen();
+    // The site as built, each link as the link editor makes it, then the
+    // values `give` sets, saved and reopened.
+    void startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what);
     // Gives the site its off-grid values once and makes them the file's.
     void goOffGrid();
+    // The same from the site with the values another writer leaves.
+    void goForeign();
+    // OK pressed on the target's dialog as it opened; the file saved
+    // afterwards must be the one saved before, byte for byte.
+    void checkUntouchedOk(const DialogTarget &t);
     // Opens the target's dialog; `act` plays the installer. Fails the test
     // when the node is gone or no dialog came up.
     OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
@@ -207,6 +218,9 @@ private:
     int m_inputsChecked = 0;
     QByteArray m_siteFile; // the site as built, before any row
     bool m_offGrid = false;
+    bool m_foreign = false;
+    // the targets and the dialogs of the menus an untouched OK is tried on
+    QList<DialogTarget> m_okTargets;
 };
 
 void TestDialogRoundTrip::initTestCase()
@@ -224,6 +238,8 @@ void TestDialogRoundTrip::initTestCase()
     m_siteFile = fileBytes(m_dialogs.savePath);
     m_targets = collectDialogTargets(*m_window);
     QVERIFY(!m_targets.isEmpty());
+    m_okTargets = m_targets;
+    m_okTargets << DialogTarget{QStringLiteral("menu regional settings"), QString(), QStringLiteral("actionRegionalPref")};
 }
 
 void TestDialogRoundTrip::cleanupTestCase()
@@ -391,11 +407,9 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
 
 // From the site as built: each link as the link editor makes it (its OK
 // derives the input event and the input's mode from the command, which the
-// site's links are made without), then the off-grid values.
-void TestDialogRoundTrip::goOffGrid()
+// site's links are made without), then the values of the row.
+void TestDialogRoundTrip::startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what)
 {
-    if (m_offGrid)
-        return;
     QFile file(m_dialogs.savePath);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_siteFile) == m_siteFile.size());
     file.close();
@@ -403,11 +417,28 @@ void TestDialogRoundTrip::goOffGrid()
     for (const DialogTarget &target : qAsConst(m_targets))
         if (target.label.startsWith(QLatin1String("link ")) && targetLeftOut(target.label).isEmpty())
             open(target, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); });
-    for (const QString &line : setOffGridValues(m_window->installation()))
-        qInfo().noquote() << "off the grid:" << line;
+    for (const QString &line : give(m_window->installation()))
+        qInfo().noquote() << what << line;
     m_window->installation()->setModified(true);
     QVERIFY(saveAndReopen());
+}
+
+void TestDialogRoundTrip::goOffGrid()
+{
+    if (m_offGrid)
+        return;
+    m_foreign = false;
+    startFrom(&setOffGridValues, "off the grid:");
     m_offGrid = true;
+}
+
+void TestDialogRoundTrip::goForeign()
+{
+    if (m_foreign)
+        return;
+    m_offGrid = false;
+    startFrom(&setForeignValues, "another writer's:");
+    m_foreign = true;
 }
 
 void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
@@ -421,8 +452,26 @@ void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
 void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
 {
     QFETCH(int, target);
-    const DialogTarget &t = m_targets.at(target);
     goOffGrid();
+    checkUntouchedOk(m_targets.at(target));
+}
+
+void TestDialogRoundTrip::untouchedOkKeepsForeignValues_data()
+{
+    addTargetRows(m_okTargets);
+}
+
+// The same on the site whose stored values another writer left: what a
+// dialog does not show, or shows in a form of its own, is kept.
+void TestDialogRoundTrip::untouchedOkKeepsForeignValues()
+{
+    QFETCH(int, target);
+    goForeign();
+    checkUntouchedOk(m_okTargets.at(target));
+}
+
+void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
+{
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     QVERIFY(m_window->save());
