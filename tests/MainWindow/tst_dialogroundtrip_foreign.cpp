@@ -38,6 +38,33 @@ QList<QBaseIo *> everyIo(MyOifManager *oif)
     return out;
 }
 
+// The links from an input to an on/off, shutter or dimmer output.
+QList<QBaseLink *> outputLinks(MyOifManager *oif)
+{
+    QList<QBaseLink *> out;
+    for (QBaseIo *input : everyIo(oif))
+        for (QBaseLink *link : input->getLinkList()) {
+            const QBaseIo *output = link->getOutputIo();
+            const int type = output ? int(output->getTypeIo()) : -1;
+            if (type == QBaseIoDefs::TypeTorIo || type == QBaseIoDefs::TypeDimIo || type == QBaseIoDefs::TypeWyzIo)
+                out << link;
+        }
+    return out;
+}
+
+// Those of them that setTimedCommands made timed.
+QList<QBaseLink *> timedLinks(MyOifManager *oif)
+{
+    QList<QBaseLink *> out;
+    for (QBaseLink *link : outputLinks(oif)) {
+        const QBaseLinkDefs::EnumCommand command = link->getAction();
+        if (command == QBaseLinkDefs::CmdTimer || command == QBaseLinkDefs::CmdDimmerTimer
+            || command == QBaseLinkDefs::CmdUp)
+            out << link;
+    }
+    return out;
+}
+
 struct ForeignRow {
     const char *what;
     // the number of objects given the values
@@ -65,7 +92,9 @@ const ForeignRow kForeign[] = {
              }
          return count;
      }},
-    {"IOs and variables: restore, simulation, hidden and expanded set, pictures 401 to 404",
+    // A temperature sensor keeps the fixed pictures the screens draw it
+    // with: the icon selection gives them back whenever it opens.
+    {"IOs and variables: restore, simulation, hidden and expanded set, pictures 401 to 404 but on temperature sensors",
      [](MyOifManager *oif) {
          const QList<QBaseIo *> ios = everyIo(oif);
          for (QBaseIo *io : ios) {
@@ -73,7 +102,7 @@ const ForeignRow kForeign[] = {
              io->setSimulationOn(true);
              io->setHiddenInHouseLayout(true);
              io->setExpanded(true);
-             for (int state = 0; state < 4; ++state)
+             for (int state = 0; state < 4 && io->getTypeIo() != QBaseIoDefs::TypeTempIo; ++state)
                  io->setImage(quint16(401 + state), state);
          }
          return ios.size();
@@ -160,23 +189,11 @@ const ForeignRow kForeign[] = {
     {"links to on/off, shutter and dimmer outputs: timers of 0 s, shutters up for 1:06:40, delays of 12 hours",
      [](MyOifManager *oif) {
          int count = 0;
-         for (QBaseIo *input : everyIo(oif))
-             for (QBaseLink *link : input->getLinkList()) {
-                 const QBaseIo *output = link->getOutputIo();
-                 const int type = output ? int(output->getTypeIo()) : -1;
-                 if (type == QBaseIoDefs::TypeTorIo || type == QBaseIoDefs::TypeDimIo) {
-                     link->setAction(type == QBaseIoDefs::TypeTorIo ? QBaseLinkDefs::CmdTimer
-                                                                    : QBaseLinkDefs::CmdDimmerTimer);
-                     link->setTimeTempo(0);
-                 } else if (type == QBaseIoDefs::TypeWyzIo) {
-                     link->setAction(QBaseLinkDefs::CmdUp);
-                     link->setTimeTempo(4000);
-                 } else {
-                     continue;
-                 }
-                 link->setDelay(43200);
-                 ++count;
-             }
+         for (QBaseLink *link : timedLinks(oif)) {
+             link->setTimeTempo(link->getAction() == QBaseLinkDefs::CmdUp ? 4000 : 0);
+             link->setDelay(43200);
+             ++count;
+         }
          return count;
      }},
     {"OKVO05 screens: day intensity 150 %, night intensity 120 %",
@@ -253,6 +270,18 @@ const ForeignRow kForeign[] = {
 };
 
 } // namespace
+
+int setTimedCommands(MyOifManager *oif)
+{
+    const QList<QBaseLink *> links = outputLinks(oif);
+    for (QBaseLink *link : links) {
+        const int type = int(link->getOutputIo()->getTypeIo());
+        link->setAction(type == QBaseIoDefs::TypeTorIo   ? QBaseLinkDefs::CmdTimer
+                            : type == QBaseIoDefs::TypeDimIo ? QBaseLinkDefs::CmdDimmerTimer
+                                                             : QBaseLinkDefs::CmdUp);
+    }
+    return links.size();
+}
 
 QStringList setForeignValues(MyOifManager *oif)
 {

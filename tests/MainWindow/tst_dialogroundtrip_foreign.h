@@ -14,4 +14,11 @@ class MyOifManager;
 // for the log.
 QStringList setForeignValues(MyOifManager *oif);
 
+// Gives the links from an input to an on/off, shutter or dimmer output a
+// timed command: a timer, a dimmer timer, a shutter up. The link editor's OK
+// derives the input event from the command, so the round trip passes each
+// link through it once before the values are given. Returns the number of
+// links.
+int setTimedCommands(MyOifManager *oif);
+
 #endif // TST_DIALOGROUNDTRIP_FOREIGN_H
