@@ -39,8 +39,10 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
     } else {
         ui->lineEditName->setText(proposedName());
     }
-    m_shownLimit = ui->spinBoxLimit->value();
-    m_shownDefault = ui->spinBoxDefaultValue->value();
+    if (m_variable) {
+        m_shownLimit = ui->spinBoxLimit->value();
+        m_shownDefault = ui->spinBoxDefaultValue->value();
+    }
     applyTypeRule();
 }
 
@@ -99,7 +101,8 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setTypeofVariable(QVarObj::VarBoolean);
         m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
     } else {
-        const bool wasValue = m_variable->getTypeofVariable() == QVarObj::VarValue;
+        // a variable OK just made has nothing stored to keep
+        const bool wasValue = m_shownLimit >= 0 && m_variable->getTypeofVariable() == QVarObj::VarValue;
         const int limit = ui->spinBoxLimit->value();
         const int value = ui->spinBoxDefaultValue->value();
         const int keptLimit = wasValue ? Untouched::keep(limit, m_shownLimit, int(m_variable->getMaxi()), limit) : limit;
