@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QTime>
 
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselinkdefs.h"
@@ -261,6 +262,11 @@ private:
     // The event forced by opening a push link on an input that only knows
     // end of push: kept here and written on OK.
     int m_openingEvent = -1;
+    // The link's command and timer as the timer boxes showed them at
+    // opening: a timer they cannot show (0 s, a shutter's past 59:59) stays
+    // as stored while the command and the box are left as they were.
+    int m_openingCommand = -1;
+    QTime m_shownTempo;
 };
 
 #endif // LINKFORM_H

@@ -339,6 +339,7 @@ void link_form::editAnalogFunctions()
 bool link_form::showCommandValues(bool dimmerLike)
 {
     const int cmd = m_link->getAction();
+    m_openingCommand = cmd;
     const int outType = typeOf(m_outputIo);
     const bool fanIo = outType == 12 || outType == 13;
     const int memoType = m_outputMemo ? int(m_outputMemo->getMemoType()) : -1;
@@ -387,6 +388,7 @@ bool link_form::showCommandValues(bool dimmerLike)
         }
         showTimer(ui->teTempoTime, ui->rbNewPressReload, ui->rbNewPressExec, ui->rbNewPressNoAction,
                   ui->rbStartTempoOn, ui->rbStartTempoOff);
+        m_shownTempo = ui->teTempoTime->time();
         if (dimmerLike) {
             if (m_daliTimerTab)
                 ui->comboBoxTabTempoRiseTimeDali->setCurrentIndex(m_link->getTime());
@@ -398,6 +400,7 @@ bool link_form::showCommandValues(bool dimmerLike)
     case 10:
     case 11:
         ui->timeEditVolet->setTime(secondsToTime(m_link->getTimeTempo()));
+        m_shownTempo = ui->timeEditVolet->time();
         break;
     case 16:
     case 17:

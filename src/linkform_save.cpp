@@ -783,10 +783,13 @@ void link_form::saveCommand()
         else if (exec->isChecked())
             link->setNewPressMode(0);
     };
+    const auto tempo = [&](const QTimeEdit *edit) {
+        return cmd == m_openingCommand && edit->time() == m_shownTempo ? m_link->getTimeTempo() : seconds(edit);
+    };
     switch (cmd) {
     case 7:
     case 41:
-        m_link->setTimeTempo(seconds(ui->teTempoTime));
+        m_link->setTimeTempo(tempo(ui->teTempoTime));
         m_link->setStartTempoOff(!ui->rbStartTempoOn->isChecked());
         newPressMode(ui->gbNewPress, ui->rbNewPressNoAction, ui->rbNewPressReload, ui->rbNewPressExec, m_link);
         if (!ui->gbTempoDimmer->isHidden()) {
@@ -797,7 +800,7 @@ void link_form::saveCommand()
         break;
     case 10:
     case 11:
-        m_link->setTimeTempo(seconds(ui->timeEditVolet));
+        m_link->setTimeTempo(tempo(ui->timeEditVolet));
         break;
     case 5:
     case 15: {

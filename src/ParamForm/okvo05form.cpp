@@ -160,7 +160,8 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     }
     m_shown = {ui->sliderVolume->value(),          ui->sliderCallVolume->value(),
                ui->timeEditBegin->time(),          ui->timeEditEnd->time(),
-               ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time()};
+               ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time(),
+               ui->spinBoxIntensityDay->value(),   ui->spinBoxIntensityNight->value()};
 
     if (io) {
         const int type = io->getTypeIo();
@@ -390,8 +391,11 @@ void okvo05form::accept()
     const QTime end = ui->timeEditEnd->time();
     backlight.setNightBeginTime(Untouched::keep(begin, m_shown.nightBegin, stored.getNightBeginTime(), begin));
     backlight.setNightEndTime(Untouched::keep(end, m_shown.nightEnd, stored.getNightEndTime(), end));
-    backlight.setDayIntensity(quint8(ui->spinBoxIntensityDay->value()));
-    backlight.setNightIntensity(quint8(ui->spinBoxIntensityNight->value()));
+    const int day = ui->spinBoxIntensityDay->value();
+    const int night = ui->spinBoxIntensityNight->value();
+    backlight.setDayIntensity(Untouched::keep(day, m_shown.dayIntensity, stored.getDayIntensity(), quint8(day)));
+    backlight.setNightIntensity(
+        Untouched::keep(night, m_shown.nightIntensity, stored.getNightIntensity(), quint8(night)));
     m_param.setBacklight(backlight);
 
     const int touch = ui->sliderVolume->value();

@@ -132,7 +132,7 @@ private:
     MyOifManager *m_oifManager = nullptr;
     MyParamOkvoNg m_param;
     // What the boxes of stored values they may not show exactly (a volume
-    // off the tens, a null time) showed at opening.
+    // off the tens, a null time, an intensity above 100 %) showed at opening.
     struct Shown {
         int touchVolume;
         int doorbellVolume;
@@ -140,6 +140,8 @@ private:
         QTime nightEnd;
         QTime doorbellStart;
         QTime doorbellEnd;
+        int dayIntensity;
+        int nightIntensity;
     } m_shown{};
     NetworkFields *m_networkFields = nullptr;
     QTimer m_refreshTimer;

@@ -4,6 +4,7 @@
 #include "IoObj/qvarobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
+#include "untouched.h"
 #include "utils.h"
 
 qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)
@@ -37,6 +38,10 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
         }
     } else {
         ui->lineEditName->setText(proposedName());
+    }
+    if (m_variable) {
+        m_shownLimit = ui->spinBoxLimit->value();
+        m_shownDefault = ui->spinBoxDefaultValue->value();
     }
     applyTypeRule();
 }
@@ -96,9 +101,16 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setTypeofVariable(QVarObj::VarBoolean);
         m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
     } else {
+        // a variable OK just made has nothing stored to keep
+        const bool wasValue = m_shownLimit >= 0 && m_variable->getTypeofVariable() == QVarObj::VarValue;
+        const int limit = ui->spinBoxLimit->value();
+        const int value = ui->spinBoxDefaultValue->value();
+        const int keptLimit = wasValue ? Untouched::keep(limit, m_shownLimit, int(m_variable->getMaxi()), limit) : limit;
+        const int keptValue =
+            wasValue ? Untouched::keep(value, m_shownDefault, int(m_variable->getDefaultValue()), value) : value;
         m_variable->setTypeofVariable(QVarObj::VarValue);
-        m_variable->setMaxi(quint8(ui->spinBoxLimit->value()));
-        m_variable->setDefaultValue(quint8(qMin(ui->spinBoxDefaultValue->value(), ui->spinBoxLimit->value())));
+        m_variable->setMaxi(quint8(keptLimit));
+        m_variable->setDefaultValue(quint8(qMin(keptValue, keptLimit)));
         m_variable->setLoop(ui->checkBoxLoop->isChecked());
     }
     m_variable->fillConditionTexts(m_variable->getTypeofVariable());

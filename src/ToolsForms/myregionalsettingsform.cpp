@@ -364,11 +364,15 @@ void MyRegionalSettingsForm::writeCity()
 
 void MyRegionalSettingsForm::writeTime()
 {
-    MyNtpInfo ntp;
+    // what the dialog does not show (the last synchronisation the master
+    // reported) stays as stored
+    MyNtpInfo ntp = m_global.getNtpInfo();
     // no zone chosen: the installation's default zone is stored
-    ntp.setTimeZone(ui->comboBoxContinentTZ->currentIndex() < 0
-                        ? QByteArray()
-                        : ui->comboBoxContinentTZ->currentData().toByteArray());
+    const QByteArray zone = ui->comboBoxContinentTZ->currentIndex() < 0
+        ? QByteArray()
+        : ui->comboBoxContinentTZ->currentData().toByteArray();
+    if (zone != ntp.getTimeZone())
+        ntp.setTimeZone(zone);
     ntp.setEnabled(ui->groupBoxNtp->isChecked());
     ntp.setServers(regionalSplitServers(ui->lineEditNtpServers->text()));
     m_global.setNtpInfo(ntp);

@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <ctime>
 
 #include "../OHOVIZ/hovizimagedb.h"
@@ -17,6 +23,7 @@
 #include "myoifmanager.h"
 #include "ovclock.h"
 #include "paramformwindow.h"
+#include "tst_dialogroundtrip_foreign.h"
 #include "tst_dialogroundtrip_inputs.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
@@ -176,6 +183,72 @@ QStringList changedRuns(const QByteArray &before, const QByteArray &after)
     return out;
 }
 
+// One way the window opens a dialog: a node's edit command, its
+// double-click or an entry of its context menu; an entry of the Project or
+// Tools menu; a button of the toolbar.
+struct Way {
+    enum Kind { Edit, DoubleClick, ContextEntry, MenuEntry, ToolbarButton };
+    Kind kind;
+    int target;   // the node's target, -1 for the menus and the toolbar
+    QString name; // the entry's text, or the action's or button's object name
+    QString label;
+};
+
+// The buttons of the toolbar that load, save or connect: no dialog of
+// theirs edits the installation.
+const char *const kFileButtons[] = {"tbNew", "tbOpen", "tbSave", "tbSaveAs"};
+
+// An entry of the menu or of its submenus, by its text.
+QAction *entryOf(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->menu()) {
+            if (QAction *inner = entryOf(action->menu(), text))
+                return inner;
+        } else if (!action->isSeparator() && action->isEnabled() && action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QStringList entryTexts(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            out << entryTexts(action->menu());
+        else if (!action->isSeparator() && action->isEnabled())
+            out << action->text();
+    }
+    return out;
+}
+
+// Context-menu entries whose cancelled dialog still marks the installation
+// modified, by design: the file saved afterwards is the same all the same.
+const QPair<const char *, const char *> kCancelMarksModified[] = {
+    {"Add a scene", "the new scene is made before its editor opens and taken out again when it is cancelled"},
+};
+
+bool cancelMarksModified(const Way &way)
+{
+    for (const auto &entry : kCancelMarksModified)
+        if (way.kind == Way::ContextEntry && way.name == QLatin1String(entry.first))
+            return true;
+    return false;
+}
+
+// Whether a way's OK makes an object: the file then changes, and only what
+// the dialog wrote has to come back.
+bool makesObject(const Way &way)
+{
+    static const char *const starts[] = {"Add", "Create", "New"};
+    for (const char *start : starts)
+        if (way.name.startsWith(QLatin1String(start)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestDialogRoundTrip : public QObject {
@@ -188,11 +261,29 @@ private slots:
     void everyDialogRoundTrips();
     void untouchedOkKeepsOffGridValues_data();
     void untouchedOkKeepsOffGridValues();
+    void untouchedOkKeepsForeignValues_data();
+    void untouchedOkKeepsForeignValues();
+    void everyWayEndsAsTheInstallerMeant_data();
+    void everyWayEndsAsTheInstallerMeant();
 
 private:
     bool saveAndReopen();
+    // The site as built, each link as the link editor makes it, then the
+    // values `give` sets, saved and reopened.
+    void startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what,
+                   const std::function<int(MyOifManager *)> &commands = {});
     // Gives the site its off-grid values once and makes them the file's.
     void goOffGrid();
+    // The same from the site with the values another writer leaves.
+    void goForeign();
+    // OK pressed on the target's dialog as it opened; the file saved
+    // afterwards must be the one saved before, byte for byte.
+    void checkUntouchedOk(const DialogTarget &t);
+    // Opens a dialog the way `way` says; `act` plays the installer.
+    OpenedDialog openWay(const Way &way, const std::function<void(QDialog *)> &act);
+    // Every way of the trees, the menus and the toolbar that brings up a
+    // dialog, found by opening each once and cancelling it.
+    void findWays();
     // Opens the target's dialog; `act` plays the installer. Fails the test
     // when the node is gone or no dialog came up.
     OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
@@ -207,6 +298,10 @@ private:
     int m_inputsChecked = 0;
     QByteArray m_siteFile; // the site as built, before any row
     bool m_offGrid = false;
+    bool m_foreign = false;
+    // the targets and the dialogs of the menus an untouched OK is tried on
+    QList<DialogTarget> m_okTargets;
+    QList<Way> m_ways;
 };
 
 void TestDialogRoundTrip::initTestCase()
@@ -224,6 +319,8 @@ void TestDialogRoundTrip::initTestCase()
     m_siteFile = fileBytes(m_dialogs.savePath);
     m_targets = collectDialogTargets(*m_window);
     QVERIFY(!m_targets.isEmpty());
+    m_okTargets = m_targets;
+    m_okTargets << DialogTarget{QStringLiteral("menu regional settings"), QString(), QStringLiteral("actionRegionalPref")};
 }
 
 void TestDialogRoundTrip::cleanupTestCase()
@@ -391,23 +488,41 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
 
 // From the site as built: each link as the link editor makes it (its OK
 // derives the input event and the input's mode from the command, which the
-// site's links are made without), then the off-grid values.
-void TestDialogRoundTrip::goOffGrid()
+// site's links are made without), then the values of the row.
+void TestDialogRoundTrip::startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what,
+                                    const std::function<int(MyOifManager *)> &commands)
 {
-    if (m_offGrid)
-        return;
     QFile file(m_dialogs.savePath);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_siteFile) == m_siteFile.size());
     file.close();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    if (commands)
+        qInfo().noquote() << what << commands(m_window->installation()) << "links given other commands";
     for (const DialogTarget &target : qAsConst(m_targets))
         if (target.label.startsWith(QLatin1String("link ")) && targetLeftOut(target.label).isEmpty())
             open(target, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); });
-    for (const QString &line : setOffGridValues(m_window->installation()))
-        qInfo().noquote() << "off the grid:" << line;
+    for (const QString &line : give(m_window->installation()))
+        qInfo().noquote() << what << line;
     m_window->installation()->setModified(true);
     QVERIFY(saveAndReopen());
+}
+
+void TestDialogRoundTrip::goOffGrid()
+{
+    if (m_offGrid)
+        return;
+    m_foreign = false;
+    startFrom(&setOffGridValues, "off the grid:");
     m_offGrid = true;
+}
+
+void TestDialogRoundTrip::goForeign()
+{
+    if (m_foreign)
+        return;
+    m_offGrid = false;
+    startFrom(&setForeignValues, "another writer's:", &setTimedCommands);
+    m_foreign = true;
 }
 
 void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
@@ -421,8 +536,26 @@ void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
 void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
 {
     QFETCH(int, target);
-    const DialogTarget &t = m_targets.at(target);
     goOffGrid();
+    checkUntouchedOk(m_targets.at(target));
+}
+
+void TestDialogRoundTrip::untouchedOkKeepsForeignValues_data()
+{
+    addTargetRows(m_okTargets);
+}
+
+// The same on the site whose stored values another writer left: what a
+// dialog does not show, or shows in a form of its own, is kept.
+void TestDialogRoundTrip::untouchedOkKeepsForeignValues()
+{
+    QFETCH(int, target);
+    goForeign();
+    checkUntouchedOk(m_okTargets.at(target));
+}
+
+void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
+{
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     QVERIFY(m_window->save());
@@ -464,6 +597,208 @@ void TestDialogRoundTrip::untouchedOkKeepsOffGridValues()
     file.close();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     QVERIFY2(false, qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
+}
+
+OpenedDialog TestDialogRoundTrip::openWay(const Way &way, const std::function<void(QDialog *)> &act)
+{
+    if (way.kind == Way::Edit)
+        return open(m_targets.at(way.target), act);
+    m_prompts->shown.clear();
+    m_dialogs.shown.clear();
+    // a file a dialog would write goes beside the site, never over it
+    const QString site = m_dialogs.savePath;
+    m_dialogs.savePath = m_home.filePath(QStringLiteral("elsewhere.bin"));
+    OpenedDialog opened;
+    QTreeWidgetItem *item = way.target >= 0 ? targetItem(*m_window, m_targets.at(way.target)) : nullptr;
+    const QString tree = item ? item->treeWidget()->objectName() : QString();
+    switch (way.kind) {
+    case Way::DoubleClick:
+        if (item)
+            opened = openDialogBy(*m_window, [&]() -> std::optional<bool> {
+                QMetaObject::invokeMethod(m_window.data(), qPrintable("on_" + tree + "_itemDoubleClicked"),
+                                          Qt::DirectConnection, Q_ARG(QTreeWidgetItem *, item), Q_ARG(int, 0));
+                return std::nullopt;
+            }, act);
+        break;
+    case Way::ContextEntry:
+        if (item)
+            opened = openDialogBy(*m_window, [&]() -> std::optional<bool> {
+                m_window->treeEditors.execMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+                    QAction *entry = entryOf(menu, way.name);
+                    if (entry)
+                        entry->trigger();
+                    return entry;
+                };
+                item->treeWidget()->scrollToItem(item);
+                const QPoint pos = item->treeWidget()->visualItemRect(item).center();
+                QMetaObject::invokeMethod(m_window.data(), qPrintable("on_" + tree + "_customContextMenuRequested"),
+                                          Qt::DirectConnection, Q_ARG(QPoint, pos));
+                m_window->treeEditors.execMenu = nullptr;
+                return std::nullopt;
+            }, act);
+        break;
+    case Way::MenuEntry:
+        if (QAction *action = m_window->findChild<QAction *>(way.name))
+            opened = openDialogBy(*m_window, [&]() -> std::optional<bool> {
+                action->trigger();
+                return std::nullopt;
+            }, act);
+        break;
+    case Way::ToolbarButton:
+        if (auto *button = m_window->findChild<QToolButton *>(way.name))
+            opened = openDialogBy(*m_window, [&]() -> std::optional<bool> {
+                button->click();
+                return std::nullopt;
+            }, act);
+        break;
+    case Way::Edit:
+        break;
+    }
+    m_dialogs.savePath = site;
+    opened.boxes << m_prompts->shown << m_dialogs.shown;
+    return opened;
+}
+
+void TestDialogRoundTrip::findWays()
+{
+    QList<Way> candidates;
+    for (int i = 0; i < m_targets.size(); ++i) {
+        const DialogTarget &target = m_targets.at(i);
+        if (!targetLeftOut(target.label).isEmpty())
+            continue;
+        candidates << Way{Way::Edit, i, QStringLiteral("edit"), target.label + QStringLiteral(", edit")};
+        QTreeWidgetItem *item = targetItem(*m_window, target);
+        if (!item)
+            continue;
+        candidates << Way{Way::DoubleClick, i, QStringLiteral("double-click"),
+                          target.label + QStringLiteral(", double-click")};
+        QStringList texts;
+        m_window->treeEditors.execMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+            texts = entryTexts(menu);
+            return nullptr;
+        };
+        const QString tree = item->treeWidget()->objectName();
+        item->treeWidget()->scrollToItem(item);
+        QMetaObject::invokeMethod(m_window.data(), qPrintable("on_" + tree + "_customContextMenuRequested"),
+                                  Qt::DirectConnection, Q_ARG(QPoint, item->treeWidget()->visualItemRect(item).center()));
+        m_window->treeEditors.execMenu = nullptr;
+        texts.removeDuplicates();
+        for (const QString &text : qAsConst(texts))
+            candidates << Way{Way::ContextEntry, i, text, target.label + QStringLiteral(", menu \"%1\"").arg(text)};
+    }
+    for (const char *menuName : {"menuProject", "menuTools"}) {
+        auto *menu = m_window->findChild<QMenu *>(QLatin1String(menuName));
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>())
+            if (!action->menu() && !action->isSeparator() && !action->objectName().isEmpty())
+                candidates << Way{Way::MenuEntry, -1, action->objectName(),
+                                  QStringLiteral("%1 \"%2\"").arg(QLatin1String(menuName), action->text())};
+    }
+    if (auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("mainToolBar")))
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            const QString name = button->objectName();
+            const bool file = std::any_of(std::begin(kFileButtons), std::end(kFileButtons),
+                                          [&](const char *b) { return name == QLatin1String(b); });
+            if (!name.isEmpty() && !file)
+                candidates << Way{Way::ToolbarButton, -1, name, QStringLiteral("toolbar %1").arg(name)};
+        }
+    // each once, cancelled: what brings up a dialog is a way
+    for (Way way : qAsConst(candidates)) {
+        const OpenedDialog opened = openWay(way, [](QDialog *d) { pressButton(d, QDialogButtonBox::Cancel); });
+        if (opened.ran && leftOutReason(opened.dialogClass, QString()).isEmpty()) {
+            way.label += QStringLiteral(" [%1]").arg(opened.dialogClass);
+            m_ways << way;
+        }
+        if (m_window->isModified() || m_window->installation()->isModified() || opened.stayedOpen)
+            QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    }
+    qInfo().noquote() << QStringLiteral("%1 ways of %2 tried bring up a dialog").arg(m_ways.size()).arg(candidates.size());
+}
+
+void TestDialogRoundTrip::everyWayEndsAsTheInstallerMeant_data()
+{
+    QTest::addColumn<int>("way");
+    // found here, on the site as built, and only when the rows are run
+    if (m_window && m_ways.isEmpty()) {
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        findWays();
+    }
+    for (int i = 0; i < m_ways.size(); ++i)
+        QTest::newRow(qPrintable(m_ways.at(i).label)) << i;
+}
+
+// On the site of another writer, each way of opening each dialog: Cancel,
+// Escape and the window's close button leave the installation as it was
+// and the file saved afterwards the same, byte for byte; an untouched OK
+// changes nothing either (a way that makes an object changes the file by
+// that object only), and what it wrote comes back after reopening.
+void TestDialogRoundTrip::everyWayEndsAsTheInstallerMeant()
+{
+    QFETCH(int, way);
+    const Way &w = m_ways.at(way);
+    goForeign();
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QStringList failures;
+    struct Ending {
+        const char *name;
+        std::function<void(QDialog *)> act;
+    };
+    const QMessageBox::StandardButton answer = m_prompts->answer;
+    const Ending endings[] = {
+        {"Cancel", [](QDialog *d) { pressButton(d, QDialogButtonBox::Cancel); }},
+        {"Escape", [](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        // asked whether to keep what was edited, the installer says no
+        {"the close button", [&](QDialog *d) {
+             m_prompts->answer = QMessageBox::No;
+             d->close();
+             m_prompts->answer = answer;
+         }},
+    };
+    for (const Ending &ending : endings) {
+        const OpenedDialog opened = openWay(w, ending.act);
+        if (!opened.ran) {
+            failures << QStringLiteral("%1: no dialog came up").arg(QLatin1String(ending.name));
+            continue;
+        }
+        if (opened.stayedOpen)
+            failures << QStringLiteral("%1 left it open").arg(QLatin1String(ending.name));
+        if (opened.accepted)
+            failures << QStringLiteral("%1 took the edit").arg(QLatin1String(ending.name));
+        if ((m_window->isModified() || m_window->installation()->isModified()) && !cancelMarksModified(w))
+            failures << QStringLiteral("%1 marked the installation modified").arg(QLatin1String(ending.name));
+        QVERIFY(m_window->save());
+        const QByteArray after = fileBytes(m_dialogs.savePath);
+        if (after != before)
+            failures << QStringLiteral("%1 changed the saved file: %2")
+                            .arg(QLatin1String(ending.name), changedRuns(before, after).join(QStringLiteral(", ")));
+        if (after != before || m_window->installation()->isModified())
+            QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    }
+    const OpenedDialog opened = openWay(w, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); });
+    if (opened.accepted) {
+        QVERIFY(m_window->save());
+        const QByteArray written = fileBytes(m_dialogs.savePath);
+        if (!makesObject(w) && written != before)
+            failures << QStringLiteral("an untouched OK changed the saved file: %1")
+                            .arg(changedRuns(before, written).join(QStringLiteral(", ")));
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        m_window->installation()->setModified(true);
+        QVERIFY(m_window->save());
+        const QByteArray again = fileBytes(m_dialogs.savePath);
+        if (again != written)
+            failures << QStringLiteral("what the OK wrote did not come back after reopening: %1")
+                            .arg(changedRuns(written, again).join(QStringLiteral(", ")));
+    }
+    // the next row starts from the site as it was
+    if (fileBytes(m_dialogs.savePath) != before || m_window->isModified() || m_window->installation()->isModified()) {
+        QFile file(m_dialogs.savePath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        file.close();
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "WAY" << w.label << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 faults, see WAY lines").arg(failures.size())));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

@@ -43,6 +43,47 @@ QList<T *> modulesOf(MyOifManager *oif)
     return out;
 }
 
+} // namespace
+
+int setVoiceDefaults(MyOifManager *oif)
+{
+    int count = 0;
+    for (QBaseModule *module : oif->getModuleList())
+        for (int i = 0; module && i < module->getIoCount(); ++i)
+            if (QBaseIo *io = module->getIo(i); io && io->getParamVoiceControl()->getType() == 0) {
+                io->setParamVoiceControl(
+                    MyVoiceAssistantIoConfig(MyAbstractObject(io), *io->getParamVoiceControl())
+                        .getParamVoiceControl());
+                ++count;
+            }
+    for (QAmbGroupObj *group : oif->getAmbGroupList())
+        for (int i = 0; group && i < group->getNumberOfScene(); ++i)
+            if (QAmbScene *scene = group->getScene(i); scene && scene->getParamVoiceControl()->getType() == 0) {
+                // the scene editor keeps the spoken name it shows: the
+                // scene's name, "#" read as a blank
+                scene->getParamVoiceControl()->setType(MyOvEnum::VA_SCENE);
+                scene->getParamVoiceControl()->setName(scene->getName().replace(QLatin1Char('#'), QLatin1Char(' ')));
+                ++count;
+            }
+    return count;
+}
+
+int setNoManualScreenAddresses(MyOifManager *oif)
+{
+    const QList<MyOkvo05Module *> screens = modulesOf<MyOkvo05Module>(oif);
+    for (MyOkvo05Module *screen : screens) {
+        MyParamOkvoNg param = screen->getParam();
+        MyEthCfg cfg = param.getEthCfg();
+        cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+        cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+        param.setEthCfg(cfg);
+        screen->setParam(param);
+    }
+    return screens.size();
+}
+
+namespace {
+
 struct OffGridRow {
     const char *what;
     // the number of objects given the values
@@ -53,28 +94,7 @@ const OffGridRow kOffGrid[] = {
     // Not off a grid: a voice device type of 0 is "none yet", which the
     // voice page of the first OK turns into the kind's default, as it should.
     // Given here, the first OK is not taken for a lost value.
-    {"voice device types: each IO's and scene's default, and the scene's spoken name",
-     [](MyOifManager *oif) {
-         int count = 0;
-         for (QBaseModule *module : oif->getModuleList())
-             for (int i = 0; module && i < module->getIoCount(); ++i)
-                 if (QBaseIo *io = module->getIo(i); io && io->getParamVoiceControl()->getType() == 0) {
-                     io->setParamVoiceControl(
-                         MyVoiceAssistantIoConfig(MyAbstractObject(io), *io->getParamVoiceControl())
-                             .getParamVoiceControl());
-                     ++count;
-                 }
-         for (QAmbGroupObj *group : oif->getAmbGroupList())
-             for (int i = 0; group && i < group->getNumberOfScene(); ++i)
-                 if (QAmbScene *scene = group->getScene(i); scene && scene->getParamVoiceControl()->getType() == 0) {
-                     // the scene editor keeps the spoken name it shows: the
-                     // scene's name, "#" read as a blank
-                     scene->getParamVoiceControl()->setType(MyOvEnum::VA_SCENE);
-                     scene->getParamVoiceControl()->setName(scene->getName().replace(QLatin1Char('#'), QLatin1Char(' ')));
-                     ++count;
-                 }
-         return count;
-     }},
+    {"voice device types: each IO's and scene's default, and the scene's spoken name", &setVoiceDefaults},
     {"scenes: an amplifier output at volume 37 in the first scene",
      [](MyOifManager *oif) {
          const QList<QSoundIo *> outputs = iosOf<QSoundIo>(oif);
@@ -161,15 +181,12 @@ const OffGridRow kOffGrid[] = {
      }},
     // The gateway and DNS as 0.0.0.0 are not off a grid: that is how the
     // screen's dialog stores "no manual address", also over an empty one.
-    {"OKVO05 screens: no manual gateway or DNS as 0.0.0.0, touch volume 37 and call volume 45 %",
+    {"OKVO05 screens: no manual gateway or DNS as 0.0.0.0", &setNoManualScreenAddresses},
+    {"OKVO05 screens: touch volume 37 and call volume 45 %",
      [](MyOifManager *oif) {
          const QList<MyOkvo05Module *> screens = modulesOf<MyOkvo05Module>(oif);
          for (MyOkvo05Module *screen : screens) {
              MyParamOkvoNg param = screen->getParam();
-             MyEthCfg cfg = param.getEthCfg();
-             cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
-             cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
-             param.setEthCfg(cfg);
              param.setTouchVolume(37);
              param.setDoorbellVolume(45);
              screen->setParam(param);

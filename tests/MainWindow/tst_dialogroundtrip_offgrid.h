@@ -12,4 +12,13 @@ class MyOifManager;
 // the log.
 QStringList setOffGridValues(MyOifManager *oif);
 
+// Gives each IO and scene whose voice device type is 0 ("none yet") the one
+// its kind gets on the first OK of its dialog, and each such scene the
+// spoken name its editor writes. Returns the number of objects given them.
+int setVoiceDefaults(MyOifManager *oif);
+
+// Gives each OKVO05 screen the gateway and DNS 0.0.0.0 its dialog stores for
+// "no manual address". Returns the number of screens.
+int setNoManualScreenAddresses(MyOifManager *oif);
+
 #endif // TST_DIALOGROUNDTRIP_OFFGRID_H

@@ -459,15 +459,23 @@ QList<DialogTarget> collectDialogTargets(MainWindow &window)
     return out;
 }
 
+QTreeWidgetItem *targetItem(MainWindow &window, const DialogTarget &target)
+{
+    if (target.identity.isEmpty() || target.identity.startsWith(QLatin1String("model/")))
+        return nullptr;
+    for (MyTreeWidget *tree : treesOf(window))
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (MyTreeWidget::nodeData(*it) && identityOf(*it) == target.identity)
+                return *it;
+    return nullptr;
+}
+
 namespace {
 
 QNodeData *findTargetNode(MainWindow &window, const DialogTarget &target)
 {
-    for (MyTreeWidget *tree : treesOf(window))
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if (MyTreeWidget::nodeData(*it) && identityOf(*it) == target.identity)
-                return MyTreeWidget::nodeData(*it);
-    return nullptr;
+    QTreeWidgetItem *item = targetItem(window, target);
+    return item ? MyTreeWidget::nodeData(item) : nullptr;
 }
 
 // Long enough for any dialog to come up on a loaded machine; only a dialog
@@ -478,14 +486,28 @@ constexpr int kComeUpMs = 30000;
 
 OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act)
 {
-    OpenedDialog opened;
     QScopedPointer<QNodeData> made(modelNode(window, target.identity));
     QNodeData *live = made ? made.data() : target.action.isEmpty() ? findTargetNode(window, target) : nullptr;
     QAction *action = target.action.isEmpty() ? nullptr : window.findChild<QAction *>(target.action);
     if (!live && target.action.isEmpty())
-        return opened;
-    opened.found = true;
+        return OpenedDialog();
     const QNodeData node = live ? QNodeData(*live) : QNodeData(static_cast<QBaseModule *>(nullptr));
+    return openDialogBy(window, [&]() -> std::optional<bool> {
+        if (target.action.isEmpty())
+            return window.editNodeIo(const_cast<QNodeData *>(&node));
+        if (action)
+            action->trigger();
+        else
+            QMetaObject::invokeMethod(&window, qPrintable(target.action), Qt::DirectConnection);
+        return std::nullopt;
+    }, act);
+}
+
+OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<bool>()> &trigger,
+                          const std::function<void(QDialog *)> &act)
+{
+    OpenedDialog opened;
+    opened.found = true;
     QDialog *main = nullptr;
     // another dialog or box on top of the played one is closed at once
     const auto closeOther = [&](QWidget *other) {
@@ -547,15 +569,8 @@ OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, co
         }
     });
     poll.start();
-    if (target.action.isEmpty()) {
-        opened.accepted = window.editNodeIo(const_cast<QNodeData *>(&node));
-    } else {
-        if (action)
-            action->trigger();
-        else
-            QMetaObject::invokeMethod(&window, qPrintable(target.action), Qt::DirectConnection);
-        opened.accepted = opened.ran && opened.result == QDialog::Accepted;
-    }
+    const std::optional<bool> taken = trigger();
+    opened.accepted = taken ? *taken : opened.ran && opened.result == QDialog::Accepted;
     poll.stop();
     ObjectEditors::setDialogRunner({});
     // what the edit queued (a redraw of the trees) and released

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "silentdialogs.h"
 
 class HovizImageDb;
 class MainWindow;
 class QNodeData;
+class QTreeWidgetItem;
 class SilentParamPrompts;
 
 // The window's boxes, silent as in the other window tests, but a serial
@@ -68,6 +70,9 @@ QNodeData *modelNode(MainWindow &window, const QString &identity);
 // per link and per other kind of object.
 QList<DialogTarget> collectDialogTargets(MainWindow &window);
 
+// The tree item of a target the trees show, or null.
+QTreeWidgetItem *targetItem(MainWindow &window, const DialogTarget &target);
+
 // One row of a data function per target, named by its label, with its
 // index in column "target".
 void addTargetRows(const QList<DialogTarget> &targets);
@@ -88,6 +93,12 @@ struct OpenedDialog {
 // object editors' runner are both reached; a dialog that does not come up
 // within a generous time-out, or that stays open after `act`, is closed.
 OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act);
+
+// The same for any way of opening: `trigger` does what the installer does
+// (a menu entry, a double-click) and says whether the window took the edit,
+// or nothing when the dialog's result tells.
+OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<bool>()> &trigger,
+                          const std::function<void(QDialog *)> &act);
 
 // Presses a button of the dialog's visible button box (reject when none).
 void pressButton(QDialog *dialog, int standardButton);

@@ -40,6 +40,8 @@ private slots:
     void typeRuleShowsItsFields();
     void valueSettingsStored_data();
     void valueSettingsStored();
+    void limitTheBoxCannotShow_data();
+    void limitTheBoxCannotShow();
     void switchToTrueFalseKeepsValueSettings();
     void usedVariableKeepsItsType_data();
     void usedVariableKeepsItsType();
@@ -97,6 +99,34 @@ void TestQVariableForm::valueSettingsStored()
     QVERIFY(variable->isLoop());
     QVERIFY(variable->isMasterOnly());
     QCOMPARE(variable->getName(), QString());
+}
+
+// A limit of 0, which another writer stores, shows as the box's 1: OK keeps
+// the 0 until the installer types a limit.
+void TestQVariableForm::limitTheBoxCannotShow_data()
+{
+    QTest::addColumn<int>("typed"); // -1: the box left as it opened
+    QTest::addColumn<int>("storedLimit");
+    QTest::newRow("left as it opened") << -1 << 0;
+    QTest::newRow("another limit typed") << 7 << 7;
+}
+
+void TestQVariableForm::limitTheBoxCannotShow()
+{
+    QFETCH(int, typed);
+    QFETCH(int, storedLimit);
+    ParamFormFixture f;
+    QVarObj *variable = addVariable(f.oif(), QStringLiteral("level"), QVarObj::VarValue);
+    variable->setMaxi(0);
+    variable->setDefaultValue(0);
+    qvariableform d(nullptr, variable, &f.oif());
+    QCOMPARE(child<QSpinBox>(d, "spinBoxLimit")->value(), 1);
+    if (typed >= 0)
+        child<QSpinBox>(d, "spinBoxLimit")->setValue(typed);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(int(variable->getMaxi()), storedLimit);
+    QCOMPARE(int(variable->getDefaultValue()), 0);
 }
 
 void TestQVariableForm::switchToTrueFalseKeepsValueSettings()

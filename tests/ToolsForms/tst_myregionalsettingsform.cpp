@@ -384,6 +384,23 @@ private slots:
         QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("Europe/Paris"));
     }
 
+    // The master's last synchronisation, which the dialog does not show,
+    // stays as stored through OK.
+    void okKeepsTheLastSynchronisation()
+    {
+        decideCloud();
+        const QDateTime synchronised(QDate(2025, 3, 1), QTime(4, 5, 6), Qt::UTC);
+        global().getNtpInfo().setSynchronised(true);
+        global().getNtpInfo().setDateTime(synchronised);
+        {
+            MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+            clickOk(form);
+        }
+        QVERIFY(global().getNtpInfo().isSynchronised());
+        QCOMPARE(global().getNtpInfo().getDateTime(), synchronised);
+        QCOMPARE(global().getNtpInfo().getDateTime().timeSpec(), Qt::UTC);
+    }
+
     void ntpServers_data()
     {
         QTest::addColumn<QString>("typed");

@@ -54,9 +54,14 @@ MyComboBoxTableItem::MyComboBoxTableItem(QWidget *parent, QBaseIo *io, QAmbScene
     if (!act)
         return;
     m_act = *act;
+    m_stored = *act;
     m_mainLayout = new QVBoxLayout(this);
     if (!build())
         return;
+    if (m_valueSpin)
+        m_shownValue = m_valueSpin->value();
+    if (m_timeEdit)
+        m_shownTime = m_timeEdit->time();
     m_actionCombo->setCurrentIndex(0);
     connect(m_actionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MyComboBoxTableItem::currentComboChanged);
@@ -423,15 +428,21 @@ void MyComboBoxTableItem::currentComboChanged(int)
 MySceneItemData MyComboBoxTableItem::getData()
 {
     const int action = m_act.getAction();
+    const bool storedAction = action == m_stored.getAction();
+    const bool valueAsShown = storedAction && m_valueSpin && m_valueSpin->value() == m_shownValue;
     if (m_kind == Kind::Dimmer && action == kActionValue) {
-        m_act.setParam(quint8(m_valueSpin->value()), 0);
-        const int seconds = qMin(QTime(0, 0).secsTo(m_timeEdit->time()), QTime(0, 0).secsTo(m_timeLimit));
-        m_act.setParam(quint8(seconds & 0xFF), 1);
-        m_act.setParam(quint8((seconds >> 8) & 0xFF), 2);
+        m_act.setParam(valueAsShown ? m_stored.getParam(0) : quint8(m_valueSpin->value()), 0);
+        if (storedAction && m_timeEdit->time() == m_shownTime) {
+            m_act.setParam(m_stored.getParam(1), 1);
+            m_act.setParam(m_stored.getParam(2), 2);
+        } else {
+            const int seconds = qMin(QTime(0, 0).secsTo(m_timeEdit->time()), QTime(0, 0).secsTo(m_timeLimit));
+            m_act.setParam(quint8(seconds & 0xFF), 1);
+            m_act.setParam(quint8((seconds >> 8) & 0xFF), 2);
+        }
     } else if (m_kind == Kind::VariableValue && action == kActionValue) {
-        m_act.setParam(quint8(m_valueSpin->value()), 0);
-        m_act.setParam(0, 1);
-        m_act.setParam(0, 2);
+        for (int i = 0; i < 3; ++i)
+            m_act.setParam(valueAsShown ? m_stored.getParam(i) : quint8(i == 0 ? m_valueSpin->value() : 0), i);
     } else if (m_kind == Kind::Text && action == kActionText) {
         if (m_oif && m_oif->getGlobalData()) {
             QString text = m_secondCombo->currentText();

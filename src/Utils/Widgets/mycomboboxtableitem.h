@@ -75,6 +75,12 @@ private:
     QList<QSpinBox *> m_rgbwSpins;  // red, green, blue, white
     QCheckBox *m_whiteChannel = nullptr;
     QTime m_timeLimit;
+    // The act as stored and what its value boxes showed at opening: a value
+    // the boxes cannot show (a time past their limit, bytes of another
+    // writer beside the value) stays as stored while they show it unchanged.
+    MySceneItemData m_stored;
+    int m_shownValue = -1;
+    QTime m_shownTime;
 };
 
 #endif // MYCOMBOBOXTABLEITEM_H

@@ -80,6 +80,8 @@ private slots:
     void unknownActionOpensOnNone();
     void kindsWithoutWidgetsReportFixedSize();
     void valueVariable();
+    void storedBytesTheBoxesCannotShow_data();
+    void storedBytesTheBoxesCannotShow();
     void missingArgumentsGiveAnEmptyCell();
     void audioActsSurviveAnUntouchedCell_data();
     void audioActsSurviveAnUntouchedCell();
@@ -327,6 +329,42 @@ void TestMyComboBoxTableItem::valueVariable()
     g.makeCell();
     QCOMPARE(g.entries(), (QStringList{"None=0", "On=2", "Off=3"}));
     QCOMPARE(g.spy->last(), (QList<QVariant>{0, 1, 38, 104}));
+}
+
+// What another writer stores beside what the boxes show (a dimmer time past
+// their 12 hours, bytes after a variable's value) stays while the value box
+// shows what it showed at opening; a typed value writes the cell's own.
+void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow_data()
+{
+    QTest::addColumn<bool>("dimmer");
+    QTest::addColumn<int>("typed"); // -1: the value box left as it opened
+    QTest::addColumn<QList<int>>("params");
+    QTest::newRow("dimmer over 13:53:20, untouched") << true << -1 << QList<int>{37, 0x50, 0xC3};
+    QTest::newRow("dimmer over 13:53:20, value typed") << true << 50 << QList<int>{50, 0x50, 0xC3};
+    QTest::newRow("variable with bytes 5 and 6, untouched") << false << -1 << QList<int>{20, 5, 6};
+    QTest::newRow("variable with bytes 5 and 6, value typed") << false << 30 << QList<int>{30, 0, 0};
+}
+
+void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
+{
+    QFETCH(bool, dimmer);
+    QFETCH(int, typed);
+    QFETCH(QList<int>, params);
+    QDimIo io(nullptr, 0);
+    QVarObj var;
+    var.setTypeofVariable(1);
+    var.setMaxi(50);
+    SceneFixture f(dimmer ? static_cast<QBaseIo *>(&io) : &var);
+    f.act().setAction(5);
+    const QList<int> stored = dimmer ? QList<int>{37, 0x50, 0xC3} : QList<int>{20, 5, 6};
+    for (int i = 0; i < stored.size(); ++i)
+        f.act().setParam(quint8(stored.at(i)), i);
+    MyComboBoxTableItem *cell = f.makeCell();
+    if (typed >= 0)
+        f.children<QSpinBox>().value(0)->setValue(typed);
+    const MySceneItemData data = cell->getData();
+    QCOMPARE(int(data.getAction()), 5);
+    QCOMPARE((QList<int>{data.getParam(0), data.getParam(1), data.getParam(2)}), params);
 }
 
 void TestMyComboBoxTableItem::missingArgumentsGiveAnEmptyCell()

@@ -1,0 +1,292 @@
+#include "tst_dialogroundtrip_foreign.h"
+
+#include <functional>
+
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
+#include "IoObj/qtempio.h"
+#include "IoObj/qvarobj.h"
+#include "IoObj/qzoneobj.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/qbasemodule.h"
+#include "globalclass/mysceneitemdata.h"
+#include "ParamObj/mydyndnsitem.h"
+#include "ParamObj/myparamglobal.h"
+#include "ParamObj/qparamsensor.h"
+#include "globalclass/myhouselayout.h"
+#include "globalclass/myroomobject.h"
+#include "containers/myntpinfo.h"
+#include "myoifmanager.h"
+#include "tst_dialogroundtrip_offgrid.h"
+
+namespace {
+
+QList<QBaseIo *> everyIo(MyOifManager *oif)
+{
+    QList<QBaseIo *> out;
+    for (QBaseModule *module : oif->getModuleList())
+        for (int i = 0; module && i < module->getIoCount(); ++i)
+            if (module->getIo(i))
+                out << module->getIo(i);
+    for (QVarObj *variable : oif->getVariableList())
+        out << variable;
+    return out;
+}
+
+// The links from an input to an on/off, shutter or dimmer output.
+QList<QBaseLink *> outputLinks(MyOifManager *oif)
+{
+    QList<QBaseLink *> out;
+    for (QBaseIo *input : everyIo(oif))
+        for (QBaseLink *link : input->getLinkList()) {
+            const QBaseIo *output = link->getOutputIo();
+            const int type = output ? int(output->getTypeIo()) : -1;
+            if (type == QBaseIoDefs::TypeTorIo || type == QBaseIoDefs::TypeDimIo || type == QBaseIoDefs::TypeWyzIo)
+                out << link;
+        }
+    return out;
+}
+
+// Those of them that setTimedCommands made timed.
+QList<QBaseLink *> timedLinks(MyOifManager *oif)
+{
+    QList<QBaseLink *> out;
+    for (QBaseLink *link : outputLinks(oif)) {
+        const QBaseLinkDefs::EnumCommand command = link->getAction();
+        if (command == QBaseLinkDefs::CmdTimer || command == QBaseLinkDefs::CmdDimmerTimer
+            || command == QBaseLinkDefs::CmdUp)
+            out << link;
+    }
+    return out;
+}
+
+struct ForeignRow {
+    const char *what;
+    // the number of objects given the values
+    std::function<int(MyOifManager *)> set;
+};
+
+const ForeignRow kForeign[] = {
+    // As on the off-grid site: the first OK gives a voice device type of 0
+    // the kind's default, as it should.
+    {"voice device types: each IO's and scene's default, and the scene's spoken name", &setVoiceDefaults},
+    {"OKVO05 screens: no manual gateway or DNS as 0.0.0.0", &setNoManualScreenAddresses},
+    // Not another writer's: the sensor window's OK marks every regulation
+    // mode the sensor does not offer as not displayed, bits no box shows.
+    {"temperature sensors: the regulation modes they do not offer marked as not displayed",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseIo *io : everyIo(oif))
+             if (auto *sensor = dynamic_cast<QTempIo *>(io); sensor && sensor->getParamSensor()) {
+                 QParamSensor *param = sensor->getParamSensor();
+                 int offered = 0;
+                 for (MyOvEnum::ModeRegulation mode : param->getRegulationModes())
+                     offered |= QParamSensor::getRegulationModeBit(mode);
+                 param->setRegulationModeMask(param->getRegulationModeMask() | ~offered);
+                 ++count;
+             }
+         return count;
+     }},
+    // A temperature sensor keeps the fixed pictures the screens draw it
+    // with: the icon selection gives them back whenever it opens.
+    {"IOs and variables: restore, simulation, hidden and expanded set, pictures 401 to 404 but on temperature sensors",
+     [](MyOifManager *oif) {
+         const QList<QBaseIo *> ios = everyIo(oif);
+         for (QBaseIo *io : ios) {
+             io->setRestoreOn(true);
+             io->setSimulationOn(true);
+             io->setHiddenInHouseLayout(true);
+             io->setExpanded(true);
+             for (int state = 0; state < 4 && io->getTypeIo() != QBaseIoDefs::TypeTempIo; ++state)
+                 io->setImage(quint16(401 + state), state);
+         }
+         return ios.size();
+     }},
+    {"modules: tree nodes expanded",
+     [](MyOifManager *oif) {
+         for (QBaseModule *module : oif->getModuleList())
+             module->setTreeExpanded(true);
+         return oif->getModuleList().size();
+     }},
+    {"groups: expanded, shown on screens, pictures 411 to 414",
+     [](MyOifManager *oif) {
+         for (QMemoObj *memo : oif->getMemoList()) {
+             memo->setExpanded(true);
+             memo->setVisibleOnScreen(true);
+             for (int i = 0; i < 4; ++i)
+                 memo->setImage(quint16(411 + i), i);
+         }
+         return oif->getMemoList().size();
+     }},
+    {"zones: expanded, shown on screens, pictures 421 and 422",
+     [](MyOifManager *oif) {
+         for (QZoneObj *zone : oif->getZoneList()) {
+             zone->setExpanded(true);
+             zone->setVisibleOnScreen(true);
+             zone->setImage(421, 0);
+             zone->setImage(422, 1);
+         }
+         return oif->getZoneList().size();
+     }},
+    {"clocks: expanded, shown on screens, pictures 431 and 432",
+     [](MyOifManager *oif) {
+         for (QHorlObj *clock : oif->getHorlObjList()) {
+             clock->setExpanded(true);
+             clock->setVisibleOnScreen(true);
+             clock->setImage(431, 0);
+             clock->setImage(432, 1);
+         }
+         return oif->getHorlObjList().size();
+     }},
+    {"scene groups and periodic events: expanded",
+     [](MyOifManager *oif) {
+         for (QAmbGroupObj *group : oif->getAmbGroupList())
+             group->setExpanded(true);
+         for (QPeriodicObj *periodic : oif->getPeriodicList())
+             periodic->setExpanded(true);
+         return oif->getAmbGroupList().size() + oif->getPeriodicList().size();
+     }},
+    {"floors and rooms: one of each, pictures 71 and 72 at database 301 and 302, screen images, the room hidden",
+     [](MyOifManager *oif) {
+         MyHouseLayout &house = oif->getHouseLayout();
+         if (house.getNumberOfFloor() == 0) {
+             MyRoomObject *floor = house.addnewFloor(QStringLiteral("Upstairs"));
+             house.addnewRoom(QStringLiteral("Studio"), floor->getId());
+         }
+         int count = 0;
+         for (MyRoomObject *room : house.getAllRooms()) {
+             const bool isFloor = room->getType() != MyRoomObject::TypeRoom;
+             room->setPicId(isFloor ? 71 : 72);
+             room->setPicDbIdx(isFloor ? 301 : 302);
+             room->setImgOkvo05(isFloor ? QStringLiteral("floor_b.png") : QStringLiteral("room_b.png"));
+             room->setHidden(!isFloor);
+             // numbered as the house editor's OK numbers them
+             room->setLayoutPlace(0);
+             ++count;
+         }
+         return count;
+     }},
+    {"a value variable with the limit 0",
+     [](MyOifManager *oif) {
+         for (QVarObj *variable : oif->getVariableList()) {
+             variable->setTypeofVariable(QVarObj::VarValue);
+             variable->setMaxi(0);
+             variable->setDefaultValue(0);
+             variable->setLoop(true);
+             variable->setMasterOnly(true);
+             return 1;
+         }
+         return 0;
+     }},
+    // The link editor's time boxes end at 12 hours, a shutter's at 59:59,
+    // and a timer starts at one second; the record keeps what the master
+    // takes.
+    {"links to on/off, shutter and dimmer outputs: timers of 0 s, shutters up for 1:06:40, delays of 12 hours",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseLink *link : timedLinks(oif)) {
+             link->setTimeTempo(link->getAction() == QBaseLinkDefs::CmdUp ? 4000 : 0);
+             link->setDelay(43200);
+             ++count;
+         }
+         return count;
+     }},
+    {"OKVO05 screens: day intensity 150 %, night intensity 120 %",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseModule *module : oif->getModuleList())
+             if (auto *screen = dynamic_cast<MyOkvo05Module *>(module)) {
+                 MyParamOkvoNg param = screen->getParam();
+                 MyParamBacklightOkvoNg backlight = param.getBacklight();
+                 backlight.setDayIntensity(150);
+                 backlight.setNightIntensity(120);
+                 param.setBacklight(backlight);
+                 screen->setParam(param);
+                 ++count;
+             }
+         return count;
+     }},
+    {"scenes: a dimmer at 37 % over 13:53:20 and a value variable set with two more bytes 5 and 6",
+     [](MyOifManager *oif) {
+         QAmbGroupObj *group = oif->getAmbGroupList().isEmpty() ? nullptr : oif->getAmbGroupList().first();
+         QAmbScene *scene = group && group->getNumberOfScene() > 0 ? group->getScene(0) : nullptr;
+         if (!scene)
+             return 0;
+         QBaseIo *dimmer = nullptr;
+         for (QBaseIo *io : everyIo(oif))
+             if (!dimmer && io->getTypeIo() == QBaseIoDefs::TypeDimIo)
+                 dimmer = io;
+         QVarObj *variable = new QVarObj;
+         variable->setName(QStringLiteral("Level"));
+         variable->setTypeofVariable(QVarObj::VarValue);
+         variable->setMaxi(50);
+         oif->appendVariable(variable);
+         int count = 0;
+         const QList<QPair<QBaseIo *, QList<quint8>>> acts{{dimmer, {37, 50000 & 0xFF, 50000 >> 8}},
+                                                          {variable, {20, 5, 6}}};
+         for (const auto &act : acts) {
+             if (!act.first)
+                 continue;
+             group->addIo(act.first);
+             MySceneItemData *item = scene->getSceneItemData(group->getNumberOfIo() - 1);
+             if (!item)
+                 continue;
+             item->setAction(5);
+             for (int i = 0; i < act.second.size(); ++i)
+                 item->setParam(act.second.at(i), i);
+             ++count;
+         }
+         return count;
+     }},
+    {"dynamic DNS: enabled on the main master with No-IP, an account and a host name",
+     [](MyOifManager *oif) {
+         QBaseModule *master = oif->getMainMaster();
+         if (!master)
+             return 0;
+         MyDynDnsItem dyn;
+         dyn.setEnabled(true);
+         dyn.setModule(master->getSerial());
+         dyn.setService(MyDynDnsItem::Service(2));
+         dyn.setUser(QStringLiteral("installer"));
+         dyn.setPassword(QStringLiteral("s3cret"));
+         dyn.setAlias(QStringLiteral("home.example.net"));
+         dyn.setUpdateUrl(QUrl(QStringLiteral("https://dyn.example.net/update")));
+         oif->getParamGlobal()->setDynDns(dyn);
+         return 1;
+     }},
+    {"NTP: synchronised on 1 March 2025 at 04:05:06",
+     [](MyOifManager *oif) {
+         MyNtpInfo ntp = oif->getParamGlobal()->getNtpInfo();
+         ntp.setSynchronised(true);
+         ntp.setDateTime(QDateTime(QDate(2025, 3, 1), QTime(4, 5, 6), Qt::UTC));
+         oif->getParamGlobal()->setNtpInfo(ntp);
+         return 1;
+     }},
+};
+
+} // namespace
+
+int setTimedCommands(MyOifManager *oif)
+{
+    const QList<QBaseLink *> links = outputLinks(oif);
+    for (QBaseLink *link : links) {
+        const int type = int(link->getOutputIo()->getTypeIo());
+        link->setAction(type == QBaseIoDefs::TypeTorIo   ? QBaseLinkDefs::CmdTimer
+                            : type == QBaseIoDefs::TypeDimIo ? QBaseLinkDefs::CmdDimmerTimer
+                                                             : QBaseLinkDefs::CmdUp);
+    }
+    return links.size();
+}
+
+QStringList setForeignValues(MyOifManager *oif)
+{
+    QStringList out;
+    for (const ForeignRow &row : kForeign)
+        out << QStringLiteral("%1 (%2 objects)").arg(QString::fromUtf8(row.what)).arg(row.set(oif));
+    return out;
+}

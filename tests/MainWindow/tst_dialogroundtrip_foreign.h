@@ -1,0 +1,24 @@
+#ifndef TST_DIALOGROUNDTRIP_FOREIGN_H
+#define TST_DIALOGROUNDTRIP_FOREIGN_H
+
+#include <QStringList>
+
+class MyOifManager;
+
+// Gives the objects of the round trip's site the stored values another
+// writer leaves in a file, where ours leaves its own: every flag an object
+// keeps set, pictures of other numbers, floors and rooms with pictures and
+// touch-screen images, links with times, modes and values our dialogs never
+// propose, a variable limit of 0, an NTP record with its last
+// synchronisation. One row per kind of value; returns what each row set,
+// for the log.
+QStringList setForeignValues(MyOifManager *oif);
+
+// Gives the links from an input to an on/off, shutter or dimmer output a
+// timed command: a timer, a dimmer timer, a shutter up. The link editor's OK
+// derives the input event from the command, so the round trip passes each
+// link through it once before the values are given. Returns the number of
+// links.
+int setTimedCommands(MyOifManager *oif);
+
+#endif // TST_DIALOGROUNDTRIP_FOREIGN_H
