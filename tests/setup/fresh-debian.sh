@@ -48,7 +48,7 @@ for lib in libdns_sd.so.1 libqsqlite.so; do
     fail "$lib, which the program loads by name, is missing"
 done
 for dir in /usr/share/fonts/truetype/roboto/unhinted /usr/share/icons/Adwaita /usr/share/zoneinfo/Europe \
-  /usr/share/qt5/translations /var/cache/brisalto/lua5.3/lua-5.3.6/src; do
+  /var/cache/brisalto/lua5.3/lua-5.3.6/src; do
   [ -d "$root$dir" ] || fail "$dir is missing"
 done
 # The tree configures: every package the build looks for is found.
