@@ -142,7 +142,8 @@ class TestBadLink : public QObject {
     // After the end of a task: nothing of the dialog left on the engine.
     void letGo(const QString &task, EngineHold &hold, MasterSimulator &master)
     {
-        const QString left = hold.leftOver(master);
+        QFETCH(Fault, fault);
+        const QString left = hold.leftOver(master, fault != Fault::MasterGone);
         if (!left.isEmpty())
             m_table << QStringLiteral("%1 | %2 | %3").arg(task, QString::fromLatin1(QTest::currentDataTag()), left);
         QVERIFY2(left.isEmpty(), qPrintable(task + QStringLiteral(": ") + left));

@@ -41,6 +41,10 @@ public:
         return out;
     }
 
+    // A listener the dialog keeps for as long as it lives (one that shows
+    // every frame, or the link's state), by the signal's signature.
+    void keepsForItsLife(const char *signature) { ++m_before[QByteArray(signature)]; }
+
     // The engine signals that have more receivers than before the dialog.
     QStringList connectionsLeft() const
     {
@@ -60,7 +64,8 @@ public:
     // it arrives.
     QStringList sentAfterReplay(MasterSimulator &master)
     {
-        if (!m_engine->isConnected())
+        // a master gone sends nothing more (over UDP the program may not know yet)
+        if (!m_engine->isConnected() || master.openSessions() == 0)
             return {};
         QList<MyFrameDec> replay;
         QSet<QByteArray> seen;
@@ -114,14 +119,15 @@ public:
         }, 10000);
     }
 
-    // Both checks, as one text for a failing row: empty when the task let go.
-    QString leftOver(MasterSimulator &master)
+    // Both checks, as one text for a failing row: empty when the task let
+    // go. `replay` false: the master went away, there is nothing to replay.
+    QString leftOver(MasterSimulator &master, bool replay = true)
     {
         QStringList faults;
         const QStringList links = connectionsLeft();
         if (!links.isEmpty())
             faults << QStringLiteral("still connected: ") + links.join(QStringLiteral(", "));
-        const QStringList sent = sentAfterReplay(master);
+        const QStringList sent = replay ? sentAfterReplay(master) : QStringList();
         if (!sent.isEmpty())
             faults << QStringLiteral("sent after its end: ") + sent.join(QStringLiteral(", "));
         return faults.join(QStringLiteral("; "));
@@ -159,5 +165,12 @@ private:
     QSignalSpy m_answers; // before the count, which takes it in
     QMap<QByteArray, int> m_before;
 };
+
+// Fails the row with what the ended task left behind.
+#define QVERIFY_LET_GO(hold, master)                                                                                   \
+    do {                                                                                                               \
+        const QString left_ = (hold).leftOver(master);                                                                 \
+        QVERIFY2(left_.isEmpty(), qPrintable(left_));                                                                  \
+    } while (false)
 
 #endif // ENGINEHOLD_H
