@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "ethscreenexchange.h"
 #include "hozform.h"
@@ -82,7 +83,7 @@ private slots:
     void badArgumentsCloseTheDialog();
     void statusCycleAndApply();
     void applyRefusedOnceWritesBoth();
-    void statusAndApplyUnderABadBus_data() { addBadBusRows(); }
+    void statusAndApplyUnderABadBus_data() { addBadBusRows(true); }
     void statusAndApplyUnderABadBus();
 };
 
@@ -321,6 +322,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     QVERIFY(s.f.connect());
     applyBadBusFault(s.f.master(), fault, 3);
     RecordingPrompts prompts;
+    EngineHold hold(s.f.engine());
     s.open();
     const QImage unread = s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage();
     QVERIFY(s.idle());
@@ -350,6 +352,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     // "Apply now" changes the station, not the installation
     QCOMPARE(s.param()->getAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
     QVERIFY(prompts.shown.isEmpty());
+    QVERIFY_LET_GO(hold, s.f.master());
 }
 
 QTEST_MAIN(TestHozForm)

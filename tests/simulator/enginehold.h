@@ -8,6 +8,7 @@
 //
 // Made before the dialog; `leftOver` once the task has ended.
 #include <QMetaMethod>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
@@ -18,7 +19,8 @@
 class EngineHold {
 public:
     explicit EngineHold(MyTreatComPc *engine)
-        : m_engine(engine), m_answers(engine, &MyTreatComPc::transfertFrame), m_before(receivers(engine))
+        : m_engine(engine), m_answers(engine, &MyTreatComPc::transfertFrame),
+          m_links(engine, &MyTreatComPc::connectStateChanged), m_before(receivers(engine))
     {
     }
 
@@ -67,6 +69,10 @@ public:
         // a master gone sends nothing more (over UDP the program may not know yet)
         if (!m_engine->isConnected() || master.openSessions() == 0)
             return {};
+        for (const QList<QVariant> &change : qAsConst(m_links))
+            if (!change.at(0).toBool())
+                return {}; // the link the task ran on is gone: its answers cannot come again
+
         QList<MyFrameDec> replay;
         QSet<QByteArray> seen;
         for (const QList<QVariant> &args : qAsConst(m_answers)) {
@@ -77,6 +83,12 @@ public:
                 replay << frame;
             }
         }
+        // the test's frames leave the bad bus's counts and tries as they are:
+        // a fault due at a later frame of the task stays there
+        quint32 &faulty = master.switches().faultySerial;
+        const quint32 kept = faulty;
+        faulty = 0xFFFFFFFFu;
+        const auto restore = qScopeGuard([&] { faulty = kept; });
         const int start = settle(master);
         if (start < 0)
             return {QStringLiteral("<the closing frame did not arrive>")};
@@ -162,7 +174,8 @@ private:
     }
 
     MyTreatComPc *m_engine;
-    QSignalSpy m_answers; // before the count, which takes it in
+    QSignalSpy m_answers; // these two before the count, which takes them in
+    QSignalSpy m_links;
     QMap<QByteArray, int> m_before;
 };
 
