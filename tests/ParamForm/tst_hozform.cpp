@@ -352,7 +352,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     // "Apply now" changes the station, not the installation
     QCOMPARE(s.param()->getAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
     QVERIFY(prompts.shown.isEmpty());
-    QVERIFY_LET_GO(hold, s.f.master());
+    QVERIFY_NO_CONNECTION_LEFT(hold); // not replayed: the station's status is read every 10 s
 }
 
 QTEST_MAIN(TestHozForm)

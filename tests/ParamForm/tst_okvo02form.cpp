@@ -345,7 +345,7 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
     s.open();
     QVERIFY(!s.exchange()->isIdle());
     QVERIFY(s.cycleDone());
-    QVERIFY_LET_GO(hold, s.f.master());
+    QVERIFY_NO_CONNECTION_LEFT(hold); // at once: the screen's status is read every 10 s
     const QString version = child<QLabel>(*s.dialog, "labelVersionValue")->text();
     const QString shown = child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text();
     // what an answer cut short or never come would have shown is not there
@@ -364,7 +364,7 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
     s.apply()->click();
     QVERIFY(QTest::qWaitFor([&] { return !s.exchange()->isIdle(); }, kWait));
     QVERIFY(s.cycleDone());
-    QVERIFY_LET_GO(hold, s.f.master());
+    QVERIFY_NO_CONNECTION_LEFT(hold); // at once: the screen's status is read every 10 s
     const QList<QByteArray> sent{hex("0300C0A8011E"), hex("0A00")};
     const bool done = s.device->writes.size() >= 2 && s.device->writes.first() == sent.first()
                    && s.device->writes.last() == sent.last();

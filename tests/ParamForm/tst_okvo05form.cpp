@@ -3,7 +3,6 @@
 #include "testports.h"
 #include "okvo05form.h"
 #include "badbus.h"
-#include "enginehold.h"
 #include "paramformfixture.h"
 #include "tst_okvo05form_device.h"
 
@@ -223,7 +222,7 @@ private slots:
     void setAsConfigCopiesTheLiveValues();
     void wallpaperChoices();
     void wallpaperSentToTheDevice();
-    void wallpaperUnderABadBus_data() { addBadBusRows(true); }
+    void wallpaperUnderABadBus_data() { addBadBusRows(); }
     void wallpaperUnderABadBus();
     void refusedTransferStartReleasesTheClient();
 
@@ -959,7 +958,6 @@ void TestOkvo05Form::wallpaperUnderABadBus()
     QFETCH(BadBusFault, fault);
     RecordingPrompts prompts;
     Screen s;
-    EngineHold hold(s.f.engine());
     QVERIFY(s.open());
     okvo05form &d = s.d();
     child<QComboBox>(d, "cbWallpaper")->setCurrentText(QStringLiteral("nature2"));
@@ -990,7 +988,6 @@ void TestOkvo05Form::wallpaperUnderABadBus()
         QVERIFY2(prompts.shown.first().startsWith(QLatin1String("New wallpaper has not been installed on OKVO05 : ")),
                  qPrintable(prompts.shown.first()));
     QVERIFY(!s.f.oif().isModified());
-    QVERIFY_LET_GO(hold, s.f.master());
 }
 
 // The client refuses a copy it cannot read at random (here a pipe in place

@@ -109,7 +109,10 @@ public:
         for (int i = start; i < end - 1; ++i) {
             const MyFrameDec &f = frames.at(i);
             if (f.getCommand() != MyFrameDecEnum::COACKN && !isMark(f)) // the engine's own acknowledgements
-                out << MyFrameDecEnum::commandToString(f.getCommand());
+                out << MyFrameDecEnum::commandToString(f.getCommand())
+                           + (f.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED
+                                  ? QStringLiteral(" to %1").arg(f.getRxAbsAddress(), 8, 16, QLatin1Char('0'))
+                                  : QString());
         }
         return out;
     }
@@ -184,6 +187,15 @@ private:
     do {                                                                                                               \
         const QString left_ = (hold).leftOver(master);                                                                 \
         QVERIFY2(left_.isEmpty(), qPrintable(left_));                                                                  \
+    } while (false)
+
+// The connections alone, checked at once: for a dialog that reads its module
+// again every few seconds by design, where a frame sent later may be the next
+// read's.
+#define QVERIFY_NO_CONNECTION_LEFT(hold)                                                                              \
+    do {                                                                                                               \
+        const QStringList left_ = (hold).connectionsLeft();                                                            \
+        QVERIFY2(left_.isEmpty(), qPrintable(left_.join(QStringLiteral(", "))));                                       \
     } while (false)
 
 #endif // ENGINEHOLD_H
