@@ -383,6 +383,53 @@ private slots:
         letGo(QStringLiteral("door-station scan (UDP)"), hold, p.master());
     }
 
+    void cancelledDuringTheTask_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::newRow("read-back") << "read-back";
+        QTest::newRow("send") << "send";
+        QTest::newRow("log download") << "log download";
+    }
+    // Cancel, Escape and the window's close button (all three reject the
+    // dialog) while the task waits for the master's first answer: the task
+    // ends there and the dialog, still open to its caller, lets go.
+    void cancelledDuringTheTask()
+    {
+        QFETCH(QString, task);
+        LogCapture log;
+        f.master->switches().delayMs = 1600; // the first answer is still to come at the Cancel
+        ScriptedPrompts prompts;
+        prompts.answers << QMessageBox::Yes; // stop the transfer
+        MyOifManager target;
+        EngineHold hold(f.engine.data());
+        QScopedPointer<QDialog> d;
+        if (task == QLatin1String("read-back")) {
+            auto *read = new MyReadAppForm(nullptr, &target, f.engine.data(), &prompts);
+            read->setFileServerPort(f.dataPort);
+            d.reset(read);
+        } else if (task == QLatin1String("send")) {
+            auto *send = new MySendForm(nullptr, f.engine.data(), f.file, &prompts);
+            send->setFileServerPort(f.dataPort);
+            send->setEraseWaitMs(10);
+            send->setInitWaitMs(15000);
+            d.reset(send);
+        } else {
+            auto *logs = new MyDldLogFileForm(nullptr, f.engine.data(), f.file, &prompts);
+            logs->setFileServerPort(f.dataPort);
+            logs->setInitWaitMs(15000);
+            d.reset(logs);
+        }
+        d->show();
+        QVERIFY(QTest::qWaitFor([&] { return !f.master->receivedFrames().isEmpty(); }, 10000));
+        d->reject();
+        QVERIFY(!d->isVisible());
+        // the end may be queued behind the Cancel; what is left is told below
+        if (!QTest::qWaitFor([&] { return hold.connectionsLeft().isEmpty(); }, 5000))
+            qInfo() << "Still connected after the Cancel";
+        QVERIFY_LET_GO(hold, *f.master);
+        QVERIFY(target.getModuleList().isEmpty());
+    }
+
     void logDownload_data() { addFaultRows(); }
     // The master's log fetched into the program.
     void logDownload()
