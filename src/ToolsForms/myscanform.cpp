@@ -334,8 +334,11 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
         // A failed scan is over: a late answer of the master must not step
-        // it on (an embedded dialog stays to scan again).
-        if (m_taskIndex != 3)
+        // it on (an embedded dialog stays to scan again). A master that may
+        // have started scanning is told to stop, as a closed dialog does.
+        if (m_taskIndex == 2 && m_treatComPc && m_treatComPc->isConnected())
+            stopRunningScan();
+        else if (m_taskIndex != 3)
             cb_formEndOfTask(status);
         if (m_failureTold)
             return;

@@ -344,6 +344,25 @@ private slots:
         QCOMPARE(dialog.taskIndex(), 3);
     }
 
+    // A scan request left unanswered fails the scan; the master, which may
+    // have taken it, is told to stop once.
+    void unansweredScanRequestStopsTheScanOnce()
+    {
+        f.engine->failingCommand = E::COSCAN;
+        f.engine->failure = MyTreatComPc::ErrorTaskNoAnswer;
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+            dialog.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
+            QCOMPARE(prompts.told, QStringList{QStringLiteral("No reply, abort")});
+            QCOMPARE(dialog.taskIndex(), 3);
+            QTRY_COMPARE(f.framesOf(E::COASKTASK).size(), 1);
+        }
+        QVERIFY(EngineHold(f.engine.data()).sentAfterReplay(*f.master).isEmpty()); // everything sent has arrived
+        QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
+    }
+
     // Cancel while the master scans ends the scan there: the master is told
     // to stop once, and the dialog, still alive, hears nothing more of it.
     void cancelDuringTheScanStopsItOnce()
