@@ -107,7 +107,6 @@ void MyStationManagementDialog::initConnections()
     if (m_com) {
         connect(m_com, &MyTreatComPc::transfertFrame, this, &MyStationManagementDialog::ovoruxDecodeFrequency);
         connect(m_com, &MyTreatComPc::connectStateChanged, this, &MyStationManagementDialog::updateLiveGroup);
-        connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyStationManagementDialog::liveSendError);
     }
     connect(ui->cbModules, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MyStationManagementDialog::stopCurrentModule);
@@ -523,6 +522,8 @@ void MyStationManagementDialog::connectTask(Task task)
                                        &MyStationManagementDialog::ovoruxTreatFrameNext};
     connect(m_com, &MyTreatComPc::endofSubTask, this, managers[task], Qt::UniqueConnection);
     connect(m_com, &MyTreatComPc::newFrameReceived, this, handlers[task], Qt::UniqueConnection);
+    connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyStationManagementDialog::liveSendError,
+            Qt::UniqueConnection);
     m_runningTask = task;
     ui->lblLiveStatus->clear();
 }
@@ -577,6 +578,9 @@ void MyStationManagementDialog::endTask(Task task, int status)
     }
     if (task == m_runningTask)
         m_runningTask = -1;
+    // with no task left, a send error of the engine is nobody's here
+    if (m_runningTask < 0 && m_com)
+        disconnect(m_com, &MyTreatComPc::errorSendFrame, this, &MyStationManagementDialog::liveSendError);
     m_step = kOvoruxIdleStep;
     if (status == MyTreatComPc::TaskOk)
         updateSoundControls();

@@ -98,6 +98,21 @@ public:
     // True when the step of `status` is to run; a failed status ends the task.
     bool proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status);
     void end() { step = m_idle; }
+
+    // The dialog hears the engine's answers and errors while a task runs:
+    // `links` holds those connections, dropped once the task has ended.
+    QList<QMetaObject::Connection> links;
+    void letGo()
+    {
+        for (const QMetaObject::Connection &link : qAsConst(links))
+            QObject::disconnect(link);
+        links.clear();
+    }
+    void letGoWhenIdle()
+    {
+        if (step == m_idle)
+            letGo();
+    }
     // The reset request takes today's date, from the program's clock.
     void stampToday();
     // The sequence byte of the next reset request; it wraps.

@@ -2,6 +2,7 @@
 #include "ui_kruvasip01form.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include "IoObj/qelecio.h"
 #include "ModuleObj/qmonelecmodule.h"
@@ -26,8 +27,7 @@ kruvasip01form::kruvasip01form(QWidget *parent, QElecIo *io, MyTreatComPc *com)
 kruvasip01form::~kruvasip01form()
 {
     // the engine may be gone already when the window closes before us
-    for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
-        disconnect(c);
+    m_task.letGo();
     delete ui;
 }
 
@@ -74,14 +74,15 @@ bool kruvasip01form::setUp(QElecIo *io)
     ui->cbFreq->addItem(QStringLiteral("50Hz"), 0);
     ui->cbFreq->addItem(QStringLiteral("60Hz"), 1);
     ui->cbFreq->setCurrentIndex(m_module->getFrequency());
-    m_engineConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, &kruvasip01form::cb_formTreatFrame)
-                        << connect(m_com, &MyTreatComPc::errorSendFrame, this, &kruvasip01form::cb_formErrorSendFrame);
     m_statusWidget->setStatus(io->getElecIoStatus());
     return true;
 }
 
 void kruvasip01form::startTask(int step)
 {
+    if (m_task.links.isEmpty())
+        m_task.links << connect(m_com, &MyTreatComPc::newFrameReceived, this, &kruvasip01form::cb_formTreatFrame)
+                     << connect(m_com, &MyTreatComPc::errorSendFrame, this, &kruvasip01form::cb_formErrorSendFrame);
     m_task.step = step;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
@@ -101,6 +102,7 @@ void kruvasip01form::on_pushButtonReset_clicked()
 
 void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     switch (m_task.step) {
@@ -128,6 +130,7 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -156,6 +159,7 @@ void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const M
 
 void kruvasip01form::cb_formEndOfTask()
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     m_task.end();
 }
 

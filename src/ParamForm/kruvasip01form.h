@@ -59,7 +59,6 @@ private:
     MyOifManager *m_oif = nullptr;
     MyElecIoStatusWidget *m_statusWidget = nullptr;
     ElecMeterFrames::TaskState m_task{kIdle, "Task error"};
-    QList<QMetaObject::Connection> m_engineConnections;
 };
 
 #endif // KRUVASIP01FORM_H

@@ -138,6 +138,8 @@ bool isOperatingTimeAnswer(const MyFrameDec &frame)
     return frame.getCommand() == MyFrameDecEnum::COTIMEOUTPUT;
 }
 
+quint32 serialOf(const QBaseModule *module) { return module->getSerial(); }
+
 bool askOperatingTimes(MyTreatComPc *engine, QBaseModule *module)
 {
     if (!engine || !module || module->isVirtualModule())

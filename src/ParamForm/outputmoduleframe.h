@@ -1,6 +1,8 @@
 #ifndef OUTPUTMODULEFRAME_H
 #define OUTPUTMODULEFRAME_H
 
+#include <memory>
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -70,14 +72,34 @@ bool isOperatingTimeAnswer(const MyFrameDec &frame);
 
 // Asks the module for its operating times, the answers going to the
 // dialog's cb_treatFrame; nothing without an engine or for a virtual module.
+// The read ends with its answer or once the engine gives its request up: the
+// dialog then hears the engine no more.
 bool askOperatingTimes(MyTreatComPc *engine, QBaseModule *module);
+quint32 serialOf(const QBaseModule *module);
 template <typename Dialog> void askOperatingTimes(Dialog *dialog, MyTreatComPc *engine, QBaseModule *module)
 {
     if (!engine || !module)
         return;
-    QObject::connect(engine, &MyTreatComPc::newFrameReceived, dialog, &Dialog::cb_treatFrame);
+    auto links = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto end = [links] {
+        for (const QMetaObject::Connection &link : qAsConst(*links))
+            QObject::disconnect(link);
+        links->clear();
+    };
+    *links << QObject::connect(engine, &MyTreatComPc::newFrameReceived, dialog, [dialog, end](MyFrameDec frame) {
+        if (frame.getCommand() == MyFrameDecEnum::COTIMEOUTPUT)
+            end();
+        dialog->cb_treatFrame(frame);
+    });
+    const quint32 serial = serialOf(module);
+    *links << QObject::connect(engine, &MyTreatComPc::errorSendFrame, dialog,
+                               [engine, serial, end](MyTreatComPc::ComError, const MyFrameDec &frame) {
+                                   if (frame.getCommand() == MyFrameDecEnum::COTIMEOUTPUT
+                                       && frame.getRxAbsAddress() == serial && !engine->isWaiting())
+                                       end();
+                               });
     if (!askOperatingTimes(engine, module))
-        QObject::disconnect(engine, &MyTreatComPc::newFrameReceived, dialog, &Dialog::cb_treatFrame);
+        end();
 }
 
 } // namespace OutputModuleFrame

@@ -2,6 +2,7 @@
 #include "ui_wunosax01form.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QVersionNumber>
 
 #include "IoObj/qelecio.h"
@@ -55,8 +56,7 @@ wunosax01form::wunosax01form(QWidget *parent, QElecIo *io, MyTreatComPc *com)
 wunosax01form::~wunosax01form()
 {
     // the engine may be gone already when the window closes before us
-    for (const QMetaObject::Connection &c : qAsConst(m_engineConnections))
-        disconnect(c);
+    m_task.letGo();
     delete ui;
 }
 
@@ -108,8 +108,6 @@ bool wunosax01form::setUp(QElecIo *io)
         if (auto *phase = dynamic_cast<QElecIo *>(m_module->getIo(i)))
             names.at(i)->setText(phase->getName());
     }
-    m_engineConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, &wunosax01form::cb_formTreatFrame)
-                        << connect(m_com, &MyTreatComPc::errorSendFrame, this, &wunosax01form::cb_formErrorSendFrame);
     if (m_com->isConnected())
         startTask(StepHello);
     return true;
@@ -117,6 +115,9 @@ bool wunosax01form::setUp(QElecIo *io)
 
 void wunosax01form::startTask(int step)
 {
+    if (m_task.links.isEmpty())
+        m_task.links << connect(m_com, &MyTreatComPc::newFrameReceived, this, &wunosax01form::cb_formTreatFrame)
+                     << connect(m_com, &MyTreatComPc::errorSendFrame, this, &wunosax01form::cb_formErrorSendFrame);
     m_task.step = step;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
@@ -145,6 +146,7 @@ void wunosax01form::on_pushButtonReset_clicked()
 
 void wunosax01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     runStep();
@@ -220,6 +222,7 @@ void wunosax01form::showLiveValues(const F::PhaseValues phases[3])
 
 void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -260,6 +263,7 @@ void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const My
 
 void wunosax01form::cb_formEndOfTask()
 {
+    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
     m_task.end();
 }
 
@@ -267,6 +271,7 @@ void wunosax01form::on_pushButtonUpdate_clicked()
 {
     // the reading that runs ends first: the upload takes the bus over
     m_task.end();
+    m_task.letGo();
     m_update->start();
 }
 

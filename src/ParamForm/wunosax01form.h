@@ -66,7 +66,6 @@ private:
     MyTreatComPc *m_com = nullptr;
     Stm32UpdateFlow *m_update = nullptr;
     ElecMeterFrames::TaskState m_task{kIdle, "Task Error"};
-    QList<QMetaObject::Connection> m_engineConnections;
 };
 
 #endif // WUNOSAX01FORM_H

@@ -17,7 +17,6 @@ MyAssignSerialForm::MyAssignSerialForm(QWidget *parent, MyOifManager *oif, MyTre
     if (!m_treatComPc->isConnected())
         ui->lbStatus->setText(QStringLiteral("<font color=\"red\">%1</font>").arg(tr("Not connected to OHUV !")));
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyAssignSerialForm::cb_com_transfertFrame);
-    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyAssignSerialForm::cb_com_errorSendFrame);
 }
 
 MyAssignSerialForm::~MyAssignSerialForm()
@@ -51,13 +50,25 @@ void MyAssignSerialForm::sendToRow(const QString &step, int command, const QByte
 {
     MyFrameDec frame;
     frame.buildFrame(1, 4, 0x18, 0x40, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, rowSerial(), command, data);
-    m_sentStep.clear();
+    endStep();
     const MyTreatComPc::ComError error =
         m_treatComPc->sendFrame(frame, m_treatComPc->getRetryDefault().expecting(answer));
     m_sentFrame = frame;
-    if (error == MyTreatComPc::NoError)
+    if (error == MyTreatComPc::NoError) {
         m_sentStep = step;
+        m_sentAnswer = answer;
+        m_stepErrors =
+            connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyAssignSerialForm::cb_com_errorSendFrame);
+    }
     ui->lbStatus->setText(error == MyTreatComPc::NoError ? tr("Frame sent") : m_treatComPc->getComErrorText(error));
+}
+
+// The step's answer came or its wait ended: the engine's errors are no
+// longer this dialog's.
+void MyAssignSerialForm::endStep()
+{
+    m_sentStep.clear();
+    disconnect(m_stepErrors);
 }
 
 void MyAssignSerialForm::on_pbSet_clicked()
@@ -148,6 +159,8 @@ void MyAssignSerialForm::cb_com_transfertFrame(MyFrameDec frame)
     default:
         break;
     }
+    if (!m_sentStep.isEmpty() && frame.getCommand() == m_sentAnswer && (sender == rowSerial() || sender == m_newSerial))
+        endStep();
 }
 
 // The wait for the module's answer ended without it: "Frame sent" would
@@ -168,5 +181,5 @@ void MyAssignSerialForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, con
     else
         text = tr("%1 to %2: %3").arg(m_sentStep, module, m_treatComPc->getComErrorText(error));
     ui->lbStatus->setText(QStringLiteral("<font color=\"red\">%1</font>").arg(text.toHtmlEscaped()));
-    m_sentStep.clear();
+    endStep();
 }

@@ -43,6 +43,7 @@ private:
     // A frame to the selected module, resent as the default preset gives
     // until `answer` comes back; `step` names it when no answer comes.
     void sendToRow(const QString &step, int command, const QByteArray &data, int answer = MyFrameDecEnum::COACKN);
+    void endStep();
     void renumberRow();
 
     Ui::MyAssignSerialForm *ui;
@@ -51,6 +52,8 @@ private:
     quint32 m_newSerial = 0;
     MyFrameDec m_sentFrame;
     QString m_sentStep; // the button whose answer is awaited
+    int m_sentAnswer = 0;
+    QMetaObject::Connection m_stepErrors;
     bool m_waitingSetAck = false;
 };
 

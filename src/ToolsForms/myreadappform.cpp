@@ -71,12 +71,29 @@ MyReadAppForm::MyReadAppForm(QWidget *parent, MyOifManager *oifManager, MyTreatC
 
 MyReadAppForm::~MyReadAppForm()
 {
+    stopExchange();
+    delete ui;
+}
+
+void MyReadAppForm::stopExchange()
+{
     disconnectEngine();
     if (m_treatComPc)
         m_treatComPc->stopSubTask();
     m_taskIndex = 4;
     m_taskbarProgress->hide();
-    delete ui;
+}
+
+// Cancel, Escape or the close button: the read ends with the dialog's
+// closing, as it would with the dialog, so that a late answer or a file
+// still coming reads nothing into the installation.
+void MyReadAppForm::reject()
+{
+    if (m_taskIndex != 4) {
+        dropFileManager();
+        stopExchange();
+    }
+    QDialog::reject();
 }
 
 bool MyReadAppForm::removeTmpFile()

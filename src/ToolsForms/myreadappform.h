@@ -48,8 +48,10 @@ public slots:
     void cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame);
     void cb_fileManager_progress(qint64 proceed, qint64 total);
     void on_buttonBox_rejected();
+    void reject() override;
 
 private:
+    void stopExchange();
     void stepApplication();
     void takeApplicationFrame(const MyFrameDec &frame);
     bool openReadApplication(QIODevice &device, const QString &name);

@@ -228,20 +228,33 @@ MyScanForm::MyScanForm(QWidget *parent, MyOifManager *oifManager, QIniSettings *
 MyScanForm::~MyScanForm()
 {
     stopTaskbar();
-    if (m_taskIndex != 3 && m_treatComPc) {
-        // Leaves the master free of a scan nobody waits for any more.
-        disconnectEngine();
-        m_scanTimer.stop();
-        const QByteArray data = QByteArray(1, char(MyTreatComPc::TASKSCAN)) + MyFrameConstants::guardWord() + QByteArray(1, '\0');
-        MyFrameDec frame;
-        const MyTreatComPc::ComError error =
-            m_treatComPc->sendFrameToMaster(E::COASKTASK, data, m_treatComPc->getRetryNone(), frame);
-        if (error != MyTreatComPc::NoError) {
-            warnSendFailed(error);
-            cb_formEndOfTask(MyTreatComPc::TaskError);
-        }
-    }
+    stopRunningScan();
     delete ui;
+}
+
+// Closed by Cancel or its close button while it scans: the scan ends with
+// the dialog, which hears nothing more of it.
+void MyScanForm::done(int result)
+{
+    stopRunningScan();
+    QDialog::done(result);
+}
+
+// Leaves the master free of a scan nobody waits for any more.
+void MyScanForm::stopRunningScan()
+{
+    if (m_taskIndex == 3 || !m_treatComPc)
+        return;
+    disconnectEngine();
+    m_scanTimer.stop();
+    const QByteArray data =
+        QByteArray(1, char(MyTreatComPc::TASKSCAN)) + MyFrameConstants::guardWord() + QByteArray(1, '\0');
+    MyFrameDec frame;
+    const MyTreatComPc::ComError error =
+        m_treatComPc->sendFrameToMaster(E::COASKTASK, data, m_treatComPc->getRetryNone(), frame);
+    if (error != MyTreatComPc::NoError)
+        warnSendFailed(error);
+    cb_formEndOfTask(error == MyTreatComPc::NoError ? MyTreatComPc::TaskAborted : MyTreatComPc::TaskError);
 }
 
 void MyScanForm::buildForm()
@@ -293,6 +306,7 @@ bool MyScanForm::startScan()
         return false;
     }
     m_taskIndex = 0;
+    m_failureTold = false;
     cb_formTaskManager(MyTreatComPc::TaskWip);
     return true;
 }
@@ -320,11 +334,17 @@ void MyScanForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
         const QString text = m_errorText.isEmpty() ? tr("Error while scanning...") : m_errorText;
         m_errorText.clear();
+        // A failed scan is over: a late answer of the master must not step
+        // it on (an embedded dialog stays to scan again). A master that may
+        // have started scanning is told to stop, as a closed dialog does.
+        if (m_taskIndex == 2 && m_treatComPc && m_treatComPc->isConnected())
+            stopRunningScan();
+        else if (m_taskIndex != 3)
+            cb_formEndOfTask(status);
         if (m_failureTold)
             return;
         m_failureTold = true;
         m_prompts->tell(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
-        // A rejected scan asks the master for nothing more.
         reject();
         return;
     }
@@ -462,6 +482,7 @@ void MyScanForm::cb_formTreatFrame(MyFrameDec frame)
             m_treatComPc->releaseAwaitedFrame(m_lastFrame);
             m_lastFrame = MyFrameDec();
         }
+        cb_formEndOfTask(MyTreatComPc::TaskError);
         m_prompts->tell(nullptr, QMessageBox::Critical, tr("Error"),
                         tr("Master is busy. Scan can not be performed.%1Please, try again in some minutes.%1If the "
                            "problem persists, restart your Master.")
@@ -506,6 +527,7 @@ void MyScanForm::treatScanFrame(const MyFrameDec &frame)
         break;
     case E::CONACK:
         if (data.size() >= 3 && quint8(data.at(0)) == E::ERRTASKTIMEOUT && data.at(2) == 2) {
+            cb_formEndOfTask(MyTreatComPc::TaskError);
             m_prompts->tell(nullptr, QMessageBox::Critical, tr("Error"),
                             tr("Master encountered issues to performed a complete scan within defined time.%1Please, "
                                "verify integrity of the bus or consider a fast scan to improve scan performance.%1If "

@@ -60,6 +60,8 @@ public:
     // Runs the replace dialog; modal by default, a test answers in its place.
     void setReplaceRunner(std::function<int(MyReplaceForm &)> runner) { m_runReplace = std::move(runner); }
 
+    void done(int result) override;
+
 signals:
     void scanFinished();
 
@@ -124,6 +126,7 @@ private:
     void replaceAwayRow(int row, bool quietIndex);
     int runReplaceForm(MyReplaceForm &form);
     void stopTaskbar();
+    void stopRunningScan();
     void disconnectEngine();
     void endOnLostLink();
     void failScan(const QString &text);

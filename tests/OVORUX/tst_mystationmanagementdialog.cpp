@@ -21,6 +21,7 @@
 #include "mystationmanagementdialog.h"
 #include "simamplimodule.h"
 #include "badbus.h"
+#include "enginehold.h"
 
 using E = MyFrameDecEnum;
 
@@ -149,7 +150,7 @@ private slots:
     void onlyTheModulesFramesCount();
     void playWithoutAStateAnswerSaysSo_data();
     void playWithoutAStateAnswerSaysSo();
-    void playUnderABadBus_data() { addBadBusRows(); }
+    void playUnderABadBus_data() { addBadBusRows(true); }
     void playUnderABadBus();
 };
 
@@ -593,6 +594,10 @@ void TestMyStationManagementDialog::playUnderABadBus()
     StationBench b;
     QVERIFY(b.open(true, true));
     b.sim->outputs[0].mhz = 98;
+    EngineHold hold(b.f.engine());
+    // frequency reports and the live group's state, heard while the dialog lives
+    hold.keepsForItsLife("transfertFrame(MyFrameDec)");
+    hold.keepsForItsLife("connectStateChanged(bool,MyOvFtdi::SessionState,QString)");
     MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
     child<QPushButton>(d, "btnHp1")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!d.isExchanging(), 10000);
@@ -617,6 +622,7 @@ void TestMyStationManagementDialog::playUnderABadBus()
     if (fault == BadBusFault::MasterGone)
         QVERIFY2(told.contains(QLatin1String("lost")), qPrintable(told));
     QVERIFY(!b.f.oif().isModified());
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 QTEST_MAIN(TestMyStationManagementDialog)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "dimform.h"
@@ -95,12 +96,12 @@ private slots:
     void readAtOpening_data();
     void readAtOpening();
     void unansweredReadEnds();
-    void readAtOpeningUnderABadBus_data() { addBadBusRows(); }
+    void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
     void helloAnswers_data();
     void helloAnswers();
     void upgradeFromTheFirmwareFile();
-    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus_data() { addBadBusRows(true); }
     void upgradeUnderABadBus();
     void stopAbortsTheUpgrade();
     void cancelDuringUpgradeAsksFirst();
@@ -526,6 +527,7 @@ void TestDimForm::readAtOpeningUnderABadBus()
     sim->setOperatingMinutes({1441, 0, 60, 16777215});
     m_f->master().addModule(sim);
     applyBadBusFault(m_f->master(), fault, 2);
+    EngineHold hold(m_f->engine());
     dim_form d(nullptr, module->getIo(0), m_f->engine());
     d.show();
     auto *update = child<QPushButton>(d, "pushButtonUpdate");
@@ -544,7 +546,9 @@ void TestDimForm::readAtOpeningUnderABadBus()
         QVERIFY(fault != BadBusFault::None);
     }
     QCOMPARE(module->getVersion(), QVersionNumber(46));
+    QVERIFY_LET_GO(hold, m_f->master());
     clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QVERIFY_LET_GO(hold, m_f->master());
 }
 
 void TestDimForm::helloAnswers_data()
@@ -629,6 +633,8 @@ void TestDimForm::upgradeUnderABadBus()
     QFETCH(BadBusFault, fault);
     RecordingPrompts prompts;
     Upgradable u;
+    QSignalSpy ends(m_f->engine(), &MyTreatComPc::endofSubTask);
+    EngineHold hold(m_f->engine());
     QVERIFY(openUpgradable(u));
     dim_form &d = *u.dialog;
     auto *update = child<QPushButton>(d, "pushButtonUpdate");
@@ -636,7 +642,7 @@ void TestDimForm::upgradeUnderABadBus()
     // the faults start with the upgrade's first frame
     applyBadBusFault(m_f->master(), fault, 4);
     m_f->master().restartFaultCount();
-    QSignalSpy ends(m_f->engine(), &MyTreatComPc::endofSubTask);
+    ends.clear();
     update->click();
     QVERIFY(ends.wait(60000));
     QTest::qWait(0);
@@ -654,6 +660,9 @@ void TestDimForm::upgradeUnderABadBus()
         QVERIFY2(status.contains(QStringLiteral("Error while upgrading version.")), qPrintable(status));
     }
     QVERIFY(!d.findChild<QProgressBar *>()->isVisible());
+    // an upgrade that ended reads the module again
+    QVERIFY(QTest::qWaitFor([&] { return update->isEnabled() || !m_f->engine()->isConnected(); }, 20000));
+    QVERIFY_LET_GO(hold, m_f->master());
 }
 
 void TestDimForm::stopAbortsTheUpgrade()

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "ethform.h"
 #include "ethstatustask.h"
 #include "paramformfixture.h"
@@ -85,7 +86,7 @@ private slots:
     void passwordRepliesAreMaskedInTheLog();
     void statusTaskAgainstTheModule_data();
     void statusTaskAgainstTheModule();
-    void statusTaskUnderABadBus_data() { addBadBusRows(); }
+    void statusTaskUnderABadBus_data() { addBadBusRows(true); }
     void statusTaskUnderABadBus();
 };
 
@@ -335,6 +336,7 @@ void TestEthForm::statusTaskUnderABadBus()
     QVERIFY(m.f.connectWss());
     applyBadBusFault(m.f.master(), fault, 2);
     m.f.master().restartFaultCount();
+    EngineHold hold(m.f.engine());
     m.open();
     auto *task = m.dialog->findChild<EthStatusTask *>();
     const bool ended = QTest::qWaitFor([&] { return task->index() == EthStatusTask::Ended; }, kWait);
@@ -356,6 +358,7 @@ void TestEthForm::statusTaskUnderABadBus()
     QVERIFY(m.w<QLineEdit>("lineEditPassword")->text().isEmpty());
     QVERIFY(!m.f.oif().isModified());
     QVERIFY(prompts.shown.isEmpty());
+    QVERIFY_LET_GO(hold, m.f.master());
 }
 
 QTEST_MAIN(TestEthForm)

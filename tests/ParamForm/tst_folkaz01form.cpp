@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "myofolkaztreemanager.h"
 #include "badbus.h"
+#include "enginehold.h"
 #include "paramformfixture.h"
 #include "simiremitmodule.h"
 
@@ -145,9 +146,9 @@ private slots:
     void failedTestsSayWhy();
     void piecesAreTakenOnceInTheirTurn_data();
     void piecesAreTakenOnceInTheirTurn();
-    void learnUnderABadBus_data() { addBadBusRows(); }
+    void learnUnderABadBus_data() { addBadBusRows(true); }
     void learnUnderABadBus();
-    void testCodeUnderABadBus_data() { addBadBusRows(); }
+    void testCodeUnderABadBus_data() { addBadBusRows(true); }
     void testCodeUnderABadBus();
 };
 
@@ -673,11 +674,13 @@ void TestFolkaz01Form::learnUnderABadBus()
     // the master goes away at the learning start
     applyBadBusFault(b.f.master(), fault, 2);
     b.f.master().restartFaultCount();
+    EngineHold hold(b.f.engine());
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     int pieces = 0;
-    QObject::connect(b.f.engine(), &MyTreatComPc::transfertFrame, &d, [&](const MyFrameDec &frame) {
-        pieces += frame.getCommand() == E::COPARAMIRCODE ? 1 : 0;
-    });
+    const QMetaObject::Connection counting =
+        QObject::connect(b.f.engine(), &MyTreatComPc::transfertFrame, &d, [&](const MyFrameDec &frame) {
+            pieces += frame.getCommand() == E::COPARAMIRCODE ? 1 : 0;
+        });
     child<QPushButton>(d, "pushButtonLearn")->click();
     // ended, or waiting for a key once every piece the module sent is in
     const bool ended = QTest::qWaitFor(
@@ -688,6 +691,9 @@ void TestFolkaz01Form::learnUnderABadBus()
                       << (ended ? (d.learnStep() == folkaz01form::LearnIdle ? "ended" : "waits for a key") : "did not end")
                       << "|" << shown.simplified();
     QVERIFY(ended);
+    QObject::disconnect(counting);
+    if (d.learnStep() == folkaz01form::LearnIdle)
+        QVERIFY_LET_GO(hold, b.f.master());
     const QString values = IrLearnFrames::valuesText(code);
     if (fault == BadBusFault::None)
         QCOMPARE(shown, values);
@@ -723,6 +729,7 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     b.f.master().restartFaultCount();
     b.f.oif().setModified(false);
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
     d.on_pushButtonTestCode_clicked();
@@ -753,6 +760,7 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     }
     QVERIFY(prompts.shown.isEmpty());
     QVERIFY(!b.f.oif().isModified());
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 QTEST_MAIN(TestFolkaz01Form)

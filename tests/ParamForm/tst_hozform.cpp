@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "ethscreenexchange.h"
 #include "hozform.h"
@@ -84,7 +85,7 @@ private slots:
     void applyRefusedOnceWritesBoth();
     void applyThatFailsIsTold_data();
     void applyThatFailsIsTold();
-    void statusAndApplyUnderABadBus_data() { addBadBusRows(); }
+    void statusAndApplyUnderABadBus_data() { addBadBusRows(true); }
     void statusAndApplyUnderABadBus();
 };
 
@@ -359,6 +360,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     QVERIFY(s.f.connect());
     applyBadBusFault(s.f.master(), fault, 3);
     RecordingPrompts prompts;
+    EngineHold hold(s.f.engine());
     s.open();
     const QImage unread = s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage();
     QVERIFY(s.idle());
@@ -399,6 +401,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
                      QStringLiteral("^The network settings were not applied: .* \\(step [12] of 2\\)\\.$"))),
                  qPrintable(prompts.shown.first()));
     }
+    QVERIFY_NO_CONNECTION_LEFT(hold); // not replayed: the station's status is read every 10 s
 }
 
 QTEST_MAIN(TestHozForm)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "krot01form.h"
 #include "logcapture.h"
@@ -60,7 +61,7 @@ private slots:
     void countersAreRead_data();
     void countersAreRead();
     void onlyTheAnswerMovesTheReadOn();
-    void countersUnderABadBus_data() { addBadBusRows(); }
+    void countersUnderABadBus_data() { addBadBusRows(true); }
     void countersUnderABadBus();
 
 private:
@@ -422,8 +423,10 @@ void TestKrot01Form::countersUnderABadBus()
     m_f->master().addModule(sim);
     applyBadBusFault(m_f->master(), fault, 3);
     LogCapture log(false);
+    EngineHold hold(m_f->engine());
     krot01form d(nullptr, m_module, m_f->engine());
     QVERIFY(QTest::qWaitFor([&] { return !d.isReading(); }, 20000));
+    QVERIFY_LET_GO(hold, m_f->master());
     QStringList shown;
     for (int n : {1, 3}) {
         const quint64 partial = input(n - 1)->getPartialCounter();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "kruvasip01form.h"
 #include "logcapture.h"
@@ -83,7 +84,7 @@ private slots:
     void followsOnlyItsOwnIo();
     void refreshAndReset();
     void shortOrFailedRepliesChangeNothing();
-    void refreshAndResetUnderABadBus_data() { addBadBusRows(); }
+    void refreshAndResetUnderABadBus_data() { addBadBusRows(true); }
     void refreshAndResetUnderABadBus();
 };
 
@@ -262,6 +263,7 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     QVERIFY(b.open());
     b.sim->counters[0] = 36000000;
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     kruvasip01form d(nullptr, b.io(), b.f.engine());
     applyBadBusFault(b.f.master(), fault, 2);
     const auto idle = [&] { return d.step() == int(kruvasip01form::kIdle); };
@@ -284,6 +286,7 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     // the label changes only on a reading, never on a reset
     QCOMPARE(consumption(d), read);
     QVERIFY(prompts.shown == QStringList{QStringLiteral("Do you really want to reset counters ?")});
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 QTEST_MAIN(TestKruvasip01Form)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "logcapture.h"
 #include "movform.h"
@@ -127,7 +128,7 @@ private slots:
     void stopEndsUploadAsFailed();
     void refusedStartEndsAtOnce_data();
     void refusedStartEndsAtOnce();
-    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus_data() { addBadBusRows(true); }
     void uploadUnderABadBus();
 };
 
@@ -442,11 +443,13 @@ void TestMovForm::uploadUnderABadBus()
     DetectorBench b;
     const QByteArray image = b.openUpgradable();
     QVERIFY(!image.isEmpty());
+    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    EngineHold hold(b.f.engine());
     movform d(nullptr, b.f.engine(), b.input());
     d.show();
     applyBadBusFault(b.f.master(), fault, 4);
     b.f.master().restartFaultCount();
-    QSignalSpy ends(b.f.engine(), &MyTreatComPc::endofSubTask);
+    ends.clear();
     w<QPushButton>(d, "pb_update")->click();
     QVERIFY(ends.wait(60000));
     QTest::qWait(0);
@@ -463,6 +466,7 @@ void TestMovForm::uploadUnderABadBus()
     }
     QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle));
     QVERIFY(w<QPushButton>(d, "pb_update")->isEnabled());
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 void TestMovForm::stopEndsUploadAsFailed()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "lightdriverlists.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
@@ -117,7 +118,7 @@ private slots:
     void failedScanKeepsLists_data();
     void failedScanKeepsLists();
     void noDriverFound();
-    void scanUnderABadBus_data() { addBadBusRows(); }
+    void scanUnderABadBus_data() { addBadBusRows(true); }
     void scanUnderABadBus();
     void matchingScanNeedsNoLists();
     void deletionDroppedWhenFoundAgain();
@@ -390,11 +391,13 @@ void TestOjoqew01Form::scanUnderABadBus()
     b.onBus({10, 11, 1234});
     // the hello is the first bus frame, the scan request the second
     applyBadBusFault(b.f.master(), fault, 2);
+    EngineHold hold(b.f.engine());
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitIdle(d));
     QCOMPARE(b.module->getVersion(), QVersionNumber(3));
     QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 10000);
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString text = d.statusLabel()->text();
     qInfo().noquote() << "TABLE light bus scan |" << QTest::currentDataTag() << "|"
                       << (d.areListsShown() ? QStringLiteral("lists shown") : text);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "ethscreenexchange.h"
 #include "okvo02form.h"
 #include "paramformfixture.h"
@@ -83,7 +84,7 @@ private slots:
     void wrongModuleClosesItself();
     void readCycleShowsTheReport();
     void unusableAnswerWaitsForItsTimeOut();
-    void readAndApplyUnderABadBus_data() { addBadBusRows(); }
+    void readAndApplyUnderABadBus_data() { addBadBusRows(true); }
     void readAndApplyUnderABadBus();
     void applyWritesTheEditedConfiguration_data();
     void applyWritesTheEditedConfiguration();
@@ -340,9 +341,11 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
     // the master goes away at the address write, the fifth frame
     applyBadBusFault(s.f.master(), fault, 5);
     s.f.master().restartFaultCount();
+    EngineHold hold(s.f.engine());
     s.open();
     QVERIFY(!s.exchange()->isIdle());
     QVERIFY(s.cycleDone());
+    QVERIFY_NO_CONNECTION_LEFT(hold); // at once: the screen's status is read every 10 s
     const QString version = child<QLabel>(*s.dialog, "labelVersionValue")->text();
     const QString shown = child<QLabel>(*s.dialog, "labelCurrentIpAddressData")->text();
     // what an answer cut short or never come would have shown is not there
@@ -361,6 +364,7 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
     s.apply()->click();
     QVERIFY(QTest::qWaitFor([&] { return !s.exchange()->isIdle(); }, kWait));
     QVERIFY(s.cycleDone());
+    QVERIFY_NO_CONNECTION_LEFT(hold); // at once: the screen's status is read every 10 s
     const QList<QByteArray> sent{hex("0300C0A8011E"), hex("0A00")};
     const bool done = s.device->writes.size() >= 2 && s.device->writes.first() == sent.first()
                    && s.device->writes.last() == sent.last();

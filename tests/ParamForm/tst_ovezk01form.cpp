@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "ovezk01form.h"
 #include "paramformfixture.h"
@@ -78,7 +79,7 @@ private slots:
     void uploadRunsOnceAndReports();
     void refusedUploadSaysSo_data();
     void refusedUploadSaysSo();
-    void uploadUnderABadBus_data() { addBadBusRows(); }
+    void uploadUnderABadBus_data() { addBadBusRows(true); }
     void uploadUnderABadBus();
     void refusals();
     void nameShowsWhole();
@@ -309,11 +310,13 @@ void TestOvezk01Form::uploadUnderABadBus()
     QFETCH(BadBusFault, fault);
     ParamFormFixture f;
     Upload u;
+    QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
+    EngineHold hold(f.engine());
     QVERIFY(openUpgradable(f, u));
     Ovezk01Form &d = *u.dialog;
     applyBadBusFault(f.master(), fault, 4);
     f.master().restartFaultCount();
-    QSignalSpy ends(f.engine(), &MyTreatComPc::endofSubTask);
+    ends.clear();
     child<QPushButton>(d, "pb_update")->click();
     QVERIFY(ends.wait(60000));
     QTest::qWait(0);
@@ -330,6 +333,7 @@ void TestOvezk01Form::uploadUnderABadBus()
              ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() == MyTreatComPc::TaskOk);
     QVERIFY(!d.isUploadRunning());
     QVERIFY(child<QPushButton>(d, "pb_update")->isEnabled());
+    QVERIFY_LET_GO(hold, f.master());
 }
 
 void TestOvezk01Form::refusals()

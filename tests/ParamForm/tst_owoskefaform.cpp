@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "daliframes.h"
 #include "dalislavelists.h"
 #include "owoskefaform.h"
@@ -171,7 +172,7 @@ private slots:
     void endWithoutDoneKeepsSlaves();
     void strayAndShortReportsIgnored();
     void helloFailureLeavesCommissioning();
-    void commissioningUnderABadBus_data() { addBadBusRows(); }
+    void commissioningUnderABadBus_data() { addBadBusRows(true); }
     void commissioningUnderABadBus();
     void silentModuleEndsCommissioning_data();
     void silentModuleEndsCommissioning();
@@ -182,7 +183,7 @@ private slots:
     void upgrade_data();
     void upgrade();
     void upgradeSuccessIsNotRed();
-    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus_data() { addBadBusRows(true); }
     void upgradeUnderABadBus();
 };
 
@@ -625,6 +626,7 @@ void TestOwosKefaForm::commissioningUnderABadBus()
     b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(5, 0x555, 0x1A2B))};
     // the hello is the first bus frame, the start of the commissioning the second
     applyBadBusFault(b.f.master(), fault, 2);
+    EngineHold hold(b.f.engine());
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
     QCOMPARE(b.module->getVersion(), QVersionNumber(3));
@@ -632,6 +634,7 @@ void TestOwosKefaForm::commissioningUnderABadBus()
     QVERIFY(start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 10000);
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString text = statusText(d);
     qInfo().noquote() << "TABLE DALI commissioning |" << QTest::currentDataTag() << "|" << text;
     // the master that goes away takes the start no more
@@ -873,6 +876,7 @@ void TestOwosKefaForm::upgradeUnderABadBus()
     b.sim->setVersionAfterProgram(6);
     QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
                               QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
+    EngineHold hold(b.f.engine());
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
     b.f.master().restartFaultCount();
@@ -881,6 +885,7 @@ void TestOwosKefaForm::upgradeUnderABadBus()
     QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
     QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
     QVERIFY(waitHello(d));
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString text = statusText(d);
     qInfo().noquote() << "TABLE DALI interface upgrade |" << QTest::currentDataTag() << "|" << text << "|"
                       << b.module->getVersion();

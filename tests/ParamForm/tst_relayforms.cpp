@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "foyform.h"
 #include "kujform.h"
@@ -129,7 +130,7 @@ private slots:
     void missingModuleExits();
     void operatingTimesFromTheModule_data();
     void operatingTimesFromTheModule();
-    void operatingTimesUnderABadBus_data() { addBadBusRows(); }
+    void operatingTimesUnderABadBus_data() { addBadBusRows(true); }
     void operatingTimesUnderABadBus();
 
 private:
@@ -379,6 +380,7 @@ void TestRelayForms::operatingTimesUnderABadBus()
     QVERIFY(module);
     addCountingModule(m_f->master(), module, m.outputs);
     applyBadBusFault(m_f->master(), fault, 1);
+    EngineHold hold(m_f->engine());
     QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
     d->show();
     QVERIFY(QTest::qWaitFor([&] { return !m_f->engine()->isWaiting(); }, 20000));
@@ -394,6 +396,7 @@ void TestRelayForms::operatingTimesUnderABadBus()
     if (fault == BadBusFault::Short)
         QCOMPARE(shown.last(), QStringLiteral("-"));
     QVERIFY(!m_f->oif().isModified());
+    QVERIFY_LET_GO(hold, m_f->master());
 }
 
 QTEST_MAIN(TestRelayForms)

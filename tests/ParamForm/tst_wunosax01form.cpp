@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "logcapture.h"
 #include "myframeconstants.h"
@@ -98,7 +99,7 @@ private slots:
     void resetThenReadsAgain();
     void firmwareUpdate();
     void readingGivesWayToTheUpload();
-    void readingAndResetUnderABadBus_data() { addBadBusRows(); }
+    void readingAndResetUnderABadBus_data() { addBadBusRows(true); }
     void readingAndResetUnderABadBus();
 };
 
@@ -362,9 +363,11 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     b.scriptReadings();
     applyBadBusFault(b.f.master(), fault, 3);
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     wunosax01form d(nullptr, b.io(), b.f.engine());
     const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
     QVERIFY(QTest::qWaitFor(idle, 30000));
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString power = text(d, "labelP3");
     const QString read = text(d, "labelReadingConsumption");
     child<QPushButton>(d, "pushButtonReset")->click();
@@ -390,6 +393,7 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     if (after == since("0 Wh", QDate(2026, 1, 5)))
         QVERIFY(!b.sim->resetRequests.isEmpty());
     QCOMPARE(prompts.shown, QStringList{QStringLiteral("Do you really want to reset counters ?")});
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 QTEST_MAIN(TestWunosax01Form)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "paramformfixture.h"
 #include "simoutputmodule.h"
 #include "stm32updateflow.h"
@@ -54,11 +55,11 @@ private slots:
     void readAtOpening();
     void notConnectedSendsNothing();
     void silentModuleEndsTheRead();
-    void readAtOpeningUnderABadBus_data() { addBadBusRows(); }
+    void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
     void upgradeReadsTheModuleAgain();
-    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus_data() { addBadBusRows(true); }
     void upgradeUnderABadBus();
 };
 
@@ -129,8 +130,10 @@ void TestXw01Form::readAtOpeningUnderABadBus()
     b.sim->setOperatingMinutes({1441, 99});
     // the hello is the first bus frame, the operating time the second
     applyBadBusFault(b.f.master(), fault, 2);
+    EngineHold hold(b.f.engine());
     xw01_form d(nullptr, b.output(), b.f.engine());
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString time = text(d, "labelDuree_1");
     const QString status = d.updateFlow()->statusLabel()->text();
     qInfo().noquote() << "TABLE OXW01 read at opening |" << QTest::currentDataTag() << "|" << time << "|" << status
@@ -236,6 +239,7 @@ void TestXw01Form::upgradeUnderABadBus()
     QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
                               QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     xw01_form d(nullptr, b.output(), b.f.engine());
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 15000);
     b.f.master().restartFaultCount();
@@ -244,6 +248,7 @@ void TestXw01Form::upgradeUnderABadBus()
     QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
     QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 20000);
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString status = d.updateFlow()->statusLabel()->text();
     qInfo().noquote() << "TABLE OXW01 upgrade |" << QTest::currentDataTag() << "|" << status << "|"
                       << b.module->getVersion() << "|" << prompts.shown.join(" / ");

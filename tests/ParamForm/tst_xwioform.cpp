@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "paramformfixture.h"
 #include "stm32updateflow.h"
 #include "simlightbusdriver.h"
@@ -95,13 +96,13 @@ private slots:
     void durationProcedures();
     void secondProcedureRefused();
     void silentDriverEndsTheProcedure();
-    void resetUnderABadBus_data() { addBadBusRows(); }
+    void resetUnderABadBus_data() { addBadBusRows(true); }
     void resetUnderABadBus();
-    void versionUnderABadBus_data() { addBadBusRows(); }
+    void versionUnderABadBus_data() { addBadBusRows(true); }
     void versionUnderABadBus();
     void upgradeThroughTheDriverAsksTheVersionAgain();
     void procedureRefusedDuringUpgrade();
-    void upgradeUnderABadBus_data() { addBadBusRows(); }
+    void upgradeUnderABadBus_data() { addBadBusRows(true); }
     void upgradeUnderABadBus();
     void currentChangeConfirmedTwice_data();
     void currentChangeConfirmedTwice();
@@ -246,6 +247,7 @@ void TestXwIoForm::resetUnderABadBus()
     QVERIFY(b.add(5, true));
     b.driver->setLightOnSeconds(kDeviceSerial, 3605);
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     XwIoForm d(nullptr, b.device, b.f.engine());
     startQueuedVersionAsk(d);
     QVERIFY(waitIdle(d));
@@ -254,6 +256,7 @@ void TestXwIoForm::resetUnderABadBus()
     applyBadBusFault(b.f.master(), fault, 2);
     child<QPushButton>(d, "pb_reset")->click();
     QVERIFY(waitIdle(d));
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString shown = text(d, "lb_lightOnValue");
     qInfo().noquote() << "TABLE light-on duration reset |" << QTest::currentDataTag() << "|" << shown << "|"
                       << prompts.shown.join(" / ");
@@ -284,9 +287,11 @@ void TestXwIoForm::versionUnderABadBus()
     RecordingPrompts prompts;
     // the driver's hello is the first frame, the relayed hello the second
     applyBadBusFault(b.f.master(), fault, 2);
+    EngineHold hold(b.f.engine());
     XwIoForm d(nullptr, b.device, b.f.engine());
     startQueuedVersionAsk(d);
     QVERIFY(waitIdle(d));
+    QVERIFY_LET_GO(hold, b.f.master());
     qInfo().noquote() << "TABLE device version |" << QTest::currentDataTag() << "|" << b.device->getVersion() << "|"
                       << prompts.shown.join(" / ");
     checkRequests(b.f.master());
@@ -387,6 +392,7 @@ void TestXwIoForm::upgradeUnderABadBus()
                                   .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))),
                               image));
     RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
     XwIoForm d(nullptr, b.device, b.f.engine());
     startQueuedVersionAsk(d);
     QVERIFY(waitIdle(d));
@@ -396,6 +402,7 @@ void TestXwIoForm::upgradeUnderABadBus()
     QCOMPARE(d.updateFlow()->step(), int(Stm32UpdateFlow::Uploading));
     QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 60000);
     QVERIFY(waitIdle(d));
+    QVERIFY_LET_GO(hold, b.f.master());
     const QString status = d.updateFlow()->statusLabel()->text();
     qInfo().noquote() << "TABLE light-bus device upgrade |" << QTest::currentDataTag() << "|" << status << "|"
                       << b.device->getVersion() << "|" << prompts.shown.join(" / ");

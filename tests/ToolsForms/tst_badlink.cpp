@@ -4,7 +4,8 @@
 // own time-outs, either with the clean run's result (every frame of the
 // clean run sent again, the same effect) or with a message that says what
 // failed; a failure leaves the installation as it was and never reports the
-// work as done.
+// work as done. Once a task has ended, its dialog holds no connection to
+// the engine and sends nothing when the master's answers come again.
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include "../ParamForm/paramformfixture.h"
 #include "badbus.h"
 #include "doorstation/doorstationfixture.h"
+#include "enginehold.h"
 #include "ModuleObj/mybasejywmodule.h"
 #include "myframeconstants.h"
 #include "logcapture.h"
@@ -43,7 +45,7 @@ using Fault = BadBusFault;
 
 void applyFault(MasterSimulator &master, Fault fault, int cutAt = 2) { applyBadBusFault(master, fault, cutAt); }
 
-void addFaultRows() { addBadBusRows(); }
+void addFaultRows() { addBadBusRows(true); }
 
 // How a task ended.
 struct Outcome {
@@ -137,6 +139,16 @@ class TestBadLink : public QObject {
             QVERIFY2(o.messages.join(' ').contains(QLatin1String("lost")), qPrintable(fmt(o)));
     }
 
+    // After the end of a task: nothing of the dialog left on the engine.
+    void letGo(const QString &task, EngineHold &hold, MasterSimulator &master)
+    {
+        QFETCH(Fault, fault);
+        const QString left = hold.leftOver(master, fault != Fault::MasterGone);
+        if (!left.isEmpty())
+            m_table << QStringLiteral("%1 | %2 | %3").arg(task, QString::fromLatin1(QTest::currentDataTag()), left);
+        QVERIFY2(left.isEmpty(), qPrintable(task + QStringLiteral(": ") + left));
+    }
+
 private slots:
     void initTestCase() { QVERIFY2(f.initCase(), qPrintable(f.certs.errorString())); }
     void init()
@@ -163,6 +175,7 @@ private slots:
         const MyNtpInfo stored = f.oif->getParamGlobal()->getNtpInfo();
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MyDateTimeSetup d(nullptr, f.engine.data(), f.oif.data(), &prompts);
         d.setPollInterval(600000);
         d.show();
@@ -189,6 +202,7 @@ private slots:
               && f.oif->getParamGlobal()->getNtpInfo().getTimeZone() == "Asia/Tokyo" && prompts.told.isEmpty();
         check(QStringLiteral("clock"), fault, o,
               f.oif->getParamGlobal()->getNtpInfo() == stored && !f.oif->isModified());
+        letGo(QStringLiteral("clock"), hold, *f.master);
     }
 
     void scan_data() { addFaultRows(); }
@@ -209,6 +223,7 @@ private slots:
         const QStringList before = installationState(*f.oif);
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MyScanForm d(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         d.show();
         Outcome o;
@@ -221,6 +236,7 @@ private slots:
         o.done = o.messages.isEmpty() && d.result() != QDialog::Rejected
               && d.presentList().size() == f.oif->getModuleList().size() && d.awayList().isEmpty();
         check(QStringLiteral("scan"), fault, o, installationState(*f.oif) == before && !f.oif->isModified());
+        letGo(QStringLiteral("scan"), hold, *f.master);
     }
 
     void readBack_data() { addFaultRows(); }
@@ -241,6 +257,7 @@ private slots:
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;
         MyOifManager target;
+        EngineHold hold(f.engine.data());
         MyReadAppForm d(nullptr, &target, f.engine.data(), &prompts);
         d.setFileServerPort(f.dataPort);
         d.show();
@@ -252,6 +269,7 @@ private slots:
         o.done = d.result() == QDialog::Accepted
               && installationState(target) == installationState(*f.oif);
         check(QStringLiteral("read-back"), fault, o, target.getModuleList().isEmpty());
+        letGo(QStringLiteral("read-back"), hold, *f.master);
     }
 
     void send_data() { addFaultRows(); }
@@ -263,6 +281,7 @@ private slots:
         const QStringList before = installationState(*f.oif);
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MySendForm d(nullptr, f.engine.data(), f.file, &prompts);
         d.setFileServerPort(f.dataPort);
         d.setEraseWaitMs(10);
@@ -280,6 +299,7 @@ private slots:
         check(QStringLiteral("send"), fault, o, installationState(*f.oif) == before);
         if (!o.done)
             QVERIFY(!rows.contains(QStringLiteral("File transfered with success.")));
+        letGo(QStringLiteral("send"), hold, *f.master);
     }
 
     void networkApplyNow_data() { addFaultRows(); }
@@ -304,6 +324,7 @@ private slots:
         QVERIFY(p.master().startWebSocket(true, f.certs.serverCertificate(), f.certs.serverKey()));
         QVERIFY(p.engine()->connectPort(QStringLiteral("wss://127.0.0.1:%1").arg(p.master().webSocketPort())));
         QVERIFY(QTest::qWaitFor([&] { return p.engine()->isConnected(); }, 10000));
+        EngineHold hold(p.engine());
         ojyw01form d(nullptr, module, p.engine(), &p.oif());
         auto idle = [&] { return d.taskIndex() == 0 && d.pendingTasks().isEmpty(); };
         QVERIFY(QTest::qWaitFor([&] { return !peer->ethFrames.isEmpty(); }, 10000) && QTest::qWaitFor(idle, 20000));
@@ -331,6 +352,7 @@ private slots:
         check(QStringLiteral("network Apply now"), fault, o, !p.oif().isModified(), p.master());
         if (!o.done)
             QVERIFY2(written.size() < clean.size() || written.mid(0, clean.size()) != clean, "a partial write");
+        letGo(QStringLiteral("network Apply now"), hold, p.master());
     }
 
     void doorStationScan_data() { addFaultRows(); }
@@ -344,6 +366,7 @@ private slots:
         p.peer->stations << doorBird(QStringLiteral("1CCAE3720001"), QStringLiteral("bha-1"))
                          << doorBird(QStringLiteral("1CCAE3720002"), QStringLiteral("bha-2"));
         applyFault(p.master(), fault, 1); // one frame: the list request
+        EngineHold hold(p.engine());
         MyDoorstationScanner scanner(nullptr, p.engine(), p.gateway);
         scanner.setTaskLimits(5000, 5000);
         ScannerTrace trace(&scanner);
@@ -357,6 +380,54 @@ private slots:
         if (trace.events.contains(QLatin1String("timeout")))
             o.messages << QStringLiteral("Request timed out."); // what the scan's dialog shows
         check(QStringLiteral("door-station scan (UDP)"), fault, o, !p.oif().isModified(), p.master(), false);
+        letGo(QStringLiteral("door-station scan (UDP)"), hold, p.master());
+    }
+
+    void cancelledDuringTheTask_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::newRow("read-back") << "read-back";
+        QTest::newRow("send") << "send";
+        QTest::newRow("log download") << "log download";
+    }
+    // Cancel, Escape and the window's close button (all three reject the
+    // dialog) while the task waits for the master's first answer: the task
+    // ends there and the dialog, still open to its caller, lets go.
+    void cancelledDuringTheTask()
+    {
+        QFETCH(QString, task);
+        LogCapture log;
+        f.master->switches().delayMs = 1600; // the first answer is still to come at the Cancel
+        ScriptedPrompts prompts;
+        prompts.answers << QMessageBox::Yes; // stop the transfer
+        MyOifManager target;
+        EngineHold hold(f.engine.data());
+        QScopedPointer<QDialog> d;
+        if (task == QLatin1String("read-back")) {
+            auto *read = new MyReadAppForm(nullptr, &target, f.engine.data(), &prompts);
+            read->setFileServerPort(f.dataPort);
+            d.reset(read);
+        } else if (task == QLatin1String("send")) {
+            auto *send = new MySendForm(nullptr, f.engine.data(), f.file, &prompts);
+            send->setFileServerPort(f.dataPort);
+            send->setEraseWaitMs(10);
+            send->setInitWaitMs(15000);
+            d.reset(send);
+        } else {
+            auto *logs = new MyDldLogFileForm(nullptr, f.engine.data(), f.file, &prompts);
+            logs->setFileServerPort(f.dataPort);
+            logs->setInitWaitMs(15000);
+            d.reset(logs);
+        }
+        d->show();
+        QVERIFY(QTest::qWaitFor([&] { return !f.master->receivedFrames().isEmpty(); }, 10000));
+        d->reject();
+        QVERIFY(!d->isVisible());
+        // the end may be queued behind the Cancel; what is left is told below
+        if (!QTest::qWaitFor([&] { return hold.connectionsLeft().isEmpty(); }, 5000))
+            qInfo() << "Still connected after the Cancel";
+        QVERIFY_LET_GO(hold, *f.master);
+        QVERIFY(target.getModuleList().isEmpty());
     }
 
     void logDownload_data() { addFaultRows(); }
@@ -372,6 +443,7 @@ private slots:
         served.close();
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MyDldLogFileForm d(nullptr, f.engine.data(), f.file, &prompts);
         d.setFileServerPort(f.dataPort);
         d.setInitWaitMs(15000);
@@ -383,6 +455,7 @@ private slots:
         o.done = same && MasterToolFixture::rows(&d).contains(QStringLiteral("File transfered with success."));
         o.messages = o.done ? QStringList() : failureRows(&d) + prompts.told;
         check(QStringLiteral("log download"), fault, o, true);
+        letGo(QStringLiteral("log download"), hold, *f.master);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myaboutform.h"
@@ -206,7 +207,7 @@ private slots:
         QTRY_COMPARE(modeFrames().last(), QByteArray(1, char(E::COMODEMASTER)) + QByteArray::fromHex("0500000000000001"));
     }
 
-    void debugModeUnderABadBus_data() { addBadBusRows(); }
+    void debugModeUnderABadBus_data() { addBadBusRows(true); }
     // The box says nothing of this exchange, done or not: under a bad bus
     // it still ends by its own tries, and writes back only the mode the
     // master's answer gave, whole.
@@ -218,6 +219,7 @@ private slots:
         f.master->restartFaultCount();
         applyBadBusFault(*f.master, fault, 2); // the master goes at the write
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MyAboutForm box(nullptr, f.engine.data(), &prompts);
         box.show();
         QTest::keyClicks(&box, "wimplon");
@@ -235,6 +237,7 @@ private slots:
         if (fault == BadBusFault::None)
             QVERIFY(written);
         QVERIFY(prompts.told.isEmpty());
+        QVERIFY_LET_GO(hold, *f.master);
     }
 
     void escapePassesTheFilter()

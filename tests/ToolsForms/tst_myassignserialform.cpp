@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "mastertoolfixture.h"
 #include "myassignserialform.h"
 #include "myframeconstants.h"
@@ -124,7 +125,7 @@ private slots:
         verifyRenumbered(&d);
     }
 
-    void setUnderABadBus_data() { addBadBusRows(); }
+    void setUnderABadBus_data() { addBadBusRows(true); }
     // Whatever the bus does, Set ends within the engine's retries with the
     // number given, or says that the module did not answer or that the
     // master went away; the installation keeps the old number then.
@@ -132,6 +133,8 @@ private slots:
     {
         QFETCH(BadBusFault, fault);
         applyBadBusFault(*f.master, fault, 1); // one frame: the Set
+        EngineHold hold(f.engine.data());
+        hold.keepsForItsLife("transfertFrame(MyFrameDec)"); // any module's hello is shown
         MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
         set(&d, QStringLiteral("123"));
         QCOMPARE(status(&d), QStringLiteral("Frame sent"));
@@ -139,6 +142,7 @@ private slots:
             [&] { return m_module->getSerial() == kGiven || status(&d) != QLatin1String("Frame sent"); }, 30000);
         QVERIFY2(ended, "the Set still waits");
         QTRY_VERIFY_WITH_TIMEOUT(!f.engine->isWaiting(), 15000);
+        QVERIFY_LET_GO(hold, *f.master);
         QCOMPARE(f.framesOf(E::COGIVEABSOLADR).first().getData(),
                  MyFrameConstants::guardWord() + QByteArray::fromHex("2A00007B"));
         if (m_module->getSerial() == kGiven) {

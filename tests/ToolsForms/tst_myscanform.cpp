@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
+#include "enginehold.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
@@ -242,7 +244,8 @@ private slots:
     // The simulated master itself refuses, runs out of time or stays
     // silent; a frame the engine cannot send fails the step too. Each ends
     // the scan with its box, and a scan that never started is not started
-    // after the box.
+    // after the box: the dialog lets go of the engine, and the master's next
+    // version answer, to another task's request, starts nothing.
     void simulatedMasterTroublesEndTheScan_data()
     {
         QTest::addColumn<QString>("trouble");
@@ -278,6 +281,7 @@ private slots:
             told = f.engine->getComErrorText(MyTreatComPc::ErrorTaskData);
         }
         ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
         MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
         dialog.show();
         if (trouble == QLatin1String("lostWhileScanning")) {
@@ -293,6 +297,94 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(prompts.told.size(), 1);
         QCOMPARE(!f.framesOf(E::COSCAN).isEmpty(), scanAsked);
+        QCOMPARE(dialog.taskIndex(), 3);
+        f.master->switches() = MasterSimulator::Switches();
+        f.engine->failingCommand = -1;
+        if (f.engine->isConnected())
+            QVERIFY(hold.askMasterVersion());
+        const QString left = hold.leftOver(*f.master);
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        QCOMPARE(f.framesOf(E::COSCAN).size(), scanAsked ? 1 : 0);
+        QCOMPARE(prompts.told.size(), 1);
+    }
+
+    // The updater's scan widget after "No reply, abort": it scans again
+    // when asked, once, and a version answer between the two scans is
+    // nobody's scan.
+    void failedEmbeddedScanScansAgainOnce()
+    {
+        f.masterModule->scanCards = installationAnswers();
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        f.master->switches().dropFrames = true;
+        ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 0, &prompts);
+        QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+        QVERIFY(dialog.startScan());
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("No reply, abort")});
+        QCOMPARE(dialog.taskIndex(), 3);
+        f.master->switches().dropFrames = false;
+        QVERIFY(hold.askMasterVersion());
+        const QString left = hold.leftOver(*f.master);
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        QVERIFY(f.framesOf(E::COSCAN).isEmpty());
+        QVERIFY(finished.isEmpty());
+
+        QVERIFY(dialog.startScan());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(f.framesOf(E::COSCAN).size(), 1);
+        QCOMPARE(dialog.taskIndex(), 3);
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("No reply, abort")});
+        // the second scan fails as the first did, and says so
+        f.master->switches().dropFrames = true;
+        QVERIFY(dialog.startScan());
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.told.size(), 2, 20000);
+        QCOMPARE(prompts.told.last(), QStringLiteral("No reply, abort"));
+        QCOMPARE(dialog.taskIndex(), 3);
+    }
+
+    // A scan request left unanswered fails the scan; the master, which may
+    // have taken it, is told to stop once.
+    void unansweredScanRequestStopsTheScanOnce()
+    {
+        f.engine->failingCommand = E::COSCAN;
+        f.engine->failure = MyTreatComPc::ErrorTaskNoAnswer;
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+            dialog.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.told.isEmpty(), 20000);
+            QCOMPARE(prompts.told, QStringList{QStringLiteral("No reply, abort")});
+            QCOMPARE(dialog.taskIndex(), 3);
+            QTRY_COMPARE(f.framesOf(E::COASKTASK).size(), 1);
+        }
+        QVERIFY(EngineHold(f.engine.data()).sentAfterReplay(*f.master).isEmpty()); // everything sent has arrived
+        QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
+    }
+
+    // Cancel while the master scans ends the scan there: the master is told
+    // to stop once, and the dialog, still alive, hears nothing more of it.
+    void cancelDuringTheScanStopsItOnce()
+    {
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Silent;
+        ScriptedPrompts prompts;
+        EngineHold hold(f.engine.data());
+        {
+            MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+            dialog.show();
+            QVERIFY(QTest::qWaitFor([&] { return dialog.taskIndex() == 2 && !f.framesOf(E::COSCAN).isEmpty(); },
+                                    10000));
+            dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.taskIndex(), 3);
+            const QString left = hold.leftOver(*f.master);
+            QVERIFY2(left.isEmpty(), qPrintable(left));
+            QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
+        }
+        QVERIFY(hold.leftOver(*f.master).isEmpty());
+        QCOMPARE(f.framesOf(E::COASKTASK).size(), 1);
+        QVERIFY(prompts.told.isEmpty());
     }
 
     void masterWithoutSoftwareIsNotScanned()

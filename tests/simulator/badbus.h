@@ -5,12 +5,14 @@
 // row on a clean link: answers dropped, doubled, late, out of order, cut
 // short, the master going away in the middle of the task, the first try's
 // answer coming after the retry, the first try refused, and records of a
-// newer version in the answers.
+// newer version in the answers; and, where a table asks for it, every
+// answer doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
 
-enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone, Stale, RefusedOnce, NewerRecord };
+enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone, Stale, RefusedOnce, NewerRecord,
+                         TwiceAndRefused };
 Q_DECLARE_METATYPE(BadBusFault)
 
 // `cutAt`: the bus frame the master goes away at, within the task.
@@ -47,6 +49,10 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::NewerRecord:
         sw.newerRecords = true;
         break;
+    case BadBusFault::TwiceAndRefused:
+        sw.answerTwice = true;
+        sw.refuseFirstTry = true;
+        break;
     }
 }
 
@@ -66,12 +72,15 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
 }
 
 // The rows of a `fault` column; the clean row runs first, so a table can
-// keep the frames every good run sends.
-inline void addBadBusRows()
+// keep the frames every good run sends. `combined`: one more row, each
+// answer doubled, the refusal of a first try included.
+inline void addBadBusRows(bool combined = false)
 {
     QTest::addColumn<BadBusFault>("fault");
     for (const auto &row : badBusFaults())
         QTest::newRow(row.first) << row.second;
+    if (combined)
+        QTest::newRow("every answer twice, first try refused") << BadBusFault::TwiceAndRefused;
 }
 
 #endif // BADBUS_H

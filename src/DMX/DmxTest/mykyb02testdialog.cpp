@@ -15,11 +15,8 @@ MyKyb02TestDialog::MyKyb02TestDialog(QDmxIo *output, MyTreatComPc *com, QWidget 
     : QDialog(parent), ui(new Ui::MyKyb02TestDialog), m_output(output), m_com(com)
 {
     ui->setupUi(this);
-    if (m_com) {
+    if (m_com)
         connect(m_com, &MyTreatComPc::transfertFrame, this, &MyKyb02TestDialog::dmxTestFrameReceived);
-        connect(m_com, &MyTreatComPc::newFrameReceived, this, &MyKyb02TestDialog::configAnswer);
-        connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyKyb02TestDialog::configSendError);
-    }
 }
 
 MyKyb02TestDialog::~MyKyb02TestDialog()
@@ -163,13 +160,28 @@ void MyKyb02TestDialog::on_pbFastconfig_clicked()
     }
     m_configRecords = records;
     m_configOutput = 0;
+    listenForConfiguration(true);
     sendNextConfigRecord();
+}
+
+// The configuration hears the engine only while it runs: once it has ended,
+// a late acknowledgement or error of its frames moves nothing.
+void MyKyb02TestDialog::listenForConfiguration(bool on)
+{
+    for (const QMetaObject::Connection &link : qAsConst(m_configLinks))
+        disconnect(link);
+    m_configLinks.clear();
+    if (on && m_com)
+        m_configLinks << connect(m_com, &MyTreatComPc::newFrameReceived, this, &MyKyb02TestDialog::configAnswer)
+                      << connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyKyb02TestDialog::configSendError);
 }
 
 void MyKyb02TestDialog::sendNextConfigRecord()
 {
-    if (m_configRecords.isEmpty())
+    if (m_configRecords.isEmpty()) {
+        listenForConfiguration(false);
         return;
+    }
     m_configOutput = quint8(m_configRecords.first().at(4));
     if (!send(m_configRecords.first(), &m_configSent))
         stopConfiguration(QStringLiteral("not sent: ") + (m_com ? m_com->getLastComErrorText() : QString()));
@@ -180,6 +192,7 @@ void MyKyb02TestDialog::stopConfiguration(const QString &why)
     if (m_configRecords.isEmpty())
         return;
     m_configRecords.clear();
+    listenForConfiguration(false);
     note(QStringLiteral("Configure: output %1 %2, the rest not sent").arg(m_configOutput).arg(why));
 }
 

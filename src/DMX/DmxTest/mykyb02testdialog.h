@@ -47,6 +47,7 @@ private:
     // The fast configuration sends its records one at a time, each once the
     // module acknowledged the one before.
     void sendNextConfigRecord();
+    void listenForConfiguration(bool on);
     void stopConfiguration(const QString &why);
     void configAnswer(const MyFrameDec &frame);
     void configSendError(MyTreatComPc::ComError error, const MyFrameDec &frame);
@@ -63,6 +64,7 @@ private:
     QList<QByteArray> m_configRecords; // records still to send, the first awaited
     int m_configOutput = 0;            // output number of the awaited record
     MyFrameDec m_configSent;
+    QList<QMetaObject::Connection> m_configLinks;
 };
 
 #endif // MYKYB02TESTDIALOG_H

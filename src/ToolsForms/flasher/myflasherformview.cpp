@@ -250,9 +250,24 @@ void MyFlasherFormView::cb_begin()
     ui->labelAppName->clear();
 }
 
+// The scan widget goes with its scan; one that failed is dropped by the next
+// scan, so that one scan at a time listens to the master.
+void MyFlasherFormView::dropScanForm()
+{
+    if (!m_scanForm)
+        return;
+    disconnect(m_scanForm, &MyScanForm::scanFinished, this, &MyFlasherFormView::cb_scanFormFinished);
+    disconnect(m_scanForm, &MyScanForm::scanFinished, m_scanManager, &MyFlasherScanTaskManager::cb_scanFormFinished);
+    m_scanForm->hide();
+    ui->verticalLayout_2->removeWidget(m_scanForm);
+    delete m_scanForm;
+    m_scanForm = nullptr;
+}
+
 void MyFlasherFormView::cb_startScan()
 {
     ui->updateAllButton->setEnabled(false);
+    dropScanForm();
     m_scanForm = new MyScanForm(this, m_engine, m_oif, 0, m_prompts);
     connect(m_scanForm, &MyScanForm::scanFinished, this, &MyFlasherFormView::cb_scanFormFinished);
     connect(m_scanForm, &MyScanForm::scanFinished, m_scanManager, &MyFlasherScanTaskManager::cb_scanFormFinished);
@@ -267,15 +282,7 @@ void MyFlasherFormView::cb_startScan()
 void MyFlasherFormView::cb_scanDone()
 {
     qDebug() << "cb_scanDone";
-    if (m_scanForm) {
-        disconnect(m_scanForm, &MyScanForm::scanFinished, this, &MyFlasherFormView::cb_scanFormFinished);
-        disconnect(m_scanForm, &MyScanForm::scanFinished, m_scanManager,
-                   &MyFlasherScanTaskManager::cb_scanFormFinished);
-        m_scanForm->hide();
-        ui->verticalLayout_2->removeWidget(m_scanForm);
-        delete m_scanForm;
-        m_scanForm = nullptr;
-    }
+    dropScanForm();
     ui->tabStatus->setEnabled(true);
     adjustSize();
 }

@@ -103,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void dropScanForm();
     void buildStatusBar();
     void showOffline(const QString &text);
     void setStatusError(const QString &text);

@@ -656,15 +656,26 @@ void MyModbusTestDialog::resetBeforeClosing()
                            "the installation is sent again."));
 }
 
+// Once closed the dialog hears the engine no more: a late answer of the
+// reset, or of a step before it, moves nothing and sends nothing.
+void MyModbusTestDialog::endSession()
+{
+    disconnect(m_com, nullptr, this, nullptr);
+    m_comState = ComNotReady;
+    m_pending = false;
+}
+
 void MyModbusTestDialog::accept()
 {
     resetBeforeClosing();
+    endSession();
     QDialog::accept();
 }
 
 void MyModbusTestDialog::reject()
 {
     resetBeforeClosing();
+    endSession();
     QDialog::reject();
 }
 

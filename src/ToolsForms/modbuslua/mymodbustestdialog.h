@@ -69,6 +69,7 @@ private:
     void closeWaitBox();
     bool moduleAskReset();
     void resetBeforeClosing();
+    void endSession();
     void updateComWidget();
     void updateDataWidgets();
     void updateRequestButtons();

@@ -5,6 +5,7 @@
 #include "../../ParamForm/paramformfixture.h"
 #include "simdmxmodule.h"
 #include "badbus.h"
+#include "enginehold.h"
 
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
@@ -245,7 +246,7 @@ void TestMyKyb02TestDialog::anotherFunctionEndsTheConfigurationFirst()
 
 void TestMyKyb02TestDialog::fastConfigurationUnderABadBus_data()
 {
-    addBadBusRows();
+    addBadBusRows(true);
 }
 
 // Over a bad bus the configuration ends by the engine's own time-outs with
@@ -257,6 +258,8 @@ void TestMyKyb02TestDialog::fastConfigurationUnderABadBus()
     ConsoleBench b;
     QVERIFY(b.open({MyOvEnum::DMX_IO_RGB, MyOvEnum::DMX_IO_RGBW, MyOvEnum::DMX_IO_CHANNEL}, true));
     b.f.oif().setModified(false);
+    EngineHold hold(b.f.engine());
+    hold.keepsForItsLife("transfertFrame(MyFrameDec)"); // the module's frames shown
     MyKyb02TestDialog d(b.output(0), b.f.engine(), nullptr);
     b.f.master().restartFaultCount();
     applyBadBusFault(b.f.master(), fault, 2);
@@ -281,6 +284,7 @@ void TestMyKyb02TestDialog::fastConfigurationUnderABadBus()
     if (fault == BadBusFault::MasterGone)
         QVERIFY2(!done && notes.first().contains(QLatin1String("lost")), qPrintable(notes.join('|')));
     QVERIFY(!b.f.oif().isModified());
+    QVERIFY_LET_GO(hold, b.f.master());
 }
 
 QTEST_MAIN(TestMyKyb02TestDialog)

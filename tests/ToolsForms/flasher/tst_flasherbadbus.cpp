@@ -1,12 +1,15 @@
 // The firmware updater's bus tasks, the system status scan and Update All,
 // once on a clean link and once under each fault of a bad bus. Each ends by
-// its own time-outs with the clean run's result or with what failed.
+// its own time-outs with the clean run's result or with what failed, and
+// once it has ended the window sends nothing when those answers come again
+// (it keeps listening to every frame for its status, by design).
 #include <QDialogButtonBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
 #include "badbus.h"
+#include "enginehold.h"
 #include "flashermaster.h"
 #include "logcapture.h"
 #include "myflasherdialog.h"
@@ -39,7 +42,7 @@ private slots:
     }
     void cleanup() { fx.tearDown(); }
 
-    void scanUnderABadBus_data() { addBadBusRows(); }
+    void scanUnderABadBus_data() { addBadBusRows(true); }
     // Over a bad bus the scan ends by its own time-outs, either with what
     // the clean scan finds or with a red status that says what failed; a
     // failed scan leaves the installation's modules as they were.
@@ -63,6 +66,7 @@ private slots:
         applyBadBusFault(*fx.master, fault, 4); // the master goes at its NTP request
         QElapsedTimer clock;
         clock.start();
+        EngineHold hold(fx.engine.data());
         MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
         MyFlasherFormView *view = dialog.view();
         const bool ended = flasherScanEnded(dialog);
@@ -72,6 +76,10 @@ private slots:
         qInfo().noquote() << "TABLE system status scan |" << QTest::currentDataTag() << "|" << status << "|"
                           << said.join(" / ") << "|" << clock.elapsed() / 1000.0 << "s";
         QVERIFY2(ended, qPrintable(status));
+        if (fault != BadBusFault::MasterGone) {
+            const QStringList sent = hold.sentAfterReplay(*fx.master);
+            QVERIFY2(sent.isEmpty(), qPrintable(sent.join(' ')));
+        }
         if (status == QLatin1String("Done.")) {
             QVERIFY2(fault != BadBusFault::MasterGone, "a scan cut off reported as done");
             QCOMPARE(labelText(view, "labelAppName"), QStringLiteral("Villa"));

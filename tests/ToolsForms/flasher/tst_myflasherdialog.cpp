@@ -25,6 +25,7 @@
 #include "myflasherftpupdater.h"
 #include "myflashertools.h"
 #include "myflasherscantaskmanager.h"
+#include "myscanform.h"
 #include "qinisettings.h"
 #include "scriptedprompts.h"
 #include "simbusmodule.h"
@@ -321,6 +322,28 @@ private slots:
         QVERIFY(flasherScanEnded(dialog));
         QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Error: Timeout"));
         QCOMPARE(dialog.view()->errorList(), QStringList{QStringLiteral("Error: Timeout")});
+    }
+
+    // A bus scan of the window that failed ("No reply, abort") leaves its
+    // widget idle; the next scan takes its place, and the bus sees one scan.
+    void failedBusScanMakesWayForTheNext()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        fx.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        fx.master->switches().dropFrames = true;
+        dialog.view()->cb_startScan();
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.told.contains(QStringLiteral("No reply, abort")), 20000);
+        QVERIFY(dialog.view()->scanForm());
+        QCOMPARE(dialog.view()->scanForm()->taskIndex(), 3);
+        fx.master->switches().dropFrames = false;
+        dialog.view()->cb_startScan();
+        QCOMPARE(dialog.view()->findChildren<MyScanForm *>().size(), 1);
+        // the scan's end takes its widget away
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.view()->scanForm(), 20000);
+        QCOMPARE(fx.framesOf(E::COSCAN).size(), 1);
+        QVERIFY(dialog.view()->findChildren<MyScanForm *>().isEmpty());
     }
 
     // The end of a bus scan stops the controls, hands the processor to

@@ -13,6 +13,7 @@
 
 #include "../mastertoolfixture.h"
 #include "badbus.h"
+#include "enginehold.h"
 #include "modbusluafixture.h"
 #include "myframedecenum.h"
 #include "mymodbustestdialog.h"
@@ -45,7 +46,7 @@ private slots:
     void unsetConfigurationIsTestedOnTheLine();
     void answerCutShortWaitsForAWholeOne_data();
     void answerCutShortWaitsForAWholeOne();
-    void badBusWriteReadAndReset_data() { addBadBusRows(); }
+    void badBusWriteReadAndReset_data() { addBadBusRows(true); }
     void badBusWriteReadAndReset();
 
 private:
@@ -411,6 +412,7 @@ void TestMyModbusTestDialog::badBusWriteReadAndReset()
     QFETCH(BadBusFault, fault);
     fx.master->restartFaultCount();
     applyBadBusFault(*fx.master, fault, 3); // the link goes at the read
+    EngineHold hold(fx.engine.data());
     dialog = open(serial9600());
     // a failure in red; "Connected." is red too, but says nothing failed
     const auto red = [this] {
@@ -472,6 +474,7 @@ void TestMyModbusTestDialog::badBusWriteReadAndReset()
         QVERIFY2(!prompts.told.isEmpty(), qPrintable(QStringLiteral("cleared, link up: %1").arg(linkUp)));
     if (fault == BadBusFault::MasterGone)
         QVERIFY2(failures.join(' ').contains(QLatin1String("not connected")), qPrintable(failures.join('|')));
+    QVERIFY_LET_GO(hold, *fx.master);
 }
 
 void TestMyModbusTestDialog::unsetConfigurationIsTestedOnTheLine()
