@@ -46,11 +46,12 @@ struct ChartFixture {
             result << Span(range->getStartTime(), range->getEndTime(), range->getTemperature());
         return result;
     }
-    MyTemperatureSeries *range(double start, double end, double temperature)
+    // A range drawn on the chart's steps, or typed as it is (snap false).
+    MyTemperatureSeries *range(double start, double end, double temperature, bool snap = true)
     {
         auto *added = new MyTemperatureSeries(view.getChart());
         added->setRect(QRectF(start, temperature, end - start, TemperatureChart::kMinTemperature - temperature), false,
-                       true);
+                       snap);
         return added;
     }
     QString row(int r) const
@@ -168,10 +169,17 @@ private slots:
                                            << QList<Span>{{0, 8, 0}, {8, 10, 21}, {10, 24, 0}};
         QTest::newRow("merge equal neighbour") << QList<Span>{{0, 6, 0}, {6, 24, 20}} << Span(6, 12, 0)
                                                << QList<Span>{{0, 12, 0}, {12, 24, 20}};
+        // a piece typed off the grid (6:07, 20.5 °C) keeps its start and temperature
+        QTest::newRow("split a typed piece")
+            << QList<Span>{{0, 6.12, 18}, {6.12, 24, 20.5}} << Span(8, 10, 21)
+            << QList<Span>{{0, 6.12, 18}, {6.12, 8, 20.5}, {8, 10, 21}, {10, 24, 20.5}};
+        QTest::newRow("trim a typed piece") << QList<Span>{{0, 6.12, 18}, {6.12, 24, 20.5}} << Span(5, 8, 21)
+                                            << QList<Span>{{0, 5, 18}, {5, 8, 21}, {8, 24, 20.5}};
     }
 
     // The new range wins; the day stays without overlap, hole or equal
-    // neighbours.
+    // neighbours, and what is left of the ranges before keeps their start
+    // and temperature, on the grid or typed off it.
     void addingARange()
     {
         QFETCH(QList<Span>, before);
@@ -179,7 +187,7 @@ private slots:
         QFETCH(QList<Span>, after);
         ChartFixture f;
         for (const Span &span : before)
-            f.model.addSeries(f.range(std::get<0>(span), std::get<1>(span), std::get<2>(span)), true);
+            f.model.addSeries(f.range(std::get<0>(span), std::get<1>(span), std::get<2>(span), false), true);
         MyTemperatureSeries *range = f.range(std::get<0>(added), std::get<1>(added), std::get<2>(added));
         f.model.addSeries(range, false);
         QCOMPARE(f.spans(), after);
