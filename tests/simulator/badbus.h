@@ -4,13 +4,26 @@
 // The faults of a bad bus a bus task is run under, one row each, after a
 // row on a clean link: answers dropped, doubled, late, out of order, cut
 // short, the master going away in the middle of the task, the first try's
-// answer coming after the retry, the first try refused, and records of a
-// newer version in the answers.
+// answer coming after the retry, the first try refused, records of a newer
+// version in the answers, and a retry's answers repeated just before the
+// next frame is refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
 
-enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone, Stale, RefusedOnce, NewerRecord };
+enum class BadBusFault {
+    None,
+    DropEveryThird,
+    Twice,
+    Late,
+    OutOfOrder,
+    Short,
+    MasterGone,
+    Stale,
+    RefusedOnce,
+    NewerRecord,
+    RepeatedLate
+};
 Q_DECLARE_METATYPE(BadBusFault)
 
 // `cutAt`: the bus frame the master goes away at, within the task.
@@ -47,6 +60,9 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::NewerRecord:
         sw.newerRecords = true;
         break;
+    case BadBusFault::RepeatedLate:
+        sw.repeatLateAnswers = true;
+        break;
     }
 }
 
@@ -62,7 +78,8 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"master goes away", BadBusFault::MasterGone},
             {"answers after the retry", BadBusFault::Stale},
             {"first try refused", BadBusFault::RefusedOnce},
-            {"records of a newer version", BadBusFault::NewerRecord}};
+            {"records of a newer version", BadBusFault::NewerRecord},
+            {"a retry's answers repeated before the next frame, refused", BadBusFault::RepeatedLate}};
 }
 
 // The rows of a `fault` column; the clean row runs first, so a table can

@@ -377,6 +377,19 @@ private:
         qint64 untilMs = 0; // past this the earlier frame's answers are no longer awaited
     } m_owed;
     QElapsedTimer m_owedClock;
+    // A bus may repeat an answer, at any time within the wait of the frame
+    // it answered: the answer taken for a frame that needed more than one
+    // try is kept, and a frame of the next wait that is that answer again,
+    // byte for byte, is held rather than taken: it is taken for no frame
+    // unless a second one like it comes (then one of the two is the repeat);
+    // a different answer or a refusal of the awaited frame drops it.
+    struct PossibleRepeat {
+        QByteArray text;    // the taken answer, text form 0; empty: none
+        qint64 untilMs = 0; // on m_owedClock
+    } m_repeat;
+    QByteArray m_heldAnswer;    // text form 0 of the held frame; empty: none
+    bool m_heldThisWait = false; // the awaited frame's wait has held an answer
+    bool isRepeatOfTakenAnswer(const MyFrameDec &received) const;
     void startWaitingFor();
     bool answersAwaitedFrame(const MyFrameDec &received);
     bool isOlderAnswer(const MyFrameDec &received);

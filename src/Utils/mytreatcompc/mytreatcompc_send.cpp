@@ -479,6 +479,14 @@ void MyTreatComPc::startWaitingFor()
     m_awaitedWrites = 0;
     m_awaitedAnswers = 0;
     m_answerLagMs = -1;
+    m_heldAnswer.clear();
+    m_heldThisWait = false;
+}
+
+bool MyTreatComPc::isRepeatOfTakenAnswer(const MyFrameDec &received) const
+{
+    return !m_repeat.text.isEmpty() && m_owedClock.isValid() && m_owedClock.elapsed() < m_repeat.untilMs
+        && received.getFrame(E::FORMAT_ASCII) == m_repeat.text;
 }
 
 void MyTreatComPc::noteTryWritten()
@@ -531,14 +539,41 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
         // repeat never moves its task on a second time.
         if (m_awaitedAnswerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
+            if (isRepeatOfTakenAnswer(received))
+                m_repeat.text.clear(); // the repeat has come
             return false;
+        }
+        if (isRepeatOfTakenAnswer(received) && m_heldAnswer.isEmpty()) {
+            // the earlier frame's answer again, or this frame's own one
+            // alike: which of the two, only what follows tells
+            qDebug() << "Answer like an earlier frame's held" << E::commandToString(received.getCommand());
+            m_heldAnswer = received.getFrame(E::FORMAT_ASCII);
+            m_heldThisWait = true;
+            return false;
+        }
+        if (!m_heldAnswer.isEmpty()) {
+            // one of the two was the repeat: the other answers this frame
+            m_heldAnswer.clear();
+            m_repeat.text.clear();
         }
         m_awaitedAnswerTaken = true;
         m_retryCurrent.answered = true;
         stopRetryTimer();
+        // the answer of a frame tried more than once may still be repeated
+        if (m_awaitedWrites > 1 && !m_heldThisWait) {
+            if (!m_owedClock.isValid())
+                m_owedClock.start();
+            m_repeat.text = received.getFrame(E::FORMAT_ASCII);
+            m_repeat.untilMs = m_owedClock.elapsed() + owedWindowMs(m_retryCurrent);
+        }
         return true;
     case Fit::Refusal:
         noteAnswerSeen();
+        if (!m_awaitedAnswerTaken && !m_heldAnswer.isEmpty()) {
+            // the awaited frame was refused: what was held was the repeat
+            m_heldAnswer.clear();
+            m_repeat.text.clear();
+        }
         // A refusal reaches the caller, while the frame keeps being resent.
         return !m_awaitedAnswerTaken;
     }
@@ -548,8 +583,11 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
 bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
 {
     m_retryCurrent.answered = false;
-    if (isOlderAnswer(received))
+    if (isOlderAnswer(received)) {
+        if (isRepeatOfTakenAnswer(received))
+            m_repeat.text.clear(); // the repeat has come
         return false;
+    }
     return answersAwaitedFrame(received);
 }
 
