@@ -481,12 +481,39 @@ void MyTreatComPc::startWaitingFor()
     m_answerLagMs = -1;
     m_heldAnswer.clear();
     m_heldThisWait = false;
+    m_waitAnswers.clear();
+    m_repeats.ownWait = false;
 }
 
-bool MyTreatComPc::isRepeatOfTakenAnswer(const MyFrameDec &received) const
+bool MyTreatComPc::isPossibleRepeat(const MyFrameDec &received) const
 {
-    return !m_repeat.text.isEmpty() && m_owedClock.isValid() && m_owedClock.elapsed() < m_repeat.untilMs
-        && received.getFrame(E::FORMAT_ASCII) == m_repeat.text;
+    return !m_repeats.texts.isEmpty() && m_owedClock.isValid() && m_owedClock.elapsed() < m_repeats.untilMs
+        && m_repeats.texts.contains(received.getFrame(E::FORMAT_ASCII));
+}
+
+// What the awaited frame's module sends in its wait: an expected answer or
+// an acknowledgement. Once the frame is answered and what came may be
+// repeated, a frame like one kept is its repeat, and a new one is kept too.
+void MyTreatComPc::noteModuleAnswer(const MyFrameDec &received)
+{
+    constexpr int kMaxKept = 8;
+    QList<MyTreatComPc::ExpectedAnswer> expected = m_retryCurrent.expectedAnswers;
+    expected.append(ExpectedAnswer{E::COACKN, 0, 0});
+    if (!m_awaitedFrame.isValid() || fitOf(m_awaitedFrame, expected, received, getPcComType()) == Fit::None)
+        return;
+    const QByteArray text = received.getFrame(E::FORMAT_ASCII);
+    if (m_repeats.ownWait) {
+        if (!m_repeats.texts.removeOne(text) && m_repeats.texts.size() < kMaxKept)
+            m_repeats.texts.append(text);
+        return;
+    }
+    if (m_waitAnswers.size() < kMaxKept)
+        m_waitAnswers.append(text);
+}
+
+void MyTreatComPc::forgetRepeat(const MyFrameDec &received)
+{
+    m_repeats.texts.removeOne(received.getFrame(E::FORMAT_ASCII));
 }
 
 void MyTreatComPc::noteTryWritten()
@@ -539,11 +566,9 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
         // repeat never moves its task on a second time.
         if (m_awaitedAnswerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
-            if (isRepeatOfTakenAnswer(received))
-                m_repeat.text.clear(); // the repeat has come
             return false;
         }
-        if (isRepeatOfTakenAnswer(received) && m_heldAnswer.isEmpty()) {
+        if (!m_repeats.ownWait && isPossibleRepeat(received) && m_heldAnswer.isEmpty()) {
             // the earlier frame's answer again, or this frame's own one
             // alike: which of the two, only what follows tells
             qDebug() << "Answer like an earlier frame's held" << E::commandToString(received.getCommand());
@@ -554,17 +579,19 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
         if (!m_heldAnswer.isEmpty()) {
             // one of the two was the repeat: the other answers this frame
             m_heldAnswer.clear();
-            m_repeat.text.clear();
+            m_repeats.texts.clear();
         }
         m_awaitedAnswerTaken = true;
         m_retryCurrent.answered = true;
         stopRetryTimer();
-        // the answer of a frame tried more than once may still be repeated
-        if (m_awaitedWrites > 1 && !m_heldThisWait) {
+        // the answer of a frame whose earlier tries went unanswered came
+        // over a bus that loses or delays: it may still be repeated
+        if (m_awaitedWrites > m_awaitedAnswers && !m_heldThisWait) {
             if (!m_owedClock.isValid())
                 m_owedClock.start();
-            m_repeat.text = received.getFrame(E::FORMAT_ASCII);
-            m_repeat.untilMs = m_owedClock.elapsed() + owedWindowMs(m_retryCurrent);
+            m_repeats.texts = m_waitAnswers;
+            m_repeats.untilMs = m_owedClock.elapsed() + owedWindowMs(m_retryCurrent);
+            m_repeats.ownWait = true;
         }
         return true;
     case Fit::Refusal:
@@ -572,7 +599,7 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
         if (!m_awaitedAnswerTaken && !m_heldAnswer.isEmpty()) {
             // the awaited frame was refused: what was held was the repeat
             m_heldAnswer.clear();
-            m_repeat.text.clear();
+            m_repeats.texts.clear();
         }
         // A refusal reaches the caller, while the frame keeps being resent.
         return !m_awaitedAnswerTaken;
@@ -584,10 +611,10 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
 {
     m_retryCurrent.answered = false;
     if (isOlderAnswer(received)) {
-        if (isRepeatOfTakenAnswer(received))
-            m_repeat.text.clear(); // the repeat has come
+        forgetRepeat(received); // the repeat has come
         return false;
     }
+    noteModuleAnswer(received);
     return answersAwaitedFrame(received);
 }
 
