@@ -37,9 +37,10 @@ void MyTemperatureProfileListManager::selectProfile(const int &index)
     if (m_names.isEmpty())
         return;
     m_current = index < 0 || index >= m_names.size() ? 0 : index;
+    m_refusal.clear();
     QExplicitlySharedDataPointer<MyTempProfileItem> profile;
     if (m_oif->getGlobalData()->getTempProfileByIndex(profile, m_current))
-        m_model->loadProfile(profile);
+        m_refusal = m_model->loadProfileAsStored(profile);
 }
 
 void MyTemperatureProfileListManager::addNewProfile()
@@ -55,6 +56,7 @@ void MyTemperatureProfileListManager::removeCurrentProfileName()
         m_names.removeAt(m_current);
     if (m_names.isEmpty()) {
         m_current = -1;
+        m_refusal.clear();
         m_model->resetProfile();
         return;
     }

@@ -29,6 +29,9 @@ public:
     QString getCurrentProfileName() const;
     QStringList getProfileNameList() const { return m_names; }
     bool hasProfile() const { return !m_names.isEmpty(); }
+    // Why the current stored profile was not loaded for editing (the chart
+    // would change its time slots); empty when it was, or for a new one.
+    QString getRefusal() const { return m_refusal; }
     QString getDefaultProfileName() const;
 
     bool isCurrentProfileUsed() const;
@@ -39,6 +42,7 @@ private:
     MyTemperatureProfileModel *m_model;
     MyOifManager *m_oif;
     QStringList m_names;
+    QString m_refusal;
 };
 
 #endif // MYTEMPERATUREPROFILELISTMANAGER_H

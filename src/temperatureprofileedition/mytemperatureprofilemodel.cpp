@@ -179,6 +179,47 @@ int MyTemperatureProfileModel::loadProfile(QExplicitlySharedDataPointer<MyTempPr
     return spans.size();
 }
 
+QString MyTemperatureProfileModel::whySlotsChange(const QList<MyTempPlageItem> &plages)
+{
+    for (int i = 0; i < plages.size(); ++i) {
+        const QTime time = plages.at(i).getTime();
+        const double temperature = plages.at(i).getTemp();
+        if (!time.isValid())
+            return tr("time slot %1 has no valid start time").arg(i + 1);
+        const QString at = time.toString(QStringLiteral("H:mm"));
+        if (time.second() != 0 || time.msec() != 0)
+            return tr("the time slot at %1 starts within a minute (%2)").arg(at, time.toString(QStringLiteral("H:mm:ss")));
+        if (i == 0 && time != QTime(0, 0))
+            return tr("the first time slot starts at %1, not at 0:00").arg(at);
+        if (!(temperature >= TemperatureChart::kMinTemperature && temperature <= TemperatureChart::kMaxTemperature))
+            return tr("the temperature of the time slot at %1 lies outside -20 to 100 °C").arg(at);
+        if (i == 0)
+            continue;
+        const MyTempPlageItem &previous = plages.at(i - 1);
+        if (previous.getTime().isValid() && time <= previous.getTime())
+            return tr("the time slot at %1 does not start after the one before it (%2)")
+                .arg(at, previous.getTime().toString(QStringLiteral("H:mm")));
+        if (temperatureToShortText(temperature) == temperatureToShortText(previous.getTemp()))
+            return tr("the time slot at %1 has the temperature of the one before it").arg(at);
+    }
+    return QString();
+}
+
+QString MyTemperatureProfileModel::loadProfileAsStored(QExplicitlySharedDataPointer<MyTempProfileItem> profile)
+{
+    const QList<MyTempPlageItem> plages = profile ? profile->getPlages() : QList<MyTempPlageItem>();
+    QString why = whySlotsChange(plages);
+    if (why.isEmpty()) {
+        loadProfile(profile);
+        // what the chart shows is what a save writes: it must be what was read
+        if (getPlageList() != plages)
+            why = tr("the chart would not keep its time slots as they are");
+    }
+    if (!why.isEmpty())
+        resetProfile();
+    return why;
+}
+
 template <typename Kind>
 void MyTemperatureProfileModel::clearSeriesOfKind()
 {

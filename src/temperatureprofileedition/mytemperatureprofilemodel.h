@@ -46,6 +46,14 @@ public:
     void mergeWithPreviousSeries(const int &index);
     void resetProfile();
     int loadProfile(QExplicitlySharedDataPointer<MyTempProfileItem> profile);
+    // Loads a stored profile for editing only when the chart keeps its time
+    // slots as they are, so that saving it untouched writes them back; else
+    // the model is left empty and the answer says why it was refused (empty
+    // when loaded).
+    QString loadProfileAsStored(QExplicitlySharedDataPointer<MyTempProfileItem> profile);
+    // Why the chart would not keep these time slots as they are; empty when
+    // it would.
+    static QString whySlotsChange(const QList<MyTempPlageItem> &plages);
 
     void selectSeries(const int &index);
     void selectPreviousSeries();

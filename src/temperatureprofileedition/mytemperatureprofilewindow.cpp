@@ -111,6 +111,14 @@ QMessageBox::StandardButton MyTemperatureProfileWindow::ask(const QString &title
     return QMessageBox::warning(nullptr, title, text, buttons, QMessageBox::NoButton);
 }
 
+void MyTemperatureProfileWindow::tell(const QString &title, const QString &text)
+{
+    if (m_prompts)
+        m_prompts->tell(nullptr, QMessageBox::Warning, title, text);
+    else
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+}
+
 void MyTemperatureProfileWindow::openProfile(const int &index)
 {
     bool selected = false;
@@ -120,10 +128,31 @@ void MyTemperatureProfileWindow::openProfile(const int &index)
         selected = m_listManager.loadAndSelectProfile(index);
     m_saver.setSaved();
     rebuildEntries();
-    if (selected)
+    if (selected) {
         applyProfileState();
-    else
+        applyEditability();
+    } else {
         applyNoProfileState();
+    }
+}
+
+// A stored profile the chart would change is shown by its name only and
+// cannot be edited or saved, only removed; the installer is told why.
+void MyTemperatureProfileWindow::applyEditability()
+{
+    const QString refusal = m_listManager.getRefusal();
+    for (QWidget *widget : {static_cast<QWidget *>(ui->menuParameters), static_cast<QWidget *>(ui->editNewProfile),
+                            static_cast<QWidget *>(ui->chartView), static_cast<QWidget *>(ui->tableView)})
+        widget->setEnabled(refusal.isEmpty());
+    if (refusal.isEmpty())
+        return;
+    ui->actionSave->setEnabled(false);
+    ui->actionFlush_chart->setEnabled(false);
+    const QString title = tr("Profile not editable");
+    const QString text = tr("The profile \"%1\" cannot be edited here without changing its time slots: %2. It is "
+                            "kept as it is.")
+                             .arg(m_listManager.getCurrentProfileName(), refusal);
+    tell(title, text);
 }
 
 void MyTemperatureProfileWindow::applyProfileState()
@@ -257,6 +286,7 @@ void MyTemperatureProfileWindow::cb_profile_action_group_triggered(QAction *acti
     ui->editNewProfile->setText(m_listManager.getCurrentProfileName());
     ui->actionSave->setEnabled(false);
     ui->actionRemove->setEnabled(true);
+    applyEditability();
 }
 
 void MyTemperatureProfileWindow::cb_action_remove_triggered(bool)
@@ -279,6 +309,7 @@ void MyTemperatureProfileWindow::cb_action_remove_triggered(bool)
     if (m_listManager.hasProfile()) {
         ui->editNewProfile->setText(m_listManager.getCurrentProfileName());
         ui->actionSave->setEnabled(false);
+        applyEditability();
     } else {
         applyNoProfileState();
     }
@@ -386,10 +417,7 @@ bool MyTemperatureProfileWindow::eventFilter(QObject *watched, QEvent *event)
     if (editing && event->type() == QEvent::MouseButtonPress && m_listManager.getCurrentIndex() < 0) {
         const QString title = tr("No loaded profile");
         const QString text = tr("Please insert a profile in 'Profile' menu before trying to edit it.");
-        if (m_prompts)
-            m_prompts->tell(nullptr, QMessageBox::Warning, title, text);
-        else
-            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        tell(title, text);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -68,6 +68,7 @@ private:
     void initParameterGroups();
     void applyProfileState();
     void applyNoProfileState();
+    void applyEditability();
     void rebuildEntries();
     void addEntry(const QString &name);
     void removeEntry(int position);
@@ -75,6 +76,7 @@ private:
     void save();
     void dropModifications();
     QMessageBox::StandardButton ask(const QString &title, const QString &text, QMessageBox::StandardButtons buttons);
+    void tell(const QString &title, const QString &text);
 
     Ui::MyTemperatureProfileWindow *ui;
     QActionGroup m_entries;

@@ -46,13 +46,14 @@ bool MyTemperatureOverlapCheck::endsInside(const MyTemperatureSeries *x) const
 void MyTemperatureOverlapCheck::split(int index)
 {
     MyTemperatureSeries *x = m_model->getSeries(index);
-    MyTemperatureSeries copy(x);
+    // the two pieces keep the range as it was, typed off the grid or not
+    MyTemperatureSeries copy(x, false);
     m_model->removeSeries(index);
     x->deleteLater();
-    auto *left = new MyTemperatureSeries(&copy);
+    auto *left = new MyTemperatureSeries(&copy, false);
     left->setTopRight(m_added->getStartTime(), copy.getTemperature());
     left->setBottomRight(m_added->getStartTime(), copy.getBottom());
-    auto *right = new MyTemperatureSeries(&copy);
+    auto *right = new MyTemperatureSeries(&copy, false);
     right->setBottomLeft(m_added->getEndTime(), copy.getBottom());
     right->setTopLeft(m_added->getEndTime(), copy.getTemperature());
     m_model->addSeries(left, true);

@@ -55,11 +55,12 @@ MyTemperatureSeries::MyTemperatureSeries(QChart *chart)
     setColor(m_ownColor);
 }
 
-MyTemperatureSeries::MyTemperatureSeries(const MyTemperatureSeries *other) : MyTemperatureSeries(other->m_chart)
+MyTemperatureSeries::MyTemperatureSeries(const MyTemperatureSeries *other, bool snap)
+    : MyTemperatureSeries(other->m_chart)
 {
     const QPointF top = other->getPoint(1);
     const QPointF bottom = other->getPoint(3);
-    MyTemperatureSeries::setRect(QRectF(top.x(), top.y(), bottom.x() - top.x(), bottom.y() - top.y()), false, true);
+    MyTemperatureSeries::setRect(QRectF(top.x(), top.y(), bottom.x() - top.x(), bottom.y() - top.y()), false, snap);
 }
 
 QPointF MyTemperatureSeries::toValue(const QPointF &position) const

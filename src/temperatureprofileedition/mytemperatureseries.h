@@ -18,9 +18,10 @@ class MyTemperatureSeries : public QtCharts::QAreaSeries
     Q_OBJECT
 public:
     explicit MyTemperatureSeries(QtCharts::QChart *chart);
-    // The other's span and temperature, snapped to the current steps, in the
-    // next palette colour.
-    explicit MyTemperatureSeries(const MyTemperatureSeries *other);
+    // The other's span and temperature, snapped to the current steps unless
+    // `snap` is false (a piece of a range keeps what was typed), in the next
+    // palette colour.
+    explicit MyTemperatureSeries(const MyTemperatureSeries *other, bool snap = true);
 
     // x, y and the width and height of the slot; y + height is the bottom.
     // With fromPosition the corners are view pixels; with snap they land on

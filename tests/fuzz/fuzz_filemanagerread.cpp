@@ -1,14 +1,17 @@
 // What a module sends when the program reads a file from it: its acceptance
 // of the read (size and digest announced) and the file's bytes on the data
-// channel, which it then closes or drops. Every read ends once; a read that
-// ends well leaves the announced bytes with the announced digest, one that
-// does not leaves no file.
+// channel, which it then closes or drops, with its refusals, acceptances cut
+// short and acceptances again at any point: before the acceptance, between
+// two messages, after the end. Every read ends once; a read that ends well
+// leaves the announced bytes with the announced digest, one that does not
+// leaves no file.
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -27,6 +30,14 @@ constexpr int kReadEndsWithinMs = 5000;
 enum Flags : quint8 {
     DropChannel = 1,     // the module drops the channel after its bytes, else closes it
     RawAcceptance = 2,   // the acceptance is the bytes as given, else after the module's class and sub-command 12
+    RefusedFirst = 4,    // a refusal comes before the acceptance
+};
+
+// One step of the module after its acceptance: a data message, or an answer
+// on the control channel.
+struct Step {
+    enum Kind { Message, Refusal, CutAcceptance, AcceptanceAgain } kind = Message;
+    QByteArray bytes; // the message, or the answer's data
 };
 
 const QString &localFile()
@@ -47,18 +58,46 @@ MyFrameDec moduleFrame(int command, const QByteArray &data)
     return f;
 }
 
-// The messages of the data channel: each a 16-bit big-endian length and its
-// bytes, the last one cut where the input ends.
-QList<QByteArray> messagesOf(const QByteArray &bytes)
+// The steps: each a 16-bit big-endian word; with its top bit clear, the
+// length of a data message whose bytes follow (the last one cut where the
+// input ends); with it set, an answer: bits 12 to 14 its kind (0 a refusal,
+// 1 the acceptance cut to the length in the low 12 bits, 2 the acceptance
+// again), nothing following.
+QList<Step> stepsOf(const QByteArray &bytes, const QByteArray &acceptance)
 {
-    QList<QByteArray> messages;
+    QList<Step> steps;
     int at = 0;
     while (bytes.size() - at >= 2) {
-        const int length = (quint8(bytes.at(at)) << 8) | quint8(bytes.at(at + 1));
-        messages << bytes.mid(at + 2, length);
-        at += 2 + length;
+        const int word = (quint8(bytes.at(at)) << 8) | quint8(bytes.at(at + 1));
+        at += 2;
+        Step step;
+        if (word & 0x8000) {
+            switch ((word >> 12) & 0x7) {
+            case 0:
+                step.kind = Step::Refusal;
+                step.bytes = QByteArray(1, char(E::ERRBUSY));
+                break;
+            case 1:
+                step.kind = Step::CutAcceptance;
+                step.bytes = acceptance.left(word & 0xFFF);
+                break;
+            default:
+                step.kind = Step::AcceptanceAgain;
+                step.bytes = acceptance;
+                break;
+            }
+        } else {
+            step.bytes = bytes.mid(at, word);
+            at += word;
+        }
+        steps << step;
     }
-    return messages;
+    return steps;
+}
+
+MyFrameDec answerOf(const Step &step)
+{
+    return step.kind == Step::Refusal ? moduleFrame(E::CONACK, step.bytes) : moduleFrame(E::CODATA, step.bytes);
 }
 
 bool waitUntil(const std::function<bool()> &done, int ms)
@@ -70,7 +109,7 @@ bool waitUntil(const std::function<bool()> &done, int ms)
     return done();
 }
 
-// flags, the acceptance's length, the acceptance, the channel's messages
+// flags, the acceptance's length, the acceptance, the module's steps
 void test(const uint8_t *data, size_t size)
 {
     const QByteArray input = bytesOf(data, size);
@@ -81,35 +120,35 @@ void test(const uint8_t *data, size_t size)
     QByteArray acceptance = input.mid(2, acceptanceLength);
     if (!(flags & RawAcceptance))
         acceptance.prepend(QByteArray(1, char(kModule >> 24)) + char(12));
-    const QList<QByteArray> messages = messagesOf(input.mid(2 + acceptanceLength));
+    const QList<Step> steps = stepsOf(input.mid(2 + acceptanceLength), acceptance);
     const QString &path = localFile();
     QFile::remove(path);
 
     QWebSocketServer module(QStringLiteral("FileManager"), QWebSocketServer::NonSecureMode);
     if (!module.listen(QHostAddress::LocalHost, 0))
         return;
+    QPointer<QWebSocket> channel;
+    int connections = 0;
     QObject::connect(&module, &QWebSocketServer::newConnection, &module, [&] {
-        while (QWebSocket *channel = module.nextPendingConnection()) {
-            channel->setParent(&module);
-            for (const QByteArray &message : messages)
-                channel->sendBinaryMessage(message);
-            channel->flush();
-            if (flags & DropChannel)
-                channel->abort();
-            else
-                channel->close();
+        while (QWebSocket *next = module.nextPendingConnection()) {
+            next->setParent(&module);
+            if (++connections > 1)
+                fail("a read opened a second channel", input);
+            channel = next;
         }
     });
 
     bool requested = false;
     int ends = 0;
     bool success = false;
+    int received = 0;
     {
         MyFileManagerClient client(nullptr, module.serverPort());
         // short, so that a time-out left running would end the read again
         // within the wait after its end
         client.setReplyTimeout(25);
         QObject::connect(&client, &MyFileManagerClient::newFrame, [&] { requested = true; });
+        QObject::connect(&client, &MyFileManagerClient::progress, [&] { ++received; });
         QObject::connect(&client, &MyFileManagerClient::finished, [&](bool ok, const QString &) {
             ++ends;
             success = ok;
@@ -119,7 +158,32 @@ void test(const uint8_t *data, size_t size)
             fail("a read to a writable file did not start", input);
         if (!waitUntil([&] { return requested; }, kReadEndsWithinMs))
             fail("the read was never requested", input);
+        if (flags & RefusedFirst)
+            client.cb_treatFrame(moduleFrame(E::CONACK, QByteArray(1, char(E::ERRBUSY))));
         client.cb_treatFrame(moduleFrame(E::CODATA, acceptance));
+        // the channel opens unless the read has ended
+        waitUntil([&] { return channel || ends > 0; }, kReadEndsWithinMs);
+        for (const Step &step : steps) {
+            if (step.kind != Step::Message) {
+                client.cb_treatFrame(answerOf(step));
+                continue;
+            }
+            if (!channel)
+                continue;
+            const int before = received;
+            channel->sendBinaryMessage(step.bytes);
+            channel->flush();
+            // each message reaches the read before the next step, while it runs
+            if (ends == 0)
+                waitUntil([&] { return received > before || ends > 0; }, kReadEndsWithinMs);
+        }
+        if (channel) {
+            channel->flush();
+            if (flags & DropChannel)
+                channel->abort();
+            else
+                channel->close();
+        }
         if (!waitUntil([&] { return ends > 0; }, kReadEndsWithinMs))
             fail("the read never ended", input);
         waitUntil([] { return false; }, 80);
@@ -147,10 +211,16 @@ void test(const uint8_t *data, size_t size)
         fail("a read ended well with other bytes than announced", input);
 }
 
+constexpr quint16 kRefusal = 0x8000;
+constexpr quint16 kCutAcceptance = 0x9000;
+constexpr quint16 kAcceptanceAgain = 0xA000;
+
 // flags, then the acceptance of `announced` bytes with the digest of
-// `digestOf`, then `sent` cut into messages of `piece` bytes
+// `digestOf`, then `sent` cut into messages of `piece` bytes, each answer of
+// `answers` (the index of a message and a step word) before that message, or
+// after the last one
 QByteArray seed(quint8 flags, const QByteArray &announced, const QByteArray &digestOf, const QByteArray &sent,
-                int piece)
+                int piece, const QList<QPair<int, quint16>> &answers = {})
 {
     QByteArray acceptance;
     QDataStream s(&acceptance, QIODevice::WriteOnly);
@@ -160,12 +230,24 @@ QByteArray seed(quint8 flags, const QByteArray &announced, const QByteArray &dig
     bytes += char(flags);
     bytes += char(acceptance.size());
     bytes += acceptance;
-    for (int at = 0; at < sent.size(); at += piece) {
+    // an answer (a step word) before the message of its index, or after the
+    // last one when its index is the count of messages
+    auto answersAt = [&](int index) {
+        for (const auto &answer : answers)
+            if (answer.first == index) {
+                bytes += char(answer.second >> 8);
+                bytes += char(answer.second & 0xFF);
+            }
+    };
+    int index = 0;
+    for (int at = 0; at < sent.size(); at += piece, ++index) {
+        answersAt(index);
         const QByteArray message = sent.mid(at, piece);
         bytes += char(message.size() >> 8);
         bytes += char(message.size() & 0xFF);
         bytes += message;
     }
+    answersAt(index);
     return bytes;
 }
 
@@ -181,6 +263,13 @@ QList<QByteArray> seeds()
         seed(DropChannel, file, file, file.left(10), 3),
         seed(0, file, file, file + "more", 64),
         seed(0, QByteArray(), QByteArray(), QByteArray(), 1),
+        seed(RefusedFirst, file, file, file, 64),
+        seed(0, file, file, file, 7, {{2, kRefusal}}),
+        seed(0, file, file, file, 7, {{0, kRefusal}}),
+        seed(0, file, file, file, 7, {{3, kCutAcceptance | 5}}),
+        seed(0, file, file, file, 7, {{1, kAcceptanceAgain}}),
+        seed(0, file, file, file, 64, {{1, kRefusal}, {1, kCutAcceptance | 3}}),
+        seed(DropChannel, file, file, file, 64, {{1, kAcceptanceAgain}, {1, kRefusal}}),
     };
 }
 

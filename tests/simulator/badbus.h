@@ -4,15 +4,28 @@
 // The faults of a bad bus a bus task is run under, one row each, after a
 // row on a clean link: answers dropped, doubled, late, out of order, cut
 // short, the master going away in the middle of the task, the first try's
-// answer coming after the retry, the first try refused, and records of a
-// newer version in the answers; and, where a table asks for it, every
-// answer doubled while first tries are refused.
+// answer coming after the retry, the first try refused, records of a newer
+// version in the answers, and a retry's answers repeated just before the
+// next frame is refused; and, where a table asks for it, every answer
+// doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
 
-enum class BadBusFault { None, DropEveryThird, Twice, Late, OutOfOrder, Short, MasterGone, Stale, RefusedOnce, NewerRecord,
-                         TwiceAndRefused };
+enum class BadBusFault {
+    None,
+    DropEveryThird,
+    Twice,
+    Late,
+    OutOfOrder,
+    Short,
+    MasterGone,
+    Stale,
+    RefusedOnce,
+    NewerRecord,
+    RepeatedLate,
+    TwiceAndRefused
+};
 Q_DECLARE_METATYPE(BadBusFault)
 
 // `cutAt`: the bus frame the master goes away at, within the task.
@@ -49,6 +62,9 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::NewerRecord:
         sw.newerRecords = true;
         break;
+    case BadBusFault::RepeatedLate:
+        sw.repeatLateAnswers = true;
+        break;
     case BadBusFault::TwiceAndRefused:
         sw.answerTwice = true;
         sw.refuseFirstTry = true;
@@ -68,7 +84,8 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"master goes away", BadBusFault::MasterGone},
             {"answers after the retry", BadBusFault::Stale},
             {"first try refused", BadBusFault::RefusedOnce},
-            {"records of a newer version", BadBusFault::NewerRecord}};
+            {"records of a newer version", BadBusFault::NewerRecord},
+            {"a retry's answers repeated before the next frame, refused", BadBusFault::RepeatedLate}};
 }
 
 // The rows of a `fault` column; the clean row runs first, so a table can

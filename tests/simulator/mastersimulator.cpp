@@ -395,6 +395,30 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
         return;
     }
+    // the program's own acknowledgements are no requests
+    if (faulty && m_switches.repeatLateAnswers && request.getCommand() != MyFrameDecEnum::COACKN) {
+        if (!retry && !m_repeats.isEmpty()) {
+            const QList<QByteArray> repeats = m_repeats;
+            m_repeats.clear();
+            m_firstTryLost = false;
+            for (const QByteArray &b : repeats)
+                reply(b);
+            reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
+            return;
+        }
+        if (!retry) {
+            m_firstTryLost = n % 3 == 0;
+            if (m_firstTryLost)
+                return;
+        } else if (m_firstTryLost) {
+            m_firstTryLost = false;
+            for (const MyFrameDec &answer : answersFor(request))
+                m_repeats.append(wireForm(answer));
+            for (const QByteArray &b : qAsConst(m_repeats))
+                reply(b);
+            return;
+        }
+    }
     if (faulty && !retry && m_switches.staleAnswers)
         releaseStaleAnswers(); // an earlier frame was given up: its answers come now
     QList<QByteArray> out;

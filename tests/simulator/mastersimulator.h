@@ -59,6 +59,10 @@ public:
         bool staleAnswers = false;   // a first try's answers wait for its retry and go out just before the retry's
         bool refuseFirstTry = false; // a first try is refused with CONACK ERRBUSY and left undone; its retry is taken
         bool newerRecords = false;   // records streamed in answers carry a version above the program's, and more
+        // Every third frame's first try is lost, left undone; its retry's
+        // answers go out, and again, held until the next frame comes, just
+        // before that frame's first try is refused and left undone.
+        bool repeatLateAnswers = false;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
     };
     // The counts of the bad-bus switches start again at the next frame.
@@ -187,6 +191,8 @@ private:
     Switches m_switches;
     int m_faultFrames = 0;
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
+    QList<QByteArray> m_repeats;     // repeated late answers waiting for the next frame
+    bool m_firstTryLost = false;     // the last frame's first try was lost: its retry's answers are repeated
     QByteArray m_lastTry;            // the last faulty frame taken, to tell a retry from a first try
     QList<QByteArray> m_staleAnswers; // stale: the first try's answers, waiting for its retry
     std::function<void(const QByteArray &)> m_staleReply;

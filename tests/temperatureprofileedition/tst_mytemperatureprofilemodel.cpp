@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
 #include <QtCharts/QChart>
 
 #include "globalclass/mytempplageitem.h"
@@ -46,11 +47,12 @@ struct ChartFixture {
             result << Span(range->getStartTime(), range->getEndTime(), range->getTemperature());
         return result;
     }
-    MyTemperatureSeries *range(double start, double end, double temperature)
+    // A range drawn on the chart's steps, or typed as it is (snap false).
+    MyTemperatureSeries *range(double start, double end, double temperature, bool snap = true)
     {
         auto *added = new MyTemperatureSeries(view.getChart());
         added->setRect(QRectF(start, temperature, end - start, TemperatureChart::kMinTemperature - temperature), false,
-                       true);
+                       snap);
         return added;
     }
     QString row(int r) const
@@ -66,6 +68,8 @@ struct ChartFixture {
 
 Q_DECLARE_METATYPE(Span)
 Q_DECLARE_METATYPE(QList<Span>)
+using Slots = QList<QPair<QTime, double>>;
+Q_DECLARE_METATYPE(Slots)
 
 using QtCharts::QChart;
 
@@ -111,6 +115,76 @@ private slots:
         QCOMPARE(f.view.getChart()->getAxisY()->min(), 0.0);
         QCOMPARE(f.view.getChart()->getAxisY()->max(), 40.0);
         QCOMPARE(f.view.getChart()->getAxisY()->tickCount(), 5);
+    }
+
+    void storedProfileLoadsAsReadOrIsRefused_data()
+    {
+        QTest::addColumn<Slots>("stored");
+        QTest::addColumn<QString>("refusal"); // a part of the reason; empty: loaded as read
+        QTest::newRow("whole day, off the grid")
+            << Slots{{QTime(0, 0), 18}, {QTime(6, 7), 20.5}, {QTime(22, 0), 16}} << QString();
+        QTest::newRow("one slot") << Slots{{QTime(0, 0), 20}} << QString();
+        QTest::newRow("no slot") << Slots{} << QString();
+        QTest::newRow("starts that overlap as hours") << Slots{{QTime(0, 0), 18}, {QTime(0, 6), 20}, {QTime(0, 5), 21},
+                                                               {QTime(6, 0), 19}}
+                                                      << QStringLiteral("does not start after the one before it");
+        QTest::newRow("zero-length slot") << Slots{{QTime(0, 0), 18}, {QTime(6, 0), 20}, {QTime(6, 0), 21}}
+                                          << QStringLiteral("does not start after the one before it");
+        QTest::newRow("start within a minute") << Slots{{QTime(0, 0), 18}, {QTime(0, 5, 24), 20}}
+                                               << QStringLiteral("starts within a minute (0:05:24)");
+        QTest::newRow("first slot after midnight") << Slots{{QTime(6, 0), 20}}
+                                                   << QStringLiteral("the first time slot starts at 6:00");
+        QTest::newRow("equal neighbours") << Slots{{QTime(0, 0), 18}, {QTime(8, 0), 18}, {QTime(17, 0), 21}}
+                                          << QStringLiteral("has the temperature of the one before it");
+        QTest::newRow("below the scale") << Slots{{QTime(0, 0), -25}} << QStringLiteral("outside -20 to 100");
+        QTest::newRow("above the scale") << Slots{{QTime(0, 0), 18}, {QTime(7, 0), 127}}
+                                         << QStringLiteral("outside -20 to 100");
+        QTest::newRow("no start time") << Slots{{QTime(0, 0), 18}, {QTime(), 20}}
+                                       << QStringLiteral("time slot 2 has no valid start time");
+    }
+    // A stored profile is edited only as it was read: the ranges it shows
+    // save back its own time slots; one the chart would change is refused,
+    // saying why, and leaves the chart empty.
+    void storedProfileLoadsAsReadOrIsRefused()
+    {
+        QFETCH(Slots, stored);
+        QFETCH(QString, refusal);
+        ChartFixture f;
+        const QExplicitlySharedDataPointer<MyTempProfileItem> profile = profileOf(stored);
+        const QString why = f.model.loadProfileAsStored(profile);
+        if (refusal.isEmpty()) {
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QCOMPARE(f.model.getPlageList(), profile->getPlages());
+        } else {
+            QVERIFY2(why.contains(refusal), qPrintable(why));
+            QVERIFY(f.model.isEmpty());
+        }
+    }
+
+    // Whatever a file holds, the editor either shows what saves back the
+    // same time slots or refuses it.
+    void anyStoredProfileSavesBackWhatItRead()
+    {
+        ChartFixture f;
+        QRandomGenerator random(91);
+        const QList<double> temperatures{-25, -20, 0, 18, 18.5, 20, 20.04, 21, 100, 101};
+        for (int run = 0; run < 400; ++run) {
+            QList<QPair<QTime, double>> stored;
+            const int count = random.bounded(5);
+            for (int i = 0; i < count; ++i) {
+                const QTime start(random.bounded(24), random.bounded(4) * 2, random.bounded(8) == 0 ? 30 : 0);
+                stored << qMakePair(run % 3 == 0 && i == 0 ? QTime(0, 0) : start,
+                                    temperatures.at(random.bounded(temperatures.size())));
+            }
+            if (run % 2 == 0)
+                std::sort(stored.begin(), stored.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            const QExplicitlySharedDataPointer<MyTempProfileItem> profile = profileOf(stored);
+            const QString why = f.model.loadProfileAsStored(profile);
+            if (why.isEmpty())
+                QCOMPARE(f.model.getPlageList(), profile->getPlages());
+            else
+                QVERIFY(f.model.isEmpty());
+        }
     }
 
     // Every start minute of the day loads, shows and saves as itself, with
@@ -168,10 +242,17 @@ private slots:
                                            << QList<Span>{{0, 8, 0}, {8, 10, 21}, {10, 24, 0}};
         QTest::newRow("merge equal neighbour") << QList<Span>{{0, 6, 0}, {6, 24, 20}} << Span(6, 12, 0)
                                                << QList<Span>{{0, 12, 0}, {12, 24, 20}};
+        // a piece typed off the grid (6:07, 20.5 °C) keeps its start and temperature
+        QTest::newRow("split a typed piece")
+            << QList<Span>{{0, 6.12, 18}, {6.12, 24, 20.5}} << Span(8, 10, 21)
+            << QList<Span>{{0, 6.12, 18}, {6.12, 8, 20.5}, {8, 10, 21}, {10, 24, 20.5}};
+        QTest::newRow("trim a typed piece") << QList<Span>{{0, 6.12, 18}, {6.12, 24, 20.5}} << Span(5, 8, 21)
+                                            << QList<Span>{{0, 5, 18}, {5, 8, 21}, {8, 24, 20.5}};
     }
 
     // The new range wins; the day stays without overlap, hole or equal
-    // neighbours.
+    // neighbours, and what is left of the ranges before keeps their start
+    // and temperature, on the grid or typed off it.
     void addingARange()
     {
         QFETCH(QList<Span>, before);
@@ -179,7 +260,7 @@ private slots:
         QFETCH(QList<Span>, after);
         ChartFixture f;
         for (const Span &span : before)
-            f.model.addSeries(f.range(std::get<0>(span), std::get<1>(span), std::get<2>(span)), true);
+            f.model.addSeries(f.range(std::get<0>(span), std::get<1>(span), std::get<2>(span), false), true);
         MyTemperatureSeries *range = f.range(std::get<0>(added), std::get<1>(added), std::get<2>(added));
         f.model.addSeries(range, false);
         QCOMPARE(f.spans(), after);

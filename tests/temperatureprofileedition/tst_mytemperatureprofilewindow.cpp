@@ -100,6 +100,41 @@ private slots:
         QCOMPARE(window.findChild<MyTemperatureChartView *>("chartView")->getTimeStep(), 15);
     }
 
+    // A stored profile the chart would change (here one starting at 6:00,
+    // as another writer may leave it) is refused when it is read, with the
+    // reason: nothing of it can be edited or saved, it stays as stored, and
+    // the next profile is edited as usual.
+    void profileTheChartWouldChangeIsRefused()
+    {
+        WindowFixture f;
+        MyTempPlageItem late;
+        late.setTime(QTime(6, 0));
+        late.setTemp(20);
+        const int id = f.oif.getGlobalData()->addTempProfile(QStringLiteral("Late"), {late}, 0);
+        f.addProfile("Day", 20);
+        MyTemperatureProfileWindow window(&f.oif, nullptr, Qt::WindowFlags(), &f.prompts);
+        window.openFirstProfile();
+        QCOMPARE(f.prompts.asked, QStringList{"Profile not editable"});
+        QCOMPARE(window.findChild<QLineEdit *>("editNewProfile")->text(), QStringLiteral("Late"));
+        QVERIFY(window.getModel()->isEmpty());
+        QVERIFY(!action(&window, "actionSave")->isEnabled());
+        QVERIFY(!action(&window, "actionFlush_chart")->isEnabled());
+        QVERIFY(action(&window, "actionRemove")->isEnabled());
+        for (const char *name : {"editNewProfile", "chartView", "tableView"})
+            QVERIFY2(!window.findChild<QWidget *>(name)->isEnabled(), name);
+        QVERIFY(window.getSaver()->isSaved());
+
+        window.findChild<QMenu *>("menuOther_profiles")->actions().at(1)->trigger();
+        QCOMPARE(f.prompts.asked.size(), 1);
+        for (const char *name : {"editNewProfile", "chartView", "tableView"})
+            QVERIFY2(window.findChild<QWidget *>(name)->isEnabled(), name);
+        QCOMPARE(window.getModel()->getPlageList().size(), 1);
+
+        QExplicitlySharedDataPointer<MyTempProfileItem> stored;
+        QVERIFY(f.oif.getGlobalData()->getTempProfileById(stored, id));
+        QCOMPARE(stored->getPlages(), QList<MyTempPlageItem>{late});
+    }
+
     // Drawing and saving writes the stored profile at once and marks the
     // installation, so that New or Open asks before dropping it.
     void saveWritesAndMarks()

@@ -377,6 +377,24 @@ private:
         qint64 untilMs = 0; // past this the earlier frame's answers are no longer awaited
     } m_owed;
     QElapsedTimer m_owedClock;
+    // A bus may repeat what a module answered, at any time within the wait
+    // of the frame it answered. When a frame some of whose tries went
+    // unanswered is answered, what its module sent in that wait (the answer,
+    // its acknowledgement) is kept; a frame of the next wait that is one of
+    // those again, byte for byte, is held rather than taken: it is taken for
+    // no frame unless a second one like it comes (then one of the two is the
+    // repeat); a different answer or a refusal of the awaited frame drops it.
+    struct PossibleRepeats {
+        QList<QByteArray> texts; // text form 0 of what may come again
+        qint64 untilMs = 0;      // on m_owedClock
+        bool ownWait = false;    // kept in the wait of the frame they answered
+    } m_repeats;
+    QList<QByteArray> m_waitAnswers; // what the awaited frame's module sent in this wait
+    QByteArray m_heldAnswer;         // text form 0 of the held frame; empty: none
+    bool m_heldThisWait = false;     // the awaited frame's wait has held an answer
+    bool isPossibleRepeat(const MyFrameDec &received) const;
+    void noteModuleAnswer(const MyFrameDec &received);
+    void forgetRepeat(const MyFrameDec &received);
     void startWaitingFor();
     bool answersAwaitedFrame(const MyFrameDec &received);
     bool isOlderAnswer(const MyFrameDec &received);

@@ -479,6 +479,41 @@ void MyTreatComPc::startWaitingFor()
     m_awaitedWrites = 0;
     m_awaitedAnswers = 0;
     m_answerLagMs = -1;
+    m_heldAnswer.clear();
+    m_heldThisWait = false;
+    m_waitAnswers.clear();
+    m_repeats.ownWait = false;
+}
+
+bool MyTreatComPc::isPossibleRepeat(const MyFrameDec &received) const
+{
+    return !m_repeats.texts.isEmpty() && m_owedClock.isValid() && m_owedClock.elapsed() < m_repeats.untilMs
+        && m_repeats.texts.contains(received.getFrame(E::FORMAT_ASCII));
+}
+
+// What the awaited frame's module sends in its wait: an expected answer or
+// an acknowledgement. Once the frame is answered and what came may be
+// repeated, a frame like one kept is its repeat, and a new one is kept too.
+void MyTreatComPc::noteModuleAnswer(const MyFrameDec &received)
+{
+    constexpr int kMaxKept = 8;
+    QList<MyTreatComPc::ExpectedAnswer> expected = m_retryCurrent.expectedAnswers;
+    expected.append(ExpectedAnswer{E::COACKN, 0, 0});
+    if (!m_awaitedFrame.isValid() || fitOf(m_awaitedFrame, expected, received, getPcComType()) == Fit::None)
+        return;
+    const QByteArray text = received.getFrame(E::FORMAT_ASCII);
+    if (m_repeats.ownWait) {
+        if (!m_repeats.texts.removeOne(text) && m_repeats.texts.size() < kMaxKept)
+            m_repeats.texts.append(text);
+        return;
+    }
+    if (m_waitAnswers.size() < kMaxKept)
+        m_waitAnswers.append(text);
+}
+
+void MyTreatComPc::forgetRepeat(const MyFrameDec &received)
+{
+    m_repeats.texts.removeOne(received.getFrame(E::FORMAT_ASCII));
 }
 
 void MyTreatComPc::noteTryWritten()
@@ -533,12 +568,39 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
             return false;
         }
+        if (!m_repeats.ownWait && isPossibleRepeat(received) && m_heldAnswer.isEmpty()) {
+            // the earlier frame's answer again, or this frame's own one
+            // alike: which of the two, only what follows tells
+            qDebug() << "Answer like an earlier frame's held" << E::commandToString(received.getCommand());
+            m_heldAnswer = received.getFrame(E::FORMAT_ASCII);
+            m_heldThisWait = true;
+            return false;
+        }
+        if (!m_heldAnswer.isEmpty()) {
+            // one of the two was the repeat: the other answers this frame
+            m_heldAnswer.clear();
+            m_repeats.texts.clear();
+        }
         m_awaitedAnswerTaken = true;
         m_retryCurrent.answered = true;
         stopRetryTimer();
+        // the answer of a frame whose earlier tries went unanswered came
+        // over a bus that loses or delays: it may still be repeated
+        if (m_awaitedWrites > m_awaitedAnswers && !m_heldThisWait) {
+            if (!m_owedClock.isValid())
+                m_owedClock.start();
+            m_repeats.texts = m_waitAnswers;
+            m_repeats.untilMs = m_owedClock.elapsed() + owedWindowMs(m_retryCurrent);
+            m_repeats.ownWait = true;
+        }
         return true;
     case Fit::Refusal:
         noteAnswerSeen();
+        if (!m_awaitedAnswerTaken && !m_heldAnswer.isEmpty()) {
+            // the awaited frame was refused: what was held was the repeat
+            m_heldAnswer.clear();
+            m_repeats.texts.clear();
+        }
         // A refusal reaches the caller, while the frame keeps being resent.
         return !m_awaitedAnswerTaken;
     }
@@ -548,8 +610,11 @@ bool MyTreatComPc::answersAwaitedFrame(const MyFrameDec &received)
 bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
 {
     m_retryCurrent.answered = false;
-    if (isOlderAnswer(received))
+    if (isOlderAnswer(received)) {
+        forgetRepeat(received); // the repeat has come
         return false;
+    }
+    noteModuleAnswer(received);
     return answersAwaitedFrame(received);
 }
 

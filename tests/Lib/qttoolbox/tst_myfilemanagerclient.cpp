@@ -68,10 +68,11 @@ public:
                     received += m;
                     sizes << m.size();
                 });
-                const int cut = closeAfter >= 0 ? closeAfter : dropAfter;
+                const int cut = closeAfter >= 0 ? closeAfter : dropAfter >= 0 ? dropAfter : holdAfter;
                 const int served = cut < 0 ? toServe.size() : cut;
-                for (int at = 0; at < served; at += 5120)
-                    s->sendBinaryMessage(toServe.mid(at, qMin(5120, served - at)));
+                serve(s, 0, served);
+                held = s;
+                heldAt = served;
                 if (closeAfter >= 0)
                     s->close(QWebSocketProtocol::CloseCodeNormal);
                 if (dropAfter >= 0) {
@@ -82,13 +83,33 @@ public:
         });
     }
     quint16 port() const { return server.serverPort(); }
+    // With `holdAfter` set the rest of the file waits for this.
+    void serveTheRest()
+    {
+        if (held)
+            serve(held, heldAt, toServe.size());
+    }
     QWebSocketServer server;
     QByteArray toServe, received;
     QList<int> sizes;
     int connections = 0;
     int closeAfter = -1;
     int dropAfter = -1;
+    int holdAfter = -1;
+
+private:
+    void serve(QWebSocket *s, int from, int to)
+    {
+        for (int at = from; at < to; at += 5120)
+            s->sendBinaryMessage(toServe.mid(at, qMin(5120, to - at)));
+    }
+    QPointer<QWebSocket> held;
+    int heldAt = 0;
 };
+
+// When the module's answer comes in a read, and what it is.
+enum class ReadPoint { Start, Middle, End };
+enum class ReadAnswer { Refusal, CutAcceptance, Acceptance };
 
 // A module's file manager that takes no data: it opens the channel, sends
 // its close frame at once, as the web socket protocol has a server end a
@@ -132,6 +153,9 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ReadPoint)
+Q_DECLARE_METATYPE(ReadAnswer)
 
 class TestMyFileManagerClient : public QObject {
     Q_OBJECT
@@ -336,6 +360,80 @@ private slots:
             QVERIFY(!QFile::exists(local)); // no part of a file left behind
     }
 
+    void readEndsOnceWhateverTheModuleAnswers_data()
+    {
+        QTest::addColumn<ReadPoint>("at");
+        QTest::addColumn<ReadAnswer>("answer");
+        QTest::addColumn<QString>("error"); // empty: the read ends well
+        const QString refused = QStringLiteral("Remote host reject transfert request");
+        const QString unreadable = QStringLiteral("Unable to decode received information about file");
+        QTest::newRow("refused at the start") << ReadPoint::Start << ReadAnswer::Refusal << refused;
+        QTest::newRow("refused in the middle") << ReadPoint::Middle << ReadAnswer::Refusal << refused;
+        QTest::newRow("cut acceptance in the middle") << ReadPoint::Middle << ReadAnswer::CutAcceptance << unreadable;
+        QTest::newRow("acceptance again in the middle") << ReadPoint::Middle << ReadAnswer::Acceptance << QString();
+        QTest::newRow("refused after the end") << ReadPoint::End << ReadAnswer::Refusal << QString();
+        QTest::newRow("cut acceptance after the end") << ReadPoint::End << ReadAnswer::CutAcceptance << QString();
+        QTest::newRow("acceptance again after the end") << ReadPoint::End << ReadAnswer::Acceptance << QString();
+    }
+    // A refusal ends a running read as failed and drops what came of the
+    // file; an acceptance that cannot be read does too; once the read has
+    // ended, what the module still answers ends nothing, and the bytes it
+    // still sends end nothing either. Every read ends once.
+    void readEndsOnceWhateverTheModuleAnswers()
+    {
+        QFETCH(ReadPoint, at);
+        QFETCH(ReadAnswer, answer);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("back.oif"));
+        FileManagerPeer peer;
+        peer.toServe = pattern(12000);
+        if (at == ReadPoint::Middle)
+            peer.holdAfter = 5120;
+        const QByteArray md5 = QCryptographicHash::hash(peer.toServe, QCryptographicHash::Md5);
+        MyFileManagerClient client(nullptr, peer.port());
+        client.setReplyTimeout(100); // a time-out left running would end the read again
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        QSignalSpy progress(&client, &MyFileManagerClient::progress);
+        LogCapture log;
+        QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, local,
+                                 E::TXRX_NOADDR_SECURE, kModule));
+        QTRY_COMPARE(frames.size(), 1);
+        const MyFrameDec theAnswer = answer == ReadAnswer::Refusal ? moduleFrame(E::CONACK, QByteArray(1, '\x05'))
+                                   : answer == ReadAnswer::CutAcceptance
+                                       ? moduleFrame(E::CODATA, readAcceptance(12000, md5).left(5))
+                                       : moduleFrame(E::CODATA, readAcceptance(12000, md5));
+        if (at == ReadPoint::Start) {
+            client.cb_treatFrame(theAnswer);
+            // the acceptance of the repeated request comes after the end
+            client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5)));
+        } else {
+            client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5)));
+            if (at == ReadPoint::Middle) {
+                QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() == 5120);
+                client.cb_treatFrame(theAnswer);
+                peer.serveTheRest();
+            } else {
+                QVERIFY(done.wait(5000));
+                client.cb_treatFrame(theAnswer);
+            }
+        }
+        QVERIFY(!done.isEmpty() || done.wait(5000));
+        QTest::qWait(300); // a second end would come meanwhile
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), error.isEmpty());
+        QCOMPARE(done.first().at(1).toString(), error);
+        QCOMPARE(peer.connections, at == ReadPoint::Start ? 0 : 1);
+        if (error.isEmpty()) {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), peer.toServe);
+        } else {
+            QVERIFY(!QFile::exists(local)); // no part of a file left behind
+        }
+    }
+
     // A file for an FTP address goes by the network library, made with the
     // first such upload: each upload of one client ends once, the file
     // whole where it was sent.
@@ -431,8 +529,9 @@ private slots:
         QVERIFY(log.containsPart("Transfert already running !"));
     }
 
-    // A refusal after the acceptance still ends the transfer; the error text
-    // of a failed data channel never carries the login of the command URL.
+    // The error text of a failed data channel never carries the login of
+    // the command URL; a refusal after that end ends nothing. A refusal
+    // after the acceptance, while the channel opens, ends the send, once.
     void refusalAndChannelErrors()
     {
         QByteArray content = pattern(100);
@@ -455,7 +554,22 @@ private slots:
             QVERIFY2(!m.contains("s3cret"), qPrintable(m));
 
         client.cb_treatFrame(moduleFrame(E::CONACK, {}));
-        QCOMPARE(done.last().at(1).toString(), QStringLiteral("Remote host reject transfert request"));
+        QTest::qWait(50);
+        QCOMPARE(done.size(), 1);
+
+        FileManagerPeer peer;
+        MyFileManagerClient refused(nullptr, peer.port());
+        QSignalSpy refusedFrames(&refused, &MyFileManagerClient::newFrame);
+        QSignalSpy refusedDone(&refused, &MyFileManagerClient::finished);
+        QVERIFY(buffer.seek(0));
+        QVERIFY(startInstallationSend(refused, buffer));
+        QTRY_COMPARE(refusedFrames.size(), 1);
+        refused.cb_treatFrame(moduleFrame(E::COACKN, {}));
+        refused.cb_treatFrame(moduleFrame(E::CONACK, {}));
+        QTest::qWait(300);
+        QCOMPARE(refusedDone.size(), 1);
+        QCOMPARE(refusedDone.first().at(1).toString(), QStringLiteral("Remote host reject transfert request"));
+        QVERIFY(peer.received.isEmpty());
     }
 };
 

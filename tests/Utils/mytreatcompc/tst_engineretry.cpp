@@ -42,6 +42,7 @@ private slots:
     void presetsWithoutRetryLeaveOrStopTheWait();
     void sendingBeforeTheSessionOpensWritesNothing();
     void answerEndsTheWaitAndReachesTheDialog();
+    void repeatedAnswerOfARetryAnswersNoLaterFrame();
     void memoryCommandsCheckTheLinkBuffer();
     void frameCopyAndOutputTimers();
     void releasingTheAwaitedFrame();
@@ -271,6 +272,45 @@ void TestEngineRetry::answerEndsTheWaitAndReachesTheDialog()
     QVERIFY(!f.engine().isWaiting());
     QCOMPARE(f.engine().sendFrameToModule(E::COHELLO, nullptr, {}, f.engine().getRetryDefault(), frame),
              MyTreatComPc::ErrorTaskNoDataFrame);
+}
+
+// Four memory writes, each sent as soon as the one before is acknowledged.
+// The third is answered only at its retry, and that answer comes again just
+// before the fourth is refused and left undone: the repeat is not the
+// fourth's answer, its refusal reaches the dialog, and the module holds
+// every write once the fourth's retry is acknowledged.
+void TestEngineRetry::repeatedAnswerOfARetryAnswersNoLaterFrame()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kModule, 40);
+    QDimModule module(kModule, QVersionNumber(40));
+    f.master().switches().repeatLateAnswers = true;
+    f.master().restartFaultCount();
+    LogCapture log;
+    QList<int> answers;
+    int sent = 0;
+    auto sendNext = [&] {
+        // 3 address bytes, a 16-bit length, the bytes
+        const QByteArray data = QByteArray::fromHex("0000") + char(16 * sent) + QByteArray::fromHex("0010")
+                              + QByteArray(16, char('a' + sent));
+        ++sent;
+        MyFrameDec frame;
+        QCOMPARE(f.engine().sendFrameToModule(E::COWRITEMEM, &module, data, f.engine().getRetryDefault(), frame, 4),
+                 MyTreatComPc::NoError);
+    };
+    QObject::connect(&f.engine(), &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &answer) {
+        answers << answer.getCommand();
+        if (answer.getCommand() != E::CONACK && sent < 4)
+            sendNext();
+    });
+    sendNext();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 5, 15000);
+    QCOMPARE(answers, (QList<int>{E::COACKN, E::COACKN, E::COACKN, E::CONACK, E::COACKN}));
+    QCOMPARE(sim->memory().left(64), QByteArray(16, 'a') + QByteArray(16, 'b') + QByteArray(16, 'c') + QByteArray(16, 'd'));
+    QTest::qWait(200);
+    QCOMPARE(answers.size(), 5);
+    QVERIFY(!f.engine().isWaiting());
 }
 
 void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()

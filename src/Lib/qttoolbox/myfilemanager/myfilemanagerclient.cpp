@@ -118,6 +118,9 @@ bool MyFileManagerClient::startRead(const QUrl &commandUrl, MyFrameDecEnum::File
 
 void MyFileManagerClient::cb_initiateSendTransfert()
 {
+    // a request queued by the time-out comes after the end of its transfer
+    if (!m_running)
+        return;
     qInfo() << "Start sending to" << shown(m_remoteUrl) << m_remotePath;
     if (!m_device || !m_device->isOpen()) {
         qWarning() << "cb_initiateSendTransfert" << "Local file (QIODevice) is not opened, upload abort";
@@ -156,9 +159,12 @@ void MyFileManagerClient::cb_initiateSendTransfert()
 
 void MyFileManagerClient::cb_initiateReadTransfert()
 {
+    if (!m_running)
+        return;
     qInfo() << "Start reading to" << int(m_wantedFile) << m_remotePath;
     if (!m_device || !m_device->isOpen()) {
         qWarning() << "cb_initiateReadTransfert" << "Local file (QIODevice) is not opened, upload abort";
+        m_running = false;
         emit finished(false, QStringLiteral("Local file is not opened !"));
         return;
     }
@@ -201,6 +207,9 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         return;
     switch (frame.getCommand()) {
     case E::COACKN:
+        // a write acceptance answers no read, nor a send that has ended
+        if (!m_running || m_mode != 0)
+            return;
         qInfo() << "Write accepted, open file and connect to WebScoket";
         m_waittimer.stop();
         if (!m_waiting)
@@ -208,12 +217,27 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         openDataChannel(false);
         break;
     case E::CONACK:
+        // A refusal ends the transfer whenever it comes, once: one that
+        // follows the end is the answer to a request already done with.
+        if (!m_running)
+            return;
         qWarning() << "Unable to create WebSocket server to send the file";
-        m_waittimer.stop();
-        m_running = false;
-        emit finished(false, QStringLiteral("Remote host reject transfert request"));
+        if (m_mode == 0) {
+            stopSending();
+            m_waittimer.stop();
+            m_waiting = false;
+            m_running = false;
+            m_websocket.abort();
+            emit finished(false, QStringLiteral("Remote host reject transfert request"));
+        } else {
+            closeAndFailRead(QStringLiteral("Remote host reject transfert request"));
+        }
         break;
     case E::CODATA: {
+        // an acceptance after the end, even one that cannot be read, is the
+        // answer to a request already done with
+        if (!m_running || m_mode == 0)
+            return;
         const QByteArray &data = frame.getData();
         if (data.size() < 2 || quint8(data.at(0)) != addressClass())
             return;
@@ -231,7 +255,7 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         if (s.status() != QDataStream::Ok) {
             qWarning() << "Error reading datastream";
             // the read ends here: no file is left, and no time-out ends it again
-            failRead(QStringLiteral("Unable to decode received information about file"));
+            closeAndFailRead(QStringLiteral("Unable to decode received information about file"));
             return;
         }
         m_waittimer.stop();
@@ -278,6 +302,9 @@ void MyFileManagerClient::openDataChannel(bool reading)
 void MyFileManagerClient::cb_websocket_connected()
 {
     qInfo() << "WebSocket connected";
+    // a channel that opens after its transfer ended carries nothing
+    if (!m_running)
+        return;
     MyWebSocketDelay::sendAtOnce(&m_websocket);
     m_bytesProcessed = 0;
     if (m_mode != 0) {
@@ -425,6 +452,7 @@ void MyFileManagerClient::failRead(const QString &error)
     stopReading();
     dropPartialFile();
     m_waittimer.stop();
+    m_waiting = false;
     m_running = false;
     emit finished(false, error);
 }
