@@ -1889,10 +1889,10 @@ private slots:
 
     // Modules of retired models are dropped with a warning that carries the
     // record; their IO records are not read.
-    // Read and written with one width: a name that fills its whole field in
-    // a file is read as the name a save writes back, so the installation is
-    // the same after a save and a reopen.
-    void fullNameFieldsReadAsWritten()
+    // A name that fills its whole 64-byte field, as another writer may leave
+    // it, is read whole; a save writes it with 63 bytes and its zero, and
+    // that file reads back as it was written.
+    void fullNameFieldsReadWhole()
     {
         MyOifManager a;
         buildInstallation(a);
@@ -1901,17 +1901,29 @@ private slots:
         QVERIFY(file.contains(QByteArray(20, 'Z')));
         MyOifManager b;
         QVERIFY(openBytes(b, file));
-        const QStringList read = describe(b);
+        QVERIFY(!b.getHouseLayout().getAllRooms().isEmpty());
         for (MyRoomObject *room : b.getHouseLayout().getAllRooms())
-            QVERIFY2(room->getName().size() <= OvTextFields::kNameChars, qPrintable(room->getName()));
+            QCOMPARE(room->getName().size(), OvTextFields::kNameBytes);
+        int fullIos = 0;
+        for (QBaseModule *module : b.getModuleList()) {
+            QCOMPARE(module->getName().size(), OvTextFields::kNameBytes);
+            for (int i = 0; i < module->getIoCount(); ++i)
+                if (const QBaseIo *io = module->getIo(i); io && io->getName().endsWith(QLatin1Char('Z')))
+                    fullIos += io->getName().size() == OvTextFields::kNameBytes ? 1 : -1000;
+        }
+        QVERIFY(fullIos > 0);
         const QByteArray saved = saveBytes(b);
         MyOifManager c;
         QVERIFY(openBytes(c, saved));
-        const QStringList reread = describe(c);
-        for (int i = 0; i < qMin(read.size(), reread.size()); ++i)
-            QCOMPARE(reread.at(i), read.at(i));
-        QCOMPARE(reread.size(), read.size());
-        QCOMPARE(saveBytes(c), saved);
+        for (int m = 0; m < b.getModuleList().size(); ++m)
+            QCOMPARE(c.getModuleList().at(m)->getName(),
+                     b.getModuleList().at(m)->getName().left(OvTextFields::kNameChars));
+        // from there on a save writes the file it was opened from
+        const QByteArray again = saveBytes(c);
+        MyOifManager d;
+        QVERIFY(openBytes(d, again));
+        QCOMPARE(describe(d), describe(c));
+        QCOMPARE(saveBytes(d), again);
     }
 
     // Two records of one serial (a section read twice, a record copied): the
