@@ -5,7 +5,11 @@
 // fails, so that a new box gets its row.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -14,7 +18,10 @@
 
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
+#include "IoObj/qhorlobj.h"
+#include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "mytreewidget.h"
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_site.h"
 
@@ -45,6 +52,14 @@ const char *const kIoName = "the IO's name: \"Inputs\" record, 63 bytes and its 
 
 const TextLimit kLimits[] = {
     {"*", "leFilter", kNone, "filters the voice-assistant list on screen, no setting"},
+    {"horloge_form", "lineEditName", kName, "the clock's name: \"Horloge\" record, 63 bytes and its zero"},
+    {"MyContactForm", "nameCell", kName, "the contact's name: a \"Contact\" line keeps 63 bytes of it"},
+    {"MyContactForm", "phoneCell", 24, "the phone number: \"Contact\" record, 24 bytes", "+3247516161612345678901234"},
+    {"MyIpCameraForm", "lineEditCamName", 64, "the camera's name: \"Camera List\" record, 64 bytes"},
+    {"MyIpCameraForm", "lineEditUser", 32, "the user name: \"Camera List\" record, 32 bytes"},
+    {"MyIpCameraForm", "lineEditPwd", 32, "the password: \"Camera List\" record, 32 bytes"},
+    {"MyIpCameraForm", "lineEditUrl", kNone,
+     "the address: its path and query, 128 bytes, and its scheme, 8, are refused longer by the dialog"},
     {"Memo_Form", "edMemoName", kName, "the group's or zone's name: \"Memo\" or \"Zone\" record, 63 bytes and its zero"},
     {"ambiance_form", "lineEditName", kName, "the scene's name: \"Ambiance\" record, 63 bytes and its zero"},
     {"qvariableform", "lineEditName", kName, "the variable's name: \"Variable\" record, 63 bytes and its zero"},
@@ -411,6 +426,91 @@ QString typedText(int rank, int length)
     return text.left(length);
 }
 
+// What the installer does in a dialog whose boxes are not all open at once:
+// before typing, before OK, and before the boxes are read after reopening.
+struct DialogPlay {
+    const char *dialog;
+    std::function<void(QDialog *)> beforeTyping;
+    std::function<void(QDialog *)> beforeOk;
+    std::function<void(QDialog *)> beforeReading;
+};
+
+void click(QDialog *d, const char *button)
+{
+    if (auto *b = d->findChild<QAbstractButton *>(QLatin1String(button)))
+        b->click();
+}
+
+void selectLast(QDialog *d, const char *tree)
+{
+    if (auto *t = d->findChild<QTreeWidget *>(QLatin1String(tree)); t && t->topLevelItemCount() > 0)
+        t->setCurrentItem(t->topLevelItem(t->topLevelItemCount() - 1));
+}
+
+// The phone and name cells of the last contact, each in an editor named
+// after its column.
+void editLastContact(QDialog *d)
+{
+    auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+    if (!view || view->model()->rowCount() == 0)
+        return;
+    const int row = view->model()->rowCount() - 1;
+    const std::pair<int, const char *> cells[] = {{1, "phoneCell"}, {2, "nameCell"}};
+    for (const auto &cell : cells) {
+        const QModelIndex index = view->model()->index(row, cell.first);
+        view->openPersistentEditor(index);
+        if (QWidget *editor = view->indexWidget(index))
+            editor->setObjectName(QLatin1String(cell.second));
+    }
+}
+
+void commitLastContact(QDialog *d)
+{
+    auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+    if (!view || view->model()->rowCount() == 0)
+        return;
+    const int row = view->model()->rowCount() - 1;
+    for (int column : {1, 2}) {
+        const QModelIndex index = view->model()->index(row, column);
+        if (QWidget *editor = view->indexWidget(index))
+            view->itemDelegateForColumn(column)->setModelData(editor, view->model(), index);
+        view->closePersistentEditor(index);
+    }
+}
+
+const DialogPlay kPlays[] = {
+    {"MyIpCameraForm",
+     [](QDialog *d) {
+         click(d, "pushButtonAddCam");
+         selectLast(d, "treeWidget");
+         if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
+             modify->setChecked(true);
+         // the address the user name and password go into
+         if (auto *url = d->findChild<QLineEdit *>(QStringLiteral("lineEditUrl")))
+             url->setText(QStringLiteral("http://10.0.0.7/video"));
+     },
+     [](QDialog *d) { click(d, "pushButtonApply"); },
+     [](QDialog *d) {
+         selectLast(d, "treeWidget");
+         if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
+             modify->setChecked(true);
+     }},
+    {"MyContactForm",
+     [](QDialog *d) {
+         click(d, "pushButtonNew");
+         editLastContact(d);
+     },
+     commitLastContact, editLastContact},
+};
+
+const DialogPlay *playOf(const QString &dialog)
+{
+    for (const DialogPlay &play : kPlays)
+        if (dialog == QLatin1String(play.dialog))
+            return &play;
+    return nullptr;
+}
+
 } // namespace
 
 class TestDialogTextLimits : public QObject {
@@ -421,9 +521,14 @@ private slots:
     void init();
     void everyTextBoxAtItsLimit_data();
     void everyTextBoxAtItsLimit();
+    void userClock();
 
 private:
+    using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
     OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
+    // Types every box of the dialog `openDialog` opens to its limit and one
+    // past it, then OK, save, reopen and compare.
+    void checkDialog(const QString &label, const Opener &openDialog);
 
     QTemporaryDir m_home;
     RoundTripDialogs m_dialogs;
@@ -476,12 +581,48 @@ void TestDialogTextLimits::everyTextBoxAtItsLimit()
     const DialogTarget &t = m_targets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
+    checkDialog(t.label, [&](const std::function<void(QDialog *)> &act) { return open(t, act); });
+}
+
+// The clocks the installer adds: the trees' first clock is a system clock,
+// whose name is not edited.
+void TestDialogTextLimits::userClock()
+{
+    const auto clockNode = [this]() -> QNodeData * {
+        for (QTreeWidgetItemIterator it(m_window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
+            QNodeData *node = MyTreeWidget::nodeData(*it);
+            QHorlObj *clock = nullptr;
+            if (node && node->getNodeType() == 16 && node->getData(&clock) && clock && !clock->isSystemClock())
+                return node;
+        }
+        return nullptr;
+    };
+    checkDialog(QStringLiteral("user clock"), [&](const std::function<void(QDialog *)> &act) {
+        OpenedDialog opened;
+        QNodeData *node = clockNode();
+        opened.found = node != nullptr;
+        if (!node)
+            return opened;
+        opened.accepted = edit(*m_window, node, &opened.dialogClass, [&](QDialog *d) {
+            opened.ran = true;
+            act(d);
+        });
+        return opened;
+    });
+}
+
+void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openDialog)
+{
     QStringList failures;
     QMap<QString, QString> typed;
     QString dialog;
+    const DialogPlay *play = nullptr;
     // the limit's worth and one character more, typed into every box
-    OpenedDialog opened = open(t, [&](QDialog *d) {
+    OpenedDialog opened = openDialog([&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
+        play = playOf(dialog);
+        if (play && play->beforeTyping)
+            play->beforeTyping(d);
         int rank = 0;
         const QMap<QString, QLineEdit *> boxes = textBoxes(d);
         for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
@@ -518,15 +659,19 @@ void TestDialogTextLimits::everyTextBoxAtItsLimit()
             }
             typed.insert(it.key(), want);
         }
+        if (play && play->beforeOk)
+            play->beforeOk(d);
         pressButton(d, QDialogButtonBox::Ok);
     });
-    QVERIFY2(opened.ran, qPrintable(t.label + ": no dialog"));
+    QVERIFY2(opened.ran, qPrintable(label + ": no dialog"));
     if (!typed.isEmpty()) {
         QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused the texts at their limits: " + opened.boxes.join(" / ")));
         QVERIFY(m_window->save());
         QVERIFY(m_window->loadOif(m_dialogs.savePath));
         QMap<QString, QString> back;
-        QVERIFY(open(t, [&](QDialog *d) {
+        QVERIFY(openDialog([&](QDialog *d) {
+                    if (play && play->beforeReading)
+                        play->beforeReading(d);
                     const QMap<QString, QLineEdit *> boxes = textBoxes(d);
                     for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
                         back.insert(it.key(), it.value()->text());
@@ -541,7 +686,7 @@ void TestDialogTextLimits::everyTextBoxAtItsLimit()
                                 .arg(back.value(it.key()).size());
     }
     for (const QString &failure : qAsConst(failures))
-        qWarning().noquote() << "TEXT LIMIT" << t.label << "|" << failure;
+        qWarning().noquote() << "TEXT LIMIT" << label << "|" << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 boxes, see TEXT LIMIT lines").arg(failures.size())));
 }
 
