@@ -45,6 +45,9 @@ struct TextLimit {
     int limit;
     const char *keeps;
     const char *typed = nullptr;
+    // false: a button of the dialog writes the text at once, not OK; only
+    // the box's limit is tried
+    bool keptByOk = true;
 };
 
 const char *const kModuleName = "the module's name: \"Modules\" record, 63 bytes and its zero";
@@ -261,7 +264,8 @@ const TextLimit kLimits[] = {
     {"MyAmpliDialog", "editNameHp2", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
     {"MyAmpliDialog", "editNameHp3", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
     {"MyAmpliDialog", "editNameHp4", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
-    {"folkaz01form", "lineEditNameIr", kNone, "the name of the next IR code Add takes, no setting of OK"},
+    {"folkaz01form", "lineEditNameIr", kName,
+     "the name of the next IR code, which Add writes: \"Code IR\" record, 63 bytes and its zero", nullptr, false},
     {"folkaz01form", "lineEditModuleName", kName, kModuleName},
     {"folkaz01form", "lineEditInputOutput1", kName, kIoName},
     {"folkaz01form", "lineEditInputOutput2", kName, kIoName},
@@ -657,7 +661,8 @@ void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openD
                                 .arg(row->limit == kWhole ? QStringLiteral("all") : QString::number(row->limit));
                 continue;
             }
-            typed.insert(it.key(), want);
+            if (row->keptByOk)
+                typed.insert(it.key(), want);
         }
         if (play && play->beforeOk)
             play->beforeOk(d);
