@@ -56,6 +56,7 @@ private slots:
     void combinationIsWritten();
     void unchangedOkKeepsWhatTheEditorsCannotShow();
     void cancelWritesNothing();
+    void namesTakeWhatTheRecordsKeep();
     void exits();
     void countersAreRead_data();
     void countersAreRead();
@@ -286,6 +287,25 @@ void TestKrot01Form::cancelWritesNothing()
     QCOMPARE(m_module->getName(), QStringLiteral("meters"));
     QCOMPARE(input(1)->getPulseType(), 0);
     QCOMPARE(combination()->getMemberCount(), 0);
+}
+
+// The module's and the counters' records keep 63 characters of a name: each
+// box takes them, "é" among them, and refuses the next one.
+void TestKrot01Form::namesTakeWhatTheRecordsKeep()
+{
+    krot01form d(nullptr, m_module, m_f->engine());
+    const QString typed = QString::fromUtf8("éàçü") + QString(60, QLatin1Char('n'));
+    for (const char *box : {"lEModuleName", "linePulseIoName1"}) {
+        QLineEdit *edit = child<QLineEdit>(d, box);
+        edit->clear();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(edit->text(), typed.left(63));
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(m_module->getName(), typed.left(63));
+    QCOMPARE(input(0)->getName(), typed.left(63));
 }
 
 void TestKrot01Form::exits()
