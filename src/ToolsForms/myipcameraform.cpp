@@ -177,14 +177,14 @@ void MyIpCameraForm::on_lineEditUrl_textChanged(const QString &text)
         // the camera's record keeps the path with its query and the scheme
         // up to their widths: a longer address is refused, never cut
         QString path = url.path(QUrl::FullyDecoded);
-        if (url.hasQuery())
-            path += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
-        if (!ipCameraHostIsIpv4(url.host()))
+        if (const QString query = url.query(QUrl::FullyDecoded); !query.isEmpty())
+            path += QLatin1Char('?') + query;
+        if (!ipCameraHostIsIpv4(url.host())) {
             ui->lineEditUrl->setToolTip(tr("Host must be a valid IPv4 address"));
-        else if (path.size() > SCamera::kPathWidth || url.scheme().size() > SCamera::kSchemeWidth)
-            ui->lineEditUrl->setToolTip(tr("The address keeps at most %1 characters after the host")
-                                            .arg(SCamera::kPathWidth));
-        else {
+        } else if (path.size() > SCamera::kPathWidth || url.scheme().size() > SCamera::kSchemeWidth) {
+            ui->lineEditUrl->setToolTip(
+                tr("The address keeps at most %1 characters after the host").arg(SCamera::kPathWidth));
+        } else {
             ui->pushButtonApply->setEnabled(true);
             return;
         }

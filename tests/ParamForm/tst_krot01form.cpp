@@ -116,7 +116,7 @@ void TestKrot01Form::showsTheModule()
     QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->text(), QStringLiteral("m3"));
     QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->maximum(), 1000);
     QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 2)->maximum(), 10000);
-    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->maxLength(), 32);
+    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->maxLength(), 15);
     // metered inputs have their editors; unused ones and inputs of the combination do not
     QVERIFY(row<QSpinBox>(d, "spinBoxPulses", 1)->isEnabled());
     QVERIFY(!row<QSpinBox>(d, "spinBoxPulses", 2)->isEnabled());
