@@ -63,7 +63,8 @@ const TextLimit kLimits[] = {
     {"MyIpCameraForm", "lineEditPwd", 32, "the password: \"Camera List\" record, 32 bytes"},
     {"MyIpCameraForm", "lineEditUrl", kNone,
      "the address: its path and query, 128 bytes, and its scheme, 8, are refused longer by the dialog"},
-    {"Memo_Form", "edMemoName", kName, "the group's or zone's name: \"Memo\" or \"Zone\" record, 63 bytes and its zero"},
+    {"Memo_Form", "edMemoName", kName,
+     "the group's or zone's name: \"Memo\" or \"Zone\" record, 63 bytes and its zero"},
     {"ambiance_form", "lineEditName", kName, "the scene's name: \"Ambiance\" record, 63 bytes and its zero"},
     {"qvariableform", "lineEditName", kName, "the variable's name: \"Variable\" record, 63 bytes and its zero"},
     {"NotificationForm", "lineEditName", kWhole, "a string of the notification's QtData record"},
@@ -178,7 +179,8 @@ const TextLimit kLimits[] = {
     {"okvo02form", "lineEditOutput2", kName, kIoName},
     {"okvo02form", "lineEditOutput3", kName, kIoName},
     {"okvo02form", "lineEditOutput4", kName, kIoName},
-    {"okvo02form", "lineEditCode", 4, "the screen lock code, a 16-bit number of the module's parameters, four digits", "0123456789"},
+    {"okvo02form", "lineEditCode", 4, "the screen lock code, a 16-bit number of the module's parameters, four digits",
+     "0123456789"},
     {"okvo02form", "lineEditScreenLock", kName, kIoName},
     {"okvo05form", "lineEditModuleName", kName, kModuleName},
     {"okvo05form", "LineEditKEW1", kName, kIoName},
@@ -192,8 +194,11 @@ const TextLimit kLimits[] = {
     {"okvo05form", "lineEditLed4", kName, kIoName},
     {"ojyw01form", "lineEditModuleName", kName, kModuleName},
     {"gsmform", "lEModuleName", kName, kModuleName},
-    {"gsmform", "lineEditMessageCenterNumber", 23, "\"Parametre 127\" record, 24 bytes; the number pattern takes a plus and 23 digits at most", "+3247516161612345678901234"},
-    {"gsmform", "lineEditPINCode", 6, "\"Parametre 127\" record, 6 bytes; the PIN pattern takes 6 digits at most", "0123456789"},
+    {"gsmform", "lineEditMessageCenterNumber", 24,
+     "\"Parametre 127\" record, 24 bytes; the number pattern takes 24 characters at most",
+     "+3247516161612345678901234"},
+    {"gsmform", "lineEditPINCode", 6, "\"Parametre 127\" record, 6 bytes; the PIN pattern takes 6 digits at most",
+     "0123456789"},
     {"gsmform", "lineEditInput", kName, kIoName},
     {"gsmform", "lineEditOutput", kName, kIoName},
     {"gsmform", "lineEditGSMModuleOutOff", 36, "\"Parametre 127\" record, 36 bytes"},
@@ -260,10 +265,14 @@ const TextLimit kLimits[] = {
     {"Ovezk01Form", "le_name1", kName, kIoName},
     {"Ovezk01Form", "le_name", kName, kModuleName},
     {"MyAmpliDialog", "editModuleName", kName, kModuleName},
-    {"MyAmpliDialog", "editNameHp1", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
-    {"MyAmpliDialog", "editNameHp2", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
-    {"MyAmpliDialog", "editNameHp3", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
-    {"MyAmpliDialog", "editNameHp4", 15, "the loudspeaker's name: \"Parametre 127\" record, 15 bytes a name"},
+    {"MyAmpliDialog", "editAux1", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux2", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux3", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux4", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editNameHp1", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp2", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp3", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp4", kName, kIoName},
     {"folkaz01form", "lineEditNameIr", kName,
      "the name of the next IR code, which Add writes: \"Code IR\" record, 63 bytes and its zero", nullptr, false},
     {"folkaz01form", "lineEditModuleName", kName, kModuleName},
@@ -336,8 +345,10 @@ const TextLimit kLimits[] = {
     {"kew20form", "edInput8", kName, kIoName},
     {"kew20form", "edInput9", kName, kIoName},
     {"kusaveno01form", "leName", kName, kModuleName},
-    {"MyWebradioEditorForm", "leName", kNone, "the name of the next radio, which Save writes at once, no setting of OK"},
-    {"MyWebradioEditorForm", "leUrl", kNone, "the address of the next radio, which Save writes at once, no setting of OK"},
+    {"MyWebradioEditorForm", "leName", kNone,
+     "the name of the next radio, which Save writes at once to the radio list, no setting of OK"},
+    {"MyWebradioEditorForm", "leUrl", kNone,
+     "the address of the next radio, which Save writes at once to the radio list, no setting of OK"},
     {"MyHouseCreationForm", "editHouseName", kName, "the house's name: \"MyHouse\" record, 63 bytes and its zero"},
 };
 
@@ -670,7 +681,8 @@ void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openD
     });
     QVERIFY2(opened.ran, qPrintable(label + ": no dialog"));
     if (!typed.isEmpty()) {
-        QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused the texts at their limits: " + opened.boxes.join(" / ")));
+        QVERIFY2(opened.accepted,
+                 qPrintable(dialog + ": OK refused the texts at their limits: " + opened.boxes.join(" / ")));
         QVERIFY(m_window->save());
         QVERIFY(m_window->loadOif(m_dialogs.savePath));
         QMap<QString, QString> back;

@@ -903,7 +903,8 @@ QString nameOf(T *object, const QString *set)
 
 const NamedObject kNamedObjects[] = {
     {"module", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getModuleList().first(), set); }},
-    {"IO", 63, [](MyOifManager &o, const QString *set) { return nameOf(firstIoOfType(o, QBaseIoDefs::TypeTorIo), set); }},
+    {"IO", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(firstIoOfType(o, QBaseIoDefs::TypeTorIo), set); }},
     {"group", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getMemoList().first(), set); }},
     {"zone", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getZoneList().first(), set); }},
     {"variable", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getVariableList().first(), set); }},
@@ -917,7 +918,8 @@ const NamedObject kNamedObjects[] = {
                  return nameOf(clock, set);
          return QStringLiteral("(none)");
      }},
-    {"periodic event", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getPeriodicList().first(), set); }},
+    {"periodic event", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(o.getPeriodicList().first(), set); }},
     {"room", 63,
      [](MyOifManager &o, const QString *set) { return nameOf(o.getHouseLayout().getAllRooms().first(), set); }},
     {"camera", 64, [](MyOifManager &o, const QString *set) { return nameOf(o.getCameraList().first(), set); }},
