@@ -15,6 +15,7 @@
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qzoneobj.h"
 #include "ModuleObj/qbasemodule.h"
+#include "filereader/ovtable.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
@@ -215,7 +216,13 @@ void MainWindow::renameNode(QNodeData *node)
     };
     bool ok = false;
     const QString text = m_dialogs->getText(this, tr("Rename item"), tr("New name:"), name, &ok);
-    if (!ok || text.isEmpty()) {
+    // the records keep 63 characters of a name, a notification all of it:
+    // a longer name is refused, never cut
+    const bool tooLong = type != 33 && text.size() > OvTextFields::kNameChars;
+    if (ok && tooLong)
+        m_dialogs->warning(this, tr("Rename item"),
+                           tr("A name keeps at most %1 characters.").arg(OvTextFields::kNameChars));
+    if (!ok || text.isEmpty() || tooLong) {
         static const QList<int> reselect{2, 5, 13, 14, 15, 16, 21, 22, 25, 32};
         if (reselect.contains(type))
             selectAgain();

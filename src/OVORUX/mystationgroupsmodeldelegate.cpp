@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "filereader/ovtable.h"
 #include "mystationgroupsmodel.h"
 #include "mystationmodelnode.h"
 
@@ -26,6 +27,8 @@ QWidget *MyStationGroupsModelDelegate::createEditor(QWidget *parent, const QStyl
         return new QWidget(parent);
     auto *edit = new QLineEdit(parent);
     edit->setPlaceholderText(tr("Group name"));
+    // what the group's record keeps of a name
+    edit->setMaxLength(OvTextFields::kNameChars);
     return edit;
 }
 

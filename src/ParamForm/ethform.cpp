@@ -59,7 +59,6 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
                                .arg(kMaxPassword)),
         this));
 
-    ui->lineEditModuleName->setMaxLength(64);
     ui->lineEditModuleName->setText(module->getName());
     setWindowTitle(module->getName());
     ui->labelVersionValue->setText(module->getVersionInString());

@@ -101,7 +101,6 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     if (m_oif)
         connect(m_oif, &MyOifManager::moduleStatusChanged, this, &ohuv02form::cb_module_newStatus);
 
-    ui->lineEditModuleName->setMaxLength(64);
     ui->lineEditModuleName->setText(m_module->getName());
     setWindowTitle(m_module->getName());
     ui->LabelAdressValue->setText(m_module->getAddressInString(false));

@@ -67,7 +67,6 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
         return;
     }
 
-    ui->lineEditModuleName->setMaxLength(64);
     ui->lineEditModuleName->setText(m_module->getName());
     setWindowTitle(m_module->getName());
     ui->LabelAdressValue->setText(m_module->getAddressInString(false));

@@ -83,7 +83,6 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
     connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &okvo05form::cb_module_newUpdateStatus);
 
-    ui->lineEditModuleName->setMaxLength(64);
     ui->lineEditModuleName->setText(m_module->getName());
     setWindowTitle(m_module->getName());
     ui->LabelAdressValue->setText(m_module->getAddressInString(false));

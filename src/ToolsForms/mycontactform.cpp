@@ -4,14 +4,30 @@
 #include <QGuiApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 #include "ModuleObj/qgsmmodule.h"
+#include "filereader/ovtable.h"
 #include "Widgets/mycheckboxdelegate.h"
 #include "mainwindowdialogs.h"
 #include "myphonelineeditdelegate.h"
 
 namespace {
+
+// The name cell's editor takes what a contact line of the file keeps.
+class ContactNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setMaxLength(OvTextFields::kNameChars);
+        return editor;
+    }
+};
 
 enum Column { ColAccept = 0, ColPhone = 1, ColName = 2 };
 
@@ -64,6 +80,7 @@ void MyContactForm::fillTable()
     }
     ui->tableViewGsmList->setItemDelegateForColumn(ColAccept, m_acceptDelegate);
     ui->tableViewGsmList->setItemDelegateForColumn(ColPhone, m_phoneDelegate);
+    ui->tableViewGsmList->setItemDelegateForColumn(ColName, new ContactNameDelegate(this));
     m_model->setHorizontalHeaderLabels({tr("Accept"), tr("Phone number"), tr("Name")});
     // the default column is narrower than its title and an international number
     ui->tableViewGsmList->resizeColumnToContents(ColPhone);

@@ -174,11 +174,20 @@ void MyIpCameraForm::on_lineEditUrl_textChanged(const QString &text)
         ui->lineEditUrl->setStyleSheet(QLatin1String(kIpCameraEditingStyle));
     const QUrl url(text, QUrl::TolerantMode);
     if (url.isValid() && !url.isEmpty()) {
-        if (ipCameraHostIsIpv4(url.host())) {
+        // the camera's record keeps the path with its query and the scheme
+        // up to their widths: a longer address is refused, never cut
+        QString path = url.path(QUrl::FullyDecoded);
+        if (const QString query = url.query(QUrl::FullyDecoded); !query.isEmpty())
+            path += QLatin1Char('?') + query;
+        if (!ipCameraHostIsIpv4(url.host())) {
+            ui->lineEditUrl->setToolTip(tr("Host must be a valid IPv4 address"));
+        } else if (path.size() > SCamera::kPathWidth || url.scheme().size() > SCamera::kSchemeWidth) {
+            ui->lineEditUrl->setToolTip(
+                tr("The address keeps at most %1 characters after the host").arg(SCamera::kPathWidth));
+        } else {
             ui->pushButtonApply->setEnabled(true);
             return;
         }
-        ui->lineEditUrl->setToolTip(tr("Host must be a valid IPv4 address"));
     } else {
         ui->lineEditUrl->setToolTip(tr("Malformed URL"));
     }

@@ -14,6 +14,7 @@
 #include <QScopedPointer>
 
 #include "IoObj/qbaseio.h"
+#include "filereader/ovtable.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "mytreewidget.h"
@@ -460,6 +461,13 @@ bool MyScreenLayoutForm::askName(const QString &proposed, bool translatedLabel, 
     bool ok = false;
     *name = m_prompts->getText(this, tr("Rename item"), translatedLabel ? tr("New name:") : QStringLiteral("New name:"),
                                proposed, &ok);
+    // the screen's record keeps 64 characters of a name: a longer one is
+    // refused, never cut
+    if (ok && name->size() > OvTextFields::kNameBytes) {
+        m_prompts->tell(this, QMessageBox::Warning, tr("Rename item"),
+                        tr("A name keeps at most %1 characters.").arg(OvTextFields::kNameBytes));
+        return false;
+    }
     return ok && !name->isEmpty();
 }
 

@@ -137,7 +137,7 @@ void TestAmbianceForm::typingAndTheCheckBox()
     box->click();
     QVERIFY(!friendly->isEnabled());
     QCOMPARE(friendly->text(), QStringLiteral("Good night"));
-    QCOMPARE(name->maxLength(), 31);
+    QCOMPARE(name->maxLength(), 63);
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(site.scene->getName(), QStringLiteral("Late"));
     QVERIFY(!site.scene->getParamVoiceControl()->isEnabled());

@@ -445,6 +445,37 @@ private slots:
         QCOMPARE(rooms->topLevelItem(0)->text(0), QString("Villa"));
     }
 
+    // A name is kept to what its record keeps: 63 characters (é included)
+    // are taken, a longer name is refused with a word and nothing is cut; a
+    // notification keeps any length.
+    void renameKeepsWhatTheRecordKeeps()
+    {
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QMemoObj *memo = window.installation()->addMemo(QMemoObj::EnumMemoType(0));
+        memo->setName("Kitchen");
+        window.installation()->setModified(false);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        MyTreeWidget *in = window.form()->inputTree;
+        const QString longest = QString::fromUtf8("é") + QString(62, 'n');
+        dialogs.texts << longest + "x";
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(5, memo)));
+        QCOMPARE(memo->getName(), QString("Kitchen"));
+        QVERIFY(!window.isModified());
+        QCOMPARE(dialogs.shown.last(), QString("Rename item|A name keeps at most 63 characters."));
+        dialogs.texts << longest;
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(5, memo)));
+        QCOMPARE(memo->getName(), longest);
+        QVERIFY(window.isModified());
+        dialogs.texts << longest + "x";
+        window.renameNode(MyTreeWidget::nodeData(in->findItemByNodeType(2, f.gsm)));
+        QVERIFY(f.gsm->getName() != longest + "x");
+        QCOMPARE(dialogs.shown.last(), QString("Rename item|A name keeps at most 63 characters."));
+    }
+
     void renameRefusals()
     {
         TreeDialogs dialogs;

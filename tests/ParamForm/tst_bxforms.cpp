@@ -118,11 +118,12 @@ void TestBxForms::formsAsDesigned_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("outputCommon");
     QTest::addColumn<bool>("boldModuleName");
-    const int none = QLineEdit().maxLength();
-    QTest::newRow("b1form") << 1 << QSize(800, 390) << "OVEQ01" << none << "%" << "Common (+12V)" << false;
-    QTest::newRow("b2form") << 2 << QSize(800, 422) << "OVEQ02" << 32 << "" << "Commun (+12V)" << false;
-    QTest::newRow("b4form") << 4 << QSize(800, 474) << "OVEQ04" << none << "%" << "Common (+12V)" << true;
-    QTest::newRow("b6form") << 6 << QSize(800, 530) << "OVEQ06" << none << "%" << "Common (+12V)" << true;
+    // the IO records keep 63 characters of a name
+    const int name = 63;
+    QTest::newRow("b1form") << 1 << QSize(800, 390) << "OVEQ01" << name << "%" << "Common (+12V)" << false;
+    QTest::newRow("b2form") << 2 << QSize(800, 422) << "OVEQ02" << name << "" << "Commun (+12V)" << false;
+    QTest::newRow("b4form") << 4 << QSize(800, 474) << "OVEQ04" << name << "%" << "Common (+12V)" << true;
+    QTest::newRow("b6form") << 6 << QSize(800, 530) << "OVEQ06" << name << "%" << "Common (+12V)" << true;
 }
 
 void TestBxForms::formsAsDesigned()
@@ -143,7 +144,7 @@ void TestBxForms::formsAsDesigned()
     }
     if (keys > 1)
         QVERIFY(!d->findChild<QWidget *>(QStringLiteral("lineEditInput%1").arg(keys + 1)));
-    QCOMPARE(child<QLineEdit>(*d, "lineEditModuleName")->maxLength(), QLineEdit().maxLength());
+    QCOMPARE(child<QLineEdit>(*d, "lineEditModuleName")->maxLength(), 63);
     QTEST(child<QLineEdit>(*d, "lineEditModuleName")->font().bold(), "boldModuleName");
     QVERIFY(!row<QLineEdit>(*d, keys, "lineEditInput", 1)->font().bold());
 

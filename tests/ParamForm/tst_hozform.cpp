@@ -113,15 +113,20 @@ void TestHozForm::generationsNameTheirIos()
     const bool second = type == QBaseModuleDefs::TypeOhoz02;
     QCOMPARE(s.w<QLineEdit>("lineEdit2")->isVisibleTo(s.dialog.data()), second);
     QCOMPARE(s.w<QLineEdit>("lineEditDoor2")->isVisibleTo(s.dialog.data()), second);
+    // each box takes the 63 characters the IO's record keeps of a name
+    const auto typed = [](int i) { return QString::fromUtf8("é") + QStringLiteral("new%1").arg(i) + QString(70, 'n'); };
     for (int i = 0; i < fields.size(); ++i) {
         auto *field = s.w<QLineEdit>(qPrintable(fields.at(i)));
         QCOMPARE(field->text(), QStringLiteral("io%1").arg(ios.at(i)));
-        field->setText(QStringLiteral("new%1").arg(i));
+        field->clear();
+        for (const QChar c : typed(i))
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(field->text(), typed(i).left(63));
     }
     s.ok();
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
     for (int i = 0; i < fields.size(); ++i)
-        QCOMPARE(s.module->getIo(ios.at(i))->getName(), QStringLiteral("new%1").arg(i));
+        QCOMPARE(s.module->getIo(ios.at(i))->getName(), typed(i).left(63));
 }
 
 void TestHozForm::displayLinesFollowTheLayout()
@@ -141,6 +146,13 @@ void TestHozForm::displayLinesFollowTheLayout()
     QCOMPARE(s.w<QComboBox>("cbAlign2")->currentData().toInt(), 2);
     QCOMPARE(s.w<QComboBox>("cbAlign2")->count(), 3);
 
+    // a line of the display keeps 71 characters
+    auto *first = s.w<QLineEdit>("leZone1");
+    first->end(false);
+    for (const QChar c : QString::fromUtf8("é") + QString(80, 'm'))
+        QTest::sendKeyEvent(QTest::Click, first, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(first->text(), QStringLiteral("Smith") + QString::fromUtf8("é") + QString(65, 'm'));
+    first->setText(QStringLiteral("Smith"));
     s.w<QPushButton>("pbZone1")->click();
     QVERIFY(s.w<QPushButton>("pbZone1")->isChecked());
     QVERIFY(!s.w<QLineEdit>("leZone2")->isEnabled());

@@ -66,8 +66,9 @@ void TestKew04Form::showsTheModuleAndMarksTheOpenedInput()
     }
     auto *name = child<QLineEdit>(form, "edInput1");
     name->clear();
-    QTest::keyClicks(name, QString(40, QLatin1Char('x')));
-    QCOMPARE(name->text().size(), 32);
+    // the input's record keeps 63 characters of a name
+    QTest::keyClicks(name, QString(70, QLatin1Char('x')));
+    QCOMPARE(name->text().size(), 63);
 
     // the inputs are listed in the voice-assistant tab, with no buttons of their own
     auto *va = form.findChild<MyVoiceAssistantIoConfigForm *>();

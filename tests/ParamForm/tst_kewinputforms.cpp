@@ -114,11 +114,10 @@ void TestKewInputForms::showsTheModuleAndMarksTheOpenedInput()
         auto *name = child<QLineEdit>(*form, qPrintable(nth("edInput", n)));
         QCOMPARE(name->text(), QStringLiteral("in%1").arg(n));
         QCOMPARE(name->styleSheet(), n == 5 ? QStringLiteral("QLineEdit {color:red}") : QString());
-        // the twenty-input form lets input 8 take one character more
-        const int longest = kew.type == QBaseModuleDefs::TypeOkew20 && n == 8 ? 33 : 32;
+        // every input takes the 63 characters its record keeps of a name
         name->clear();
-        QTest::keyClicks(name, QString(40, QLatin1Char('x')));
-        QCOMPARE(name->text().size(), longest);
+        QTest::keyClicks(name, QString(70, QLatin1Char('x')));
+        QCOMPARE(name->text().size(), 63);
         QVERIFY(child<QCheckBox>(*form, qPrintable(nth("cbLong", n)))->isEnabled());
         QCOMPARE(child<QCheckBox>(*form, qPrintable(nth("cbInvert", n)))->toolTip(),
                  QStringLiteral("Invert button status. Usefull for normally closed (NC) pushbuttons and detectors."));

@@ -57,6 +57,7 @@ private slots:
     void combinationIsWritten();
     void unchangedOkKeepsWhatTheEditorsCannotShow();
     void cancelWritesNothing();
+    void namesTakeWhatTheRecordsKeep();
     void exits();
     void countersAreRead_data();
     void countersAreRead();
@@ -116,7 +117,7 @@ void TestKrot01Form::showsTheModule()
     QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->text(), QStringLiteral("m3"));
     QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 1)->maximum(), 1000);
     QCOMPARE(row<QSpinBox>(d, "spinBoxPulses", 2)->maximum(), 10000);
-    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->maxLength(), 32);
+    QCOMPARE(row<QLineEdit>(d, "lineEditMeasurmentUnit", 1)->maxLength(), 15);
     // metered inputs have their editors; unused ones and inputs of the combination do not
     QVERIFY(row<QSpinBox>(d, "spinBoxPulses", 1)->isEnabled());
     QVERIFY(!row<QSpinBox>(d, "spinBoxPulses", 2)->isEnabled());
@@ -287,6 +288,25 @@ void TestKrot01Form::cancelWritesNothing()
     QCOMPARE(m_module->getName(), QStringLiteral("meters"));
     QCOMPARE(input(1)->getPulseType(), 0);
     QCOMPARE(combination()->getMemberCount(), 0);
+}
+
+// The module's and the counters' records keep 63 characters of a name: each
+// box takes them, "é" among them, and refuses the next one.
+void TestKrot01Form::namesTakeWhatTheRecordsKeep()
+{
+    krot01form d(nullptr, m_module, m_f->engine());
+    const QString typed = QString::fromUtf8("éàçü") + QString(60, QLatin1Char('n'));
+    for (const char *box : {"lEModuleName", "linePulseIoName1"}) {
+        QLineEdit *edit = child<QLineEdit>(d, box);
+        edit->clear();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(edit->text(), typed.left(63));
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(m_module->getName(), typed.left(63));
+    QCOMPARE(input(0)->getName(), typed.left(63));
 }
 
 void TestKrot01Form::exits()

@@ -116,6 +116,7 @@ private slots:
     void okRefusals_data();
     void okRefusals();
     void okWritesNameAddressAndSettings();
+    void nameTakesWhatTheRecordKeeps();
     void newIosTakeFreeIndexesAndCancelDropsThem();
     void registerBudgetCountsThisDeviceAfterChanges();
     void openedFromAnIo();
@@ -227,6 +228,28 @@ void TestMyModbusModuleForm::okRefusals()
     QCOMPARE(prompts.shown, QStringList{refusal});
     QCOMPARE(form.result(), int(QDialog::Rejected));
     QCOMPARE(device->getName(), QStringLiteral("before"));   // nothing written
+}
+
+// The module's record keeps 63 characters of a name: an untouched OK keeps a
+// name of that length, and the box refuses a 64th character.
+void TestMyModbusModuleForm::nameTakesWhatTheRecordKeeps()
+{
+    Bus b;
+    MyGenModbusModule *device = b.add(kGeneric + 1, 3, tcpCfg("192.168.1.10"));
+    const QString longest = QString::fromUtf8("é") + QString(62, QLatin1Char('m'));
+    device->setName(longest);
+    RecordingPrompts prompts;
+    {
+        MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+        clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(device->getName(), longest);
+    }
+    MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+    QLineEdit *name = child<QLineEdit>(form, "lineEditModuleName");
+    name->end(false);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("x"), Qt::NoModifier);
+    QCOMPARE(name->text(), longest);
 }
 
 void TestMyModbusModuleForm::okWritesNameAddressAndSettings()

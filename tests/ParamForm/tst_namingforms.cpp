@@ -76,7 +76,7 @@ void TestNamingForms::ledOutputs()
     auto *va = d.findChild<MyVoiceAssistantIoConfigForm *>();
     QCOMPARE(va->parentWidget(), child<QWidget>(d, "tabVoiceAssist"));
     auto *first = child<QLineEdit>(d, "lineEditOutput_1");
-    QCOMPARE(first->maxLength(), 32);
+    QCOMPARE(first->maxLength(), 63);
     first->clear();
     child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("hall panel"));
     clickButton(d, "buttonBoxOkCancel", ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);

@@ -918,8 +918,8 @@ void TestOhuv02Form::formAsBuilt()
         QCOMPARE(spin->maximum(), r.max);
         QCOMPARE(spin->value(), r.value);
     }
-    QCOMPARE(child<QLineEdit>(d, "lineEditOut10V2")->maxLength(), 32);
-    QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->maxLength(), 64);
+    QCOMPARE(child<QLineEdit>(d, "lineEditOut10V2")->maxLength(), 63);
+    QCOMPARE(child<QLineEdit>(d, "lineEditModuleName")->maxLength(), 63);
     QCOMPARE(child<QLabel>(d, "lbStatCfgQol2Wss")->text(), QStringLiteral("WSS"));
 }
 

@@ -187,7 +187,7 @@ void TestOjyw01Form::opensWithItsPages()
     Gateway g(QVersionNumber(16, 1));
     QCOMPARE(g.tabs(), (QStringList{"tab", "tabIpCfg", "tabPasswords", "tabDoorstation"}));
     QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->text(), QStringLiteral("Gateway"));
-    QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->maxLength(), 64);
+    QCOMPARE(g.child<QLineEdit>("lineEditModuleName")->maxLength(), 63);
     QCOMPARE(g.dialog->windowTitle(), QStringLiteral("Gateway"));
     QCOMPARE(g.child<QLineEdit>("lineEditIP")->text(), QStringLiteral("192.168.1.10"));
     // not connected: the red line, and no status text to show

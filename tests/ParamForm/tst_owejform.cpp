@@ -122,7 +122,7 @@ void TestOwejForm::namesAndCancel()
         owejform d(nullptr, module->getIo(0));
         QCOMPARE(d.windowTitle(), QStringLiteral("Settings of %1").arg(module->getReferenceName()));
         QCOMPARE(child<QLabel>(d, "LabelAdressValue")->text(), QStringLiteral("9"));
-        QCOMPARE(child<QLineEdit>(d, "lineEditOutput")->maxLength(), 32);
+        QCOMPARE(child<QLineEdit>(d, "lineEditOutput")->maxLength(), 63);
         child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("changed"));
         child<QDoubleSpinBox>(d, "doubleSpinBoxOffset1")->setValue(9.0);
         clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);

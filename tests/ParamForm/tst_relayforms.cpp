@@ -207,7 +207,7 @@ void TestRelayForms::showsTheModuleAndMarksTheOpenedOutput()
     } else {
         for (int i = 0; i < m.outputs; ++i)
             QCOMPARE(nameEdit(*d, m.type, i)->styleSheet().contains("red"), i == opened);
-        QCOMPARE(nameEdit(*d, m.type, 0)->maxLength(), 32);
+        QCOMPARE(nameEdit(*d, m.type, 0)->maxLength(), 63);
     }
     // the outputs are offered to the voice assistant in the voice tab
     auto *va = d->findChild<MyVoiceAssistantIoConfigForm *>();

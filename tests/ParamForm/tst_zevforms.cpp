@@ -130,8 +130,8 @@ void TestZevForms::formsHoldTheirRows()
             QVERIFY2(row<QWidget>(*empty, stem, r), stem);
         QVERIFY(!row<QWidget>(*empty, stem, rows + 1));
     }
-    QCOMPARE(row<QLineEdit>(*empty, "lineEditInput", 1)->maxLength(), 32);
-    QCOMPARE(row<QLineEdit>(*empty, "lineEditOutput", rows)->maxLength(), 32);
+    QCOMPARE(row<QLineEdit>(*empty, "lineEditInput", 1)->maxLength(), 63);
+    QCOMPARE(row<QLineEdit>(*empty, "lineEditOutput", rows)->maxLength(), 63);
     QCOMPARE(child<QSpinBox>(*empty, "spinBoxNightOff")->maximum(), 100);
 
     QBaseModule *module = newModule(f, m.type);

@@ -196,6 +196,13 @@ void TestMyIpCameraForm::urlCheck_data()
     QTest::newRow("0.0.0.0") << "http://0.0.0.0/video" << host;
     QTest::newRow("octet over 255") << "http://192.168.1.256/video" << host;
     QTest::newRow("empty") << "" << QStringLiteral("Malformed URL");
+    // the record keeps 128 characters of path and query, 8 of the scheme
+    const QString longest = QStringLiteral("The address keeps at most 128 characters after the host");
+    QTest::newRow("path and query of 128") << "http://10.0.0.7/" + QString(123, 'p') + "?q=1" << QString();
+    QTest::newRow("path and query of 129") << "http://10.0.0.7/" + QString(124, 'p') + "?q=1" << longest;
+    QTest::newRow("path of 129") << "http://10.0.0.7/" + QString(128, 'p') << longest;
+    QTest::newRow("scheme of 8") << "abcdefgh://10.0.0.7/v" << QString();
+    QTest::newRow("scheme of 9") << "abcdefghi://10.0.0.7/v" << longest;
 }
 
 // Typed into the URL of an installation camera in edit mode: a bad host

@@ -557,6 +557,19 @@ private slots:
         chooseInMenu(form, "Add floor");
         openMenuOn(form, layout, nullptr);   // cancelled: nothing
         QCOMPARE(layout->topLevelItemCount(), 3);
+        // the screen's record keeps 64 characters of a name: one more is
+        // refused with a word, never cut
+        chooseInMenu(form, "Add floor");
+        prompts.texts = QStringList{QString::fromUtf8("é") + QString(64, 'n')};
+        openMenuOn(form, layout, nullptr);
+        QCOMPARE(layout->topLevelItemCount(), 3);
+        QCOMPARE(prompts.told.last(), QStringLiteral("Rename item|A name keeps at most 64 characters."));
+        chooseInMenu(form, "Add floor");
+        prompts.texts = QStringList{QString::fromUtf8("é") + QString(63, 'n')};
+        openMenuOn(form, layout, nullptr);
+        QCOMPARE(layout->topLevelItemCount(), 4);
+        QCOMPARE(layout->topLevelItem(3)->text(0), QString::fromUtf8("é") + QString(63, 'n'));
+        delete layout->takeTopLevelItem(3);
 
         pressOk(form);
         MyHouseLayout *own = h.okvo02->getHouseLayout();

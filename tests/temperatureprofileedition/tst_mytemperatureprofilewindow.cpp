@@ -157,6 +157,26 @@ private slots:
         QVERIFY(!action(&window, "actionSave")->isEnabled());
     }
 
+    // The "Plage" record keeps 63 characters of a profile's name: the box
+    // takes them, "é" among them, and refuses the next one.
+    void nameTakesWhatTheRecordKeeps()
+    {
+        WindowFixture f;
+        const int id = f.addProfile("Day", 20);
+        MyTemperatureProfileWindow window(&f.oif, nullptr, Qt::WindowFlags(), &f.prompts);
+        window.openFirstProfile();
+        auto *name = window.findChild<QLineEdit *>("editNewProfile");
+        name->end(false);
+        const QString typed = QString::fromUtf8("é") + QString(70, QLatin1Char('d'));
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(name->text(), (QStringLiteral("Day") + typed).left(63));
+        action(&window, "actionSave")->trigger();
+        QExplicitlySharedDataPointer<MyTempProfileItem> stored;
+        QVERIFY(f.oif.getGlobalData()->getTempProfileById(stored, id));
+        QCOMPARE(stored->getName(), (QStringLiteral("Day") + typed).left(63));
+    }
+
     // New counts the stored profiles; its first save appends it with its
     // entry last; dropped by No, it leaves no trace.
     void newProfiles()

@@ -468,7 +468,7 @@ bool MyGlobalData::fillStationStruct(QByteArray *record, const MyStationClass &s
     OvBytes::putU8(*record, 1, frequency.first);
     OvBytes::putLe16(*record, 2, frequency.second);
     const OvTextField name = OvTextFields::ofTable(OvTableStation);
-    OvBytes::putText(*record, name.offset, name.width, station.getName(), const_cast<QTextCodec *>(codec));
+    OvBytes::putText(*record, name.offset, name.written, station.getName(), const_cast<QTextCodec *>(codec));
     return true;
 }
 

@@ -169,7 +169,6 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
         m_fontChecker->show();
         m_fontChecker->adjustSize();
     }
-    ui->editTileText->setMaxLength(64);
     ui->cbOutputs->setEnabled(false);
     ui->ohovizGrid->initialize();
     ui->m_cbTileColors->hide();
@@ -407,12 +406,17 @@ void OhovizDialog::loadModel()
 void OhovizDialog::selectOpenedTile(bool warnWithoutInput)
 {
     const int index = getInputTileIndex();
-    if (index < 0 && !warnWithoutInput)
-        return;
     if (index >= 0 && index < ui->ohovizGrid->tiles().size())
         ui->ohovizGrid->tiles().at(index)->select();
-    else
+    else if (index >= 0 || warnWithoutInput)
         qWarning() << "Unexpected situation: Index of selected IO is outside grid";
+    // the grid chose its first tile before the names were loaded: the text
+    // box shows that tile's name; without a tile there is nothing to edit
+    const OhovizTile *tile = ui->ohovizGrid->currentTile();
+    if (!tile)
+        loadTileSettings(nullptr);
+    else if (tile->imageType() == kButton)
+        ui->editTileText->setText(tile->text());
 }
 
 void OhovizDialog::loadTiles()

@@ -1,6 +1,7 @@
 #include "myiolistwidget.h"
 
 #include "IoObj/qbaseio.h"
+#include "filereader/ovtable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,10 @@ void MyIoListWidget::addRow(int index, const QBaseIo *io, const QBaseIo *highlig
 {
     const int row = index + 1;
     auto *number = new QLabel(QStringLiteral("#%1").arg(row), this);
-    auto *name = new QLineEdit(io ? io->getNameAndStatus(false) : QString(), this);
+    auto *name = new QLineEdit(this);
+    // the box takes what the IO's record keeps of a name
+    name->setMaxLength(OvTextFields::kNameChars);
+    name->setText(io ? io->getNameAndStatus(false) : QString());
     m_grid->addWidget(number, row, 0);
     m_grid->addWidget(name, row, 1);
     m_grid->addWidget(second, row, 2, centred ? Qt::AlignCenter : Qt::Alignment());

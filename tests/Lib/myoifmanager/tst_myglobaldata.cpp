@@ -106,7 +106,8 @@ void TestMyGlobalData::stationFromRecord()
     QCOMPARE(id, 2);
     MyStationClass station;
     QVERIFY(data.getStationById(station, id));
-    QCOMPARE(station.getName(), QString(63, 'n'));
+    // a name that fills its field is read up to the field's end
+    QCOMPARE(station.getName(), QString(64, 'n'));
     QCOMPARE(station.getFrequency(), 104.55);
 
     // without a codec the name is UTF-8

@@ -151,6 +151,23 @@ private slots:
         QCOMPARE(w<QGroupBox>(&dialog, "groupBox")->title(), QStringLiteral("New name"));
     }
 
+    // The "Functions" record keeps 16 bytes of a name: the box takes 16
+    // characters, "é" among them, and refuses the next one.
+    void nameTakesWhatTheRecordKeeps()
+    {
+        MyFunctionClass *function = addFunction(QStringLiteral("Old"), {{0, 0}});
+        MyAnalogFunction dialog(nullptr, oif.get(), function);
+        auto *name = w<QLineEdit>(&dialog, "lineEditFunctionName");
+        name->clear();
+        const QString typed = QString::fromUtf8("éàçü") + QString(13, QLatin1Char('x'));
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(name->text(), typed.left(16));
+        emit chart(&dialog)->chartChanged();
+        button(&dialog, "pushButtonSave")->click();
+        QCOMPARE(function->getName(), typed.left(16));
+    }
+
     void deleteEmptiesTheViewAndMarks()
     {
         addFunction(QStringLiteral("Keep"), {{0, 0}});

@@ -206,7 +206,7 @@ bool QBaseIo::fillOv2Table(TIn *record, const QTextCodec *codec) const
         qToLittleEndian<quint16>(m_conso, b + TIn::kConso);
     }
     const OvTextField field = OvTextFields::ofTable(OvTableInputs);
-    record->putText(field.offset, field.width, m_name, codec);
+    record->putText(field.offset, field.written, m_name, codec);
     return true;
 }
 

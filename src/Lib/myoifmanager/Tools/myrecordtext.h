@@ -29,7 +29,7 @@ inline QString read(const QByteArray &rec, int offset, int width, const QTextCod
 // The same for a field of the record tables.
 inline void write(QByteArray &rec, const OvTextField &field, const QString &text, const QTextCodec *codec)
 {
-    write(rec, field.offset, field.width, text, codec);
+    write(rec, field.offset, field.written, text, codec);
 }
 
 inline QString read(const QByteArray &rec, const OvTextField &field, const QTextCodec *codec)

@@ -46,7 +46,7 @@ QByteArray contactRecord(const sContactItem &contact, const QTextCodec *codec)
         number = contact.phoneNumber.left(QString::fromUtf8(number).size() - 1).toUtf8();
     std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
     OvBytes::putU8(record, kContactAccept, contact.accept == 1 ? 1 : 0);
-    OvBytes::putText(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.width, contact.name,
+    OvBytes::putText(record, OvTextFields::kContactName.offset, OvTextFields::kContactName.written, contact.name,
                      const_cast<QTextCodec *>(codec));
     return record;
 }

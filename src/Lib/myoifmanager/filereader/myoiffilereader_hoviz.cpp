@@ -129,7 +129,7 @@ QByteArray pictureRecord(const QString &name, const QTextCodec *codec)
 {
     QByteArray b(qOV2_TableManager::GetStructSize(OvTablePictures), '\0');
     OvBytes::putU8(b, 0, 1);
-    OvBytes::putText(b, kPictureName.offset, kPictureName.width, name, const_cast<QTextCodec *>(codec));
+    OvBytes::putText(b, kPictureName.offset, kPictureName.written, name, const_cast<QTextCodec *>(codec));
     return b;
 }
 
@@ -288,7 +288,7 @@ bool MyOifFileReader::convertSPicturesPath()
         qDebug() << "Picture path" << match.captured(1) << match.captured(2);
         // 63 bytes at most with the terminating zero inside the record
         OvBytes::putText(*record, kPictureName.offset, OvTextFields::kNameBytes, QString(), codec);
-        OvBytes::putText(*record, kPictureName.offset, kPictureName.width, converted, codec);
+        OvBytes::putText(*record, kPictureName.offset, kPictureName.written, converted, codec);
     }
     return true;
 }

@@ -68,7 +68,7 @@ void MyOifFileReader::createHozIoRecords(QBaseModule *module, QByteArray &module
             OvBytes::putU8(record, TIn::kOv2Type, 1);
             QOifTools::stringToOvChar(QString::fromLatin1(slot.placeholder ? slot.placeholder : "Free (Dummy)"),
                                       record, OvTextFields::ofTable(OvTableInputs).offset,
-                                      OvTextFields::ofTable(OvTableInputs).width, codec);
+                                      OvTextFields::ofTable(OvTableInputs).written, codec);
         }
         const int index = m_tables.AddInTable(OvTableInputs, record);
         if (index < 0)

@@ -78,7 +78,7 @@ QByteArray screenRecord(const QString &name, int picture, const QTextCodec *code
     OvBytes::putU8(b, 1, OvTableOkvoScreenDetail);
     OvBytes::putLe16(b, kScreenPicture, quint16(picture));
     const OvTextField field = OvTextFields::kScreenName;
-    OvBytes::putText(b, field.offset, field.width, name, const_cast<QTextCodec *>(codec));
+    OvBytes::putText(b, field.offset, field.written, name, const_cast<QTextCodec *>(codec));
     return b;
 }
 

@@ -295,7 +295,7 @@ QByteArray houseRecord(int floorNumber, int roomNumber, int place, int picture, 
     OvBytes::putLe16(b, 8, quint16(place));
     OvBytes::putLe16(b, 10, quint16(picture));
     const OvTextField field = OvTextFields::ofTable(OvTableHouse);
-    r.putText(field.offset, field.width, name, codec);
+    r.putText(field.offset, field.written, name, codec);
     return b;
 }
 } // namespace
@@ -357,7 +357,7 @@ void MyOifFileReader::createOzqIoRecords(QBaseModule *module, QByteArray &module
         OvBytes::putU8(b, 0, 1);
         OvBytes::putLe16(b, TIn::kModuleOffset, module->getOv2Offset());
         OvBytes::putLe16(b, TIn::kIoNumber, quint16(number));
-        placeholder.putText(OvTextFields::ofTable(OvTableInputs).offset, OvTextFields::ofTable(OvTableInputs).width,
+        placeholder.putText(OvTextFields::ofTable(OvTableInputs).offset, OvTextFields::ofTable(OvTableInputs).written,
                             QStringLiteral(" Ozq output"), codec);
         append(b);
     }

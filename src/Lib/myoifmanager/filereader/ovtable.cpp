@@ -108,14 +108,15 @@ OvTextField ofTable(quint8 number)
 {
     const OvTableInfo *t = OvTables::info(number);
     if (!t || t->textLength <= 0)
-        return OvTextField{0, 0};
-    const int width = t->textLength == kNameBytes ? kNameChars : t->textLength;
-    return OvTextField{t->textOffset, width};
+        return OvTextField{0, 0, 0};
+    // a camera's name may fill its field; other names keep a last zero
+    const bool keepsZero = t->textLength == kNameBytes && number != OvTableCameraList;
+    return OvTextField{t->textOffset, t->textLength, keepsZero ? kNameChars : t->textLength};
 }
 
 void putText(QByteArray &record, const OvTextField &field, const QString &text, const QTextCodec *codec)
 {
-    OvBytes::putText(record, field.offset, field.width, text, const_cast<QTextCodec *>(codec));
+    OvBytes::putText(record, field.offset, field.written, text, const_cast<QTextCodec *>(codec));
 }
 
 QString getText(const QByteArray &record, const OvTextField &field, const QTextCodec *codec)

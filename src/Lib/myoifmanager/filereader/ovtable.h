@@ -83,40 +83,44 @@ struct OvTableInfo {
     int recordSize;           // 0: no fixed records
     int version;              // current version (written, highest read)
     int textOffset;           // start of the text tail; == recordSize: none
-    int textLength;           // bytes of the text tail written at most
+    int textLength;           // bytes of the text field
     bool hasList;             // the table manager keeps records for it
     bool blankFirst;          // a rebuilt table starts with a blank record
 };
 
-// A text field of a record: where it starts and how many bytes of text it
-// takes. The reader and the writer of the file both take a field's width from
-// here, so a text read from a file is the text written back.
+// A text field of a record: where it starts, how many bytes it holds and how
+// many bytes of text the model writes into it. A text is read up to its first
+// zero or the field's end, so a field filled by another writer comes back
+// whole; the model writes at most `written` bytes.
 struct OvTextField {
     int offset;
     int width;
+    int written;
 };
 
 namespace OvTextFields {
-// A name field of 64 bytes takes 63 bytes of text: its last byte stays zero
-// for the modules, which read a name up to its zero.
+// A name field of 64 bytes: read whole, written with 63 bytes of text at
+// most, its last byte left zero for the modules, which read a name up to its
+// zero.
 constexpr int kNameBytes = 64;
 constexpr int kNameChars = kNameBytes - 1;
 
 // The text of a table's records, from the text field the record table gives
-// (a width of 0 for a table without one): the 64-byte names take 63 bytes,
-// the texts of "Textes" and the function names fill their fields.
+// (a width of 0 for a table without one): the 64-byte names take 63 bytes
+// of text, the camera names, the texts of "Textes" and the function names
+// fill their fields.
 OvTextField ofTable(quint8 table);
 
 // A text through the installation's code page (the default code page
-// without a codec), at most the field's width, zeros after it; read up to
-// the first zero or the field's width.
+// without a codec), at most the field's written bytes, zeros after it; read
+// up to the first zero or the field's width.
 void putText(QByteArray &record, const OvTextField &field, const QString &text, const QTextCodec *codec);
 QString getText(const QByteArray &record, const OvTextField &field, const QTextCodec *codec);
 
 // Text fields of records written whole as hexadecimal.
-constexpr OvTextField kContactNumber{1, 24};
-constexpr OvTextField kContactName{32, kNameChars};
-constexpr OvTextField kScreenName{36, kNameChars};   // "OKVO02 Screen": a room, a floor or a display
+constexpr OvTextField kContactNumber{1, 24, 24};
+constexpr OvTextField kContactName{32, kNameBytes, kNameBytes};
+constexpr OvTextField kScreenName{36, kNameBytes, kNameBytes}; // "OKVO02 Screen": a room, a floor or a display
 } // namespace OvTextFields
 
 namespace OvTables {

@@ -511,8 +511,9 @@ bool qOV2_TableManager::readContact(const QByteArray &line, quint8 version)
         std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
         src.remove(0, pipe + 1);
     }
+    // a contact line keeps 63 bytes of the name, whatever its record holds
     const int end = src.indexOf('|');
-    const QByteArray name = tableTextUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kContactName.width);
+    const QByteArray name = tableTextUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kNameChars);
     std::copy(name.constBegin(), name.constEnd(), record.begin() + OvTextFields::kContactName.offset);
     return AddInTable(OvTableContact, record) >= 0;
 }

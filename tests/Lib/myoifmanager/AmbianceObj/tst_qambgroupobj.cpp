@@ -64,7 +64,8 @@ void TestQAmbGroupObj::records()
         sceneRecord.bytes()[i] = 'z';
     QAmbScene *scene = new QAmbScene(&sceneRecord, &group, codec);
     QCOMPARE(group.addScene(scene), 0);
-    QCOMPARE(scene->getName(), QString(63, QLatin1Char('z')));
+    // a name that fills its field comes back whole
+    QCOMPARE(scene->getName(), QString(64, QLatin1Char('z')));
     QCOMPARE(int(scene->getFlags()), 0x42);
     QCOMPARE(scene->getImage(0), quint16(300));
     QCOMPARE(scene->getImage(3), quint16(303));

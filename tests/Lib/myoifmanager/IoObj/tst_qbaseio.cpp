@@ -249,7 +249,7 @@ void TestQBaseIo::tinNameBounds()
         b[36 + i] = char('A' + i % 26);
     QTorIo io(nullptr, 0);
     QVERIFY(io.fillParamFromStruct(&rec, nullptr));
-    QCOMPARE(io.getName().size(), 63);
+    QCOMPARE(io.getName().size(), 64);
     QCOMPARE(io.getName().left(3), QStringLiteral("ABC"));
 
     io.setName(QString(80, QLatin1Char('x')));

@@ -177,14 +177,15 @@ void TestQHorlObj::recordRoundTrip()
     QCOMPARE(back.getImage(2), quint16(0x1234));
     QVERIFY(back.isSystemClock());
 
-    // a name is read and written at the same 63 bytes, even without a terminator
+    // a name is written with 63 bytes and its zero; one that fills the 64
+    // bytes, as another writer may leave it, is read whole
     clock.setName(QString(70, QLatin1Char('n')));
     QVERIFY(clock.fillOv2Table(&rec, codec));
     QCOMPARE(OvBytes::getU8(rec.bytes(), 28 + 63), quint8(0));
     QByteArray full = rec.bytes();
     full.replace(28, 64, QByteArray(64, 'x'));
     rec.setBytes(full);
-    QCOMPARE(QHorlObj(&rec, codec).getName(), QString(63, QLatin1Char('x')));
+    QCOMPARE(QHorlObj(&rec, codec).getName(), QString(64, QLatin1Char('x')));
 }
 
 void TestQHorlObj::nullRecord()

@@ -215,7 +215,7 @@ void TestQMemoObj::legacyRowLongName()
     for (int i = 20; i < SMemo::kSize; ++i)
         row.bytes()[i] = 'n';
     QMemoObj memo(&row, QMemoObj::MemoMixed, OvBytes::codecForCodePage(1252));
-    QCOMPARE(memo.getName(), QString(63, QLatin1Char('n')));
+    QCOMPARE(memo.getName(), QString(64, QLatin1Char('n')));
 }
 
 void TestQMemoObj::address()

@@ -106,11 +106,11 @@ void TestQZoneObj::nameBoundedWithoutCodec()
     LongZone big;
     big.bytes().replace(20, 100, QByteArray(100, 'n'));
     QZoneObj zone(reinterpret_cast<const SZone *>(&big), nullptr);
-    QCOMPARE(zone.getName(), QString(63, QLatin1Char('n')));
+    QCOMPARE(zone.getName(), QString(64, QLatin1Char('n')));
     SZone rec;
     rec.bytes().replace(20, 64, QByteArray(64, 'z'));
     QZoneObj exact(&rec, nullptr);
-    QCOMPARE(exact.getName(), QString(63, QLatin1Char('z')));
+    QCOMPARE(exact.getName(), QString(64, QLatin1Char('z')));
 }
 
 void TestQZoneObj::sensors()

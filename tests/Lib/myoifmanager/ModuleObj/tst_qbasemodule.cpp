@@ -173,7 +173,7 @@ void TestQBaseModule::fromRecordNameWithoutNul()
 {
     const TModule rec = record(kRelay | 1, 3, QByteArray(64, 'k'));
     QKujModule module(&rec, OvBytes::codecForCodePage(1252));
-    QCOMPARE(module.getName(), QString(63, QLatin1Char('k')));
+    QCOMPARE(module.getName(), QString(64, QLatin1Char('k')));
 }
 
 void TestQBaseModule::nullRecordIsRefused()

@@ -881,6 +881,61 @@ QByteArray withRecordCopied(const QByteArray &file, quint8 table)
 }
 } // namespace
 
+// Objects of the installation with a name, how many characters of it their
+// record keeps, and the name: set when `set` is given (an empty answer),
+// else read.
+struct NamedObject {
+    const char *kind;
+    int kept;
+    std::function<QString(MyOifManager &, const QString *set)> name;
+};
+
+template <typename T>
+QString nameOf(T *object, const QString *set)
+{
+    if (!object)
+        return QStringLiteral("(none)");
+    if (!set)
+        return object->getName();
+    object->setName(*set);
+    return QString();
+}
+
+const NamedObject kNamedObjects[] = {
+    {"module", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getModuleList().first(), set); }},
+    {"IO", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(firstIoOfType(o, QBaseIoDefs::TypeTorIo), set); }},
+    {"group", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getMemoList().first(), set); }},
+    {"zone", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getZoneList().first(), set); }},
+    {"variable", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getVariableList().first(), set); }},
+    {"atmosphere", 63, [](MyOifManager &o, const QString *set) { return nameOf(o.getAmbGroupList().first(), set); }},
+    {"scene", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(o.getAmbGroupList().first()->getScene(0), set); }},
+    {"clock", 63,
+     [](MyOifManager &o, const QString *set) {
+         for (QHorlObj *clock : o.getHorlObjList())
+             if (!clock->isSystemClock())
+                 return nameOf(clock, set);
+         return QStringLiteral("(none)");
+     }},
+    {"periodic event", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(o.getPeriodicList().first(), set); }},
+    {"room", 63,
+     [](MyOifManager &o, const QString *set) { return nameOf(o.getHouseLayout().getAllRooms().first(), set); }},
+    {"camera", 64, [](MyOifManager &o, const QString *set) { return nameOf(o.getCameraList().first(), set); }},
+    {"contact", 63,
+     [](MyOifManager &o, const QString *set) {
+         auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(o, 20));
+         sContactItem *contact = gsm && gsm->getContactCount() > 0 ? gsm->getContact(0) : nullptr;
+         if (!contact)
+             return QStringLiteral("(none)");
+         if (!set)
+             return contact->name;
+         contact->name = *set;
+         return QString();
+     }},
+};
+
 class TestOifTables : public QObject
 {
     Q_OBJECT
@@ -1107,6 +1162,35 @@ private slots:
         QCOMPARE(sensorB->getNumberOfSlave(), 1);
     }
 
+    // A name of 70 characters, "é" among them, through save and reopen:
+    // each record keeps what its table gives, 63 bytes and a zero for most,
+    // the whole 64-byte field for a camera, and a contact line 63.
+    void namesKeptAsTheirRecordsKeepThem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("kept");
+        for (int i = 0; i < int(std::size(kNamedObjects)); ++i)
+            QTest::newRow(kNamedObjects[i].kind) << i << kNamedObjects[i].kept;
+    }
+
+    void namesKeptAsTheirRecordsKeepThem()
+    {
+        QFETCH(int, row);
+        QFETCH(int, kept);
+        const NamedObject &object = kNamedObjects[row];
+        MyOifManager a;
+        buildInstallation(a);
+        addLinks(a);
+        const QString name = QString::fromUtf8("é") + QString(69, QLatin1Char('n'));
+        QVERIFY(object.name(a, &name).isEmpty());
+        QCOMPARE(object.name(a, nullptr), name);
+        const QByteArray file = saveBytes(a);
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        // read back up to the field's end: what comes back is what the file holds
+        QCOMPARE(object.name(b, nullptr), name.left(kept));
+    }
+
     // GSM lists: contacts, one "GSM IO" record per SMS input or output with
     // a text; an input without a text gets none and drops the index an
     // earlier save gave it.
@@ -1118,12 +1202,15 @@ private slots:
         auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(a, 20));
         QGsmInput *silent = gsm->addInput(QString());
         silent->setOv2Offset(2);
+        gsm->getContact(0)->name = QString(70, QLatin1Char('c'));
         MyOifFileReader writer(&a);
         QVERIFY(writer.createAllTables(nullptr));
         QCOMPARE(silent->getOv2Offset(), 0);
         qOV2_TableManager &t = writer.getTables();
         QCOMPARE(t.GetTableCount(OvTableGsmIo), 4);   // blank, one input, two outputs
         QCOMPARE(t.GetTableCount(OvTableContact), 3);
+        // a contact's record keeps 64 bytes of its name, without a zero when full
+        QCOMPARE(t.getItemInOif(OvTableContact, 1)->mid(32, 64), QByteArray(64, 'c'));
         const QByteArray *alarm = t.getItemInOif(OvTableGsmIo, 2);
         QCOMPARE(int(OvBytes::getLe16(*alarm, 2)), gsm->getGsmOutIo()->getOv2Offset());
         QCOMPARE(int(OvBytes::getU8(*alarm, 5)), 27);
@@ -1920,10 +2007,10 @@ private slots:
 
     // Modules of retired models are dropped with a warning that carries the
     // record; their IO records are not read.
-    // Read and written with one width: a name that fills its whole field in
-    // a file is read as the name a save writes back, so the installation is
-    // the same after a save and a reopen.
-    void fullNameFieldsReadAsWritten()
+    // A name that fills its whole 64-byte field, as another writer may leave
+    // it, is read whole; a save writes it with 63 bytes and its zero, and
+    // that file reads back as it was written.
+    void fullNameFieldsReadWhole()
     {
         MyOifManager a;
         buildInstallation(a);
@@ -1932,17 +2019,29 @@ private slots:
         QVERIFY(file.contains(QByteArray(20, 'Z')));
         MyOifManager b;
         QVERIFY(openBytes(b, file));
-        const QStringList read = describe(b);
+        QVERIFY(!b.getHouseLayout().getAllRooms().isEmpty());
         for (MyRoomObject *room : b.getHouseLayout().getAllRooms())
-            QVERIFY2(room->getName().size() <= OvTextFields::kNameChars, qPrintable(room->getName()));
+            QCOMPARE(room->getName().size(), OvTextFields::kNameBytes);
+        int fullIos = 0;
+        for (QBaseModule *module : b.getModuleList()) {
+            QCOMPARE(module->getName().size(), OvTextFields::kNameBytes);
+            for (int i = 0; i < module->getIoCount(); ++i)
+                if (const QBaseIo *io = module->getIo(i); io && io->getName().endsWith(QLatin1Char('Z')))
+                    fullIos += io->getName().size() == OvTextFields::kNameBytes ? 1 : -1000;
+        }
+        QVERIFY(fullIos > 0);
         const QByteArray saved = saveBytes(b);
         MyOifManager c;
         QVERIFY(openBytes(c, saved));
-        const QStringList reread = describe(c);
-        for (int i = 0; i < qMin(read.size(), reread.size()); ++i)
-            QCOMPARE(reread.at(i), read.at(i));
-        QCOMPARE(reread.size(), read.size());
-        QCOMPARE(saveBytes(c), saved);
+        for (int m = 0; m < b.getModuleList().size(); ++m)
+            QCOMPARE(c.getModuleList().at(m)->getName(),
+                     b.getModuleList().at(m)->getName().left(OvTextFields::kNameChars));
+        // from there on a save writes the file it was opened from
+        const QByteArray again = saveBytes(c);
+        MyOifManager d;
+        QVERIFY(openBytes(d, again));
+        QCOMPARE(describe(d), describe(c));
+        QCOMPARE(saveBytes(d), again);
     }
 
     // Two records of one serial (a section read twice, a record copied): the

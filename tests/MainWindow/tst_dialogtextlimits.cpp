@@ -1,0 +1,711 @@
+// Every text box of the edit dialogs at its limit and one past it: the box
+// takes what the installation file keeps of its text, a character past that
+// is refused as it is typed, and what was typed comes back after OK, save
+// and reopen. The table below has one row per box; a box without a row
+// fails, so that a new box gets its row.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../OHOVIZ/hovizimagedb.h"
+#include "mainwindow.h"
+#include "IoObj/qhorlobj.h"
+#include "globalclass/qnodedata.h"
+#include "myoifmanager.h"
+#include "mytreewidget.h"
+#include "paramformwindow.h"
+#include "tst_dialogroundtrip_site.h"
+
+namespace {
+
+// The 64-byte name fields of the file's records keep 63 bytes of text and
+// their zero; the installation's code page takes one byte a character.
+constexpr int kName = 63;
+// A text the file keeps whole (a string of the QtData section).
+constexpr int kWhole = -1;
+// A box whose text OK does not keep, or which is no free text.
+constexpr int kNone = 0;
+
+// One text box: the dialog's class ("*": any dialog), the box's object name
+// (for the boxes a list makes without a name, the list's), the number of
+// characters the file keeps of it, where the file keeps it, and the
+// characters typed when the box takes only some (cut to the length typed).
+struct TextLimit {
+    const char *dialog;
+    const char *box;
+    int limit;
+    const char *keeps;
+    const char *typed = nullptr;
+    // false: a button of the dialog writes the text at once, not OK; only
+    // the box's limit is tried
+    bool keptByOk = true;
+};
+
+const char *const kModuleName = "the module's name: \"Modules\" record, 63 bytes and its zero";
+const char *const kIoName = "the IO's name: \"Inputs\" record, 63 bytes and its zero";
+
+const TextLimit kLimits[] = {
+    {"*", "leFilter", kNone, "filters the voice-assistant list on screen, no setting"},
+    {"horloge_form", "lineEditName", kName, "the clock's name: \"Horloge\" record, 63 bytes and its zero"},
+    {"MyContactForm", "nameCell", kName, "the contact's name: a \"Contact\" line keeps 63 bytes of it"},
+    {"MyContactForm", "phoneCell", 24, "the phone number: \"Contact\" record, 24 bytes", "+3247516161612345678901234"},
+    {"MyIpCameraForm", "lineEditCamName", 64, "the camera's name: \"Camera List\" record, 64 bytes"},
+    {"MyIpCameraForm", "lineEditUser", 32, "the user name: \"Camera List\" record, 32 bytes"},
+    {"MyIpCameraForm", "lineEditPwd", 32, "the password: \"Camera List\" record, 32 bytes"},
+    {"MyIpCameraForm", "lineEditUrl", kNone,
+     "the address: its path and query, 128 bytes, and its scheme, 8, are refused longer by the dialog"},
+    {"Memo_Form", "edMemoName", kName,
+     "the group's or zone's name: \"Memo\" or \"Zone\" record, 63 bytes and its zero"},
+    {"ambiance_form", "lineEditName", kName, "the scene's name: \"Ambiance\" record, 63 bytes and its zero"},
+    {"qvariableform", "lineEditName", kName, "the variable's name: \"Variable\" record, 63 bytes and its zero"},
+    {"NotificationForm", "lineEditName", kWhole, "a string of the notification's QtData record"},
+    {"NotificationForm", "lineEditNotification", kWhole, "a string of the notification's QtData record"},
+    {"NotificationForm", "lineEditTitle", kWhole, "a string of the notification's QtData record"},
+    {"ohuv02form", "lineEditModuleName", kName, kModuleName},
+    {"ohuv02form", "lineEditOut10V1", kName, kIoName},
+    {"ohuv02form", "lineEditOut10V2", kName, kIoName},
+    {"ohuv02form", "lineEditAccess", kName, kIoName},
+    {"ohuv02form", "lineEditO1", kName, kIoName},
+    {"ohuv02form", "lineEditO2", kName, kIoName},
+    {"ohuv02form", "MyInputIoListWidget", kName, kIoName},
+    {"ohuv02form", "MyTorIoListWidget", kName, kIoName},
+    {"ohuv02form", "MyWyzIoListWidget", kName, kIoName},
+    {"b1form", "lineEditModuleName", kName, kModuleName},
+    {"b1form", "lineEditInput", kName, kIoName},
+    {"b1form", "lineEditOutput", kName, kIoName},
+    {"ziq01form", "lineEditName", kName, kModuleName},
+    {"ziq01form", "lineEditInput1", kName, kIoName},
+    {"ziq01form", "lineEditOutput1", kName, kIoName},
+    {"b2form", "lineEditModuleName", kName, kModuleName},
+    {"b2form", "lineEditInput1", kName, kIoName},
+    {"b2form", "lineEditInput2", kName, kIoName},
+    {"b2form", "lineEditOutput1", kName, kIoName},
+    {"b2form", "lineEditOutput2", kName, kIoName},
+    {"ziq02form", "lineEditName", kName, kModuleName},
+    {"ziq02form", "lineEditInput1", kName, kIoName},
+    {"ziq02form", "lineEditInput2", kName, kIoName},
+    {"ziq02form", "lineEditOutput1", kName, kIoName},
+    {"ziq02form", "lineEditOutput2", kName, kIoName},
+    {"zev02form", "lEModuleName", kName, kModuleName},
+    {"zev02form", "lineEditInput1", kName, kIoName},
+    {"zev02form", "lineEditInput2", kName, kIoName},
+    {"zev02form", "lineEditOutput1", kName, kIoName},
+    {"zev02form", "lineEditOutput2", kName, kIoName},
+    {"b4form", "lineEditModuleName", kName, kModuleName},
+    {"b4form", "lineEditInput1", kName, kIoName},
+    {"b4form", "lineEditInput2", kName, kIoName},
+    {"b4form", "lineEditInput3", kName, kIoName},
+    {"b4form", "lineEditInput4", kName, kIoName},
+    {"b4form", "lineEditOutput1", kName, kIoName},
+    {"b4form", "lineEditOutput2", kName, kIoName},
+    {"b4form", "lineEditOutput3", kName, kIoName},
+    {"b4form", "lineEditOutput4", kName, kIoName},
+    {"ziq04form", "lineEditName", kName, kModuleName},
+    {"ziq04form", "lineEditInput1", kName, kIoName},
+    {"ziq04form", "lineEditInput2", kName, kIoName},
+    {"ziq04form", "lineEditInput3", kName, kIoName},
+    {"ziq04form", "lineEditInput4", kName, kIoName},
+    {"ziq04form", "lineEditOutput1", kName, kIoName},
+    {"ziq04form", "lineEditOutput2", kName, kIoName},
+    {"ziq04form", "lineEditOutput3", kName, kIoName},
+    {"ziq04form", "lineEditOutput4", kName, kIoName},
+    {"zev04form", "lEModuleName", kName, kModuleName},
+    {"zev04form", "lineEditInput1", kName, kIoName},
+    {"zev04form", "lineEditInput2", kName, kIoName},
+    {"zev04form", "lineEditInput3", kName, kIoName},
+    {"zev04form", "lineEditInput4", kName, kIoName},
+    {"zev04form", "lineEditOutput1", kName, kIoName},
+    {"zev04form", "lineEditOutput2", kName, kIoName},
+    {"zev04form", "lineEditOutput3", kName, kIoName},
+    {"zev04form", "lineEditOutput4", kName, kIoName},
+    {"b6form", "lineEditModuleName", kName, kModuleName},
+    {"b6form", "lineEditInput1", kName, kIoName},
+    {"b6form", "lineEditInput2", kName, kIoName},
+    {"b6form", "lineEditInput3", kName, kIoName},
+    {"b6form", "lineEditInput4", kName, kIoName},
+    {"b6form", "lineEditInput5", kName, kIoName},
+    {"b6form", "lineEditInput6", kName, kIoName},
+    {"b6form", "lineEditOutput1", kName, kIoName},
+    {"b6form", "lineEditOutput2", kName, kIoName},
+    {"b6form", "lineEditOutput3", kName, kIoName},
+    {"b6form", "lineEditOutput4", kName, kIoName},
+    {"b6form", "lineEditOutput5", kName, kIoName},
+    {"b6form", "lineEditOutput6", kName, kIoName},
+    {"ziq06form", "lineEditName", kName, kModuleName},
+    {"ziq06form", "lineEditInput1", kName, kIoName},
+    {"ziq06form", "lineEditInput2", kName, kIoName},
+    {"ziq06form", "lineEditInput3", kName, kIoName},
+    {"ziq06form", "lineEditInput4", kName, kIoName},
+    {"ziq06form", "lineEditInput5", kName, kIoName},
+    {"ziq06form", "lineEditInput6", kName, kIoName},
+    {"ziq06form", "lineEditOutput1", kName, kIoName},
+    {"ziq06form", "lineEditOutput2", kName, kIoName},
+    {"ziq06form", "lineEditOutput3", kName, kIoName},
+    {"ziq06form", "lineEditOutput4", kName, kIoName},
+    {"ziq06form", "lineEditOutput5", kName, kIoName},
+    {"ziq06form", "lineEditOutput6", kName, kIoName},
+    {"zev06form", "lEModuleName", kName, kModuleName},
+    {"zev06form", "lineEditInput1", kName, kIoName},
+    {"zev06form", "lineEditInput2", kName, kIoName},
+    {"zev06form", "lineEditInput3", kName, kIoName},
+    {"zev06form", "lineEditInput4", kName, kIoName},
+    {"zev06form", "lineEditInput5", kName, kIoName},
+    {"zev06form", "lineEditInput6", kName, kIoName},
+    {"zev06form", "lineEditOutput1", kName, kIoName},
+    {"zev06form", "lineEditOutput2", kName, kIoName},
+    {"zev06form", "lineEditOutput3", kName, kIoName},
+    {"zev06form", "lineEditOutput4", kName, kIoName},
+    {"zev06form", "lineEditOutput5", kName, kIoName},
+    {"zev06form", "lineEditOutput6", kName, kIoName},
+    {"OhovizDialog", "editTileText", kName, kIoName},
+    {"OhovizDialog", "editName", kName, kModuleName},
+    {"OjemvotDialog", "editTileText", kName, kIoName},
+    {"OjemvotDialog", "editName", kName, kModuleName},
+    {"okvo02form", "lineEditModuleName", kName, kModuleName},
+    {"okvo02form", "lineEditInput1", kName, kIoName},
+    {"okvo02form", "lineEditInput2", kName, kIoName},
+    {"okvo02form", "lineEditInput3", kName, kIoName},
+    {"okvo02form", "lineEditInput4", kName, kIoName},
+    {"okvo02form", "lineEditOutput1", kName, kIoName},
+    {"okvo02form", "lineEditOutput2", kName, kIoName},
+    {"okvo02form", "lineEditOutput3", kName, kIoName},
+    {"okvo02form", "lineEditOutput4", kName, kIoName},
+    {"okvo02form", "lineEditCode", 4, "the screen lock code, a 16-bit number of the module's parameters, four digits",
+     "0123456789"},
+    {"okvo02form", "lineEditScreenLock", kName, kIoName},
+    {"okvo05form", "lineEditModuleName", kName, kModuleName},
+    {"okvo05form", "LineEditKEW1", kName, kIoName},
+    {"okvo05form", "LineEditKEW2", kName, kIoName},
+    {"okvo05form", "LineEditKEW3", kName, kIoName},
+    {"okvo05form", "LineEditKEW4", kName, kIoName},
+    {"okvo05form", "lineEditGesture1", kName, kIoName},
+    {"okvo05form", "lineEditLed1", kName, kIoName},
+    {"okvo05form", "lineEditLed2", kName, kIoName},
+    {"okvo05form", "lineEditLed3", kName, kIoName},
+    {"okvo05form", "lineEditLed4", kName, kIoName},
+    {"ojyw01form", "lineEditModuleName", kName, kModuleName},
+    {"gsmform", "lEModuleName", kName, kModuleName},
+    {"gsmform", "lineEditMessageCenterNumber", 24,
+     "\"Parametre 127\" record, 24 bytes; the number pattern takes 24 characters at most",
+     "+3247516161612345678901234"},
+    {"gsmform", "lineEditPINCode", 6, "\"Parametre 127\" record, 6 bytes; the PIN pattern takes 6 digits at most",
+     "0123456789"},
+    {"gsmform", "lineEditInput", kName, kIoName},
+    {"gsmform", "lineEditOutput", kName, kIoName},
+    {"gsmform", "lineEditGSMModuleOutOff", 36, "\"Parametre 127\" record, 36 bytes"},
+    {"gsmform", "lineEditGsmModuleUnder", 36, "\"Parametre 127\" record, 36 bytes"},
+    {"zw01form", "lineEditModuleName", kName, kModuleName},
+    {"VoxAl02Form", "lineEditModuleName", kName, kModuleName},
+    {"DmxDialog", "editModuleName", kName, kModuleName},
+    {"DmxDialog", "editOutputName", kName, kIoName},
+    {"DmxDialog", "viewChannels", 7, "\"Param DmxIO\" record, 8 bytes a channel name"},
+    {"MyKyb02Form", "editModuleName", kName, kModuleName},
+    {"MyKyb02Form", "editOutputName", kName, kIoName},
+    {"OwosKefaForm", "lineEditName", kName, kModuleName},
+    {"daliform", "lineEditIoName", kName, kIoName},
+    {"Ojoqew01Form", "leNameValue", kName, kModuleName},
+    {"XwIoForm", "le_name", kName, kIoName},
+    {"owejform", "lEModuleName", kName, kModuleName},
+    {"owejform", "lineEditOutput", kName, kIoName},
+    {"kuj_form", "lineEditName", kName, kModuleName},
+    {"kuj_form", "edInput1", kName, kIoName},
+    {"kuj_form", "edInput2", kName, kIoName},
+    {"kuj_form", "edInput3", kName, kIoName},
+    {"kuj_form", "edInput4", kName, kIoName},
+    {"kuj_form", "edInput5", kName, kIoName},
+    {"kuj_form", "edInput6", kName, kIoName},
+    {"kuj_form", "edInput7", kName, kIoName},
+    {"kuj_form", "edInput8", kName, kIoName},
+    {"foyform", "lEModuleName", kName, kModuleName},
+    {"foyform", "lEName1", kName, kIoName},
+    {"foyform", "lEName2", kName, kIoName},
+    {"foyform", "lEName3", kName, kIoName},
+    {"foyform", "lEName4", kName, kIoName},
+    {"oxjform", "lineEditName", kName, kModuleName},
+    {"oxjform", "MyTorIoListWidget", kName, kIoName},
+    {"ledform", "lEModuleName", kName, kModuleName},
+    {"ledform", "lineEditOutput_1", kName, kIoName},
+    {"ledform", "lineEditOutput_2", kName, kIoName},
+    {"ledform", "lineEditOutput_3", kName, kIoName},
+    {"ledform", "lineEditOutput_4", kName, kIoName},
+    {"wyzform", "lEModuleName", kName, kModuleName},
+    {"wyzform", "lineEditName_1", kName, kIoName},
+    {"wyzform", "lineEditName_2", kName, kIoName},
+    {"wyzform", "lineEditName_3", kName, kIoName},
+    {"wyzform", "lineEditName_4", kName, kIoName},
+    {"foykform", "lEModuleName", kName, kModuleName},
+    {"foykform", "lineEditName_1", kName, kIoName},
+    {"foykform", "lineEditName_2", kName, kIoName},
+    {"wyzjoform", "lEModuleName", kName, kModuleName},
+    {"wyzjoform", "lineEditName", kName, kIoName},
+    {"ozqform", "lEModuleName", kName, kModuleName},
+    {"ozqform", "lineEdit1", kName, kIoName},
+    {"ozqform", "lineEditOuxiliary1", kName, kIoName},
+    {"ozqform", "lineEditOuxiliary2", kName, kIoName},
+    {"dim_form", "lineEditName", kName, kModuleName},
+    {"dim_form", "lineEditName_1", kName, kIoName},
+    {"dim_form", "lineEditName_2", kName, kIoName},
+    {"dim_form", "lineEditName_3", kName, kIoName},
+    {"dim_form", "lineEditName_4", kName, kIoName},
+    {"dim_form", "lineEditName_5", kName, kIoName},
+    {"dim_form", "lineEditName_6", kName, kIoName},
+    {"dim_form", "lineEditName_7", kName, kIoName},
+    {"dim_form", "lineEditName_8", kName, kIoName},
+    {"out10vform", "lEModuleName", kName, kModuleName},
+    {"out10vform", "lineEditInputOutput", kName, kIoName},
+    {"Ovezk01Form", "le_name1", kName, kIoName},
+    {"Ovezk01Form", "le_name", kName, kModuleName},
+    {"MyAmpliDialog", "editModuleName", kName, kModuleName},
+    {"MyAmpliDialog", "editAux1", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux2", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux3", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editAux4", 15, "the source's name: \"Parametre 127\" record, 15 bytes"},
+    {"MyAmpliDialog", "editNameHp1", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp2", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp3", kName, kIoName},
+    {"MyAmpliDialog", "editNameHp4", kName, kIoName},
+    {"folkaz01form", "lineEditNameIr", kName,
+     "the name of the next IR code, which Add writes: \"Code IR\" record, 63 bytes and its zero", nullptr, false},
+    {"folkaz01form", "lineEditModuleName", kName, kModuleName},
+    {"folkaz01form", "lineEditInputOutput1", kName, kIoName},
+    {"folkaz01form", "lineEditInputOutput2", kName, kIoName},
+    {"folkaz01form", "lineEditInputOutput3", kName, kIoName},
+    {"myPeriodicForm", "lineEditName", kName, "the event's name: \"Periodic\" record, 63 bytes and its zero"},
+    {"irform", "lEModuleName", kName, kModuleName},
+    {"irform", "lineEditSensorIR", kName, kIoName},
+    {"MyTemperatureSensorWindow", "editSensorSettingsIoName", kName, kIoName},
+    {"MyTemperatureSensorWindow", "editSensorSettingsModName", kName, kModuleName},
+    {"movform", "lEModuleName", kName, kModuleName},
+    {"movform", "le_luxName", kName, kIoName},
+    {"movform", "lineEditInput", kName, kIoName},
+    {"za10j02form", "lineEditMeasurementUnit", 7, "the unit: the analog input record, 7 bytes"},
+    {"za10j02form", "lEModuleName", kName, kModuleName},
+    {"za10j02form", "lineEditName", kName, kIoName},
+    {"kruvasip01form", "leName", kName, kModuleName},
+    {"kruvasip01form", "leIoName", kName, kIoName},
+    {"wunosax01form", "lEModuleName", kName, kModuleName},
+    {"wunosax01form", "lineEditNameA", kName, kIoName},
+    {"wunosax01form", "lineEditNameB", kNone, "the three-phase meter has one energy IO: phase B is not stored"},
+    {"wunosax01form", "lineEditNameC", kNone, "the three-phase meter has one energy IO: phase C is not stored"},
+    {"okyz01form", "le_ModuleName", kName, kModuleName},
+    {"okyz01form", "le_ioHumName", kName, kIoName},
+    {"okyz01form", "le_ioLuxName", kName, kIoName},
+    {"okyz01form", "le_ioPreName", kName, kIoName},
+    {"okyz01form", "le_ioTempName", kName, kIoName},
+    {"Okyz02Form", "le_coName", kName, kIoName},
+    {"Okyz02Form", "le_humidiyName", kName, kIoName},
+    {"Okyz02Form", "le_tempName", kName, kIoName},
+    {"Okyz02Form", "le_Name", kName, kModuleName},
+    {"Obryx01Form", "le_ioName", kName, kIoName},
+    {"Obryx01Form", "le_name", kName, kModuleName},
+    {"ozobu01form", "le_name", kName, kModuleName},
+    {"ozobu01form", "le_ioName", kName, kIoName},
+    {"kew04form", "lEModuleName", kName, kModuleName},
+    {"kew04form", "edInput1", kName, kIoName},
+    {"kew04form", "edInput2", kName, kIoName},
+    {"kew04form", "edInput3", kName, kIoName},
+    {"kew04form", "edInput4", kName, kIoName},
+    {"Kew08_form", "lineEditName", kName, kModuleName},
+    {"Kew08_form", "edInput1", kName, kIoName},
+    {"Kew08_form", "edInput2", kName, kIoName},
+    {"Kew08_form", "edInput3", kName, kIoName},
+    {"Kew08_form", "edInput4", kName, kIoName},
+    {"Kew08_form", "edInput5", kName, kIoName},
+    {"Kew08_form", "edInput6", kName, kIoName},
+    {"Kew08_form", "edInput7", kName, kIoName},
+    {"Kew08_form", "edInput8", kName, kIoName},
+    {"kew20form", "lineEditName", kName, kModuleName},
+    {"kew20form", "edInput1", kName, kIoName},
+    {"kew20form", "edInput10", kName, kIoName},
+    {"kew20form", "edInput11", kName, kIoName},
+    {"kew20form", "edInput12", kName, kIoName},
+    {"kew20form", "edInput13", kName, kIoName},
+    {"kew20form", "edInput14", kName, kIoName},
+    {"kew20form", "edInput15", kName, kIoName},
+    {"kew20form", "edInput16", kName, kIoName},
+    {"kew20form", "edInput17", kName, kIoName},
+    {"kew20form", "edInput18", kName, kIoName},
+    {"kew20form", "edInput19", kName, kIoName},
+    {"kew20form", "edInput2", kName, kIoName},
+    {"kew20form", "edInput20", kName, kIoName},
+    {"kew20form", "edInput3", kName, kIoName},
+    {"kew20form", "edInput4", kName, kIoName},
+    {"kew20form", "edInput5", kName, kIoName},
+    {"kew20form", "edInput6", kName, kIoName},
+    {"kew20form", "edInput7", kName, kIoName},
+    {"kew20form", "edInput8", kName, kIoName},
+    {"kew20form", "edInput9", kName, kIoName},
+    {"kusaveno01form", "leName", kName, kModuleName},
+    {"MyWebradioEditorForm", "leName", kNone,
+     "the name of the next radio, which Save writes at once to the radio list, no setting of OK"},
+    {"MyWebradioEditorForm", "leUrl", kNone,
+     "the address of the next radio, which Save writes at once to the radio list, no setting of OK"},
+    {"MyHouseCreationForm", "editHouseName", kName, "the house's name: \"MyHouse\" record, 63 bytes and its zero"},
+};
+
+// Nodes whose dialog does not come up on the small site, by a check of its
+// own that needs what the site does not hold; matched on the start of the label.
+const QPair<const char *, const char *> kTargetsLeftOut[] = {
+    {"link Input 1 [257-1] -> Ir emitter", "the IR emitter of the site has learned no code for the link to send"},
+};
+
+QString targetLeftOut(const QString &label)
+{
+    for (const auto &out : kTargetsLeftOut)
+        if (label.startsWith(QLatin1String(out.first)))
+            return QString::fromLatin1(out.second);
+    return QString();
+}
+
+const TextLimit *rowOf(const QString &dialog, const QString &path)
+{
+    for (const TextLimit &row : kLimits) {
+        if (qstrcmp(row.dialog, "*") != 0 && dialog != QLatin1String(row.dialog))
+            continue;
+        // a row for the boxes a list makes without a name names the list
+        const QString box = QString::fromLatin1(row.box);
+        const int rank = path.lastIndexOf(QLatin1String("/#"));
+        if (rank >= 0 ? (path.left(rank) + QLatin1Char('/')).contains(QLatin1Char('/') + box + QLatin1Char('/'))
+                            || path.startsWith(box + QLatin1Char('/'))
+                      : path == box || path.endsWith(QLatin1Char('/') + box))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The object names from the dialog down to the box, the unnamed levels left out.
+QString pathOf(const QWidget *box, const QWidget *dialog)
+{
+    QStringList names;
+    // a box made by the dialog without a name: its rank among its siblings
+    if (box->objectName().isEmpty() && box->parent()) {
+        int rank = 0;
+        for (const QObject *sibling : box->parent()->children()) {
+            if (sibling == box)
+                break;
+            if (qobject_cast<const QLineEdit *>(sibling) && sibling->objectName().isEmpty())
+                ++rank;
+        }
+        names << QStringLiteral("#%1").arg(rank);
+    }
+    for (const QObject *o = box; o && o != dialog; o = o->parent())
+        if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(o->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// Whether the installer can reach the box: shown, or on a page of a tab or
+// stack that is not the current one.
+bool reachable(const QWidget *box, const QWidget *dialog)
+{
+    for (const QWidget *w = box; w && w != dialog; w = w->parentWidget()) {
+        const bool page = qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
+        if (w->isHidden() && !page)
+            return false;
+    }
+    return true;
+}
+
+// The free text boxes of a dialog by path: the line edits the installer
+// types into, not those inside spin boxes or combo boxes.
+QMap<QString, QLineEdit *> textBoxes(QDialog *dialog)
+{
+    QMap<QString, QLineEdit *> out;
+    for (QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || qobject_cast<QComboBox *>(box->parentWidget()))
+            continue;
+        if (box->isReadOnly() || !box->isEnabledTo(dialog) || !reachable(box, dialog))
+            continue;
+        out.insert(pathOf(box, dialog), box);
+    }
+    return out;
+}
+
+// The text typed into the box of rank `rank`: Windows-1252 letters that are
+// no ASCII, the rank, then letters up to `length`.
+QString typedText(int rank, int length)
+{
+    QString text = QStringLiteral("é%1àç").arg(rank);
+    const QString fill = QStringLiteral("abcdefghijklmnopqrstuvwxyzüñ");
+    for (int i = 0; text.size() < length; ++i)
+        text += fill.at(i % fill.size());
+    return text.left(length);
+}
+
+// What the installer does in a dialog whose boxes are not all open at once:
+// before typing, before OK, and before the boxes are read after reopening.
+struct DialogPlay {
+    const char *dialog;
+    std::function<void(QDialog *)> beforeTyping;
+    std::function<void(QDialog *)> beforeOk;
+    std::function<void(QDialog *)> beforeReading;
+};
+
+void click(QDialog *d, const char *button)
+{
+    if (auto *b = d->findChild<QAbstractButton *>(QLatin1String(button)))
+        b->click();
+}
+
+void selectLast(QDialog *d, const char *tree)
+{
+    if (auto *t = d->findChild<QTreeWidget *>(QLatin1String(tree)); t && t->topLevelItemCount() > 0)
+        t->setCurrentItem(t->topLevelItem(t->topLevelItemCount() - 1));
+}
+
+// The phone and name cells of the last contact, each in an editor named
+// after its column.
+void editLastContact(QDialog *d)
+{
+    auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+    if (!view || view->model()->rowCount() == 0)
+        return;
+    const int row = view->model()->rowCount() - 1;
+    const std::pair<int, const char *> cells[] = {{1, "phoneCell"}, {2, "nameCell"}};
+    for (const auto &cell : cells) {
+        const QModelIndex index = view->model()->index(row, cell.first);
+        view->openPersistentEditor(index);
+        if (QWidget *editor = view->indexWidget(index))
+            editor->setObjectName(QLatin1String(cell.second));
+    }
+}
+
+void commitLastContact(QDialog *d)
+{
+    auto *view = d->findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+    if (!view || view->model()->rowCount() == 0)
+        return;
+    const int row = view->model()->rowCount() - 1;
+    for (int column : {1, 2}) {
+        const QModelIndex index = view->model()->index(row, column);
+        if (QWidget *editor = view->indexWidget(index))
+            view->itemDelegateForColumn(column)->setModelData(editor, view->model(), index);
+        view->closePersistentEditor(index);
+    }
+}
+
+const DialogPlay kPlays[] = {
+    {"MyIpCameraForm",
+     [](QDialog *d) {
+         click(d, "pushButtonAddCam");
+         selectLast(d, "treeWidget");
+         if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
+             modify->setChecked(true);
+         // the address the user name and password go into
+         if (auto *url = d->findChild<QLineEdit *>(QStringLiteral("lineEditUrl")))
+             url->setText(QStringLiteral("http://10.0.0.7/video"));
+     },
+     [](QDialog *d) { click(d, "pushButtonApply"); },
+     [](QDialog *d) {
+         selectLast(d, "treeWidget");
+         if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
+             modify->setChecked(true);
+     }},
+    {"MyContactForm",
+     [](QDialog *d) {
+         click(d, "pushButtonNew");
+         editLastContact(d);
+     },
+     commitLastContact, editLastContact},
+};
+
+const DialogPlay *playOf(const QString &dialog)
+{
+    for (const DialogPlay &play : kPlays)
+        if (dialog == QLatin1String(play.dialog))
+            return &play;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDialogTextLimits : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void everyTextBoxAtItsLimit_data();
+    void everyTextBoxAtItsLimit();
+    void userClock();
+
+private:
+    using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
+    OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
+    // Types every box of the dialog `openDialog` opens to its limit and one
+    // past it, then OK, save, reopen and compare.
+    void checkDialog(const QString &label, const Opener &openDialog);
+
+    QTemporaryDir m_home;
+    RoundTripDialogs m_dialogs;
+    QScopedPointer<SilentParamPrompts> m_prompts;
+    QScopedPointer<MainWindow> m_window;
+    QScopedPointer<HovizImageDb> m_images;
+    QList<DialogTarget> m_targets;
+};
+
+void TestDialogTextLimits::initTestCase()
+{
+    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
+    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
+    QStringList problems;
+    QVERIFY(buildRoundTripSite(*m_window, &problems));
+    QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    m_targets = collectDialogTargets(*m_window);
+    QVERIFY(!m_targets.isEmpty());
+}
+
+void TestDialogTextLimits::cleanupTestCase()
+{
+    closeSiteWindow(m_window);
+}
+
+void TestDialogTextLimits::init()
+{
+    if (m_window && (m_window->isModified() || m_window->installation()->isModified()))
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+}
+
+OpenedDialog TestDialogTextLimits::open(const DialogTarget &target, const std::function<void(QDialog *)> &act)
+{
+    m_prompts->shown.clear();
+    m_dialogs.shown.clear();
+    OpenedDialog opened = openTargetDialog(*m_window, target, act);
+    opened.boxes << m_prompts->shown << m_dialogs.shown;
+    return opened;
+}
+
+void TestDialogTextLimits::everyTextBoxAtItsLimit_data()
+{
+    addTargetRows(m_targets);
+}
+
+void TestDialogTextLimits::everyTextBoxAtItsLimit()
+{
+    QFETCH(int, target);
+    const DialogTarget &t = m_targets.at(target);
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    checkDialog(t.label, [&](const std::function<void(QDialog *)> &act) { return open(t, act); });
+}
+
+// The clocks the installer adds: the trees' first clock is a system clock,
+// whose name is not edited.
+void TestDialogTextLimits::userClock()
+{
+    const auto clockNode = [this]() -> QNodeData * {
+        for (QTreeWidgetItemIterator it(m_window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
+            QNodeData *node = MyTreeWidget::nodeData(*it);
+            QHorlObj *clock = nullptr;
+            if (node && node->getNodeType() == 16 && node->getData(&clock) && clock && !clock->isSystemClock())
+                return node;
+        }
+        return nullptr;
+    };
+    checkDialog(QStringLiteral("user clock"), [&](const std::function<void(QDialog *)> &act) {
+        OpenedDialog opened;
+        QNodeData *node = clockNode();
+        opened.found = node != nullptr;
+        if (!node)
+            return opened;
+        opened.accepted = edit(*m_window, node, &opened.dialogClass, [&](QDialog *d) {
+            opened.ran = true;
+            act(d);
+        });
+        return opened;
+    });
+}
+
+void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openDialog)
+{
+    QStringList failures;
+    QMap<QString, QString> typed;
+    QString dialog;
+    const DialogPlay *play = nullptr;
+    // the limit's worth and one character more, typed into every box
+    OpenedDialog opened = openDialog([&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        play = playOf(dialog);
+        if (play && play->beforeTyping)
+            play->beforeTyping(d);
+        int rank = 0;
+        const QMap<QString, QLineEdit *> boxes = textBoxes(d);
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+            QLineEdit *box = it.value();
+            const TextLimit *row = rowOf(dialog, it.key());
+            if (!row) {
+                failures << QStringLiteral("%1 / %2: no row (takes %3, shows \"%4\")")
+                                .arg(dialog, it.key())
+                                .arg(box->maxLength())
+                                .arg(box->text());
+                continue;
+            }
+            if (row->limit == kNone)
+                continue;
+            const int length = row->limit == kWhole ? 200 : row->limit;
+            QString text = typedText(++rank, length + 1);
+            if (row->typed)
+                text = QString::fromLatin1(row->typed).repeated(length + 1).left(length + 1);
+            box->setFocus();
+            box->selectAll();
+            box->del();
+            // each character as a key of its own, whatever the keyboard
+            for (const QChar c : qAsConst(text))
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            const QString want = row->limit == kWhole ? text : text.left(length);
+            if (box->text() != want) {
+                failures << QStringLiteral("%1 / %2: typed %3 characters, the box holds %4 (\"%5\"); the file keeps %6")
+                                .arg(dialog, it.key())
+                                .arg(text.size())
+                                .arg(box->text().size())
+                                .arg(box->text())
+                                .arg(row->limit == kWhole ? QStringLiteral("all") : QString::number(row->limit));
+                continue;
+            }
+            if (row->keptByOk)
+                typed.insert(it.key(), want);
+        }
+        if (play && play->beforeOk)
+            play->beforeOk(d);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY2(opened.ran, qPrintable(label + ": no dialog"));
+    if (!typed.isEmpty()) {
+        QVERIFY2(opened.accepted,
+                 qPrintable(dialog + ": OK refused the texts at their limits: " + opened.boxes.join(" / ")));
+        QVERIFY(m_window->save());
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        QMap<QString, QString> back;
+        QVERIFY(openDialog([&](QDialog *d) {
+                    if (play && play->beforeReading)
+                        play->beforeReading(d);
+                    const QMap<QString, QLineEdit *> boxes = textBoxes(d);
+                    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
+                        back.insert(it.key(), it.value()->text());
+                    pressButton(d, QDialogButtonBox::Cancel);
+                }).ran);
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            if (back.value(it.key()) != it.value())
+                failures << QStringLiteral("%1 / %2: typed \"%3\" (%4), shown after reopening \"%5\" (%6)")
+                                .arg(dialog, it.key(), it.value())
+                                .arg(it.value().size())
+                                .arg(back.value(it.key()))
+                                .arg(back.value(it.key()).size());
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "TEXT LIMIT" << label << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 boxes, see TEXT LIMIT lines").arg(failures.size())));
+}
+
+QTEST_MAIN(TestDialogTextLimits)
+#include "tst_dialogtextlimits.moc"
