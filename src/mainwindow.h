@@ -154,9 +154,10 @@ public:
     void renameNode(QNodeData *node);
     void copyItem(QTreeWidgetItem *item);
     void pasteItem(QTreeWidgetItem *item);
-    // The clipboard's link: a copy the window owns, or null.
-    const QBaseLink *copiedLink() const { return m_copiedLink; }
-    const QRegulationLink *copiedRegulationLink() const { return m_copiedRegulation; }
+    // The link (or regulation link) last copied, or null; named, not owned:
+    // it may be gone, so it is for comparing only.
+    const QBaseLink *copiedLink() const;
+    const QRegulationLink *copiedRegulationLink() const;
     // Forgets the copied link and the pressed input (new installation, exit).
     void resetTreeEditState();
     // The engine PC-active clicks are sent through (tests give a scripted one).
@@ -503,12 +504,10 @@ private:
     friend class MainWindowTreeBuilder;
     MainWindowTreeState m_treeState;
     bool addTimeObject(QHorlObj *clock);
-    // Tree edits: the clipboard's link copies, the pressed input of PC-active.
-    QBaseLink *m_copiedLink = nullptr;
-    // the link the copy was made from; compared, never read, since it may
-    // have been deleted
-    const QBaseLink *m_copiedSource = nullptr;
-    QRegulationLink *m_copiedRegulation = nullptr;
+    // Tree edits: the copied link's node and its input (compared, never
+    // read), the pressed input of PC-active.
+    QNodeData *m_copiedNode = nullptr;
+    const void *m_copiedInput = nullptr;
     QInputIo *m_pressedInput = nullptr;
     QBaseLink *m_pressedLink = nullptr;
     bool m_longPushReached = false;

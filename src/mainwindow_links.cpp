@@ -18,9 +18,7 @@ bool MainWindow::deleteLink(QBaseLink *link)
 {
     if (!link)
         return false;
-    // a copy of it stays pasteable; it just has no source link any more
-    if (link == m_copiedSource)
-        m_copiedSource = nullptr;
+    forgetCopiedLinkOf(link);
     const int kind = link->getInputType();
     switch (kind) {
     case QBaseLink::LinkObjectIo: {
@@ -61,6 +59,7 @@ bool MainWindow::deleteRegulationLink(QRegulationLink *link)
         qDebug() << "Error: not a regulation link can't delete link";
         return false;
     }
+    forgetCopiedLinkOf(link);
     QTempIo *sensor = link->getInputIo();
     return sensor && sensor->deleteRegulationLink(link);
 }

@@ -31,28 +31,18 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 
-// The copied link refers to its input and output: once either is gone the
-// copy cannot be pasted any more.
+// The copied link's node names the link and, compared only, its input: once
+// either goes the copy is forgotten (null forgets it in any case). Links that
+// go another way are caught by the paste, which looks for the link first.
 void MainWindow::forgetCopiedLinkOf(const void *object)
 {
-    if (m_copiedLink) {
-        const QBaseLink *l = m_copiedLink;
-        if (!object || l->getInputIo() == object || l->getInputClock() == object || l->getInputPeriodic() == object
-            || l->getOutputIo() == object || l->getOutputMemo() == object || l->getOutputVariable() == object
-            || l->getOutputAmbScene() == object || l->getOutputZone() == object || l->getOutputVarSys() == object
-            || l->getOutputNotif() == object) {
-            delete m_copiedLink;
-            m_copiedLink = nullptr;
-        }
-    }
-    if (m_copiedRegulation) {
-        const QRegulationLink *r = m_copiedRegulation;
-        if (!object || r->getInputIo() == object || r->getOutputIo() == object || r->getOutputMemo() == object
-            || r->getOutputVariable() == object || r->getOutputVarSys() == object) {
-            delete m_copiedRegulation;
-            m_copiedRegulation = nullptr;
-        }
-    }
+    if (!m_copiedNode)
+        return;
+    if (object && object != m_copiedNode->object() && object != m_copiedInput)
+        return;
+    delete m_copiedNode;
+    m_copiedNode = nullptr;
+    m_copiedInput = nullptr;
 }
 
 // ------------------------------------------------------------------- delete

@@ -221,10 +221,9 @@ int moduleTypeOf(const QNodeData *node)
 QList<EditDialogRow> defaultEditRows()
 {
     using A = EditDialogRow::After;
-    const QList<QPair<int, A>> kinds{{5, A::ObjectNodes},  {6, A::ObjectNodes}, {11, A::AllBoth},
-                                     {13, A::AllOutput},   {14, A::ObjectNodes}, {15, A::ObjectNodes},
-                                     {16, A::AllInput},    {17, A::LinkItem},   {18, A::AllBoth},
-                                     {21, A::AllInput},    {22, A::ObjectNodes}, {33, A::AllBoth}};
+    const QList<QPair<int, A>> kinds{{5, A::Redraw},     {6, A::Redraw},    {11, A::Redraw},  {13, A::AllOutput},
+                                     {14, A::Redraw},    {15, A::Redraw},   {16, A::AllInput}, {17, A::LinkItem},
+                                     {18, A::AllBoth},   {21, A::AllInput}, {22, A::Redraw},   {33, A::AllBoth}};
     QList<EditDialogRow> rows;
     for (const auto &kind : kinds)
         rows.append(EditDialogRow{kind.first, -1, ObjectEditors::editorFor(kind.first), kind.second});
@@ -363,6 +362,9 @@ bool MainWindow::editNodeIo(QNodeData *node)
     if (!run(this, node))
         return false;
     markModified();
+    QVarObj *variable = nullptr;
+    if (node->getNodeType() == 15 && node->getData(&variable))
+        variable->setExpanded(true);
     const bool hex = m_settings.getSerialHexa();
     const bool local = m_settings.getLocaleAddress();
     switch (after) {
@@ -377,9 +379,6 @@ bool MainWindow::editNodeIo(QNodeData *node)
         break;
     }
     case EditDialogRow::ObjectNodes: {
-        QVarObj *variable = nullptr;
-        if (node->getNodeType() == 15 && node->getData(&variable))
-            variable->setExpanded(true);
         // The node may be one of the items about to get new children: keep
         // what is needed of it first.
         const QNodeData edited(*node);
@@ -398,6 +397,14 @@ bool MainWindow::editNodeIo(QNodeData *node)
         ui->outputTree->refreshAllNodes(m_pcActive, hex, local);
         break;
     case EditDialogRow::LinkItem: {
+        QBaseLink *link = nullptr;
+        if (node->getNodeType() == 17 && node->getData(&link) && link->getLinkType() == QBaseLink::LinkClassText) {
+            // the rebuild deletes the node: only the link is used after it
+            drawTrees();
+            if (QTreeWidgetItem *item = ui->inputTree->findItemByNodeType(17, link))
+                ui->inputTree->setCurrentItem(item);
+            return true;
+        }
         if (QTreeWidgetItem *item = ui->inputTree->findItem(node))
             MyTreeWidget::refreshNode(item, m_pcActive, hex, local);
         else

@@ -1,10 +1,12 @@
 // Copy and paste on tree nodes: the clipboard gets the node's text, and a
 // copied link can be pasted onto other inputs, clocks and periodic events.
 //
-// The window keeps its own copy of the copied link, made when it is copied:
-// the link in the installation may be deleted or edited afterwards, and the
-// paste must not read it then. The copy still names its input and output,
-// so it is dropped once either leaves the installation.
+// The window keeps a copy of the copied link's node, which names the link
+// without owning it: a paste duplicates the link as it is then, edits made
+// since included. The link may have gone since the copy (its node, its input
+// or its module deleted), so a paste first looks for it among the
+// installation's links, comparing addresses only, and does nothing once it is
+// not there.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -35,78 +37,42 @@
 
 namespace {
 
-// A copy of a link with the same input, owned by the caller.
-QBaseLink *cloneLink(const QBaseLink *link)
+bool holdsLink(const QList<QBaseLink *> &links, const void *link)
 {
-    switch (link->getInputType()) {
-    case 2:
-        return link->getInputClock() ? link->duplicateLink(link->getInputClock()) : nullptr;
-    case 6:
-        return link->getInputPeriodic() ? link->duplicateLink(link->getInputPeriodic()) : nullptr;
-    default:
-        return link->getInputIo() ? link->duplicateLink(link->getInputIo()) : nullptr;
-    }
+    return std::any_of(links.begin(), links.end(), [link](const QBaseLink *each) { return each == link; });
 }
 
-// The copied link itself while it is still among its input's links, so the
-// long-push rules do not count it as another link of that input; null once
-// it was deleted.
-QBaseLink *sourceLinkOn(QBaseIo *input, const QBaseLink *source)
+template <typename Owner>
+bool anyHoldsLink(const QList<Owner *> &owners, const void *link)
 {
-    for (int i = 0; source && i < input->getNumberOfLink(); ++i)
-        if (input->getLink(i) == source)
-            return input->getLink(i);
-    return nullptr;
+    return std::any_of(owners.begin(), owners.end(),
+                       [link](const Owner *owner) { return holdsLink(owner->getLinkList(), link); });
 }
 
-// Whether the IO (any kind, variables included) is still in the installation.
-// The IO may be gone already: it is compared, never read.
-bool containsIo(const MyOifManager *oif, const QBaseIo *io)
+// Whether the link is still one of the installation's links. The link may be
+// gone already: it is compared, never read.
+bool isInstallationLink(const MyOifManager *oif, const void *link)
 {
-    if (!io)
-        return false;
     for (const QBaseModule *module : oif->getModuleList()) {
         for (int i = 0; i < module->getIoCount(); ++i) {
-            if (module->getIo(i) == io)
+            const QBaseIo *io = module->getIo(i);
+            if (io && holdsLink(io->getLinkList(), link))
                 return true;
         }
     }
-    const auto same = [io](const QBaseIo *each) { return each == io; };
-    const QList<QVarObj *> variables = oif->getVariableList();
-    const QList<QVarSysObj *> varSys = oif->getVarSysList();
-    return std::any_of(variables.begin(), variables.end(), same) || std::any_of(varSys.begin(), varSys.end(), same);
+    return anyHoldsLink(oif->getVariableList(), link) || anyHoldsLink(oif->getVarSysList(), link)
+           || anyHoldsLink(oif->getHorlObjList(), link) || anyHoldsLink(oif->getPeriodicList(), link);
 }
 
-// Whether the ends the copy names are all still in the installation.
-bool endsExist(const MyOifManager *oif, const QBaseLink *link)
+// The same for a regulation link, among the sensors' regulation links.
+bool isInstallationRegulationLink(const MyOifManager *oif, const void *link)
 {
-    switch (link->getInputType()) {
-    case 2:
-        if (!oif->getHorlObjList().contains(link->getInputClock()))
-            return false;
-        break;
-    case 6:
-        if (!oif->getPeriodicList().contains(link->getInputPeriodic()))
-            return false;
-        break;
-    default:
-        if (!containsIo(oif, link->getInputIo()))
-            return false;
+    for (const QTempIo *sensor : oif->getTempIoList()) {
+        const QList<QRegulationLink *> links = sensor->getRegulationLinkList();
+        if (std::any_of(links.begin(), links.end(), [link](const QRegulationLink *each) { return each == link; }))
+            return true;
     }
-    if (QBaseIo *io = link->getOutputIo(); io && !containsIo(oif, io))
-        return false;
-    if (QMemoObj *memo = link->getOutputMemo(); memo && !oif->getMemoList().contains(memo))
-        return false;
-    if (QVarObj *variable = link->getOutputVariable(); variable && !containsIo(oif, variable))
-        return false;
-    if (QZoneObj *zone = link->getOutputZone(); zone && !oif->getZoneList().contains(zone))
-        return false;
-    if (QAmbScene *scene = link->getOutputAmbScene(); scene && !oif->getAllAmbScenes().contains(scene))
-        return false;
-    if (MyCloudNotificationObj *n = link->getOutputNotif();
-        n && !const_cast<MyOifManager *>(oif)->getCloudNotificationList().contains(n))
-        return false;
-    return true;
+    return false;
 }
 
 bool runLinkEditor(MainWindow *window, QBaseLink *link)
@@ -134,20 +100,30 @@ void MainWindow::copyItem(QTreeWidgetItem *item)
         return;
     QBaseLink *link = nullptr;
     QRegulationLink *regulation = nullptr;
-    if (node->getNodeType() == 17 && node->getData(&link)) {
-        if (QBaseLink *copy = cloneLink(link)) {
-            forgetCopiedLinkOf(nullptr);
-            m_copiedLink = copy;
-            m_copiedSource = link;
-        }
-    } else if (node->getNodeType() == 18 && node->getData(&regulation)) {
-        if (QTempIo *sensor = regulation->getInputIo()) {
-            if (QRegulationLink *copy = regulation->duplicateLink(sensor)) {
-                forgetCopiedLinkOf(nullptr);
-                m_copiedRegulation = copy;
-            }
-        }
-    }
+    const void *input = nullptr;
+    if (node->getNodeType() == 17 && node->getData(&link))
+        input = link->getInputType() == 2 ? static_cast<const void *>(link->getInputClock())
+                : link->getInputType() == 6 ? static_cast<const void *>(link->getInputPeriodic())
+                                            : static_cast<const void *>(link->getInputIo());
+    else if (node->getNodeType() == 18 && node->getData(&regulation))
+        input = regulation->getInputIo();
+    else
+        return;
+    forgetCopiedLinkOf(nullptr);
+    m_copiedNode = new QNodeData(*node);
+    m_copiedInput = input;
+}
+
+const QBaseLink *MainWindow::copiedLink() const
+{
+    QBaseLink *link = nullptr;
+    return m_copiedNode && m_copiedNode->getNodeType() == 17 && m_copiedNode->getData(&link) ? link : nullptr;
+}
+
+const QRegulationLink *MainWindow::copiedRegulationLink() const
+{
+    QRegulationLink *link = nullptr;
+    return m_copiedNode && m_copiedNode->getNodeType() == 18 && m_copiedNode->getData(&link) ? link : nullptr;
 }
 
 void MainWindow::resetTreeEditState()
@@ -163,17 +139,25 @@ void MainWindow::resetTreeEditState()
 void MainWindow::pasteItem(QTreeWidgetItem *item)
 {
     const QNodeData *target = MyTreeWidget::nodeData(item);
-    if (!item || !target || !m_oif || (!m_copiedLink && !m_copiedRegulation))
+    if (!item || !target || !m_oif || !m_copiedNode)
         return;
     const int targetType = target->getNodeType();
     const void *targetObject = target->object();
 
-    if (m_copiedRegulation) {
+    if (m_copiedNode->getNodeType() == 18) {
+        QRegulationLink *copiedRegulation = nullptr;
+        if (!m_copiedNode->getData(&copiedRegulation))
+            return;
+        if (!isInstallationRegulationLink(m_oif, copiedRegulation)) {
+            // deleted since the copy: nothing to paste
+            forgetCopiedLinkOf(nullptr);
+            return;
+        }
         QBaseIo *io = nullptr;
         auto *sensor = target->getData(&io) ? dynamic_cast<QTempIo *>(io) : nullptr;
-        if (!sensor || !containsIo(m_oif, m_copiedRegulation->getInputIo()))
+        if (!sensor)
             return;
-        QRegulationLink *duplicate = m_copiedRegulation->duplicateLink(sensor);
+        QRegulationLink *duplicate = copiedRegulation->duplicateLink(sensor);
         if (!duplicate)
             return;
         const bool accepted = !treeEditors.regulationLinkEditor || treeEditors.regulationLinkEditor(this, duplicate);
@@ -193,9 +177,11 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
         return;
     }
 
-    const QBaseLink *copied = m_copiedLink;
-    if (!endsExist(m_oif, copied)) {
-        // Its input or output went since the copy: nothing to paste.
+    QBaseLink *copied = nullptr;
+    if (m_copiedNode->getNodeType() != 17 || !m_copiedNode->getData(&copied))
+        return;
+    if (!isInstallationLink(m_oif, copied)) {
+        // deleted since the copy: nothing to paste
         forgetCopiedLinkOf(nullptr);
         return;
     }
@@ -260,8 +246,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 if (!irTarget)
                     return;
                 const quint8 key = copied->getTouche();
-                QBaseLink *own = sourceLinkOn(irSource, m_copiedSource);
-                const bool longPush = own && irSource->getLongPushValue(own, key);
+                const bool longPush = irSource->getLongPushValue(copied, key);
                 applyRules = [irTarget, key, longPush] { irTarget->setLongPush(key, longPush); };
             } else if (sourceType == 2) {
                 auto *inSource = dynamic_cast<QInputIo *>(source);
@@ -272,8 +257,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 auto *inTarget = dynamic_cast<QInputIo *>(targetIo);
                 if (!inTarget)
                     return;
-                QBaseLink *own = sourceLinkOn(inSource, m_copiedSource);
-                const bool tempo = own && inSource->hasOtherLinkOfKind8(own);
+                const bool tempo = inSource->hasOtherLinkOfKind8(copied);
                 applyRules = [inTarget, tempo] { inTarget->setLinksTempoMode(tempo); };
             }
         }

@@ -40,15 +40,19 @@ void markInvalid(QLineEdit *edit)
 
 } // namespace
 
-NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent)
+NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent,
+                             Wiring wiring)
     : QObject(parent)
     , m_w(widgets)
     , m_read(std::move(read))
     , m_write(std::move(write))
+    , m_wiring(wiring)
 {
     // typing that cannot become an address is refused, partial input is let through
     for (QLineEdit *edit : {m_w.ip, m_w.netmask, m_w.gateway, m_w.dns})
         edit->setValidator(new QRegularExpressionValidator(dottedPattern(), edit));
+    if (wiring == ByDialog)
+        return;
     connect(m_w.useDhcp, &QCheckBox::toggled, this, &NetworkFields::onUseDhcpToggled);
     connect(m_w.manualGateway, &QCheckBox::toggled, this, &NetworkFields::onManualGatewayToggled);
     connect(m_w.manualDns, &QCheckBox::toggled, this, &NetworkFields::onManualDnsToggled);
@@ -261,12 +265,19 @@ void NetworkFields::onDnsChanged(const QString &text)
         markInvalid(m_w.dns);
 }
 
+// The dialog that passes the signals on has checked the sender already.
+bool NetworkFields::senderIsLineEdit() const
+{
+    if (m_wiring == ByDialog || qobject_cast<QLineEdit *>(sender()))
+        return true;
+    qDebug() << "Sender is not a QLineEdit";
+    return false;
+}
+
 void NetworkFields::onIpFinished()
 {
-    if (!qobject_cast<QLineEdit *>(sender())) {
-        qDebug() << "Sender is not a QLineEdit";
+    if (!senderIsLineEdit())
         return;
-    }
     onGatewayFinished();
     const QString text = m_w.ip->text();
     if (!isHostAddress(text))
@@ -316,10 +327,8 @@ void NetworkFields::onGatewayFinished()
 
 void NetworkFields::onDnsFinished()
 {
-    if (!qobject_cast<QLineEdit *>(sender())) {
-        qDebug() << "Sender is not a QLineEdit";
+    if (!senderIsLineEdit())
         return;
-    }
     const QString text = m_w.dns->text();
     if (!isHostAddress(text))
         return;

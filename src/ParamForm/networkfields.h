@@ -41,7 +41,14 @@ public:
     using ConfigReader = std::function<MyEthCfg()>;
     using ConfigWriter = std::function<void(const MyEthCfg &)>;
 
-    NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent = nullptr);
+    // Who hears the fields' signals: the fields themselves, or the dialog,
+    // whose slots connected by name pass each signal on to the rule below
+    // of the same name (and check the sender of the IP and DNS fields'
+    // editingFinished themselves).
+    enum Wiring { ConnectsItself, ByDialog };
+
+    NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent = nullptr,
+                  Wiring wiring = ConnectsItself);
 
     // Shows the stored configuration; a fixed address stored without netmask
     // gets the netmask of its class, in the fields and in the configuration.
@@ -68,7 +75,8 @@ public:
     // A dotted address a host may take (no 0 or 255 at either end).
     static bool isHostAddress(const QString &text);
 
-private slots:
+public slots:
+    // The rules of the fields' signals.
     void onUseDhcpToggled(bool checked);
     void onManualGatewayToggled(bool checked);
     void onManualDnsToggled(bool checked);
@@ -86,9 +94,12 @@ private:
     void judgeGateway();
     bool isNetmaskAcceptable(const QString &text) const;
 
+    bool senderIsLineEdit() const;
+
     Widgets m_w;
     ConfigReader m_read;
     ConfigWriter m_write;
+    Wiring m_wiring;
 };
 
 #endif // NETWORKFIELDS_H

@@ -91,7 +91,7 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     m_param = m_module->getParam();
     m_networkFields = new NetworkFields(
         NetworkFields::of(ui), [this] { return m_param.getEthCfg(); },
-        [this](const MyEthCfg &cfg) { m_param.setEthCfg(cfg); }, this);
+        [this](const MyEthCfg &cfg) { m_param.setEthCfg(cfg); }, this, NetworkFields::ByDialog);
     m_networkFields->fill();
 
     // Backlight tab

@@ -57,6 +57,18 @@ public slots:
     void accept() override;
 
 private slots:
+    // network tab (okvo05form_network.cpp)
+    void on_cbUseDHCP_toggled(bool checked);
+    void on_cbManualGw_toggled(bool checked);
+    void on_cbManualDns_toggled(bool checked);
+    void on_lineEditDns_textChanged(const QString &text);
+    void on_lineEditDns_editingFinished();
+    void on_lineEditGateway_textChanged(const QString &text);
+    void on_lineEditGateway_editingFinished();
+    void on_lineEditIP_textChanged(const QString &text);
+    void on_lineEditIP_editingFinished();
+    void on_lineEditNetmask_textChanged(const QString &text);
+    void on_lineEditNetmask_editingFinished();
     void on_radioButtonConstant_toggled(bool checked);
     void on_radioButtonNightAndDay_toggled(bool checked);
     void on_radioButtonAuto_toggled(bool checked);

@@ -22,6 +22,82 @@ constexpr qint8 kEthWriteConfig = 0x27;
 
 } // namespace
 
+// The fields' signals reach these slots by name; the rules are the network
+// fields'. Nothing is judged before the fields are set up.
+void okvo05form::on_cbUseDHCP_toggled(bool checked)
+{
+    if (m_networkFields)
+        m_networkFields->onUseDhcpToggled(checked);
+}
+
+void okvo05form::on_cbManualGw_toggled(bool checked)
+{
+    if (m_networkFields)
+        m_networkFields->onManualGatewayToggled(checked);
+}
+
+void okvo05form::on_cbManualDns_toggled(bool checked)
+{
+    if (m_networkFields)
+        m_networkFields->onManualDnsToggled(checked);
+}
+
+void okvo05form::on_lineEditDns_textChanged(const QString &text)
+{
+    if (m_networkFields)
+        m_networkFields->onDnsChanged(text);
+}
+
+void okvo05form::on_lineEditDns_editingFinished()
+{
+    if (!qobject_cast<QLineEdit *>(sender())) {
+        qDebug() << "Sender is not a QLineEdit";
+        return;
+    }
+    if (m_networkFields)
+        m_networkFields->onDnsFinished();
+}
+
+void okvo05form::on_lineEditGateway_textChanged(const QString &text)
+{
+    if (m_networkFields)
+        m_networkFields->onGatewayChanged(text);
+}
+
+void okvo05form::on_lineEditGateway_editingFinished()
+{
+    if (m_networkFields)
+        m_networkFields->onGatewayFinished();
+}
+
+void okvo05form::on_lineEditIP_textChanged(const QString &text)
+{
+    if (m_networkFields)
+        m_networkFields->onIpChanged(text);
+}
+
+void okvo05form::on_lineEditIP_editingFinished()
+{
+    if (!qobject_cast<QLineEdit *>(sender())) {
+        qDebug() << "Sender is not a QLineEdit";
+        return;
+    }
+    if (m_networkFields)
+        m_networkFields->onIpFinished();
+}
+
+void okvo05form::on_lineEditNetmask_textChanged(const QString &text)
+{
+    if (m_networkFields)
+        m_networkFields->onNetmaskChanged(text);
+}
+
+void okvo05form::on_lineEditNetmask_editingFinished()
+{
+    if (m_networkFields)
+        m_networkFields->onNetmaskFinished();
+}
+
 bool okvo05form::isLiveConfigMatching() const
 {
     return !m_ipStatusWidget || m_networkFields->matchesLive(*m_ipStatusWidget);

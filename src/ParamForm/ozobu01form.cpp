@@ -39,8 +39,9 @@ bool ozobu01form::setUp(QBaseIo *io)
         refuse(tr("Invalid input."));
         return false;
     }
-    m_statusWidget = new MyElecIoStatusWidget(ui->scrollAreaSWidgetContents, m_elecIo->getUpdateElecType(), false, false);
-    ui->scrollAreaSWidgetContents->layout()->addWidget(m_statusWidget);
+    // the status widget takes the place of the form's empty contents widget
+    m_statusWidget = new MyElecIoStatusWidget(nullptr, m_elecIo->getUpdateElecType(), false, false);
+    ui->scrollAreaStatus->setWidget(m_statusWidget);
     if (!m_com) {
         refuse(tr("Please open a communication port."));
         return false;

@@ -96,7 +96,9 @@ private slots:
     void roomTreeByLayoutPlace();
     void roomTreeDragFromElsewhere();
     void contextActionsCarryTheirNode();
-    void acceptedGroupEditRefreshesTheGroupOnly();
+    void acceptedGroupEditRedrawsBothTrees();
+    void acceptedLinkEdit_data();
+    void acceptedLinkEdit();
     void treeKeys();
     void followerGroupConversion_data();
     void followerGroupConversion();
@@ -404,34 +406,119 @@ void TestMainWindowTrees::contextActionsCarryTheirNode()
     QVERIFY(log.contains("sender is not a QAction"));
 }
 
-// The group's node gets its new member; the other nodes stay the same items.
-void TestMainWindowTrees::acceptedGroupEditRefreshesTheGroupOnly()
+namespace {
+
+const int kMarkRole = Qt::UserRole + 77;
+
+// Marks every item of both trees, so a later look tells items built anew
+// (unmarked) from items that stayed.
+void markItems(Ui::MainWindow *ui)
+{
+    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)})
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            (*it)->setData(0, kMarkRole, true);
+}
+
+int markedItems(Ui::MainWindow *ui)
+{
+    int marked = 0;
+    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->inputTree), static_cast<QTreeWidget *>(ui->outputTree)})
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            marked += (*it)->data(0, kMarkRole).toBool() ? 1 : 0;
+    return marked;
+}
+
+} // namespace
+
+// An accepted group edit builds both trees anew: the group's node has its
+// new member and name, and the link acting on the group shows the new name.
+void TestMainWindowTrees::acceptedGroupEditRedrawsBothTrees()
 {
     QMemoObj *memo = oif()->addMemo(QMemoObj::MemoMixed);
     QVERIFY(memo);
     memo->setName(QStringLiteral("Kitchen"));
     QVERIFY(memo->addIo(m_relays->getIo(0)));
+    QBaseIo *input = m_buttons->getIo(0);
+    QBaseLink *link = oif()->CreateNewLinkItem(input, memo);
+    QVERIFY(link);
+    input->addLink(link, false);
     m_window->drawTrees();
     QTreeWidgetItem *groupItem = ownItems(ui()->outputTree, memo).value(0);
     QVERIFY(groupItem);
     QCOMPARE(groupItem->childCount(), 1);
-    QTreeWidgetItem *outputItem = ownItems(ui()->outputTree, m_relays->getIo(2)).value(0);
+    QVERIFY(ui()->inputTree->findItemByNodeType(17, link)->text(0).contains(QStringLiteral("Kitchen")));
+    // The group row as the window has it; only its dialog is stood in for.
+    const EditDialogRow *row = m_window->editDialogFor(MyTreeWidget::nodeData(groupItem));
+    QVERIFY(row);
+    EditDialogRow edit = *row;
     QBaseIo *added = m_relays->getIo(1);
-    m_window->setEditDialog(EditDialogRow{5, -1, [added](MainWindow *, QNodeData *node) {
-                                              QMemoObj *edited = nullptr;
-                                              return node->getData(&edited) && edited->addIo(added);
-                                          }});
+    edit.run = [added](MainWindow *, QNodeData *node) {
+        QMemoObj *edited = nullptr;
+        if (!node->getData(&edited))
+            return false;
+        edited->setName(QStringLiteral("Pantry"));
+        return edited->addIo(added);
+    };
+    m_window->setEditDialog(edit);
+    markItems(ui());
     // A double click on the member opens the group's editor.
     m_window->on_outputTree_itemDoubleClicked(groupItem->child(0), 0);
     QVERIFY(oif()->isModified());
-    QCOMPARE(ownItems(ui()->outputTree, memo).value(0), groupItem);
+    QCOMPARE(markedItems(ui()), 0);
+    groupItem = ownItems(ui()->outputTree, memo).value(0);
+    QVERIFY(groupItem);
     QCOMPARE(groupItem->childCount(), 2);
-    QCOMPARE(groupItem->text(0), QStringLiteral("Kitchen {2}"));
-    QCOMPARE(ownItems(ui()->outputTree, m_relays->getIo(2)).value(0), outputItem);
+    QCOMPARE(groupItem->text(0), QStringLiteral("Pantry {2}"));
+    const QString linkText = ui()->inputTree->findItemByNodeType(17, link)->text(0);
+    QVERIFY2(linkText.contains(QStringLiteral("Pantry")) && !linkText.contains(QStringLiteral("Kitchen")),
+             qPrintable(linkText));
     // A group with members is not edited by a double click on itself.
     oif()->setModified(false);
     m_window->on_outputTree_itemDoubleClicked(groupItem, 0);
     QVERIFY(!oif()->isModified());
+}
+
+// An accepted edit of a text link builds both trees anew and makes the
+// link's new node current; any other link has only its own item redrawn.
+void TestMainWindowTrees::acceptedLinkEdit_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::newRow("text link") << true;
+    QTest::newRow("push-button link") << false;
+}
+void TestMainWindowTrees::acceptedLinkEdit()
+{
+    QFETCH(bool, text);
+    QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOzw23201, 0x2201, QVersionNumber(1, 0), 0));
+    QBaseIo *input = text ? oif()->getModuleList().last()->getIo(0) : m_buttons->getIo(0);
+    QVERIFY(input);
+    QBaseLink *link = oif()->CreateNewLinkItem(input, m_relays->getIo(0));
+    QVERIFY(link);
+    QCOMPARE(link->getLinkType() == QBaseLink::LinkClassText, text);
+    input->addLink(link, false);
+    m_window->drawTrees();
+    QTreeWidgetItem *item = ui()->inputTree->findItemByNodeType(17, link);
+    QVERIFY(item);
+    const EditDialogRow *row = m_window->editDialogFor(MyTreeWidget::nodeData(item));
+    QVERIFY(row);
+    EditDialogRow edit = *row;
+    edit.run = [](MainWindow *, QNodeData *node) {
+        QBaseLink *edited = nullptr;
+        if (!node->getData(&edited))
+            return false;
+        edited->setDelay(12);
+        return true;
+    };
+    m_window->setEditDialog(edit);
+    ui()->inputTree->setCurrentItem(ui()->inputTree->topLevelItem(0));
+    markItems(ui());
+    const int before = markedItems(ui());
+    QVERIFY(m_window->editNodeIo(MyTreeWidget::nodeData(item)));
+    QVERIFY(oif()->isModified());
+    QCOMPARE(markedItems(ui()), text ? 0 : before);
+    QTreeWidgetItem *again = ui()->inputTree->findItemByNodeType(17, link);
+    QVERIFY(again);
+    QCOMPARE(ui()->inputTree->currentItem() == again, text);
 }
 
 void TestMainWindowTrees::treeKeys()

@@ -306,9 +306,9 @@ private slots:
         Q_UNUSED(onChangeShown)
     }
 
-    // The copied link is the window's own copy: deleting the link it was
-    // made from does not touch it, and a paste makes a link on the target.
-    void copiedLinkOutlivesItsLink()
+    // The copied node names the link itself: a paste duplicates the link as
+    // it is at the paste, edits made after the copy included, onto the target.
+    void pasteDuplicatesTheLinkAsItIsThen()
     {
         LogCapture log;
         TreeDialogs dialogs;
@@ -323,12 +323,8 @@ private slots:
         in->setCurrentItem(item);
         QTest::keyClick(in, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->text().startsWith(item->text(0)));
-        QVERIFY(window.copiedLink());
-        QVERIFY(window.copiedLink() != link);
-        // The original goes; the copy stays usable.
-        in->setCurrentItem(item);
-        QTest::keyClick(in, Qt::Key_Delete);
-        QCOMPARE(f.button(0)->getNumberOfLink(), 0);
+        QCOMPARE(window.copiedLink(), link);
+        link->setDelay(37);
         QBaseLink *seen = nullptr;
         window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *l) {
             seen = l;
@@ -338,9 +334,12 @@ private slots:
         in->setCurrentItem(target);
         QTest::keyClick(in, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(seen);
+        QVERIFY(seen != link);
         QCOMPARE(seen->getInputIo(), static_cast<QBaseIo *>(f.button(1)));
         QCOMPARE(seen->getOutputIo(), f.relayOutput());
+        QCOMPARE(seen->getDelay(), quint16(37));
         QCOMPARE(f.button(1)->getNumberOfLink(), 1);
+        QCOMPARE(f.button(0)->getLinkList(), QList<QBaseLink *>{link});
         QCOMPARE(in->currentItem(), in->findItemByNodeType(17, seen));
         // The same copy pasted again gives a second link.
         in->setCurrentItem(in->findItemByNodeType(3, f.button(1)));
@@ -350,9 +349,67 @@ private slots:
         window.treeEditors.linkEditor = [](MainWindow *, QBaseLink *) { return false; };
         window.pasteItem(in->findItemByNodeType(3, f.button(2)));
         QCOMPARE(f.button(2)->getNumberOfLink(), 0);
+        QCOMPARE(window.copiedLink(), link);
     }
 
-    // The copy is forgotten once its output is deleted, and on New.
+    // A link or regulation link that went after the copy, whether the window
+    // deleted it or the model dropped it behind the window's back, is not
+    // pasted: no editor opens, the target gets nothing and the copy is
+    // forgotten.
+    void aLinkGoneSinceTheCopyIsNotPasted_data()
+    {
+        QTest::addColumn<bool>("regulation");
+        QTest::addColumn<bool>("throughTree");
+        QTest::newRow("link node deleted") << false << true;
+        QTest::newRow("link dropped by its input") << false << false;
+        QTest::newRow("regulation link node deleted") << true << true;
+        QTest::newRow("regulation link dropped by its sensor") << true << false;
+    }
+    void aLinkGoneSinceTheCopyIsNotPasted()
+    {
+        QFETCH(bool, regulation);
+        QFETCH(bool, throughTree);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MyOifManager *oif = window.installation();
+        ReferenceSite s(oif);
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        int editors = 0;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *) { return ++editors, true; };
+        window.treeEditors.regulationLinkEditor = [&](MainWindow *, QRegulationLink *) { return ++editors, true; };
+        const void *copied = regulation ? static_cast<const void *>(s.regulation) : s.pushLink;
+        QTreeWidgetItem *item = regulation ? in->findItemByNodeType(18, s.regulation)
+                                           : in->findItemByNodeType(17, s.pushLink);
+        QVERIFY(item);
+        window.copyItem(item);
+        QVERIFY(regulation ? static_cast<const void *>(window.copiedRegulationLink()) == copied
+                           : static_cast<const void *>(window.copiedLink()) == copied);
+        if (throughTree)
+            QVERIFY(window.deleteTreeItem(in, item));
+        else if (regulation)
+            QVERIFY(s.regulation->getInputIo()->deleteRegulationLink(s.regulation));
+        else
+            QVERIFY(s.push->deleteLink(s.pushLink));
+        // the target: another sensor for a regulation link, another input for a link
+        QBaseIo *targetIo = regulation ? static_cast<QBaseIo *>(s.otherSensor)
+                                       : s.inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 1);
+        QVERIFY(targetIo);
+        const int before = regulation ? s.otherSensor->getRegulationLinkList().size() : targetIo->getNumberOfLink();
+        oif->setModified(false);
+        QTreeWidgetItem *target = in->findItemByNodeType(regulation ? 11 : 3, targetIo);
+        QVERIFY(target);
+        window.pasteItem(target);
+        QCOMPARE(editors, 0);
+        QCOMPARE(regulation ? s.otherSensor->getRegulationLinkList().size() : targetIo->getNumberOfLink(), before);
+        QVERIFY(!oif->isModified());
+        QVERIFY(!window.copiedLink());
+        QVERIFY(!window.copiedRegulationLink());
+    }
+
+    // The copy is forgotten once its link is deleted, and on New.
     void copiedLinkIsForgottenWithItsEnds()
     {
         LogCapture log;
@@ -369,11 +426,10 @@ private slots:
         MyTreeWidget *in = window.form()->inputTree;
         MyTreeWidget *out = window.form()->outputTree;
         window.copyItem(in->findItemByNodeType(17, link));
-        QVERIFY(window.copiedLink());
+        QCOMPARE(window.copiedLink(), link);
         QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
-        QVERIFY(window.copiedLink());
-        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(15, variable)));
         QVERIFY(!window.copiedLink());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(15, variable)));
         int editors = 0;
         window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *) { return ++editors, true; };
         window.pasteItem(in->findItemByNodeType(3, f.button(1)));
@@ -391,7 +447,8 @@ private slots:
 
     // A pasted long-push link sets the target's long-push wait after the
     // source input's other links: the copied link itself is not one of them,
-    // a deleted source has none, and a cancelled paste changes nothing.
+    // a link deleted since the copy is not pasted, and a cancelled paste
+    // changes nothing.
     void pasteTakesTheLongPushRuleOnOk_data()
     {
         QTest::addColumn<bool>("otherLongPush");
@@ -427,9 +484,10 @@ private slots:
         window.installation()->setModified(false);
         window.treeEditors.linkEditor = [accept](MainWindow *, QBaseLink *) { return accept; };
         window.pasteItem(in->findItemByNodeType(3, f.button(1)));
-        QCOMPARE(f.button(1)->getNumberOfLink(), accept ? 1 : 0);
+        const bool pasted = accept && !deleteSource;
+        QCOMPARE(f.button(1)->getNumberOfLink(), pasted ? 1 : 0);
         QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
-        QCOMPARE(window.installation()->isModified(), accept);
+        QCOMPARE(window.installation()->isModified(), pasted);
     }
 
     // Pasting fits the copy to the target's kind.

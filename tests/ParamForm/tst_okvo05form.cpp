@@ -205,6 +205,8 @@ private slots:
     void elapsedTime_data();
     void elapsedTime();
     void refusesWithoutModuleOrInstallation();
+    void tabIconsAreTheProgramsOwn();
+    void slotsInTheirOrder();
     void networkEntryRules();
     void dhcpSavesAnEmptyEntry();
     void pollReadsTheLiveStatus_data();
@@ -526,6 +528,100 @@ void TestOkvo05Form::refusesWithoutModuleOrInstallation()
         QVERIFY(log.contains(withModule ? QStringLiteral("No MyOifManager provided, abort opening")
                                         : QStringLiteral("No module provided, abort opening")));
     }
+}
+
+// The page icons come from the program's pictures, whatever icon theme the
+// desktop has (here one that has every icon name a form might ask for).
+void TestOkvo05Form::tabIconsAreTheProgramsOwn()
+{
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    const QString theme = themes.filePath(QStringLiteral("desk"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/places")));
+    {
+        QFile index(theme + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=desk\nDirectories=16x16/places\n\n[16x16/places]\nSize=16\nType=Fixed\n");
+    }
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(theme + QStringLiteral("/16x16/places/network-wired.png")));
+    const auto restore = qScopeGuard([searchPaths = QIcon::themeSearchPaths(), themeName = QIcon::themeName()] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("desk"));
+    const bool themed = QIcon::hasThemeIcon(QStringLiteral("network-wired"));
+
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    auto *tabs = child<QTabWidget>(d, "tabWidget");
+    const QStringList pictures{":/PrgIcons/StethoIco",    ":/PrgIcons/Rj45BasicIco",     ":/Icons/SceneIco",
+                               ":/Icons/AmpliIcoOn",      ":/Icons/OKVO0xInputIco", ":/Icons/OKVO0xOutputIcoOff",
+                               ":/Icons/MenuMaison"};
+    QCOMPARE(tabs->count(), pictures.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QVERIFY2(tabs->tabIcon(i).name().isEmpty(), qPrintable(tabs->tabText(i)));
+        QCOMPARE(tabs->tabIcon(i).pixmap(16, 16).toImage(), QIcon(pictures.at(i)).pixmap(16, 16).toImage());
+    }
+    QVERIFY(themed);
+}
+
+// The dialog's slots, in the order of its meta-object: accept (public),
+// then the private slots, those of the form's widgets connected by name.
+void TestOkvo05Form::slotsInTheirOrder()
+{
+    const QMetaObject &meta = okvo05form::staticMetaObject;
+    const QStringList expected{"accept()",
+                               "on_cbUseDHCP_toggled(bool)",
+                               "on_cbManualGw_toggled(bool)",
+                               "on_cbManualDns_toggled(bool)",
+                               "on_lineEditDns_textChanged(QString)",
+                               "on_lineEditDns_editingFinished()",
+                               "on_lineEditGateway_textChanged(QString)",
+                               "on_lineEditGateway_editingFinished()",
+                               "on_lineEditIP_textChanged(QString)",
+                               "on_lineEditIP_editingFinished()",
+                               "on_lineEditNetmask_textChanged(QString)",
+                               "on_lineEditNetmask_editingFinished()",
+                               "on_radioButtonConstant_toggled(bool)",
+                               "on_radioButtonNightAndDay_toggled(bool)",
+                               "on_radioButtonAuto_toggled(bool)",
+                               "on_comboBoxNightAndDay_currentIndexChanged(QString)",
+                               "on_timeEditScreensaverDelay_editingFinished()",
+                               "on_timeEditScreensaverDelay_timeChanged(QTime)",
+                               "on_timeLimitDoorbellStart_timeChanged(QTime)",
+                               "on_timeLimitDoorbellEnd_timeChanged(QTime)",
+                               "on_pbApplyIp_clicked()",
+                               "cb_pbSetAsConfig_clicked()",
+                               "on_pbOpenWallpaper_clicked()",
+                               "on_pbOpenDefaultWallpaper_clicked()",
+                               "on_pbSendWallpaper_clicked()",
+                               "on_pbTestSndTouch_clicked()",
+                               "on_pbTestSndCall_clicked()",
+                               "on_cbWallpaper_currentIndexChanged(QString)",
+                               "cb_refreshStatusTimer_timeout()",
+                               "cb_module_newUpdateStatus(QString)",
+                               "cb_checkPendingTask()",
+                               "cb_formTaskManager(MyTreatComPc::returnOfTaskStatus)",
+                               "cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus)",
+                               "cb_formTreatFrame(MyFrameDec)",
+                               "cb_formErrorSendFrame(MyTreatComPc::ComError,MyFrameDec)",
+                               "cb_closeDialog(MyEthCfg)",
+                               "cb_askDeviceNetworkCfg()",
+                               "cb_fileManager_progress(qlonglong,qlonglong)",
+                               "cb_fileManager_newFrame(QSharedPointer<MyFrameDec>)",
+                               "cb_fileManager_finished(bool,QString)"};
+    QStringList seen;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), i == meta.methodOffset() ? QMetaMethod::Public : QMetaMethod::Private);
+        seen << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(seen, expected);
 }
 
 void TestOkvo05Form::networkEntryRules()
