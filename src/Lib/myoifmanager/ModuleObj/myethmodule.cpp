@@ -41,11 +41,6 @@ QString decodeText(const QByteArray &bytes, int offset, int width, const QTextCo
     return codec ? codec->toUnicode(raw) : QString::fromLatin1(raw);
 }
 
-QByteArray encodeText(const QString &text, const QTextCodec *codec)
-{
-    return codec ? codec->fromUnicode(text) : text.toLatin1();
-}
-
 MyEthServiceItem service(qint32 type, qint32 protocol, quint16 port, quint32 address)
 {
     MyEthServiceItem item;
