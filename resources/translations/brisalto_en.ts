@@ -267,6 +267,17 @@
     </message>
 </context>
 <context>
+    <name>EthScreenExchange</name>
+    <message>
+        <source>Apply now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were not applied: %1 (step %2 of 2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageOnOffDialog</name>
     <message>
         <source>Image selection</source>
@@ -428,6 +439,25 @@
     </message>
     <message>
         <source>Invalid image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImgPictureReader</name>
+    <message>
+        <source>The picture holds a part of %1 bytes: no picture the program takes has one so large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is %1x%2 pixels: no screen or module shows more than %3x%3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is %1x%2 pixels of %3 bits: it needs more memory than a picture of %4x%4 pixels, the largest the program takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no readable picture.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1351,6 +1381,51 @@ Please delete link first</source>
         <source>New name:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Application is empty !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image of temperature sensor has been reinitialized:
+%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port found !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program was built without the certificate of the authority that signs your masters, so it can reach none of them. Build it with that certificate: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (see the README).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one cooling profile is not set for some days or comfort mode while cooling regulation is used !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one heating profile is not set for some days or comfort mode while heating regulation is used !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some parameters of temperature are not compatible with parameters of ModBus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name keeps at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchingListsView</name>
@@ -1805,6 +1880,18 @@ It is recommanded to check this option for DALI groups.</source>
         <source>%1 : version %2%3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No answer from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while waiting for the answer of %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyBaseLinkTemperature</name>
@@ -1814,17 +1901,6 @@ It is recommanded to check this option for DALI groups.</source>
     </message>
     <message>
         <source>conditions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MyBaseModbusIoWidget</name>
-    <message>
-        <source>The registers %1 do not follow the naming rule of the script editor (&quot;mb_&quot; followed by a lower-case letter). They are not shown in the editor and are removed from this value when modifications are saved. Continue ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1948,6 +2024,22 @@ It is recommanded to check this option for DALI groups.</source>
     </message>
     <message>
         <source>White channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2711,6 +2803,26 @@ Leave this field empty to use default value !</source>
         <source>Enabled: %1 - Synchronized: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the master is lost: the clock settings were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master refused the clock settings: they are not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the master to the clock settings: they may not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while writing the clock settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while reading the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyDldLogFileForm</name>
@@ -2720,6 +2832,30 @@ Leave this field empty to use default value !</source>
     </message>
     <message>
         <source>Unable to open file %1 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyDocWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyDocsHelper</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the help document. It is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help document is missing. It belongs here:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3954,6 +4090,10 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
         <source>Asking checksum to module...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Communication error : the module&apos;s checksum answer could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyHovizDataWriter</name>
@@ -4100,52 +4240,42 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
     <name>MyHovizMenuTemp</name>
     <message>
         <source>Absence</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comfort</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frost</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Heating</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cooling</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mixed</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dry</source>
-        <extracomment>This is the dry mode of an air conditioner. String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fan</source>
-        <extracomment>String can not exceed 7 characters (sometime 8 characters are possible)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4359,6 +4489,10 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
     </message>
     <message>
         <source>This camera can not be removed as it is currently used in a link !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address keeps at most %1 characters after the host</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4736,6 +4870,22 @@ Please remove all references to it to be able to change the type.</source>
         <source>The serial number of the Master in the currently opened application is not the same than the Master you are connected to. Do you want to replace the serial number of the Master in the application by the serial number of the connected Master ?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the master to the request for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its version</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyMasterReports</name>
@@ -5055,6 +5205,18 @@ Please remove all references to it to be able to change the type.</source>
         <source>Something went wrong!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script is running...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test script</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyModBusLuaWidget</name>
@@ -5371,6 +5533,14 @@ Please remove all references to it to be able to change the type.</source>
         <source>Unexpected ModBus device type from JSON!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device has %1 IOs, more than the %2 IOs a ModBus device can hold!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device needs %1 ModBus registers; %2 of the %3 of the interface are free.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyModbusTestDialog</name>
@@ -5534,6 +5704,14 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>Brisalto is not connected to your installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer for another register was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 items were confirmed: the data may be written to %3 only in part!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6411,6 +6589,14 @@ Please remove all references to it to be able to change the type.</source>
         <source>No application in the OHUV or application can not be read !</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The master stopped sending the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while reading the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyRegionalSettingsForm</name>
@@ -7136,6 +7322,14 @@ Please select an other one.</source>
         <source>The built-in module &apos;%1&apos; can not be directly replaced. This can only be done by replacing its parent module &apos;%2&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the master was lost while scanning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan result sent by the master could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyScreenLayoutForm</name>
@@ -7297,6 +7491,10 @@ Please select an other one.</source>
     </message>
     <message>
         <source>New room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name keeps at most %1 characters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7505,6 +7703,10 @@ Please select an other one.</source>
         <source>Goto update dialog</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing sent to the module: a file to send is missing on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyStationGroupDialog</name>
@@ -7675,6 +7877,42 @@ Please select an other one.</source>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amplifier refused %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the amplifier to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master is lost while waiting for the amplifier&apos;s answer to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for its address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for its state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search for the next station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search for the previous station</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7862,6 +8100,34 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Start time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>time slot %1 has no valid start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time slot at %1 starts within a minute (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first time slot starts at %1, not at 0:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the temperature of the time slot at %1 lies outside -20 to 100 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time slot at %1 does not start after the one before it (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time slot at %1 has the temperature of the one before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart would not keep its time slots as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTemperatureProfileWindow</name>
@@ -7988,6 +8254,14 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message>
         <source>Please insert a profile in &apos;Profile&apos; menu before trying to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile not editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; cannot be edited here without changing its time slots: %2. It is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8392,6 +8666,14 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Application can not be opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the master was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost at: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTransformFrom</name>
@@ -8601,6 +8883,22 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message>
         <source>Task aborted by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image upload, step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font upload, step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused by the module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused by the module (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9610,6 +9908,22 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Set as Present</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Light bus scan failed: the connection to the master was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light bus scan failed: the list of drivers found could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light bus scan failed: no report from the module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light bus scan failed: the module did not acknowledge the scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Ojyw01AccountEditor</name>
@@ -9810,6 +10124,10 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Error while upgrading version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OwosKefaForm</name>
@@ -9971,6 +10289,33 @@ Some air-conditioners have an auto position that let device automatically choose
     <message>
         <source>Select slave</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while asking the module&apos;s version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DALI commissioning failed: the connection to the master was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DALI commissioning failed: no report from the module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DALI commissioning failed: the module refused the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DALI commissioning failed: the number of slaves found could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>DALI commissioning failed: %n slave report(s) could not be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11924,6 +12269,30 @@ This only for debug purpose. Keep it unchecked for normal operation.</source>
         <source>Error: the device is in loader mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the answer of the driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the light-on duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reset of the light-on duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the connection to the master was lost while waiting for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZevFormBase</name>
@@ -12772,6 +13141,10 @@ mode</source>
         <source>The link to the master is not encrypted: the module&apos;s session password would cross the network readable.%1Ask the module for its password and MAC address anyway?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Module not reachable: the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>folkaz01form</name>
@@ -12910,6 +13283,18 @@ mode</source>
     </message>
     <message>
         <source>IR code test failed: no answer from module %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from module %1: the connection to the master was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code test failed: the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the connection to the master was lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13387,6 +13772,18 @@ mode</source>
         <source>Settings of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the door station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the door station refused them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irform</name>
@@ -13753,10 +14150,6 @@ mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not scanned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Screensaver</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13818,6 +14211,51 @@ mode</source>
     </message>
     <message>
         <source>Settings of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <comment>&quot;d&quot; is initial of day; &quot;m&quot; is initial of month; &quot;y&quot; is initial of year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <comment>&quot;d&quot; is initial of day; &quot;m&quot; is initial of month; &quot;y&quot; is initial of year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <comment>&quot;d&quot; is initial of day; &quot;m&quot; is initial of month; &quot;y&quot; is initial of year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24h</source>
+        <comment>&apos;h&apos; stands for hour</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12h</source>
+        <comment>&apos;h&apos; stands for hour</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the time while screensaver is enabled before screen turns off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use proximity sensor to leave screensaver</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14499,6 +14937,18 @@ Please check DMX channels</source>
         <source>RGBW config</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This link cannot be saved with this input, output and action. Please choose another action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output of this link cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a station</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>movform</name>
@@ -15175,6 +15625,42 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>Anonymous</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Log of access card will be cleared in the Master (%1).%2Do you really want to continue ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performing a gateway update will stop bus communication ! Installation will not work for about 1 min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Orvanta bus gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brisalto is not connected to your installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account was not changed: the link to the master is not encrypted and the accounts are kept off it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were not applied: %1 (step %2 of 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the master</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ojyw01form</name>
@@ -15467,6 +15953,26 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>Network configuration updated</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The network settings were not applied: %1 (step %2 of 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the installation was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account was not changed: the link to the installation is not encrypted and the accounts are kept off it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the module refused the write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the module</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>okvo02form</name>
@@ -15572,6 +16078,18 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>Missmatch configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the touch screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the touch screen refused them</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16591,6 +17109,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>Upgrading O.S. Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the master was lost while reading the module.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
