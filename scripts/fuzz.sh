@@ -96,8 +96,17 @@ run_target() {
   # the format's keywords (tests/fuzz/dict/<name>.dict) take the fuzzer past the first checks
   local dict=()
   if [ -f "$root/tests/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/tests/fuzz/dict/$name.dict"); fi
-  "$build/tests/fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
-    -malloc_limit_mb="$(malloc_limit_mb "$t")" "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
+  local try
+  for try in 1 2; do
+    rc=0
+    "$build/tests/fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
+      -malloc_limit_mb="$(malloc_limit_mb "$t")" "${dict[@]}" -print_final_stats=1 -artifact_prefix="$art/" "$work" >"$log" 2>&1 || rc=$?
+    # The leak checker stops the process's threads to look at them; on a
+    # busy machine that can fail, which is the checker's fault and says
+    # nothing of the input: such a run is made once more.
+    if [ "$rc" -eq 0 ] || ! grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then break; fi
+    echo "fuzz: $t: the leak checker itself failed (no finding); running it again"
+  done
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')
