@@ -193,44 +193,33 @@ private slots:
     void everyDialogFits();
 
 private:
-    QTemporaryDir m_home;
-    RoundTripDialogs m_dialogs;
-    QScopedPointer<SilentParamPrompts> m_prompts;
-    QScopedPointer<MainWindow> m_window;
-    QScopedPointer<HovizImageDb> m_images;
-    QList<DialogTarget> m_targets;
+    BuiltSite m_site;
 };
 
 void TestDialogFit::initTestCase()
 {
-    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
-    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
-    QStringList problems;
-    QVERIFY2(buildRoundTripSite(*m_window, &problems), qPrintable(problems.join(" / ")));
-    QVERIFY(m_window->saveAs(true, true));
-    QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    m_targets = collectDialogTargets(*m_window);
-    QVERIFY(!m_targets.isEmpty());
+    QString why;
+    QVERIFY2(m_site.open(&why), qPrintable(why));
 }
 
 void TestDialogFit::cleanupTestCase()
 {
-    closeSiteWindow(m_window);
+    m_site.close();
 }
 
 void TestDialogFit::everyDialogFits_data()
 {
-    addTargetRows(m_targets);
+    addTargetRows(m_site.targets);
 }
 
 void TestDialogFit::everyDialogFits()
 {
     QFETCH(int, target);
-    if (const QString reason = noDialogReason(m_targets.at(target).label); !reason.isEmpty())
+    if (const QString reason = noDialogReason(m_site.targets.at(target).label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     QStringList found;
     QString dialogClass;
-    const OpenedDialog opened = openTargetDialog(*m_window, m_targets.at(target), [&](QDialog *d) {
+    const OpenedDialog opened = openTargetDialog(*m_site.window, m_site.targets.at(target), [&](QDialog *d) {
         // laid out as it is first painted
         QCoreApplication::processEvents();
         dialogClass = QString::fromLatin1(d->metaObject()->className());

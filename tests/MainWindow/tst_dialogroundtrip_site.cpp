@@ -596,3 +596,33 @@ void pressButton(QDialog *dialog, int standardButton)
     else
         dialog->reject();
 }
+
+bool BuiltSite::open(QString *why)
+{
+    startSiteTest(home.path(), QStringLiteral("default.debug=false"));
+    openSiteWindow(home.path(), dialogs, prompts, window, images);
+    QStringList problems;
+    if (!buildRoundTripSite(*window, &problems)) {
+        *why = problems.join(QStringLiteral(" / "));
+        return false;
+    }
+    if (!window->saveAs(true, true) || !window->loadOif(dialogs.savePath)) {
+        *why = QStringLiteral("the site does not save and reopen: ") + dialogs.shown.join(QStringLiteral(" / "));
+        return false;
+    }
+    targets = collectDialogTargets(*window);
+    if (targets.isEmpty()) {
+        *why = QStringLiteral("the site has no node to try");
+        return false;
+    }
+    return true;
+}
+
+OpenedDialog BuiltSite::openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act)
+{
+    prompts->shown.clear();
+    dialogs.shown.clear();
+    OpenedDialog opened = openTargetDialog(*window, target, act);
+    opened.boxes << prompts->shown << dialogs.shown;
+    return opened;
+}

@@ -6,6 +6,7 @@
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -102,5 +103,24 @@ OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<
 
 // Presses a button of the dialog's visible button box (reject when none).
 void pressButton(QDialog *dialog, int standardButton);
+
+// The window on the built site, saved and opened again, with the nodes whose
+// dialogs are tried: the fixture of the tests that open every dialog of it.
+struct BuiltSite {
+    QTemporaryDir home;
+    RoundTripDialogs dialogs;
+    QScopedPointer<SilentParamPrompts> prompts;
+    QScopedPointer<MainWindow> window;
+    QScopedPointer<HovizImageDb> images;
+    QList<DialogTarget> targets;
+
+    // False, with what went wrong in `why`, when the site cannot be built,
+    // saved and reopened or has no node to try.
+    bool open(QString *why);
+    void close() { closeSiteWindow(window); }
+    // A target's dialog opened and acted on, with the boxes it showed and no
+    // box of what ran before it.
+    OpenedDialog openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act);
+};
 
 #endif // TST_DIALOGROUNDTRIP_SITE_H

@@ -540,63 +540,42 @@ private slots:
 
 private:
     using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
-    OpenedDialog open(const DialogTarget &target, const std::function<void(QDialog *)> &act);
     // Types every box of the dialog `openDialog` opens to its limit and one
     // past it, then OK, save, reopen and compare.
     void checkDialog(const QString &label, const Opener &openDialog);
 
-    QTemporaryDir m_home;
-    RoundTripDialogs m_dialogs;
-    QScopedPointer<SilentParamPrompts> m_prompts;
-    QScopedPointer<MainWindow> m_window;
-    QScopedPointer<HovizImageDb> m_images;
-    QList<DialogTarget> m_targets;
+    BuiltSite m_site;
 };
 
 void TestDialogTextLimits::initTestCase()
 {
-    startSiteTest(m_home.path(), QStringLiteral("default.debug=false"));
-    openSiteWindow(m_home.path(), m_dialogs, m_prompts, m_window, m_images);
-    QStringList problems;
-    QVERIFY(buildRoundTripSite(*m_window, &problems));
-    QVERIFY2(m_window->saveAs(true, true), qPrintable(m_dialogs.shown.join(" / ")));
-    QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    m_targets = collectDialogTargets(*m_window);
-    QVERIFY(!m_targets.isEmpty());
+    QString why;
+    QVERIFY2(m_site.open(&why), qPrintable(why));
 }
 
 void TestDialogTextLimits::cleanupTestCase()
 {
-    closeSiteWindow(m_window);
+    m_site.close();
 }
 
 void TestDialogTextLimits::init()
 {
-    if (m_window && (m_window->isModified() || m_window->installation()->isModified()))
-        QVERIFY(m_window->loadOif(m_dialogs.savePath));
-}
-
-OpenedDialog TestDialogTextLimits::open(const DialogTarget &target, const std::function<void(QDialog *)> &act)
-{
-    m_prompts->shown.clear();
-    m_dialogs.shown.clear();
-    OpenedDialog opened = openTargetDialog(*m_window, target, act);
-    opened.boxes << m_prompts->shown << m_dialogs.shown;
-    return opened;
+    if (m_site.window && (m_site.window->isModified() || m_site.window->installation()->isModified()))
+        QVERIFY(m_site.window->loadOif(m_site.dialogs.savePath));
 }
 
 void TestDialogTextLimits::everyTextBoxAtItsLimit_data()
 {
-    addTargetRows(m_targets);
+    addTargetRows(m_site.targets);
 }
 
 void TestDialogTextLimits::everyTextBoxAtItsLimit()
 {
     QFETCH(int, target);
-    const DialogTarget &t = m_targets.at(target);
+    const DialogTarget &t = m_site.targets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
-    checkDialog(t.label, [&](const std::function<void(QDialog *)> &act) { return open(t, act); });
+    checkDialog(t.label, [&](const std::function<void(QDialog *)> &act) { return m_site.openTarget(t, act); });
 }
 
 // The clocks the installer adds: the trees' first clock is a system clock,
@@ -604,7 +583,7 @@ void TestDialogTextLimits::everyTextBoxAtItsLimit()
 void TestDialogTextLimits::userClock()
 {
     const auto clockNode = [this]() -> QNodeData * {
-        for (QTreeWidgetItemIterator it(m_window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
+        for (QTreeWidgetItemIterator it(m_site.window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
             QNodeData *node = MyTreeWidget::nodeData(*it);
             QHorlObj *clock = nullptr;
             if (node && node->getNodeType() == 16 && node->getData(&clock) && clock && !clock->isSystemClock())
@@ -618,7 +597,7 @@ void TestDialogTextLimits::userClock()
         opened.found = node != nullptr;
         if (!node)
             return opened;
-        opened.accepted = edit(*m_window, node, &opened.dialogClass, [&](QDialog *d) {
+        opened.accepted = edit(*m_site.window, node, &opened.dialogClass, [&](QDialog *d) {
             opened.ran = true;
             act(d);
         });
@@ -683,8 +662,8 @@ void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openD
     if (!typed.isEmpty()) {
         QVERIFY2(opened.accepted,
                  qPrintable(dialog + ": OK refused the texts at their limits: " + opened.boxes.join(" / ")));
-        QVERIFY(m_window->save());
-        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        QVERIFY(m_site.window->save());
+        QVERIFY(m_site.window->loadOif(m_site.dialogs.savePath));
         QMap<QString, QString> back;
         QVERIFY(openDialog([&](QDialog *d) {
                     if (play && play->beforeReading)
