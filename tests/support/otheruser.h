@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,7 +52,14 @@ inline Result runAgainAsNobody(QByteArray *output)
     child.setProcessChannelMode(QProcess::MergedChannels);
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromUtf8(QTest::currentDataTag());
-    child.start(QCoreApplication::applicationFilePath(), {row.isEmpty() ? function : function + ':' + row});
+    // a copy in that home: the test's own folder may be one only root can
+    // enter (a clone made in a private temporary folder)
+    const QString program = home.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program)
+        || !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther))
+        return Result::Unavailable;
+    child.start(program, {row.isEmpty() ? function : function + ':' + row});
     const bool ended = child.waitForFinished(120000);
     *output = child.readAll();
     if (!ended)
