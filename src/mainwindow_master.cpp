@@ -569,7 +569,7 @@ void MainWindow::on_actionPC_Active_toggled(bool checked)
         refuse(tr("No application opened. Please open or read an application."));
         return;
     }
-    if (m_oif->getModuleList().isEmpty()) {
+    if (m_oif->isEmpty(true)) {
         refuse(tr("Empty application. Unable to set PC active mode."));
         return;
     }

@@ -1022,7 +1022,6 @@ void MainWindow::drawRoomTree()
         for (MyRoomObject *room : rooms)
             ui->roomTree->addChildNode(floorItem, new QNodeData(25, room, 0), QString(), false, false, false);
     }
-    ui->roomTree->expandAll();
 }
 
 // A choice of floor or room filters the two object trees: a full rebuild.

@@ -188,8 +188,17 @@ void MainWindow::refreshNodeWarnings(QTreeWidgetItem *item)
         item->setData(0, Qt::ForegroundRole, QVariant());
     } else {
         item->setForeground(0, QBrush(QColor(QStringLiteral("red"))));
-        if (item->parent())
-            item->parent()->setExpanded(true);
+        if (QTreeWidgetItem *parent = item->parent()) {
+            // While a rebuild holds the nodes out of the view, the tree keeps
+            // the wish and applies it after the title's own state.
+            QTreeWidgetItem *top = parent;
+            while (top->parent())
+                top = top->parent();
+            MyTreeWidget *tree = static_cast<MyTreeWidget *>(parent->treeWidget());
+            if (!tree)
+                tree = ui->inputTree->isHeldNode(top) ? ui->inputTree : ui->outputTree;
+            tree->setNodeExpanded(parent, true);
+        }
     }
     item->setToolTip(0, warnings.join(QStringLiteral("<br>")));
 }
@@ -580,9 +589,9 @@ bool MainWindow::addTimeObject(QHorlObj *clock)
         return false;
     }
     m_oif->appendClock(clock);
-    setTitleExpanded(26, true);
     markModified();
     drawTrees();
+    ObjectEditors::matchDatabaseImages(m_oif);
     return true;
 }
 
@@ -644,6 +653,7 @@ void MainWindow::cb_addPeriodicItem()
     markModified();
     setTitleExpanded(30, true);
     drawTrees();
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 // ------------------------------------------------------------- followers
@@ -713,6 +723,7 @@ void MainWindow::cb_createFollower()
     // Even when nothing was created, the old groups are gone.
     markModified();
     refreshFollowersAfter(before);
+    ObjectEditors::matchDatabaseImages(m_oif);
 }
 
 void MainWindow::cb_deleteFollower()

@@ -204,18 +204,23 @@ void MainWindow::renameNode(QNodeData *node)
         }
     }
     const bool ioNode = type == 3 || type == 4 || type == 11 || type == 12;
-    if (ioNode) {
-        QBaseIo *io = nullptr;
-        if (!node->getData(&io) || !io->getParentModule())
-            return;
-    }
+    QBaseIo *io = nullptr;
+    if (ioNode && (!node->getData(&io) || !io->getParentModule()))
+        return;
+    // An IO of a module of type 255 is renamed with the choice to give its
+    // input the name too.
+    const bool withInputChoice = io && io->getTypeModuleOfParent() == 255;
     auto selectAgain = [&]() {
         MyTreeWidget *again = nullptr;
         if (QTreeWidgetItem *found = findItem(&again))
             again->setCurrentItem(found, 0);
     };
     bool ok = false;
-    const QString text = m_dialogs->getText(this, tr("Rename item"), tr("New name:"), name, &ok);
+    bool alsoInput = true;
+    const QString text = withInputChoice
+                             ? m_dialogs->getTextWithCheck(this, tr("Rename item"), tr("New name:"), name,
+                                                           tr("Also apply to input"), &alsoInput, &ok)
+                             : m_dialogs->getText(this, tr("Rename item"), tr("New name:"), name, &ok);
     // the records keep 63 characters of a name, a notification all of it:
     // a longer name is refused, never cut
     const bool tooLong = type != 33 && text.size() > OvTextFields::kNameChars;
@@ -229,15 +234,19 @@ void MainWindow::renameNode(QNodeData *node)
         return;
     }
     set(text);
+    if (withInputChoice && alsoInput) {
+        static const QList<int> namedWithItsInput{1, 2, 10, 15, 20, 53};
+        if (!namedWithItsInput.contains(int(io->getTypeIo())))
+            qWarning() << "QBaseIo type not handled to use with copyNameToLed" << int(io->getTypeIo());
+    }
     m_oif->setModified(true);
     if (type == 22) {
         MyTreeWidget::refreshNode(item, m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
     } else if (type == 25 || type == 32) {
         drawRoomTree();
     } else {
-        // Only the items showing the object and the links naming it change.
-        refreshObjectNodes(object);
-        refreshLinkNodes();
+        // A sorted title puts the new name in its place.
+        drawTrees();
     }
     if (type != 19 && type != 33 && type != 34)
         selectAgain();

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "Widgets/myinputcheckdialog.h"
 #include "userprompts.h"
 
 // Every question, box and file dialog of the main window goes through this,
@@ -61,6 +62,15 @@ public:
         Q_UNUSED(label)
         *ok = false;
         return text;
+    }
+    // A one-line text and a check box "checkText", `checked` in and out;
+    // *ok false when cancelled.
+    virtual QString getTextWithCheck(QWidget *parent, const QString &title, const QString &label,
+                                     const QString &text, const QString &checkText, bool *checked, bool *ok)
+    {
+        Q_UNUSED(checkText)
+        Q_UNUSED(checked)
+        return getText(parent, title, label, text, ok);
     }
     // The master's login: user name and password in and out; false on Cancel.
     virtual bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember)
@@ -168,6 +178,14 @@ public:
                     bool *ok) override
     {
         return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+    }
+    QString getTextWithCheck(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                             const QString &checkText, bool *checked, bool *ok) override
+    {
+        MyInputCheckDialog dialog(parent, title, label, QLineEdit::Normal, text, checkText, *checked);
+        *ok = dialog.exec() == QDialog::Accepted;
+        *checked = dialog.checkValue();
+        return *ok ? dialog.textValue() : QString();
     }
     bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember) override;
 };

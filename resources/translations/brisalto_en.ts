@@ -1426,6 +1426,10 @@ Please delete link first</source>
         <source>Serial</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Also apply to input</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchingListsView</name>
@@ -1824,6 +1828,22 @@ It is recommanded to check this option for DALI groups.</source>
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5406,11 +5426,6 @@ Please remove all references to it to be able to change the type.</source>
 <context>
     <name>MyModbusModuleListWidget</name>
     <message>
-        <source>Import device from JSON file</source>
-        <extracomment>Keep it as short as possible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5424,11 +5439,6 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HVAC module</source>
-        <comment>HVAC means &apos;Heating, Ventilation and Air Conditioning&apos;</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5539,6 +5549,16 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>The device needs %1 ModBus registers; %2 of the %3 of the interface are free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import device from JSON file</source>
+        <comment>Keep it as short as possible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVAC module</source>
+        <extracomment>HVAC means &apos;Heating, Ventilation and Air Conditioning&apos;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6492,6 +6512,22 @@ Please remove all references to it to be able to change the type.</source>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyPowerSupplyIo</name>
@@ -7088,25 +7124,6 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>Simulation not available for this item</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MyScaleRange</name>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Critical</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -59,6 +59,15 @@ public:
         *ok = !texts.isEmpty();
         return texts.isEmpty() ? QString() : texts.takeFirst();
     }
+    bool checkAnswer = true; // the check box as getTextWithCheck leaves it
+    QString getTextWithCheck(QWidget *, const QString &title, const QString &, const QString &text,
+                             const QString &checkText, bool *checked, bool *ok) override
+    {
+        shown << "check|" + title + '|' + text + '|' + checkText + (*checked ? "|ticked" : "|not ticked");
+        *checked = checkAnswer;
+        *ok = !texts.isEmpty();
+        return texts.isEmpty() ? QString() : texts.takeFirst();
+    }
 };
 
 // Points the program's settings at a fresh home; the window's status group

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../Sql/oifdbtestdb.h"
 #include "IoObj/qbaseio.h"
 #include "mainwindow_objecteditors.h"
 #include "IoObj/qdmxio.h"
@@ -30,6 +31,7 @@
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
+#include "oifdbimagesmanager.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
 #include "myoifmanager.h"
@@ -108,6 +110,7 @@ private slots:
     void dayNightVariableIsFeedbackOnly();
     void linkToolTipShowsItsConditions();
     void dmxOutputsAndMixedGroups();
+    void newClockTakesItsDatabasePicture();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -320,6 +323,24 @@ void TestMainWindowTrees::newClockGoesLastUnderClocks()
     QCOMPARE(MyTreeWidget::nodeData(last)->object(), static_cast<void *>(oif()->getHorlObjList().last()));
 }
 
+// A new clock takes the images database's picture of its number at once, as
+// a clock read from a file does; adding it leaves the titles as they were.
+void TestMainWindowTrees::newClockTakesItsDatabasePicture()
+{
+    QTemporaryDir db;
+    OifDbTest::createDatabase(db.path() + QStringLiteral("/db.db3"));
+    const quint32 clockImage = OifDbImagesManager().insertImage(
+        OifDbTest::writeImage(db.path(), QStringLiteral("0054.png"), 8, 8, "PNG"), QStringLiteral("0054.png"));
+    QVERIFY(clockImage > 0);
+    m_window->drawTrees();
+    m_window->titleItem(ui()->inputTree, 26)->setExpanded(false);
+    m_window->cb_popupAddClassicClock();
+    QHorlObj *clock = oif()->getHorlObjList().last();
+    QCOMPARE(clock->getImage(0), quint16(54));
+    QCOMPARE(clock->getDbImageId(0), qint32(clockImage));
+    QVERIFY(!m_window->titleItem(ui()->inputTree, 26)->isExpanded());
+}
+
 void TestMainWindowTrees::editTable()
 {
     m_window->drawTrees();
@@ -375,6 +396,9 @@ void TestMainWindowTrees::roomTreeByLayoutPlace()
     QCOMPARE(house->child(0)->text(0), QStringLiteral("B"));
     QCOMPARE(house->child(1)->text(0), QStringLiteral("C"));
     QCOMPARE(house->child(1)->child(0)->text(0), QStringLiteral("Hall"));
+    // Only the house opens: a floor shows its rooms when the installer opens it.
+    QVERIFY(house->isExpanded());
+    QVERIFY(!house->child(1)->isExpanded());
 }
 
 void TestMainWindowTrees::roomTreeDragFromElsewhere()
@@ -597,6 +621,13 @@ void TestMainWindowTrees::warningsOnNodes()
     QVERIFY(item->toolTip(0).startsWith(QStringLiteral("Module must be converted to ")));
     QVERIFY(item->toolTip(0).contains(QStringLiteral("'Update and Diagnosis'")));
     QCOMPARE(item->foreground(0).color(), QColor(QStringLiteral("red")));
+    QVERIFY(item->parent()->isExpanded());
+    // Shown even when its title was closed.
+    quint8 kind = 0;
+    QVERIFY(MyTreeWidget::nodeData(item->parent())->getExtraData(&kind));
+    m_window->setTitleExpanded(kind, false);
+    m_window->drawTrees();
+    item = ownItems(ui()->inputTree, old).value(0);
     QVERIFY(item->parent()->isExpanded());
     // A node without a cause is cleared on its next check.
     QTreeWidgetItem *output = ownItems(ui()->outputTree, m_relays->getIo(0)).value(0);

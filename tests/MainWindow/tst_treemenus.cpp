@@ -40,6 +40,15 @@ QHorlObj *systemClock(MyOifManager *oif)
     return nullptr;
 }
 
+// Gives a module of the fixture another module type, as a file of a newer
+// program would name a module this one does not know.
+struct ModuleTypeSetter : QBaseModule {
+    static void set(QBaseModule *module, QBaseModuleDefs::ModuleType type)
+    {
+        (module->*(&ModuleTypeSetter::setModuleType))(type);
+    }
+};
+
 } // namespace
 
 class TestTreeMenus : public QObject {
@@ -443,6 +452,65 @@ private slots:
         window.renameNode(MyTreeWidget::nodeData(rooms->topLevelItem(0)));
         QCOMPARE(window.installation()->getHouseName(), QString("Villa"));
         QCOMPARE(rooms->topLevelItem(0)->text(0), QString("Villa"));
+    }
+
+    // In a sorted title a renamed object takes its place at once, as after a
+    // redraw.
+    void renamedObjectTakesItsSortedPlace()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        window.form()->actionSortMemos->setChecked(true);
+        QMemoObj *attic = window.installation()->addMemo(QMemoObj::EnumMemoType(0));
+        attic->setName("Attic");
+        QMemoObj *kitchen = window.installation()->addMemo(QMemoObj::EnumMemoType(0));
+        kitchen->setName("Kitchen");
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *title = out->findItemByNodeType(5, attic)->parent();
+        QVERIFY(title->indexOfChild(out->findItemByNodeType(5, attic))
+                < title->indexOfChild(out->findItemByNodeType(5, kitchen)));
+        dialogs.texts << "Zoo";
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(5, attic)));
+        QCOMPARE(attic->getName(), QString("Zoo"));
+        title = out->findItemByNodeType(5, attic)->parent();
+        QVERIFY(title->indexOfChild(out->findItemByNodeType(5, attic))
+                > title->indexOfChild(out->findItemByNodeType(5, kitchen)));
+        QCOMPARE(out->currentItem(), out->findItemByNodeType(5, attic));
+    }
+
+    // An IO of a module of type 255 is renamed in the dialog that also offers
+    // "Also apply to input", ticked at first; other IOs in the plain one.
+    void renamingAnIoOfAnUnknownModuleOffersItsInput()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        QBaseIo *output = f.relay->getOutputIo(0);
+        const QString old = output->getName();
+        ModuleTypeSetter::set(f.relay, QBaseModuleDefs::TypeUnknown);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        dialogs.texts << "Porch light";
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(4, output)));
+        QCOMPARE(dialogs.shown.last(), "check|Rename item|" + old + "|Also apply to input|ticked");
+        QCOMPARE(output->getName(), QString("Porch light"));
+        QVERIFY(window.isModified());
+        QVERIFY(!log.contains("copyNameToLed"));
+        // Cancelled: the name stays.
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(4, output)));
+        QCOMPARE(output->getName(), QString("Porch light"));
+        // A module of a known type keeps the plain dialog.
+        ModuleTypeSetter::set(f.relay, QBaseModuleDefs::TypeOkuj01);
+        window.drawTrees();
+        dialogs.texts << "Hall";
+        window.renameNode(MyTreeWidget::nodeData(out->findItemByNodeType(4, output)));
+        QCOMPARE(dialogs.shown.last(), QString("text|Rename item|Porch light"));
     }
 
     // A name is kept to what its record keeps: 63 characters (é included)

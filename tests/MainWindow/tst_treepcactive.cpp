@@ -6,6 +6,8 @@
 
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
+#include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myhuv04module.h"
 #include "badbus.h"
 #include "windowmasterlink.h"
 #include "logcapture.h"
@@ -344,6 +346,35 @@ private slots:
         QVERIFY(in->getDoubleClickDisabled());
         window.setClickEngine(&engine, false);
         QVERIFY(!in->getDoubleClickDisabled());
+    }
+
+    // A lone master of the kinds that count as empty leaves nothing to
+    // drive: the mode is refused for it before the link is looked at.
+    void loneMasterIsAnEmptyApplication_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no module") << 0 << "Error|Empty application. Unable to set PC active mode.";
+        QTest::newRow("OHUV04 alone") << 84 << "Error|Empty application. Unable to set PC active mode.";
+        QTest::newRow("OHUV02 alone")
+            << 82 << "Error|The PC active mode can not enabled when not connected to a Master.";
+    }
+    void loneMasterIsAnEmptyApplication()
+    {
+        QFETCH(int, master);
+        QFETCH(QString, refusal);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        if (master == 84)
+            window.installation()->addModule(new MyHuv04Module(0x54000054, QVersionNumber(1, 0, 0)));
+        else if (master == 82)
+            window.installation()->addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        window.installation()->updateModuleHashes();
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(!window.isPcActive());
+        QTRY_VERIFY(!window.form()->actionPC_Active->isChecked());
+        QCOMPARE(dialogs.shown, QStringList{refusal});
     }
 
     // The real engine: a press on the master's output reaches the master.

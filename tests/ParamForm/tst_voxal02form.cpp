@@ -20,6 +20,7 @@
 #include "voxal02form.h"
 
 #include "referencesite.h"
+#include "translationsource.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ private slots:
     void importRefusals();
     void importedAircoJoinsOnOk();
     void importCountsTheRegistersOfDevicesNotYetApplied();
+    void listTextsAreOfferedAsLookedUp();
 };
 
 void TestVoxAl02Form::opensAndStoresLineSettings_data()
@@ -527,6 +529,56 @@ void TestVoxAl02Form::importCountsTheRegistersOfDevicesNotYetApplied()
     child<QPushButton>(form, "pbImportJson")->click();
     QCOMPARE(form.moduleList()->addedModules().size(), 2);
     form.reject();
+}
+
+// Every text of the device list is offered to translators as it is looked
+// up (the import button's text with its disambiguation, the HVAC entry with
+// a translator's comment), and "Add" shows the program's own picture even
+// where the desktop's theme has one of that name.
+void TestVoxAl02Form::listTextsAreOfferedAsLookedUp()
+{
+    TranslationSource ts;
+    QVERIFY(ts.load(QStringLiteral(TRANSLATION_SOURCE)));
+    QTemporaryDir themes;
+    QVERIFY(QDir().mkpath(themes.path() + "/fake/16x16/actions"));
+    QFile index(themes.path() + "/fake/index.theme");
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=fake\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(themes.path() + "/fake/16x16/actions/list-add.png"));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("fake"));
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("list-add")));
+
+    LookupRecorder recorder;
+    QCoreApplication::installTranslator(&recorder);
+    Line l;
+    QIcon addIcon;
+    {
+        MyModbusModuleListWidget list(nullptr, l.iface, tcpCfg("10.0.0.1", 502), {}, l.f.engine());
+        addIcon = list.findChild<QPushButton *>(QStringLiteral("pushButtonAddModule"))->icon();
+    }
+    QCoreApplication::removeTranslator(&recorder);
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+    QVERIFY(addIcon.name().isEmpty());
+    QCOMPARE(addIcon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+             QIcon(QStringLiteral(":/PrgIcons/AddIco")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+
+    const QList<LookupRecorder::Lookup> lookups = recorder.in({QStringLiteral("MyModbusModuleListWidget")});
+    QVERIFY(!lookups.isEmpty());
+    for (const LookupRecorder::Lookup &lookup : lookups)
+        QVERIFY2(ts.offers(lookup.context, lookup.source, lookup.disambiguation),
+                 qPrintable(lookup.source + " / " + lookup.disambiguation));
+    const QString context = QStringLiteral("MyModbusModuleListWidget");
+    QVERIFY(ts.offers(context, "Import device from JSON file", "Keep it as short as possible"));
+    QVERIFY(ts.offers(context, "HVAC module"));
+    QCOMPARE(ts.translatorComment(context, "HVAC module"),
+             QStringLiteral("HVAC means 'Heating, Ventilation and Air Conditioning'"));
 }
 
 QTEST_MAIN(TestVoxAl02Form)

@@ -93,10 +93,17 @@ QDataStream &operator>>(QDataStream &s, MySoundIoStatus &v)
     return s;
 }
 
+namespace {
+// The status is a set of bits; Qt prints a flags value of an enumeration it
+// has no names for as "QFlags(0x20|0x40)".
+enum SoundStatusBit : int {};
+}
+
 QDebug operator<<(QDebug d, const MySoundIoStatus &v)
 {
     QDebugStateSaver saver(d);
-    d.nospace() << "(Vol.:" << int(v.m_volume) << ", Status:" << v.m_status << ", Source:" << v.m_source
+    d.nospace() << "(Vol.:" << int(v.m_volume) << ", Status:" << QFlags<SoundStatusBit>(QFlag(v.m_status))
+                << ", Source:" << v.m_source
                 << ", Freq.:" << v.m_frequency << ", Temp.:" << int(v.m_temperature) << ", Qual.:"
                 << int(v.m_quality) << ", Att.:" << int(v.m_attenuation) << ")";
     return d;

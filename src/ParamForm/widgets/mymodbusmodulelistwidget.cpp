@@ -78,9 +78,8 @@ MyModbusModuleListWidget::MyModbusModuleListWidget(QWidget *parent, QBaseModule 
     ui->listWidgetModule->setDragEnabled(false);
     ui->listWidgetModule->setDropIndicatorShown(false);
     updateModuleList();
-    ui->comboBoxModuleType->addItem(
-        tr("HVAC module", "HVAC means 'Heating, Ventilation and Air Conditioning'"),
-        QVariant::fromValue(QBaseModuleDefs::TypeModbusHvac));
+    //: HVAC means 'Heating, Ventilation and Air Conditioning'
+    ui->comboBoxModuleType->addItem(tr("HVAC module"), QVariant::fromValue(QBaseModuleDefs::TypeModbusHvac));
     ui->comboBoxModuleType->addItem(tr("Generic module"), QVariant::fromValue(QBaseModuleDefs::TypeModbus));
     ui->pbDeleteModule->setEnabled(false);
     ui->pbEditModule->setEnabled(false);

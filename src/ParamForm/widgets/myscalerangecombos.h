@@ -10,15 +10,27 @@
 // preview's bands; shared by the analog and the percentage input widgets.
 namespace MyScaleRangeCombos {
 
+// The texts of the range kinds, in value order, marked for translators in
+// the context of each widget that shows them, where they are looked up.
+inline const char *const *kindTexts(const char *context)
+{
+    static const char *const kAnalog[] = {QT_TRANSLATE_NOOP("MyAnalogInIoExtraWidget", "None"),
+                                          QT_TRANSLATE_NOOP("MyAnalogInIoExtraWidget", "Normal"),
+                                          QT_TRANSLATE_NOOP("MyAnalogInIoExtraWidget", "Warning"),
+                                          QT_TRANSLATE_NOOP("MyAnalogInIoExtraWidget", "Critical")};
+    static const char *const kPercent[] = {QT_TRANSLATE_NOOP("MyPercentInIoExtraWidget", "None"),
+                                           QT_TRANSLATE_NOOP("MyPercentInIoExtraWidget", "Normal"),
+                                           QT_TRANSLATE_NOOP("MyPercentInIoExtraWidget", "Warning"),
+                                           QT_TRANSLATE_NOOP("MyPercentInIoExtraWidget", "Critical")};
+    return qstrcmp(context, "MyPercentInIoExtraWidget") == 0 ? kPercent : kAnalog;
+}
+
 inline void fill(QComboBox *combo, const char *context)
 {
-    static const char *const kTexts[] = {QT_TRANSLATE_NOOP("MyScaleRange", "None"),
-                                         QT_TRANSLATE_NOOP("MyScaleRange", "Normal"),
-                                         QT_TRANSLATE_NOOP("MyScaleRange", "Warning"),
-                                         QT_TRANSLATE_NOOP("MyScaleRange", "Critical")};
+    const char *const *texts = kindTexts(context);
     combo->clear();
     for (int value = 0; value < 4; ++value)
-        combo->addItem(QCoreApplication::translate(context, kTexts[value]),
+        combo->addItem(QCoreApplication::translate(context, texts[value]),
                        QVariant::fromValue(static_cast<MyOvEnum::ScreenScaleRangeType>(value)));
     combo->setCurrentIndex(0);
 }

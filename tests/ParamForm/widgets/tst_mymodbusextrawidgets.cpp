@@ -27,6 +27,7 @@
 #include <QCheckBox>
 
 #include "mybasemodbusiowidget.h"
+#include "translationsource.h"
 #include "mymodbusopeners.h"
 
 namespace {
@@ -103,6 +104,7 @@ private slots:
     void analogLoadsAndSaves();
     void analogLimitsBoundTheScale();
     void analogBandColoursAndUnknownKind();
+    void rangeKindsAreOfferedWhereLookedUp();
     void percentEqualBoundsDropTheMiddle();
     void fanAndVanesRoundTrip();
     void hvacTemperatureNarrowsTheSensor_data();
@@ -206,6 +208,34 @@ void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
     MyAnalogInModbusIo out(&device, 1);
     w.saveDataToIo(&out);
     QCOMPARE(kinds(out), (QList<int>{0, 0, 2}));
+}
+
+// The range kinds are looked up in each widget's own context, and the
+// translation source offers them there, so a translation shows.
+void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
+{
+    TranslationSource ts;
+    QVERIFY(ts.load(QStringLiteral(TRANSLATION_SOURCE)));
+    LookupRecorder recorder;
+    QCoreApplication::installTranslator(&recorder);
+    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo analog(&device, 0);
+    MyPercentInModbusIo percent(&device, 1);
+    {
+        MyAnalogInIoExtraWidget a(nullptr, &analog);
+        MyPercentInIoExtraWidget p(nullptr, &percent);
+    }
+    QCoreApplication::removeTranslator(&recorder);
+    const QList<LookupRecorder::Lookup> lookups
+        = recorder.in({QStringLiteral("MyAnalogInIoExtraWidget"), QStringLiteral("MyPercentInIoExtraWidget")});
+    QSet<QString> kinds;
+    for (const LookupRecorder::Lookup &l : lookups) {
+        QVERIFY2(ts.offers(l.context, l.source, l.disambiguation), qPrintable(l.context + ": " + l.source));
+        kinds << l.context + ':' + l.source;
+    }
+    for (const char *context : {"MyAnalogInIoExtraWidget", "MyPercentInIoExtraWidget"})
+        for (const char *kind : {"None", "Normal", "Warning", "Critical"})
+            QVERIFY2(kinds.contains(QString("%1:%2").arg(context, kind)), kind);
 }
 
 void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()

@@ -264,6 +264,9 @@ void MyBxBaseModule::addLedIo(QTorIo *led, const QString &name)
         return;
     m_leds.append(led);
     led->setName(name);
+    // A push-button's LED is offered in the house layout like its button,
+    // though an indicator elsewhere is hidden; a stored file's flag still holds.
+    led->setHiddenInHouseLayout(false);
     led->setNodeIconOff(QStringLiteral(":/Icons/LedIcoOff"));
     led->setNodeIconOn(QStringLiteral(":/Icons/LedIcoOn"));
     led->setImage(115, 0);

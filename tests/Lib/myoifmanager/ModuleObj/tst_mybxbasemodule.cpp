@@ -401,6 +401,9 @@ void TestMyBxBaseModule::keyLedsAreIndicators()
         QCOMPARE(led->getParentModule(), module.data());
         QVERIFY(led->isAutoFollow());
         QVERIFY(!led->isSimulationAllowed());
+        QVERIFY(!led->isHiddenInHouseLayout());
+        led->setLegacyFlags(led->getLegacyFlags() | 0x04); // the stored hidden flag
+        QVERIFY(led->isHiddenInHouseLayout());
     }
     QVERIFY(!module->getOutputIo(keys));
 }

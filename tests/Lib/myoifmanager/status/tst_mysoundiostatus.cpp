@@ -46,6 +46,8 @@ private slots:
     void shortStreamsStoreNothing();
     void unknownVersions();
     void daliOnOffFlag();
+    void soundTextForm_data();
+    void soundTextForm();
     void colorItem();
 };
 
@@ -117,6 +119,28 @@ void TestMySoundIoStatus::unknownVersions()
     QVERIFY(cap.contains("!! version of MySoundIoStatus not handled 2"));
     QVERIFY(cap.contains("!! version of MyOwoskefaIoStatus not handled 3"));
     QVERIFY(cap.contains("!! version of MyColorItem not handled 4"));
+}
+
+void TestMySoundIoStatus::soundTextForm_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("no flag") << 0 << "QFlags()";
+    QTest::newRow("bits 5 and 6") << 0x60 << "QFlags(0x20|0x40)";
+    QTest::newRow("bit 0") << 0x01 << "QFlags(0x1)";
+}
+
+void TestMySoundIoStatus::soundTextForm()
+{
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    MySoundIoStatus v;
+    v.setStatus(status);
+    v.setVolume(30);
+    v.setSource(1);
+    QString text;
+    QDebug(&text) << v << "after";
+    QCOMPARE(text.trimmed(), QString("(Vol.:30, Status:%1, Source:1, Freq.:0, Temp.:0, Qual.:0, Att.:0) after").arg(printed));
 }
 
 void TestMySoundIoStatus::daliOnOffFlag()
