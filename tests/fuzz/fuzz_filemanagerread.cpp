@@ -1,7 +1,8 @@
 // What a module sends when the program reads a file from it: its acceptance
 // of the read (size and digest announced) and the file's bytes on the data
 // channel, which it then closes or drops, with its refusals, acceptances cut
-// short and acceptances again at any point: before the acceptance, between
+// short and acceptances again at any point: before the acceptance, while the
+// channel opens, between
 // two messages, after the end. Every read ends once; a read that ends well
 // leaves the announced bytes with the announced digest, one that does not
 // leaves no file.
@@ -31,6 +32,7 @@ enum Flags : quint8 {
     DropChannel = 1,     // the module drops the channel after its bytes, else closes it
     RawAcceptance = 2,   // the acceptance is the bytes as given, else after the module's class and sub-command 12
     RefusedFirst = 4,    // a refusal comes before the acceptance
+    RefusedOpening = 8,  // a refusal comes right after the acceptance, while the channel opens
 };
 
 // One step of the module after its acceptance: a data message, or an answer
@@ -161,6 +163,8 @@ void test(const uint8_t *data, size_t size)
         if (flags & RefusedFirst)
             client.cb_treatFrame(moduleFrame(E::CONACK, QByteArray(1, char(E::ERRBUSY))));
         client.cb_treatFrame(moduleFrame(E::CODATA, acceptance));
+        if (flags & RefusedOpening)
+            client.cb_treatFrame(moduleFrame(E::CONACK, QByteArray(1, char(E::ERRBUSY))));
         // the channel opens unless the read has ended
         waitUntil([&] { return channel || ends > 0; }, kReadEndsWithinMs);
         for (const Step &step : steps) {
@@ -270,6 +274,10 @@ QList<QByteArray> seeds()
         seed(0, file, file, file, 7, {{1, kAcceptanceAgain}}),
         seed(0, file, file, file, 64, {{1, kRefusal}, {1, kCutAcceptance | 3}}),
         seed(DropChannel, file, file, file, 64, {{1, kAcceptanceAgain}, {1, kRefusal}}),
+        seed(RefusedOpening, file, file, file, 64),
+        // acceptances too short to name the module's class and the sub-command
+        QByteArray{char(RawAcceptance), 0},
+        QByteArray{char(RawAcceptance), 1, char(kModule >> 24)},
     };
 }
 

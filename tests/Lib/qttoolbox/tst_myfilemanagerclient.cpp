@@ -108,7 +108,7 @@ private:
 };
 
 // When the module's answer comes in a read, and what it is.
-enum class ReadPoint { Start, Middle, End };
+enum class ReadPoint { Start, Opening, Middle, End };
 enum class ReadAnswer { Refusal, CutAcceptance, Acceptance };
 
 // A module's file manager that takes no data: it opens the channel, sends
@@ -259,19 +259,28 @@ private slots:
 
     void readWithoutAnAcceptanceEndsOnce_data()
     {
-        QTest::addColumn<bool>("unreadable"); // else the module never answers
+        QTest::addColumn<bool>("answered"); // else the module never answers
+        QTest::addColumn<QByteArray>("acceptance");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unreadable acceptance") << true << 1
-                                               << QStringLiteral("Unable to decode received information about file");
-        QTest::newRow("no acceptance") << false << 2 << QStringLiteral("Transfert timeout");
+        const QString unreadable = QStringLiteral("Unable to decode received information about file");
+        const QByteArray whole = readAcceptance(12000, QByteArray(16, 'd'));
+        QTest::newRow("cut acceptance") << true << whole.left(5) << 1 << unreadable;
+        QTest::newRow("empty acceptance") << true << QByteArray() << 1 << unreadable;
+        QTest::newRow("acceptance of the module's class only") << true << whole.left(1) << 1 << unreadable;
+        // a byte naming another module's class is no answer to this read
+        QTest::newRow("one byte of another class")
+            << true << QByteArray(1, char(quint8(kModule >> 24) + 1)) << 2 << QStringLiteral("Transfert timeout");
+        QTest::newRow("no acceptance") << false << QByteArray() << 2 << QStringLiteral("Transfert timeout");
     }
-    // A read whose acceptance cannot be read, or that the module never
-    // accepts (the request sent twice), ends once: the request's time-out
-    // does not end it again, and no empty file is left behind.
+    // A read whose acceptance cannot be read ends at once; one that the
+    // module never accepts (the request sent twice) ends at the time-out.
+    // Either ends once: the request's time-out does not end it again, and
+    // no empty file is left behind.
     void readWithoutAnAcceptanceEndsOnce()
     {
-        QFETCH(bool, unreadable);
+        QFETCH(bool, answered);
+        QFETCH(QByteArray, acceptance);
         QFETCH(int, requests);
         QFETCH(QString, error);
         QTemporaryDir dir;
@@ -284,8 +293,11 @@ private slots:
         QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION, local,
                                  E::TXRX_NOADDR_SECURE, kModule));
         QTRY_COMPARE(frames.size(), 1);
-        if (unreadable)
-            client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, QByteArray(16, 'd')).left(5)));
+        if (answered) {
+            client.cb_treatFrame(moduleFrame(E::CODATA, acceptance));
+            if (requests == 1)
+                QCOMPARE(done.size(), 1); // at once, not at the time-out
+        }
         QVERIFY(done.size() == 1 || done.wait(3000));
         QTest::qWait(400);
         QCOMPARE(done.size(), 1);
@@ -368,6 +380,10 @@ private slots:
         const QString refused = QStringLiteral("Remote host reject transfert request");
         const QString unreadable = QStringLiteral("Unable to decode received information about file");
         QTest::newRow("refused at the start") << ReadPoint::Start << ReadAnswer::Refusal << refused;
+        // the channel is still connecting when the refusal comes
+        QTest::newRow("refused while the channel opens") << ReadPoint::Opening << ReadAnswer::Refusal << refused;
+        QTest::newRow("cut acceptance while the channel opens")
+            << ReadPoint::Opening << ReadAnswer::CutAcceptance << unreadable;
         QTest::newRow("refused in the middle") << ReadPoint::Middle << ReadAnswer::Refusal << refused;
         QTest::newRow("cut acceptance in the middle") << ReadPoint::Middle << ReadAnswer::CutAcceptance << unreadable;
         QTest::newRow("acceptance again in the middle") << ReadPoint::Middle << ReadAnswer::Acceptance << QString();
@@ -410,7 +426,9 @@ private slots:
             client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5)));
         } else {
             client.cb_treatFrame(moduleFrame(E::CODATA, readAcceptance(12000, md5)));
-            if (at == ReadPoint::Middle) {
+            if (at == ReadPoint::Opening) {
+                client.cb_treatFrame(theAnswer);
+            } else if (at == ReadPoint::Middle) {
                 QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() == 5120);
                 client.cb_treatFrame(theAnswer);
                 peer.serveTheRest();
@@ -424,7 +442,8 @@ private slots:
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.first().at(0).toBool(), error.isEmpty());
         QCOMPARE(done.first().at(1).toString(), error);
-        QCOMPARE(peer.connections, at == ReadPoint::Start ? 0 : 1);
+        if (at != ReadPoint::Opening) // the channel may or may not have reached the module
+            QCOMPARE(peer.connections, at == ReadPoint::Start ? 0 : 1);
         if (error.isEmpty()) {
             QFile f(local);
             QVERIFY(f.open(QIODevice::ReadOnly));

@@ -239,8 +239,15 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frame)
         if (!m_running || m_mode == 0)
             return;
         const QByteArray &data = frame.getData();
-        if (data.size() < 2 || quint8(data.at(0)) != addressClass())
+        // an acceptance too short to name its module or its sub-command
+        // cannot be decoded: the read ends at once
+        if (!data.isEmpty() && quint8(data.at(0)) != addressClass())
             return;
+        if (data.size() < 2) {
+            qWarning() << "Error reading datastream";
+            closeAndFailRead(QStringLiteral("Unable to decode received information about file"));
+            return;
+        }
         if (data.at(1) != 12) {
             qWarning() << "Error wrong submcmd : " << int(data.at(1));
             return;
@@ -440,21 +447,28 @@ void MyFileManagerClient::stopReading()
 
 // The program ends the read and closes the channel: the channel's close
 // is no second end.
+// The read ends before the channel is closed: a socket still connecting
+// reports its close as an error at once, which then finds the read ended.
 void MyFileManagerClient::closeAndFailRead(const QString &error)
 {
-    stopReading();
+    endRead();
     m_websocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-    failRead(error);
+    emit finished(false, error);
 }
 
 void MyFileManagerClient::failRead(const QString &error)
+{
+    endRead();
+    emit finished(false, error);
+}
+
+void MyFileManagerClient::endRead()
 {
     stopReading();
     dropPartialFile();
     m_waittimer.stop();
     m_waiting = false;
     m_running = false;
-    emit finished(false, error);
 }
 
 // A read that did not end well leaves no part of a file behind; one that

@@ -65,6 +65,7 @@ private:
     void openDataChannel(bool reading);
     void end(bool success, const QString &error);
     void failRead(const QString &error);
+    void endRead();
     void closeAndFailRead(const QString &error);
     void endReadIfComplete();
     void stopReading();
