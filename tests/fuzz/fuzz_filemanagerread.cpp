@@ -2,10 +2,9 @@
 // of the read (size and digest announced) and the file's bytes on the data
 // channel, which it then closes or drops, with its refusals, acceptances cut
 // short and acceptances again at any point: before the acceptance, while the
-// channel opens, between
-// two messages, after the end. Every read ends once; a read that ends well
-// leaves the announced bytes with the announced digest, one that does not
-// leaves no file.
+// channel opens, between two messages, after the end. Every read ends once; a
+// read that ends well leaves the announced bytes with the announced digest,
+// one that does not leaves no file.
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
