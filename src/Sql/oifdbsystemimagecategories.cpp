@@ -22,30 +22,29 @@ OifDbSystemImageCategories::OifDbSystemImageCategories(const QString &iniPath)
 void OifDbSystemImageCategories::read(const QString &iniPath)
 {
     QSettings ini(iniPath, QSettings::IniFormat);
-    const int version = ini.value(QStringLiteral("iniFileVersion")).toInt();
-    if (ini.status() == QSettings::AccessError) {
+    // a damaged file is read for what it still holds
+    if (ini.status() == QSettings::AccessError)
         qDebug() << "ini AccessError";
-        return;
-    }
-    if (ini.status() == QSettings::FormatError) {
+    else if (ini.status() == QSettings::FormatError)
         qDebug() << "ini FormatError";
-        return;
-    }
+    const int version = ini.value(QStringLiteral("iniFileVersion"), 0).toInt();
     if (version != 1)
         qDebug() << "ini version error" << version;
 
-    const QStringList groups = ini.value(QStringLiteral("Imagecategory")).toString()
-                                   .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList groups = ini.value(QStringLiteral("Imagecategory")).toString().split(QLatin1Char(';'));
     for (const QString &group : groups) {
         ini.beginGroup(group);
-        const ImageCategoriesPK category = convertCategoryType(ini.value(QStringLiteral("name")).toString());
-        const QStringList images = ini.value(QStringLiteral("images")).toString()
-                                       .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QString name = ini.value(QStringLiteral("name"), QStringLiteral("???")).toString();
+        const QStringList images = ini.value(QStringLiteral("images")).toString().split(QLatin1Char(';'));
         ini.endGroup();
         // two groups of one category make one list, in resource order
-        m_imagesOfCategory[category].append(images);
-        for (const QString &image : images)
+        for (const QString &image : images) {
+            if (image.isEmpty())
+                continue;
+            const ImageCategoriesPK category = convertCategoryType(name);
             m_categoryOfImage.insert(image, category);
+            m_imagesOfCategory[category].append(image);
+        }
     }
 }
 

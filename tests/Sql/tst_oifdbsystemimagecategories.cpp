@@ -13,6 +13,8 @@ private slots:
     void categoryNames();
     void builtInResourceGivesCategoryAndPosition();
     void lastGroupWinsAndBadFilesLeaveMapsEmpty();
+    void unknownNamesAreToldForEachFile();
+    void damagedFileIsReadForWhatItHolds();
     void filtersFromFolder_data();
     void filtersFromFolder();
     void tiles();
@@ -88,6 +90,46 @@ void TestOifDbSystemImageCategories::lastGroupWinsAndBadFilesLeaveMapsEmpty()
     OifDbSystemImageCategories missing(dir.path() + QStringLiteral("/missing/none.ini"));
     QCOMPARE(missing.categoryOfImage("0010.png"), CategoryVarious);
     QCOMPARE(missing.positionInCategory("0010.png", CategoryVarious).first, -1);
+}
+
+// Each picture of a group whose name is no category says so; a group
+// without a name is "???"; a group without pictures says nothing.
+void TestOifDbSystemImageCategories::unknownNamesAreToldForEachFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/c.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\niniFileVersion=1\nImagecategory=\"A;B;C\"\n"
+               "[A]\nname=Lamps\nimages=\"x.png;y.png;z.png\"\n[B]\nimages=\"v.png\"\n"
+               "[C]\nname=Kitchen\nimages=\n");
+    file.close();
+    LogCapture log;
+    OifDbSystemImageCategories categories(path);
+    const QString unknown = QStringLiteral("Can't add image category. Enum value not handled for param ");
+    QCOMPARE(log.messages().filter(unknown + "Lamps").size(), 3);
+    QCOMPARE(log.messages().filter(unknown + "???").size(), 1);
+    QCOMPARE(log.messages().filter(unknown + "Kitchen").size(), 0);
+    QCOMPARE(categories.categoryOfImage("z.png"), CategoryNone);
+    QCOMPARE(categories.positionInCategory("z.png", CategoryNone), qMakePair(2, CategoryNone));
+    QCOMPARE(categories.categoryOfImage("v.png"), CategoryNone);
+}
+
+// A file the settings reader finds fault with is still read: its groups
+// give their pictures after the message.
+void TestOifDbSystemImageCategories::damagedFileIsReadForWhatItHolds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/c.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\niniFileVersion=1\nImagecategory=A\n[Broken\n[A]\nname=Audio\nimages=\"x.png;y.png\"\n");
+    file.close();
+    LogCapture log;
+    OifDbSystemImageCategories categories(path);
+    QVERIFY(log.contains(QStringLiteral("ini FormatError")));
+    QCOMPARE(categories.categoryOfImage("y.png"), CategoryAudio);
+    QCOMPARE(categories.positionInCategory("y.png", CategoryAudio), qMakePair(1, CategoryAudio));
 }
 
 void TestOifDbSystemImageCategories::filtersFromFolder_data()

@@ -33,8 +33,10 @@ class MyFlasherFormView;
 class MyFlasherFormView : public QDialog {
     Q_OBJECT
 public:
-    // A clock further off than this is shown as not synchronised.
-    static constexpr qint64 kClockToleranceSeconds = 600;
+    // A clock further off than this (6 days, 22 hours and 40 minutes) is
+    // shown as not synchronised: the view flags a master whose clock was
+    // never set or lost its date, not one that drifts by minutes.
+    static constexpr qint64 kClockToleranceSeconds = 600000;
 
     MyFlasherFormView(QWidget *parent, MyTreatComPc *engine, MyFlasherScanTaskManager *scanManager,
                       MyFlasherFirmwareList *firmwareList, MyFlasherFtpUpdater *updater,

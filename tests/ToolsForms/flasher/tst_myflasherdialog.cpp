@@ -371,11 +371,15 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<bool>("synchronised");
         QTest::newRow("on time") << 0 << true;
-        QTest::newRow("10 minutes ahead") << 600 << true;
-        QTest::newRow("10 minutes behind") << -600 << true;
-        QTest::newRow("one second more") << 601 << false;
-        QTest::newRow("15 minutes off") << 900 << false;
-        QTest::newRow("six days off") << 6 * 86400 << false;
+        QTest::newRow("15 minutes off") << 900 << true;
+        // the view reads the PC's clock a moment after the row: a second may
+        // pass between, so each row stands a second clear of the limit on
+        // the side that second could move it to
+        QTest::newRow("600000 s ahead") << 600000 << true;
+        QTest::newRow("599999 s behind") << -599999 << true;
+        QTest::newRow("600002 s ahead") << 600002 << false;
+        QTest::newRow("600001 s behind") << -600001 << false;
+        QTest::newRow("a year off") << 365 * 86400 << false;
     }
     void masterClockTolerance()
     {
