@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QUrl>
 
@@ -132,6 +134,43 @@ void showWithoutTheDesktop(const QString &path)
     window->activateWindow();
 }
 
+// The desktop's launcher tells by its exit status whether it found a program
+// for the file (xdg-open ends with 3 or 4 when it finds none); it may also run
+// that program until it is closed, so it is not waited for. Its output goes
+// nowhere, so a program it leaves running after this one ends writes into
+// no closed pipe.
+void launchOrShow(const QString &launcher, const QString &path)
+{
+    auto *process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto showInstead = [path](const QString &why) {
+        qWarning().noquote() << "The desktop opens no " + path + " (" + why + "), the program shows it itself";
+        showWithoutTheDesktop(path);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, showInstead](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        showInstead(process->errorString());
+        process->deleteLater();
+    });
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [process, showInstead, path](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             showInstead(QStringLiteral("the launcher ended with %1").arg(code));
+                         else
+                             qDebug().noquote() << "The desktop opened " + path;
+                         process->deleteLater();
+                     });
+    process->start(launcher, {QUrl::fromLocalFile(path).toString()});
+}
+
+QString &launcherOverride()
+{
+    static QString program;
+    return program;
+}
+
 } // namespace
 
 QString MyDocsHelper::getDocsPath()
@@ -152,10 +191,22 @@ void MyDocsHelper::openFile(const QString &path)
         fileOpener()(path);
         return;
     }
+    const QString launcher = launcherOverride().isEmpty()
+                                 ? QStandardPaths::findExecutable(QStringLiteral("xdg-open"))
+                                 : launcherOverride();
+    if (!launcher.isEmpty()) {
+        launchOrShow(launcher, path);
+        return;
+    }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
     qWarning().noquote() << "The desktop opens no " + path + ", the program shows it itself";
     showWithoutTheDesktop(path);
+}
+
+void MyDocsHelper::setLauncher(const QString &program)
+{
+    launcherOverride() = program;
 }
 
 void MyDocsHelper::openDoc(const DocType &topic)

@@ -6,8 +6,9 @@
 #include <functional>
 
 // Opens the help document of a topic with the desktop's default
-// application; where the desktop has none (no xdg-utils), an HTML page is
-// shown in a window of the program and any other document is named in a box.
+// application; where the desktop has none (no xdg-utils, or its launcher
+// finds no program for the file), an HTML page is shown in a window of the
+// program and any other document is named in a box.
 // The documents are installed in "docs" beside the program;
 // "docs/doclist.ini" maps each topic key to its file, so a document can be
 // renamed without a new program.
@@ -44,6 +45,9 @@ public:
     // see which file the desktop would be asked to open.
     static void setDocsPathOverride(const QString &path);
     static void setFileOpener(std::function<void(const QString &)> opener);
+    // The desktop's launcher to run instead of the "xdg-open" on PATH
+    // (empty: that one).
+    static void setLauncher(const QString &program);
 
 public slots:
     // For context-menu "Help" actions that carry their topic in their data.

@@ -56,12 +56,12 @@ private slots:
         writeDocFile(m_docs->filePath(QStringLiteral("doclist.ini")), "taginput=tags.html\ncloudnotif=notif.html\n");
         m_opened.clear();
         MyDocsHelper::setDocsPathOverride(m_docs->path());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        MyDocsHelper::setFileOpener([this](const QString &path) { openUrl(QUrl::fromLocalFile(path)); });
     }
     void cleanup()
     {
         ObjectEditors::setDialogRunner(nullptr);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        MyDocsHelper::setFileOpener(nullptr);
         MyDocsHelper::setDocsPathOverride(QString());
     }
 

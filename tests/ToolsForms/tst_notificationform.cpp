@@ -234,12 +234,12 @@ void TestNotificationForm::helpOpensTheNotificationDocument()
         QVERIFY(doc.open(QIODevice::WriteOnly));
     }
     MyDocsHelper::setDocsPathOverride(docs.path());
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    MyDocsHelper::setFileOpener([this](const QString &path) { openUrl(QUrl::fromLocalFile(path)); });
     m_opened.clear();
     MyOifManager oif;
     NotifDialog dialog(&oif, nullptr);
     dialog.button(QDialogButtonBox::Help)->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    MyDocsHelper::setFileOpener(nullptr);
     MyDocsHelper::setDocsPathOverride(QString());
     QCOMPARE(m_opened, QStringList{docs.path() + QStringLiteral("/notif.html")});
     QVERIFY(dialog.form->result() != QDialog::Accepted);

@@ -44,6 +44,8 @@ private slots:
     void everyTopicHasAnInstalledDocument();
     void withoutLauncherTheProgramShowsIt_data();
     void withoutLauncherTheProgramShowsIt();
+    void launcherThatOpensNothing_data();
+    void launcherThatOpensNothing();
 
 public slots:
     // What the desktop is asked to open.
@@ -60,13 +62,13 @@ void TestMyDocsHelper::init()
     QVERIFY(m_dir->isValid());
     m_opened.clear();
     MyDocsHelper::setDocsPathOverride(m_dir->path());
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    MyDocsHelper::setFileOpener([this](const QString &path) { openUrl(QUrl::fromLocalFile(path)); });
 }
 
 void TestMyDocsHelper::cleanup()
 {
     MyDocsHelper::setDocsPathOverride(QString());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    MyDocsHelper::setFileOpener(nullptr);
 }
 
 void TestMyDocsHelper::docsPathBesideProgram()
@@ -261,7 +263,7 @@ void TestMyDocsHelper::withoutLauncherTheProgramShowsIt()
         writeFile(docs + QStringLiteral("/dali.pdf"), "pdf");
     }
     MyDocsHelper::setDocsPathOverride(docs);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    MyDocsHelper::setFileOpener(nullptr);
     QTemporaryDir noPrograms;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", noPrograms.path().toLocal8Bit());
@@ -299,6 +301,66 @@ void TestMyDocsHelper::withoutLauncherTheProgramShowsIt()
         QVERIFY2(box->text().contains(docs + QDir::separator() + shows), qPrintable(box->text()));
     }
     QVERIFY(log.containsPart("the program shows it itself"));
+}
+
+void TestMyDocsHelper::launcherThatOpensNothing_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("programShowsIt");
+    QTest::newRow("a program opened it") << 0 << false;
+    QTest::newRow("no method available") << 3 << true;
+    QTest::newRow("the file could not be opened") << 4 << true;
+    QTest::newRow("the launcher cannot start") << -1 << true;
+}
+
+// The desktop's launcher is there but finds no program for the page (no
+// browser): it says so by its exit status, and the program shows the page in
+// its own window; a launcher that opened it leaves the program silent.
+void TestMyDocsHelper::launcherThatOpensNothing()
+{
+    QFETCH(int, exitCode);
+    QFETCH(bool, programShowsIt);
+    MyDocsHelper::setFileOpener(nullptr);
+    MyDocsHelper::setDocsPathOverride(QStringLiteral(BRISALTO_BUILT_DOCS));
+    const QString asked = m_dir->filePath(QStringLiteral("asked"));
+    const QString launcher = m_dir->filePath(QStringLiteral("xdg-open"));
+    if (exitCode >= 0) {
+        writeFile(launcher, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                                .arg(asked)
+                                .arg(exitCode)
+                                .toUtf8());
+        QFile(launcher).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    MyDocsHelper::setLauncher(launcher);
+    LogCapture log;
+    QDialog dialog;
+    dialog.show();
+    MyDocsHelper::openDoc(MyDocsHelper::DocCloud);
+    const QString page = MyDocsHelper::getDocFilePath(MyDocsHelper::DocCloud);
+    auto shownWindow = [&dialog]() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &dialog && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    if (exitCode >= 0) {
+        auto askedFor = [&asked] {
+            QFile answer(asked);
+            return answer.open(QIODevice::ReadOnly) ? QString::fromUtf8(answer.readAll()) : QString();
+        };
+        QTRY_COMPARE(askedFor(), QUrl::fromLocalFile(page).toString());
+    }
+    if (programShowsIt) {
+        QTRY_VERIFY(shownWindow());
+        QScopedPointer<QWidget> closer(shownWindow());
+        QCOMPARE(closer->windowTitle(), QStringLiteral("Brisalto help: the Orvanta cloud"));
+        QVERIFY(log.containsPart("the program shows it itself"));
+    } else {
+        QTRY_VERIFY(log.containsPart("The desktop opened " + page));
+        QVERIFY(!shownWindow());
+        QVERIFY(!log.containsPart("the program shows it itself"));
+    }
+    MyDocsHelper::setLauncher(QString());
 }
 
 QTEST_MAIN(TestMyDocsHelper)

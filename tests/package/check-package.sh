@@ -35,6 +35,8 @@ done
 # The desktop opens the help documents through xdg-utils.
 recommends="$(dpkg-deb -f "$deb" Recommends)"
 grep -q -E "(^|, )xdg-utils( |,|$)" <<<"$recommends" || fail "Recommends lacks xdg-utils: $recommends"
+# The program reads no translations of Qt's own: nothing else is recommended.
+[ "$recommends" = "xdg-utils" ] || fail "Recommends more than xdg-utils: $recommends"
 
 for f in usr/bin/brisalto usr/bin/brisalto-luarunner usr/share/applications/brisalto.desktop usr/share/mime/packages/brisalto.xml \
   usr/share/icons/hicolor/48x48/apps/brisalto.png usr/share/icons/hicolor/scalable/apps/brisalto.svg \
