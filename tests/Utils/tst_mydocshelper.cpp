@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <QRegularExpression>
 
 #include "logcapture.h"
 #include "mydocshelper.h"
@@ -229,6 +230,16 @@ void TestMyDocsHelper::everyTopicHasAnInstalledDocument()
         QVERIFY2(!html.contains(QLatin1String("still to be written")), qPrintable(path));
         QVERIFY2(html.count(QLatin1String("<h2>")) >= 3, qPrintable(path));
         QVERIFY2(html.contains(QLatin1String("<h2>Messages</h2>")), qPrintable(path));
+        // it leads on to the installer's guide, its index and a page of its
+        // topic, which stand beside it where the program reads its documents
+        static const QRegularExpression guideLink(QStringLiteral("href=\"(guide-[a-z-]+\\.html)\""));
+        QSet<QString> guidePages;
+        for (auto it = guideLink.globalMatch(html); it.hasNext();)
+            guidePages << it.next().captured(1);
+        QVERIFY2(guidePages.contains(QStringLiteral("guide-index.html")), qPrintable(path));
+        QVERIFY2(guidePages.size() >= 2, qPrintable(path));
+        for (const QString &guide : qAsConst(guidePages))
+            QVERIFY2(QFileInfo(QFileInfo(path).dir(), guide).isFile(), qPrintable(path + " -> " + guide));
     }
 }
 
