@@ -275,8 +275,8 @@ QList<QByteArray> seeds()
         seed(DropChannel, file, file, file, 64, {{1, kAcceptanceAgain}, {1, kRefusal}}),
         seed(RefusedOpening, file, file, file, 64),
         // acceptances too short to name the module's class and the sub-command
-        QByteArray{char(RawAcceptance), 0},
-        QByteArray{char(RawAcceptance), 1, char(kModule >> 24)},
+        QByteArray(1, char(RawAcceptance)) + char(0),
+        QByteArray(1, char(RawAcceptance)) + char(1) + char(kModule >> 24),
     };
 }
 
