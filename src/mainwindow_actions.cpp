@@ -508,10 +508,9 @@ void MainWindow::handleUserImagesSynchronizerAction(QString error)
 // was closed; only the unsaved edits of the selected port are dropped.
 void MainWindow::cb_actionCustomUrl()
 {
-    auto *editor = new MyCustomPortEditor(this, m_settings.getCustomComPortList(), m_dialogs);
+    auto *editor = new MyCustomPortEditor(this, customPorts(), m_dialogs);
     editor->setModal(true);
     editor->exec();
-    m_settings.setCustomComPortList(editor->getPortList());
+    takeCustomPorts(editor->getPortList());
     editor->deleteLater();
-    updateComboPort();
 }

@@ -150,6 +150,39 @@ bool namesLoosely(const QUrl &stored, const QUrl &url)
 
 } // namespace
 
+namespace {
+QString passwordKey(const MyOvComDevice &port)
+{
+    return port.getUrl(true).toString(QUrl::RemovePassword);
+}
+} // namespace
+
+void MainWindow::takeCustomPorts(const QList<MyOvComDevice> &ports)
+{
+    m_customPortPasswords.clear();
+    for (const MyOvComDevice &port : ports) {
+        const QString password = port.getUrl(false).password(QUrl::FullyDecoded);
+        if (!password.isEmpty())
+            m_customPortPasswords.insert(passwordKey(port), password);
+    }
+    m_settings.setCustomComPortList(ports);
+    updateComboPort();
+}
+
+QList<MyOvComDevice> MainWindow::customPorts() const
+{
+    QList<MyOvComDevice> ports = m_settings.getCustomComPortList();
+    for (MyOvComDevice &port : ports) {
+        const auto password = m_customPortPasswords.constFind(passwordKey(port));
+        if (password == m_customPortPasswords.constEnd())
+            continue;
+        QUrl url = port.getUrl(false);
+        url.setPassword(password.value(), QUrl::DecodedMode);
+        port.setUrl(url, true);
+    }
+    return ports;
+}
+
 // The found masters, sorted, then a separator and the custom ports; the
 // entry of the last connected URI is selected.
 void MainWindow::updateComboPort()
@@ -159,7 +192,7 @@ void MainWindow::updateComboPort()
         qWarning() << "Unable to find Combobox in MainToolbar";
         return;
     }
-    const QList<MyOvComDevice> custom = m_settings.getCustomComPortList();
+    const QList<MyOvComDevice> custom = customPorts();
     const QSignalBlocker block(combo);
     combo->clear();
     if (m_foundPorts.isEmpty() && custom.isEmpty()) {
@@ -377,6 +410,18 @@ void MainWindow::toggleConnectPort(bool connect)
             m_loginUrl.setPassword(m_rememberedPassword, QUrl::DecodedMode);
             device.setUrl(m_loginUrl, false);
         }
+        // A user name without its password is a login the master refuses
+        // and counts: the password is asked before anything is sent, and
+        // that was this connection's login dialog.
+        QUrl url = device.getUrl(true);
+        if (!url.userName().isEmpty() && url.password().isEmpty()) {
+            m_firstAttempt = false;
+            if (!askCredentials(url) || url.password().isEmpty()) {
+                setConnectButton(false);
+                return;
+            }
+            device.setUrl(url, false);
+        }
     }
     if (!m_com->connectPort(device)) {
         qWarning() << "Unable to join URL" << MyMasterRules::displayUrl(device.getUrl(false));
@@ -394,19 +439,50 @@ void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState sta
 }
 
 namespace {
-// A build given no CA of the masters trusts a placeholder that signs none:
-// the first master refused for its certificate says how to give the CA.
-QString withMissingCaHint(const MyOvFtdi *link, const QString &text)
+// A failure line of the link framed for the protocol ("ERROR:...:ERROR")
+// reaches the installer as the words inside.
+QString withoutMarkers(QString text)
 {
-    static bool told = false;
-    if (told || !link || link->getSessionError() != MyOvFtdi::SessionTlsError || !MyOvFtdi::masterCaIsPlaceholder())
-        return text;
-    told = true;
-    return text + QStringLiteral("\n\n")
-           + QCoreApplication::translate(
-               "MainWindow", "This program was built without the certificate of the authority that signs your "
-                             "masters, so it can reach none of them. Build it with that certificate: "
-                             "BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (see the README).");
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text.remove(0, 6);
+    if (text.endsWith(QLatin1String(":ERROR")))
+        text.chop(6);
+    return text.trimmed();
+}
+
+// A master refused for its certificate: what was refused, the CA this
+// program holds and how to build it with another, from a source tree or as
+// the package.
+QString certificateRefusal(const MyOvFtdi &link, const QString &line)
+{
+    QString text = line;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    text += QLatin1Char(' ')
+            + MainWindow::tr("The master's certificate is not signed by the certificate authority (CA) this program "
+                         "trusts, so the connection was refused.");
+    if (!link.getCertificateErrors().isEmpty())
+        text += QLatin1Char(' ') + MainWindow::tr("Reason:") + QLatin1Char(' ')
+                + link.getCertificateErrors().join(QStringLiteral("; ")) + QLatin1Char('.');
+    const QStringList cas = MyOvFtdi::caCertificates().isEmpty() ? QStringList() : MyOvFtdi::masterCaDescriptions();
+    text += QStringLiteral("\n\n")
+            + (cas.isEmpty() ? MainWindow::tr("This program holds no usable CA certificate.")
+                             : MainWindow::tr("The CA this program holds: %1.").arg(cas.join(QStringLiteral("; "))));
+    text += QStringLiteral("\n\n")
+            + MainWindow::tr("To trust the CA that signs your masters, build the program with its certificate (PEM or DER "
+                         "file):\n- in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh\n- for the "
+                         "package: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh, then install the new "
+                         "package.\nSee the README.");
+    return text;
+}
+
+QString connectionBoxText(const MyOvFtdi *link, const QString &message)
+{
+    const QString text = withoutMarkers(message);
+    if (link && link->getSessionError() == MyOvFtdi::SessionTlsError)
+        return certificateRefusal(*link, text);
+    return text;
 }
 } // namespace
 
@@ -415,7 +491,7 @@ void MainWindow::closeFailedSession(bool connected, MyOvFtdi::SessionState state
     m_identifier->stop();
     showConnectionStatus(connected, state, message, 5000);
     if (message.startsWith(QLatin1String("ERROR:")))
-        m_dialogs->critical(this, tr("Connection"), withMissingCaHint(m_com->getOhuvPort(), message.trimmed()));
+        m_dialogs->critical(this, tr("Connection"), connectionBoxText(m_com->getOhuvPort(), message));
 }
 
 void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message)
@@ -481,33 +557,40 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState 
         showConnectionStatus(connected, state, message, 5000);
         if (!message.isEmpty()) {
             if (message.startsWith(QLatin1String("ERROR:")))
-                m_dialogs->critical(this, tr("Connection"), withMissingCaHint(link, message.trimmed()));
+                m_dialogs->critical(this, tr("Connection"), connectionBoxText(link, message));
             else
-                m_dialogs->information(this, tr("Connection"), message.trimmed());
+                m_dialogs->information(this, tr("Connection"), withoutMarkers(message));
         }
         break;
     }
     refreshConnectionIcons(connected);
 }
 
-void MainWindow::runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message)
+bool MainWindow::askCredentials(QUrl &url)
 {
     m_rememberedUser.clear();
     m_rememberedPassword.clear();
-    QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(true);
     QString user = url.userName(QUrl::FullyDecoded), password = url.password(QUrl::FullyDecoded);
     bool remember = false;
-    if (!m_dialogs->askLogin(this, &user, &password, &remember)) {
-        m_firstAttempt = false;
-        closeFailedSession(connected, state, message);
-        setConnectButton(false);
-        return;
-    }
+    if (!m_dialogs->askLogin(this, &user, &password, &remember))
+        return false;
     url.setUserName(user, QUrl::DecodedMode);
     url.setPassword(password, QUrl::DecodedMode);
     if (remember) {
         m_rememberedUser = user;
         m_rememberedPassword = password;
+    }
+    return true;
+}
+
+void MainWindow::runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message)
+{
+    QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(true);
+    if (!askCredentials(url)) {
+        m_firstAttempt = false;
+        closeFailedSession(connected, state, message);
+        setConnectButton(false);
+        return;
     }
     m_loginUrl = url;
     m_loginPending = true;

@@ -144,6 +144,20 @@ class TestMainWindowMaster : public QObject {
                                10000);
     }
 
+    static void selectCustomPort(MainWindow &window, const QString &alias)
+    {
+        auto *combo = window.form()->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+        QVERIFY(combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QVariant data = combo->itemData(i);
+            if (data.canConvert<MyOvComDevice>() && data.value<MyOvComDevice>().getAlias() == alias) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+        QFAIL("the custom port is not in the port list");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -412,11 +426,23 @@ private slots:
             QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
     }
 
-    // A master whose certificate the build's CA did not sign is refused; the
-    // first refusal tells a build without the masters' CA how to give it,
-    // the next ones do not repeat it.
+    // A master whose certificate the program's CA did not sign is refused,
+    // at every attempt, in words: the box names the CA the program holds
+    // (or that it holds none) and how to build it with another, from a
+    // source tree and as the package; no protocol markers.
+    void refusedCertificateSaysHowToGiveTheCa_data()
+    {
+        QTest::addColumn<bool>("holdsCa");
+        QTest::newRow("a master of another CA") << true;
+        QTest::newRow("no usable CA held") << false;
+    }
     void refusedCertificateSaysHowToGiveTheCa()
     {
+        QFETCH(bool, holdsCa);
+        const QSslCertificate ca = m_certs.caCertificate();
+        if (!holdsCa)
+            MyOvFtdi::setCaCertificates({});
+        const auto restore = qScopeGuard([&] { MyOvFtdi::setCaCertificates({ca}); });
         SimCertificates rogue;
         QVERIFY2(rogue.generate(QStringLiteral("Another CA")), qPrintable(rogue.errorString()));
         AnsweringDialogs dialogs;
@@ -433,12 +459,74 @@ private slots:
             dialogs.shown.clear();
             window.toggleConnectPort(true);
             QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Connection|"), 10000);
-            const QString box = dialogs.shown.filter("Connection|").first();
-            QVERIFY2(box.contains("Server's certificate issued by unknown authority"), qPrintable(box));
-            QCOMPARE(box.contains("BRISALTO_MASTER_CA="), attempt == 0 && MyOvFtdi::masterCaIsPlaceholder());
+            const QStringList boxes = dialogs.shown.filter("Connection|");
+            QCOMPARE(boxes.size(), 1);
+            const QString box = boxes.first();
+            QCOMPARE(box.count("Server's certificate issued by unknown authority"), 1);
+            QVERIFY2(!box.contains("ERROR:") && !box.contains(":ERROR"), qPrintable(box));
+            QCOMPARE(box.count("not signed by the certificate authority (CA) this program trusts"), 1);
+            if (holdsCa) {
+                QVERIFY2(box.contains(QStringLiteral("\"%1\", valid from %2 to %3")
+                                          .arg(ca.subjectDisplayName(),
+                                               ca.effectiveDate().toUTC().date().toString(Qt::ISODate),
+                                               ca.expiryDate().toUTC().date().toString(Qt::ISODate))),
+                         qPrintable(box));
+            } else {
+                QVERIFY2(box.contains("This program holds no usable CA certificate."), qPrintable(box));
+            }
+            QVERIFY2(box.contains("BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh"), qPrintable(box));
+            QVERIFY2(box.contains("BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh"), qPrintable(box));
             QVERIFY(!window.engine()->isConnected());
             window.toggleConnectPort(false);
         }
+    }
+
+    // The password typed in the port editor serves this run's connections
+    // (the settings file never holds it); a port whose password the program
+    // does not know asks for it before any login is sent. No login is
+    // refused either way: a master counts them.
+    void customPortPasswordServesTheConnection_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed in the port editor") << true;
+        QTest::newRow("not known, as at a later start") << false;
+    }
+    void customPortPasswordServesTheConnection()
+    {
+        QFETCH(bool, typed);
+        const QString password = QStringLiteral("Port-Pw-7781");
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginSalted);
+        master.addAccount(QStringLiteral("installer"), password, QStringLiteral("5a17"));
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        QUrl url(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort()));
+        url.setUserName(QStringLiteral("installer"));
+        if (typed)
+            url.setPassword(password);
+        else
+            dialogs.logins << qMakePair(QStringLiteral("installer"), password);
+        MyOvComDevice port;
+        port.setUrl(url, MyOvComDevice::TargetLan, false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::MODOHUV02);
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window.engine()->isConnected() && sawCommand(master, E::COASKMASTERID), 10000);
+        QCOMPARE(master.refusedLogins(), 0);
+        QCOMPARE(master.receivedTexts().filter(QStringLiteral("LOGINPSW@")).size(), 1);
+        QCOMPARE(dialogs.loginDialogs, typed ? 0 : 1);
+        QFile ini(m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(password.toLatin1()));
+        for (const QString &m : log.messages())
+            QVERIFY2(!m.contains(password), qPrintable(m));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
     }
 
     // PC-active mode is off while the application is sent and on again
