@@ -506,6 +506,11 @@ private:
     QHash<QString, QString> m_customPortPasswords;
     // The login dialog for `url`'s user; false when cancelled.
     bool askCredentials(QUrl &url);
+    // The serial of the master this connection gave a new installation from
+    // a port without serial; 0 when none.
+    quint32 m_portMasterSerial = 0;
+    void takeAnsweredMaster(const MyFrameDec &frame);
+    QString mismatchText(const MyOvComDevice &device) const;
     void showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message, int timeout);
     void setConnectButton(bool on);
     void closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message);

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QtEndian>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -79,6 +80,8 @@ void MainWindow::createPortSearcher()
     connect(m_portSearcher, &MyNetworkPortSearcher::newPorts, this, &MainWindow::cb_portSearcher_newPorts);
     connect(m_portSearcher, &MyNetworkPortSearcher::awayPorts, this, &MainWindow::cb_portSearcher_awayPorts);
 
+    // before the identification's own connection, so it runs first
+    connect(m_com, &MyTreatComPc::newFrameReceived, this, &MainWindow::takeAnsweredMaster);
     m_identifier = new MyMasterIdentifier(m_com, m_dialogs, this, this);
     connect(m_identifier, &MyMasterIdentifier::masterRefused, this, [this](quint32 masterId) {
         const QString name = QBaseModuleDefs::getModuleNameWithSerial(masterId, QVersionNumber());
@@ -131,6 +134,29 @@ bool isListedPort(const MyOvComDevice &device)
     default:
         return true;
     }
+}
+
+// A custom port may not know the serial of the master it reaches.
+bool knowsSerial(const MyOvComDevice &device)
+{
+    const quint32 serial = device.getSerial();
+    return serial != 0xFFFFFFFFu && MyMasterRules::numberOfMasterId(serial) != 0;
+}
+
+QBaseModule *firstMasterOf(const MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        if (MyMasterRules::isMasterType(int(module->getModuleType())))
+            return module;
+    return nullptr;
+}
+
+// A port as the installer knows it: by its master's name and serial once
+// known, otherwise as the installer made it (alias, model, address).
+QString portName(const MyOvComDevice &device)
+{
+    return knowsSerial(device) ? QBaseModuleDefs::getModuleNameWithSerial(device.getSerial(), device.getVersion())
+                               : device.getDescription();
 }
 
 QUrl withoutQuery(QUrl url)
@@ -386,16 +412,28 @@ void MainWindow::toggleConnectPort(bool connect)
         return;
     }
     MyOvComDevice device = data.value<MyOvComDevice>();
+    m_portMasterSerial = 0;
     if (m_oif) {
+        // A port that does not know its master's serial gives a new
+        // installation a master of the port's model numbered 0, which takes
+        // the identity the master answers (see takeAnsweredMaster).
+        MyOvComDevice described = device;
+        const bool guessed = !knowsSerial(device) && MyMasterRules::isMasterType(int(device.getModType()));
+        if (guessed)
+            described.setSerial(quint32(device.getModType()) << 24);
+        const QList<QBaseModule *> before = m_oif->getModuleList();
         QString error;
-        const auto prepared = MyMasterIdentifier::prepareInstallation(*m_oif, device, m_dialogs, this, &error);
+        const auto prepared = MyMasterIdentifier::prepareInstallation(*m_oif, described, m_dialogs, this, &error);
         if (prepared == MyMasterIdentifier::PrepareMismatch)
-            m_dialogs->critical(this, tr("Error"), error);
+            m_dialogs->critical(this, tr("Error"), mismatchText(device));
         if (prepared != MyMasterIdentifier::PrepareOk) {
             link->disconnectPort(QString());
             setConnectButton(false);
             return;
         }
+        QBaseModule *master = firstMasterOf(*m_oif);
+        if (guessed && master && !before.contains(master))
+            m_portMasterSerial = master->getSerial();
         drawTrees();
     }
     if (m_loginPending) {
@@ -427,6 +465,47 @@ void MainWindow::toggleConnectPort(bool connect)
         qWarning() << "Unable to join URL" << MyMasterRules::displayUrl(device.getUrl(false));
         link->disconnectPort(QString());
     }
+}
+
+QString MainWindow::mismatchText(const MyOvComDevice &device) const
+{
+    const QBaseModule *master = m_oif ? firstMasterOf(*m_oif) : nullptr;
+    if (!master)
+        return QString();
+    return tr("Unable to connect to %1 because it does not have the same type of the one in the application (%2).")
+               .arg(portName(device),
+                    QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()))
+           + QLatin1Char(' ')
+           + tr("The master of this installation is an %1: connect to a port of that type, or give the custom port "
+                "that type (toolbar button \"Add a custom port\").")
+                 .arg(QBaseModuleDefs::getReferenceNameFromSerial(master->getSerial(), master->getVersion()));
+}
+
+// The master a new installation took from a port without serial is the
+// port's guess: when the connected master answers another model, the
+// installation takes the master as it answered, before the identification
+// looks it up.
+void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
+{
+    if (m_portMasterSerial == 0 || !m_oif || !m_identifier->isRunning() || m_identifier->getMasterId() != 0
+        || frame.getCommand() != E::COANSMASTERID || frame.getData().size() < 4)
+        return;
+    const quint32 guessed = m_portMasterSerial;
+    m_portMasterSerial = 0;
+    const quint32 id = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(frame.getData().constData()));
+    const int type = MyMasterRules::typeOfMasterId(id);
+    if (MyMasterRules::isUnsupportedMaster(id) || !MyMasterRules::isMasterType(type))
+        return;
+    QBaseModule *master = m_oif->getModuleBySerial(guessed);
+    if (!master || m_oif->getModuleList().size() != 1 || int(master->getModuleType()) == type
+        || MyMasterRules::isModuleUsed(*m_oif, master))
+        return;
+    delete m_oif->takeModule(master);
+    MyOvComDevice answered;
+    answered.setModType(MyOvComDevice::ftModType(type));
+    answered.setSerial(id);
+    MyMasterIdentifier::prepareInstallation(*m_oif, answered, m_dialogs, this, nullptr);
+    drawTrees();
 }
 
 void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message,

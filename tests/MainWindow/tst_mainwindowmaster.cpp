@@ -1,5 +1,6 @@
 #include "IoObj/qtorio.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/qdimmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -527,6 +528,92 @@ private slots:
             QVERIFY2(!m.contains(password), qPrintable(m));
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A new installation connected through a port that does not know its
+    // master's serial takes the master as it answers: its model and serial,
+    // with the name such a master gets, whatever model the port was given.
+    void newInstallationTakesTheAnsweredMaster_data()
+    {
+        QTest::addColumn<int>("portType");
+        QTest::newRow("port of the master's model") << int(MyOvComDevice::MODOHUV02);
+        QTest::newRow("port of another model") << int(MyOvComDevice::MODOHUV04);
+    }
+    void newInstallationTakesTheAnsweredMaster()
+    {
+        QFETCH(int, portType);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.on_actionNew_triggered();
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                    false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::ftModType(portType));
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(sawCommand(master, E::COREADABSOLADR), 10000);
+        const QList<QBaseModule *> modules = window.installation()->getModuleList();
+        QCOMPARE(modules.size(), 1);
+        QCOMPARE(modules.first()->getSerial(), 0x52000052u);
+        QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::ModuleType(MyOvComDevice::MODOHUV02));
+        QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A port of another model than the installation's used master is
+    // refused before anything is sent; the box names the port as the
+    // installer made it (or by its master's serial when known) and the
+    // model of the installation's master.
+    void portOfAnotherModelIsNamedAsMade_data()
+    {
+        QTest::addColumn<quint32>("serial");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)";
+        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]";
+    }
+    void portOfAnotherModelIsNamedAsMade()
+    {
+        QFETCH(quint32, serial);
+        QFETCH(QString, named);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.installation()->addModule(new MyHuv02Module(0x52000101, QVersionNumber(1, 0, 0)));
+        window.installation()->addModule(new QDimModule(0x10000001, QVersionNumber(40)));
+        window.installation()->updateModuleHashes();
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                    false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::MODOHUV04);
+        port.setSerial(serial);
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QCOMPARE(dialogs.shown.size(), 1);
+        const QString box = dialogs.shown.first();
+        QVERIFY2(box.startsWith(QStringLiteral("Error|Unable to connect to %1 because it does not have the same type "
+                                               "of the one in the application (OHUV02[257]). ")
+                                    .arg(named)),
+                 qPrintable(box));
+        QVERIFY2(box.contains("The master of this installation is an OHUV02"), qPrintable(box));
+        QVERIFY(!box.contains("OHUV01"));
+        QTest::qWait(200);
+        QCOMPARE(master.openSessions(), 0);
+        QVERIFY(!window.engine()->isConnected());
+        QCOMPARE(window.installation()->getModuleList().size(), 2);
     }
 
     // PC-active mode is off while the application is sent and on again
