@@ -23,6 +23,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/myappinformation.h"
 #include "globalclass/mymigrationwarninglist.h"
+#include "mycustomporteditor.h"
 #include "mydbutils.h"
 #include "mylivestatus.h"
 #include "mymastereraser.h"
@@ -207,6 +208,19 @@ QList<MyOvComDevice> MainWindow::customPorts() const
         port.setUrl(url, true);
     }
     return ports;
+}
+
+// Every New, Duplicate, Save and Remove of the editor is kept, however it
+// was closed; only the unsaved edits of the selected port are dropped.
+void MainWindow::cb_actionCustomUrl()
+{
+    auto *editor = new MyCustomPortEditor(this, customPorts(), m_dialogs);
+    if (const QBaseModule *master = m_oif ? firstMasterOf(*m_oif) : nullptr)
+        editor->setInstallationMasterType(MyOvComDevice::ftModType(int(master->getModuleType())));
+    editor->setModal(true);
+    editor->exec();
+    takeCustomPorts(editor->getPortList());
+    editor->deleteLater();
 }
 
 // The found masters, sorted, then a separator and the custom ports; the
