@@ -490,8 +490,8 @@ QString MainWindow::mismatchText(const MyOvComDevice &device) const
                .arg(portName(device),
                     QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()))
            + QLatin1Char(' ')
-           + tr("The master of this installation is an %1: connect to a port of that type, or give the custom port "
-                "that type (toolbar button \"Add a custom port\").")
+           + tr("The master of this installation is an %1: connect to a master of that model (a custom port gets "
+                "its model with the toolbar button \"Add a custom port\").")
                  .arg(QBaseModuleDefs::getReferenceNameFromSerial(master->getSerial(), master->getVersion()));
 }
 
@@ -553,8 +553,8 @@ QString certificateRefusal(const MyOvFtdi &link, const QString &line)
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     text += QLatin1Char(' ')
-            + MainWindow::tr("The master's certificate is not signed by the certificate authority (CA) this program "
-                         "trusts, so the connection was refused.");
+            + MainWindow::tr("The master's certificate is not signed by the certificate authority (CA) this "
+                             "program trusts, so the connection was refused.");
     if (!link.getCertificateErrors().isEmpty())
         text += QLatin1Char(' ') + MainWindow::tr("Reason:") + QLatin1Char(' ')
                 + link.getCertificateErrors().join(QStringLiteral("; ")) + QLatin1Char('.');
@@ -563,10 +563,10 @@ QString certificateRefusal(const MyOvFtdi &link, const QString &line)
             + (cas.isEmpty() ? MainWindow::tr("This program holds no usable CA certificate.")
                              : MainWindow::tr("The CA this program holds: %1.").arg(cas.join(QStringLiteral("; "))));
     text += QStringLiteral("\n\n")
-            + MainWindow::tr("To trust the CA that signs your masters, build the program with its certificate (PEM or DER "
-                         "file):\n- in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh\n- for the "
-                         "package: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh, then install the new "
-                         "package.\nSee the README.");
+            + MainWindow::tr("To trust the CA that signs your masters, build the program with its certificate "
+                             "(PEM or DER file):\n- in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash "
+                             "scripts/run.sh\n- for the package: BRISALTO_MASTER_CA=/path/to/ca.pem bash "
+                             "scripts/package.sh, then install the new package.\nSee the README.");
     return text;
 }
 
