@@ -7,7 +7,8 @@
 # the installation's masters (scripts/run.sh, test.sh and package.sh build
 # through here); without it the build keeps the CA it was given last, at
 # first the placeholder that trusts no master. BRISALTO_MASTER_CA= (empty)
-# goes back to the placeholder.
+# goes back to the placeholder. A file that holds no certificate is refused
+# and not kept: the build stops, and the next one goes on with the CA it had.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -20,7 +21,8 @@ if [ -n "${BRISALTO_MASTER_CA+set}" ]; then
   ca=""
   if [ -n "$BRISALTO_MASTER_CA" ]; then
     [ -f "$BRISALTO_MASTER_CA" ] ||
-      { echo "build: BRISALTO_MASTER_CA=$BRISALTO_MASTER_CA is no file" >&2; exit 1; }
+      { echo "build: BRISALTO_MASTER_CA=$BRISALTO_MASTER_CA is no file; the build keeps the masters' CA" \
+          "it had (BRISALTO_MASTER_CA= goes back to the placeholder)" >&2; exit 1; }
     ca="$(realpath "$BRISALTO_MASTER_CA")"
   fi
   ca_setting=(-DBRISALTO_MASTER_CA:FILEPATH="$ca")
@@ -33,7 +35,9 @@ fi
 # -O1 without debug information: the program is interactive and the model
 # compiles about twice as fast as at -O2 -g, which keeps a clean build short on
 # small machines.
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# A first configuration that stopped (a refused masters' CA) left a cache but
+# no build system: it is configured again.
+if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/CMakeFiles/cmake.check_cache" ]; then
   echo "build: configuring $build"
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${ca_setting[@]}"

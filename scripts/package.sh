@@ -4,6 +4,8 @@
 # program and what it installs, and lets CPack's DEB generator package the
 # installation (its library dependencies computed by dpkg-shlibdeps).
 # Install it with:  sudo apt install ./build/package/brisalto_*.deb
+# BRISALTO_MASTER_CA=FILE builds in the CA that signs the installation's
+# masters, as for scripts/run.sh (scripts/build.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

@@ -8,7 +8,8 @@ set -euo pipefail
 
 # What the build, the tests, the program, the package and the scripts of
 # the README use: the tools are here too (git for the revision the build
-# names, file for CPack's DEB generator, iproute2 for the loopback namespace,
+# names, openssl for the masters' CA the build reads and the tests' certificates,
+# file for CPack's DEB generator, iproute2 for the loopback namespace,
 # x11-utils for the screenshot's wait, procps and debootstrap for the
 # package and set-up checks).
 packages=(

@@ -29,7 +29,6 @@
 #include "myaboutform.h"
 #include "myassignserialform.h"
 #include "mydatetimesetup.h"
-#include "mycustomporteditor.h"
 #include "myipcameraform.h"
 #include "mywebradioeditorform.h"
 #include "mydbutils.h"
@@ -504,14 +503,3 @@ void MainWindow::handleUserImagesSynchronizerAction(QString error)
         emit onUserImagesSynchronizerActionDone(QMessageBox::RejectRole);
 }
 
-// Every New, Duplicate, Save and Remove of the editor is kept, however it
-// was closed; only the unsaved edits of the selected port are dropped.
-void MainWindow::cb_actionCustomUrl()
-{
-    auto *editor = new MyCustomPortEditor(this, m_settings.getCustomComPortList(), m_dialogs);
-    editor->setModal(true);
-    editor->exec();
-    m_settings.setCustomComPortList(editor->getPortList());
-    editor->deleteLater();
-    updateComboPort();
-}

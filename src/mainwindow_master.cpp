@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QtEndian>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -22,6 +23,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "globalclass/myappinformation.h"
 #include "globalclass/mymigrationwarninglist.h"
+#include "mycustomporteditor.h"
 #include "mydbutils.h"
 #include "mylivestatus.h"
 #include "mymastereraser.h"
@@ -79,6 +81,8 @@ void MainWindow::createPortSearcher()
     connect(m_portSearcher, &MyNetworkPortSearcher::newPorts, this, &MainWindow::cb_portSearcher_newPorts);
     connect(m_portSearcher, &MyNetworkPortSearcher::awayPorts, this, &MainWindow::cb_portSearcher_awayPorts);
 
+    // before the identification's own connection, so it runs first
+    connect(m_com, &MyTreatComPc::newFrameReceived, this, &MainWindow::takeAnsweredMaster);
     m_identifier = new MyMasterIdentifier(m_com, m_dialogs, this, this);
     connect(m_identifier, &MyMasterIdentifier::masterRefused, this, [this](quint32 masterId) {
         const QString name = QBaseModuleDefs::getModuleNameWithSerial(masterId, QVersionNumber());
@@ -133,6 +137,29 @@ bool isListedPort(const MyOvComDevice &device)
     }
 }
 
+// A custom port may not know the serial of the master it reaches.
+bool knowsSerial(const MyOvComDevice &device)
+{
+    const quint32 serial = device.getSerial();
+    return serial != 0xFFFFFFFFu && MyMasterRules::numberOfMasterId(serial) != 0;
+}
+
+QBaseModule *firstMasterOf(const MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList())
+        if (MyMasterRules::isMasterType(int(module->getModuleType())))
+            return module;
+    return nullptr;
+}
+
+// A port as the installer knows it: by its master's name and serial once
+// known, otherwise as the installer made it (alias, model, address).
+QString portName(const MyOvComDevice &device)
+{
+    return knowsSerial(device) ? QBaseModuleDefs::getModuleNameWithSerial(device.getSerial(), device.getVersion())
+                               : device.getDescription();
+}
+
 QUrl withoutQuery(QUrl url)
 {
     url.setQuery(QString());
@@ -150,6 +177,52 @@ bool namesLoosely(const QUrl &stored, const QUrl &url)
 
 } // namespace
 
+namespace {
+QString passwordKey(const MyOvComDevice &port)
+{
+    return port.getUrl(true).toString(QUrl::RemovePassword);
+}
+} // namespace
+
+void MainWindow::takeCustomPorts(const QList<MyOvComDevice> &ports)
+{
+    m_customPortPasswords.clear();
+    for (const MyOvComDevice &port : ports) {
+        const QString password = port.getUrl(false).password(QUrl::FullyDecoded);
+        if (!password.isEmpty())
+            m_customPortPasswords.insert(passwordKey(port), password);
+    }
+    m_settings.setCustomComPortList(ports);
+    updateComboPort();
+}
+
+QList<MyOvComDevice> MainWindow::customPorts() const
+{
+    QList<MyOvComDevice> ports = m_settings.getCustomComPortList();
+    for (MyOvComDevice &port : ports) {
+        const auto password = m_customPortPasswords.constFind(passwordKey(port));
+        if (password == m_customPortPasswords.constEnd())
+            continue;
+        QUrl url = port.getUrl(false);
+        url.setPassword(password.value(), QUrl::DecodedMode);
+        port.setUrl(url, true);
+    }
+    return ports;
+}
+
+// Every New, Duplicate, Save and Remove of the editor is kept, however it
+// was closed; only the unsaved edits of the selected port are dropped.
+void MainWindow::cb_actionCustomUrl()
+{
+    auto *editor = new MyCustomPortEditor(this, customPorts(), m_dialogs);
+    if (const QBaseModule *master = m_oif ? firstMasterOf(*m_oif) : nullptr)
+        editor->setInstallationMasterType(MyOvComDevice::ftModType(int(master->getModuleType())));
+    editor->setModal(true);
+    editor->exec();
+    takeCustomPorts(editor->getPortList());
+    editor->deleteLater();
+}
+
 // The found masters, sorted, then a separator and the custom ports; the
 // entry of the last connected URI is selected.
 void MainWindow::updateComboPort()
@@ -159,7 +232,7 @@ void MainWindow::updateComboPort()
         qWarning() << "Unable to find Combobox in MainToolbar";
         return;
     }
-    const QList<MyOvComDevice> custom = m_settings.getCustomComPortList();
+    const QList<MyOvComDevice> custom = customPorts();
     const QSignalBlocker block(combo);
     combo->clear();
     if (m_foundPorts.isEmpty() && custom.isEmpty()) {
@@ -353,16 +426,28 @@ void MainWindow::toggleConnectPort(bool connect)
         return;
     }
     MyOvComDevice device = data.value<MyOvComDevice>();
+    m_portMasterSerial = 0;
     if (m_oif) {
+        // A port that does not know its master's serial gives a new
+        // installation a master of the port's model numbered 0, which takes
+        // the identity the master answers (see takeAnsweredMaster).
+        MyOvComDevice described = device;
+        const bool guessed = !knowsSerial(device) && MyMasterRules::isMasterType(int(device.getModType()));
+        if (guessed)
+            described.setSerial(quint32(device.getModType()) << 24);
+        const QList<QBaseModule *> before = m_oif->getModuleList();
         QString error;
-        const auto prepared = MyMasterIdentifier::prepareInstallation(*m_oif, device, m_dialogs, this, &error);
+        const auto prepared = MyMasterIdentifier::prepareInstallation(*m_oif, described, m_dialogs, this, &error);
         if (prepared == MyMasterIdentifier::PrepareMismatch)
-            m_dialogs->critical(this, tr("Error"), error);
+            m_dialogs->critical(this, tr("Error"), mismatchText(device));
         if (prepared != MyMasterIdentifier::PrepareOk) {
             link->disconnectPort(QString());
             setConnectButton(false);
             return;
         }
+        QBaseModule *master = firstMasterOf(*m_oif);
+        if (guessed && master && !before.contains(master))
+            m_portMasterSerial = master->getSerial();
         drawTrees();
     }
     if (m_loginPending) {
@@ -377,11 +462,64 @@ void MainWindow::toggleConnectPort(bool connect)
             m_loginUrl.setPassword(m_rememberedPassword, QUrl::DecodedMode);
             device.setUrl(m_loginUrl, false);
         }
+        // A user name without its password is a login the master refuses
+        // and counts: the password is asked before anything is sent, and
+        // that was this connection's login dialog.
+        QUrl url = device.getUrl(true);
+        if (!url.userName().isEmpty() && url.password().isEmpty()) {
+            m_firstAttempt = false;
+            if (!askCredentials(url) || url.password().isEmpty()) {
+                setConnectButton(false);
+                return;
+            }
+            device.setUrl(url, false);
+        }
     }
     if (!m_com->connectPort(device)) {
         qWarning() << "Unable to join URL" << MyMasterRules::displayUrl(device.getUrl(false));
         link->disconnectPort(QString());
     }
+}
+
+QString MainWindow::mismatchText(const MyOvComDevice &device) const
+{
+    const QBaseModule *master = m_oif ? firstMasterOf(*m_oif) : nullptr;
+    if (!master)
+        return QString();
+    return tr("Unable to connect to %1 because it does not have the same type of the one in the application (%2).")
+               .arg(portName(device),
+                    QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()))
+           + QLatin1Char(' ')
+           + tr("The master of this installation is an %1: connect to a master of that model (a custom port gets "
+                "its model with the toolbar button \"Add a custom port\").")
+                 .arg(QBaseModuleDefs::getReferenceNameFromSerial(master->getSerial(), master->getVersion()));
+}
+
+// The master a new installation took from a port without serial is the
+// port's guess: when the connected master answers another model, the
+// installation takes the master as it answered, before the identification
+// looks it up.
+void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
+{
+    if (m_portMasterSerial == 0 || !m_oif || !m_identifier->isRunning() || m_identifier->getMasterId() != 0
+        || frame.getCommand() != E::COANSMASTERID || frame.getData().size() < 4)
+        return;
+    const quint32 guessed = m_portMasterSerial;
+    m_portMasterSerial = 0;
+    const quint32 id = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(frame.getData().constData()));
+    const int type = MyMasterRules::typeOfMasterId(id);
+    if (MyMasterRules::isUnsupportedMaster(id) || !MyMasterRules::isMasterType(type))
+        return;
+    QBaseModule *master = m_oif->getModuleBySerial(guessed);
+    if (!master || m_oif->getModuleList().size() != 1 || int(master->getModuleType()) == type
+        || MyMasterRules::isModuleUsed(*m_oif, master))
+        return;
+    delete m_oif->takeModule(master);
+    MyOvComDevice answered;
+    answered.setModType(MyOvComDevice::ftModType(type));
+    answered.setSerial(id);
+    MyMasterIdentifier::prepareInstallation(*m_oif, answered, m_dialogs, this, nullptr);
+    drawTrees();
 }
 
 void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message,
@@ -394,19 +532,50 @@ void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState sta
 }
 
 namespace {
-// A build given no CA of the masters trusts a placeholder that signs none:
-// the first master refused for its certificate says how to give the CA.
-QString withMissingCaHint(const MyOvFtdi *link, const QString &text)
+// A failure line of the link framed for the protocol ("ERROR:...:ERROR")
+// reaches the installer as the words inside.
+QString withoutMarkers(QString text)
 {
-    static bool told = false;
-    if (told || !link || link->getSessionError() != MyOvFtdi::SessionTlsError || !MyOvFtdi::masterCaIsPlaceholder())
-        return text;
-    told = true;
-    return text + QStringLiteral("\n\n")
-           + QCoreApplication::translate(
-               "MainWindow", "This program was built without the certificate of the authority that signs your "
-                             "masters, so it can reach none of them. Build it with that certificate: "
-                             "BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (see the README).");
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text.remove(0, 6);
+    if (text.endsWith(QLatin1String(":ERROR")))
+        text.chop(6);
+    return text.trimmed();
+}
+
+// A master refused for its certificate: what was refused, the CA this
+// program holds and how to build it with another, from a source tree or as
+// the package.
+QString certificateRefusal(const MyOvFtdi &link, const QString &line)
+{
+    QString text = line;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    text += QLatin1Char(' ')
+            + MainWindow::tr("The master's certificate is not signed by the certificate authority (CA) this "
+                             "program trusts, so the connection was refused.");
+    if (!link.getCertificateErrors().isEmpty())
+        text += QLatin1Char(' ') + MainWindow::tr("Reason:") + QLatin1Char(' ')
+                + link.getCertificateErrors().join(QStringLiteral("; ")) + QLatin1Char('.');
+    const QStringList cas = MyOvFtdi::caCertificates().isEmpty() ? QStringList() : MyOvFtdi::masterCaDescriptions();
+    text += QStringLiteral("\n\n")
+            + (cas.isEmpty() ? MainWindow::tr("This program holds no usable CA certificate.")
+                             : MainWindow::tr("The CA this program holds: %1.").arg(cas.join(QStringLiteral("; "))));
+    text += QStringLiteral("\n\n")
+            + MainWindow::tr("To trust the CA that signs your masters, build the program with its certificate "
+                             "(PEM or DER file):\n- in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash "
+                             "scripts/run.sh\n- for the package: BRISALTO_MASTER_CA=/path/to/ca.pem bash "
+                             "scripts/package.sh, then install the new package.\nSee the README.");
+    return text;
+}
+
+QString connectionBoxText(const MyOvFtdi *link, const QString &message)
+{
+    const QString text = withoutMarkers(message);
+    if (link && link->getSessionError() == MyOvFtdi::SessionTlsError)
+        return certificateRefusal(*link, text);
+    return text;
 }
 } // namespace
 
@@ -415,7 +584,7 @@ void MainWindow::closeFailedSession(bool connected, MyOvFtdi::SessionState state
     m_identifier->stop();
     showConnectionStatus(connected, state, message, 5000);
     if (message.startsWith(QLatin1String("ERROR:")))
-        m_dialogs->critical(this, tr("Connection"), withMissingCaHint(m_com->getOhuvPort(), message.trimmed()));
+        m_dialogs->critical(this, tr("Connection"), connectionBoxText(m_com->getOhuvPort(), message));
 }
 
 void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState state, QString message)
@@ -481,33 +650,40 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyOvFtdi::SessionState 
         showConnectionStatus(connected, state, message, 5000);
         if (!message.isEmpty()) {
             if (message.startsWith(QLatin1String("ERROR:")))
-                m_dialogs->critical(this, tr("Connection"), withMissingCaHint(link, message.trimmed()));
+                m_dialogs->critical(this, tr("Connection"), connectionBoxText(link, message));
             else
-                m_dialogs->information(this, tr("Connection"), message.trimmed());
+                m_dialogs->information(this, tr("Connection"), withoutMarkers(message));
         }
         break;
     }
     refreshConnectionIcons(connected);
 }
 
-void MainWindow::runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message)
+bool MainWindow::askCredentials(QUrl &url)
 {
     m_rememberedUser.clear();
     m_rememberedPassword.clear();
-    QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(true);
     QString user = url.userName(QUrl::FullyDecoded), password = url.password(QUrl::FullyDecoded);
     bool remember = false;
-    if (!m_dialogs->askLogin(this, &user, &password, &remember)) {
-        m_firstAttempt = false;
-        closeFailedSession(connected, state, message);
-        setConnectButton(false);
-        return;
-    }
+    if (!m_dialogs->askLogin(this, &user, &password, &remember))
+        return false;
     url.setUserName(user, QUrl::DecodedMode);
     url.setPassword(password, QUrl::DecodedMode);
     if (remember) {
         m_rememberedUser = user;
         m_rememberedPassword = password;
+    }
+    return true;
+}
+
+void MainWindow::runLoginDialog(bool connected, MyOvFtdi::SessionState state, const QString &message)
+{
+    QUrl url = m_com->getOhuvPort()->getComDevice().getUrl(true);
+    if (!askCredentials(url)) {
+        m_firstAttempt = false;
+        closeFailedSession(connected, state, message);
+        setConnectButton(false);
+        return;
     }
     m_loginUrl = url;
     m_loginPending = true;

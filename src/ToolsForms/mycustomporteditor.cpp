@@ -167,16 +167,40 @@ bool MyCustomPortEditor::currentRowPort(MyOvComDevice *saved, bool warn) const
     return true;
 }
 
+void MyCustomPortEditor::setInstallationMasterType(MyOvComDevice::ftModType type)
+{
+    // only the masters reached over the secure WebSocket: their ports have
+    // the default text of a new program
+    if (typeScheme(type) != QLatin1String("wss"))
+        return;
+    for (int i = 0; i < ui->cbType->count(); ++i) {
+        if (ui->cbType->itemData(i).value<MyOvComDevice::ftModType>() != type)
+            continue;
+        {
+            const QSignalBlocker blocker(ui->cbType);
+            const QString label = ui->cbType->itemText(i);
+            ui->cbType->removeItem(i);
+            ui->cbType->insertItem(0, label, QVariant::fromValue(type));
+        }
+        m_newPortType = type;
+        if (QListWidgetItem *item = ui->lwPorts->currentItem())
+            fillFormFromRow(item);
+        return;
+    }
+}
+
 void MyCustomPortEditor::on_pbNew_clicked()
 {
     MyOvComDevice port;
     port.setAlias(uniqueAlias(QStringLiteral("custom")));
-    const QString defaultText = programMajorVersion() > 1 ? QStringLiteral("wss://0.0.0.0:17483?type=ohuv04")
-                                                          : QStringLiteral("udp://0.0.0.0:17481?type=oqol03");
+    const bool masterType = m_newPortType != MyOvComDevice::MODCUSTOM;
+    const QString defaultText = masterType || programMajorVersion() > 1
+                                    ? QStringLiteral("wss://0.0.0.0:17483?type=ohuv04")
+                                    : QStringLiteral("udp://0.0.0.0:17481?type=oqol03");
     const QUrl url(defaultText, QUrl::TolerantMode);
     // The type follows the scheme of the default text, so scheme and type
     // always agree; the query of the text is not taken.
-    port.setModType(typeForScheme(url.scheme(), MyOvComDevice::MODCUSTOM));
+    port.setModType(typeForScheme(url.scheme(), m_newPortType));
     QUrl bare = url;
     bare.setQuery(QString());
     port.setUrl(bare, true);

@@ -29,6 +29,10 @@ public:
 
     // The saved ports, by alias regardless of case.
     QList<MyOvComDevice> getPortList() const;
+    // The model of the installation's master comes first in the type list
+    // and is the type of a new port; a model the list does not offer
+    // changes nothing.
+    void setInstallationMasterType(MyOvComDevice::ftModType type);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +71,7 @@ private:
     QHash<QString, MyOvComDevice> m_ports;
     QHash<MyOvComDevice::ftModType, QString> m_typeLabels;
     MyOvComDevice m_currentPort;
+    MyOvComDevice::ftModType m_newPortType = MyOvComDevice::MODCUSTOM;
     UserPrompts *m_prompts;
     std::unique_ptr<UserPrompts> m_ownPrompts;
 };

@@ -1,5 +1,6 @@
 #include "IoObj/qtorio.h"
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/qdimmodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -142,6 +143,20 @@ class TestMainWindowMaster : public QObject {
         window.toggleConnectPort(true);
         return QTest::qWaitFor([&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); },
                                10000);
+    }
+
+    static void selectCustomPort(MainWindow &window, const QString &alias)
+    {
+        auto *combo = window.form()->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+        QVERIFY(combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QVariant data = combo->itemData(i);
+            if (data.canConvert<MyOvComDevice>() && data.value<MyOvComDevice>().getAlias() == alias) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+        QFAIL("the custom port is not in the port list");
     }
 
 private slots:
@@ -412,11 +427,23 @@ private slots:
             QVERIFY2(!m.contains(QLatin1String("wrong")) && !m.contains(QLatin1String("right")), qPrintable(m));
     }
 
-    // A master whose certificate the build's CA did not sign is refused; the
-    // first refusal tells a build without the masters' CA how to give it,
-    // the next ones do not repeat it.
+    // A master whose certificate the program's CA did not sign is refused,
+    // at every attempt, in words: the box names the CA the program holds
+    // (or that it holds none) and how to build it with another, from a
+    // source tree and as the package; no protocol markers.
+    void refusedCertificateSaysHowToGiveTheCa_data()
+    {
+        QTest::addColumn<bool>("holdsCa");
+        QTest::newRow("a master of another CA") << true;
+        QTest::newRow("no usable CA held") << false;
+    }
     void refusedCertificateSaysHowToGiveTheCa()
     {
+        QFETCH(bool, holdsCa);
+        const QSslCertificate ca = m_certs.caCertificate();
+        if (!holdsCa)
+            MyOvFtdi::setCaCertificates({});
+        const auto restore = qScopeGuard([&] { MyOvFtdi::setCaCertificates({ca}); });
         SimCertificates rogue;
         QVERIFY2(rogue.generate(QStringLiteral("Another CA")), qPrintable(rogue.errorString()));
         AnsweringDialogs dialogs;
@@ -433,12 +460,160 @@ private slots:
             dialogs.shown.clear();
             window.toggleConnectPort(true);
             QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.join('\n').contains("Connection|"), 10000);
-            const QString box = dialogs.shown.filter("Connection|").first();
-            QVERIFY2(box.contains("Server's certificate issued by unknown authority"), qPrintable(box));
-            QCOMPARE(box.contains("BRISALTO_MASTER_CA="), attempt == 0 && MyOvFtdi::masterCaIsPlaceholder());
+            const QStringList boxes = dialogs.shown.filter("Connection|");
+            QCOMPARE(boxes.size(), 1);
+            const QString box = boxes.first();
+            QCOMPARE(box.count("Server's certificate issued by unknown authority"), 1);
+            QVERIFY2(!box.contains("ERROR:") && !box.contains(":ERROR"), qPrintable(box));
+            QCOMPARE(box.count("not signed by the certificate authority (CA) this program trusts"), 1);
+            if (holdsCa) {
+                QVERIFY2(box.contains(QStringLiteral("\"%1\", valid from %2 to %3")
+                                          .arg(ca.subjectDisplayName(),
+                                               ca.effectiveDate().toUTC().date().toString(Qt::ISODate),
+                                               ca.expiryDate().toUTC().date().toString(Qt::ISODate))),
+                         qPrintable(box));
+            } else {
+                QVERIFY2(box.contains("This program holds no usable CA certificate."), qPrintable(box));
+            }
+            QVERIFY2(box.contains("BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh"), qPrintable(box));
+            QVERIFY2(box.contains("BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh"), qPrintable(box));
             QVERIFY(!window.engine()->isConnected());
             window.toggleConnectPort(false);
         }
+    }
+
+    // The password typed in the port editor serves this run's connections
+    // (the settings file never holds it); a port whose password the program
+    // does not know asks for it before any login is sent. No login is
+    // refused either way: a master counts them.
+    void customPortPasswordServesTheConnection_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed in the port editor") << true;
+        QTest::newRow("not known, as at a later start") << false;
+    }
+    void customPortPasswordServesTheConnection()
+    {
+        QFETCH(bool, typed);
+        const QString password = QStringLiteral("Port-Pw-7781");
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginSalted);
+        master.addAccount(QStringLiteral("installer"), password, QStringLiteral("5a17"));
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        QUrl url(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort()));
+        url.setUserName(QStringLiteral("installer"));
+        if (typed)
+            url.setPassword(password);
+        else
+            dialogs.logins << qMakePair(QStringLiteral("installer"), password);
+        MyOvComDevice port;
+        port.setUrl(url, MyOvComDevice::TargetLan, false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::MODOHUV02);
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window.engine()->isConnected() && sawCommand(master, E::COASKMASTERID), 10000);
+        QCOMPARE(master.refusedLogins(), 0);
+        QCOMPARE(master.receivedTexts().filter(QStringLiteral("LOGINPSW@")).size(), 1);
+        QCOMPARE(dialogs.loginDialogs, typed ? 0 : 1);
+        QFile ini(m_home->path() + "/Documents/Orvanta2/cfg/dozevez.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(password.toLatin1()));
+        for (const QString &m : log.messages())
+            QVERIFY2(!m.contains(password), qPrintable(m));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A new installation connected through a port that does not know its
+    // master's serial takes the master as it answers: its model and serial,
+    // with the name such a master gets, whatever model the port was given.
+    void newInstallationTakesTheAnsweredMaster_data()
+    {
+        QTest::addColumn<int>("portType");
+        QTest::newRow("port of the master's model") << int(MyOvComDevice::MODOHUV02);
+        QTest::newRow("port of another model") << int(MyOvComDevice::MODOHUV04);
+    }
+    void newInstallationTakesTheAnsweredMaster()
+    {
+        QFETCH(int, portType);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.on_actionNew_triggered();
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                    false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::ftModType(portType));
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(sawCommand(master, E::COREADABSOLADR), 10000);
+        const QList<QBaseModule *> modules = window.installation()->getModuleList();
+        QCOMPARE(modules.size(), 1);
+        QCOMPARE(modules.first()->getSerial(), 0x52000052u);
+        QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::ModuleType(MyOvComDevice::MODOHUV02));
+        QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A port of another model than the installation's used master is
+    // refused before anything is sent; the box names the port as the
+    // installer made it (or by its master's serial when known) and the
+    // model of the installation's master.
+    void portOfAnotherModelIsNamedAsMade_data()
+    {
+        QTest::addColumn<quint32>("serial");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)";
+        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]";
+    }
+    void portOfAnotherModelIsNamedAsMade()
+    {
+        QFETCH(quint32, serial);
+        QFETCH(QString, named);
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.installation()->addModule(new MyHuv02Module(0x52000101, QVersionNumber(1, 0, 0)));
+        window.installation()->addModule(new QDimModule(0x10000001, QVersionNumber(40)));
+        window.installation()->updateModuleHashes();
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        MyOvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                    false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::MODOHUV04);
+        port.setSerial(serial);
+        window.takeCustomPorts({port});
+        selectCustomPort(window, QStringLiteral("site"));
+        window.toggleConnectPort(true);
+        QCOMPARE(dialogs.shown.size(), 1);
+        const QString box = dialogs.shown.first();
+        QVERIFY2(box.startsWith(QStringLiteral("Error|Unable to connect to %1 because it does not have the same type "
+                                               "of the one in the application (OHUV02[257]). ")
+                                    .arg(named)),
+                 qPrintable(box));
+        QVERIFY2(box.contains("The master of this installation is an OHUV02"), qPrintable(box));
+        QVERIFY(!box.contains("OHUV01"));
+        QTest::qWait(200);
+        QCOMPARE(master.openSessions(), 0);
+        QVERIFY(!window.engine()->isConnected());
+        QCOMPARE(window.installation()->getModuleList().size(), 2);
     }
 
     // PC-active mode is off while the application is sent and on again

@@ -109,6 +109,40 @@ private slots:
         QCOMPARE(w<QComboBox>(&editor, "cbType")->currentText(), QStringLiteral("OHUV04 (wss)"));
     }
 
+    // The model of the installation's master is offered first and given to
+    // a new port, of an old program too; a model reached otherwise is not.
+    void newPortTakesTheInstallationsMasterType_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("masterType");
+        QTest::addColumn<int>("newType");
+        QTest::addColumn<QString>("firstLabel");
+        QTest::newRow("OHUV02") << "20.16.0" << int(MyOvComDevice::MODOHUV02) << int(MyOvComDevice::MODOHUV02)
+                                << "OHUV02 (wss)";
+        QTest::newRow("OHUV02, old program") << "1.14.0" << int(MyOvComDevice::MODOHUV02)
+                                             << int(MyOvComDevice::MODOHUV02) << "OHUV02 (wss)";
+        QTest::newRow("OHUV01, not over wss") << "20.16.0" << int(MyOvComDevice::MODOHUV01)
+                                              << int(MyOvComDevice::MODOHUV04) << "OQOL03 (udp)";
+    }
+    void newPortTakesTheInstallationsMasterType()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, masterType);
+        QFETCH(int, newType);
+        QFETCH(QString, firstLabel);
+        QCoreApplication::setApplicationVersion(version);
+        MyCustomPortEditor editor(nullptr, {}, &prompts);
+        editor.setInstallationMasterType(MyOvComDevice::ftModType(masterType));
+        auto *types = w<QComboBox>(&editor, "cbType");
+        QCOMPARE(types->itemText(0), firstLabel);
+        QCOMPARE(types->count(), 5);
+        w<QPushButton>(&editor, "pbNew")->click();
+        const MyOvComDevice port = editor.getPortList().first();
+        QCOMPARE(int(port.getModType()), newType);
+        QCOMPARE(port.getUrl(false).scheme(), QStringLiteral("wss"));
+        QCOMPARE(types->currentData().value<MyOvComDevice::ftModType>(), MyOvComDevice::ftModType(newType));
+    }
+
     void newPortOfAnOldProgramIsUdp()
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("1.14.0"));

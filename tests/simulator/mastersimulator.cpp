@@ -173,6 +173,7 @@ void MasterSimulator::openSession(WsSession &session)
 
 void MasterSimulator::refuseLogin(QWebSocket *socket)
 {
+    ++m_refusedLogins;
     socket->sendTextMessage(QStringLiteral("INFO:Auth failed:INFO"));
     socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("ERROR:Invalid credentials:ERROR"));
 }
@@ -538,6 +539,7 @@ void MasterSimulator::onUdpReadyRead()
                     reply(m_versionLine.toLatin1() + "\r\n");
                 emit sessionOpened();
             } else {
+                ++m_refusedLogins;
                 reply("INFO:Auth failed:INFO\r\n");
             }
             continue;

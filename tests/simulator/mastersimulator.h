@@ -128,6 +128,8 @@ public:
     int sessionTimeout() const { return m_sessionTimeout; }
     int openSessions() const;
     int logouts() const { return m_logouts; }
+    // Logins refused, as a master counts them against a client.
+    int refusedLogins() const { return m_refusedLogins; }
 
 signals:
     void sessionOpened();
@@ -198,6 +200,7 @@ private:
     std::function<void(const QByteArray &)> m_staleReply;
     int m_staleHold = 0;             // which hold the fallback timer belongs to
     QStringList m_texts;
+    int m_refusedLogins = 0;
     QList<QByteArray> m_udpDatagrams;
     QList<MyFrameDec> m_frames;
     int m_hellos = 0;

@@ -47,6 +47,12 @@ private slots:
     {
         QVERIFY(!MyOvFtdi::masterCaIsPlaceholder());
         QCOMPARE(MyOvFtdi::caCertificates(), QList<QSslCertificate>{m_ofBuildCa.caCertificate()});
+        // what a refused master's box names: the CA's subject and validity
+        const QSslCertificate ca = m_ofBuildCa.caCertificate();
+        QCOMPARE(MyOvFtdi::masterCaDescriptions(),
+                 QStringList{QStringLiteral("\"Test build masters CA\", valid from %1 to %2")
+                                 .arg(ca.effectiveDate().toUTC().date().toString(Qt::ISODate),
+                                      ca.expiryDate().toUTC().date().toString(Qt::ISODate))});
     }
 
     void masterOfTheBuildsCaOnly_data()

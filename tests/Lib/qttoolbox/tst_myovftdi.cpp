@@ -475,6 +475,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
             QVERIFY(!link.isConnected());
             QVERIFY(log.messages.last().contains("Server's certificate issued by unknown authority"));
+            // the TLS library's reasons, for the installer's box
+            QVERIFY(!link.getCertificateErrors().isEmpty());
             QCOMPARE(sim->receivedTexts(), QStringList());
         }
         const QStringList notes = programLog.messages(QtWarningMsg).filter("CA was not given at build time");

@@ -38,17 +38,20 @@ const char *stateName(MyOvFtdi::SessionState state)
     return QMetaEnum::fromType<MyOvFtdi::SessionState>().valueToKey(state);
 }
 
+QList<QSslCertificate> builtInCa()
+{
+    initCertificateResource();
+    QFile f(QStringLiteral(":/certs/ca.crt"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning() << "CA certificate of the master link missing";
+        return QList<QSslCertificate>();
+    }
+    return QSslCertificate::fromData(f.readAll(), QSsl::Pem);
+}
+
 QList<QSslCertificate> &caStore()
 {
-    static QList<QSslCertificate> certs = [] {
-        initCertificateResource();
-        QFile f(QStringLiteral(":/certs/ca.crt"));
-        if (!f.open(QIODevice::ReadOnly)) {
-            qWarning() << "CA certificate of the master link missing";
-            return QList<QSslCertificate>();
-        }
-        return QSslCertificate::fromData(f.readAll(), QSsl::Pem);
-    }();
+    static QList<QSslCertificate> certs = builtInCa();
     return certs;
 }
 
@@ -118,6 +121,21 @@ bool MyOvFtdi::masterCaIsPlaceholder()
 {
     initCertificateResource();
     return QFile::exists(QStringLiteral(":/certs/placeholder"));
+}
+
+QStringList MyOvFtdi::masterCaDescriptions()
+{
+    const QList<QSslCertificate> placeholder = masterCaIsPlaceholder() ? builtInCa() : QList<QSslCertificate>();
+    QStringList out;
+    for (const QSslCertificate &ca : caStore()) {
+        QString text = QCoreApplication::translate("MyOvFtdi", "\"%1\", valid from %2 to %3")
+                           .arg(ca.subjectDisplayName(), ca.effectiveDate().toUTC().date().toString(Qt::ISODate),
+                                ca.expiryDate().toUTC().date().toString(Qt::ISODate));
+        if (placeholder.contains(ca))
+            text += QCoreApplication::translate("MyOvFtdi", " (the placeholder built in without a CA, which signs no master)");
+        out.append(text);
+    }
+    return out;
 }
 
 void MyOvFtdi::emitState()
@@ -192,6 +210,7 @@ bool MyOvFtdi::connectPort(const MyOvComDevice &device)
     }
     m_device = device;
     m_sessionError = SessionUndefined;
+    m_certificateErrors.clear();
     disconnectPort(QString());
 
     const QString scheme = m_device.getUrl(true).scheme();
@@ -644,6 +663,7 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
         return;
     QList<QSslError> tolerated;
     bool refused = false;
+    m_certificateErrors.clear();
     for (const QSslError &e : errors) {
         // Masters are reached by the address discovery found, never by the
         // name in their certificate; every other fault ends the handshake.
@@ -652,6 +672,7 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
             tolerated.append(e);
         } else {
             qWarning().noquote() << "SSL error :" << e.errorString() << int(e.error());
+            m_certificateErrors.append(e.errorString());
             refused = true;
         }
     }

@@ -12,6 +12,7 @@
 #include <QNetworkInterface>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QSharedPointer>
 #include <QSslCertificate>
 #include <QSslError>
@@ -102,6 +103,9 @@ public:
     const SessionState &getSessionState() const { return m_sessionState; }
     const SessionState &getSessionError() const { return m_sessionError; }
     const QString &getLastMessage() const { return m_message; }
+    // Why the master's certificate was refused, in the TLS library's words
+    // (empty until a refusal; cleared by the next connection).
+    const QStringList &getCertificateErrors() const { return m_certificateErrors; }
     quint16 getBufLen() const { return m_bufLen; }
     void setBufLen(quint16 len) { m_bufLen = len; }
     quint8 getStackVersion() const { return m_stackVersion; }
@@ -127,6 +131,10 @@ public:
     // True when the program was built without the CA of its masters and holds
     // the placeholder, which signs no master.
     static bool masterCaIsPlaceholder();
+    // The CA certificates the link trusts, as an installer reads them: each
+    // one's subject and validity, marked when it is the placeholder; empty
+    // when the link holds none.
+    static QStringList masterCaDescriptions();
 
     // Received bytes that never close a line or a frame are dropped beyond
     // this many bytes, so a peer cannot grow the buffer without bound.
@@ -189,6 +197,7 @@ private:
     SessionState m_sessionState = SessionClosed;
     LinkMode m_linkMode = LinkNone;
     QString m_message;
+    QStringList m_certificateErrors;
     quint8 m_stackVersion = 0;
     quint16 m_bufLen = 700;
     QString m_password;
