@@ -514,7 +514,9 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
     if (!master || m_oif->getModuleList().size() != 1 || int(master->getModuleType()) == type
         || MyMasterRules::isModuleUsed(*m_oif, master))
         return;
-    delete m_oif->takeModule(master);
+    m_oif->takeModule(master);
+    drawTrees(); // no tree item keeps the guessed master
+    delete master;
     MyOvComDevice answered;
     answered.setModType(MyOvComDevice::ftModType(type));
     answered.setSerial(id);
