@@ -4,9 +4,11 @@
 #include <QtTest>
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTableView>
 
 #include "../ParamForm/paramformfixture.h"
 #include "dmxtestdialog.h"
@@ -17,22 +19,27 @@
 #include "kujform.h"
 #include "logcapture.h"
 #include "myaboutform.h"
+#include "myipstatuswidget.h"
+#include "ohuv02form.h"
 #include "oxjform.h"
 #include "scriptedprompts.h"
 #include "simdmxmodule.h"
 #include "simethscreen.h"
 #include "simlightbusdriver.h"
 #include "simoutputmodule.h"
+#include "tst_ohuv02form_device.h"
 #include "xwioform.h"
 
 #include "IoObj/myxwio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qpulseio.h"
+#include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qpulsemodule.h"
 #include "myframedecenum.h"
+#include "ParamObj/myparamglobal.h"
 
 using E = MyFrameDecEnum;
 
@@ -233,9 +240,36 @@ Shown doorStationStatus(ParamFormFixture &f, int command, const QByteArray &pref
             QStringLiteral("cable=") + icon("lbCableState"), QStringLiteral("DHCP=") + icon("lbDhcpState")};
 }
 
+// The status read of an Ethernet master's dialog, the answer to the COETH
+// request starting `prefix` being `answer`.
+Shown masterModuleStatus(ParamFormFixture &f, const QByteArray &prefix, const QByteArray &answer)
+{
+    auto *module = f.addModule<MyBaseHuvNgModule>(QBaseModuleDefs::TypeOhuv02, 0x000105, QVersionNumber(27, 2));
+    if (!module)
+        return {QStringLiteral("no module")};
+    auto *sim = new SimOhuv02Master(module->getSerial(), QVersionNumber(27, 2));
+    f.master().addModule(sim);
+    f.master().cannedAnswers().add(module->getSerial(), E::COETH, prefix, E::COETH, answer);
+    // no web service: the manual boxes follow the stored addresses
+    f.oif().getParamGlobal()->getNtpInfo().setEnabled(false);
+    ohuv02form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    if (!QTest::qWaitFor([&] { return sim->ethRequests.contains(0x0B); }, 15000)
+        || !QTest::qWaitFor([&] { return d.taskStep() == 0; }, 15000))
+        return {QStringLiteral("status read still running")};
+    auto *status = d.findChild<MyIpStatusWidget *>();
+    auto *group = child<QGroupBox>(d, "grpCfgIp");
+    return {QStringLiteral("DHCP server state=%1").arg(status ? status->getDhcpServerState() : -100),
+            QStringLiteral("DHCP server tool tip=") + child<QLabel>(d, "lbDhcpServerState")->toolTip(),
+            QStringLiteral("grpCfgIp=") + (group->isEnabled() ? "enabled" : "disabled"),
+            QStringLiteral("grpCfgIp tool tip=") + group->toolTip(),
+            QStringLiteral("accounts shown=%1").arg(child<QTableView>(d, "tvPasswords")->model()->rowCount())};
+}
+
 struct Reader {
     const char *name;
     Shown (*read)(ParamFormFixture &, const QByteArray &);
+    // over an encrypted link, where the dialog reads accounts without asking
+    bool encrypted = false;
 };
 const Reader kReaders[] = {
     {"pulse counter", pulseCounter},
@@ -252,6 +286,10 @@ const Reader kReaders[] = {
      [](ParamFormFixture &f, const QByteArray &a) {
          return doorStationStatus(f, E::COETH, QByteArray("\x04", 1), a);
      }},
+    {"master DHCP server",
+     [](ParamFormFixture &f, const QByteArray &a) { return masterModuleStatus(f, QByteArray("\x21", 1), a); }, true},
+    {"master accounts",
+     [](ParamFormFixture &f, const QByteArray &a) { return masterModuleStatus(f, QByteArray("\x1C", 1), a); }, true},
     {"door station cable",
      [](ParamFormFixture &f, const QByteArray &a) { return doorStationStatus(f, E::COETHSTAT, QByteArray(), a); }},
 };
@@ -307,6 +345,22 @@ void TestPeerAnswers::answerIsShown_data()
         << "door station address" << QByteArray("03 01")
         << Shown{"address=10.0.0.9", "netmask=", "labelCurrentIpAddressData=0.0.0.0", "cable=green tick",
                  "DHCP=red cross"};
+    // without its running byte the server runs as configured
+    QTest::newRow("master DHCP server configured")
+        << "master DHCP server" << QByteArray("22 01")
+        << Shown{"DHCP server state=1", "DHCP server tool tip=", "grpCfgIp=disabled",
+                 "grpCfgIp tool tip=IP address can not be modified if DHCP server is enabled !", "accounts shown=0"};
+    QTest::newRow("master DHCP server configured, not running")
+        << "master DHCP server" << QByteArray("22 01 00")
+        << Shown{"DHCP server state=-2",
+                 "DHCP server tool tip=The DHCP server is enabled but not yet running. Please reboot (power-off) the "
+                 "OHUV02 to apply the new configuration.",
+                 "grpCfgIp=disabled", "grpCfgIp tool tip=IP address can not be modified if DHCP server is enabled !",
+                 "accounts shown=0"};
+    QTest::newRow("master without accounts")
+        << "master accounts" << QByteArray("1D 00 00")
+        << Shown{"DHCP server state=0", "DHCP server tool tip=", "grpCfgIp=enabled", "grpCfgIp tool tip=",
+                 "accounts shown=0"};
     QTest::newRow("door station cable out")
         << "door station cable" << QByteArray("00")
         << Shown{"address=192.168.1.20", "netmask=255.255.255.0", "labelCurrentIpAddressData=192.168.1.20",
@@ -329,7 +383,7 @@ void TestPeerAnswers::answerIsShown()
     QVERIFY2(found, qPrintable(reader));
     RecordingPrompts prompts;
     ParamFormFixture f;
-    QVERIFY(f.connect());
+    QVERIFY(found->encrypted ? f.connectWss() : f.connect());
     QCOMPARE(found->read(f, QByteArray::fromHex(answer)), shown);
     QCOMPARE(prompts.shown, QStringList());
 }
