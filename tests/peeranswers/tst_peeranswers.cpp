@@ -277,7 +277,7 @@ const Reader kReaders[] = {
      [](ParamFormFixture &f, const QByteArray &a) { return operatingTimes(f, QBaseModuleDefs::TypeOfoy01, a); }},
     {"bistable relay",
      [](ParamFormFixture &f, const QByteArray &a) { return operatingTimes(f, QBaseModuleDefs::TypeOkuj01, a); }},
-    {"OXJ01 relay",
+    {"monostable relay",
      [](ParamFormFixture &f, const QByteArray &a) { return operatingTimes(f, QBaseModuleDefs::TypeOxj01, a); }},
     {"about box", masterMode},
     {"light-bus device", lightBusDeviceVersion},
@@ -286,12 +286,12 @@ const Reader kReaders[] = {
      [](ParamFormFixture &f, const QByteArray &a) {
          return doorStationStatus(f, E::COETH, QByteArray("\x04", 1), a);
      }},
+    {"door station cable",
+     [](ParamFormFixture &f, const QByteArray &a) { return doorStationStatus(f, E::COETHSTAT, QByteArray(), a); }},
     {"master DHCP server",
      [](ParamFormFixture &f, const QByteArray &a) { return masterModuleStatus(f, QByteArray("\x21", 1), a); }, true},
     {"master accounts",
      [](ParamFormFixture &f, const QByteArray &a) { return masterModuleStatus(f, QByteArray("\x1C", 1), a); }, true},
-    {"door station cable",
-     [](ParamFormFixture &f, const QByteArray &a) { return doorStationStatus(f, E::COETHSTAT, QByteArray(), a); }},
 };
 
 } // namespace
@@ -325,7 +325,7 @@ void TestPeerAnswers::answerIsShown_data()
         << Shown{"output 1=0 days 01:00:00", "output 2=0 days 02:00:00", "output 3=-", "output 4=-", "output 5=-",
                  "output 6=-", "output 7=-", "output 8=-", "Not enough data=0"};
     QTest::newRow("OXJ01 relay, one output counted")
-        << "OXJ01 relay" << QByteArray("00 00 A1 05 00")
+        << "monostable relay" << QByteArray("00 00 A1 05 00")
         << Shown{"output 1=1 days 00:01:00", "output 2=-", "output 3=-", "output 4=-", "output 5=-",
                  "Not enough data=1"};
     QTest::newRow("master mode 05, debug mode on")
@@ -345,6 +345,14 @@ void TestPeerAnswers::answerIsShown_data()
         << "door station address" << QByteArray("03 01")
         << Shown{"address=10.0.0.9", "netmask=", "labelCurrentIpAddressData=0.0.0.0", "cable=green tick",
                  "DHCP=red cross"};
+    QTest::newRow("door station cable out")
+        << "door station cable" << QByteArray("00")
+        << Shown{"address=192.168.1.20", "netmask=255.255.255.0", "labelCurrentIpAddressData=192.168.1.20",
+                 "cable=red cross", "DHCP=red cross"};
+    QTest::newRow("door station cable in")
+        << "door station cable" << QByteArray("01")
+        << Shown{"address=192.168.1.20", "netmask=255.255.255.0", "labelCurrentIpAddressData=192.168.1.20",
+                 "cable=green tick", "DHCP=red cross"};
     // without its running byte the server runs as configured
     QTest::newRow("master DHCP server configured")
         << "master DHCP server" << QByteArray("22 01")
@@ -361,14 +369,6 @@ void TestPeerAnswers::answerIsShown_data()
         << "master accounts" << QByteArray("1D 00 00")
         << Shown{"DHCP server state=0", "DHCP server tool tip=", "grpCfgIp=enabled", "grpCfgIp tool tip=",
                  "accounts shown=0"};
-    QTest::newRow("door station cable out")
-        << "door station cable" << QByteArray("00")
-        << Shown{"address=192.168.1.20", "netmask=255.255.255.0", "labelCurrentIpAddressData=192.168.1.20",
-                 "cable=red cross", "DHCP=red cross"};
-    QTest::newRow("door station cable in")
-        << "door station cable" << QByteArray("01")
-        << Shown{"address=192.168.1.20", "netmask=255.255.255.0", "labelCurrentIpAddressData=192.168.1.20",
-                 "cable=green tick", "DHCP=red cross"};
 }
 
 void TestPeerAnswers::answerIsShown()
