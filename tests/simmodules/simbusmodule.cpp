@@ -126,7 +126,7 @@ QList<MyFrameDec> SimBusModule::serve(const MyFrameDec &request)
         QByteArray data = beBytes(localAddress(), 2) + QByteArray(1, '\0') + QByteArray(1, char(m_versionByte));
         if (m_loader)
             data += "LDR";
-        return {answer(request, E::COHELLO, data)};
+        return {answer(request, E::COHELLO, helloOverride.isEmpty() ? data : helloOverride)};
     }
     case E::COMODELOADER:
         if (!d.startsWith(guard))

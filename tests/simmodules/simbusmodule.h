@@ -49,6 +49,7 @@ public:
     bool lanConnected = true;
     quint32 ipv4 = 0x7F000001; // 127.0.0.1
     QByteArray ethAnswerOverride;  // replaces the address answer when set
+    QByteArray helloOverride;      // replaces the data of the hello when set
     bool announcesReset = false;   // a restart is followed by CODIDRESET
 
     // Fails the frames occurrence .. occurrence + times - 1 of a command.

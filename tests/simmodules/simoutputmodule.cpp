@@ -75,6 +75,9 @@ QByteArray SimOutputModule::counter(const QByteArray &request) const
 {
     const int input = quint8(request.at(2));
     const int kind = quint8(request.at(3));
+    const auto given = m_counterAnswers.constFind(qMakePair(input, kind));
+    if (given != m_counterAnswers.constEnd())
+        return *given;
     const Counter c = m_counters.value(qMakePair(input, kind));
     QByteArray data;
     data.append(m_repeatsFrameCounter ? request.at(0) : '\0');

@@ -24,6 +24,12 @@ public:
     // Whether a counter answer starts with the request's frame counter, or
     // with 00 as some firmwares send.
     void setRepeatsFrameCounter(bool repeats) { m_repeatsFrameCounter = repeats; }
+    // The data of the answer to a request for counter `kind` of `input`, as
+    // the test gives it, in place of the one built from the counter.
+    void setCounterAnswer(int input, int kind, const QByteArray &data)
+    {
+        m_counterAnswers.insert(qMakePair(input, kind), data);
+    }
 
     void setSilent(int command, bool silent = true);
     void setRefusing(int command, bool refusing = true);
@@ -43,6 +49,7 @@ private:
     };
     QList<quint32> m_minutes;
     QMap<QPair<int, int>, Counter> m_counters;
+    QMap<QPair<int, int>, QByteArray> m_counterAnswers;
     bool m_repeatsFrameCounter = true;
     QSet<int> m_silent;
     QSet<int> m_refusing;
