@@ -16,14 +16,24 @@
 #include <sys/stat.h>
 
 #include "ModuleObj/qbasemodule.h"
+#include "containers/myntpinfo.h"
 #include "filereader/myoiffilereader.h"
+#include "globalclass/myappinformation.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
+#include "mastersimulator.h"
+#include "myflasherformview.h"
+#include "myflashertools.h"
 #include "myoifmanager.h"
 #include "otheruser.h"
 #include "qinisettings.h"
+#include "simbusmodule.h"
+#include "simcertificates.h"
+#include "status/mycloudstatus.h"
+#include "windowmasterlink.h"
 #include "windowtesthome.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -185,6 +195,7 @@ class TestMainWindowFiles : public QObject {
     Q_OBJECT
 
     QScopedPointer<QTemporaryDir> m_home;
+    SimCertificates m_certs;
 
     // The folder where Save As of a new installation starts.
     static QString installationsFolder(MainWindow &window)
@@ -193,6 +204,11 @@ class TestMainWindowFiles : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_certs.generate(), qPrintable(m_certs.errorString()));
+        MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
+    }
     void init()
     {
         m_home.reset(new QTemporaryDir);
@@ -207,6 +223,8 @@ private slots:
     void realFileDialogs();
     void readOnlyFileIsSavedElsewhere_data();
     void readOnlyFileIsSavedElsewhere();
+    void updaterMarksOnlyWhatItChanged_data();
+    void updaterMarksOnlyWhatItChanged();
 };
 
 void TestMainWindowFiles::saveAsAsksBeforeReplacingTheFileItWrites_data()
@@ -438,6 +456,124 @@ void TestMainWindowFiles::readOnlyFileIsSavedElsewhere()
         QVERIFY(window.windowTitle().endsWith('*'));
         QVERIFY(!QFileInfo::exists(mine));
     }
+}
+
+namespace {
+
+QByteArray streamed(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    write(out);
+    return bytes;
+}
+
+// What the master answers to the updater's scan: its application, clock,
+// NTP, and its own cloud and address as a module.
+void answerTheUpdater(MasterSimulator &master, quint32 serial, const QVersionNumber &version)
+{
+    SimCannedAnswers &canned = master.cannedAnswers();
+    const char type = char(MyOvComDevice::MODOHUV02);
+    MyAppInformation app;
+    app.setName(QStringLiteral("Villa"));
+    app.setVersion(QVersionNumber(3, 1));
+    canned.add(0, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(1), MyFrameDecEnum::CODATA,
+               QByteArray(1, type) + char(2) + streamed([&](QDataStream &s) { s << app; }));
+    canned.add(0, MyFrameDecEnum::COASKTIME, QByteArray(), MyFrameDecEnum::COTIME,
+               QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")).toLatin1());
+    MyNtpInfo ntp;
+    ntp.setEnabled(true);
+    canned.add(0, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(5), MyFrameDecEnum::CODATA,
+               QByteArray(1, type) + char(6) + streamed([&](QDataStream &s) { s << ntp; }));
+    canned.add(serial, MyFrameDecEnum::COASKVERSION, QByteArray(), MyFrameDecEnum::COVERSION,
+               version.toString().toLatin1());
+    MyCloudStatus cloud;
+    cloud.setAllowed(1);
+    canned.add(serial, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(19), MyFrameDecEnum::CODATA,
+               QByteArray(1, type) + char(21) + streamed([&](QDataStream &s) { s << cloud; }));
+    canned.add(serial, MyFrameDecEnum::COETH, QByteArray(1, char(4)), MyFrameDecEnum::COETH,
+               QByteArray::fromHex("0301c0a8010affffff00"));
+}
+
+
+// Opens Update and Diagnosis on the window's master and closes it with Ok
+// once its scan has ended; the scan's last status.
+QString runUpdater(MainWindow &window)
+{
+    QString status;
+    auto *poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, &status, poll] {
+        auto *view = window.findChild<MyFlasherFormView *>();
+        if (!view || !view->isVisible())
+            return;
+        status = view->statusLabel()->text();
+        auto *buttons = view->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!buttons || !buttons->isEnabled())
+            return;
+        poll->deleteLater();
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    poll->start(20);
+    window.form()->actionSysStatus->trigger();
+    return status;
+}
+
+} // namespace
+
+void TestMainWindowFiles::updaterMarksOnlyWhatItChanged_data()
+{
+    QTest::addColumn<QVersionNumber>("system"); // what the master says of its system, asked as a module
+    QTest::newRow("system as the program") << QVersionNumber(3, 2, 1);
+    // the master takes its system's version as its own: the first scan
+    // changes it, the next finds it written twice
+    QTest::newRow("system apart") << QVersionNumber(1, 4, 2);
+}
+
+// Update and Diagnosis on a connected master stores what the master and its
+// modules report: a saved installation is left modified exactly when what
+// its file holds has changed.
+void TestMainWindowFiles::updaterMarksOnlyWhatItChanged()
+{
+    QFETCH(QVersionNumber, system);
+    LogCapture log;
+    FileDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    MyFlasherTools tools(&dialogs);
+    window.setMasterToolDialogs(&tools);
+    const quint32 serial = (quint32(MyOvComDevice::MODOHUV02) << 24) | 0x101;
+    const QVersionNumber program(3, 2, 1);
+    MyOifManager *oif = window.installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, serial, program, 0));
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(9), 0));
+    MasterSimulator master;
+    master.setMasterVersion(program);
+    master.addModule(new SimBusModule(oif->getModuleList().last()->getSerial(), 9));
+    answerTheUpdater(master, serial, system);
+    dialogs.saveNames << m_home->filePath("house.oif");
+    QVERIFY(window.saveAs(true, true));
+    QVERIFY(window.loadOif(window.currentFile()));
+    QVERIFY(connectWindowToMaster(window, master, m_certs, serial));
+    // the window's own questions to the master are over
+    QVERIFY(QTest::qWaitFor([&] { return log.containsPart("Master id patch"); }, 10000));
+    QVERIFY(!window.isModified());
+    auto masterVersion = [&] { return window.installation()->getModuleBySerial(serial)->getVersion(); };
+
+    QCOMPARE(runUpdater(window), QString("Done."));
+    QCOMPARE(masterVersion(), system);
+    const bool changed = system != program;
+    QCOMPARE(window.isModified(), changed);
+    QCOMPARE(window.installation()->isModified(), changed);
+    QCOMPARE(window.windowTitle().endsWith('*'), changed);
+    if (changed)
+        QVERIFY(window.save());
+
+    QCOMPARE(runUpdater(window), QString("Done."));
+    QCOMPARE(masterVersion(), system);
+    QVERIFY(!window.isModified());
+    QVERIFY(!window.installation()->isModified());
+    QVERIFY(!window.windowTitle().endsWith('*'));
+    QCOMPARE(dialogs.shown, QStringList());
 }
 
 QTEST_MAIN(TestMainWindowFiles)
