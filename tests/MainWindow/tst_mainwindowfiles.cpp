@@ -31,6 +31,7 @@
 #include "simbusmodule.h"
 #include "simcertificates.h"
 #include "status/mycloudstatus.h"
+#include "streamed.h"
 #include "windowmasterlink.h"
 #include "windowtesthome.h"
 #include "ui_mainwindow.h"
@@ -460,15 +461,6 @@ void TestMainWindowFiles::readOnlyFileIsSavedElsewhere()
 
 namespace {
 
-QByteArray streamed(const std::function<void(QDataStream &)> &write)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    write(out);
-    return bytes;
-}
-
 // What the master answers to the updater's scan: its application, clock,
 // NTP, and its own cloud and address as a module.
 void answerTheUpdater(MasterSimulator &master, quint32 serial, const QVersionNumber &version)
@@ -479,19 +471,19 @@ void answerTheUpdater(MasterSimulator &master, quint32 serial, const QVersionNum
     app.setName(QStringLiteral("Villa"));
     app.setVersion(QVersionNumber(3, 1));
     canned.add(0, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(1), MyFrameDecEnum::CODATA,
-               QByteArray(1, type) + char(2) + streamed([&](QDataStream &s) { s << app; }));
+               QByteArray(1, type) + char(2) + streamed(app));
     canned.add(0, MyFrameDecEnum::COASKTIME, QByteArray(), MyFrameDecEnum::COTIME,
                QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")).toLatin1());
     MyNtpInfo ntp;
     ntp.setEnabled(true);
     canned.add(0, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(5), MyFrameDecEnum::CODATA,
-               QByteArray(1, type) + char(6) + streamed([&](QDataStream &s) { s << ntp; }));
+               QByteArray(1, type) + char(6) + streamed(ntp));
     canned.add(serial, MyFrameDecEnum::COASKVERSION, QByteArray(), MyFrameDecEnum::COVERSION,
                version.toString().toLatin1());
     MyCloudStatus cloud;
     cloud.setAllowed(1);
     canned.add(serial, MyFrameDecEnum::COASKDATA, QByteArray(1, type) + char(19), MyFrameDecEnum::CODATA,
-               QByteArray(1, type) + char(21) + streamed([&](QDataStream &s) { s << cloud; }));
+               QByteArray(1, type) + char(21) + streamed(cloud));
     canned.add(serial, MyFrameDecEnum::COETH, QByteArray(1, char(4)), MyFrameDecEnum::COETH,
                QByteArray::fromHex("0301c0a8010affffff00"));
 }
