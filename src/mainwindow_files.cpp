@@ -283,9 +283,11 @@ bool MainWindow::save()
         return true;
     // A file the user may not write (an example installed with the program,
     // a folder of someone else's) is saved under another name, in the
-    // user's own installation files.
+    // user's own installation files. The writer replaces the file through a
+    // new one beside it, so it is the folder that decides; a read-only file
+    // in a folder the user may write is replaced.
     const QFileInfo file(m_currentFile);
-    if (QFileInfo(file.absolutePath()).isWritable() && file.isWritable())
+    if (QFileInfo(file.absolutePath()).isWritable())
         return false;
     const QString text =
         tr("%1 is read-only: your changes cannot be saved in it.\nDo you want to save them under another name ?")

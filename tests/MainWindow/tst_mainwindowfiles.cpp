@@ -307,6 +307,9 @@ void TestMainWindowFiles::realFileDialogs_data()
         << "save as" << "plan.OIF.oif" << QStringList{"type:plan.OIF", "no", "cancel"} << ""
         << QStringList{"Save file: plan.OIF.oif already exists.\nDo you want to replace it?"};
     QTest::newRow("save as, cancelled") << "save as" << "" << QStringList{"cancel"} << "" << QStringList();
+    // the dialog proposes the installation's own file
+    QTest::newRow("save as of an opened file")
+        << "save as opened" << "house.oif" << QStringList{"type:copy"} << "copy.oif" << QStringList();
     QTest::newRow("export") << "export" << "" << QStringList{"type:sd", "ok"} << "sd/dudeva.oif"
                             << QStringList{"Export successful: Files has been exported."};
     QTest::newRow("export, cancelled") << "export" << "" << QStringList{"cancel"} << "" << QStringList();
@@ -332,8 +335,13 @@ void TestMainWindowFiles::realFileDialogs()
         QVERIFY(MyOifFileReader(window.installation()).saveOifToDisk(folder.filePath(existing), true, true, true));
         old = fileBytes(folder.filePath(existing));
     }
+    if (command == "save as opened") {
+        QVERIFY(window.loadOif(folder.filePath(existing)));
+        command = "save as";
+    }
     // an open asks nothing of an installation without changes
     window.installation()->setModified(command == "save as");
+    const QString proposed = QFileInfo(window.currentFile()).fileName();
     QVERIFY(QDir().mkpath(m_home->filePath("sd")));
 
     ModalDriver driver;
@@ -377,7 +385,9 @@ void TestMainWindowFiles::realFileDialogs()
     else if (command == "open")
         QVERIFY2(first.contains(" in " + folder.path() + " proposing ''"), qPrintable(first));
     else
-        QVERIFY2(first.startsWith("dialog Save file in " + folder.path() + " proposing ''"), qPrintable(first));
+        QVERIFY2(first.startsWith("dialog Save file in " + folder.path() + " proposing '"
+                                  + proposed + "'"),
+                 qPrintable(first));
 
     if (command == "open") {
         QCOMPARE(window.currentFile(), result.isEmpty() ? QString() : folder.filePath(result));
@@ -392,9 +402,13 @@ void TestMainWindowFiles::realFileDialogs()
         } else {
             QVERIFY(window.isModified());
         }
-        QCOMPARE(QDir(folder).entryList(QDir::Files),
-                 result.isEmpty() || result == existing ? (existing.isEmpty() ? QStringList() : QStringList{existing})
-                                                        : QStringList{result});
+        QStringList files;
+        if (!existing.isEmpty())
+            files << existing;
+        if (saved && result != existing)
+            files << result;
+        files.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files), files);
     } else {
         QCOMPARE(QFileInfo::exists(m_home->filePath("sd/dudeva.oif")), !result.isEmpty());
     }
