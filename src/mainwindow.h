@@ -448,6 +448,8 @@ private:
     void deleteOif();
     // Writes the installation to `path`; a failure is shown and returns false.
     bool writeOif(const QString &path, bool updateDate, bool rebuild);
+    // Save As whose dialog starts at `startPath` (a folder and a file name).
+    bool saveAs(bool updateDate, bool rebuild, const QString &startPath);
     bool afterSave(const QString &path);
     void loadFonts();
     void setupTrees();

@@ -279,7 +279,23 @@ bool MainWindow::save()
     prepareImagesForSave();
     if (!QFileInfo::exists(m_currentFile))
         return saveAs(true, true);
-    return writeOif(m_currentFile, true, true);
+    if (writeOif(m_currentFile, true, true))
+        return true;
+    // A file the user may not write (an example installed with the program,
+    // a folder of someone else's) is saved under another name, in the
+    // user's own installation files. The writer replaces the file through a
+    // new one beside it, so it is the folder that decides; a read-only file
+    // in a folder the user may write is replaced.
+    const QFileInfo file(m_currentFile);
+    if (QFileInfo(file.absolutePath()).isWritable())
+        return false;
+    const QString text =
+        tr("%1 is read-only: your changes cannot be saved in it.\nDo you want to save them under another name ?")
+            .arg(QDir::toNativeSeparators(m_currentFile));
+    if (m_dialogs->choose(this, tr("Read-only file"), text, {tr("Save As"), tr("Cancel")}) != 0)
+        return false;
+    return saveAs(true, true,
+                  QIniSettings::getOifPath(m_oif->getOifVersion()) + QDir::separator() + file.fileName());
 }
 
 bool MainWindow::writeOif(const QString &path, bool updateDate, bool rebuild)
@@ -315,18 +331,36 @@ bool MainWindow::afterSave(const QString &path)
 
 bool MainWindow::saveAs(bool updateDate, bool rebuild)
 {
-    QString start = m_currentFile;
+    return saveAs(updateDate, rebuild, m_currentFile);
+}
+
+bool MainWindow::saveAs(bool updateDate, bool rebuild, const QString &startPath)
+{
+    QString start = startPath;
     const QString versionDir = QIniSettings::getOifPath(m_oif->getOifVersion());
     if (start.isEmpty())
         start = versionDir + QDir::separator();
     else if (start == QFileInfo(start).fileName())
         start = versionDir + QDir::separator() + start;
-    QString path = m_dialogs->getSaveFileName(this, tr("Save file"), start, QStringLiteral("Oif Files (*.oif)"));
-    if (path.isEmpty())
-        return false;
-    qWarning() << path;
-    if (!path.endsWith(QLatin1String(".oif")))
+    QString path;
+    for (;;) {
+        path = m_dialogs->getSaveFileName(this, tr("Save file"), start, QStringLiteral("Oif Files (*.oif)"));
+        if (path.isEmpty())
+            return false;
+        qWarning() << path;
+        if (path.endsWith(QLatin1String(".oif")))
+            break;
+        // The dialog asked about the name without the suffix: the file
+        // written is another one, which may exist.
         path += QLatin1String(".oif");
+        if (!QFileInfo::exists(path)
+            || m_dialogs->ask(this, tr("Save file"),
+                              tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   == QMessageBox::Yes)
+            break;
+        start = path;
+    }
     m_lastPath = QFileInfo(path).absoluteFilePath();
     prepareImagesForSave();
     if (!writeOif(path, updateDate, rebuild))

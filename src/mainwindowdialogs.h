@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QString>
 
@@ -86,6 +87,12 @@ public:
 // The real boxes and dialogs.
 class MessageBoxDialogs : public MainWindowDialogs {
 public:
+    // `fileDialogOptions` go to every file and folder dialog (the save
+    // dialog is always Qt's own, see getSaveFileName).
+    explicit MessageBoxDialogs(QFileDialog::Options fileDialogOptions = {})
+        : m_fileDialogOptions(fileDialogOptions)
+    {
+    }
     QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override
@@ -107,7 +114,7 @@ public:
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, m_fileDialogOptions);
     }
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override
     {
@@ -121,7 +128,8 @@ public:
     QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
     {
         return QFileDialog::getExistingDirectory(parent, caption, dir,
-                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
+                                                     | m_fileDialogOptions);
     }
     // The serial question: an information box with a "Serial" row above
     // its buttons.
@@ -159,10 +167,24 @@ public:
             *ok = accepted;
         return accepted ? spin->value() : value;
     }
+    // `dir` may end in the file name to select. The dialog adds the suffix
+    // of the filter's first pattern to a name typed without one, so that its
+    // replace question is about the file that will be written. A platform's
+    // own dialog asks about the name as typed, before Qt adds the suffix:
+    // the save dialog is Qt's own.
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        QFileDialog dialog(parent, caption, dir, filter);
+        dialog.setOptions(m_fileDialogOptions | QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (suffix.hasMatch())
+            dialog.setDefaultSuffix(suffix.captured(1));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
     void informationWithCheck(QWidget *parent, const QString &title, const QString &text, const QString &checkText,
                               bool *checked) override
@@ -188,6 +210,9 @@ public:
         return *ok ? dialog.textValue() : QString();
     }
     bool askLogin(QWidget *parent, QString *user, QString *password, bool *remember) override;
+
+private:
+    QFileDialog::Options m_fileDialogOptions;
 };
 
 #endif // MAINWINDOWDIALOGS_H

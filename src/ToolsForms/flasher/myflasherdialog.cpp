@@ -1,5 +1,6 @@
 #include "myflasherdialog.h"
 
+#include <QBuffer>
 #include <QMessageBox>
 
 #include "ModuleObj/mybaseipmodule.h"
@@ -11,6 +12,7 @@
 #include "myflasherframeprocessor.h"
 #include "myflasherftpupdater.h"
 #include "myflasherscantaskmanager.h"
+#include "filereader/myoiffilereader.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "userprompts.h"
@@ -29,6 +31,16 @@ void registerTypes()
     qRegisterMetaType<QList<QBaseModule *>>("QList<QBaseModule*>");
     qRegisterMetaType<MyReplacedCardInfo>("MyReplacedCardInfo");
     qRegisterMetaType<QList<MyReplacedCardInfo>>("QList<MyReplacedCardInfo>");
+}
+
+// The installation as its file would hold it; empty when it cannot be
+// written. Writing to a buffer leaves its modified state as it was.
+QByteArray savedForm(MyOifManager *oif)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !MyOifFileReader(oif).saveOifToDisk(buffer, QString(), false, true, false))
+        return QByteArray();
+    return buffer.data();
 }
 
 } // namespace
@@ -57,6 +69,8 @@ MyFlasherDialog::MyFlasherDialog(QWidget *parent, MyTreatComPc *engine, UserProm
     m_firmwareList = new MyFlasherFirmwareList(parent, engine, m_updater, m_treeModel);
     m_view = new MyFlasherFormView(parent, engine, m_scanManager, m_firmwareList, m_updater, m_treeWidget, prompts);
     connectObjects();
+    if (!oif->isModified())
+        m_savedForm = savedForm(oif);
     m_view->start();
 }
 
@@ -148,10 +162,20 @@ MyFlasherDialog::~MyFlasherDialog()
     }
 }
 
+// A scan writes what the modules report, and a value written twice (the
+// master's version, from its program then from its system) can end as it
+// was: only an installation whose file would differ is left modified.
 void MyFlasherDialog::exec()
 {
-    if (m_view)
-        m_view->exec();
+    if (!m_view)
+        return;
+    m_view->exec();
+    MyOifManager *oif = m_engine->getOif();
+    if (m_savedForm.isEmpty() || !oif)
+        return;
+    const bool changed = savedForm(oif) != m_savedForm;
+    if (oif->isModified() != changed)
+        oif->setModified(changed);
 }
 
 bool MyFlasherDialog::isOifReloadRequired() const { return m_view && m_view->isOifReloadRequired(); }

@@ -1,6 +1,7 @@
 #ifndef MYFLASHERDIALOG_H
 #define MYFLASHERDIALOG_H
 
+#include <QByteArray>
 #include <QObject>
 
 class MyFlasherDiagnoTreeModel;
@@ -16,7 +17,9 @@ class UserPrompts;
 
 // Puts the firmware updater together: builds its seven objects in order,
 // wires them in one place and starts the view. The caller runs it with
-// exec, then asks isOifReloadRequired, then destroys it.
+// exec, then asks isOifReloadRequired, then destroys it. An installation
+// saved when the updater opened is still saved when it closes, unless what
+// its file would hold has changed.
 class MyFlasherDialog : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +44,9 @@ private:
     void connectObjects();
 
     MyTreatComPc *m_engine;
+    // The saved installation as its file holds it, when the updater opened;
+    // empty for an installation that had unsaved changes.
+    QByteArray m_savedForm;
     MyFlasherFormView *m_view = nullptr;
     MyFlasherFirmwareList *m_firmwareList = nullptr;
     MyFlasherFtpUpdater *m_updater = nullptr;
