@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "containers/myethcfg.h"
+
 // Texts an installer types or pastes into an address box, and what the box
 // must then show: either an address it stores as shown, or a text it marks
 // refused with the reason in its tool tip. Every dialog that takes a typed
@@ -48,6 +50,35 @@ inline void addIpv4EntryRows(const QString &field = QStringLiteral("ip"),
     *row("emptied") << "" << false << "" << false << "Type an IP address";
 }
 
+// The rows for the four boxes of a dialog's network settings.
+inline void addNetworkEntryRows()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows(QStringLiteral("ip"), QStringLiteral("192.168.1.30"));
+    addIpv4EntryRows(QStringLiteral("netmask"), QStringLiteral("255.255.255.0"));
+    addIpv4EntryRows(QStringLiteral("gateway"), QStringLiteral("192.168.1.254"));
+    addIpv4EntryRows(QStringLiteral("dns"), QStringLiteral("192.168.1.53"));
+}
+
+// The object name of the box of a row's field, alike in every network dialog.
+inline const char *networkBoxName(const QString &field)
+{
+    return field == QLatin1String("ip")        ? "lineEditIP"
+         : field == QLatin1String("netmask") ? "lineEditNetmask"
+         : field == QLatin1String("gateway") ? "lineEditGateway"
+                                             : "lineEditDns";
+}
+
+// What `cfg` holds for the box of `field`.
+inline QHostAddress storedOf(const MyEthCfg &cfg, const QString &field)
+{
+    if (field == QLatin1String("ip"))
+        return cfg.getAddressEntry().ip();
+    if (field == QLatin1String("netmask"))
+        return cfg.getAddressEntry().netmask();
+    return field == QLatin1String("gateway") ? cfg.getGateway() : cfg.getDns();
+}
+
 // Empties `edit` and enters `input` as the installer would: key by key, or
 // pasted from the clipboard. The box has the focus, as while typing.
 inline void enterIpv4(QLineEdit *edit, const QString &input, bool pasted)
@@ -83,6 +114,16 @@ inline QString ipv4EntryMismatch(const QLineEdit *edit, const QList<const QPushB
         if (button->isEnabled() != accepted)
             differs << QStringLiteral("%1 %2").arg(button->text(), button->isEnabled() ? "on" : "off");
     return differs.join(QStringLiteral(", "));
+}
+
+// Enters the current row's input into `edit` and leaves the box with Return;
+// empty when the box and `gated` then show what the row expects.
+inline QString enterIpv4Row(QLineEdit *edit, const QList<const QPushButton *> &gated = {})
+{
+    enterIpv4(edit, *static_cast<QString *>(QTest::qData("input", QMetaType::QString)),
+              *static_cast<bool *>(QTest::qData("pasted", QMetaType::Bool)));
+    QTest::keyClick(edit, Qt::Key_Return);
+    return ipv4EntryMismatch(edit, gated);
 }
 
 #endif // IPV4ENTRYROWS_H

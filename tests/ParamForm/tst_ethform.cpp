@@ -245,8 +245,6 @@ void TestEthForm::typedAddressIsStoredAsShownOrRefused_data()
 // any other text is marked, says why and keeps OK off.
 void TestEthForm::typedAddressIsStoredAsShownOrRefused()
 {
-    QFETCH(QString, input);
-    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     EthModule m;
@@ -254,9 +252,7 @@ void TestEthForm::typedAddressIsStoredAsShownOrRefused()
     m.open();
     auto *ip = m.w<QLineEdit>("lineEditIP");
     QPushButton *ok = m.w<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok);
-    enterIpv4(ip, input, pasted);
-    QTest::keyClick(ip, Qt::Key_Return);
-    const QString mismatch = ipv4EntryMismatch(ip, {ok});
+    const QString mismatch = enterIpv4Row(ip, {ok});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (!accepted) {
         m.press(QDialogButtonBox::Ok);

@@ -224,8 +224,6 @@ void TestHozForm::typedAddressIsStoredAsShownOrRefused_data()
 // why and keeps both buttons off.
 void TestHozForm::typedAddressIsStoredAsShownOrRefused()
 {
-    QFETCH(QString, input);
-    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     RecordingPrompts prompts;
@@ -236,9 +234,7 @@ void TestHozForm::typedAddressIsStoredAsShownOrRefused()
     auto *address = s.w<QLineEdit>("lineEditIpAdr");
     auto *ok = s.w<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
     auto *apply = s.w<QPushButton>("pushButtonApply");
-    enterIpv4(address, input, pasted);
-    QTest::keyClick(address, Qt::Key_Return);
-    const QString mismatch = ipv4EntryMismatch(address, {ok, apply});
+    const QString mismatch = enterIpv4Row(address, {ok, apply});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (!accepted) {
         apply->click();

@@ -241,25 +241,6 @@ void TestNetworkFields::liveValuesAreTakenAsTyped()
     QVERIFY(!f.fields.matchesLive(unknown));
 }
 
-// The four boxes of a dialog's network settings and the address each takes.
-void addNetworkEntryRows()
-{
-    addIpv4EntryColumns();
-    addIpv4EntryRows(QStringLiteral("ip"), QStringLiteral("192.168.1.30"));
-    addIpv4EntryRows(QStringLiteral("netmask"), QStringLiteral("255.255.255.0"));
-    addIpv4EntryRows(QStringLiteral("gateway"), QStringLiteral("192.168.1.254"));
-    addIpv4EntryRows(QStringLiteral("dns"), QStringLiteral("192.168.1.53"));
-}
-
-QHostAddress storedOf(const MyEthCfg &cfg, const QString &field)
-{
-    if (field == QLatin1String("ip"))
-        return cfg.getAddressEntry().ip();
-    if (field == QLatin1String("netmask"))
-        return cfg.getAddressEntry().netmask();
-    return field == QLatin1String("gateway") ? cfg.getGateway() : cfg.getDns();
-}
-
 void TestNetworkFields::typedAddressIsStoredAsShownOrRefused_data()
 {
     addNetworkEntryRows();
@@ -270,16 +251,12 @@ void TestNetworkFields::typedAddressIsStoredAsShownOrRefused_data()
 void TestNetworkFields::typedAddressIsStoredAsShownOrRefused()
 {
     QFETCH(QString, field);
-    QFETCH(QString, input);
-    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     const MyEthCfg stored = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2");
     Form f(stored);
     QLineEdit *edit = f.field(field);
-    enterIpv4(edit, input, pasted);
-    QTest::keyClick(edit, Qt::Key_Return);
-    const QString mismatch = ipv4EntryMismatch(edit, {f.pbApplyIp});
+    const QString mismatch = enterIpv4Row(edit, {f.pbApplyIp});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.fields.hasMarkedField(), !accepted);
     QCOMPARE(storedOf(f.cfg, field).toString(), accepted ? shown : storedOf(stored, field).toString());

@@ -282,8 +282,6 @@ void TestOkvo02Form::typedAddressIsStoredAsShownOrRefused_data()
 // why and keeps both buttons off.
 void TestOkvo02Form::typedAddressIsStoredAsShownOrRefused()
 {
-    QFETCH(QString, input);
-    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     RecordingPrompts prompts;
@@ -292,9 +290,7 @@ void TestOkvo02Form::typedAddressIsStoredAsShownOrRefused()
     QVERIFY(s.f.connect());
     s.open();
     QVERIFY(s.cycleDone());
-    enterIpv4(s.address(), input, pasted);
-    QTest::keyClick(s.address(), Qt::Key_Return);
-    const QString mismatch = ipv4EntryMismatch(s.address(), {s.ok(), s.apply()});
+    const QString mismatch = enterIpv4Row(s.address(), {s.ok(), s.apply()});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (!accepted) {
         s.apply()->click();
