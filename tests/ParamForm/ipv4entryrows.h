@@ -104,7 +104,11 @@ inline QString ipv4EntryMismatch(const QLineEdit *edit, const QList<const QPushB
     QStringList differs;
     if (edit->text() != column("shown"))
         differs << QStringLiteral("text \"%1\"").arg(edit->text());
-    if (edit->styleSheet().contains(QLatin1String("#FFA07A")) == accepted)
+    // the colour is the box's own, or that of the widget it sits in
+    bool marked = false;
+    for (const QWidget *w = edit; w && !marked; w = w->isWindow() ? nullptr : w->parentWidget())
+        marked = w->styleSheet().contains(QLatin1String("#FFA07A"));
+    if (marked == accepted)
         differs << QStringLiteral("style \"%1\"").arg(edit->styleSheet());
     // an accepted text gives the box back the tool tip it had before any reason
     const QVariant own = edit->property("ipv4OwnToolTip");
