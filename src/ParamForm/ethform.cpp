@@ -1,5 +1,6 @@
 #include "ethform.h"
 #include "ui_ethform.h"
+#include "Widgets/myipv4validator.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDebug>
@@ -33,8 +34,19 @@ bool acceptable(const QLineEdit *edit)
 
 QHostAddress ipv4Of(const QString &text)
 {
-    QHostAddress a;
-    return a.setAddress(text) && a.protocol() == QAbstractSocket::IPv4Protocol ? a : QHostAddress(QHostAddress::AnyIPv4);
+    const QHostAddress a = MyIpv4Validator::parse(text);
+    return a.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : a;
+}
+
+// Marks an address box refused, with the reason in its tool tip, or gives
+// it back its own tool tip; true when it holds an address.
+bool judgeAddress(QLineEdit *edit)
+{
+    const bool ok = acceptable(edit);
+    if (!ok)
+        edit->setStyleSheet(FieldStyle::invalid());
+    MyIpv4Validator::showReason(edit, MyIpv4Validator::problem(edit->text()));
+    return ok;
 }
 } // namespace
 
@@ -49,8 +61,8 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    ui->lineEditIP->setValidator(makeIpv4Validator(this));
-    ui->lineEditGateway->setValidator(makeIpv4Validator(this));
+    ui->lineEditIP->setValidator(new MyIpv4Validator(this));
+    ui->lineEditGateway->setValidator(new MyIpv4Validator(this));
     ui->lineEditPort->setValidator(new QIntValidator(0, 65535, this));
     ui->lineEditPassword->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[%1]{%2,%3}")
@@ -181,14 +193,12 @@ void ethform::on_lineEditIP_textChanged(const QString &)
     QLineEdit *edit = ui->lineEditIP;
     if (!edit->isEnabled()) {
         edit->setStyleSheet(QString());
+        MyIpv4Validator::showReason(edit, QString());
         return;
     }
     if (edit->hasFocus())
         edit->setStyleSheet(FieldStyle::editing());
-    const bool ok = acceptable(edit);
-    if (!ok)
-        edit->setStyleSheet(FieldStyle::invalid());
-    ui->buttonBoxOkCancel->button(QDialogButtonBox::Ok)->setEnabled(ok);
+    ui->buttonBoxOkCancel->button(QDialogButtonBox::Ok)->setEnabled(judgeAddress(edit));
 }
 
 void ethform::on_lineEditIP_editingFinished()
@@ -273,13 +283,20 @@ void ethform::on_lineEditGateway_textChanged(const QString &)
     QLineEdit *edit = ui->lineEditGateway;
     if (edit->hasFocus())
         edit->setStyleSheet(FieldStyle::editing());
-    if (!acceptable(edit))
-        edit->setStyleSheet(FieldStyle::invalid());
+    judgeAddress(edit);
 }
 
 void ethform::cb_buttonBoxOkCancel_ok_clicked()
 {
     if (passwordInvalid()) {
+        // OK does nothing else: the installer is told why
+        ParamFormPrompts::current().warning(
+            this, tr("Password"),
+            tr("The new password is too short: its length must be between %1 and %2 characters.%3"
+               "Type a longer one, or untick \"Password\" to leave the module without password.")
+                .arg(kMinPassword)
+                .arg(kMaxPassword)
+                .arg(QStringLiteral("<br>")));
         ui->lineEditPassword->setFocus();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QRegularExpressionValidator>
 
 #include "ethscreenexchange.h"
 #include "paramformprompts.h"
@@ -28,13 +27,6 @@ void showEthScreenReports(EthScreenExchange *exchange, const EthScreenStatusLabe
                      [label = labels.address](const QNetworkAddressEntry &e) { label->setText(e.ip().toString()); });
     QObject::connect(exchange, &EthScreenExchange::dhcpReported, labels.dhcp,
                      [label = labels.dhcp](bool on) { label->setPixmap(ethScreenStateIcon(on)); });
-}
-
-QValidator *makeIpv4Validator(QObject *parent)
-{
-    const QString byte = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-    const QString dot = QStringLiteral("\\.");
-    return new QRegularExpressionValidator(QRegularExpression(byte + dot + byte + dot + byte + dot + byte), parent);
 }
 
 bool tellEthScreenWriteFailure(QWidget *dialog, const EthScreenExchange *exchange, const MyTreatComPc *engine,

@@ -7,8 +7,6 @@
 
 class EthScreenExchange;
 class QLabel;
-class QObject;
-class QValidator;
 class QWidget;
 
 // The status labels of an IP screen's dialog (touch screen, door station).
@@ -21,9 +19,6 @@ struct EthScreenStatusLabels {
 
 // Shows the unknown state, then every report of `exchange` in the labels.
 void showEthScreenReports(EthScreenExchange *exchange, const EthScreenStatusLabels &labels);
-
-// Accepts a whole dotted IPv4 address, each number 0 to 255.
-QValidator *makeIpv4Validator(QObject *parent);
 
 // Why a write of "Apply now" did not go through, in the dialog's own words.
 struct EthScreenWriteFailureTexts {

@@ -1,5 +1,6 @@
 #include "hozform.h"
 #include "ui_hozform.h"
+#include "Widgets/myipv4validator.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDebug>
@@ -17,13 +18,6 @@
 namespace {
 constexpr int kHozformRefreshMs = 10000;
 constexpr quint8 kMicroRevision1 = 1, kMicroRevision2 = 2;
-
-QHostAddress parsedIpv4(const QString &text)
-{
-    QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol ? address
-                                                                                            : QHostAddress();
-}
 } // namespace
 
 // The layout images live in this static library: registered on first use.
@@ -113,7 +107,7 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
     ui->spinBoxspeakerVolume->setValue(m_param->getSpeakerVolume());
     ui->checkBoxRevMicro->setChecked(m_param->getReversedMicrophone() != kMicroRevision2);
 
-    ui->lineEditIpAdr->setValidator(makeIpv4Validator(this));
+    ui->lineEditIpAdr->setValidator(new MyIpv4Validator(this));
     if (m_param->getDhcp()) {
         ui->checkBoxDhcp->setChecked(true);
         ui->lineEditIpAdr->clear();
@@ -195,6 +189,7 @@ void hozform::on_lineEditIpAdr_textChanged(const QString &)
             edit->setStyleSheet(FieldStyle::invalid());
         ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
     }
+    MyIpv4Validator::showReason(edit, edit->isEnabled() ? MyIpv4Validator::problem(edit->text()) : QString());
     updateApplyButton();
 }
 
@@ -214,7 +209,8 @@ void hozform::on_lineEditIpAdr_editingFinished()
 void hozform::on_pushButtonApply_clicked()
 {
     const bool dhcp = ui->checkBoxDhcp->isChecked();
-    m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4) : parsedIpv4(ui->lineEditIpAdr->text()));
+    m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4)
+                                        : MyIpv4Validator::parse(ui->lineEditIpAdr->text()));
 }
 
 void hozform::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::returnOfTaskStatus status)
@@ -249,7 +245,7 @@ void hozform::on_buttonBox_accepted()
     };
     storeName(0, ui->lineEdit1);
     const bool dhcp = ui->checkBoxDhcp->isChecked();
-    const QHostAddress typed = parsedIpv4(ui->lineEditIpAdr->text());
+    const QHostAddress typed = MyIpv4Validator::parse(ui->lineEditIpAdr->text());
     if (m_secondGeneration) {
         storeName(1, ui->lineEdit2);
         storeName(2, ui->lineEditDoor1);

@@ -5,37 +5,32 @@
 #include <QLineEdit>
 #include <QNetworkAddressEntry>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include "Tools/qoiftools.h"
+#include "Widgets/myipv4validator.h"
 #include "fieldstyles.h"
 #include "myipstatuswidget.h"
 #include "utils.h"
 
 namespace {
 
-const QString &octet()
-{
-    static const QString text = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-    return text;
-}
-
-// Four octets joined by dots, the whole text and nothing else.
-const QRegularExpression &dottedPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet()));
-    return pattern;
-}
-
 bool isZero(const QHostAddress &address)
 {
     return address.isNull() || address.toIPv4Address() == 0;
 }
 
-void markInvalid(QLineEdit *edit)
+QHostAddress typed(const QLineEdit *edit)
 {
-    edit->setStyleSheet(FieldStyle::invalid());
+    return MyIpv4Validator::parse(edit->text());
+}
+
+// Marks a field refused when there is a reason, and shows the reason (or
+// the field's own tool tip) when the pointer rests on it.
+void judged(QLineEdit *edit, const QString &reason)
+{
+    if (!reason.isEmpty())
+        edit->setStyleSheet(FieldStyle::invalid());
+    MyIpv4Validator::showReason(edit, reason);
 }
 
 } // namespace
@@ -50,7 +45,7 @@ NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWr
 {
     // typing that cannot become an address is refused, partial input is let through
     for (QLineEdit *edit : {m_w.ip, m_w.netmask, m_w.gateway, m_w.dns})
-        edit->setValidator(new QRegularExpressionValidator(dottedPattern(), edit));
+        edit->setValidator(new MyIpv4Validator(edit));
     if (wiring == ByDialog)
         return;
     connect(m_w.useDhcp, &QCheckBox::toggled, this, &NetworkFields::onUseDhcpToggled);
@@ -68,12 +63,20 @@ NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWr
 
 bool NetworkFields::isDottedIpv4(const QString &text)
 {
-    return dottedPattern().match(text).hasMatch();
+    return MyIpv4Validator::isAddress(text);
 }
 
 bool NetworkFields::isHostAddress(const QString &text)
 {
-    return isDottedIpv4(text) && QOifTools::isValidIpAddress(QHostAddress(text));
+    return QOifTools::isValidIpAddress(MyIpv4Validator::parse(text));
+}
+
+QString NetworkFields::hostAddressProblem(const QString &text)
+{
+    const QString problem = MyIpv4Validator::problem(text);
+    if (!problem.isEmpty() || isHostAddress(text))
+        return problem;
+    return tr("%1 is no address a module may take: its first and last numbers may be neither 0 nor 255.").arg(text);
 }
 
 void NetworkFields::fill()
@@ -147,15 +150,15 @@ bool NetworkFields::isGatewayValid() const
 {
     if (m_w.useDhcp->isChecked() || !m_w.manualGateway->isChecked())
         return true;
-    const QString ipText = m_w.ip->text();
-    const QString gatewayText = m_w.gateway->text();
-    const QString maskText = m_w.netmask->text();
-    if (!isHostAddress(ipText) || !isHostAddress(gatewayText) || !isDottedIpv4(maskText)
-        || !QOifTools::isValidNetmask(QHostAddress(maskText)))
+    const QHostAddress ipAddress = typed(m_w.ip);
+    const QHostAddress gatewayAddress = typed(m_w.gateway);
+    const QHostAddress maskAddress = typed(m_w.netmask);
+    if (!QOifTools::isValidIpAddress(ipAddress) || !QOifTools::isValidIpAddress(gatewayAddress)
+        || maskAddress.isNull() || !QOifTools::isValidNetmask(maskAddress))
         return false;
-    const quint32 ip = QHostAddress(ipText).toIPv4Address();
-    const quint32 gateway = QHostAddress(gatewayText).toIPv4Address();
-    const quint32 mask = QHostAddress(maskText).toIPv4Address();
+    const quint32 ip = ipAddress.toIPv4Address();
+    const quint32 gateway = gatewayAddress.toIPv4Address();
+    const quint32 mask = maskAddress.toIPv4Address();
     return gateway != ip && gateway != 0 && (ip & mask) == (gateway & mask);
 }
 
@@ -180,6 +183,7 @@ bool NetworkFields::startJudging(QLineEdit *edit)
 {
     if (!edit->isEnabled()) {
         edit->setStyleSheet(QString());
+        MyIpv4Validator::showReason(edit, QString());
         return false;
     }
     m_w.apply->setEnabled(false);
@@ -190,15 +194,33 @@ bool NetworkFields::startJudging(QLineEdit *edit)
 
 void NetworkFields::judgeGateway()
 {
-    m_w.gateway->setStyleSheet(isGatewayValid() ? QString() : FieldStyle::invalid());
+    m_w.gateway->setStyleSheet(QString());
+    judged(m_w.gateway, gatewayProblem());
 }
 
-bool NetworkFields::isNetmaskAcceptable(const QString &text) const
+QString NetworkFields::gatewayProblem() const
 {
+    if (isGatewayValid())
+        return QString();
+    const QString problem = MyIpv4Validator::problem(m_w.gateway->text());
+    if (!problem.isEmpty())
+        return problem;
+    return tr("The gateway must be an address of the network that the IP address and the netmask give, other than "
+              "the IP address itself.");
+}
+
+QString NetworkFields::netmaskProblem(const QString &text) const
+{
+    const QString problem = MyIpv4Validator::problem(text);
+    if (!problem.isEmpty())
+        return problem;
     // the entry keeps no netmask of another protocol than its address's
+    const QHostAddress mask = MyIpv4Validator::parse(text);
     QNetworkAddressEntry entry = m_read().getAddressEntry();
-    entry.setNetmask(QHostAddress(text));
-    return isDottedIpv4(text) && !entry.netmask().isNull() && QOifTools::isValidNetmask(QHostAddress(text));
+    entry.setNetmask(mask);
+    if (!entry.netmask().isNull() && QOifTools::isValidNetmask(mask))
+        return QString();
+    return tr("%1 is no netmask: it is 1 to 31 ones from the left, then zeros, as 255.255.255.0.").arg(text);
 }
 
 void NetworkFields::onUseDhcpToggled(bool checked)
@@ -235,8 +257,7 @@ void NetworkFields::onIpChanged(const QString &text)
 {
     if (!startJudging(m_w.ip))
         return;
-    if (!isHostAddress(text))
-        markInvalid(m_w.ip);
+    judged(m_w.ip, hostAddressProblem(text));
     judgeGateway();
 }
 
@@ -244,8 +265,7 @@ void NetworkFields::onNetmaskChanged(const QString &text)
 {
     if (!startJudging(m_w.netmask))
         return;
-    if (!isNetmaskAcceptable(text))
-        markInvalid(m_w.netmask);
+    judged(m_w.netmask, netmaskProblem(text));
     judgeGateway();
 }
 
@@ -253,16 +273,15 @@ void NetworkFields::onGatewayChanged(const QString &text)
 {
     if (!startJudging(m_w.gateway))
         return;
-    if (!isDottedIpv4(text) || !isGatewayValid())
-        markInvalid(m_w.gateway);
+    const QString problem = MyIpv4Validator::problem(text);
+    judged(m_w.gateway, problem.isEmpty() ? gatewayProblem() : problem);
 }
 
 void NetworkFields::onDnsChanged(const QString &text)
 {
     if (!startJudging(m_w.dns))
         return;
-    if (!isHostAddress(text))
-        markInvalid(m_w.dns);
+    judged(m_w.dns, hostAddressProblem(text));
 }
 
 // The dialog that passes the signals on has checked the sender already.
@@ -279,10 +298,9 @@ void NetworkFields::onIpFinished()
     if (!senderIsLineEdit())
         return;
     onGatewayFinished();
-    const QString text = m_w.ip->text();
-    if (!isHostAddress(text))
+    const QHostAddress ip = typed(m_w.ip);
+    if (!QOifTools::isValidIpAddress(ip))
         return;
-    const QHostAddress ip(text);
     MyEthCfg cfg = m_read();
     cfg.getAddressEntry().setIp(ip);
     m_write(cfg);
@@ -300,11 +318,11 @@ void NetworkFields::onIpFinished()
 void NetworkFields::onNetmaskFinished()
 {
     onGatewayFinished();
-    const QString text = m_w.netmask->text();
-    if (!isDottedIpv4(text) || !QOifTools::isValidNetmask(QHostAddress(text)))
+    const QHostAddress mask = typed(m_w.netmask);
+    if (mask.isNull() || !QOifTools::isValidNetmask(mask))
         return;
     MyEthCfg cfg = m_read();
-    cfg.getAddressEntry().setNetmask(QHostAddress(text));
+    cfg.getAddressEntry().setNetmask(mask);
     m_write(cfg);
     if (!cfg.getAddressEntry().netmask().isNull()) {
         m_w.netmask->setStyleSheet(QString());
@@ -315,11 +333,11 @@ void NetworkFields::onNetmaskFinished()
 void NetworkFields::onGatewayFinished()
 {
     if (!isGatewayValid()) {
-        markInvalid(m_w.gateway);
+        judged(m_w.gateway, gatewayProblem());
         return;
     }
     MyEthCfg cfg = m_read();
-    cfg.setGateway(QHostAddress(m_w.gateway->text()));
+    cfg.setGateway(typed(m_w.gateway));
     m_write(cfg);
     m_w.gateway->setStyleSheet(QString());
     updateApplyButton();
@@ -329,11 +347,11 @@ void NetworkFields::onDnsFinished()
 {
     if (!senderIsLineEdit())
         return;
-    const QString text = m_w.dns->text();
-    if (!isHostAddress(text))
+    const QHostAddress dns = typed(m_w.dns);
+    if (!QOifTools::isValidIpAddress(dns))
         return;
     MyEthCfg cfg = m_read();
-    cfg.setDns(QHostAddress(text));
+    cfg.setDns(dns);
     m_write(cfg);
     m_w.dns->setStyleSheet(QString());
     updateApplyButton();
@@ -344,9 +362,9 @@ MyEthCfg NetworkFields::configToStore(MyEthCfg cfg) const
     if (m_w.useDhcp->isChecked())
         cfg.setAddressEntry(QNetworkAddressEntry());
     const QHostAddress any(QHostAddress::AnyIPv4);
-    if (!m_w.manualGateway->isChecked() || QHostAddress(m_w.gateway->text()).isNull())
+    if (!m_w.manualGateway->isChecked() || typed(m_w.gateway).isNull())
         cfg.setGateway(any);
-    if (!m_w.manualDns->isChecked() || QHostAddress(m_w.dns->text()).isNull())
+    if (!m_w.manualDns->isChecked() || typed(m_w.dns).isNull())
         cfg.setDns(any);
     return cfg;
 }

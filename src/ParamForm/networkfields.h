@@ -74,6 +74,8 @@ public:
     static bool isDottedIpv4(const QString &text);
     // A dotted address a host may take (no 0 or 255 at either end).
     static bool isHostAddress(const QString &text);
+    // Why `text` is no address a host may take; empty when it is one.
+    static QString hostAddressProblem(const QString &text);
 
 public slots:
     // The rules of the fields' signals.
@@ -92,7 +94,8 @@ public slots:
 private:
     bool startJudging(QLineEdit *edit);
     void judgeGateway();
-    bool isNetmaskAcceptable(const QString &text) const;
+    QString gatewayProblem() const;
+    QString netmaskProblem(const QString &text) const;
 
     bool senderIsLineEdit() const;
 

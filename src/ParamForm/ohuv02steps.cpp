@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QIODevice>
 
+#include "Widgets/myipv4validator.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "ovbytes.h"
@@ -22,7 +23,7 @@ QString tr(const char *text)
 
 void putIpv4(QByteArray &data, const QString &text)
 {
-    const quint32 value = QHostAddress(text).toIPv4Address();
+    const quint32 value = MyIpv4Validator::parse(text).toIPv4Address();
     data.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
 }
 

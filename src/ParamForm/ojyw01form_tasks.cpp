@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include "ModuleObj/mybasejywmodule.h"
+#include "Widgets/myipv4validator.h"
 #include "myframedecenum.h"
 #include "myovftdi.h"
 #include "ovclock.h"
@@ -145,12 +146,12 @@ bool ojyw01form::stepRequest(StepRequest &request) const
     } else if (m_taskIndex >= 22 && m_taskIndex <= 26) {
         IpSettings ip;
         ip.dhcp = ui->cbUseDHCP->isChecked();
-        ip.address = QHostAddress(ui->lineEditIP->text());
-        ip.netmask = QHostAddress(ui->lineEditNetmask->text());
+        ip.address = MyIpv4Validator::parse(ui->lineEditIP->text());
+        ip.netmask = MyIpv4Validator::parse(ui->lineEditNetmask->text());
         if (ui->cbManualGw->isChecked())
-            ip.gateway = QHostAddress(ui->lineEditGateway->text());
+            ip.gateway = MyIpv4Validator::parse(ui->lineEditGateway->text());
         if (ui->cbManualDns->isChecked())
-            ip.dns = QHostAddress(ui->lineEditDns->text());
+            ip.dns = MyIpv4Validator::parse(ui->lineEditDns->text());
         request = applyIpRequest(m_taskIndex, ip);
     } else if (m_taskIndex == 29 || m_taskIndex == 32) {
         request = accountRequest(m_taskIndex, m_aceItem);

@@ -14,6 +14,7 @@
 #include "fieldstyles.h"
 #include "paramformprompts.h"
 #include "ethscreenwidgets.h"
+#include "Widgets/myipv4validator.h"
 
 namespace {
 constexpr int kOkvo02formRefreshMs = 10000;
@@ -54,7 +55,7 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     ui->lineEditModuleName->setText(m_module->getName());
 
     // the checks run on every change the filling makes
-    ui->lineEditIpAdr->setValidator(makeIpv4Validator(this));
+    ui->lineEditIpAdr->setValidator(new MyIpv4Validator(this));
     ui->lineEditCode->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9][0-9][0-9]")), this));
     QLineEdit *inputs[] = {ui->lineEditInput1, ui->lineEditInput2, ui->lineEditInput3, ui->lineEditInput4};
@@ -141,6 +142,8 @@ void okvo02form::checkField(QLineEdit *edit)
             ok->setEnabled(false);
         }
     }
+    if (edit == ui->lineEditIpAdr)
+        MyIpv4Validator::showReason(edit, edit->isEnabled() ? MyIpv4Validator::problem(edit->text()) : QString());
     updateApplyButton();
 }
 
@@ -185,7 +188,8 @@ void okvo02form::on_pushButtonApply_clicked()
     if (!m_exchange)
         return;
     const bool dhcp = ui->checkBoxUseDHPC->isChecked();
-    m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ui->lineEditIpAdr->text()));
+    m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4)
+                                        : MyIpv4Validator::parse(ui->lineEditIpAdr->text()));
 }
 
 void okvo02form::cb_refreshStatusTimer_timeout()
@@ -237,8 +241,8 @@ void okvo02form::on_buttonBoxOkCancel_accepted()
     m_refreshStatusTimer.stop();
     QHostAddress address;
     if (!ui->checkBoxUseDHPC->isChecked()) {
-        address = QHostAddress(ui->lineEditIpAdr->text());
-        if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        address = MyIpv4Validator::parse(ui->lineEditIpAdr->text());
+        if (address.isNull()) {
             qDebug() << "invalid ip address";
             ParamFormPrompts::current().information(this, tr("IP address"), tr("invalid format"));
             ui->lineEditIpAdr->setFocus();

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "ModuleObj/myokvo05module.h"
+#include "Widgets/myipv4validator.h"
 #include "fieldstyles.h"
 #include "myframeconstants.h"
 #include "myipstatuswidget.h"
@@ -126,9 +127,9 @@ bool okvo05form::completeNetworkConfig()
         ui->lineEditGateway->setStyleSheet(FieldStyle::invalid());
         return false;
     }
-    const QHostAddress gateway(ui->lineEditGateway->text());
+    const QHostAddress gateway = MyIpv4Validator::parse(ui->lineEditGateway->text());
     cfg.setGateway(ui->cbManualGw->isChecked() && !gateway.isNull() ? gateway : QHostAddress(QHostAddress::AnyIPv4));
-    const QHostAddress dns(ui->lineEditDns->text());
+    const QHostAddress dns = MyIpv4Validator::parse(ui->lineEditDns->text());
     cfg.setDns(ui->cbManualDns->isChecked() && !dns.isNull() ? dns : QHostAddress(QHostAddress::AnyIPv4));
     m_param.setEthCfg(cfg);
     return true;

@@ -6,6 +6,7 @@
 #include "enginehold.h"
 #include "ethform.h"
 #include "ethstatustask.h"
+#include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "simethmodule.h"
 
@@ -78,6 +79,10 @@ private slots:
     void ownServiceEntry();
     void sessionOptions();
     void shortPasswordBlocksOkUntilProtectionIsDropped();
+    void refusedPasswordIsTold_data();
+    void refusedPasswordIsTold();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
     void missingArgumentsCloseTheDialog();
@@ -160,6 +165,7 @@ void TestEthForm::sessionOptions()
 
 void TestEthForm::shortPasswordBlocksOkUntilProtectionIsDropped()
 {
+    RecordingPrompts prompts;
     EthModule m;
     m.setParam([](MyParamEth &p) { p.setPassword(QStringLiteral("abc")); });
     m.open();
@@ -176,6 +182,7 @@ void TestEthForm::shortPasswordBlocksOkUntilProtectionIsDropped()
     QCOMPARE(m.dialog->result(), 0);
     QTRY_COMPARE(m.dialog->focusWidget(), password);
     QCOMPARE(m.module->getParam()->getPassword(), QStringLiteral("abc"));
+    QCOMPARE(prompts.shown.size(), 1);
 
     password->setText(QStringLiteral("abcd1"));
     QVERIFY(password->styleSheet().isEmpty());
@@ -184,6 +191,81 @@ void TestEthForm::shortPasswordBlocksOkUntilProtectionIsDropped()
     m.press(QDialogButtonBox::Ok);
     QCOMPARE(m.dialog->result(), int(QDialog::Accepted));
     QVERIFY(m.module->getParam()->getPassword().isEmpty());
+}
+
+void TestEthForm::refusedPasswordIsTold_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed"); // null: the stored one is left as it is
+    QTest::newRow("stored, 3 characters") << "abc" << QString();
+    QTest::newRow("stored, 1 character") << "a" << QString();
+    QTest::newRow("typed, 3 characters") << "good1234" << "x9z";
+    QTest::newRow("typed, 1 character") << "" << "q";
+}
+
+// OK refused for a short password says why: the field and the rule.
+void TestEthForm::refusedPasswordIsTold()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    RecordingPrompts prompts;
+    EthModule m;
+    m.setParam([&](MyParamEth &p) { p.setPassword(stored); });
+    m.open();
+    auto *password = m.w<QLineEdit>("lineEditPassword");
+    if (!typed.isNull()) {
+        m.w<QGroupBox>("groupBoxAdvanced")->setChecked(true);
+        password->selectAll();
+        QTest::keyClick(password, Qt::Key_Delete);
+        QTest::keyClicks(password, typed);
+    }
+    m.press(QDialogButtonBox::Ok);
+    QCOMPARE(m.dialog->result(), 0);
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY2(prompts.shown.first().contains(QStringLiteral("new password is too short"))
+                 && prompts.shown.first().contains(QStringLiteral("between 4 and 10")),
+             qPrintable(prompts.shown.first()));
+    QCOMPARE(m.module->getParam()->getPassword(), stored);
+    QVERIFY(!m.f.oif().isModified());
+    // a password long enough goes through, without a word
+    password->setText(QStringLiteral("long3n0ugh"));
+    m.press(QDialogButtonBox::Ok);
+    QCOMPARE(m.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(m.module->getParam()->getPassword(), QStringLiteral("long3n0ugh"));
+}
+
+void TestEthForm::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// What the address box shows is what OK stores and what it shows again;
+// any other text is marked, says why and keeps OK off.
+void TestEthForm::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    EthModule m;
+    m.setParam([](MyParamEth &p) { p.setServiceItem(service(8, "192.168.0.50", 5000)); });
+    m.open();
+    auto *ip = m.w<QLineEdit>("lineEditIP");
+    QPushButton *ok = m.w<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok);
+    const QString mismatch = enterIpv4Row(ip, {ok});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!accepted) {
+        m.press(QDialogButtonBox::Ok);
+        QCOMPARE(m.dialog->result(), 0);
+        QCOMPARE(m.module->getParam()->getServiceItem(8).getAddress().toString(), QStringLiteral("192.168.0.50"));
+        return;
+    }
+    m.press(QDialogButtonBox::Ok);
+    QCOMPARE(m.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m.module->getParam()->getServiceItem(8).getAddress().toString(), shown);
+    m.open();
+    QVERIFY(!m.w<QCheckBox>("checkBoxUseDHPC")->isChecked());
+    QCOMPARE(m.w<QLineEdit>("lineEditIP")->text(), shown);
 }
 
 void TestEthForm::okWritesCancelDoesNot_data()

@@ -7,6 +7,7 @@
 
 #include "ethscreenexchange.h"
 #include "hozform.h"
+#include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "simethscreen.h"
 
@@ -77,6 +78,8 @@ private slots:
     void displayLinesFollowTheLayout();
     void volumeAndMicrophone();
     void addressFieldGatesOkAndApply();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
     void okStoresTheIpConfiguration_data();
     void okStoresTheIpConfiguration();
     void cancelWritesNothing();
@@ -208,6 +211,53 @@ void TestHozForm::addressFieldGatesOkAndApply()
     s.param()->setAddress(QHostAddress());
     s.open();
     QCOMPARE(s.w<QLineEdit>("lineEditIpAdr")->text(), QStringLiteral("0.0.0.0"));
+}
+
+void TestHozForm::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// What the address box shows is what "Apply now" sends to the station, what
+// OK stores and what the dialog shows again; any other text is marked, says
+// why and keeps both buttons off.
+void TestHozForm::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.idle());
+    auto *address = s.w<QLineEdit>("lineEditIpAdr");
+    auto *ok = s.w<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
+    auto *apply = s.w<QPushButton>("pushButtonApply");
+    const QString mismatch = enterIpv4Row(address, {ok, apply});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!accepted) {
+        apply->click();
+        ok->click();
+        QVERIFY(s.idle());
+        QVERIFY(s.device->writes.isEmpty());
+        QCOMPARE(s.dialog->result(), 0);
+        QCOMPARE(s.param()->getAddress().toString(), QStringLiteral("192.168.1.20"));
+        return;
+    }
+    apply->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QCOMPARE(s.device->writes.first(), EthScreenExchange::addressWriteData(false, QHostAddress(shown)));
+    QVERIFY(s.idle());
+    QVERIFY(prompts.shown.isEmpty());
+    ok->click();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!s.param()->getDhcp());
+    QCOMPARE(s.param()->getAddress().toString(), shown);
+    QCOMPARE(s.module->getAddressEntry().ip().toString(), shown);
+    s.open();
+    QVERIFY(!s.w<QCheckBox>("checkBoxDhcp")->isChecked());
+    QCOMPARE(s.w<QLineEdit>("lineEditIpAdr")->text(), shown);
 }
 
 void TestHozForm::okStoresTheIpConfiguration_data()

@@ -21,6 +21,7 @@
 #include "mygenmodbusiowidget.h"
 #include "mymodbusmoduleform.h"
 #include "mymodbusopeners.h"
+#include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "utils.h"
 
@@ -116,6 +117,8 @@ private slots:
     void okRefusals_data();
     void okRefusals();
     void okWritesNameAddressAndSettings();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
     void nameTakesWhatTheRecordKeeps();
     void newIosTakeFreeIndexesAndCancelDropsThem();
     void registerBudgetCountsThisDeviceAfterChanges();
@@ -280,6 +283,41 @@ void TestMyModbusModuleForm::okWritesNameAddressAndSettings()
             expected |= MyElecIoStatus::UpdateElecType(1 << (item.getOvRegister() - 6));
     QVERIFY(expected != MyElecIoStatus::UpdateElecTypes());
     QCOMPARE(elec->getUpdateElecType(), expected);
+}
+
+void TestMyModbusModuleForm::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// What the address box of a TCP device shows is what OK stores and what the
+// dialog shows again; any other text is marked with its reason and OK says
+// the address is not valid.
+void TestMyModbusModuleForm::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    Bus b;
+    MyGenModbusModule *device = b.add(kGeneric + 1, 3, tcpCfg("192.168.1.10"));
+    RecordingPrompts prompts;
+    QScopedPointer<MyModbusModuleForm> form(new MyModbusModuleForm(nullptr, device, &b.f.oif(), nullptr));
+    const QString mismatch = enterIpv4Row(child<QLineEdit>(*form->comWidget(), "lineEditIp"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    clickButton(*form, "buttonBox", QDialogButtonBox::Ok);
+    if (!accepted) {
+        QCOMPARE(form->result(), 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(QStringLiteral("The IP address of the ModBus device is not valid !")),
+                 qPrintable(prompts.shown.first()));
+        QVERIFY(device->getModbusParam()->getComConfig() == tcpCfg("192.168.1.10"));
+        return;
+    }
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    QCOMPARE(device->getModbusParam()->getComConfig().getTcpConfig().getHostAddress().toString(), shown);
+    form.reset(new MyModbusModuleForm(nullptr, device, &b.f.oif(), nullptr));
+    QCOMPARE(child<QLineEdit>(*form->comWidget(), "lineEditIp")->text(), shown);
 }
 
 void TestMyModbusModuleForm::newIosTakeFreeIndexesAndCancelDropsThem()

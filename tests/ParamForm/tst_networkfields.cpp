@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "containers/myethcfg.h"
+#include "ipv4entryrows.h"
 #include "myipstatuswidget.h"
 #include "networkfields.h"
 
@@ -74,6 +75,10 @@ private slots:
     void dhcpSwitchesTheManualBoxes();
     void refusedValueIsNotStored();
     void liveValuesAreTakenAsTyped();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
+    void refusedForWhatItMeansSaysWhy_data();
+    void refusedForWhatItMeansSaysWhy();
 };
 
 void TestNetworkFields::typedFieldsAreJudged_data()
@@ -234,6 +239,54 @@ void TestNetworkFields::liveValuesAreTakenAsTyped()
     f.fields.copyLive(unknown);
     QVERIFY(f.cbUseDHCP->isChecked());
     QVERIFY(!f.fields.matchesLive(unknown));
+}
+
+void TestNetworkFields::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addNetworkEntryRows();
+}
+
+// A box left with Return stores what it shows, or keeps it marked with the
+// reason and stores nothing.
+void TestNetworkFields::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    const MyEthCfg stored = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    Form f(stored);
+    QLineEdit *edit = f.field(field);
+    const QString mismatch = enterIpv4Row(edit, {f.pbApplyIp});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(f.fields.hasMarkedField(), !accepted);
+    QCOMPARE(storedOf(f.cfg, field).toString(), accepted ? shown : storedOf(stored, field).toString());
+    if (accepted)
+        QCOMPARE(storedOf(f.fields.configToStore(f.cfg), field).toString(), shown);
+}
+
+void TestNetworkFields::refusedForWhatItMeansSaysWhy_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("network address") << "ip" << "192.168.1.0" << "no address a module may take";
+    QTest::newRow("broadcast dns") << "dns" << "192.168.1.255" << "no address a module may take";
+    QTest::newRow("mask with a hole") << "netmask" << "255.0.255.0" << "no netmask";
+    QTest::newRow("gateway outside") << "gateway" << "192.168.2.1" << "network that the IP address and the netmask";
+}
+
+// An address refused for what it means, not how it is written, says why too.
+void TestNetworkFields::refusedForWhatItMeansSaysWhy()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, why);
+    Form f(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
+    QLineEdit *edit = f.field(field);
+    enterIpv4(edit, text, true);
+    QVERIFY(!isPlain(edit));
+    QVERIFY2(edit->toolTip().contains(why), qPrintable(edit->toolTip()));
+    QVERIFY(!f.pbApplyIp->isEnabled());
 }
 
 QTEST_MAIN(TestNetworkFields)

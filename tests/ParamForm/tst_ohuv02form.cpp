@@ -16,6 +16,7 @@
 #include "myipstatuswidget.h"
 #include "myframeconstants.h"
 #include "myovftdi.h"
+#include "ipv4entryrows.h"
 #include "ohuv02form.h"
 #include "paramformfixture.h"
 #include "status/mystatusdata.h"
@@ -118,6 +119,10 @@ private slots:
     void fullStatusRead();
     void applyNowSendsTheFields_data();
     void applyNowSendsTheFields();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
+    void applyNowSendsTheTypedAddress_data();
+    void applyNowSendsTheTypedAddress();
     void applyNowLostLinkIsTold();
     void okWithMismatchWritesAndRestarts();
     void okWithEqualConfigurationCloses();
@@ -319,6 +324,74 @@ void TestOhuv02Form::applyNowSendsTheFields()
     QVERIFY(m.sim->writes.at(4).startsWith("\x20"));
     QTRY_VERIFY(!m.f.engine()->isConnected());
     QTRY_COMPARE(d.taskStep(), 0);
+    QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addNetworkEntryRows();
+}
+
+// What a network box shows is what OK stores and what the dialog shows
+// again; any other text is marked with its reason, keeps "Apply now" off
+// and OK on the Network tab.
+void TestOhuv02Form::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    const MyEthCfg stored = m.module->getParam().getEthCfg();
+    QVERIFY(m.open(Master::Offline));
+    child<QCheckBox>(m.d(), "cbCloud")->setCheckState(Qt::Checked);
+    QLineEdit *box = child<QLineEdit>(m.d(), networkBoxName(field));
+    const QString mismatch = enterIpv4Row(box, {child<QPushButton>(m.d(), "pbApplyIp")});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    child<QTabWidget>(m.d(), "tabWidget")->setCurrentIndex(0);
+    clickButton(m.d(), "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    if (!accepted) {
+        QCOMPARE(m.d().result(), 0);
+        QCOMPARE(child<QTabWidget>(m.d(), "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+        QCOMPARE(m.module->getParam().getEthCfg(), stored);
+        QVERIFY(!m.f.oif().isModified());
+        return;
+    }
+    QCOMPARE(m.d().result(), int(QDialog::Accepted));
+    QCOMPARE(storedOf(m.module->getParam().getEthCfg(), field).toString(), shown);
+    QVERIFY(m.open(Master::Offline));
+    QCOMPARE(child<QLineEdit>(m.d(), networkBoxName(field))->text(), shown);
+}
+
+void TestOhuv02Form::applyNowSendsTheTypedAddress_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// "Apply now" sends the address the box shows, and nothing while it is refused.
+void TestOhuv02Form::applyNowSendsTheTypedAddress()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.open());
+    QLineEdit *box = child<QLineEdit>(m.d(), "lineEditIP");
+    auto *apply = child<QPushButton>(m.d(), "pbApplyIp");
+    const QString mismatch = enterIpv4Row(box, {apply});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    apply->click();
+    if (!accepted) {
+        QCOMPARE(m.d().taskStep(), 0);
+        QVERIFY(m.sim->writes.isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m.sim->writes.isEmpty(), 15000);
+    const quint32 ip = QHostAddress(shown).toIPv4Address();
+    QCOMPARE(m.sim->writes.first().toHex(), QByteArray("0300") + QByteArray::number(ip, 16) + "ffffff00");
+    QTRY_COMPARE_WITH_TIMEOUT(m.d().taskStep(), 0, 15000);
     QVERIFY(!m.f.oif().isModified());
 }
 

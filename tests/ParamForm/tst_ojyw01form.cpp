@@ -19,6 +19,7 @@
 #include "mydoorstationscanform.h"
 #include "myipstatuswidget.h"
 #include "mymodbusmodulelistwidget.h"
+#include "ipv4entryrows.h"
 #include "ojyw01form.h"
 #include "status/mycloudstatus.h"
 #include "ovclock.h"
@@ -119,6 +120,10 @@ private slots:
     void versionDependentWidgets_data();
     void versionDependentWidgets();
     void okWritesNameIpAndServices();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
+    void applyNowSendsTheTypedAddress_data();
+    void applyNowSendsTheTypedAddress();
     void refusedOkWritesNothing();
     void cancelForwardsToTheDoorStations();
     void modbusRemovalWaitsForOk_data();
@@ -283,6 +288,74 @@ void TestOjyw01Form::okWritesNameIpAndServices()
     QCOMPARE(g.module->getParam()->getServiceOptions(), 0x05);
     QCOMPARE(g.module->getParam()->getEthCfg().getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
     QCOMPARE(g.module->getParam()->getEthCfg().getDns(), QHostAddress(QHostAddress::AnyIPv4));
+}
+
+void TestOjyw01Form::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addNetworkEntryRows();
+}
+
+// What a network box shows is what OK stores and what the dialog shows
+// again; any other text is marked with its reason, keeps "Apply now" off
+// and refuses OK.
+void TestOjyw01Form::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    Gateway g(QVersionNumber(16, 1));
+    const MyEthCfg stored = g.module->getParam()->getEthCfg();
+    g.child<QCheckBox>("cbManualGw")->setChecked(true);
+    // the installation has no DNS server: its box is in use only for its rows
+    g.child<QCheckBox>("cbManualDns")->setChecked(field == QLatin1String("dns"));
+    QLineEdit *box = g.child<QLineEdit>(networkBoxName(field));
+    const QString mismatch = enterIpv4Row(box, {g.child<QPushButton>("pbApplyIp")});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    g.pressOk();
+    QVERIFY2(g.prompts.shown.isEmpty(), qPrintable(g.prompts.shown.join(" / ")));
+    if (!accepted) {
+        QCOMPARE(g.dialog->result(), 0);
+        QCOMPARE(g.module->getParam()->getEthCfg(), stored);
+        return;
+    }
+    QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(storedOf(g.module->getParam()->getEthCfg(), field).toString(), shown);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QCOMPARE(g.child<QLineEdit>(networkBoxName(field))->text(), shown);
+}
+
+void TestOjyw01Form::applyNowSendsTheTypedAddress_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// "Apply now" sends the address the box shows, and nothing while it is refused.
+void TestOjyw01Form::applyNowSendsTheTypedAddress()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.connectLink(Link::Udp));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
+    g.peer->ethFrames.clear();
+    QLineEdit *box = g.child<QLineEdit>("lineEditIP");
+    auto *apply = g.child<QPushButton>("pbApplyIp");
+    const QString mismatch = enterIpv4Row(box, {apply});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    apply->click();
+    if (!accepted) {
+        QVERIFY(g.dialog->pendingTasks().isEmpty());
+        QVERIFY(g.waitIdle());
+        QVERIFY(g.peer->ethFrames.isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    const quint32 ip = QHostAddress(shown).toIPv4Address();
+    QCOMPARE(g.peer->ethFrames.first().toHex(), QByteArray("0300") + QByteArray::number(ip, 16) + "ffffff00");
+    QVERIFY(g.waitIdle());
 }
 
 // A gateway outside the subnet refuses OK before anything is written, so a

@@ -5,6 +5,7 @@
 #include "badbus.h"
 #include "enginehold.h"
 #include "ethscreenexchange.h"
+#include "ipv4entryrows.h"
 #include "okvo02form.h"
 #include "paramformfixture.h"
 #include "simethscreen.h"
@@ -81,6 +82,8 @@ private slots:
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
     void invalidAddressKeepsTheDialogOpen();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
     void wrongModuleClosesItself();
     void readCycleShowsTheReport();
     void unusableAnswerWaitsForItsTimeOut();
@@ -266,6 +269,53 @@ void TestOkvo02Form::invalidAddressKeepsTheDialogOpen()
     QCOMPARE(prompts.shown, QStringList{QStringLiteral("invalid format")});
     QCOMPARE(s.dialog->result(), 0);
     QCOMPARE(s.module->getIo(0)->getName(), QStringLiteral("in1"));
+}
+
+void TestOkvo02Form::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// What the address box shows is what "Apply now" sends to the screen, what
+// OK stores and what the dialog shows again; any other text is marked, says
+// why and keeps both buttons off.
+void TestOkvo02Form::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    prompts.answer = QMessageBox::No; // the closing check: keep the screen as "Apply now" left it
+    Screen s;
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    const QString mismatch = enterIpv4Row(s.address(), {s.ok(), s.apply()});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!accepted) {
+        s.apply()->click();
+        s.ok()->click();
+        QVERIFY(s.exchange()->isIdle());
+        QVERIFY(s.device->writes.isEmpty());
+        QCOMPARE(s.dialog->result(), 0);
+        QCOMPARE(s.param()->getAddress().toString(), QStringLiteral("192.168.1.20"));
+        QVERIFY(!s.param()->getDhcp());
+        return;
+    }
+    s.apply()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.device->writes.size(), 2, kWait);
+    QCOMPARE(s.device->writes.first(), EthScreenExchange::addressWriteData(false, QHostAddress(shown)));
+    QVERIFY(s.cycleDone());
+    bool closed = false;
+    QObject::connect(s.dialog.data(), &QDialog::finished, [&] { closed = true; });
+    s.ok()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(closed, kWait);
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!s.param()->getDhcp());
+    QCOMPARE(s.param()->getAddress().toString(), shown);
+    s.open();
+    QVERIFY(!s.dhcp()->isChecked());
+    QCOMPARE(s.address()->text(), shown);
 }
 
 void TestOkvo02Form::wrongModuleClosesItself()

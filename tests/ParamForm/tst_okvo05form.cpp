@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "testports.h"
+#include "ipv4entryrows.h"
 #include "okvo05form.h"
 #include "badbus.h"
 #include "paramformfixture.h"
@@ -208,6 +209,10 @@ private slots:
     void tabIconsAreTheProgramsOwn();
     void slotsInTheirOrder();
     void networkEntryRules();
+    void typedAddressIsStoredAsShownOrRefused_data();
+    void typedAddressIsStoredAsShownOrRefused();
+    void applyNowSendsTheTypedAddress_data();
+    void applyNowSendsTheTypedAddress();
     void dhcpSavesAnEmptyEntry();
     void pollReadsTheLiveStatus_data();
     void pollReadsTheLiveStatus();
@@ -669,6 +674,79 @@ void TestOkvo05Form::networkEntryRules()
     QCOMPARE(d.result(), int(QDialog::Accepted));
     const MyEthCfg saved = module->getParam().getEthCfg();
     QCOMPARE(saved, fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
+}
+
+void TestOkvo05Form::typedAddressIsStoredAsShownOrRefused_data()
+{
+    addNetworkEntryRows();
+}
+
+// What a network box shows is what OK stores and what the dialog shows
+// again; any other text is marked with its reason, keeps "Apply now" off
+// and OK on the IP tab.
+void TestOkvo05Form::typedAddressIsStoredAsShownOrRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    MyParamOkvoNg param = module->getParam();
+    const MyEthCfg stored = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    param.setEthCfg(stored);
+    module->setParam(param);
+    QScopedPointer<okvo05form> d(new okvo05form(nullptr, module, f.engine(), &f.oif(), nullptr));
+    QLineEdit *box = child<QLineEdit>(*d, networkBoxName(field));
+    const QString mismatch = enterIpv4Row(box, {child<QPushButton>(*d, "pbApplyIp")});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    child<QTabWidget>(*d, "tabWidget")->setCurrentIndex(0);
+    clickButton(*d, "buttonBox", QDialogButtonBox::Ok);
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+    if (!accepted) {
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QCOMPARE(child<QTabWidget>(*d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+        QCOMPARE(module->getParam().getEthCfg(), stored);
+        QVERIFY(!f.oif().isModified());
+        return;
+    }
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(storedOf(module->getParam().getEthCfg(), field).toString(), shown);
+    d.reset(new okvo05form(nullptr, module, f.engine(), &f.oif(), nullptr));
+    QCOMPARE(child<QLineEdit>(*d, networkBoxName(field))->text(), shown);
+}
+
+void TestOkvo05Form::applyNowSendsTheTypedAddress_data()
+{
+    addIpv4EntryColumns();
+    addIpv4EntryRows();
+}
+
+// "Apply now" sends the address the box shows, and nothing while it is refused.
+void TestOkvo05Form::applyNowSendsTheTypedAddress()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    RecordingPrompts prompts;
+    Screen s;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    child<QCheckBox>(d, "cbUseDHCP")->setChecked(false);
+    child<QCheckBox>(d, "cbManualGw")->setChecked(false);
+    child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    QLineEdit *box = child<QLineEdit>(d, "lineEditIP");
+    auto *apply = child<QPushButton>(d, "pbApplyIp");
+    const QString mismatch = enterIpv4Row(box, {apply});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    apply->click();
+    if (!accepted) {
+        QCOMPARE(d.taskIndex(), 0);
+        QVERIFY(s.sim->writtenConfigs.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(s.sim->writtenConfigs.size(), 1);
+    QCOMPARE(s.sim->writtenConfigs.first().getAddressEntry().ip().toString(), shown);
+    QTRY_COMPARE(d.taskIndex(), 0);
 }
 
 void TestOkvo05Form::dhcpSavesAnEmptyEntry()

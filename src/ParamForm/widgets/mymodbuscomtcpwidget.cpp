@@ -2,24 +2,19 @@
 #include "ui_mymodbuscomtcpwidget.h"
 
 #include <QApplication>
-#include <QRegExpValidator>
 #include <QStyle>
 
 #include "Tools/qoiftools.h"
+#include "Widgets/myipv4validator.h"
 
 const QString MyModbusComTcpWidget::kEditingColor = QStringLiteral("#FFEFD5");
 const QString MyModbusComTcpWidget::kInvalidColor = QStringLiteral("#FFA07A");
-
-namespace {
-const QString kOctet = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-}
 
 MyModbusComTcpWidget::MyModbusComTcpWidget(QWidget *parent)
     : MyBaseModbusComWidget(parent), ui(new Ui::MyModbusComTcpWidget)
 {
     ui->setupUi(this);
-    const QString pattern = QStringList({kOctet, kOctet, kOctet, kOctet}).join(QStringLiteral("\\."));
-    ui->lineEditIp->setValidator(new QRegExpValidator(QRegExp(pattern), ui->lineEditIp));
+    ui->lineEditIp->setValidator(new MyIpv4Validator(ui->lineEditIp));
     m_validColor = QApplication::style()->standardPalette().color(QPalette::Base).name();
     connect(ui->lineEditIp, &QLineEdit::textChanged, this, &MyModbusComTcpWidget::cb_leIp_textChanged);
     connect(ui->lineEditIp, &QLineEdit::editingFinished, this, &MyModbusComTcpWidget::cb_leIp_editingFinished);
@@ -76,7 +71,7 @@ void MyModbusComTcpWidget::setHostAddress(const QHostAddress &address)
 
 QHostAddress MyModbusComTcpWidget::getHostAddress() const
 {
-    return QHostAddress(ui->lineEditIp->text());
+    return MyIpv4Validator::parse(ui->lineEditIp->text());
 }
 
 void MyModbusComTcpWidget::applyColor(const QString &color)
@@ -89,18 +84,18 @@ void MyModbusComTcpWidget::cb_leIp_textChanged(const QString &text)
 {
     if (!isEnabled()) {
         setStyleSheet(QString());
+        MyIpv4Validator::showReason(ui->lineEditIp, QString());
         return;
     }
     if (ui->lineEditIp->hasFocus())
         applyColor(kEditingColor);
-    QString checked = text;
-    int pos = 0;
-    if (ui->lineEditIp->validator()->validate(checked, pos) != QValidator::Acceptable) {
+    QString reason = MyIpv4Validator::problem(text);
+    if (reason.isEmpty() && !QOifTools::isValidIpAddress(MyIpv4Validator::parse(text)))
+        reason = tr("%1 is no address a device may take: its first and last numbers may be neither 0 nor 255.")
+                     .arg(text);
+    if (!reason.isEmpty())
         applyColor(kInvalidColor);
-        return;
-    }
-    if (!QOifTools::isValidIpAddress(QHostAddress(text)))
-        applyColor(kInvalidColor);
+    MyIpv4Validator::showReason(ui->lineEditIp, reason);
 }
 
 void MyModbusComTcpWidget::cb_leIp_editingFinished()
