@@ -11,6 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <QUrl>
 
+#include "Widgets/myipv4validator.h"
+
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qcamio.h"
 #include "globalclass/qnodedata.h"
@@ -26,16 +28,26 @@ const char *const kIpCameraInvalidStyle = "QLineEdit {background-color:#FFA07A;}
 // A directory where installers look up the stream address of a camera model.
 const char *const kIpCameraDirectoryAddress = "https://duckduckgo.com/?q=IP+camera+stream+URL";
 
-// Touch screens reach a camera by its IPv4 address only: they resolve no
-// names and speak no IPv6.
-bool ipCameraHostIsIpv4(const QString &host)
+// The host of a typed address as the installer wrote it: the URL reader
+// rewrites a numeric host ("010" becomes 8), so it is taken from the text.
+QString typedHost(const QString &text)
 {
-    static const QString octet = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-    static const QRegularExpressionValidator validator(
-        QRegularExpression(QStringList{octet, octet, octet, octet}.join(QStringLiteral("\\."))));
-    QString text = host;
-    int position = 0;
-    return QHostAddress(host).toIPv4Address() != 0 && validator.validate(text, position) == QValidator::Acceptable;
+    const int start = text.indexOf(QLatin1String("://"));
+    QString authority = text.mid(start < 0 ? 0 : start + 3);
+    const int end = authority.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
+    if (end >= 0)
+        authority.truncate(end);
+    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
+    const int port = authority.lastIndexOf(QLatin1Char(':'));
+    return port < 0 ? authority : authority.left(port);
+}
+
+// Touch screens reach a camera by its IPv4 address only: they resolve no
+// names and speak no IPv6. The address is one as every address box takes it.
+bool ipCameraHostIsIpv4(const QString &text)
+{
+    const QHostAddress host = MyIpv4Validator::parse(typedHost(text));
+    return !host.isNull() && host.toIPv4Address() != 0;
 }
 
 // The camera a row of the list stands for; null, with the reason logged,
@@ -179,7 +191,7 @@ void MyIpCameraForm::on_lineEditUrl_textChanged(const QString &text)
         QString path = url.path(QUrl::FullyDecoded);
         if (const QString query = url.query(QUrl::FullyDecoded); !query.isEmpty())
             path += QLatin1Char('?') + query;
-        if (!ipCameraHostIsIpv4(url.host())) {
+        if (!ipCameraHostIsIpv4(text)) {
             ui->lineEditUrl->setToolTip(tr("Host must be a valid IPv4 address"));
         } else if (path.size() > SCamera::kPathWidth || url.scheme().size() > SCamera::kSchemeWidth) {
             ui->lineEditUrl->setToolTip(
@@ -203,7 +215,7 @@ void MyIpCameraForm::on_lineEditUrl_editingFinished()
         return;
     }
     const QUrl url(edit->text(), QUrl::TolerantMode);
-    if (url.isValid() && QHostAddress(url.host()).toIPv4Address() != 0)
+    if (url.isValid() && ipCameraHostIsIpv4(edit->text()))
         edit->setStyleSheet(QString());
 }
 

@@ -195,6 +195,10 @@ void TestMyIpCameraForm::urlCheck_data()
     QTest::newRow("IPv4-mapped IPv6") << "http://[::ffff:192.168.1.20]/video" << host;
     QTest::newRow("0.0.0.0") << "http://0.0.0.0/video" << host;
     QTest::newRow("octet over 255") << "http://192.168.1.256/video" << host;
+    // the host as typed: the URL reader would take "010" for 8
+    QTest::newRow("leading zero in the host") << "rtsp://192.168.1.010:554/stream" << host;
+    QTest::newRow("09 in the host") << "rtsp://192.168.1.09/stream" << host;
+    QTest::newRow("user, port and query") << "rtsp://admin@10.0.0.7:554/s?ch=1" << QString();
     QTest::newRow("empty") << "" << QStringLiteral("Malformed URL");
     // the record keeps 128 characters of path and query, 8 of the scheme
     const QString longest = QStringLiteral("The address keeps at most 128 characters after the host");
