@@ -33,8 +33,9 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
 {
     qDebug() << dbPath;
     QElapsedTimer timer;
-    // A file left half-made by an interrupted creation is made again.
-    if (!OifDbCreator::isDatabaseComplete(dbPath)) {
+    // A database that is there is completed by the consolidation, never
+    // made again: it holds the user's images.
+    if (OifDbCreator::needsCreation(dbPath)) {
         show(QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)"));
         timer.restart();
         QFuture<QString> creation = QtConcurrent::run([]() { return OifDbCreator::createImagesDatabase(); });

@@ -48,6 +48,9 @@ void OifDbConsolidate::sortOkvo0xVariousImages(QList<QPair<unsigned int, QString
 
 void OifDbConsolidate::consolidateDatabase(const QString &dbPath, const QString &systemImagesPath)
 {
+    // a database of an earlier program first gets the tables and default
+    // rows it lacks, keeping the user's images
+    OifDbCreator::completeImagesDatabase(dbPath);
     OifDbConsolidate consolidate(dbPath);
     OifDbCreator::makeSqlSystemImages(systemImagesPath);
     QList<QPair<quint32, QString>> images = consolidate.getOkvo0xImages();

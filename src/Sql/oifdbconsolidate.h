@@ -7,8 +7,9 @@
 #include <QString>
 
 // The start-up consolidation: brings an existing images database in line
-// with the installed program (new system images, the listed order of the
-// touch-screen images of the category Various). One object per job; it
+// with the installed program (the tables and default rows it lacks, new
+// system images, the listed order of the touch-screen images of the category
+// Various). One object per job; it
 // connects the calling thread and closes that connection when destroyed.
 class OifDbConsolidate {
 public:

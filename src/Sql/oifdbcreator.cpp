@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -82,6 +83,50 @@ int writeBlobs(OifDbImagesManager &manager, LazyTransaction &transaction, const 
     return blobs.size();
 }
 
+// The default rows of one dictionary table: their keys are their places in
+// the list, from 1.
+struct DefaultRows {
+    const char *table;
+    const char *keyColumn;
+    const char *nameColumn;
+    QStringList names;
+    const char *error;
+};
+
+QList<DefaultRows> defaultRows()
+{
+    static const char *const kCategories[] = {
+        QT_TRANSLATE_NOOP("OifDbCreator", "System"), QT_TRANSLATE_NOOP("OifDbCreator", "Outputs"),
+        QT_TRANSLATE_NOOP("OifDbCreator", "Inputs"), QT_TRANSLATE_NOOP("OifDbCreator", "Floors/Rooms"),
+        QT_TRANSLATE_NOOP("OifDbCreator", "Temperature"), QT_TRANSLATE_NOOP("OifDbCreator", "Audio"),
+        QT_TRANSLATE_NOOP("OifDbCreator", "Various"), QT_TRANSLATE_NOOP("OifDbCreator", "User images")};
+    QStringList categories;
+    for (const char *name : kCategories)
+        categories << QCoreApplication::translate("OifDbCreator", name);
+    return {
+        {"devices", "pk_deviceId", "deviceName",
+         {QStringLiteral("OKVO0X"), QStringLiteral("HOVIZ"), QStringLiteral("JEMVOT")},
+         "Can't load devices in Sql table: "},
+        {"imageExtensions", "pk_extensionId", "extensionName",
+         {QStringLiteral("BMP"), QStringLiteral("GIF"), QStringLiteral("JPG"), QStringLiteral("JPEG"),
+          QStringLiteral("PNG")},
+         "Can't load image extensions in Sql table: "},
+        {"categories", "pk_categoryId", "categoryName", categories, "Can't load image categories in Sql table: "},
+        {"imageFilters", "pk_filterId", "filterName",
+         {QStringLiteral("FLAT"), QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("B1"),
+          QStringLiteral("B2"), QStringLiteral("B4"), QStringLiteral("B6"), QStringLiteral("Screensaver")},
+         "Can't load image filters in Sql table: "},
+    };
+}
+
+// The version mark of the database of `db`, -1 when it cannot be read.
+int schemaVersion(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    return OifDbConnector::run(query, QStringLiteral("PRAGMA user_version")) && query.first()
+        ? query.value(0).toInt() : -1;
+}
+
 void removeDatabaseFiles(const QString &path)
 {
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
@@ -143,33 +188,14 @@ void OifDbCreator::insertDefaultRows(const QString &statement, const QStringList
 
 bool OifDbCreator::makeSqlDefaultContent(const QString &systemImagesPath)
 {
-    static const char *const kCategories[] = {
-        QT_TRANSLATE_NOOP("OifDbCreator", "System"), QT_TRANSLATE_NOOP("OifDbCreator", "Outputs"),
-        QT_TRANSLATE_NOOP("OifDbCreator", "Inputs"), QT_TRANSLATE_NOOP("OifDbCreator", "Floors/Rooms"),
-        QT_TRANSLATE_NOOP("OifDbCreator", "Temperature"), QT_TRANSLATE_NOOP("OifDbCreator", "Audio"),
-        QT_TRANSLATE_NOOP("OifDbCreator", "Various"), QT_TRANSLATE_NOOP("OifDbCreator", "User images")};
-    QStringList categories;
-    for (const char *name : kCategories)
-        categories << QCoreApplication::translate("OifDbCreator", name);
-
     QSqlQuery transaction(m_db);
     OifDbConnector::run(transaction, QStringLiteral("BEGIN TRANSACTION"));
     bool ok = true;
     try {
-        insertDefaultRows(QStringLiteral("INSERT INTO devices(deviceName) VALUES (:name)"),
-                          {QStringLiteral("OKVO0X"), QStringLiteral("HOVIZ"), QStringLiteral("JEMVOT")},
-                          QStringLiteral("Can't load devices in Sql table: "));
-        insertDefaultRows(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES (:name)"),
-                          {QStringLiteral("BMP"), QStringLiteral("GIF"), QStringLiteral("JPG"),
-                           QStringLiteral("JPEG"), QStringLiteral("PNG")},
-                          QStringLiteral("Can't load image extensions in Sql table: "));
-        insertDefaultRows(QStringLiteral("INSERT INTO categories(categoryName) VALUES (:name)"), categories,
-                          QStringLiteral("Can't load image categories in Sql table: "));
-        insertDefaultRows(QStringLiteral("INSERT INTO imageFilters(filterName) VALUES (:name)"),
-                          {QStringLiteral("FLAT"), QStringLiteral("ON"), QStringLiteral("OFF"),
-                           QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B4"),
-                           QStringLiteral("B6"), QStringLiteral("Screensaver")},
-                          QStringLiteral("Can't load image filters in Sql table: "));
+        for (const DefaultRows &rows : defaultRows())
+            insertDefaultRows(QStringLiteral("INSERT INTO %1(%2) VALUES (:name)")
+                                  .arg(QLatin1String(rows.table), QLatin1String(rows.nameColumn)),
+                              rows.names, QLatin1String(rows.error));
     } catch (const QString &error) {
         qWarning().noquote() << error;
         ok = false;
@@ -177,6 +203,48 @@ bool OifDbCreator::makeSqlDefaultContent(const QString &systemImagesPath)
     OifDbConnector::run(transaction, QStringLiteral("COMMIT"));
     if (ok)
         makeSqlSystemImages(systemImagesPath);
+    return ok;
+}
+
+bool OifDbCreator::makeSqlMissingDefaultRows()
+{
+    QSqlQuery transaction(m_db);
+    bool begun = false;
+    bool ok = true;
+    for (const DefaultRows &rows : defaultRows()) {
+        QSqlQuery query(m_db);
+        if (!OifDbConnector::run(query, QStringLiteral("SELECT %1 FROM %2")
+                                            .arg(QLatin1String(rows.keyColumn), QLatin1String(rows.table)))) {
+            qWarning() << "Can't read the default rows of" << rows.table << ":" << query.lastError().text();
+            ok = false;
+            continue;
+        }
+        QSet<int> keys;
+        while (query.next())
+            keys.insert(query.value(0).toInt());
+        for (int i = 0; i < rows.names.size(); ++i) {
+            const int key = i + 1;
+            if (keys.contains(key))
+                continue;
+            if (!begun)
+                begun = OifDbConnector::run(transaction, QStringLiteral("BEGIN TRANSACTION"));
+            QSqlQuery insert(m_db);
+            insert.prepare(QStringLiteral("INSERT INTO %1(%2, %3) VALUES (:key, :name)")
+                               .arg(QLatin1String(rows.table), QLatin1String(rows.keyColumn),
+                                    QLatin1String(rows.nameColumn)));
+            insert.bindValue(QStringLiteral(":key"), key);
+            insert.bindValue(QStringLiteral(":name"), rows.names.at(i));
+            if (!OifDbConnector::run(insert)) {
+                qWarning().noquote() << QLatin1String(rows.error) + insert.lastError().text();
+                ok = false;
+                continue;
+            }
+            qInfo() << "Default row" << key << rows.names.at(i) << "added to the images database table"
+                    << rows.table;
+        }
+    }
+    if (begun)
+        OifDbConnector::run(transaction, QStringLiteral("COMMIT"));
     return ok;
 }
 
@@ -220,7 +288,9 @@ void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
             const QFileInfo info(file);
             const QString name = info.fileName();
             const QString relativeFolder = info.absolutePath().mid(root.size());
-            if (OifDbImagesManager::getIdImageFromPath(name, relativeFolder) >= 0)
+            // most files are stored already; one not stored yet is what this
+            // step is for, not a miss
+            if (OifDbImagesManager::storedImageId(name, relativeFolder) >= 0)
                 continue;
 
             transaction.write();
@@ -238,7 +308,8 @@ void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
                 // An unlisted image gets -1 as an unsigned position: after
                 // every listed image of CategoryVarious.
                 const QPair<qint32, ImageCategoriesPK> place = categories.positionInCategory(name, category);
-                manager.sortOkvo0xImage(place.second, quint32(place.first), imageId);
+                QSqlQuery order(OifDbConnector::getInstance()->getDatabase());
+                OifDbImagesManager::addOkvo0xImage(order, place.second, quint32(place.first), imageId);
             } else {
                 for (ImageFiltersPK filter : OifDbSystemImageCategories::filtersOfImage(file))
                     manager.insertFilterForThisImage(imageId, filter);
@@ -277,6 +348,14 @@ QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString 
         removeDatabaseFiles(building);
         return dbPath;
     }
+    // A file in the way holds no database (the start completes one that
+    // does): it is kept beside the new one, not deleted.
+    if (QFileInfo(dbPath).isFile()) {
+        const QString aside = dbPath + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        if (QFile::rename(dbPath, aside))
+            qWarning() << "The file at" << dbPath << "holds no images database; it is kept as" << aside;
+    }
     removeDatabaseFiles(dbPath);
     if (!QFile::rename(building, dbPath)) {
         qWarning() << "Can't move the new images database to" << dbPath;
@@ -285,50 +364,44 @@ QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString 
     return dbPath;
 }
 
-bool OifDbCreator::isDatabaseComplete(const QString &dbPath)
+bool OifDbCreator::needsCreation(const QString &dbPath)
 {
-    if (!QFileInfo(dbPath).isFile())
+    const QFileInfo info(dbPath);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
         return false;
-    static const QStringList kTables = {
-        QStringLiteral("imageExtensions"), QStringLiteral("imageFilters"), QStringLiteral("devices"),
-        QStringLiteral("categories"), QStringLiteral("images"), QStringLiteral("devices_Images"),
-        QStringLiteral("imageFilters_Images"), QStringLiteral("categories_Images"),
-        QStringLiteral("okvo0xSorter")};
-    static const QList<QPair<const char *, int>> kDefaultRows = {
-        {"devices", 3}, {"imageExtensions", 5}, {"categories", 8}, {"imageFilters", 8}};
-
-    const QString name = QStringLiteral("oifDbSchemaCheck_%1").arg(quintptr(QThread::currentThreadId()));
-    bool complete = false;
+    const QString name = QStringLiteral("oifDbFileCheck_%1").arg(quintptr(QThread::currentThreadId()));
+    bool notADatabase = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery query(db);
-            const int version = query.exec(QStringLiteral("PRAGMA user_version")) && query.first()
-                ? query.value(0).toInt() : -1;
-            if (version >= kSchemaVersion) {
-                complete = true;
-            } else if (version == 0) {
-                // Made before the version mark existed: keep it (it holds the
-                // user's images) when its tables and default rows are there.
-                QStringList tables;
-                if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-                    while (query.next())
-                        tables << query.value(0).toString();
-                bool whole = std::all_of(kTables.begin(), kTables.end(),
-                                         [&](const QString &t) { return tables.contains(t); });
-                for (const auto &rows : kDefaultRows) {
-                    whole = whole && query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(rows.first)))
-                        && query.first() && query.value(0).toInt() >= rows.second;
-                }
-                complete = whole && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-            }
+            // only a file that SQLite itself calls no database is made anew:
+            // a busy or locked one holds the user's images all the same
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+                notADatabase = query.lastError().nativeErrorCode() == QLatin1String("26");
             query.clear();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    if (!complete)
-        qWarning() << "The images database at" << dbPath << "is incomplete";
-    return complete;
+    return notADatabase;
+}
+
+bool OifDbCreator::completeImagesDatabase(const QString &dbPath)
+{
+    OifDbCreator creator(dbPath, QStringLiteral(":/Sql/oifImagesDb.sql"));
+    const int version = schemaVersion(creator.m_db);
+    bool ok = creator.makeSqlDefaultTables();
+    ok = creator.makeSqlMissingDefaultRows() && ok;
+    if (ok && version >= 0 && version < kSchemaVersion) {
+        QSqlQuery query(creator.m_db);
+        ok = OifDbConnector::run(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    }
+    if (!ok)
+        qWarning() << "The images database at" << dbPath << "could not be completed";
+    return ok;
 }

@@ -21,6 +21,9 @@ public:
     bool makeSqlDefaultTables();
     bool makeSqlDefaultContent(const QString &systemImagesPath);
     bool makeSqlDefaultContent();
+    // Inserts the default rows whose keys the tables lack, each with its
+    // own key; the rows there are left as they are.
+    bool makeSqlMissingDefaultRows();
 
     // Stores the system images below `systemImagesPath` that are not in the
     // database yet, on the calling thread's connection.
@@ -35,9 +38,13 @@ public:
     // The same at the program's database path, with its system images.
     static QString createImagesDatabase();
 
-    // True when `dbPath` holds a finished database. A database without the
-    // version mark but with every table and default row is marked and kept.
-    static bool isDatabaseComplete(const QString &dbPath);
+    // True when the start must create the database at `dbPath`: the file
+    // is missing, or SQLite finds no database in it.
+    static bool needsCreation(const QString &dbPath);
+    // Gives the database at `dbPath`, made by this program or an earlier
+    // one, what it lacks: the tables of the schema, the default rows, the
+    // version mark. Every row it holds stays as it is.
+    static bool completeImagesDatabase(const QString &dbPath);
 
 private:
     void insertDefaultRows(const QString &statement, const QStringList &names, const QString &error);

@@ -151,6 +151,16 @@ quint32 OifDbImagesManager::selectOjemvotImageIndex(const QString &imageName, co
 
 qint32 OifDbImagesManager::getIdImageFromPath(const QString &imageName, const QString &imagePath)
 {
+    bool failed = false;
+    const qint32 id = storedImageId(imageName, imagePath, &failed);
+    if (id < 0 && !failed)
+        qWarning() << "Image with the name '" << imageName << "' in path '" << imagePath
+                   << "' in database not found !";
+    return id;
+}
+
+qint32 OifDbImagesManager::storedImageId(const QString &imageName, const QString &imagePath, bool *failed)
+{
     // The folder is matched as a suffix; its own "%", "_" and "\" are escaped
     // so that a folder name never acts as a pattern.
     QString escaped = imagePath;
@@ -166,14 +176,11 @@ qint32 OifDbImagesManager::getIdImageFromPath(const QString &imageName, const QS
         qWarning() << "Fail to query/select the image with the name '" << imageName << "' in path '"
                    << imagePath << "' in database: " << errorText(query);
         qDebug() << query.lastQuery();
+        if (failed)
+            *failed = true;
         return -1;
     }
-    if (!query.first()) {
-        qWarning() << "Image with the name '" << imageName << "' in path '" << imagePath
-                 << "' in database not found !";
-        return -1;
-    }
-    return query.value(0).toInt();
+    return query.first() ? query.value(0).toInt() : -1;
 }
 
 QPixmap OifDbImagesManager::getPixmapForThisImage(const quint32 &imageId)

@@ -50,6 +50,10 @@ public:
     // Key of the image `imageName` whose folder ends with `imagePath`; -1
     // when there is none or the lookup failed.
     static qint32 getIdImageFromPath(const QString &imageName, const QString &imagePath);
+    // The same for a lookup made before the image can be stored (the system
+    // images a start adds): an image not there is no miss and says nothing.
+    // A failed statement still warns and sets `failed` when given.
+    static qint32 storedImageId(const QString &imageName, const QString &imagePath, bool *failed = nullptr);
     QPixmap getPixmapForThisImage(const quint32 &imageId);
     QPixmap getPixmapForThisImage(const QString &imageName);
     static QPixmap getPixmapFromBlob(const QVariant &blob);
@@ -62,6 +66,10 @@ public:
                                 const quint32 &position, const quint32 &imageId);
     void sortOkvo0xImage(const ImageCategoriesPK &category, const quint32 &position,
                          const quint32 &imageId);
+    // Gives an image just stored its first place in `category`: it has no
+    // place to look up yet.
+    static bool addOkvo0xImage(QSqlQuery &query, const ImageCategoriesPK &category, const quint32 &position,
+                               const quint32 &imageId);
     // Key of the image `name`, else of "0005.png", else 0; changes nothing.
     int getImageIdByName(const QString &name);
 

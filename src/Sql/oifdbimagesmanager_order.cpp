@@ -86,9 +86,15 @@ bool OifDbImagesManager::sortOkvo0xImage(QSqlQuery &query, const ImageCategories
         return true;
     }
 
-    // a new image has no place yet: it gets one now
     qWarning() << "Can't find position for the image index" << imageId << "with the category" << c
              << "in the okvo0xSorter";
+    return addOkvo0xImage(query, category, position, imageId);
+}
+
+bool OifDbImagesManager::addOkvo0xImage(QSqlQuery &query, const ImageCategoriesPK &category,
+                                        const quint32 &position, const quint32 &imageId)
+{
+    const int c = int(category);
     if (!runSortRow(query, QStringLiteral("INSERT INTO okvo0xSorter (fk_categoryId, position, fk_imageId) "
                                           "VALUES (:categoryId, :position, :imageId)"),
                     c, position, imageId)) {

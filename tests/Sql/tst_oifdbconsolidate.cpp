@@ -22,7 +22,7 @@ private slots:
     void unchangedDatabaseIsLeftAlone();
     void variousImagesAreMovedOrPlaced();
     void newSystemImageIsStoredAndPlaced();
-    void databaseWithoutTablesOnlyLogs();
+    void databaseWithoutTablesIsCompleted();
 
 private:
     // Runs the consolidation job on a worker thread, as the start-up does.
@@ -118,8 +118,11 @@ void TestOifDbConsolidate::newSystemImageIsStoredAndPlaced()
     QVERIFY(scalar(QStringLiteral("SELECT length(imageBinary) FROM images WHERE pk_imageId = %1").arg(added)).toInt() > 1);
 }
 
-void TestOifDbConsolidate::databaseWithoutTablesOnlyLogs()
+// A database without tables (left by an earlier program's interrupted
+// creation) gets them, with their default rows and the system images.
+void TestOifDbConsolidate::databaseWithoutTablesIsCompleted()
 {
+    const QStringList images = column(QStringLiteral("SELECT imageName FROM images ORDER BY 1"));
     OifDbConnector::getInstance()->close();
     QFile::remove(m_db);
     QFile::remove(m_db + QStringLiteral("-wal"));
@@ -129,8 +132,10 @@ void TestOifDbConsolidate::databaseWithoutTablesOnlyLogs()
     empty.close();
     LogCapture log;
     consolidate();
-    QVERIFY(log.containsPart(QStringLiteral("no such table: images")));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt(), 0);
+    QVERIFY(log.messages(QtWarningMsg).isEmpty());
+    QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), OifDbCreator::kSchemaVersion);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories")).toInt(), 8);
+    QCOMPARE(column(QStringLiteral("SELECT imageName FROM images ORDER BY 1")), images);
 }
 
 QTEST_MAIN(TestOifDbConsolidate)

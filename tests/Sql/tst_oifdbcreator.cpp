@@ -20,7 +20,8 @@ private slots:
 
     void newDatabaseHoldsSchemaAndDefaultRows();
     void schemaScriptTwiceChangesNothing();
-    void incompleteDatabaseIsRebuiltCompleteOneKept();
+    void onlyAFileWithoutDatabaseIsCreated();
+    void completionAddsWhatIsMissing();
     void defaultRowsStopAtFirstFailure();
     void deletingAnImageCascadesAndUsedRowsAreKept();
 
@@ -39,7 +40,7 @@ void TestOifDbCreator::newDatabaseHoldsSchemaAndDefaultRows()
     QCOMPARE(OifDbCreator::createImagesDatabase(path, dir.path() + QStringLiteral("/noImages")), path);
     QVERIFY(QFileInfo(path).isFile());
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
-    QVERIFY(OifDbCreator::isDatabaseComplete(path));
+    QVERIFY(!OifDbCreator::needsCreation(path));
 
     OifDbConnector::getInstance()->connect(path);
     QStringList tables = column(QStringLiteral(
@@ -74,21 +75,20 @@ void TestOifDbCreator::schemaScriptTwiceChangesNothing()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories")).toInt(), 8);
 }
 
-void TestOifDbCreator::incompleteDatabaseIsRebuiltCompleteOneKept()
+// Only a missing file, or one SQLite finds no database in, is created anew;
+// the file in the way is kept beside the new database. A creation that
+// fails leaves nothing behind that would look finished.
+void TestOifDbCreator::onlyAFileWithoutDatabaseIsCreated()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
-    QVERIFY(!OifDbCreator::isDatabaseComplete(path));  // missing
+    QVERIFY(OifDbCreator::needsCreation(path));  // missing
 
-    // An empty file (an interrupted creation) is incomplete and is rebuilt.
     QFile empty(path);
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY(!OifDbCreator::isDatabaseComplete(path));
-    OifDbCreator::createImagesDatabase(path, dir.path());
-    QVERIFY(OifDbCreator::isDatabaseComplete(path));
+    QVERIFY(!OifDbCreator::needsCreation(path));  // an empty database: completed at start
 
-    // A creation that fails leaves no database behind that would look finished.
     const QString failing = dir.path() + QStringLiteral("/failing.db3");
     QVERIFY(QDir().mkpath(failing + QStringLiteral(".part")));
     {
@@ -98,26 +98,63 @@ void TestOifDbCreator::incompleteDatabaseIsRebuiltCompleteOneKept()
     }
     QVERIFY(!QFileInfo::exists(failing));
 
-    // A file that is no database at all is incomplete as well.
     const QString garbage = dir.path() + QStringLiteral("/garbage.db3");
     QFile file(garbage);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    QVERIFY(!OifDbCreator::isDatabaseComplete(garbage));
+    QVERIFY(OifDbCreator::needsCreation(garbage));
+    {
+        LogCapture log;
+        OifDbCreator::createImagesDatabase(garbage, dir.path() + QStringLiteral("/noImages"));
+        QVERIFY(log.containsPart(QStringLiteral("holds no images database")));
+    }
+    QVERIFY(!OifDbCreator::needsCreation(garbage));
+    QFile aside(garbage + QStringLiteral(".unreadable"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), QByteArray(4096, 'x'));
+}
 
-    // A whole database made without the version mark keeps its images.
-    const QString legacy = dir.path() + QStringLiteral("/legacy.db3");
-    createDatabase(legacy);
+// A database short of tables and default rows gets them with their own keys
+// and names, and the version mark; its rows, and rows that hold other names
+// under default keys, stay as they are.
+void TestOifDbCreator::completionAddsWhatIsMissing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/db.db3");
+    createDatabase(path);
     OifDbImagesManager manager;
     const quint32 id = manager.insertImage(writeImage(dir.path(), QStringLiteral("u.png"), 20, 20), "u");
-    QVERIFY(id != 0);
-    OifDbConnector::getInstance()->executeQuery(QStringLiteral("PRAGMA user_version = 0"));
+    QVERIFY(manager.insertCategoryForThisImage(id, CategoryUserImages));
+    for (const char *statement :
+         {"PRAGMA foreign_keys = OFF", "DELETE FROM categories WHERE pk_categoryId IN (4, 8)",
+          "DELETE FROM imageFilters WHERE pk_filterId = 8", "UPDATE devices SET deviceName = 'Old' WHERE pk_deviceId = 2",
+          "DROP TABLE okvo0xSorter", "PRAGMA user_version = 0"})
+        QVERIFY(OifDbConnector::getInstance()->executeQuery(QLatin1String(statement)));
     OifDbConnector::getInstance()->close();
-    QVERIFY(OifDbCreator::isDatabaseComplete(legacy));
-    OifDbConnector::getInstance()->connect(legacy);
+
+    LogCapture log;
+    QVERIFY(OifDbCreator::completeImagesDatabase(path));
+    QVERIFY(log.messages(QtWarningMsg).isEmpty());
+    OifDbConnector::getInstance()->connect(path);
     QCOMPARE(scalar(QStringLiteral("PRAGMA user_version")).toInt(), OifDbCreator::kSchemaVersion);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 1);
+    QCOMPARE(column(QStringLiteral("SELECT categoryName FROM categories ORDER BY pk_categoryId")),
+             QStringList({"System", "Outputs", "Inputs", "Floors/Rooms", "Temperature", "Audio", "Various",
+                          "User images"}));
+    QCOMPARE(column(QStringLiteral("SELECT filterName FROM imageFilters ORDER BY pk_filterId")).last(),
+             QStringLiteral("Screensaver"));
+    QCOMPARE(column(QStringLiteral("SELECT deviceName FROM devices ORDER BY pk_deviceId")),
+             QStringList({"OKVO0X", "Old", "JEMVOT"}));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM okvo0xSorter")).toInt(), 0);
+    QCOMPARE(column(QStringLiteral("SELECT pk_imageId || ' ' || imageDisplayName FROM images")),
+             QStringList{QStringLiteral("%1 u").arg(id)});
+    QCOMPARE(column(QStringLiteral("SELECT fk_categoryId FROM categories_Images")), QStringList{"8"});
+
+    // a finished database: nothing to write
+    OifDbConnector::getInstance()->close();
+    const quint64 writes = OifDbConnector::writeCount();
+    QVERIFY(OifDbCreator::completeImagesDatabase(path));
+    QCOMPARE(OifDbConnector::writeCount(), writes);
 }
 
 void TestOifDbCreator::defaultRowsStopAtFirstFailure()

@@ -1,6 +1,7 @@
 // The screen layout dialog of the touch screens: what opens on which screen,
 // the menus and popups masks, the default-configuration switch, the edits of
 // the house, sensor and clock pages and what OK writes into the screen.
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDropEvent>
@@ -26,11 +27,13 @@
 #include "ModuleObj/qokvo02module.h"
 #include "ToolsForms/myiconeselectionform.h"
 #include "ToolsForms/myscreenlayoutform.h"
+#include "filereader/myoiffilereader.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 #include "mainwindow_objecteditors.h"
+#include "mydbutils.h"
 #include "mycustomlabel.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
@@ -194,6 +197,19 @@ void key(MyTreeWidget *tree, QTreeWidgetItem *current, int key, Qt::KeyboardModi
 bool showsIcon(QTreeWidgetItem *item, const char *icon)
 {
     return item->icon(0).pixmap(16).toImage() == QIcon(QString::fromLatin1(icon)).pixmap(16).toImage();
+}
+
+// The icon selection as the user works it: the image `name` (key `picture`)
+// dropped on the first picture of the selected floor or room, then the
+// dialog closed, which counts as OK.
+std::function<int(QDialog *)> choosingImage(quint32 picture, const QString &name)
+{
+    return [picture, name](QDialog *dialog) {
+        auto *target = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
+        emit target->dropDone(target, name, int(picture));
+        dialog->reject();
+        return dialog->result();
+    };
 }
 
 void pressOk(QDialog &form)
@@ -662,13 +678,7 @@ private slots:
         h.okvo02->setUseDefaultLayout(false);
         h.ownHouse(h.okvo02);
         QSignalSpy modified(&h.oif, &MyOifManager::modified);
-        const auto chooseImage = [picture](QDialog *dialog) {
-            auto *target = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
-            emit target->dropDone(target, QStringLiteral("pic.png"), int(picture));
-            dialog->reject();   // closing counts as OK
-            return dialog->result();
-        };
-        ObjectEditors::setDialogRunner(chooseImage);
+        ObjectEditors::setDialogRunner(choosingImage(picture, QStringLiteral("pic.png")));
         {
             MyScreenLayoutForm form(nullptr, h.okvo02->getIo(0), &h.oif, nullptr);
             form.cb_selectImage();   // the first row listed is "First"
@@ -685,6 +695,45 @@ private slots:
         }
         QCOMPARE(modified.count(), 0);
         QCOMPARE(h.okvo02->getHouseLayout()->getFloor(1)->getPicDbIdx(), int(picture));
+    }
+
+    // A picture chosen in the dialog for a floor of the OKVO05's own layout
+    // reaches the file as its picture number, as those of the other screens
+    // do, and is the floor's picture again once the file is reopened.
+    void okvo05PictureComesBackFromTheFile()
+    {
+        ScreenHouse h;
+        const quint32 picture = OifDbImagesManager().insertImage(
+            OifDbTest::writeImage(h.dir.path(), "0042.png", 8, 8, "PNG"), "0042.png");
+        h.okvo05->setUseDefaultLayout(false);
+        h.ownHouse(h.okvo05);
+        ObjectEditors::setDialogRunner(choosingImage(picture, QStringLiteral("0042.png")));
+        {
+            MyScreenLayoutForm form(nullptr, h.okvo05->getIo(0), &h.oif, nullptr);
+            form.cb_selectImage();   // the first row listed is "First"
+            pressOk(form);
+        }
+        QCOMPARE(h.okvo05->getHouseLayout()->getFloor(1)->getPicDbIdx(), int(picture));
+
+        // what Save does before writing, and Open after reading
+        OifDbImagesManager images;
+        myDbUtils(&h.oif, &images).setImgNumInOif();
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QVERIFY(MyOifFileReader(&h.oif).saveOifToDisk(file, QStringLiteral("house.oif"), false, true, false));
+        file.close();
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        MyOifManager reopened;
+        QVERIFY(MyOifFileReader(&reopened).openOif(file, QStringLiteral("house.oif"), true));
+        myDbUtils(&reopened, &images).convertOv2ImagetoDbImage();
+
+        auto *screen = dynamic_cast<MyOkvo05Module *>(reopened.getModuleBySerial(h.okvo05->getSerial()));
+        QVERIFY(screen);
+        MyRoomObject *first = screen->getHouseLayout()->getFloor(1);
+        QVERIFY(first);
+        QCOMPARE(first->getName(), QStringLiteral("First"));
+        QCOMPARE(first->getPicId(), 42);
+        QCOMPARE(first->getPicDbIdx(), int(picture));
     }
 };
 

@@ -3,7 +3,9 @@
 // and both saves must give the same bytes. The seeds are small installations
 // with records in most tables (modules, IOs, links, conditions, rooms,
 // memos, zones, scenes, stations, clocks, periodic events, cameras), kept
-// small so that each input costs little more than its own records. Every
+// small so that each input costs little more than its own records, and one
+// whose floor name fills its house record to the end, as another writer may
+// leave it, beside a touch screen that shows the default display. Every
 // installation opened is checked for references to objects it does not hold.
 #include "fuzzsupport.h"
 
@@ -26,6 +28,7 @@
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "filereader/myoiffilereader.h"
+#include "filereader/ovtable.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
@@ -222,11 +225,36 @@ QByteArray seedInstallation()
     return save(oif);
 }
 
+// A floor name that another writer let fill the house record's 64 bytes, in
+// an installation whose touch screen shows the default display: the house
+// record is written back with 63 bytes of it, the display's record with all
+// 64, and the file read again must give the name whole, as the first read did.
+QByteArray seedWholeFloorName()
+{
+    MyOifManager oif;
+    if (QModuleClassTable::hasModuleClass(QBaseModuleDefs::TypeOkvo02))
+        oif.CreateModuleItem(QBaseModuleDefs::TypeOkvo02, 1, QVersionNumber(3));
+    MyHouseLayout &house = oif.getHouseLayout();
+    const QString name(OvTextFields::kNameChars, QLatin1Char('f'));
+    if (MyRoomObject *floor = house.addnewFloor(name))
+        house.addnewRoom(QStringLiteral("Kitchen"), floor->getId());
+    // the floor record's line: its bytes in hexadecimal, then its name
+    QList<QByteArray> lines = save(oif).split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith(name.toLatin1() + '\r')) {
+            line.insert(line.size() - 1, 'f');
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
 QList<QByteArray> seeds()
 {
     MyOifManager empty;
     return {choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
-            choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects())};
+            choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects()),
+            choice(0, seedWholeFloorName())};
 }
 
 void test(const uint8_t *data, size_t size) { dispatch(kReaders, data, size); }

@@ -5,7 +5,7 @@
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/qbasemodule.h"
-#include "ModuleObj/qokvo02module.h"
+#include "ModuleObj/myscreenlayoutset.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
@@ -62,15 +62,17 @@ QList<QBaseIo *> moduleIos(MyOifManager *oif)
 }
 
 // The installation's house layout, then the own house layouts of the touch
-// screens that keep one (OKVO02, OKVO04), modules in installation order.
+// screens (OKVO02, OKVO04, OKVO05), modules in installation order: every
+// layout whose floors and rooms the screen layout dialog gives pictures.
 QList<MyRoomObject *> allRooms(MyOifManager *oif)
 {
     QList<MyRoomObject *> rooms = oif->getHouseLayout().getAllRooms();
     for (QBaseModule *module : oif->getModuleList()) {
         if (!module || (module->getModuleType() != QBaseModuleDefs::TypeOkvo02 &&
-                        module->getModuleType() != QBaseModuleDefs::TypeOkvo04))
+                        module->getModuleType() != QBaseModuleDefs::TypeOkvo04 &&
+                        module->getModuleType() != QBaseModuleDefs::TypeOkvo05))
             continue;
-        if (auto *screen = dynamic_cast<QOkvo02Module *>(module))
+        if (auto *screen = dynamic_cast<MyScreenLayoutSet *>(module))
             rooms += screen->getHouseLayout()->getAllRooms();
     }
     return rooms;

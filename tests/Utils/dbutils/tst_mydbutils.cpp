@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QtTest>
 
 #include "../../Sql/oifdbtestdb.h"
@@ -8,7 +9,10 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/myscreenlayoutset.h"
+#include "ModuleObj/qokvo02module.h"
+#include "filereader/myoiffilereader.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
@@ -34,6 +38,7 @@ private slots:
     void noInstallationTouchesNothing();
     void manyPicturesAsEachSelectGivesThem();
     void touchScreenHouseLayouts();
+    void screenLayoutsWithoutChosenPicturesSaveTheSame();
 
 private:
     QBaseIo *firstIo() const { return m_oif->getModuleList().first()->getIo(0); }
@@ -252,8 +257,8 @@ void TestMyDbUtils::manyPicturesAsEachSelectGivesThem()
         QCOMPARE(p.first->getImage(p.second), numbersBack.value(p));
 }
 
-// The rooms of the own house layouts of OKVO02 and OKVO04 screens are
-// converted both ways, as the installation's rooms are; OKVO05 keeps none.
+// The rooms of the own house layouts of every touch screen (OKVO02, OKVO04,
+// OKVO05) are converted both ways, as the installation's rooms are.
 void TestMyDbUtils::touchScreenHouseLayouts()
 {
     const QList<QBaseModuleDefs::ModuleType> types{QBaseModuleDefs::TypeOkvo02, QBaseModuleDefs::TypeOkvo04,
@@ -274,7 +279,7 @@ void TestMyDbUtils::touchScreenHouseLayouts()
     myDbUtils(m_oif, &m_images).convertOv2ImagetoDbImage();
     QCOMPARE(quint32(rooms.at(0)->getPicDbIdx()), idOf("0030.png"));
     QCOMPARE(quint32(rooms.at(1)->getPicDbIdx()), idOf("0030.png"));
-    QCOMPARE(rooms.at(2)->getPicDbIdx(), 0);
+    QCOMPARE(quint32(rooms.at(2)->getPicDbIdx()), idOf("0030.png"));
 
     for (MyRoomObject *room : rooms) {
         room->setPicId(65535);
@@ -283,7 +288,69 @@ void TestMyDbUtils::touchScreenHouseLayouts()
     myDbUtils(m_oif, &m_images).setImgNumInOif();
     QCOMPARE(rooms.at(0)->getPicId(), 13);
     QCOMPARE(rooms.at(1)->getPicId(), 13);
-    QCOMPARE(rooms.at(2)->getPicId(), 65535);
+    QCOMPARE(rooms.at(2)->getPicId(), 13);
+}
+
+namespace {
+
+QByteArray saveBytes(MyOifManager &oif)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyOifFileReader reader(&oif);
+    return reader.saveOifToDisk(buffer, QStringLiteral("house.oif"), false, true, false) ? buffer.data()
+                                                                                         : QByteArray();
+}
+
+bool openBytes(MyOifManager &oif, const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    return MyOifFileReader(&oif).openOif(buffer, QStringLiteral("house.oif"), true);
+}
+
+} // namespace
+
+// A file whose screen layouts hold floors and rooms without a chosen
+// picture, or with a picture number the database knows, is written again
+// byte for byte after the conversions of an open and of a save.
+void TestMyDbUtils::screenLayoutsWithoutChosenPicturesSaveTheSame()
+{
+    for (QBaseModuleDefs::ModuleType type : {QBaseModuleDefs::TypeOkvo02, QBaseModuleDefs::TypeOkvo05}) {
+        if (!QModuleClassTable::hasModuleClass(type))
+            QSKIP("no touch screen module class in this build");
+        QVERIFY(m_oif->CreateModuleItem(type, quint32(30 + int(type)), QVersionNumber(1, 0, 0), 0));
+        auto *screen = dynamic_cast<MyScreenLayoutSet *>(m_oif->getModuleList().last());
+        QVERIFY(screen);
+        if (auto *okvo05 = dynamic_cast<MyOkvo05Module *>(m_oif->getModuleList().last()))
+            okvo05->setUseDefaultLayout(false);
+        if (auto *okvo02 = dynamic_cast<QOkvo02Module *>(m_oif->getModuleList().last()))
+            okvo02->setUseDefaultLayout(false);
+        MyHouseLayout *house = screen->getHouseLayout();
+        MyRoomObject *floor = house->addnewFloor(QStringLiteral("Ground"));
+        MyRoomObject *room = house->addnewRoom(QStringLiteral("Hall"), floor->getId());
+        room->setPicId(30);
+        house->addObject(floor, 0);
+        house->addObject(room, floor->getId());
+    }
+    MyOifManager opened;
+    QVERIFY(openBytes(opened, saveBytes(*m_oif)));
+    const QByteArray file = saveBytes(opened);
+    QVERIFY(!file.isEmpty());
+
+    MyOifManager converted;
+    QVERIFY(openBytes(converted, file));
+    LogCapture log;
+    myDbUtils(&converted, &m_images).convertOv2ImagetoDbImage();
+    QList<MyRoomObject *> screenRooms;
+    for (QBaseModule *module : converted.getModuleList())
+        if (auto *screen = dynamic_cast<MyScreenLayoutSet *>(module))
+            screenRooms += screen->getHouseLayout()->getAllRooms();
+    QCOMPARE(screenRooms.size(), 4);
+    QCOMPARE(quint32(screenRooms.at(3)->getPicDbIdx()), idOf("0030.png"));
+    myDbUtils(&converted, &m_images).setImgNumInOif();
+    QCOMPARE(saveBytes(converted), file);
 }
 
 QTEST_MAIN(TestMyDbUtils)

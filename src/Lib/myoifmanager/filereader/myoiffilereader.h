@@ -210,6 +210,9 @@ public:
     int createRoomFloorfromStruct(class MyHouseLayout &layout, const QByteArray &record, int parentId, int depth,
                                   QSet<int> &visited);
     void createScreenRoomTree(class MyHouseLayout &layout, int index);
+    // The whole names of the installation's floors and rooms whose house
+    // record keeps only the first 63 bytes, from the default display.
+    void takeWholeRoomNamesFromDefaultDisplay();
     QList<class MyAbstractObject *> createSensorLayout(int first);
     QList<class QHorlObj *> createClockLayout(int first);
     bool convertSPicturesPath();

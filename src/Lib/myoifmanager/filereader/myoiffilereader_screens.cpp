@@ -91,6 +91,16 @@ QByteArray detailRecord(quint8 kind, int offset)
     return b;
 }
 
+// The bytes of a name field up to its first zero, at most `limit`.
+QByteArray nameBytes(const QByteArray &record, const OvTextField &field, int limit)
+{
+    QByteArray bytes = record.mid(field.offset, qMin(field.width, limit));
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return bytes;
+}
+
 bool isOlderScreen(const QBaseModule *module)
 {
     const int type = int(module->getModuleType());
@@ -448,6 +458,72 @@ void MyOifFileReader::createScreenRoomTree(MyHouseLayout &layout, int index)
         if (!record)
             break;
         entry = createRoomFloorfromStruct(layout, *record, 0, 0, visited);
+    }
+}
+
+// The house record of a floor or room keeps 63 bytes of its name and a zero,
+// the "OKVO02 Screen" record 64 bytes: a name of 64 bytes written by another
+// program comes back with 63 from the house record alone, and the default
+// display, which shows the installation's floors and rooms, then 63 as well.
+// Where the default display holds a floor or room whose name begins with the
+// 63 bytes of the house record's, the floor or room takes that whole name, so
+// a file saved here reads back as it was saved.
+void MyOifFileReader::takeWholeRoomNamesFromDefaultDisplay()
+{
+    const QByteArray *display = m_tables.getItemInOif(OvTableOkvoScreen, kScreensDefaultScreen);
+    if (!display || OvBytes::getU8(*display, 0) != 1)
+        return;
+    const OvTextField houseField = OvTextFields::ofTable(OvTableHouse);
+    const OvTextField screenField = OvTextFields::kScreenName;
+    // the screen records of the floors or rooms in the chain of `parent`
+    auto screensUnder = [this](const QByteArray &parent) {
+        QList<const QByteArray *> screens;
+        QSet<int> visited;
+        int entry = OvBytes::getLe16(parent, kScreenFirstChild);
+        while (entry != 0 && !visited.contains(entry)) {
+            visited.insert(entry);
+            const QByteArray *record = m_tables.getItemInOif(OvTableOkvoScreenDetail, quint16(entry));
+            if (!record)
+                break;
+            if (OvBytes::getU8(*record, kDetailKind) == kKindScreen)
+                if (const QByteArray *screen =
+                        m_tables.getItemInOif(OvTableOkvoScreen, OvBytes::getLe16(*record, kDetailOffset)))
+                    screens.append(screen);
+            entry = OvBytes::getLe16(*record, kDetailNext);
+        }
+        return screens;
+    };
+    QSet<const MyRoomObject *> taken;
+    // the first floor or room of `candidates` not taken yet whose house
+    // record holds the screen record's name, or its first 63 bytes
+    auto match = [&](const QList<MyRoomObject *> &candidates, const QByteArray &screen) -> MyRoomObject * {
+        const QByteArray shown = nameBytes(screen, screenField, screenField.width);
+        for (MyRoomObject *room : candidates) {
+            const QByteArray *house = room && !taken.contains(room)
+                ? m_tables.getItemInOif(OvTableHouse, quint16(room->getOv2Offset())) : nullptr;
+            if (!house || nameBytes(*house, houseField, OvTextFields::kNameChars) != shown.left(OvTextFields::kNameChars))
+                continue;
+            taken.insert(room);
+            if (nameBytes(*house, houseField, houseField.width).size() == OvTextFields::kNameChars
+                && shown.size() == OvTextFields::kNameBytes)
+                room->setName(screenName(screen, m_tables.getCodec()));
+            return room;
+        }
+        return nullptr;
+    };
+    MyHouseLayout &house = m_installation->getHouseLayout();
+    QList<MyRoomObject *> floors;
+    for (int i = 0; i < house.getNumberOfFloor(); ++i)
+        floors.append(house.getFloor(i));
+    for (const QByteArray *floorScreen : screensUnder(*display)) {
+        MyRoomObject *floor = match(floors, *floorScreen);
+        if (!floor)
+            continue;
+        QList<MyRoomObject *> rooms;
+        for (int id : house.getRoomIdsOfFloor(floor->getId()))
+            rooms.append(house.getRoomById(id));
+        for (const QByteArray *roomScreen : screensUnder(*floorScreen))
+            match(rooms, *roomScreen);
     }
 }
 

@@ -365,6 +365,7 @@ bool MyOifFileReader::createRoomObjects()
         place(room, *record, i);
         house.setOv2_roomOffset(room->getId(), i);
     }
+    takeWholeRoomNamesFromDefaultDisplay();
     return true;
 }
 

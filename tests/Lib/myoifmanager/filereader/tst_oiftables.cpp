@@ -866,6 +866,26 @@ QByteArray withSectionRepeated(const QByteArray &file, quint8 table)
     return out.join('\n');
 }
 
+// The data lines of one table's section.
+QList<QByteArray> sectionLines(const QByteArray &file, quint8 table)
+{
+    FileLines f(file);
+    QList<QByteArray> lines;
+    for (int i = 0; i < f.lines.size(); ++i)
+        if (f.tables.at(i) == table)
+            lines << f.lines.at(i);
+    return lines;
+}
+
+// Whether a record of `table` holds `bytes` at `offset`.
+bool recordHolds(const qOV2_TableManager &tables, quint8 table, int offset, const QByteArray &bytes)
+{
+    for (int i = 0; i < tables.GetTableCount(table); ++i)
+        if (const QByteArray *r = tables.getItemInOif(table, quint16(i)); r && r->mid(offset, bytes.size()) == bytes)
+            return true;
+    return false;
+}
+
 // The first data line of a section copied to its end with another name.
 QByteArray withRecordCopied(const QByteArray &file, quint8 table)
 {
@@ -920,7 +940,9 @@ const NamedObject kNamedObjects[] = {
      }},
     {"periodic event", 63,
      [](MyOifManager &o, const QString *set) { return nameOf(o.getPeriodicList().first(), set); }},
-    {"room", 63,
+    // the default display of the touch screens keeps a floor's or room's name
+    // with 64 bytes beside the house record's 63
+    {"room", 64,
      [](MyOifManager &o, const QString *set) { return nameOf(o.getHouseLayout().getAllRooms().first(), set); }},
     {"camera", 64, [](MyOifManager &o, const QString *set) { return nameOf(o.getCameraList().first(), set); }},
     {"contact", 63,
@@ -2042,6 +2064,77 @@ private slots:
         QVERIFY(openBytes(d, again));
         QCOMPARE(describe(d), describe(c));
         QCOMPARE(saveBytes(d), again);
+    }
+
+    // A floor or room name of 64 bytes: the house record keeps 63 of them and
+    // a zero, the default display of the touch screens all 64. Reopened, the
+    // floor or room has its whole name again, so a reopened file saves as it
+    // was saved, whether the name came from this program or from another
+    // writer that filled the house record to its end.
+    void wholeRoomNamesOfBothRecords_data()
+    {
+        QTest::addColumn<bool>("foreignHouse");
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<QString>("kitchen");
+        QTest::addColumn<QString>("hall");
+        const QString full = QString::fromUtf8("é") + QString(63, QLatin1Char('n'));
+        const QString alike = QString(63, QLatin1Char('r'));
+        QTest::newRow("room of 64 bytes") << false << QString("Ground") << full << QString("Hall");
+        QTest::newRow("floor of 64 bytes") << false << full << QString("Kitchen") << QString("Hall");
+        QTest::newRow("two rooms alike in 63 bytes")
+            << false << QString("Ground") << QString(alike + 'a') << QString(alike + 'b');
+        QTest::newRow("a room of 63 bytes beside one of 64")
+            << false << QString("Ground") << alike << QString(alike + 'b');
+        QTest::newRow("house records filled by another writer")
+            << true << QString("Ground") << QString("Kitchen") << QString("Hall");
+    }
+
+    void wholeRoomNamesOfBothRecords()
+    {
+        QFETCH(bool, foreignHouse);
+        QFETCH(QString, floor);
+        QFETCH(QString, kitchen);
+        QFETCH(QString, hall);
+        MyOifManager a;
+        buildInstallation(a);
+        MyHouseLayout &house = a.getHouseLayout();
+        house.getFloor(0)->setName(floor);
+        const QList<int> rooms = house.getRoomIdsOfFloor(house.getFloor(0)->getId());
+        house.getRoomById(rooms.at(0))->setName(kitchen);
+        house.getRoomById(rooms.at(1))->setName(hall);
+        QByteArray file = saveBytes(a);
+        if (foreignHouse)
+            file = withFullNames(file);
+        MyOifManager b;
+        QVERIFY(openBytes(b, file));
+        const QByteArray once = saveBytes(b);
+        MyOifManager c;
+        MyOifFileReader reader(&c);
+        QVERIFY(openBytes(c, once, &reader));
+        QCOMPARE(saveBytes(c), once);
+
+        // the names as the file gave them, and as its two records hold them
+        const auto names = [](MyOifManager &oif) {
+            MyHouseLayout &h = oif.getHouseLayout();
+            QStringList list{h.getFloor(0)->getName()};
+            for (int id : h.getRoomIdsOfFloor(h.getFloor(0)->getId()))
+                list << h.getRoomById(id)->getName();
+            return list;
+        };
+        const QStringList read = names(b);
+        if (!foreignHouse) {
+            QCOMPARE(read, (QStringList{floor, kitchen, hall}));
+            for (quint8 table : {quint8(OvTableHouse), quint8(OvTableOkvoScreen)})
+                QCOMPARE(sectionLines(once, table), sectionLines(file, table));
+        }
+        QCOMPARE(names(c), read);
+        for (const QString &name : read) {
+            const QByteArray bytes = name.toLatin1();
+            QVERIFY(recordHolds(reader.getTables(), OvTableHouse, 20,
+                                bytes.left(OvTextFields::kNameChars).leftJustified(OvTextFields::kNameBytes, '\0')));
+            if (bytes.size() == OvTextFields::kNameBytes)
+                QVERIFY(recordHolds(reader.getTables(), OvTableOkvoScreen, 36, bytes));
+        }
     }
 
     // Two records of one serial (a section read twice, a record copied): the
