@@ -383,6 +383,7 @@ class TestInstallerGuide : public QObject {
             {QStringLiteral("link-dimmer"), &TestInstallerGuide::stepLinkDimmer},
             {QStringLiteral("send"), &TestInstallerGuide::stepSend},
             {QStringLiteral("read"), &TestInstallerGuide::stepRead},
+            {QStringLiteral("scan"), &TestInstallerGuide::stepScan},
             {QStringLiteral("pc-active"), &TestInstallerGuide::stepPcActive},
         };
         return table;
@@ -591,6 +592,25 @@ class TestInstallerGuide : public QObject {
         QVERIFY(w->window.installation()->isModified());
         QCOMPARE(w->window.installation()->getModuleList().size(), modules);
         QVERIFY(sawCommand(w->master, MyFrameDecEnum::COASKDATA));
+        w->window.toggleConnectPort(false);
+    }
+
+    // Master > Orvanta Scan on an installation with modules: the question
+    // of the scan's type, answered Cancel, which scans nothing.
+    void stepScan()
+    {
+        const std::unique_ptr<SiteWindow> w = openSite(0, QVersionNumber(14, 0, 1));
+        QVERIFY(w);
+        GuideMasterTools tools(&w->dialogs);
+        w->window.setMasterToolDialogs(&tools);
+        const int before = w->master.receivedFrames().size();
+        w->dialogs.answers = {QMessageBox::Cancel};
+        OnNextModal close([](QDialog *) {});
+        w->window.on_actionOrvanta_Scan_triggered();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w->dialogs.shown.filter(QRegularExpression(QStringLiteral("^Type of scan\\|"))).isEmpty());
+        for (const MyFrameDec &frame : w->master.receivedFrames().mid(before))
+            QVERIFY2(frame.getCommand() == MyFrameDecEnum::COHELLO, qPrintable(QString::number(frame.getCommand())));
         w->window.toggleConnectPort(false);
     }
 
