@@ -377,6 +377,8 @@ class TestInstallerGuide : public QObject {
     static const QMap<QString, Step> &steps()
     {
         static const QMap<QString, Step> table{
+            {QStringLiteral("new"), &TestInstallerGuide::stepNew},
+            {QStringLiteral("connect"), &TestInstallerGuide::stepConnect},
             {QStringLiteral("how-to-connect"), &TestInstallerGuide::stepHowToConnect},
             {QStringLiteral("port-editor"), &TestInstallerGuide::stepPortEditor},
             {QStringLiteral("link-relay"), &TestInstallerGuide::stepLinkRelay},
@@ -394,6 +396,49 @@ class TestInstallerGuide : public QObject {
         QSettings ini(m_home.path() + "/Documents/Orvanta2/cfg/dozevez.ini", QSettings::IniFormat);
         ini.setValue(key, value);
         ini.sync();
+    }
+
+    // A shown window, its boxes noted in `seen`.
+    struct ShownWindow {
+        explicit ShownWindow(QSet<QString> *seen) : dialogs(seen) { window.show(); }
+        bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+        LogCapture log;
+        GuideDialogs dialogs;
+        MainWindow window{nullptr, &dialogs};
+    };
+
+    // File > New, then a module added: the title takes a star.
+    void stepNew()
+    {
+        ShownWindow shown(&m_seen);
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
+        window.on_actionNew_triggered();
+        QVERIFY(window.installation());
+        QCOMPARE(window.installation()->getAstroClocks().size(), 2); // sunrise and sunset
+        collectShown(m_seen);
+        const QString title = window.windowTitle();
+        // a change to an installation that holds more than a master
+        QVERIFY(TreeFixture::make(window.installation(), QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0)));
+        window.installation()->setModified(true);
+        QTRY_COMPARE(window.windowTitle(), title + QLatin1Char('*'));
+    }
+
+    // The connect button of the toolbar, before and after the session is
+    // open; the new installation takes the master.
+    void stepConnect()
+    {
+        ShownWindow shown(&m_seen);
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
+        collectShown(m_seen);
+        QVERIFY(!window.form()->menuMaster->isEnabled());
+        MasterSimulator master;
+        QVERIFY(connectWindowToMaster(window, master, m_certs, 0x52000052));
+        QTRY_VERIFY(window.form()->menuMaster->isEnabled());
+        QVERIFY(window.installation()->getModuleBySerial(0x52000052));
+        collectShown(m_seen);
+        window.toggleConnectPort(false);
     }
 
     // Help > How to connect, without a port and with one: the box, and the
@@ -621,11 +666,9 @@ class TestInstallerGuide : public QObject {
         setIni(QStringLiteral("dontshow/DialogPcActive"), false);
         setIni(QStringLiteral("display/ctrlkey"), false);
         auto restore = qScopeGuard([this] { setIni(QStringLiteral("dontshow/DialogPcActive"), true); });
-        LogCapture log;
-        GuideDialogs dialogs(&m_seen);
-        MainWindow window(nullptr, &dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownWindow shown(&m_seen);
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
         MasterSimulator master;
         master.setMasterVersion(QVersionNumber(24, 17, 0));
         QVERIFY(connectWindowToMaster(window, master, m_certs, 0x52000052));
