@@ -161,28 +161,41 @@ QString shown(const QString &text)
 }
 
 // Follows "A > B > C" through the menu bar: every step but the last must
-// open a submenu. Empty when the path leads to an entry, else what is missing.
-QString missingStep(QMenuBar *bar, const QString &path)
+// open a submenu. The entry it leads to; null with what is missing.
+QAction *menuEntry(QMenuBar *bar, const QString &path, QString *missing)
 {
     const QStringList steps = path.split(QStringLiteral(" > "));
     QList<QAction *> actions = bar->actions();
+    QAction *found = nullptr;
     for (int i = 0; i < steps.size(); ++i) {
-        QAction *found = nullptr;
+        found = nullptr;
         for (QAction *action : actions) {
             if (!action->isSeparator() && shown(action->text()) == steps.at(i)) {
                 found = action;
                 break;
             }
         }
-        if (!found)
-            return QStringLiteral("no \"%1\"").arg(steps.at(i));
+        if (!found) {
+            *missing = QStringLiteral("no \"%1\"").arg(steps.at(i));
+            return nullptr;
+        }
         if (i + 1 < steps.size()) {
-            if (!found->menu())
-                return QStringLiteral("\"%1\" opens no menu").arg(steps.at(i));
+            if (!found->menu()) {
+                *missing = QStringLiteral("\"%1\" opens no menu").arg(steps.at(i));
+                return nullptr;
+            }
             actions = found->menu()->actions();
         }
     }
-    return {};
+    return found;
+}
+
+// Empty when the path leads to an entry, else what is missing.
+QString missingStep(QMenuBar *bar, const QString &path)
+{
+    QString missing;
+    menuEntry(bar, path, &missing);
+    return missing;
 }
 
 // What a page says a step shows: (step, text) in page order.
@@ -283,6 +296,18 @@ public:
         box(title, text);
         seen->insert(plain(checkText));
     }
+    int getInt(QWidget *parent, const QString &title, const QString &label, int value, int min, int max,
+               bool *ok) override
+    {
+        box(title, label);
+        return TreeDialogs::getInt(parent, title, label, value, min, max, ok);
+    }
+    QStringList saveDialogs; // their captions
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override
+    {
+        saveDialogs << caption;
+        return {};
+    }
 
 private:
     void box(const QString &title, const QString &text)
@@ -379,6 +404,7 @@ class TestInstallerGuide : public QObject {
         static const QMap<QString, Step> table{
             {QStringLiteral("new"), &TestInstallerGuide::stepNew},
             {QStringLiteral("connect"), &TestInstallerGuide::stepConnect},
+            {QStringLiteral("add-module"), &TestInstallerGuide::stepAddModule},
             {QStringLiteral("how-to-connect"), &TestInstallerGuide::stepHowToConnect},
             {QStringLiteral("port-editor"), &TestInstallerGuide::stepPortEditor},
             {QStringLiteral("link-relay"), &TestInstallerGuide::stepLinkRelay},
@@ -439,6 +465,29 @@ class TestInstallerGuide : public QObject {
         QVERIFY(window.installation()->getModuleBySerial(0x52000052));
         collectShown(m_seen);
         window.toggleConnectPort(false);
+    }
+
+    // Tools > Add modules > Outputs > OKUJ01 before the installation has a
+    // master, then twice with the same serial typed.
+    void stepAddModule()
+    {
+        ShownWindow shown(&m_seen);
+        MainWindow &window = shown.window;
+        window.on_actionNew_triggered();
+        QString missing;
+        QAction *add = menuEntry(window.form()->menuBar, QStringLiteral("Tools > Add modules > Outputs > OKUJ01"),
+                                 &missing);
+        QVERIFY2(add, qPrintable(missing));
+        MyOifManager *oif = window.installation();
+        add->trigger();
+        QVERIFY(oif->getModuleList().isEmpty());
+        QVERIFY(TreeFixture::make(oif, QBaseModuleDefs::TypeOhuv02, 0x52000052, QVersionNumber(3, 0)));
+        shown.dialogs.serials = {5, 5, 6};
+        add->trigger();
+        add->trigger();
+        QCOMPARE(oif->getModulesOfType(QBaseModuleDefs::TypeOkuj01).size(), 2);
+        QCOMPARE(shown.dialogs.shown.filter(QStringLiteral("|This serial already exist")).size(), 1);
+        collectShown(m_seen);
     }
 
     // Help > How to connect, without a port and with one: the box, and the
@@ -628,9 +677,14 @@ class TestInstallerGuide : public QObject {
         w->master.setApplicationAnswer(MyFrameDecEnum::CODATA, simApplicationAnswer("demo.oif", qCompress(demo.readAll())));
         GuideMasterTools tools(&w->dialogs);
         w->window.setMasterToolDialogs(&tools);
-        w->window.installation()->setModified(false);
+        w->window.installation()->setModified(true);
+        w->dialogs.answers = {QMessageBox::Cancel};
+        w->window.on_actionRead_Application_triggered();
+        QVERIFY(!sawCommand(w->master, MyFrameDecEnum::COASKDATA));
+        w->dialogs.answers = {QMessageBox::No};
         const int modules = w->window.installation()->getModuleList().size();
         w->window.on_actionRead_Application_triggered();
+        QCOMPARE(w->dialogs.saveDialogs.size(), 1);
         // the dialog goes as the window's event loop would take it, before the engine
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // the read installation replaced the open one, unsaved
