@@ -534,17 +534,20 @@ class TestInstallerGuide : public QObject {
     {
         FixtureGuideWindow w(&m_seen);
         QVERIFY(w.built);
-        QString typeOfNew;
+        QString typeOfNew, firstType;
         OnNextModal answer([&](QDialog *editor) {
             QAbstractButton *add = buttonTitled(editor, QStringLiteral("New"));
             QVERIFY(add);
             add->click();
             collectShown(m_seen);
-            if (auto *type = editor->findChild<QComboBox *>(QStringLiteral("cbType")))
+            if (auto *type = editor->findChild<QComboBox *>(QStringLiteral("cbType"))) {
                 typeOfNew = type->currentText();
+                firstType = type->itemText(0);
+            }
         });
         w.window.cb_actionCustomUrl();
         QCOMPARE(typeOfNew, QStringLiteral("OHUV02 (wss)"));
+        QCOMPARE(firstType, typeOfNew);
     }
 
     // An output dropped on a push button opens the link editor; `act` runs
