@@ -326,9 +326,10 @@ private:
 // it has ended, as the installer would.
 class GuideMasterTools : public MyMasterTools {
 public:
-    using MyMasterTools::MyMasterTools;
-    quint16 fileServerPort = 0;
-    QSet<QString> *seen = nullptr;
+    GuideMasterTools(UserPrompts *userPrompts, QSet<QString> *seenTexts, quint16 fileServer = 0)
+        : MyMasterTools(userPrompts), prompts(userPrompts), seen(seenTexts), fileServerPort(fileServer)
+    {
+    }
     int runSend(QWidget *parent, MyTreatComPc *engine, const QString &file, int *endAction) override
     {
         MyEngineLcdContentSender lcdSender(engine);
@@ -349,8 +350,12 @@ public:
             *endAction = dialog.getResult();
         return dialog.result();
     }
-    UserPrompts *prompts = nullptr;
-    bool ended = false;
+    bool ended = false; // the last send ran to its end
+
+private:
+    UserPrompts *const prompts;
+    QSet<QString> *const seen;
+    const quint16 fileServerPort;
 };
 
 // Runs `act` on the modal dialog the window opens while it lives, then
@@ -650,10 +655,7 @@ class TestInstallerGuide : public QObject {
         QVERIFY(dataPort);
         const std::unique_ptr<SiteWindow> w = openSite(dataPort, QVersionNumber(14, 0, 1));
         QVERIFY(w);
-        GuideMasterTools tools(&w->dialogs);
-        tools.prompts = &w->dialogs;
-        tools.seen = &m_seen;
-        tools.fileServerPort = dataPort;
+        GuideMasterTools tools(&w->dialogs, &m_seen, dataPort);
         w->window.setMasterToolDialogs(&tools);
         w->window.installation()->setModified(true);
         w->dialogs.answers = {QMessageBox::Cancel};
@@ -678,7 +680,7 @@ class TestInstallerGuide : public QObject {
         QFile demo(kRoot + QStringLiteral("/examples/demo.oif"));
         QVERIFY(demo.open(QIODevice::ReadOnly));
         w->master.setApplicationAnswer(MyFrameDecEnum::CODATA, simApplicationAnswer("demo.oif", qCompress(demo.readAll())));
-        GuideMasterTools tools(&w->dialogs);
+        GuideMasterTools tools(&w->dialogs, &m_seen);
         w->window.setMasterToolDialogs(&tools);
         w->window.installation()->setModified(true);
         w->dialogs.answers = {QMessageBox::Cancel};
@@ -703,7 +705,7 @@ class TestInstallerGuide : public QObject {
     {
         const std::unique_ptr<SiteWindow> w = openSite(0, QVersionNumber(14, 0, 1));
         QVERIFY(w);
-        GuideMasterTools tools(&w->dialogs);
+        GuideMasterTools tools(&w->dialogs, &m_seen);
         w->window.setMasterToolDialogs(&tools);
         const int before = w->master.receivedFrames().size();
         w->dialogs.answers = {QMessageBox::Cancel};
