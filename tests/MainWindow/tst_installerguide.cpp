@@ -798,6 +798,15 @@ private slots:
                             + seen.join(QStringLiteral("\n  "))));
     }
 
+    // A page's spans are read wherever its lines break, inside the tag too.
+    void spansAcrossLinesAreRead()
+    {
+        const QString page = QStringLiteral("<span class=\"entry\">One</span> <span\nclass=\"entry\">Two\nlines</span>"
+                                            " <span class=\"shows\"\ndata-step=\"read\">Three</span>");
+        QCOMPARE(spans(page, QStringLiteral("entry")), (QStringList{"One", "Two lines"}));
+        QCOMPARE(shownSpans(page), (QList<QPair<QString, QString>>{qMakePair(QString("read"), QString("Three"))}));
+    }
+
     // The quoting rules of the pages: whole, start, end and middle.
     void quotesMatchWhatIsShown_data()
     {
