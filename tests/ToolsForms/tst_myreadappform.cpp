@@ -8,25 +8,9 @@
 #include "mastertoolfixture.h"
 #include "myreadappform.h"
 #include "scriptedprompts.h"
+#include "simapplicationanswer.h"
 
 using E = MyFrameDecEnum;
-
-namespace {
-
-// The CODATA answer of an older master: [type, 3] then the file's name and
-// its content in a big-endian stream.
-QByteArray applicationAnswer(const QString &name, const QByteArray &content)
-{
-    QByteArray data;
-    data.append(char(QBaseModuleDefs::TypeOhuv02));
-    data.append(char(3));
-    QDataStream out(&data, QIODevice::WriteOnly | QIODevice::Append);
-    out.setByteOrder(QDataStream::BigEndian);
-    out << name << content;
-    return data;
-}
-
-} // namespace
 
 class TestMyReadAppForm : public QObject {
     Q_OBJECT
@@ -101,7 +85,7 @@ private slots:
         LogCapture log;
         f.master->setMasterVersion(QVersionNumber::fromString(version));
         f.master->setApplicationAnswer(E::CODATA,
-                                       applicationAnswer("demo.oif", compressed ? qCompress(demo()) : demo()));
+                                       simApplicationAnswer("demo.oif", compressed ? qCompress(demo()) : demo()));
         ScriptedPrompts prompts;
         MyOifManager target;
         QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
@@ -118,12 +102,12 @@ private slots:
         QTest::addColumn<QString>("told");
         QByteArray hugeSize = qCompress(QByteArray(64, 'a'));
         hugeSize[0] = char(0x7F); // declares far more than the stream can give
-        QByteArray cutShort = applicationAnswer("demo.oif", QByteArray(400, 'x'));
+        QByteArray cutShort = simApplicationAnswer("demo.oif", QByteArray(400, 'x'));
         cutShort.chop(300);
         QTest::newRow("no application") << int(E::CONACK) << QByteArray(1, char(14)) << "No application in the OHUV !";
         QTest::newRow("another refusal") << int(E::CONACK) << QByteArray(1, char(5)) << "Unable to read OIF file !";
         QTest::newRow("size the data cannot give")
-            << int(E::CODATA) << applicationAnswer("demo.oif", hugeSize) << "Unable to read OIF file !";
+            << int(E::CODATA) << simApplicationAnswer("demo.oif", hugeSize) << "Unable to read OIF file !";
         QTest::newRow("content past the frame") << int(E::CODATA) << cutShort << "Unable to read OIF file !";
     }
     void refusedOrDamagedAnswers()
@@ -224,7 +208,7 @@ private slots:
         QFETCH(int, cutAt);
         LogCapture log;
         f.master->setMasterVersion(QVersionNumber::fromString(version));
-        f.master->setApplicationAnswer(E::CODATA, applicationAnswer("demo.oif", qCompress(demo())));
+        f.master->setApplicationAnswer(E::CODATA, simApplicationAnswer("demo.oif", qCompress(demo())));
         QFile stored(f.masterData->filePath(QStringLiteral("dudeva.oif")));
         QVERIFY(stored.open(QIODevice::WriteOnly));
         stored.write(demo());
