@@ -885,12 +885,12 @@ void MainWindow::on_actionTransfer_Application_triggered()
     if (!m_oif)
         return;
     if (m_oif->isModified()) {
-        // Backing out must stay possible, so this save question has Cancel.
+        // No backs out: nothing is saved and nothing is sent.
         //: %1 will be replaced by formatting tags
         const QString text = tr("The application has been modified and it needs to be saved before being written to "
                                 "the Master. %1%1Do you want to continue ?")
                                  .arg(QStringLiteral("<br>"));
-        if (m_dialogs->ask(this, tr("Question"), text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+        if (m_dialogs->ask(this, tr("Question"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
             return;
         if (!saveAs(true, true))

@@ -54,6 +54,8 @@ class ScriptedDialogs : public MainWindowDialogs {
 public:
     QList<QMessageBox::StandardButton> answers;
     QStringList asked;
+    QMessageBox::StandardButtons lastButtons;
+    QMessageBox::StandardButton lastDefault = QMessageBox::NoButton;
     QStringList saveNames;
     QStringList shown;
     int saveDialogs = 0;
@@ -63,8 +65,13 @@ public:
                                     QMessageBox::StandardButton defaultButton) override
     {
         asked << title + QLatin1Char('|') + text;
-        // Every save question must let the user back out.
-        if (text.contains("save") && (!(buttons & QMessageBox::Cancel) || defaultButton != QMessageBox::Cancel))
+        lastButtons = buttons;
+        lastDefault = defaultButton;
+        // Every save question must let the user back out: with Cancel, or,
+        // where it asks whether to go on, with No.
+        const bool goOn = text.contains("Do you want to continue");
+        const QMessageBox::StandardButton wayOut = goOn ? QMessageBox::No : QMessageBox::Cancel;
+        if (text.contains("save") && (!(buttons & wayOut) || defaultButton != wayOut))
             asked << QStringLiteral("NO CANCEL");
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
     }
@@ -1285,7 +1292,7 @@ void TestMainWindow::transferAsksFirst_data()
     QTest::addColumn<bool>("sends");
     QTest::newRow("unmodified, no") << false << int(QMessageBox::No) << QString() << false;
     QTest::newRow("unmodified, yes") << false << int(QMessageBox::Yes) << QString() << true;
-    QTest::newRow("modified, cancel") << true << int(QMessageBox::Cancel) << QString() << false;
+    QTest::newRow("modified, no") << true << int(QMessageBox::No) << QString() << false;
     QTest::newRow("modified, yes, save cancelled") << true << int(QMessageBox::Yes) << QString() << false;
     QTest::newRow("modified, yes, saved") << true << int(QMessageBox::Yes) << "sent.oif" << true;
 }
@@ -1308,6 +1315,9 @@ void TestMainWindow::transferAsksFirst()
     window.on_actionTransfer_Application_triggered();
     QCOMPARE(dialogs.asked.size(), 1);
     QVERIFY(dialogs.asked.first().contains(modified ? "needs to be saved" : "Do you really want to write"));
+    // Yes goes on, No, the default, backs out.
+    QCOMPARE(dialogs.lastButtons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(dialogs.lastDefault, QMessageBox::No);
     QCOMPARE(tools.runs, sends ? QStringList{"send"} : QStringList());
     if (sends && modified)
         QCOMPARE(tools.sentFile, m_home->filePath(saveAs));
