@@ -32,12 +32,13 @@ QByteArray uncompressBounded(const QByteArray &packed, qint64 maxPlain, const ch
     uLongf length = uLongf(announced);
     const int result = ::uncompress(reinterpret_cast<Bytef *>(plain.data()), &length,
                                     reinterpret_cast<const Bytef *>(packed.constData() + 4), uLong(stream));
-    if (result != Z_OK) {
+    // zlib answers Z_OK for a stream that ends before the length announced:
+    // the data is damaged, not shorter
+    if (result != Z_OK || qint64(length) != announced) {
         qWarning() << what << ": the compressed data does not uncompress to the" << announced
-                   << "bytes it announces (zlib" << result << ")";
+                   << "bytes it announces (zlib" << result << "," << qint64(length) << "bytes)";
         return QByteArray();
     }
-    plain.resize(int(length));
     return plain;
 }
 
