@@ -416,9 +416,15 @@ void ImgPictureReader::inspectGif(QIODevice &source)
     if (height == 0)
         height = top + frameHeight;
     m_declared = QSize(width, height);
-    // the copy is of the frame's part of the screen, at most the screen
-    if (restored)
-        m_workingBytes = qint64(width) * height * 4;
+    // the copy is of the frame's part of the screen, as the decoder clips it
+    if (restored && width > 0 && height > 0) {
+        const auto clipped = [](int start, int length, int screen) {
+            const int end = qMax(0, qMin(start + length, screen) - 1);
+            return qMin(screen - 1, end) - qMin(screen - 1, start) + 1;
+        };
+        m_workingBytes = qint64(qMax(0, clipped(left, frameWidth, width)))
+            * qMax(0, clipped(top, frameHeight, height)) * 4;
+    }
 }
 
 // The SVG decoder inflates a gzip stream whole and reads every picture a

@@ -364,7 +364,7 @@ void TestImgImporterDialog::bytesOfAnotherFormatThanTheNameAreNoPicture_data()
     // a GIF's blocks without its signature: the GIF decoder, chosen by the
     // name, would allocate the 8192 x 8192 screen they claim
     QByteArray unsignedGif = ClaimedPictures::gif(8192, 8192, 1, 1);
-    unsignedGif.replace(0, 6, "picture");
+    unsignedGif.replace(0, 6, "IMAGE1");
     QTest::newRow("gif without its signature") << QStringLiteral("screen.gif") << unsignedGif;
     QTest::newRow("svg named png") << QStringLiteral("drawing.png") << ClaimedPictures::svg(64, 48);
     QTest::newRow("svgz named png") << QStringLiteral("drawing.png")

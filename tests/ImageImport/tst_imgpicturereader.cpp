@@ -192,9 +192,9 @@ void TestImgPictureReader::whatIsDecodedIsChecked_data()
     OvBytes::putLe32(claimingEntry, 14, 60u << 20);
     QTest::newRow("icon whose png entry claims more than the file holds") << claimingEntry << ico << QSize() << 32
                                                                           << Unreadable << QSize();
-    // the entry is cut: nothing is taken from what a decoder makes of it
+    // the entry is cut: nothing is taken from what a decoder would make of it
     const QByteArray cutIcon("\0\0\1\0\1\0\x01\x32\0\0\1\0\x20\0\0", 15);
-    QTest::newRow("icon of 15 bytes, named png") << cutIcon << png << QSize() << 32 << Unreadable << QSize();
+    QTest::newRow("icon cut in its entry, named png") << cutIcon << png << QSize() << 32 << Unreadable << QSize();
 
     QTest::newRow("gif") << gif(1, 1, 1, 1) << gifName << QSize(1, 1) << 32 << Taken << QSize(1, 1);
     // the decoder believes the screen that size() takes for the frame's
@@ -207,10 +207,15 @@ void TestImgPictureReader::whatIsDecodedIsChecked_data()
     QTest::newRow("gif at the sides") << gif(side, side, 1, 1) << gifName << QSize(side, side) << 32 << Taken
                                       << QSize(side, side);
     // the decoder copies a first frame the next one restores
-    QByteArray restoring = gif(side, side, 1, 1);
+    QByteArray restoring = gif(side, side, side, side);
     restoring.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
     QTest::newRow("gif at the sides whose frame is restored") << restoring << gifName << QSize(side, side) << 32
                                                               << Costly << QSize();
+    // the copy is of the frame only
+    QByteArray restoringPixel = gif(side, side - 1, 1, 1);
+    restoringPixel.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
+    QTest::newRow("gif a row short of the sides whose pixel is restored")
+        << restoringPixel << gifName << QSize(side, side - 1) << 32 << Taken << QSize(side, side - 1);
     QByteArray restoringSmall = gif(40, 30, 1, 1);
     restoringSmall.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
     QTest::newRow("small gif whose frame is restored") << restoringSmall << gifName << QSize(40, 30) << 32 << Taken
@@ -218,7 +223,7 @@ void TestImgPictureReader::whatIsDecodedIsChecked_data()
     // the decoder takes a GIF without its signature for one, and allocates
     // the screen it claims before any bound is looked at
     QByteArray unsigned8k = gif(8192, 8192, 1, 1);
-    unsigned8k.replace(0, 6, "picture");
+    unsigned8k.replace(0, 6, "IMAGE1");
     QTest::newRow("gif without its signature, named gif") << unsigned8k << gifName << QSize() << 32 << Unreadable
                                                          << QSize();
 

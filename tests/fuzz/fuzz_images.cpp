@@ -220,11 +220,11 @@ QList<QByteArray> seeds()
     animated += QByteArray("\x21\xf9\x04\x04\x0a\x00\x00\x00", 8)
         + QByteArray("\x2c\x00\x00\x00\x00\x00\x02\x00\x02\x00\x02\x02\x44\x01\x00\x3b", 16);
     // the first frame restored by the next, at the sides: the decoder copies it
-    QByteArray restoring = gif(side, side, 1, 1);
+    QByteArray restoring = gif(side, side, side, side);
     restoring.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
     // a GIF's blocks without its signature, claiming 8192 x 8192
     QByteArray unsigned8k = gif(8192, 8192, 1, 1);
-    unsigned8k.replace(0, 6, "picture");
+    unsigned8k.replace(0, 6, "IMAGE1");
     const QByteArray progressive = progressiveJpeg(picture);
     // an icon entry that claims 60 MB in a file of a few bytes
     QByteArray claimingEntry = icon(pngOf, 16, 16);
