@@ -98,23 +98,24 @@ int sideOf(qint64 side)
     return int(qBound<qint64>(0, side, std::numeric_limits<int>::max()));
 }
 
-// An SVG document whose root is `svg` and that draws no picture of its own:
-// an image element names a file, or holds a picture's bytes, that the SVG
-// decoder reads with every decoder there is and without a bound.
-bool isPlainSvg(const QByteArray &document)
+// The elements of an SVG document whose root is `svg` and that draws no
+// picture of its own (an image element names a file, or holds a picture's
+// bytes, that the SVG decoder reads with every decoder there is and without
+// a bound), counted up to one past `most`; -1 for any other document.
+int svgElements(const QByteArray &document, int most)
 {
     QXmlStreamReader xml(document);
-    bool root = true;
-    while (!xml.atEnd()) {
+    int elements = 0;
+    while (!xml.atEnd() && elements <= most) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (root && xml.name() != QLatin1String("svg"))
-            return false;
-        root = false;
+        if (elements == 0 && xml.name() != QLatin1String("svg"))
+            return -1;
         if (xml.name() == QLatin1String("image"))
-            return false;
+            return -1;
+        ++elements;
     }
-    return !root && !xml.hasError();
+    return elements > most ? elements : (elements == 0 || xml.hasError() ? -1 : elements);
 }
 
 } // namespace
@@ -446,9 +447,18 @@ void ImgPictureReader::inspectSvg(QIODevice &source)
                         .arg(kMaxSvgBytes);
         return;
     }
-    if (!isPlainSvg(document))
+    const int elements = svgElements(document, kMaxSvgElements);
+    if (elements < 0)
         return;
     m_format = compressed ? "svgz" : "svg";
+    // the decoder keeps a few hundred bytes for every element
+    if (elements > kMaxSvgElements) {
+        m_tooLarge = true;
+        m_refusal = tr("The picture is an SVG document of more than %1 elements: no picture the program takes has so "
+                       "many.")
+                        .arg(kMaxSvgElements);
+        return;
+    }
     m_svg = document;
     m_svgBuffer.setBuffer(&m_svg);
     if (!m_svgBuffer.open(QIODevice::ReadOnly))

@@ -47,6 +47,9 @@ public:
     // The longest SVG document taken, once uncompressed: a cover of a few
     // kilobytes, with room to spare.
     static constexpr qint64 kMaxSvgBytes = 1 << 20;
+    // The most elements an SVG document taken holds: a drawing of a cover
+    // has a few hundred; the decoder keeps each.
+    static constexpr int kMaxSvgElements = 16384;
     // The box of the import's previews and thumbnails.
     static QSize thumbnailBox() { return QSize(128, 128); }
 

@@ -345,6 +345,14 @@ void TestImgPictureReader::svgOnlyWhereTaken_data()
                    "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
                        + ClaimedPictures::png(20000, 20000).toBase64() + "\"/>");
     QTest::newRow("svg holding a picture") << holding << true << QByteArray() << QSize() << false;
+    QByteArray many = ClaimedPictures::svg(64, 48);
+    // the root and the rectangle, and the groups up to one past the bound
+    for (int i = 0; i < ImgPictureReader::kMaxSvgElements - 1; ++i)
+        many.insert(many.indexOf("<rect"), "<g/>");
+    QTest::newRow("svg of more elements than a cover has") << many << true << QByteArray("svg") << QSize() << true;
+    many.remove(many.indexOf("<g/>"), 4);
+    QTest::newRow("svg of as many elements as a cover may have") << many << true << QByteArray("svg")
+                                                                << QSize(64, 48) << false;
     QTest::newRow("cut svgz") << gzip(small).left(30) << true << QByteArray() << QSize() << false;
     QTest::newRow("text") << QByteArray("<html>no picture</html>") << true << QByteArray() << QSize() << false;
 }
