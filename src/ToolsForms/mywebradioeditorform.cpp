@@ -71,9 +71,10 @@ void MyWebradioEditorForm::refreshWebradioList()
             auto *row = new QListWidgetItem(radio->getName());
             const QByteArray cover = radio->getImage(false);
             // decoded at the size of the list's icons
-            if (!cover.isEmpty())
-                row->setIcon(
-                    QIcon(QPixmap::fromImage(ImgPictureReader(cover, kCoverKinds).readWithin(ui->lvWebradio->iconSize()))));
+            if (!cover.isEmpty()) {
+                ImgPictureReader picture(cover, kCoverKinds);
+                row->setIcon(QIcon(QPixmap::fromImage(picture.readWithin(ui->lvWebradio->iconSize()))));
+            }
             row->setData(kWebradioRole, QVariant::fromValue(radio));
             ui->lvWebradio->addItem(row);
         }

@@ -236,8 +236,9 @@ QList<QByteArray> seeds()
     QByteArray padded = svg(64, 48);
     padded.insert(padded.indexOf("<rect"), QByteArray(8 << 20, ' '));
     QByteArray svgHolding = svg(64, 48);
-    svgHolding.insert(svgHolding.indexOf("<rect"), "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
-                                                       + png(20000, 20000).toBase64() + "\"/>");
+    svgHolding.insert(svgHolding.indexOf("<rect"),
+                      "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
+                          + png(20000, 20000).toBase64() + "\"/>");
     const QList<QByteArray> pictures = {
         pngOf,
         encoded(picture, "JPG"),
