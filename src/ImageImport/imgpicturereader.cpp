@@ -118,6 +118,33 @@ int svgElements(const QByteArray &document, int most)
     return elements > most ? elements : (elements == 0 || xml.hasError() ? -1 : elements);
 }
 
+// The whole picture reduced smoothly to `size` without a second copy of it
+// at its whole size: the smooth scaler works on premultiplied pixels of 32
+// or 64 bits, to which a picture of as many bits is converted in place; a
+// picture of fewer bits is first reduced fast to twice the size.
+QImage reducedInPlace(QImage image, const QSize &size)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64_Premultiplied:
+        break;
+    case QImage::Format_ARGB32:
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        break;
+    case QImage::Format_RGBA64:
+        image = std::move(image).convertToFormat(QImage::Format_RGBA64_Premultiplied);
+        break;
+    default:
+        if (image.width() > 2 * size.width() || image.height() > 2 * size.height())
+            image = image.scaled(qMin(image.width(), 2 * size.width()), qMin(image.height(), 2 * size.height()),
+                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        break;
+    }
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 ImgPictureReader::ImgPictureReader(const QString &path, Accepts accepts)
@@ -554,8 +581,23 @@ QImage ImgPictureReader::readWithin(const QSize &box)
         return QImage();
     if (m_declared.width() <= box.width() && m_declared.height() <= box.height())
         return decode(m_declared);
-    m_reader.setScaledSize(fitted(box));
-    return decode(fitted(box));
+    // these decode at a smaller size themselves
+    if (m_format == "jpeg" || m_format.startsWith("svg")) {
+        m_reader.setScaledSize(fitted(box));
+        return decode(fitted(box));
+    }
+    // the others decode the whole picture, which the reader would then
+    // scale with a copy of it at its whole size
+    QImage whole = decode(m_declared);
+    if (whole.isNull())
+        return whole;
+    // the decoder lets go of its own reference to the picture (a GIF's
+    // decoder keeps it for the next frame), so that it converts in place
+    QIODevice *device = m_reader.device();
+    m_reader.setDevice(nullptr);
+    if (device->seek(0))
+        m_reader.setDevice(device);
+    return reducedInPlace(std::move(whole), fitted(box));
 }
 
 QImage ImgPictureReader::readToFit(const QSize &box)

@@ -222,6 +222,10 @@ QList<QByteArray> seeds()
     // the first frame restored by the next, at the sides: the decoder copies it
     QByteArray restoring = gif(side, side, side, side);
     restoring.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
+    // transparent at the sides: decoded with an alpha channel, whose smooth
+    // scaling converts the whole picture
+    QByteArray transparent = gif(side, side, 1, 1);
+    transparent.insert(19, QByteArray("\x21\xf9\x04\x01\x00\x00\x00\x00", 8));
     // a GIF's blocks without its signature, claiming 8192 x 8192
     QByteArray unsigned8k = gif(8192, 8192, 1, 1);
     unsigned8k.replace(0, 6, "IMAGE1");
@@ -269,6 +273,7 @@ QList<QByteArray> seeds()
         gif(1024, 16512, 1024, 1025, 0, 0, true),
         gif(0, 0, 100, 100, side, 0),
         restoring,
+        transparent,
         unsigned8k,
         jpeg(side, side, true),
         jpeg(side, side, false, 1),
