@@ -121,9 +121,11 @@ void ImgListModelItem::checkSize()
 bool ImgListModelItem::insertIntoDatabase()
 {
     // the database keeps the decoded picture: one past the bound is not taken
+    // and what holds no picture is not given to the database's decoder
     const ImgPictureReader picture(sourcePath());
-    if (picture.isTooLarge()) {
-        qWarning() << "Image not imported:" << sourcePath() << picture.refusal();
+    if (picture.isTooLarge() || !picture.declaredSize().isValid()) {
+        qWarning() << "Image not imported:" << sourcePath()
+                   << (picture.isTooLarge() ? picture.refusal() : QStringLiteral("no readable picture"));
         return false;
     }
     OifDbImagesManager manager;

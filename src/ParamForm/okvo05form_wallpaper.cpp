@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
 
 #include "ModuleObj/myokvo05module.h"
+#include "imgpicturereader.h"
 #include "myfilemanagerclient.h"
 #include "paramformprompts.h"
 #include "paramformresources.h"
@@ -80,10 +80,10 @@ void okvo05form::loadWallpaper(const QString &source)
     }
     QFile::setPermissions(m_wallpaperPath, kCopyPermissions);
     // The size comes from the header: a file that claims a huge picture is
-    // refused before anything is decoded.
-    QImageReader reader(m_wallpaperPath, "PNG");
+    // refused before anything is decoded, and only a PNG is decoded.
+    ImgPictureReader reader(m_wallpaperPath);
     QImage image;
-    if (reader.size() != kWallpaperSize || !reader.read(&image) || image.size() != kWallpaperSize) {
+    if (reader.format() != "png" || reader.declaredSize() != kWallpaperSize || (image = reader.read()).isNull()) {
         showWallpaperHint();
         ParamFormPrompts::current().critical(this, tr("Error"), ui->lbWallpaper->text());
         return;

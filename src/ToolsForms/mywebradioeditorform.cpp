@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -25,13 +24,13 @@ constexpr int kWebradioRole = Qt::UserRole + 1;
 const char *const kWebradioEditingStyle = "QLineEdit {background-color:#FFEFD5;}";
 const char *const kWebradioInvalidStyle = "QLineEdit {background-color:#FFA07A;}";
 
+// A cover is a raster picture or an SVG document, plain or compressed.
+constexpr ImgPictureReader::Accepts kCoverKinds = ImgPictureReader::Accepts::RasterAndSvg;
+
 // The format the bytes hold, whatever the file was called.
 QByteArray webradioCoverFormat(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader::imageFormat(&buffer);
+    return ImgPictureReader(bytes, kCoverKinds).format();
 }
 
 using WebradioPointer = QExplicitlySharedDataPointer<MyWebradioItem>;
@@ -72,8 +71,10 @@ void MyWebradioEditorForm::refreshWebradioList()
             auto *row = new QListWidgetItem(radio->getName());
             const QByteArray cover = radio->getImage(false);
             // decoded at the size of the list's icons
-            if (!cover.isEmpty())
-                row->setIcon(QIcon(QPixmap::fromImage(ImgPictureReader(cover).readWithin(ui->lvWebradio->iconSize()))));
+            if (!cover.isEmpty()) {
+                ImgPictureReader picture(cover, kCoverKinds);
+                row->setIcon(QIcon(QPixmap::fromImage(picture.readWithin(ui->lvWebradio->iconSize()))));
+            }
             row->setData(kWebradioRole, QVariant::fromValue(radio));
             ui->lvWebradio->addItem(row);
         }
@@ -184,9 +185,10 @@ void MyWebradioEditorForm::showCurrentRow()
         ui->leUrl->setText(m_current->getUrl().toString());
         ui->leName->setText(m_current->getName());
         m_coverData = m_current->getImage(false);
-        m_coverImage = ImgPictureReader(m_coverData).read();
+        ImgPictureReader cover(m_coverData, kCoverKinds);
+        m_coverImage = cover.read();
         showCover();
-        if (webradioCoverFormat(m_coverData).isEmpty()) {
+        if (cover.format().isEmpty()) {
             qWarning() << "Image format of current cover can not be detected !";
             clearCover();
         }
@@ -220,12 +222,12 @@ void MyWebradioEditorForm::on_pbSetCover_clicked()
         return;
     }
     // a few kilobytes can claim a picture of gigabytes: refused before it is decoded
-    ImgPictureReader picture(bytes);
+    ImgPictureReader picture(bytes, kCoverKinds);
     if (picture.isTooLarge()) {
         m_dialogs->critical(this, tr("Error"), picture.refusal());
         return;
     }
-    const QByteArray format = webradioCoverFormat(bytes);
+    const QByteArray format = picture.format();
     m_coverImage = picture.read();
     showCover();
     m_lastDir = QFileInfo(path).absolutePath();

@@ -1,9 +1,12 @@
 #ifndef CLAIMEDPICTURES_H
 #define CLAIMEDPICTURES_H
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 // Pictures that are only a header: a few bytes that declare a size whose
@@ -110,6 +113,55 @@ inline QByteArray gif(quint16 screenWidth, quint16 screenHeight, quint16 frameWi
         s.writeRawData("\x21\xfe\x05hello\x03" "abc\0", 13);
     s << quint8(0x2c) << left << top << frameWidth << frameHeight << quint8(0);
     s.writeRawData("\x02\x02\x44\x01\0\x3b", 6);
+    return bytes;
+}
+
+// The gzip form of `plain`: the deflate stream of qCompress without its
+// length prefix, zlib header and checksum, inside a gzip header and trailer.
+inline QByteArray gzip(const QByteArray &plain)
+{
+    const QByteArray zlib = qCompress(plain, 9);
+    QByteArray bytes("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    bytes += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    QDataStream s(&bytes, QIODevice::Append);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << crc32(plain) << quint32(plain.size());
+    return bytes;
+}
+
+// A JPEG of only its headers: a quantisation table, a frame of `width` x
+// `height` in three components, the first sampled twice as finely each way
+// (4:2:0), progressive or not, and a first scan of `scanComponents`
+// components. The decoder of a picture decoded scan by scan allocates every
+// coefficient before it finds no data.
+inline QByteArray jpeg(quint16 width, quint16 height, bool progressive, quint8 scanComponents = 3)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << quint16(0xffd8);
+    s << quint16(0xffdb) << quint16(67) << quint8(0);
+    for (int i = 0; i < 64; ++i)
+        s << quint8(1);
+    s << quint16(progressive ? 0xffc2 : 0xffc0) << quint16(17) << quint8(8) << height << width << quint8(3);
+    s << quint8(1) << quint8(0x22) << quint8(0) << quint8(2) << quint8(0x11) << quint8(0) << quint8(3)
+      << quint8(0x11) << quint8(0);
+    s << quint16(0xffda) << quint16(6 + 2 * scanComponents) << scanComponents;
+    for (quint8 c = 1; c <= scanComponents; ++c)
+        s << c << quint8(0);
+    s << quint8(0) << quint8(progressive ? 0 : 63) << quint8(0);
+    s << quint16(0xffd9);
+    return bytes;
+}
+
+// A whole picture written as a progressive JPEG.
+inline QByteArray progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
     return bytes;
 }
 

@@ -64,6 +64,8 @@ private slots:
     void removingShowsTheNextImage();
     void fileDialogPreview();
     void pictureClaimingAHugeSizeIsNeverDecoded();
+    void bytesOfAnotherFormatThanTheNameAreNoPicture_data();
+    void bytesOfAnotherFormatThanTheNameAreNoPicture();
 
 private:
     quint32 storeUserImage(const QString &name, int width, int height)
@@ -353,6 +355,38 @@ void TestImgImporterDialog::pictureClaimingAHugeSizeIsNeverDecoded()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 0);
     QVERIFY(QDir(m_user).entryList(QDir::Files).isEmpty());
+}
+
+void TestImgImporterDialog::bytesOfAnotherFormatThanTheNameAreNoPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    // a GIF's blocks without its signature: the GIF decoder, chosen by the
+    // name, would allocate the 8192 x 8192 screen they claim
+    QByteArray unsignedGif = ClaimedPictures::gif(8192, 8192, 1, 1);
+    unsignedGif.replace(0, 6, "IMAGE1");
+    QTest::newRow("gif without its signature") << QStringLiteral("screen.gif") << unsignedGif;
+    QTest::newRow("svg named png") << QStringLiteral("drawing.png") << ClaimedPictures::svg(64, 48);
+    QTest::newRow("svgz named png") << QStringLiteral("drawing.png")
+                                    << ClaimedPictures::gzip(ClaimedPictures::svg(64, 48));
+}
+
+// The format is the bytes' own: bytes that are no picture the screens show
+// are no picture, whatever the file is called, and nothing decodes them.
+void TestImgImporterDialog::bytesOfAnotherFormatThanTheNameAreNoPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QDir().mkpath(m_sources);
+    const QString path = ClaimedPictures::write(m_sources, name, bytes);
+    QVERIFY(!path.isEmpty());
+    ImgFileDialog files(nullptr, m_sources);
+    files.onImagePathChanged(path);
+    QVERIFY(files.previewLabel()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(files.sizeLabel()->text(), QStringLiteral("Image size: (0x0)"));
+    ImgListModelItem item(path, m_user);
+    QVERIFY(item.thumbnail().isNull());
+    QVERIFY(item.image().isNull());
 }
 
 QTEST_MAIN(TestImgImporterDialog)

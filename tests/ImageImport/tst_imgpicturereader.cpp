@@ -24,8 +24,15 @@ QByteArray encoded(int width, int height, const char *format, QImage::Format dep
     return bytes;
 }
 
+QByteArray progressiveJpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return ClaimedPictures::progressiveJpeg(image);
+}
+
 // How a picture is refused, if it is.
-enum Refusal { Taken, Unreadable, Sides, Memory, Part };
+enum Refusal { Taken, Unreadable, Sides, Memory, Costly, Part };
 
 } // namespace
 
@@ -38,6 +45,8 @@ private slots:
     void whatIsDecodedIsChecked_data();
     void whatIsDecodedIsChecked();
     void iconEntryPastTheEndOfItsBytes();
+    void svgOnlyWhereTaken_data();
+    void svgOnlyWhereTaken();
 };
 
 void TestImgPictureReader::sizeIsCheckedBeforeDecoding_data()
@@ -64,8 +73,13 @@ void TestImgPictureReader::sizeIsCheckedBeforeDecoding_data()
     QTest::newRow("bmp header one past the bound")
         << ClaimedPictures::bmp(ImgPictureReader::kMaxSide + 1, 1) << QSize(ImgPictureReader::kMaxSide + 1, 1)
         << true << QSize() << QSize() << QSize();
-    QTest::newRow("svg of 100000 x 10") << ClaimedPictures::svg(100000, 10) << QSize(100000, 10) << true << QSize()
-                                        << QSize() << QSize();
+    // the fitted size is the declared one's, not the decoded picture's scaled again
+    QTest::newRow("png of 40 x 1 is enlarged to the size fitted") << encoded(40, 1, "PNG") << QSize(40, 1) << false
+                                                                 << QSize(40, 1) << QSize(128, 3) << QSize(40, 1);
+    // a raster picture is expected: an SVG is no picture
+    QTest::newRow("svg of 100000 x 10") << ClaimedPictures::svg(100000, 10) << QSize() << false << QSize() << QSize()
+                                        << QSize();
+    QTest::newRow("svg") << ClaimedPictures::svg(64, 48) << QSize() << false << QSize() << QSize() << QSize();
     QTest::newRow("no picture") << QByteArray("just some text") << QSize() << false << QSize() << QSize()
                                 << QSize();
 }
@@ -170,8 +184,17 @@ void TestImgPictureReader::whatIsDecodedIsChecked_data()
                                                              << ico << QSize(side, side) << 64 << Memory << QSize();
     QTest::newRow("cursor holding a png") << icon(encoded(30, 20, "PNG"), 0, 0, 2) << cur << QSize(30, 20) << 32
                                           << Taken << QSize(30, 20);
-    QTest::newRow("cursor whose entry is a png of 169 MB") << cursorOfItsOwnPng() << cur << QSize(256, 256) << 32
-                                                           << Part << QSize();
+    QTest::newRow("cursor whose entry is a png of 169 MB") << cursorOfItsOwnPng() << cur << QSize() << 32 << Part
+                                                           << QSize();
+    // an entry of a 60 MB png in a file of a few bytes: the decoder would
+    // allocate it all at once
+    QByteArray claimingEntry = icon(encoded(30, 20, "PNG"), 16, 16);
+    OvBytes::putLe32(claimingEntry, 14, 60u << 20);
+    QTest::newRow("icon whose png entry claims more than the file holds") << claimingEntry << ico << QSize() << 32
+                                                                          << Unreadable << QSize();
+    // the entry is cut: nothing is taken from what a decoder would make of it
+    const QByteArray cutIcon("\0\0\1\0\1\0\x01\x32\0\0\1\0\x20\0\0", 15);
+    QTest::newRow("icon cut in its entry, named png") << cutIcon << png << QSize() << 32 << Unreadable << QSize();
 
     QTest::newRow("gif") << gif(1, 1, 1, 1) << gifName << QSize(1, 1) << 32 << Taken << QSize(1, 1);
     // the decoder believes the screen that size() takes for the frame's
@@ -183,6 +206,44 @@ void TestImgPictureReader::whatIsDecodedIsChecked_data()
         << gif(0, 0, 100, 100, side, 0) << gifName << QSize(side + 100, 100) << 32 << Sides << QSize();
     QTest::newRow("gif at the sides") << gif(side, side, 1, 1) << gifName << QSize(side, side) << 32 << Taken
                                       << QSize(side, side);
+    // the decoder copies a first frame the next one restores
+    QByteArray restoring = gif(side, side, side, side);
+    restoring.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
+    QTest::newRow("gif at the sides whose frame is restored") << restoring << gifName << QSize(side, side) << 32
+                                                              << Costly << QSize();
+    // the copy is of the frame only
+    QByteArray restoringPixel = gif(side, side - 1, 1, 1);
+    restoringPixel.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
+    QTest::newRow("gif a row short of the sides whose pixel is restored")
+        << restoringPixel << gifName << QSize(side, side - 1) << 32 << Taken << QSize(side, side - 1);
+    QByteArray restoringSmall = gif(40, 30, 1, 1);
+    restoringSmall.insert(19, QByteArray("\x21\xf9\x04\x0c\x00\x00\x00\x00", 8));
+    QTest::newRow("small gif whose frame is restored") << restoringSmall << gifName << QSize(40, 30) << 32 << Taken
+                                                       << QSize(40, 30);
+    // the decoder takes a GIF without its signature for one, and allocates
+    // the screen it claims before any bound is looked at
+    QByteArray unsigned8k = gif(8192, 8192, 1, 1);
+    unsigned8k.replace(0, 6, "IMAGE1");
+    QTest::newRow("gif without its signature, named gif") << unsigned8k << gifName << QSize() << 32 << Unreadable
+                                                         << QSize();
+
+    const QString jpg = QStringLiteral("picture.jpg");
+    // the decoder fills the rows it does not find
+    QTest::newRow("jpeg, baseline at the sides") << jpeg(side, side, false) << jpg << QSize(side, side) << 32
+                                                 << Taken << QSize(side, side);
+    // a picture decoded scan by scan: its coefficients take 48 MiB besides
+    // the picture's 64 MiB
+    QTest::newRow("jpeg, progressive at the sides") << jpeg(side, side, true) << jpg << QSize(side, side) << 32
+                                                    << Costly << QSize();
+    QTest::newRow("jpeg, baseline at the sides, one component a scan")
+        << jpeg(side, side, false, 1) << jpg << QSize(side, side) << 32 << Costly << QSize();
+    // 16 + 12 MiB
+    QTest::newRow("jpeg, progressive of 2048 x 2048") << jpeg(2048, 2048, true) << jpg << QSize(2048, 2048) << 32
+                                                      << Unreadable << QSize();
+    QTest::newRow("jpeg, progressive, read") << progressiveJpeg(100, 60) << jpg << QSize(100, 60) << 32 << Taken
+                                             << QSize(100, 60);
+    QTest::newRow("jpeg without its frame, named png") << QByteArray("\xff\xd8\xff\xd9", 4) << png << QSize()
+                                                       << 32 << Unreadable << QSize();
 }
 
 // The size and depth the decoder will give, read from the headers it reads,
@@ -212,12 +273,16 @@ void TestImgPictureReader::whatIsDecodedIsChecked()
                                         : std::make_unique<ImgPictureReader>(bytes);
         QCOMPARE(reader->declaredSize(), decoded);
         QCOMPARE(reader->bitsPerPixel(), bits);
-        const bool refused = refusal == Sides || refusal == Memory || refusal == Part;
+        const bool refused = refusal == Sides || refusal == Memory || refusal == Costly || refusal == Part;
         QCOMPARE(reader->isTooLarge(), refused);
         if (!refused)
             QVERIFY(reader->decodedBytes() <= ImgPictureReader::kMaxBytes);
         if (refused)
             QVERIFY(!reader->refusal().isEmpty());
+        if (refusal == Costly) {
+            told = ImgPictureReader::tooCostlyText(decoded, reader->decodedBytes());
+            QVERIFY(reader->decodedBytes() > ImgPictureReader::kMaxBytes);
+        }
         if (refusal != Part && refused)
             QCOMPARE(reader->refusal(), told);
         const QImage image = reader->read();
@@ -248,6 +313,72 @@ void TestImgPictureReader::iconEntryPastTheEndOfItsBytes()
     ImgPictureReader fromFile(path);
     QVERIFY(!fromFile.isTooLarge());
     QVERIFY(fromFile.read().isNull());
+}
+
+void TestImgPictureReader::svgOnlyWhereTaken_data()
+{
+    using ClaimedPictures::gzip;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("svgTaken");
+    QTest::addColumn<QByteArray>("format");  // what the reader tells
+    QTest::addColumn<QSize>("whole");        // read(); invalid: no picture
+    QTest::addColumn<bool>("tooLarge");
+
+    const QByteArray small = ClaimedPictures::svg(64, 48);
+    QTest::newRow("svg where raster pictures are taken") << small << false << QByteArray() << QSize() << false;
+    QTest::newRow("svgz where raster pictures are taken") << gzip(small) << false << QByteArray() << QSize() << false;
+    QTest::newRow("svg") << small << true << QByteArray("svg") << QSize(64, 48) << false;
+    QTest::newRow("svgz") << gzip(small) << true << QByteArray("svgz") << QSize(64, 48) << false;
+    QTest::newRow("svg of 100000 x 10") << ClaimedPictures::svg(100000, 10) << true << QByteArray("svg") << QSize()
+                                        << true;
+    // a few kilobytes that the SVG decoder inflates whole before it tells a size
+    QByteArray padded = ClaimedPictures::svg(64, 48);
+    padded.insert(padded.indexOf("<rect"), QByteArray(8 << 20, ' '));
+    QTest::newRow("svgz of 8 MiB") << gzip(padded) << true << QByteArray("svgz") << QSize() << true;
+    QTest::newRow("svg at the length") << QByteArray(small).insert(small.indexOf("<rect"),
+                                                                    QByteArray(int(ImgPictureReader::kMaxSvgBytes)
+                                                                                   - small.size(), ' '))
+                                       << true << QByteArray("svg") << QSize(64, 48) << false;
+    // the decoder reads a picture an SVG holds with every decoder, unbounded
+    QByteArray holding = ClaimedPictures::svg(64, 48);
+    holding.insert(holding.indexOf("<rect"),
+                   "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
+                       + ClaimedPictures::png(20000, 20000).toBase64() + "\"/>");
+    QTest::newRow("svg holding a picture") << holding << true << QByteArray() << QSize() << false;
+    QByteArray many = ClaimedPictures::svg(64, 48);
+    // the root and the rectangle, and the groups up to one past the bound
+    for (int i = 0; i < ImgPictureReader::kMaxSvgElements - 1; ++i)
+        many.insert(many.indexOf("<rect"), "<g/>");
+    QTest::newRow("svg of more elements than a cover has") << many << true << QByteArray("svg") << QSize() << true;
+    many.remove(many.indexOf("<g/>"), 4);
+    QTest::newRow("svg of as many elements as a cover may have") << many << true << QByteArray("svg")
+                                                                << QSize(64, 48) << false;
+    QTest::newRow("cut svgz") << gzip(small).left(30) << true << QByteArray() << QSize() << false;
+    QTest::newRow("text") << QByteArray("<html>no picture</html>") << true << QByteArray() << QSize() << false;
+}
+
+// A caller that takes SVG documents (a web radio's cover) gets them bounded
+// in length before the decoder sees them; any other caller never gives one
+// to a decoder.
+void TestImgPictureReader::svgOnlyWhereTaken()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, svgTaken);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, whole);
+    QFETCH(bool, tooLarge);
+    const auto accepts = svgTaken ? ImgPictureReader::Accepts::RasterAndSvg : ImgPictureReader::Accepts::Raster;
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), QStringLiteral("cover.svg"), bytes);
+    for (int source = 0; source < 2; ++source) {
+        const auto reader = source == 0 ? std::make_unique<ImgPictureReader>(path, accepts)
+                                        : std::make_unique<ImgPictureReader>(bytes, accepts);
+        QCOMPARE(reader->format(), format);
+        QCOMPARE(reader->isTooLarge(), tooLarge);
+        const QImage image = reader->read();
+        QCOMPARE(image.isNull() ? QSize() : image.size(), whole);
+        QCOMPARE(reader->refusal().isEmpty(), whole.isValid());
+    }
 }
 
 QTEST_MAIN(TestImgPictureReader)

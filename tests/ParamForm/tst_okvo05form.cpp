@@ -1064,13 +1064,20 @@ void TestOkvo05Form::wallpaperChoices()
     // a few bytes that claim 20000 x 20000 pixels
     const QString huge = s.f.home() + QStringLiteral("/huge.png");
     writePngClaiming(huge, 20000, 20000);
+    // a JPEG of the right size is no PNG, whatever its name
+    const QString photo = s.f.home() + QStringLiteral("/photo.png");
+    {
+        QImage picture(550, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(photo, "JPG"));
+    }
     struct Choice {
         QString file;
         bool previewed;
         int errors;
     };
-    const Choice choices[] = {{wide, false, 1}, {fake, false, 1}, {huge, false, 1}, {good, true, 0},
-                              {QString(), false, 0}};
+    const Choice choices[] = {{wide, false, 1},  {fake, false, 1}, {huge, false, 1},
+                              {photo, false, 1}, {good, true, 0},  {QString(), false, 0}};
     for (const Choice &c : choices) {
         prompts.shown.clear();
         prompts.files = QStringList{c.file};

@@ -102,22 +102,6 @@ QByteArray scribbleSvg()
            "<path d=\"" + path + "\" stroke=\"#204080\" stroke-width=\"1.3\" fill=\"none\"/></svg>";
 }
 
-// The gzip form of an SVG: the zlib stream of qCompress without its length
-// prefix, zlib header and checksum, inside a gzip header and trailer.
-QByteArray svgz(const QByteArray &svg)
-{
-    const QByteArray zlib = qCompress(svg, 9);
-    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
-    out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
-    auto putLe32 = [&out](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            out += char((v >> (8 * i)) & 0xFF);
-    };
-    putLe32(ClaimedPictures::crc32(svg));
-    putLe32(quint32(svg.size()));
-    return out;
-}
-
 // An installation with two web radios, "Alpha" with a PNG cover (or the
 // cover given) and "Beta" without, and the editor open on it.
 struct RadioDesk {
@@ -183,6 +167,7 @@ private slots:
     void rowsAndSelection();
     void coverFile_data();
     void coverFile();
+    void storedCoverClaimingAHugePictureIsNotDecoded_data();
     void storedCoverClaimingAHugePictureIsNotDecoded();
     void storedCoverAnnouncingTooMuchIsKeptThroughASave();
     void existingWebradioStoresFileBytes_data();
@@ -239,7 +224,7 @@ void TestMyWebradioEditorForm::coverFile_data()
     // a device has no size on disk and no end: only the bytes read count
     QTest::newRow("endless device") << "/dev/zero" << QByteArray() << tooBig << false;
     QTest::newRow("SVG") << "cover.svg" << smallSvg() << QString() << true;
-    QTest::newRow("SVGZ") << "cover.svgz" << svgz(smallSvg()) << QString() << true;
+    QTest::newRow("SVGZ") << "cover.svgz" << ClaimedPictures::gzip(smallSvg()) << QString() << true;
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::yellow);
     QTest::newRow("JPEG named .png") << "photo.png" << imageBytes(photo, "JPG")
@@ -276,11 +261,22 @@ void TestMyWebradioEditorForm::coverFile()
     QCOMPARE(desk.list()->currentRow(), 2);
 }
 
+void TestMyWebradioEditorForm::storedCoverClaimingAHugePictureIsNotDecoded_data()
+{
+    QTest::addColumn<QByteArray>("cover");
+    QTest::newRow("SVG claiming 9000 x 9000") << ClaimedPictures::svg(9000, 9000);
+    // a few kilobytes that the SVG decoder would inflate whole to tell a size
+    QByteArray padded = smallSvg();
+    padded.insert(padded.indexOf("<rect"), QByteArray(8 << 20, ' '));
+    QTest::newRow("SVGZ of 8 MiB") << ClaimedPictures::gzip(padded);
+    QTest::newRow("progressive JPEG of 4096 x 4096") << ClaimedPictures::jpeg(4096, 4096, true);
+}
+
 // A cover of the installation that claims a picture past the bound: no icon,
 // no preview, and its bytes stay as they were.
 void TestMyWebradioEditorForm::storedCoverClaimingAHugePictureIsNotDecoded()
 {
-    const QByteArray cover = ClaimedPictures::svg(9000, 9000);
+    QFETCH(QByteArray, cover);
     RadioDesk desk(cover);
     QVERIFY(desk.list()->item(1)->icon().isNull());
     desk.list()->setCurrentRow(1);
@@ -318,7 +314,7 @@ void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("PNG") << "cover.png" << pngOfSize(20480);
     QTest::newRow("SVG") << "cover.svg" << smallSvg();
-    QTest::newRow("SVGZ") << "cover.svgz" << svgz(smallSvg());
+    QTest::newRow("SVGZ") << "cover.svgz" << ClaimedPictures::gzip(smallSvg());
 }
 
 // An existing web radio keeps the chosen file's bytes as they are, after

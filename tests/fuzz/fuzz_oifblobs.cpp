@@ -3,7 +3,7 @@
 // cover's compressed bytes alone, a module's file record, and the bounded
 // uncompress they share. Every blob announces its plain length: no single
 // allocation passes what the blob's bound allows, and what is given back
-// never passes it.
+// never passes it and is exactly what was announced.
 #include "fuzzsupport.h"
 
 #include <sanitizer/allocator_interface.h>
@@ -103,6 +103,9 @@ void sharedUncompress(const QByteArray &bytes)
         const QByteArray plain = OvCompress::uncompressBounded(bytes, kBlobBound, "fuzz");
         if (plain.size() > kBlobBound)
             fail("the uncompress passes its bound");
+        // a stream that ends early is damaged data, not shorter data
+        if (!plain.isEmpty() && plain.size() != OvCompress::announcedLength(bytes))
+            fail("the uncompress gives another length than announced", bytes.left(64));
         // what it gives is what Qt's own uncompress gives
         if (!plain.isEmpty() && qUncompress(bytes) != plain)
             fail("the uncompress differs from Qt's", bytes.left(64));
@@ -137,6 +140,7 @@ QList<QByteArray> seeds()
         large,
         announcing(picture, 16),
         announcing(picture, 0x7fffffff),
+        announcing(picture, quint32(picture.size() + 1)),
         QByteArray(4, '\0'),
         QByteArray(),
     };

@@ -32,13 +32,50 @@ QByteArray uncompressBounded(const QByteArray &packed, qint64 maxPlain, const ch
     uLongf length = uLongf(announced);
     const int result = ::uncompress(reinterpret_cast<Bytef *>(plain.data()), &length,
                                     reinterpret_cast<const Bytef *>(packed.constData() + 4), uLong(stream));
-    if (result != Z_OK) {
+    // zlib answers Z_OK for a stream that ends before the length announced:
+    // the data is damaged, not shorter
+    if (result != Z_OK || qint64(length) != announced) {
         qWarning() << what << ": the compressed data does not uncompress to the" << announced
-                   << "bytes it announces (zlib" << result << ")";
+                   << "bytes it announces (zlib" << result << "," << qint64(length) << "bytes)";
         return QByteArray();
     }
-    plain.resize(int(length));
     return plain;
+}
+
+QByteArray gunzipBounded(const QByteArray &gzip, qint64 maxPlain, bool *tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    z_stream stream = {};
+    // 16 above the window bits: a gzip header and trailer around the stream
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return QByteArray();
+    constexpr int kStep = 64 * 1024;
+    QByteArray plain;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(gzip.constData()));
+    stream.avail_in = uInt(gzip.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        // one byte past the bound tells a stream that is too long
+        const qint64 room = qMin<qint64>(kStep, maxPlain + 1 - plain.size());
+        if (room <= 0)
+            break;
+        const int at = plain.size();
+        plain.resize(at + int(room));
+        stream.next_out = reinterpret_cast<Bytef *>(plain.data() + at);
+        stream.avail_out = uInt(room);
+        result = inflate(&stream, Z_NO_FLUSH);
+        plain.resize(at + int(room) - int(stream.avail_out));
+        if (result == Z_BUF_ERROR && stream.avail_in == 0)
+            break;  // the stream is cut
+    }
+    inflateEnd(&stream);
+    if (plain.size() > maxPlain) {
+        if (tooLong)
+            *tooLong = true;
+        return QByteArray();
+    }
+    return result == Z_STREAM_END ? plain : QByteArray();
 }
 
 } // namespace OvCompress

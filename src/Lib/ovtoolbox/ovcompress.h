@@ -22,6 +22,12 @@ qint64 announcedLength(const QByteArray &packed);
 // the length announced. Nothing, or a bare zero length, is an empty blob.
 QByteArray uncompressBounded(const QByteArray &packed, qint64 maxPlain, const char *what);
 
+// The plain bytes of a gzip stream (an SVGZ picture), never more than
+// `maxPlain` of them: inflating stops there. Empty when the stream is
+// damaged or cut, and then `tooLong`, when given, tells whether it was
+// because the stream inflates to more than `maxPlain`.
+QByteArray gunzipBounded(const QByteArray &gzip, qint64 maxPlain, bool *tooLong = nullptr);
+
 } // namespace OvCompress
 
 #endif // OVCOMPRESS_H

@@ -45,8 +45,11 @@ void TestOvCompress::bounded_data()
     // Qt's own uncompress doubles its buffer until the stream fits
     QTest::newRow("a stream longer than it announces") << announcing(QByteArray(100 << 20, '\0'), 16)
                                                         << QByteArray() << true;
-    QTest::newRow("a stream shorter than it announces") << announcing(text, quint32(text.size() + 1)) << text
-                                                         << false;
+    // a damaged cover, module file or list is not taken for a shorter one
+    QTest::newRow("a stream shorter than it announces") << announcing(text, quint32(text.size() + 1))
+                                                         << QByteArray() << true;
+    QTest::newRow("a stream of half what it announces")
+        << announcing(QByteArray(1000, 'q'), 2000) << QByteArray() << true;
     QTest::newRow("no zlib stream") << QByteArray("\0\0\0\x10not a stream at all", 23) << QByteArray() << true;
     QTest::newRow("a cut stream") << qCompress(text).left(12) << QByteArray() << true;
 }
