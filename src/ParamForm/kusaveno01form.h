@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QMap>
 
-#include "untouched.h"
+#include "Widgets/untouched.h"
 
 class MyKusavenoaModule;
 class QBaseIo;

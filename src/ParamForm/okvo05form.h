@@ -12,7 +12,7 @@
 #include "ParamObj/myparamokvong.h"
 #include "containers/myethcfg.h"
 #include "myframedec.h"
-#include "untouched.h"
+#include "Widgets/untouched.h"
 #include "mytreatcompc.h"
 
 class MyFileManagerClient;

@@ -4,7 +4,6 @@
 #include "IoObj/qvarobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
-#include "untouched.h"
 #include "utils.h"
 
 qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "untouched.h"
+#include "Widgets/untouched.h"
 
 class MyOifManager;
 class QVarObj;
