@@ -8,6 +8,7 @@
 
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselinkdefs.h"
+#include "Widgets/untouched.h"
 
 class LinkFormPrompts;
 class MyCloudNotificationObj;
@@ -262,11 +263,11 @@ private:
     // The event forced by opening a push link on an input that only knows
     // end of push: kept here and written on OK.
     int m_openingEvent = -1;
-    // The link's command and timer as the timer boxes showed them at
-    // opening: a timer they cannot show (0 s, a shutter's past 59:59) stays
-    // as stored while the command and the box are left as they were.
+    // The link's command at opening, and the installer's edits of its timer
+    // box: a timer the box cannot show (0 s, a shutter's past 59:59) stays
+    // as stored while the command is kept and the box left untouched.
     int m_openingCommand = -1;
-    QTime m_shownTempo;
+    Untouched::Edits m_tempoEdits;
 };
 
 #endif // LINKFORM_H

@@ -388,7 +388,7 @@ bool link_form::showCommandValues(bool dimmerLike)
         }
         showTimer(ui->teTempoTime, ui->rbNewPressReload, ui->rbNewPressExec, ui->rbNewPressNoAction,
                   ui->rbStartTempoOn, ui->rbStartTempoOff);
-        m_shownTempo = ui->teTempoTime->time();
+        m_tempoEdits.watch(ui->teTempoTime);
         if (dimmerLike) {
             if (m_daliTimerTab)
                 ui->comboBoxTabTempoRiseTimeDali->setCurrentIndex(m_link->getTime());
@@ -400,7 +400,7 @@ bool link_form::showCommandValues(bool dimmerLike)
     case 10:
     case 11:
         ui->timeEditVolet->setTime(secondsToTime(m_link->getTimeTempo()));
-        m_shownTempo = ui->timeEditVolet->time();
+        m_tempoEdits.watch(ui->timeEditVolet);
         break;
     case 16:
     case 17:

@@ -784,7 +784,7 @@ void link_form::saveCommand()
             link->setNewPressMode(0);
     };
     const auto tempo = [&](const QTimeEdit *edit) {
-        return cmd == m_openingCommand && edit->time() == m_shownTempo ? m_link->getTimeTempo() : seconds(edit);
+        return cmd == m_openingCommand && !m_tempoEdits.edited(edit) ? m_link->getTimeTempo() : seconds(edit);
     };
     switch (cmd) {
     case 7:

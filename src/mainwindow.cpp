@@ -25,6 +25,9 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "oifdbconnector.h"
+#include "ovbytes.h"
+#include "ovconstants.h"
+#include "Widgets/recordtext.h"
 #include "utils.h"
 
 // The window's images live in a static library: nothing else would pull
@@ -42,6 +45,13 @@ MainWindow::MainWindow(QWidget *parent, MainWindowDialogs *dialogs)
 {
     initShellResources();
     MyModbusLuaOpeners::install();
+    // every dialog's record text boxes refuse what the installation file cannot hold
+    qApp->installEventFilter(new RecordTextGuard(
+        [this] {
+            return m_oif && m_oif->getCodec() ? m_oif->getCodec()
+                                              : OvBytes::codecForCodePage(OvConstants::kDefaultCodePage);
+        },
+        this));
     // The new instance gets this one's arguments; the program is this
     // executable itself, not whatever the first argument names.
     restartProgram = []() {

@@ -12,8 +12,8 @@ myPeriodicForm::myPeriodicForm(QWidget *parent, QPeriodicObj *event)
         return;
     }
     ui->lineEditName->setText(m_event->getName());
-    m_shownPeriod = QTime(0, 0).addSecs(m_event->getPeriod());
-    ui->timeEditPeriod->setTime(m_shownPeriod);
+    ui->timeEditPeriod->setTime(QTime(0, 0).addSecs(m_event->getPeriod()));
+    m_edits.watch(ui->timeEditPeriod);
 }
 
 myPeriodicForm::~myPeriodicForm()
@@ -26,7 +26,8 @@ void myPeriodicForm::on_buttonBox_accepted()
     if (!m_event)
         return;
     const QTime period = ui->timeEditPeriod->time();
-    if (period != m_shownPeriod)
+    // a period the box cannot show stays as stored until the installer edits it
+    if (m_edits.edited(ui->timeEditPeriod))
         m_event->setPeriod(QTime(0, 0).secsTo(period));
     m_event->setName(ui->lineEditName->text());
 }

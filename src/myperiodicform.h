@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTime>
 
+#include "Widgets/untouched.h"
+
 class QPeriodicObj;
 
 namespace Ui {
@@ -23,9 +25,9 @@ private slots:
 private:
     Ui::myPeriodicForm *ui;
     QPeriodicObj *m_event;
-    // What the period edit showed at opening: a period of a day or more
-    // cannot be shown, and must not be cut down unless the user sets a new one.
-    QTime m_shownPeriod;
+    // A period of a day or more cannot be shown, and must not be cut down
+    // unless the installer edits the period.
+    Untouched::Edits m_edits;
 };
 
 #endif // MYPERIODICFORM_H

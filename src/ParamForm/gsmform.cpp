@@ -23,7 +23,8 @@ constexpr int kNumberLength = 24;
 
 QValidator *pattern(const char *expression, QObject *parent)
 {
-    return new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(expression)), parent);
+    return new QRegularExpressionValidator(
+        QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(expression))), parent);
 }
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "Widgets/scrollingbody.h"
 
 #include "mapcombo.h"
-#include "untouched.h"
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
@@ -102,8 +101,10 @@ void kusaveno01form::fill()
     if (QVersionNumber::compare(m_module->getVersion().normalized(), QVersionNumber(6)) < 0)
         ui->gbTouchSens->hide();
     ui->hs_sensitivity->setValue(m_sensitivityMap.key(m_module->getTouchSensitivity(), 0));
-    m_shown = {ui->hs_sensitivity->value(), toSeconds(ui->teScSaverDelay->time()),
-               toSeconds(ui->teScSaverDur->time()), ui->spDay->value(), ui->spNight->value()};
+    m_edits.watch(ui->hs_sensitivity);
+    for (QAbstractSpinBox *box :
+         std::initializer_list<QAbstractSpinBox *>{ui->teScSaverDelay, ui->teScSaverDur, ui->spDay, ui->spNight})
+        m_edits.watch(box);
 }
 
 void kusaveno01form::on_cbMode_currentIndexChanged(const QString &text)
@@ -151,13 +152,13 @@ void kusaveno01form::on_buttonBox_accepted()
         return;
     }
     // A stored value a box brought into its range or list when the dialog
-    // opened is kept unless the installer changed that box; the off
+    // opened is kept unless the installer edited that box; the off
     // intensities, which the module does not use, stay as stored.
     m_module->setName(ui->leName->text());
     const int day = ui->spDay->value();
     const int night = ui->spNight->value();
-    param->setDayOnIntensity(Untouched::keep(day, m_shown.day, param->getDayOnIntensity(), quint8(day)));
-    param->setNightOnIntensity(Untouched::keep(night, m_shown.night, param->getNightOnIntensity(), quint8(night)));
+    param->setDayOnIntensity(m_edits.keep(ui->spDay, param->getDayOnIntensity(), quint8(day)));
+    param->setNightOnIntensity(m_edits.keep(ui->spNight, param->getNightOnIntensity(), quint8(night)));
     param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
         MapCombo::value(ui->cbMode, QParamBacklight::getNightIntensityModeMap())));
     param->setNightBeginTime(ui->teFrom->time());
@@ -168,14 +169,14 @@ void kusaveno01form::on_buttonBox_accepted()
     const int delay = toSeconds(ui->teScSaverDelay->time());
     const int duration = toSeconds(ui->teScSaverDur->time());
     m_module->setScreensaverDelay(
-        Untouched::keep(delay, m_shown.delay, m_module->getScreensaverDelay(), quint16(delay)));
+        m_edits.keep(ui->teScSaverDelay, m_module->getScreensaverDelay(), quint16(delay)));
     m_module->setScreensaverDuration(
-        Untouched::keep(duration, m_shown.duration, m_module->getScreensaverDuration(), quint16(duration)));
+        m_edits.keep(ui->teScSaverDur, m_module->getScreensaverDuration(), quint16(duration)));
     m_module->setDateFormat(ui->rbUkDate->isChecked() ? 1 : ui->rbUsDate->isChecked() ? 2 : 0);
     m_module->set24HourClock(ui->rb24h->isChecked());
     m_module->setProximityWakeUp(ui->ckbProximity->isChecked());
     const int sensitivity = ui->hs_sensitivity->value();
-    m_module->setTouchSensitivity(Untouched::keep(sensitivity, m_shown.sensitivity, m_module->getTouchSensitivity(),
+    m_module->setTouchSensitivity(m_edits.keep(ui->hs_sensitivity, m_module->getTouchSensitivity(),
                                                   m_sensitivityMap.value(sensitivity, 0)));
     accept();
 }

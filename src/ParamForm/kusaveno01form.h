@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include "Widgets/untouched.h"
+
 class MyKusavenoaModule;
 class QBaseIo;
 
@@ -36,16 +38,9 @@ private:
     QBaseIo *m_io = nullptr;
     MyKusavenoaModule *m_module = nullptr;
     QMap<int, quint16> m_sensitivityMap;
-    // What the boxes showed when the dialog opened: a stored value a box
-    // cannot show (outside its range or its list) is kept unless the
-    // installer changes that box.
-    struct Shown {
-        int sensitivity;
-        int delay;
-        int duration;
-        int day;
-        int night;
-    } m_shown{};
+    // The installer's edits: a stored value a box cannot show (outside its
+    // range or its list) is kept unless the installer edits that box.
+    Untouched::Edits m_edits;
 };
 
 #endif // KUSAVENO01FORM_H

@@ -14,7 +14,6 @@
 #include "ModuleObj/myokvo05module.h"
 #include "Tools/myovenum.h"
 #include "mapcombo.h"
-#include "untouched.h"
 #include "myfilemanagerclient.h"
 #include "myipstatuswidget.h"
 #include "myoifmanager.h"
@@ -157,10 +156,13 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
         if (schedule.second.isValid())
             ui->timeLimitDoorbellEnd->setTime(schedule.second);
     }
-    m_shown = {ui->sliderVolume->value(),          ui->sliderCallVolume->value(),
-               ui->timeEditBegin->time(),          ui->timeEditEnd->time(),
-               ui->timeLimitDoorbellStart->time(), ui->timeLimitDoorbellEnd->time(),
-               ui->spinBoxIntensityDay->value(),   ui->spinBoxIntensityNight->value()};
+    for (QAbstractSlider *slider : {ui->sliderVolume, ui->sliderCallVolume})
+        m_edits.watch(slider);
+    for (QAbstractSpinBox *box :
+         std::initializer_list<QAbstractSpinBox *>{ui->timeEditBegin, ui->timeEditEnd, ui->timeLimitDoorbellStart,
+                                                   ui->timeLimitDoorbellEnd, ui->spinBoxIntensityDay,
+                                                   ui->spinBoxIntensityNight})
+        m_edits.watch(box);
 
     if (io) {
         const int type = io->getTypeIo();
@@ -388,27 +390,27 @@ void okvo05form::accept()
     const MyParamBacklightOkvoNg stored = m_param.getBacklight();
     const QTime begin = ui->timeEditBegin->time();
     const QTime end = ui->timeEditEnd->time();
-    backlight.setNightBeginTime(Untouched::keep(begin, m_shown.nightBegin, stored.getNightBeginTime(), begin));
-    backlight.setNightEndTime(Untouched::keep(end, m_shown.nightEnd, stored.getNightEndTime(), end));
+    backlight.setNightBeginTime(m_edits.keep(ui->timeEditBegin, stored.getNightBeginTime(), begin));
+    backlight.setNightEndTime(m_edits.keep(ui->timeEditEnd, stored.getNightEndTime(), end));
     const int day = ui->spinBoxIntensityDay->value();
     const int night = ui->spinBoxIntensityNight->value();
-    backlight.setDayIntensity(Untouched::keep(day, m_shown.dayIntensity, stored.getDayIntensity(), quint8(day)));
+    backlight.setDayIntensity(m_edits.keep(ui->spinBoxIntensityDay, stored.getDayIntensity(), quint8(day)));
     backlight.setNightIntensity(
-        Untouched::keep(night, m_shown.nightIntensity, stored.getNightIntensity(), quint8(night)));
+        m_edits.keep(ui->spinBoxIntensityNight, stored.getNightIntensity(), quint8(night)));
     m_param.setBacklight(backlight);
 
     const int touch = ui->sliderVolume->value();
     const int call = ui->sliderCallVolume->value();
-    m_param.setTouchVolume(Untouched::keep(touch, m_shown.touchVolume, m_param.getTouchVolume(), quint8(touch * 10)));
+    m_param.setTouchVolume(m_edits.keep(ui->sliderVolume, m_param.getTouchVolume(), quint8(touch * 10)));
     m_param.setDoorbellVolume(
-        Untouched::keep(call, m_shown.doorbellVolume, m_param.getDoorbellVolume(), quint8(call * 10)));
+        m_edits.keep(ui->sliderCallVolume, m_param.getDoorbellVolume(), quint8(call * 10)));
     m_param.setRepeatDoorbell(ui->cbRepeatRing->isChecked());
     m_param.setDoorbellScheduleEnabled(ui->grpLimitDoorbell->isChecked());
     const QPair<QTime, QTime> schedule = m_param.getDoorbellSchedule();
     const QTime start = ui->timeLimitDoorbellStart->time();
     const QTime stop = ui->timeLimitDoorbellEnd->time();
-    m_param.setDoorbellSchedule(Untouched::keep(start, m_shown.doorbellStart, schedule.first, start),
-                                Untouched::keep(stop, m_shown.doorbellEnd, schedule.second, stop));
+    m_param.setDoorbellSchedule(m_edits.keep(ui->timeLimitDoorbellStart, schedule.first, start),
+                                m_edits.keep(ui->timeLimitDoorbellEnd, schedule.second, stop));
     m_module->setParam(m_param);
     writeIos();
     storeDisplayedSensor();

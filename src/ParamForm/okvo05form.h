@@ -12,6 +12,7 @@
 #include "ParamObj/myparamokvong.h"
 #include "containers/myethcfg.h"
 #include "myframedec.h"
+#include "Widgets/untouched.h"
 #include "mytreatcompc.h"
 
 class MyFileManagerClient;
@@ -143,18 +144,9 @@ private:
     MyTreatComPc *m_treatComPc = nullptr;
     MyOifManager *m_oifManager = nullptr;
     MyParamOkvoNg m_param;
-    // What the boxes of stored values they may not show exactly (a volume
-    // off the tens, a null time, an intensity above 100 %) showed at opening.
-    struct Shown {
-        int touchVolume;
-        int doorbellVolume;
-        QTime nightBegin;
-        QTime nightEnd;
-        QTime doorbellStart;
-        QTime doorbellEnd;
-        int dayIntensity;
-        int nightIntensity;
-    } m_shown{};
+    // The installer's edits of the boxes of stored values they may not show
+    // exactly (a volume off the tens, a null time, an intensity above 100 %).
+    Untouched::Edits m_edits;
     NetworkFields *m_networkFields = nullptr;
     QTimer m_refreshTimer;
     MyFileManagerClient *m_fileManager = nullptr;

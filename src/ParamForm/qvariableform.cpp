@@ -4,7 +4,6 @@
 #include "IoObj/qvarobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
-#include "untouched.h"
 #include "utils.h"
 
 qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)
@@ -39,9 +38,9 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
     } else {
         ui->lineEditName->setText(proposedName());
     }
-    if (m_variable) {
-        m_shownLimit = ui->spinBoxLimit->value();
-        m_shownDefault = ui->spinBoxDefaultValue->value();
+    if (m_variable && m_variable->getTypeofVariable() == QVarObj::VarValue) {
+        m_edits.watch(ui->spinBoxLimit);
+        m_edits.watch(ui->spinBoxDefaultValue);
     }
     applyTypeRule();
 }
@@ -89,6 +88,7 @@ void qvariableform::on_radioButtonValue_clicked()
 
 void qvariableform::on_buttonBox_accepted()
 {
+    const bool created = !m_variable;
     if (!m_variable) {
         if (!m_oif)
             return;
@@ -101,16 +101,19 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setTypeofVariable(QVarObj::VarBoolean);
         m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
     } else {
-        // a variable OK just made has nothing stored to keep
-        const bool wasValue = m_shownLimit >= 0 && m_variable->getTypeofVariable() == QVarObj::VarValue;
+        // A value variable whose limit and default the installer left alone
+        // keeps them as stored (another writer's limit of 0 shows as the
+        // box's 1). The default is bounded by the limit, so an edit of
+        // either writes both as the boxes show them.
+        const bool wasValue = !created && m_variable->getTypeofVariable() == QVarObj::VarValue;
+        const bool edited = m_edits.edited(ui->spinBoxLimit) || m_edits.edited(ui->spinBoxDefaultValue);
         const int limit = ui->spinBoxLimit->value();
         const int value = ui->spinBoxDefaultValue->value();
-        const int keptLimit = wasValue ? Untouched::keep(limit, m_shownLimit, int(m_variable->getMaxi()), limit) : limit;
-        const int keptValue =
-            wasValue ? Untouched::keep(value, m_shownDefault, int(m_variable->getDefaultValue()), value) : value;
         m_variable->setTypeofVariable(QVarObj::VarValue);
-        m_variable->setMaxi(quint8(keptLimit));
-        m_variable->setDefaultValue(quint8(qMin(keptValue, keptLimit)));
+        if (!wasValue || edited) {
+            m_variable->setMaxi(quint8(limit));
+            m_variable->setDefaultValue(quint8(qMin(value, limit)));
+        }
         m_variable->setLoop(ui->checkBoxLoop->isChecked());
     }
     m_variable->fillConditionTexts(m_variable->getTypeofVariable());

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "Widgets/untouched.h"
+
 class MyOifManager;
 class QVarObj;
 
@@ -36,11 +38,8 @@ private:
     Ui::qvariableform *ui;
     MyOifManager *m_oif;
     QVarObj *m_variable;
-    // what the boxes showed at opening: a stored limit of 0 (another
-    // writer's) shows as the box's 1, and an untouched OK keeps the 0; -1
-    // for a variable the dialog creates
-    int m_shownLimit = -1;
-    int m_shownDefault = -1;
+    // the installer's edits of the limit and default of a value variable
+    Untouched::Edits m_edits;
 };
 
 #endif // QVARIABLEFORM_H

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTextCodec>
 #include <QUrl>
 
 #include "Widgets/myipv4validator.h"
 
 #include "IoObj/qcameraobj.h"
+#include "Widgets/recordtext.h"
 #include "IoObj/qcamio.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindowdialogs.h"
@@ -79,6 +81,9 @@ MyIpCameraForm::MyIpCameraForm(QWidget *parent, MyOifManager *installation, Main
     if (!m_dialogs)
         m_dialogs = m_ownDialogs = new MessageBoxDialogs;
     ui->checkBoxModif->setEnabled(false);
+    // the camera's record keeps its user name and password in Latin-1
+    for (QLineEdit *box : {ui->lineEditUser, ui->lineEditPwd})
+        box->setValidator(new RecordTextValidator([] { return QTextCodec::codecForName("ISO-8859-1"); }, box));
     m_camIos = m_oifManager->getCamIoList();
     m_cameras = m_oifManager->getCameraList();
     ui->cbStreamType->addItem(QStringLiteral("Motion Jpeg"), 0);

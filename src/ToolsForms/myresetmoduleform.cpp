@@ -65,7 +65,7 @@ void MyResetModuleForm::on_cbModList_currentIndexChanged(int index)
 
 bool MyResetModuleForm::isAddress(const QString &text)
 {
-    static const QRegularExpression address(QStringLiteral("^[0-9a-fA-F]{8}$"));
+    static const QRegularExpression address(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]{8}")));
     return address.match(text).hasMatch();
 }
 

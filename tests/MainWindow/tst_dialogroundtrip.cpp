@@ -27,6 +27,7 @@
 #include "tst_dialogroundtrip_inputs.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
+#include "retyped.h"
 #include "windowtesthome.h"
 
 namespace {
@@ -263,6 +264,8 @@ private slots:
     void untouchedOkKeepsOffGridValues();
     void untouchedOkKeepsForeignValues_data();
     void untouchedOkKeepsForeignValues();
+    void retypedOkStoresWhatItShows_data();
+    void retypedOkStoresWhatItShows();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
 
@@ -552,6 +555,44 @@ void TestDialogRoundTrip::untouchedOkKeepsForeignValues()
     QFETCH(int, target);
     goForeign();
     checkUntouchedOk(m_okTargets.at(target));
+}
+
+void TestDialogRoundTrip::retypedOkStoresWhatItShows_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < retypedCases().size(); ++i)
+        QTest::newRow(retypedCases().at(i).what) << i;
+}
+
+// The twin of the untouched OK: every box of the dialog typed again as it
+// shows (the installer's edit, though the box holds what it held), and OK
+// stores what the boxes showed, not the stored values they could not show.
+void TestDialogRoundTrip::retypedOkStoresWhatItShows()
+{
+    QFETCH(int, row);
+    const RetypedCase &c = retypedCases().at(row);
+    m_offGrid = m_foreign = false;
+    startFrom([&](MyOifManager *oif) { return QStringList{QString::number(c.set(oif)) + " objects"}; }, c.what);
+    const auto target = std::find_if(m_targets.cbegin(), m_targets.cend(),
+                                     [&](const DialogTarget &t) { return t.label.startsWith(QLatin1String(c.target)); });
+    QVERIFY2(target != m_targets.cend(), c.target);
+    int retyped = 0;
+    const OpenedDialog opened = open(*target, [&](QDialog *d) {
+        for (QWidget *box : d->findChildren<QWidget *>()) {
+            const bool boxOfItsOwn = (qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QAbstractSlider *>(box))
+                                     && !qobject_cast<QAbstractSpinBox *>(box->parentWidget());
+            if (boxOfItsOwn && box->isEnabled() && retype(box))
+                ++retyped;
+        }
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    QVERIFY2(opened.accepted, qPrintable(opened.boxes.join(" / ")));
+    QVERIFY(retyped > 0);
+    const QString wrong = c.wrong(m_window->installation());
+    // the next row starts from the site again
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 boxes retyped; stored %2").arg(retyped).arg(wrong)));
 }
 
 void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)

@@ -290,3 +290,114 @@ QStringList setForeignValues(MyOifManager *oif)
         out << QStringLiteral("%1 (%2 objects)").arg(QString::fromUtf8(row.what)).arg(row.set(oif));
     return out;
 }
+
+namespace {
+
+MyOkvo05Module *firstScreen(MyOifManager *oif)
+{
+    for (QBaseModule *module : oif->getModuleList())
+        if (auto *screen = dynamic_cast<MyOkvo05Module *>(module))
+            return screen;
+    return nullptr;
+}
+
+QVarObj *firstVariable(MyOifManager *oif)
+{
+    return oif->getVariableList().isEmpty() ? nullptr : oif->getVariableList().first();
+}
+
+// The link from the first input to the first relay output.
+QBaseLink *relayLink(MyOifManager *oif)
+{
+    for (QBaseLink *link : outputLinks(oif))
+        if (link->getOutputIo()->getTypeIo() == QBaseIoDefs::TypeTorIo && link->getInputIo()
+            && link->getInputIo()->getName() == QLatin1String("Input 1"))
+            return link;
+    return nullptr;
+}
+
+// Changes the parameters of the first OKVO05 screen; false without one.
+bool withScreenParam(MyOifManager *oif, const std::function<void(MyParamOkvoNg &)> &change)
+{
+    MyOkvo05Module *screen = firstScreen(oif);
+    if (!screen)
+        return false;
+    MyParamOkvoNg param = screen->getParam();
+    change(param);
+    screen->setParam(param);
+    return true;
+}
+
+QString unlessEqual(const char *what, int stored, int shown)
+{
+    return stored == shown ? QString() : QStringLiteral("%1 %2, shown %3").arg(QLatin1String(what)).arg(stored).arg(shown);
+}
+
+} // namespace
+
+const QList<RetypedCase> &retypedCases()
+{
+    static const QList<RetypedCase> cases{
+        {"a value variable with the limit 0, shown as 1", "node kind 15",
+         [](MyOifManager *oif) {
+             QVarObj *variable = firstVariable(oif);
+             if (!variable)
+                 return 0;
+             variable->setTypeofVariable(QVarObj::VarValue);
+             variable->setMaxi(0);
+             variable->setDefaultValue(0);
+             return 1;
+         },
+         [](MyOifManager *oif) {
+             QVarObj *variable = firstVariable(oif);
+             return variable ? unlessEqual("limit", variable->getMaxi(), 1) : QStringLiteral("no variable");
+         }},
+        // the night intensity's box is closed in the screen's constant mode: it keeps its 120
+        {"OKVO05 screens: day intensity 150 %, shown as 100 %", "OKVO05 ",
+         [](MyOifManager *oif) {
+             return int(withScreenParam(oif, [](MyParamOkvoNg &param) {
+                 MyParamBacklightOkvoNg backlight = param.getBacklight();
+                 backlight.setDayIntensity(150);
+                 backlight.setNightIntensity(120);
+                 param.setBacklight(backlight);
+             }));
+         },
+         [](MyOifManager *oif) {
+             MyOkvo05Module *screen = firstScreen(oif);
+             if (!screen)
+                 return QStringLiteral("no screen");
+             const MyParamBacklightOkvoNg backlight = screen->getParam().getBacklight();
+             return unlessEqual("day intensity", backlight.getDayIntensity(), 100)
+                    + unlessEqual(" night intensity, closed", backlight.getNightIntensity(), 120);
+         }},
+        // the timer box starts at one second
+        {"a link to a relay output: a timer of 0 s, shown as 1 s", "link Input 1 [257-1] -> Relay output 1 [257-1]",
+         [](MyOifManager *oif) {
+             QBaseLink *link = relayLink(oif);
+             if (!link)
+                 return 0;
+             link->setAction(QBaseLinkDefs::CmdTimer);
+             link->setTimeTempo(0);
+             return 1;
+         },
+         [](MyOifManager *oif) {
+             QBaseLink *link = relayLink(oif);
+             return link ? unlessEqual("timer", link->getTimeTempo(), 1) : QStringLiteral("no link");
+         }},
+        {"OKVO05 screens: touch volume 37 and call volume 45 %, shown on the tens", "OKVO05 ",
+         [](MyOifManager *oif) {
+             return int(withScreenParam(oif, [](MyParamOkvoNg &param) {
+                 param.setTouchVolume(37);
+                 param.setDoorbellVolume(45);
+             }));
+         },
+         [](MyOifManager *oif) {
+             MyOkvo05Module *screen = firstScreen(oif);
+             if (!screen)
+                 return QStringLiteral("no screen");
+             return unlessEqual("touch volume", screen->getParam().getTouchVolume(), 30)
+                    + unlessEqual(" call volume", screen->getParam().getDoorbellVolume(), 40);
+         }},
+    };
+    return cases;
+}

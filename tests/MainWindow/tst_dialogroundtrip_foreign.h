@@ -1,7 +1,10 @@
 #ifndef TST_DIALOGROUNDTRIP_FOREIGN_H
 #define TST_DIALOGROUNDTRIP_FOREIGN_H
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 class MyOifManager;
 
@@ -20,5 +23,19 @@ QStringList setForeignValues(MyOifManager *oif);
 // link through it once before the values are given. Returns the number of
 // links.
 int setTimedCommands(MyOifManager *oif);
+
+// A box whose stored value it cannot show as it is (clamped, rounded, a
+// default shown for nothing): the installer types into every box of the
+// target's dialog what it shows, and OK must store what the boxes showed.
+struct RetypedCase {
+    const char *what;
+    // the start of the target's label
+    const char *target;
+    // gives the stored values; the number of objects given them
+    std::function<int(MyOifManager *)> set;
+    // what the model holds that the boxes did not show; empty when right
+    std::function<QString(MyOifManager *)> wrong;
+};
+const QList<RetypedCase> &retypedCases();
 
 #endif // TST_DIALOGROUNDTRIP_FOREIGN_H

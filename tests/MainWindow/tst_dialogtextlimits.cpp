@@ -5,6 +5,9 @@
 // fails, so that a new box gets its row.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableView>
@@ -518,12 +521,94 @@ const DialogPlay kPlays[] = {
      commitLastContact, editLastContact},
 };
 
+// What the boxes of the reopened dialog show, by path, into `back`; then Cancel.
+std::function<void(QDialog *)> readBack(const DialogPlay *play, QMap<QString, QString> &back)
+{
+    return [play, &back](QDialog *d) {
+        if (play && play->beforeReading)
+            play->beforeReading(d);
+        const QMap<QString, QLineEdit *> boxes = textBoxes(d);
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
+            back.insert(it.key(), it.value()->text());
+        pressButton(d, QDialogButtonBox::Cancel);
+    };
+}
+
 const DialogPlay *playOf(const QString &dialog)
 {
     for (const DialogPlay &play : kPlays)
         if (dialog == QLatin1String(play.dialog))
             return &play;
     return nullptr;
+}
+
+// The texts an installer meets, each made from the text the box showed at
+// opening (a name, a number, a phone number its pattern takes): typed key by
+// key, or pasted whole where no key gives them (a tab, a line end).
+struct HardText {
+    const char *name;
+    bool pasted;
+    QString (*make)(const QString &shown);
+};
+
+const HardText kHardTexts[] = {
+    {"spaces before and after", false, [](const QString &s) { return QStringLiteral("  ") + s + QStringLiteral("  "); }},
+    {"leading zeros", false, [](const QString &s) { return QStringLiteral("00") + s; }},
+    {"a tab", true, [](const QString &s) { return s.left(1) + QLatin1Char('\t') + s.mid(1); }},
+    {"a line end", true, [](const QString &s) { return s + QLatin1Char('\n'); }},
+    {"a Windows line end", true, [](const QString &s) { return s + QStringLiteral("\r\n"); }},
+    {"the euro sign, in the code page", false, [](const QString &s) { return s + QStringLiteral("\u20ac"); }},
+    {"a Latin letter the code page lacks", false, [](const QString &s) { return s + QStringLiteral("\u0100"); }},
+    {"a Chinese character", false, [](const QString &s) { return s + QStringLiteral("\u4e2d"); }},
+    {"an emoji", false, [](const QString &s) { return s + QString::fromUtf8("\xf0\x9f\x98\x80"); }},
+    // for a box with a pattern: a text it matches only in part
+    {"a letter after", false, [](const QString &s) { return s + QLatin1Char('Z'); }},
+    {"a letter before", false, [](const QString &s) { return QLatin1Char('Z') + s; }},
+};
+
+// Control characters written out, so that a failure line stays one line.
+QString printable(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c == QLatin1Char('\n') ? QStringLiteral("\\n")
+               : c == QLatin1Char('\r') ? QStringLiteral("\\r")
+               : c == QLatin1Char('\t') ? QStringLiteral("\\t")
+                                        : QString(c);
+    return out;
+}
+
+// Dialogs the texts are not tried on, and why.
+const QPair<const char *, const char *> kHardTextsLeftOut[] = {
+    {"MyContactForm", "the list orders the contacts by name: the play finds its contact again by rank, which a "
+                      "leading space or letter moves; the phone cell keeps its own pattern"},
+};
+
+QString hardTextLeftOut(const QString &dialog)
+{
+    for (const auto &out : kHardTextsLeftOut)
+        if (dialog == QLatin1String(out.first))
+            return QString::fromLatin1(out.second);
+    return QString();
+}
+
+// The text as the installer enters it: key by key (a character outside the
+// basic plane is one key), or pasted over the whole text.
+void enter(QLineEdit *box, const QString &text, bool pasted)
+{
+    box->setFocus();
+    box->selectAll();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+        return;
+    }
+    box->del();
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 } // namespace
@@ -537,12 +622,24 @@ private slots:
     void everyTextBoxAtItsLimit_data();
     void everyTextBoxAtItsLimit();
     void userClock();
+    void everyTextBoxTakesWhatAnInstallerMeets_data();
+    void everyTextBoxTakesWhatAnInstallerMeets();
 
 private:
     using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
     // Types every box of the dialog `openDialog` opens to its limit and one
     // past it, then OK, save, reopen and compare.
     void checkDialog(const QString &label, const Opener &openDialog);
+    Opener openerOf(const DialogTarget &t)
+    {
+        return [this, &t](const std::function<void(QDialog *)> &act) { return m_site.openTarget(t, act); };
+    }
+    // Enters `hard` into the boxes of the dialog (all at once, or the one at
+    // `only`), then OK: a box refuses the text as it is entered, or the
+    // dialog refuses OK and says why, or what the box showed comes back
+    // after save and reopen. Returns the failures; `refused` tells whether
+    // OK was refused.
+    QStringList checkHardText(const Opener &openDialog, const HardText &hard, const QString &only, bool *refused);
 
     BuiltSite m_site;
 };
@@ -575,7 +672,7 @@ void TestDialogTextLimits::everyTextBoxAtItsLimit()
     const DialogTarget &t = m_site.targets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
-    checkDialog(t.label, [&](const std::function<void(QDialog *)> &act) { return m_site.openTarget(t, act); });
+    checkDialog(t.label, openerOf(t));
 }
 
 // The clocks the installer adds: the trees' first clock is a system clock,
@@ -665,14 +762,7 @@ void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openD
         QVERIFY(m_site.window->save());
         QVERIFY(m_site.window->loadOif(m_site.dialogs.savePath));
         QMap<QString, QString> back;
-        QVERIFY(openDialog([&](QDialog *d) {
-                    if (play && play->beforeReading)
-                        play->beforeReading(d);
-                    const QMap<QString, QLineEdit *> boxes = textBoxes(d);
-                    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
-                        back.insert(it.key(), it.value()->text());
-                    pressButton(d, QDialogButtonBox::Cancel);
-                }).ran);
+        QVERIFY(openDialog(readBack(play, back)).ran);
         for (auto it = typed.cbegin(); it != typed.cend(); ++it)
             if (back.value(it.key()) != it.value())
                 failures << QStringLiteral("%1 / %2: typed \"%3\" (%4), shown after reopening \"%5\" (%6)")
@@ -684,6 +774,115 @@ void TestDialogTextLimits::checkDialog(const QString &label, const Opener &openD
     for (const QString &failure : qAsConst(failures))
         qWarning().noquote() << "TEXT LIMIT" << label << "|" << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 boxes, see TEXT LIMIT lines").arg(failures.size())));
+}
+
+void TestDialogTextLimits::everyTextBoxTakesWhatAnInstallerMeets_data()
+{
+    everyTextBoxAtItsLimit_data();
+}
+
+void TestDialogTextLimits::everyTextBoxTakesWhatAnInstallerMeets()
+{
+    QFETCH(int, target);
+    const DialogTarget &t = m_site.targets.at(target);
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const Opener open = openerOf(t);
+    // each text from the site as the row found it
+    const QString path = m_site.dialogs.savePath;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray site = file.readAll();
+    file.close();
+    const auto restore = [&] {
+        QFile now(path);
+        const bool same = now.open(QIODevice::ReadOnly) && now.readAll() == site;
+        now.close();
+        if (same && !m_site.window->isModified() && !m_site.window->installation()->isModified())
+            return true;
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(site) == site.size() && out.flush()
+               && m_site.window->loadOif(path);
+    };
+    QStringList failures;
+    for (const HardText &hard : kHardTexts) {
+        bool refused = false;
+        QStringList found = checkHardText(open, hard, QString(), &refused);
+        if (refused) {
+            // which box the dialog refused: each alone
+            found.clear();
+            QStringList paths;
+            open([&](QDialog *d) {
+                paths = textBoxes(d).keys();
+                pressButton(d, QDialogButtonBox::Cancel);
+            });
+            for (const QString &path : qAsConst(paths)) {
+                found << checkHardText(open, hard, path, &refused);
+                QVERIFY(restore());
+            }
+        }
+        failures << found;
+        QVERIFY(restore());
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "HARD TEXT" << t.label << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 boxes, see HARD TEXT lines").arg(failures.size())));
+}
+
+QStringList TestDialogTextLimits::checkHardText(const Opener &openDialog, const HardText &hard, const QString &only,
+                                                bool *refused)
+{
+    QStringList failures;
+    QMap<QString, QString> shown;
+    QString dialog;
+    const DialogPlay *play = nullptr;
+    bool okEnabled = true;
+    *refused = false;
+    const OpenedDialog opened = openDialog([&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        if (!hardTextLeftOut(dialog).isEmpty()) {
+            pressButton(d, QDialogButtonBox::Cancel);
+            return;
+        }
+        play = playOf(dialog);
+        if (play && play->beforeTyping)
+            play->beforeTyping(d);
+        const QMap<QString, QLineEdit *> boxes = textBoxes(d);
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+            const TextLimit *row = rowOf(dialog, it.key());
+            if (!row || row->limit == kNone || !row->keptByOk || (!only.isEmpty() && it.key() != only))
+                continue;
+            QLineEdit *box = it.value();
+            const QString before = box->text().isEmpty() ? QStringLiteral("Hall") : box->text();
+            enter(box, hard.make(before), hard.pasted);
+            shown.insert(it.key(), box->text());
+        }
+        if (play && play->beforeOk)
+            play->beforeOk(d);
+        if (auto *buttons = d->findChild<QDialogButtonBox *>())
+            if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+                okEnabled = ok->isEnabled();
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    if (!opened.ran || shown.isEmpty())
+        return failures;
+    const QString where = QStringLiteral("%1 / %2").arg(dialog, hard.name);
+    if (!opened.accepted) {
+        *refused = true;
+        // refused as the installer sees it: OK off, or a box saying why
+        if (okEnabled && opened.boxes.isEmpty())
+            failures << QStringLiteral("%1: OK refused without a word (%2)").arg(where, only.isEmpty() ? "all boxes" : only);
+        return failures;
+    }
+    if (!m_site.window->save() || !m_site.window->loadOif(m_site.dialogs.savePath))
+        return failures << where + QStringLiteral(": save and reopen failed");
+    QMap<QString, QString> back;
+    openDialog(readBack(play, back));
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (back.value(it.key()) != it.value())
+            failures << QStringLiteral("%1 / %2: showed \"%3\" at OK, \"%4\" after reopening")
+                            .arg(where, it.key(), printable(it.value()), printable(back.value(it.key())));
+    return failures;
 }
 
 QTEST_MAIN(TestDialogTextLimits)

@@ -6,6 +6,7 @@
 
 #include "IoObj/qperiodicobj.h"
 #include "myperiodicform.h"
+#include "retyped.h"
 
 class TestMyPeriodicForm : public QObject {
     Q_OBJECT
@@ -30,6 +31,8 @@ void TestMyPeriodicForm::periodOnOk_data()
     QTest::newRow("25 h, untouched") << 90000 << QTime() << QTime(1, 0) << 90000;
     QTest::newRow("one day, untouched") << 86400 << QTime() << QTime(0, 0) << 86400;
     QTest::newRow("25 h, changed") << 90000 << QTime(2, 0) << QTime(1, 0) << 7200;
+    // typed again as it shows: the installer edited it, and OK writes what it shows
+    QTest::newRow("25 h, retyped as shown") << 90000 << QTime(1, 0) << QTime(1, 0) << 3600;
 }
 
 void TestMyPeriodicForm::periodOnOk()
@@ -45,7 +48,9 @@ void TestMyPeriodicForm::periodOnOk()
     auto *edit = form.findChild<QTimeEdit *>(QStringLiteral("timeEditPeriod"));
     QCOMPARE(edit->time(), shown);
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("lineEditName"))->text(), QStringLiteral("Event #1"));
-    if (typed.isValid())
+    if (typed == shown)
+        QVERIFY(retype(edit));
+    else if (typed.isValid())
         edit->setTime(typed);
     form.findChild<QLineEdit *>(QStringLiteral("lineEditName"))->setText(QString());
     form.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();

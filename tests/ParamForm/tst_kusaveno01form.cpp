@@ -2,6 +2,7 @@
 
 #include "kusaveno01form.h"
 #include "paramformfixture.h"
+#include "retyped.h"
 
 #include "IoObj/qbaseiodefs.h"
 #include "ModuleObj/mykusavenoamodule.h"
@@ -41,6 +42,8 @@ private slots:
     void screensaverTypeEnablesTheDuration();
     void valuesOutsideTheWidgetsAreKeptUntilEdited_data();
     void valuesOutsideTheWidgetsAreKeptUntilEdited();
+    void valuesOutsideTheWidgetsRetypedAreWrittenAsShown_data();
+    void valuesOutsideTheWidgetsRetypedAreWrittenAsShown();
     void editedValuesAreWritten();
     void oldFirmwareHidesTheTouchGroup();
     void cancelWritesNothing();
@@ -50,6 +53,8 @@ private slots:
 private:
     ParamFormFixture *m_f = nullptr;
     MyKusavenoaModule *newModule(const QVersionNumber &version = QVersionNumber(6, 1));
+    // A module with the stored values of a row of valuesOutsideTheWidgets...
+    MyKusavenoaModule *moduleWith(int sensitivity, int duration, int delay, int dayIntensity);
 };
 
 MyKusavenoaModule *TestKusaveno01Form::newModule(const QVersionNumber &version)
@@ -60,6 +65,16 @@ MyKusavenoaModule *TestKusaveno01Form::newModule(const QVersionNumber &version)
     auto *module = m_f->addModule<MyKusavenoaModule>(QBaseModuleDefs::TypeOkusaveno01, quint32(number++), version);
     if (!module || !sensorOf(module))
         qFatal("no thermostat push button");
+    return module;
+}
+
+MyKusavenoaModule *TestKusaveno01Form::moduleWith(int sensitivity, int duration, int delay, int dayIntensity)
+{
+    MyKusavenoaModule *module = newModule();
+    module->setTouchSensitivity(quint16(sensitivity));
+    module->setScreensaverDuration(quint16(duration));
+    module->setScreensaverDelay(quint16(delay));
+    module->getBacklightParam()->setDayOnIntensity(quint8(dayIntensity));
     return module;
 }
 
@@ -142,11 +157,7 @@ void TestKusaveno01Form::valuesOutsideTheWidgetsAreKeptUntilEdited()
     QFETCH(int, delay);
     QFETCH(int, dayIntensity);
     QFETCH(QList<int>, written);
-    MyKusavenoaModule *module = newModule();
-    module->setTouchSensitivity(quint16(sensitivity));
-    module->setScreensaverDuration(quint16(duration));
-    module->setScreensaverDelay(quint16(delay));
-    module->getBacklightParam()->setDayOnIntensity(quint8(dayIntensity));
+    MyKusavenoaModule *module = moduleWith(sensitivity, duration, delay, dayIntensity);
     kusaveno01form d(nullptr, sensorOf(module));
     child<QLineEdit>(d, "leName")->setText(QStringLiteral("renamed"));
     pressOk(d);
@@ -155,6 +166,39 @@ void TestKusaveno01Form::valuesOutsideTheWidgetsAreKeptUntilEdited()
     const QList<int> stored{int(module->getTouchSensitivity()), int(module->getScreensaverDuration()),
                             int(module->getScreensaverDelay()), int(module->getBacklightParam()->getDayOnIntensity())};
     QCOMPARE(stored, written);
+}
+
+void TestKusaveno01Form::valuesOutsideTheWidgetsRetypedAreWrittenAsShown_data()
+{
+    valuesOutsideTheWidgetsAreKeptUntilEdited_data();
+}
+
+// The twin: the installer types into each box what it shows, and OK writes
+// what the boxes show, not the stored values they could not show.
+void TestKusaveno01Form::valuesOutsideTheWidgetsRetypedAreWrittenAsShown()
+{
+    QFETCH(int, sensitivity);
+    QFETCH(int, duration);
+    QFETCH(int, delay);
+    QFETCH(int, dayIntensity);
+    MyKusavenoaModule *module = moduleWith(sensitivity, duration, delay, dayIntensity);
+    kusaveno01form d(nullptr, sensorOf(module));
+    d.show();
+    // the screensaver's duration is open to a clock screensaver only
+    child<QComboBox>(d, "cbScSaverType")->setCurrentText(QStringLiteral("Clock"));
+    const auto seconds = [](const QTime &t) { return QTime(0, 0).secsTo(t); };
+    const QMap<int, int> sensitivities{{1, 624}, {2, 576}, {3, 416}, {4, 368}};
+    for (const char *box : {"hs_sensitivity", "teScSaverDur", "teScSaverDelay", "spDay"})
+        QVERIFY2(retype(child<QWidget>(d, box)), box);
+    const QList<int> shown{sensitivities.value(child<QSlider>(d, "hs_sensitivity")->value()),
+                           seconds(child<QTimeEdit>(d, "teScSaverDur")->time()),
+                           seconds(child<QTimeEdit>(d, "teScSaverDelay")->time()),
+                           child<QSpinBox>(d, "spDay")->value()};
+    pressOk(d);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const QList<int> stored{int(module->getTouchSensitivity()), int(module->getScreensaverDuration()),
+                            int(module->getScreensaverDelay()), int(module->getBacklightParam()->getDayOnIntensity())};
+    QCOMPARE(stored, shown);
 }
 
 void TestKusaveno01Form::editedValuesAreWritten()

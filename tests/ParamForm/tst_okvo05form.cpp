@@ -5,6 +5,7 @@
 #include "okvo05form.h"
 #include "badbus.h"
 #include "paramformfixture.h"
+#include "retyped.h"
 #include "tst_okvo05form_device.h"
 
 #include "IoObj/qbaseiodefs.h"
@@ -399,6 +400,18 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     QCOMPARE(int(module->getParam().getDoorbellVolume()), 45);
     QCOMPARE(module->getParam().getDoorbellSchedule().first, QTime(8, 15));
     QVERIFY(module->getParam().getDoorbellSchedule().second.isNull());
+
+    // every box typed again as it shows: OK writes what they show
+    okvo05form again(nullptr, module, f.engine(), &f.oif(), nullptr);
+    again.show();
+    // the schedule's times are open once the schedule is on
+    child<QGroupBox>(again, "grpLimitDoorbell")->setChecked(true);
+    for (const char *box : {"sliderCallVolume", "timeLimitDoorbellEnd"})
+        QVERIFY2(retype(child<QWidget>(again, box)), box);
+    const QTime shownEnd = child<QTimeEdit>(again, "timeLimitDoorbellEnd")->time();
+    clickButton(again, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(int(module->getParam().getDoorbellVolume()), 40);
+    QCOMPARE(module->getParam().getDoorbellSchedule().second, shownEnd);
 }
 
 void TestOkvo05Form::backlightWidgetsFollowTheMode()

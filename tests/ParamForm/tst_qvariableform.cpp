@@ -102,31 +102,45 @@ void TestQVariableForm::valueSettingsStored()
 }
 
 // A limit of 0, which another writer stores, shows as the box's 1: OK keeps
-// the 0 until the installer types a limit.
+// the 0 until the installer edits the limit or the default, even to the
+// very text the box shows; the default is bounded by the limit the box shows.
 void TestQVariableForm::limitTheBoxCannotShow_data()
 {
-    QTest::addColumn<int>("typed"); // -1: the box left as it opened
+    QTest::addColumn<QString>("box"); // empty: the boxes left as they opened
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("storedLimit");
-    QTest::newRow("left as it opened") << -1 << 0;
-    QTest::newRow("another limit typed") << 7 << 7;
+    QTest::addColumn<int>("storedDefault");
+    QTest::newRow("left as it opened") << "" << "" << 0 << 0;
+    QTest::newRow("another limit typed") << "spinBoxLimit" << "7" << 7 << 0;
+    QTest::newRow("the limit retyped as it shows") << "spinBoxLimit" << "1" << 1 << 0;
+    QTest::newRow("a default of 1 typed") << "spinBoxDefaultValue" << "1" << 1 << 1;
+    QTest::newRow("the default retyped as it shows") << "spinBoxDefaultValue" << "0" << 1 << 0;
 }
 
 void TestQVariableForm::limitTheBoxCannotShow()
 {
-    QFETCH(int, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
     QFETCH(int, storedLimit);
+    QFETCH(int, storedDefault);
     ParamFormFixture f;
     QVarObj *variable = addVariable(f.oif(), QStringLiteral("level"), QVarObj::VarValue);
     variable->setMaxi(0);
     variable->setDefaultValue(0);
     qvariableform d(nullptr, variable, &f.oif());
+    d.show();
     QCOMPARE(child<QSpinBox>(d, "spinBoxLimit")->value(), 1);
-    if (typed >= 0)
-        child<QSpinBox>(d, "spinBoxLimit")->setValue(typed);
+    if (!box.isEmpty()) {
+        auto *spin = child<QSpinBox>(d, qPrintable(box));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->text(), typed);
+    }
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(int(variable->getMaxi()), storedLimit);
-    QCOMPARE(int(variable->getDefaultValue()), 0);
+    QCOMPARE(int(variable->getDefaultValue()), storedDefault);
 }
 
 void TestQVariableForm::switchToTrueFalseKeepsValueSettings()

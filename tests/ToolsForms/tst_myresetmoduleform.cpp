@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("upper case, a module") << "0300002A" << "" << int(kModule);
         QTest::newRow("lower case, a module") << "0300002a" << "" << int(kModule);
         QTest::newRow("no module of the installation") << "5D00009C" << "" << 0;
+        // the pattern holds the whole text, not the text up to a final line end
+        QTest::newRow("pasted with its line end") << "0300002A\n" << "QLineEdit {background-color:#FFA07A;}" << 0;
     }
     // A valid address selects its module, if any, and Apply sends to it
     // either way; an invalid one is coloured and Apply does nothing.

@@ -7,6 +7,7 @@
 
 #include "mymodbusnamevalidator.h"
 #include "mymodbusregistereditor.h"
+#include "typednumber.h"
 #include "ui_mymodbusluaconfigdialog.h"
 #include "modbusluaprompts.h"
 
@@ -342,12 +343,9 @@ void MyModBusLuaConfigDialog::adjustExtensionReg(int count)
 
 void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString &text)
 {
-    bool ok = false;
-    uint address = 0;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        address = text.mid(2).toUInt(&ok, 16);
-    else
-        address = text.toUInt(&ok, 10);
+    quint32 address = 0;
+    const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const bool ok = TypedNumber::readUnsigned(hex ? text.mid(2) : text, hex ? 16 : 10, address);
     if (ok && address <= 65535) {
         setValid(ui->addressLineEdit);
         m_currentModel.setAddress(quint16(address));

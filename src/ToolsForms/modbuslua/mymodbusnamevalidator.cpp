@@ -2,7 +2,7 @@
 
 MyModBusNameValidator::MyModBusNameValidator(QObject *parent)
     : QValidator(parent)
-    , m_regExp(QStringLiteral("^mb_[a-z]\\w*$"))
+    , m_regExp(QRegularExpression::anchoredPattern(QStringLiteral("mb_[a-z]\\w*")))
 {
     m_regExp.optimize();
 }

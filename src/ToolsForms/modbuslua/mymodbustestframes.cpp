@@ -6,6 +6,7 @@
 
 #include "myframeconstants.h"
 #include "mymodbusmodel.h"
+#include "typednumber.h"
 
 namespace MyModbusTestFrames {
 
@@ -19,18 +20,15 @@ void putU8(QDataStream &s, int value)
 
 bool parseSigned(const QString &text, qint32 &value)
 {
-    bool ok = false;
-    value = text.toInt(&ok, 0);
-    return ok;
+    return TypedNumber::readSigned(text, 0, value);
 }
 
 // The 32-bit field takes the whole 32-bit range, signed or written as an
 // unsigned word pattern.
 bool parse32(const QString &text, quint32 &value)
 {
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok, 0);
-    if (!ok || v < qint64(INT32_MIN) || v > qint64(UINT32_MAX))
+    qint64 v = 0;
+    if (!TypedNumber::readSigned64(text, 0, v) || v < qint64(INT32_MIN) || v > qint64(UINT32_MAX))
         return false;
     value = quint32(v);
     return true;
@@ -120,9 +118,8 @@ QByteArray configControl(quint8 moduleTypeCode, bool clear)
 
 bool parseAddress(const QString &text, quint16 &address)
 {
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 0);
-    if (!ok || value > 0xFFFF)
+    quint32 value = 0;
+    if (!TypedNumber::readUnsigned(text, 0, value) || value > 0xFFFF)
         return false;
     address = quint16(value);
     return true;

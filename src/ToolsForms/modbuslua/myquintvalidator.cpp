@@ -1,5 +1,7 @@
 #include "myquintvalidator.h"
 
+#include "typednumber.h"
+
 MyQUIntValidator::MyQUIntValidator(quint32 bottom, quint32 top, QObject *parent, const int &base)
     : QValidator(parent)
     , m_bottom(bottom)
@@ -12,11 +14,10 @@ QValidator::State MyQUIntValidator::validate(QString &input, int &) const
 {
     if (input.isEmpty())
         return Intermediate;
-    bool ok = false;
-    const uint value = input.toUInt(&ok, m_base);
     if ((m_base == 16 || m_base == 0) && input.toLower() == QLatin1String("0x"))
         return m_bottom == 0 ? Acceptable : Intermediate;
-    if (!ok)
+    quint32 value = 0;
+    if (!TypedNumber::readUnsigned(input, m_base, value))
         return Invalid;
     if (value < m_bottom)
         return Intermediate;

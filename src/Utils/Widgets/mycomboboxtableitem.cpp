@@ -59,9 +59,9 @@ MyComboBoxTableItem::MyComboBoxTableItem(QWidget *parent, QBaseIo *io, QAmbScene
     if (!build())
         return;
     if (m_valueSpin)
-        m_shownValue = m_valueSpin->value();
+        m_edits.watch(m_valueSpin);
     if (m_timeEdit)
-        m_shownTime = m_timeEdit->time();
+        m_edits.watch(m_timeEdit);
     m_actionCombo->setCurrentIndex(0);
     connect(m_actionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MyComboBoxTableItem::currentComboChanged);
@@ -429,10 +429,10 @@ MySceneItemData MyComboBoxTableItem::getData()
 {
     const int action = m_act.getAction();
     const bool storedAction = action == m_stored.getAction();
-    const bool valueAsShown = storedAction && m_valueSpin && m_valueSpin->value() == m_shownValue;
+    const bool valueAsShown = storedAction && m_valueSpin && !m_edits.edited(m_valueSpin);
     if (m_kind == Kind::Dimmer && action == kActionValue) {
         m_act.setParam(valueAsShown ? m_stored.getParam(0) : quint8(m_valueSpin->value()), 0);
-        if (storedAction && m_timeEdit->time() == m_shownTime) {
+        if (storedAction && !m_edits.edited(m_timeEdit)) {
             m_act.setParam(m_stored.getParam(1), 1);
             m_act.setParam(m_stored.getParam(2), 2);
         } else {

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <QWidget>
 
+#include "Widgets/untouched.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/mystationclass.h"
 
@@ -75,12 +76,11 @@ private:
     QList<QSpinBox *> m_rgbwSpins;  // red, green, blue, white
     QCheckBox *m_whiteChannel = nullptr;
     QTime m_timeLimit;
-    // The act as stored and what its value boxes showed at opening: a value
-    // the boxes cannot show (a time past their limit, bytes of another
-    // writer beside the value) stays as stored while they show it unchanged.
+    // The act as stored and the installer's edits of its value boxes: a
+    // value the boxes cannot show (a time past their limit, bytes of another
+    // writer beside the value) stays as stored while they are untouched.
     MySceneItemData m_stored;
-    int m_shownValue = -1;
-    QTime m_shownTime;
+    Untouched::Edits m_edits;
 };
 
 #endif // MYCOMBOBOXTABLEITEM_H

@@ -1,5 +1,7 @@
 #include "myintegervalidatorlineedit.h"
 
+#include "typednumber.h"
+
 MyIntegerValidatorLineEdit::MyIntegerValidatorLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -62,19 +64,22 @@ void MyIntegerValidatorLineEdit::validate()
     if (m_decimalAllowed) {
         bool ok = false;
         if (m_signedDecimal) {
-            const qint32 v = t.toInt(&ok, 10);
+            qint32 v = 0;
+            ok = TypedNumber::readSigned(t, 10, v);
             valid = ok && qint32(m_minimum) <= v && v <= qint32(m_maximum);
             // A negative entry keeps its two's-complement bits.
             m_value = ok ? quint32(v) : 0;
         } else {
-            const quint32 v = t.toUInt(&ok, 10);
+            quint32 v = 0;
+            ok = TypedNumber::readUnsigned(t, 10, v);
             valid = ok && m_minimum <= v && v <= m_maximum;
             m_value = ok ? v : 0;
         }
     }
     if (m_hexAllowed && (m_hexPrefix.isEmpty() || t.startsWith(m_hexPrefix))) {
         bool ok = false;
-        const quint32 v = t.toUInt(&ok, 16);
+        quint32 v = 0;
+        ok = TypedNumber::readUnsigned(t.mid(m_hexPrefix.size()), 16, v);
         if (ok && m_minimum <= v && v <= m_maximum)
             valid = true;
         m_value = ok ? v : 0;

@@ -107,6 +107,11 @@ void TestMyModBusLuaConfigDialog::addressTexts_data()
     QTest::newRow("prefix alone") << "0x" << -1;
     QTest::newRow("too large") << "70000" << -1;
     QTest::newRow("empty") << "" << -1;
+    // pasted with what surrounds it: the box would show one text and keep another
+    QTest::newRow("space before") << " 34" << -1;
+    QTest::newRow("line end after") << "34\n" << -1;
+    QTest::newRow("tab after hexadecimal") << "0x22\t" << -1;
+    QTest::newRow("plus sign") << "+34" << -1;
 }
 
 void TestMyModBusLuaConfigDialog::addressTexts()

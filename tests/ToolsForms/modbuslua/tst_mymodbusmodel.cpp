@@ -43,6 +43,10 @@ void TestMyModBusModel::nameValidator_data()
     for (const char *t : {"mb_A", "mb_1", "mbx_a", "abcd", "mb_a "})
         QTest::newRow(t) << QString::fromLatin1(t) << QValidator::Invalid;
     QTest::newRow("non-ASCII letter") << QStringLiteral("mb_t\u00e9") << QValidator::Invalid;
+    // the pattern must hold the whole text, not the text up to a final line end
+    QTest::newRow("pasted with its line end") << QStringLiteral("mb_a\n") << QValidator::Invalid;
+    QTest::newRow("pasted with a Windows line end") << QStringLiteral("mb_a\r\n") << QValidator::Invalid;
+    QTest::newRow("line end before") << QStringLiteral("\nmb_a") << QValidator::Invalid;
 }
 
 void TestMyModBusModel::nameValidator()
@@ -73,6 +77,13 @@ void TestMyModBusModel::unsignedValidator_data()
     QTest::newRow("0x, bottom 1") << 1u << 16 << "0x" << QValidator::Intermediate;
     QTest::newRow("ff") << 0u << 16 << "ff" << QValidator::Acceptable;
     QTest::newRow("base from prefix") << 0u << 0 << "0x3EC" << QValidator::Acceptable;
+    QTest::newRow("leading zeros") << 0u << 10 << "0034" << QValidator::Acceptable;
+    // the text pasted with what surrounds it is not the number it holds
+    QTest::newRow("space before") << 0u << 10 << " 34" << QValidator::Invalid;
+    QTest::newRow("space after") << 0u << 10 << "34 " << QValidator::Invalid;
+    QTest::newRow("line end after") << 0u << 10 << "34\n" << QValidator::Invalid;
+    QTest::newRow("tab before hexadecimal") << 0u << 16 << "\tff" << QValidator::Invalid;
+    QTest::newRow("plus sign") << 0u << 10 << "+34" << QValidator::Invalid;
 }
 
 void TestMyModBusModel::unsignedValidator()

@@ -101,6 +101,9 @@ void TestMyModbusTestFrames::addresses_data()
     QTest::newRow("above 16 bits") << "65537" << -1;
     QTest::newRow("text") << "abc" << -1;
     QTest::newRow("empty") << "" << -1;
+    QTest::newRow("space before") << " 10" << -1;
+    QTest::newRow("line end after") << "10\n" << -1;
+    QTest::newRow("plus sign") << "+10" << -1;
 }
 
 void TestMyModbusTestFrames::addresses()

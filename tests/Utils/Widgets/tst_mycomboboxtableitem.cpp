@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include "retyped.h"
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qdimio.h"
@@ -337,12 +338,15 @@ void TestMyComboBoxTableItem::valueVariable()
 void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow_data()
 {
     QTest::addColumn<bool>("dimmer");
-    QTest::addColumn<int>("typed"); // -1: the value box left as it opened
+    QTest::addColumn<int>("typed"); // -1: the value box left as it opened, -2: typed again as it shows
     QTest::addColumn<QList<int>>("params");
     QTest::newRow("dimmer over 13:53:20, untouched") << true << -1 << QList<int>{37, 0x50, 0xC3};
     QTest::newRow("dimmer over 13:53:20, value typed") << true << 50 << QList<int>{50, 0x50, 0xC3};
     QTest::newRow("variable with bytes 5 and 6, untouched") << false << -1 << QList<int>{20, 5, 6};
     QTest::newRow("variable with bytes 5 and 6, value typed") << false << 30 << QList<int>{30, 0, 0};
+    // the installer's edit, though the box shows what it showed: the cell's own
+    QTest::newRow("variable with bytes 5 and 6, value retyped") << false << -2 << QList<int>{20, 0, 0};
+    QTest::newRow("dimmer over 13:53:20, time retyped as 12 hours") << true << -3 << QList<int>{37, 0xC0, 0xA8};
 }
 
 void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
@@ -362,6 +366,10 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
     MyComboBoxTableItem *cell = f.makeCell();
     if (typed >= 0)
         f.children<QSpinBox>().value(0)->setValue(typed);
+    else if (typed == -2)
+        QVERIFY(retype(f.children<QSpinBox>().value(0)));
+    else if (typed == -3)
+        QVERIFY(retype(f.children<QTimeEdit>().value(0)));
     const MySceneItemData data = cell->getData();
     QCOMPARE(int(data.getAction()), 5);
     QCOMPARE((QList<int>{data.getParam(0), data.getParam(1), data.getParam(2)}), params);

@@ -91,7 +91,8 @@ QUrl MyDoorBirdItem::stationUrl(const QString &address, const QString &scheme, c
     int port = -1;
     if (QHostAddress(address).isNull()) {
         // "name:port" or "[v6]:port"; anything else must be a plain host name.
-        static const QRegularExpression withPort(QStringLiteral("^(\\[[^\\]]*\\]|[^:]*):(\\d{1,5})$"));
+        static const QRegularExpression withPort(
+            QRegularExpression::anchoredPattern(QStringLiteral("(\\[[^\\]]*\\]|[^:]*):(\\d{1,5})")));
         const QRegularExpressionMatch match = withPort.match(address);
         if (match.hasMatch()) {
             host = match.captured(1);

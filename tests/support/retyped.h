@@ -1,0 +1,55 @@
+#ifndef RETYPED_H
+#define RETYPED_H
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QtTest>
+
+// A spin box or line edit: its whole text selected and typed again.
+template <typename Box>
+bool retypeText(Box *box)
+{
+    const QString before = box->text();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, before);
+    QMetaObject::invokeMethod(box, "editingFinished");
+    return box->text() == before;
+}
+
+// The installer types into a box the very text it shows: a spin box's text
+// selected and typed again, a time edit's sections one by one, a slider
+// moved a step and back. The box then shows what it showed, edited.
+inline bool retype(QWidget *widget)
+{
+    if (!widget || !widget->isEnabled())
+        return false;
+    if (auto *time = qobject_cast<QDateTimeEdit *>(widget)) {
+        const QString before = time->text();
+        time->setFocus();
+        for (int i = 0; i < time->sectionCount(); ++i) {
+            const QDateTimeEdit::Section section = time->sectionAt(i);
+            const QString text = time->sectionText(section);
+            time->setSelectedSection(section);
+            QTest::keyClicks(time, text);
+        }
+        QMetaObject::invokeMethod(time, "editingFinished");
+        return time->text() == before;
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        return retypeText(spin);
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        const int before = slider->value();
+        const bool up = before < slider->maximum();
+        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+        return slider->value() == before;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return retypeText(edit);
+    return false;
+}
+
+#endif // RETYPED_H
