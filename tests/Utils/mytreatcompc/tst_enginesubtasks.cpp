@@ -358,10 +358,11 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     QCOMPARE(other->framesOf(E::COWRITEMEMEXT), 0);
     QCOMPARE(sim->memory().left(image.size()), image);
     QCOMPARE(module.getVersion(), QVersionNumber(41));
-    // the first body write resent once, and the write after it once: its
-    // acknowledgement is byte for byte the resent write's, which the bus may
-    // repeat, so only the acknowledgement of its resend is taken
-    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 1 + 1 + 1);
+    // the first body write resent once, and each write after it once: its
+    // acknowledgement is byte for byte the one before's, which the bus may
+    // repeat, so only the acknowledgement of its resend is taken, and then
+    // that write's own may come again
+    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 2 + 2);
     QVERIFY(errors.isEmpty());
     // the upload over, the same frame goes
     if (refused)
