@@ -277,7 +277,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     if (m_frame.isValid() && m_params.timeUnit != 0) {
         // the tries of the frame it replaces that were not answered may still
         // be answered late, and such an answer is not the new frame's
-        const bool lateAnswer = m_answerLagMs >= kPromptAnswerMs;
+        const bool lateAnswer = m_answerLagMs >= kPromptAnswerMs || m_firstLagMs >= kPromptAnswerMs;
         const int unanswered = lateAnswer ? qMax(0, m_writes - m_ownAnswers) : 0;
         if (unanswered > 0)
             keepEarlier(Earlier{m_frame, m_params.expectedAnswers, qMin(kMaxEarlier, unanswered),
@@ -301,6 +301,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_firstTryMs = nowMs;
     m_lastTryMs = nowMs;
     m_answerLagMs = -1;
+    m_firstLagMs = -1;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
@@ -388,9 +389,12 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (m_justSent && fit(m_frame, m_params.expectedAnswers, received, pcType) != Verdict::None) {
         // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
-        m_sawEarlier = true;
         return Verdict::None;
     }
+    // the first answer of the wait tells whether the bus delays, whoever's it is
+    if (!m_answerTaken && m_firstLagMs < 0 && m_writes > 0
+        && fit(m_frame, m_params.expectedAnswers, received, pcType) == Verdict::Answer)
+        m_firstLagMs = nowMs - m_lastTryMs;
     if (countedToEarlier(received, pcType, nowMs, false))
         return Verdict::None;
     if (beforeItCouldArrive(received, pcType, nowMs)) {
@@ -421,20 +425,22 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // over a bus that showed it loses or repeats, what the module sent in
         // this wait may come once more (a late answer leaves the tries after
         // it owing theirs instead: see startWait)
-        const bool lostTry = m_writes > m_ownAnswers && m_answerLagMs < kPromptAnswerMs;
+        const bool lostTry = m_writes > m_ownAnswers && m_answerLagMs < kPromptAnswerMs && m_firstLagMs < kPromptAnswerMs;
         // what this wait counted to earlier frames may have been this
-        // frame's, and theirs may still come: as many are still owed, and
-        // over a bus that loses or repeats each may come again
+        // frame's: when it had more answers than tries, theirs may still
+        // come; otherwise what it counted may come again as this frame's
         int counted = 0;
         for (const Earlier &e : qAsConst(m_earlier))
             counted += e.countedNow;
-        if (lostTry || m_sawEarlier) {
-            keepEarlier(Earlier{m_frame, withAcknowledgement(m_params), qMax(1, m_moduleFrames + counted),
-                                nowMs + m_params.wholeWaitMs(), false});
-        } else {
+        // more answers than tries: the module or the bus answered one twice
+        const bool moreThanTries = counted + m_ownAnswers > m_writes;
+        if (moreThanTries)
             for (Earlier &e : m_earlier)
                 e.count += e.countedNow;
-        }
+        if (lostTry || m_sawEarlier)
+            keepEarlier(Earlier{m_frame, withAcknowledgement(m_params),
+                                qMax(1, m_moduleFrames + (moreThanTries ? 0 : counted)), nowMs + m_params.wholeWaitMs(),
+                                false});
         for (Earlier &e : m_earlier)
             e.countedNow = 0;
         return Verdict::Answer;

@@ -141,6 +141,7 @@ private:
     qint64 m_firstTryMs = 0;
     qint64 m_lastTryMs = 0;
     qint64 m_answerLagMs = -1;   // from the last try to the first own answer
+    qint64 m_firstLagMs = -1;    // from the last try to the first answer, whoever's
     qint64 m_lastSlowLagMs = -1; // the previous frame's answer lag, when slow
     MyFrameDec m_previous;       // the previous awaited frame, for the lag above
     QList<MyExpectedAnswer> m_previousExpected;
