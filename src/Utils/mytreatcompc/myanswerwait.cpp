@@ -428,7 +428,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         const bool lostTry = m_writes > m_ownAnswers && m_answerLagMs < kPromptAnswerMs && m_firstLagMs < kPromptAnswerMs;
         // what this wait counted to earlier frames may have been this
         // frame's: when it had more answers than tries, theirs may still
-        // come; otherwise what it counted may come again as this frame's
+        // come; otherwise one of them may come again as this frame's
         int counted = 0;
         for (const Earlier &e : qAsConst(m_earlier))
             counted += e.countedNow;
@@ -439,8 +439,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
                 e.count += e.countedNow;
         if (lostTry || m_sawEarlier)
             keepEarlier(Earlier{m_frame, withAcknowledgement(m_params),
-                                qMax(1, m_moduleFrames + (moreThanTries ? 0 : counted)), nowMs + m_params.wholeWaitMs(),
-                                false});
+                                qMax(1, m_moduleFrames + qMin(1, moreThanTries ? 0 : counted)),
+                                nowMs + m_params.wholeWaitMs(), false});
         for (Earlier &e : m_earlier)
             e.countedNow = 0;
         return Verdict::Answer;

@@ -14,24 +14,26 @@
 //   time the earlier frame's slow answer (100 ms or more) took left the
 //   module before this frame could reach it: the master heard the earlier
 //   frame again.
-// - A frame whose first answer came late (250 ms or more after its last
-//   try) still owes the answers of its unanswered tries, within its whole
-//   wait: so many like answers of the next waits are counted to it.
+// - A frame whose first answer, whoever's, came late (250 ms or more after
+//   its last try) still owes the answers of its unanswered tries, within
+//   its whole wait: so many like answers of the next waits are counted to it.
 // - A frame answered promptly after tries left unanswered came over a bus
-//   that loses, and one whose wait counted an answer to an earlier frame
-//   over a bus that repeats: each frame its module sent in that wait
-//   (answer, acknowledgement), and each counted to an earlier frame, may
-//   come once more within its whole wait, and is counted to it first. What
-//   a wait counted to an earlier frame without such signs goes back to that
-//   frame once an answer is taken: the one counted may have been this
-//   frame's. A frame read in the same pass as one counted to an earlier
-//   frame, byte for byte the same, is the bus's double of it.
+//   that loses, and one whose wait counted an answer to an earlier frame's
+//   repeat over a bus that repeats: each frame its module sent in that wait
+//   (answer, acknowledgement), and each it counted to an earlier frame, may
+//   come once more within its whole wait, and is counted to it first.
+// - A wait that had more answers than tries had one answered twice: what it
+//   counted to earlier frames may have been its own, and goes back to them.
+// - A frame read in the same pass as one counted to an earlier frame, byte
+//   for byte the same, is the bus's double of it.
 // - So an answer is taken for a frame only once more answers like it came
 //   than the earlier frames may still owe, and once: a second answer in its
 //   wait moves nothing on.
 // - A refusal reaches the caller while the frame's tries go on; it is no
 //   answer and counts for no frame.
 //
+// What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
+// runs the rules under.
 // No event loop, link or clock of its own: every call is told the time, in
 // milliseconds on one steady clock.
 #include <QByteArray>
