@@ -268,6 +268,9 @@ QList<QByteArray> seeds()
         QByteArray::fromHex("11020149035050505050"),
         // late answers, refusals in between
         QByteArray::fromHex("0A0200100504A4030004A40300"),
+        // an earlier write's repeat just after the last try of a write whose answers all come late
+        QByteArray::fromHex("0bbcfcfc7c6efcfc7efc0037fdc700fc"),
+        QByteArray::fromHex("090200000401f82400280049011536f8"),
     };
 }
 
