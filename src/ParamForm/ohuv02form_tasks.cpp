@@ -216,6 +216,7 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         params.timeUnit = r.timeUnit;
     if (r.retries >= 0)
         params.maxRetries = quint8(r.retries);
+    params.resend = !r.once;
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_com->sendFrameToModule(r.command, m_module, r.data, params, frame, 4);
     if (error != MyTreatComPc::NoError) {
@@ -248,6 +249,10 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     if (m_closeAfterTask && entry == RestartMaster) {
         // the restart was acknowledged or its wait ran out: now the link may go
         m_closeAfterTask = false;
+        if (failed)
+            ParamFormPrompts::current().warning(
+                this, tr("Network configuration updated"),
+                tr("The master did not answer the restart request: it may not have restarted."));
         if (m_com && m_com->getOhuvPort())
             m_com->getOhuvPort()->disconnectPort(QString());
         QDialog::accept();

@@ -256,6 +256,7 @@ bool request(int step, const RequestContext &c, Request &out)
     }
     case 50:
         out = acknowledged(E::CORESETSOFT, MyFrameConstants::guardWordResetAll());
+        out.once = true;
         return true;
     default:
         return false;

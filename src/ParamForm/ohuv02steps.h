@@ -63,6 +63,9 @@ struct Request {
     quint8 answerSecond = 0;
     int timeUnit = -1;
     int retries = -1;
+    // the master acts on it at once (a restart): sent once, never again
+    // while its answer is awaited
+    bool once = false;
 };
 
 // The request of a step that sends one; false for start, end and message steps.

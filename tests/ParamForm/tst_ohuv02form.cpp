@@ -22,6 +22,7 @@
 #include "status/mystatusdata.h"
 #include <QTableWidget>
 #include <QSpinBox>
+#include "badbus.h"
 #include "simcertificates.h"
 #include "tst_ohuv02form_device.h"
 
@@ -125,6 +126,8 @@ private slots:
     void applyNowSendsTheTypedAddress();
     void applyNowLostLinkIsTold();
     void okWithMismatchWritesAndRestarts();
+    void restartGoesOnceOnABadLink_data();
+    void restartGoesOnceOnABadLink();
     void okWithEqualConfigurationCloses();
     void malformedConfigurationIsNoAnswer();
     void refusedOkWritesNothing();
@@ -414,6 +417,60 @@ void TestOhuv02Form::okWithMismatchWritesAndRestarts()
     QVERIFY(prompts.shown.size() >= 2);
     QVERIFY(prompts.shown.at(prompts.shown.size() - 2).contains(QStringLiteral("doesn't match")));
     QVERIFY(prompts.shown.last().contains(QStringLiteral("Restart now")));
+}
+
+void TestOhuv02Form::restartGoesOnceOnABadLink_data()
+{
+    QTest::addColumn<BadBusFault>("fault");
+    QTest::addColumn<bool>("silent"); // the master restarts without acknowledging
+    for (const auto &row : badBusFaults())
+        QTest::newRow(row.first) << row.second << false;
+    QTest::newRow("every answer twice, first try refused") << BadBusFault::TwiceAndRefused << false;
+    QTest::newRow("restart not acknowledged") << BadBusFault::None << true;
+    QTest::newRow("restart not acknowledged, answers late") << BadBusFault::Late << true;
+}
+
+// The restart acts at once on the master: whatever the bus does to its
+// acknowledgement, it goes once, and an acknowledgement that does not come
+// is told before the dialog closes.
+void TestOhuv02Form::restartGoesOnceOnABadLink()
+{
+    QFETCH(BadBusFault, fault);
+    QFETCH(bool, silent);
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->stored = fixedCfg("192.168.1.50", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    m.sim->silentRestart = silent;
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Unchecked);
+    prompts.answer = QMessageBox::Yes;
+    m.f.master().restartFaultCount();
+    applyBadBusFault(m.f.master(), fault);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(d.result() == QDialog::Accepted || !m.f.engine()->isConnected(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    int restartFrames = 0;
+    for (const MyFrameDec &frame : m.f.master().receivedFrames())
+        restartFrames += frame.getCommand() == MyFrameDecEnum::CORESETSOFT ? 1 : 0;
+    const QString noAnswer = QStringLiteral("The master did not answer the restart request: it may not have restarted.");
+    // the master went away before the restart, or the write before it was not taken
+    const bool restartAsked = std::any_of(prompts.shown.cbegin(), prompts.shown.cend(), [](const QString &text) {
+        return text.contains(QStringLiteral("Restart now"));
+    });
+    if (fault == BadBusFault::None || fault == BadBusFault::Late || fault == BadBusFault::Twice || silent)
+        QVERIFY(restartAsked);
+    if (!restartAsked) {
+        QCOMPARE(restartFrames, 0);
+        return;
+    }
+    QCOMPARE(restartFrames, 1);
+    QTRY_COMPARE(d.result(), int(QDialog::Accepted));
+    QTRY_VERIFY(!m.f.engine()->isConnected());
+    if (silent)
+        QCOMPARE(prompts.shown.last(), noAnswer);
+    if (fault == BadBusFault::None && !silent)
+        QVERIFY(!prompts.shown.contains(noAnswer));
 }
 
 void TestOhuv02Form::okWithEqualConfigurationCloses()

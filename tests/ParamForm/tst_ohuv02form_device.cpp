@@ -58,7 +58,8 @@ void SimOhuv02Master::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &
     case E::CORESETSOFT:
         if (request.getData() == MyFrameConstants::guardWordResetAll()) {
             ++restarts;
-            answers.append(answerTo(request, E::COACKN, QByteArray()));
+            if (!silentRestart)
+                answers.append(answerTo(request, E::COACKN, QByteArray()));
         }
         return;
     default:

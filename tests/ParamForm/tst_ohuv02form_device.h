@@ -55,6 +55,8 @@ public:
     QList<MyEthCfg> writtenConfigs;
     QList<MyAceItem> accountRecords;  // as added, edited or removed
     int restarts = 0;
+    // restarts without acknowledging
+    bool silentRestart = false;
 
     bool acknowledgesItself() const override { return true; }
     void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override;

@@ -10,14 +10,6 @@
 #include "myoifmanager.h"
 #include "qinisettings.h"
 
-MyTreatComPc::retryParams MyTreatComPc::retryParams::expecting(int command, quint8 firstByte,
-                                                              quint8 secondByte) const
-{
-    retryParams p = *this;
-    p.expectedAnswers = {ExpectedAnswer{command, firstByte, secondByte}};
-    return p;
-}
-
 namespace {
 QStringList &statusGroupInterfaces()
 {
@@ -33,7 +25,7 @@ void MyTreatComPc::setStatusGroupInterfaces(const QStringList &names)
 
 int MyTreatComPc::retryIntervalMs(int timeUnit)
 {
-    return qMax(kMinRetryIntervalMs, timeUnit * kTimeUnitMs);
+    return MyRetryParams::intervalMs(timeUnit);
 }
 
 MyTreatComPc::MyTreatComPc(QIniSettings *settings, MyOifManager *oif)
@@ -58,6 +50,7 @@ MyTreatComPc::MyTreatComPc(QIniSettings *settings, MyOifManager *oif)
     initOsStepTexts();
 
     m_retryCurrent = m_retryNone;
+    m_clock.start();
     m_retryTimer.setInterval(kMinRetryIntervalMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &MyTreatComPc::cb_retryTimer_timeout);
     m_currentSubTask = SubTaskNone;
@@ -105,7 +98,7 @@ void MyTreatComPc::watchEventLoopPasses()
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
     if (!dispatcher)
         return;
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_awaitedJustSent = false; });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_wait.newPass(); });
     m_passesWatched = true;
 }
 

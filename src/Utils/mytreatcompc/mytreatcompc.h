@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "containers/myscannedcardinfo.h"
+#include "myanswerwait.h"
 #include "myframedec.h"
 #include "myframedecenum.h"
 #include "myframelog.h"
@@ -107,30 +108,10 @@ public:
     };
     Q_ENUM(OhuvTask)
 
-    // One answer that ends the wait for a frame. The two bytes matter only for
-    // the commands that are compared byte-wise (see receiveAcknowledge).
-    struct ExpectedAnswer {
-        int command = 0;
-        quint8 firstByte = 0;
-        quint8 secondByte = 0;
-    };
-
-    // How long and how often a frame is resent, and what answers it.
-    struct retryParams {
-        int timeUnit = 0;      // units of 50 ms; 0: no retry timer
-        quint8 maxRetries = 0; // resends after the first send; 0: no retry timer
-        QList<ExpectedAnswer> expectedAnswers;
-        bool answered = false;
-        // False for frames a module appends without an offset: a resend after
-        // a lost answer would append them twice, so the wait runs out instead.
-        bool resend = true;
-
-        retryParams() = default;
-        retryParams(int unit, quint8 retries, int command)
-            : timeUnit(unit), maxRetries(retries), expectedAnswers{ExpectedAnswer{command, 0, 0}} {}
-        // The same timing with a single expected answer of its own.
-        retryParams expecting(int command, quint8 firstByte = 0, quint8 secondByte = 0) const;
-    };
+    // One answer that ends the wait for a frame, and how long and how often
+    // a frame is resent (myanswerwait.h).
+    using ExpectedAnswer = MyExpectedAnswer;
+    using retryParams = MyRetryParams;
 
     static constexpr int kTimeUnitMs = 50;
     static constexpr int kMinRetryIntervalMs = 120;
@@ -355,49 +336,15 @@ private:
     MyFrameDec m_awaitedFrame;
     retryParams m_retryCurrent;
     quint8 m_retryCount = 0;
-    bool m_awaitedAnswerTaken = false; // the awaited frame's answer came: repeats are ignored
-    // Bus answers carry no request number. What the engine knows of the
-    // answers still on their way decides whether an answer is the awaited
-    // frame's (see isOlderAnswer).
-    int m_awaitedWrites = 0;      // tries of the awaited frame written on the link
-    int m_awaitedAnswers = 0;     // answers of the awaited frame seen, refusals included
-    bool m_awaitedJustSent = false; // no event-loop pass since the awaited frame went out
-    // The event loop tells each pass: the flag above is cleared then, with no
-    // event posted per frame. Without a dispatcher a queued call clears it.
+    // Which received frame answers the awaited one (myanswerwait.h).
+    MyAnswerWait m_wait;
+    QElapsedTimer m_clock; // the steady clock the wait is told the time on
+    qint64 nowMs() const { return m_clock.elapsed(); }
+    // The event loop tells each pass: the wait hears then that the frame
+    // written has left, with no event posted per frame. Without a
+    // dispatcher a queued call tells it.
     bool m_passesWatched = false;
     void watchEventLoopPasses();
-    QElapsedTimer m_lastTryClock;   // since the last try of the awaited frame was written
-    qint64 m_answerLagMs = -1;      // from the last try to the first answer seen, -1 none
-    void noteTryWritten();
-    void noteAnswerSeen();
-    struct OwedAnswers {
-        MyFrameDec frame; // the earlier awaited frame whose answers may still come
-        retryParams params;
-        int count = 0;
-        qint64 untilMs = 0; // past this the earlier frame's answers are no longer awaited
-    } m_owed;
-    QElapsedTimer m_owedClock;
-    // A bus may repeat what a module answered, at any time within the wait
-    // of the frame it answered. When a frame some of whose tries went
-    // unanswered is answered, what its module sent in that wait (the answer,
-    // its acknowledgement) is kept; a frame of the next wait that is one of
-    // those again, byte for byte, is held rather than taken: it is taken for
-    // no frame unless a second one like it comes (then one of the two is the
-    // repeat); a different answer or a refusal of the awaited frame drops it.
-    struct PossibleRepeats {
-        QList<QByteArray> texts; // text form 0 of what may come again
-        qint64 untilMs = 0;      // on m_owedClock
-        bool ownWait = false;    // kept in the wait of the frame they answered
-    } m_repeats;
-    QList<QByteArray> m_waitAnswers; // what the awaited frame's module sent in this wait
-    QByteArray m_heldAnswer;         // text form 0 of the held frame; empty: none
-    bool m_heldThisWait = false;     // the awaited frame's wait has held an answer
-    bool isPossibleRepeat(const MyFrameDec &received) const;
-    void noteModuleAnswer(const MyFrameDec &received);
-    void forgetRepeat(const MyFrameDec &received);
-    void startWaitingFor();
-    bool answersAwaitedFrame(const MyFrameDec &received);
-    bool isOlderAnswer(const MyFrameDec &received);
     EnumSubTask m_currentSubTask = SubTaskNone;
     // A running sub-task holds the one wait: only its own steps may send a
     // frame that awaits an answer, until it has asked to close.

@@ -77,9 +77,9 @@ void MyTreatComPc::sendAcknowledgeIfRequested(const MyFrameDec &frame)
     ack.buildFrame(1, 0, frame.getAddressSize(), 0x60, frame.getRxType(), frame.getTxType(), frame.getRxAddress(),
                    frame.getTxAddress(), E::COACKN, QByteArray());
     // the engine's own acknowledgement is no new request
-    const bool answerTaken = m_awaitedAnswerTaken;
+    const bool answerTaken = m_wait.answerTaken();
     sendFrame(ack, m_retryNone);
-    m_awaitedAnswerTaken = answerTaken;
+    m_wait.setAnswerTaken(answerTaken);
 }
 
 void MyTreatComPc::decodeNewFrame(const MyFrameDec &frame, int depth)

@@ -43,6 +43,9 @@ private slots:
     void sendingBeforeTheSessionOpensWritesNothing();
     void answerEndsTheWaitAndReachesTheDialog();
     void repeatedAnswerOfARetryAnswersNoLaterFrame();
+    void answersOfAnEarlierWriteAnswerNoLaterOne_data();
+    void answersOfAnEarlierWriteAnswerNoLaterOne();
+    void secondAnswerOfASlowFrameHeardAgainAnswersNoLaterFrame();
     void memoryCommandsCheckTheLinkBuffer();
     void frameCopyAndOutputTimers();
     void releasingTheAwaitedFrame();
@@ -311,6 +314,115 @@ void TestEngineRetry::repeatedAnswerOfARetryAnswersNoLaterFrame()
     QTest::qWait(200);
     QCOMPARE(answers.size(), 5);
     QVERIFY(!f.engine().isWaiting());
+}
+
+namespace {
+
+// Memory writes to a module that answers nothing itself: the test hands the
+// engine each answer the bus brings, as the receive path does.
+struct WriteChain {
+    EngineFixture f;
+    QDimModule module{kModule, QVersionNumber(40)};
+    // 150 ms between the tries
+    const MyTreatComPc::retryParams quick{3, 3, E::COACKN};
+    MyFrameDec ack;
+
+    bool open()
+    {
+        if (!f.connect())
+            return false;
+        f.addSimModule(kModule, 40)->failAt(E::COWRITEMEM, 1, SimBusModule::Failure::NoAnswer, 100);
+        ack = answer();
+        return true;
+    }
+    // the module's acknowledgement, as the link brings it
+    MyFrameDec answer(const QByteArray &data = QByteArray())
+    {
+        return fromModule(kModule, E::COACKN, data, f.engine().getPcComType());
+    }
+    MyFrameDec write(int n, const MyTreatComPc::retryParams &params)
+    {
+        MyFrameDec frame;
+        const QByteArray data = QByteArray::fromHex("0000") + char(16 * n) + QByteArray::fromHex("0001") + char(n);
+        if (f.engine().sendFrameToModule(E::COWRITEMEM, &module, data, params, frame) != MyTreatComPc::NoError)
+            return MyFrameDec();
+        return frame;
+    }
+    int triesOf(const MyFrameDec &frame)
+    {
+        int n = 0;
+        for (const MyFrameDec &sent : f.master().receivedFrames())
+            n += sent == frame ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne_data()
+{
+    QTest::addColumn<bool>("differently");
+    // write 2's acknowledgement was held as maybe write 1's: write 2's own
+    // may come again as well
+    QTest::newRow("each acknowledgement repeated") << false;
+    // write 1's try answered twice, the second answer unlike the first
+    QTest::newRow("a try answered twice, differently") << true;
+}
+
+// Writes over a bus that loses and repeats, each sent once the one before is
+// acknowledged: an answer that may be an earlier write's is counted to it,
+// and no later write is taken as done on it.
+void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
+{
+    QFETCH(bool, differently);
+    WriteChain c;
+    QVERIFY(c.open());
+    MyTreatComPc &engine = c.f.engine();
+    // write 1: its first try lost, its retry acknowledged
+    const MyFrameDec w1 = c.write(1, c.quick);
+    QTRY_COMPARE(c.triesOf(w1), 2);
+    QVERIFY(engine.receiveAcknowledge(c.ack));
+    const MyFrameDec w2 = c.write(2, c.quick);
+    QTRY_COMPARE(c.triesOf(w2), 1);
+    if (differently) {
+        // write 1's second answer, after write 2 went out; write 2's tries are lost
+        QVERIFY(!engine.receiveAcknowledge(c.answer(QByteArray(1, '\x01'))));
+        QVERIFY(engine.isWaiting());
+        return;
+    }
+    // the bus repeats write 1's acknowledgement; write 2's first try is
+    // lost, its retry acknowledged
+    QVERIFY(!engine.receiveAcknowledge(c.ack));
+    QTRY_COMPARE(c.triesOf(w2), 2);
+    QVERIFY(engine.receiveAcknowledge(c.ack));
+    // the bus repeats write 2's acknowledgement: write 3's tries are all lost
+    const MyFrameDec w3 = c.write(3, c.quick);
+    QTRY_COMPARE(c.triesOf(w3), 1);
+    QVERIFY(!engine.receiveAcknowledge(c.ack));
+    QVERIFY(engine.isWaiting());
+}
+
+// A write sent once and answered after 150 ms, whose frame the master heard
+// twice: the second answer comes just after the next write went out, sooner
+// than that one could be answered, and is not its answer.
+void TestEngineRetry::secondAnswerOfASlowFrameHeardAgainAnswersNoLaterFrame()
+{
+    WriteChain c;
+    QVERIFY(c.open());
+    MyTreatComPc &engine = c.f.engine();
+    const MyFrameDec w1 = c.write(1, engine.getRetryDefault());
+    QTRY_COMPARE(c.triesOf(w1), 1);
+    QTest::qWait(150);
+    QVERIFY(engine.receiveAcknowledge(c.ack));
+    const MyFrameDec w2 = c.write(2, engine.getRetryDefault());
+    // the frame has left: a later pass of the event loop
+    QTRY_COMPARE(c.triesOf(w2), 1);
+    QVERIFY(!engine.receiveAcknowledge(c.ack));
+    QVERIFY(engine.isWaiting());
+    // write 2's own answer, as slow as write 1's
+    QTest::qWait(150);
+    QVERIFY(engine.receiveAcknowledge(c.ack));
+    QCOMPARE(c.triesOf(w2), 1);
 }
 
 void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
