@@ -338,8 +338,10 @@ private slots:
         d.findChild<QCheckBox *>(QStringLiteral("cbManualGw"))->setChecked(true);
         QMetaObject::invokeMethod(&d, "on_pbApplyIp_clicked");
         Outcome o;
+        // with answers out of order the engine takes no answer it cannot tell
+        // from an earlier write's repeat, so a write may go through its tries
         o.ended = QTest::qWaitFor([&] { return !d.pendingTasks().contains(Ojyw01Exchange::TaskApplyIp); }, 5000)
-               && QTest::qWaitFor(idle, 30000);
+               && QTest::qWaitFor(idle, 90000);
         QList<QByteArray> written;
         for (const QByteArray &frame : qAsConst(peer->ethFrames))
             if (written.isEmpty() || written.last() != frame) // a resent frame is the same write

@@ -585,7 +585,9 @@ private slots:
         openMenuOn(form, layout, nullptr);
         QCOMPARE(layout->topLevelItemCount(), 4);
         QCOMPARE(layout->topLevelItem(3)->text(0), QString::fromUtf8("é") + QString(63, 'n'));
-        delete layout->takeTopLevelItem(3);
+        QTreeWidgetItem *longest = layout->takeTopLevelItem(3);
+        delete MyTreeWidget::nodeData(longest);
+        delete longest;
 
         pressOk(form);
         MyHouseLayout *own = h.okvo02->getHouseLayout();
