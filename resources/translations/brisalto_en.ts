@@ -460,6 +460,18 @@
         <source>The file holds no readable picture.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture is an SVG document of more than %1 bytes: no picture the program takes is so long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is an SVG document of more than %1 elements: no picture the program takes has so many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is %1x%2 pixels stored so that decoding it needs %3 MiB: more than a picture of %4x%4 pixels, the largest the program takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kew08_form</name>
@@ -1403,10 +1415,6 @@ Please delete link first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This program was built without the certificate of the authority that signs your masters, so it can reach none of them. Build it with that certificate: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh (see the README).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>At least one cooling profile is not set for some days or comfort mode while cooling regulation is used !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,6 +1436,59 @@ Please delete link first</source>
     </message>
     <message>
         <source>Also apply to input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only: your changes cannot be saved in it.
+Do you want to save them under another name ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1 because it does not have the same type of the one in the application (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master of this installation is an %1: connect to a master of that model (a custom port gets its model with the toolbar button &quot;Add a custom port&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master&apos;s certificate is not signed by the certificate authority (CA) this program trusts, so the connection was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program holds no usable CA certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CA this program holds: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To trust the CA that signs your masters, build the program with its certificate (PEM or DER file):
+- in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh
+- for the package: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh, then install the new package.
+See the README.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4552,6 +4613,37 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
     </message>
 </context>
 <context>
+    <name>MyIpv4Validator</name>
+    <message>
+        <source>Type an IP address: four numbers from 0 to 255 separated by dots, as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP address is not complete: it needs four numbers from 0 to 255 separated by dots, as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An IP address holds no spaces, tabs or line ends: remove them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1 starts with a zero: write the numbers of an IP address without leading zeros (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1 is above 255: each number of an IP address is from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An IP address holds only digits and dots, as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An IP address is four numbers from 0 to 255 separated by dots, as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyJsonDevToOvModule</name>
     <message>
         <source>Sensor %1 %2</source>
@@ -5292,6 +5384,10 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>ModBus address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no address a device may take: its first and last numbers may be neither 0 nor 255.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6447,6 +6543,17 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>Type unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyOvFtdi</name>
+    <message>
+        <source>&quot;%1&quot;, valid from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the placeholder built in without a CA, which signs no master)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9234,6 +9341,21 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
 </context>
 <context>
+    <name>NetworkFields</name>
+    <message>
+        <source>%1 is no address a module may take: its first and last numbers may be neither 0 nor 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gateway must be an address of the network that the IP address and the netmask give, other than the IP address itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no netmask: it is 1 to 31 ones from the left, then zeros, as 255.255.255.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotificationForm</name>
     <message>
         <source>Notifications</source>
@@ -11975,6 +12097,13 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
 </context>
 <context>
+    <name>RecordTextValidator</name>
+    <message>
+        <source>The installation file cannot hold a line end, a tab or this character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
@@ -13160,6 +13289,10 @@ mode</source>
     </message>
     <message>
         <source>Module not reachable: the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password is too short: its length must be between %1 and %2 characters.%3Type a longer one, or untick &quot;Password&quot; to leave the module without password.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15676,6 +15809,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>no answer from the master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master did not answer the restart request: it may not have restarted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
