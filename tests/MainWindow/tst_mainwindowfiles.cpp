@@ -377,7 +377,7 @@ void TestMainWindowFiles::realFileDialogs()
         if (line.startsWith("box "))
             boxesSeen << line.mid(4).section('\n', 0, command == "export" ? 0 : 1);
     QCOMPARE(boxesSeen, boxes);
-    // every dialog starts where the Parts of the window say, with nothing
+    // every dialog starts where the window means it to, with nothing
     // proposed for a new installation
     const QString first = seen.value(0);
     if (command == "export")
