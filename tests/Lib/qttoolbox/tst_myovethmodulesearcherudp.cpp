@@ -203,7 +203,8 @@ private slots:
             MyOvEthModuleSearcherUdp searcher;
             searcher.setInterfaceNames({ns.programIf()});
             searcher.startSearch(60);
-            QTest::qWaitFor([&] { return searcher.getFoundDevices().size() >= 2; }, 3000);
+            // What was heard is compared below, once out of the namespace.
+            (void)QTest::qWaitFor([&] { return searcher.getFoundDevices().size() >= 2; }, 3000);
             found = searcher.getFoundDevices();
         } else {
             found = MyOvEthModuleSearcherUdp::searchBlocking({}, {}, {ns.programIf()}, 800);
