@@ -1,6 +1,5 @@
 #include "myflasherdialog.h"
 
-#include <QBuffer>
 #include <QMessageBox>
 
 #include "ModuleObj/mybaseipmodule.h"
@@ -33,16 +32,6 @@ void registerTypes()
     qRegisterMetaType<QList<MyReplacedCardInfo>>("QList<MyReplacedCardInfo>");
 }
 
-// The installation as its file would hold it; empty when it cannot be
-// written. Writing to a buffer leaves its modified state as it was.
-QByteArray savedForm(MyOifManager *oif)
-{
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly) || !MyOifFileReader(oif).saveOifToDisk(buffer, QString(), false, true, false))
-        return QByteArray();
-    return buffer.data();
-}
-
 } // namespace
 
 MyFlasherDialog::MyFlasherDialog(QWidget *parent, MyTreatComPc *engine, UserPrompts *prompts)
@@ -70,7 +59,7 @@ MyFlasherDialog::MyFlasherDialog(QWidget *parent, MyTreatComPc *engine, UserProm
     m_view = new MyFlasherFormView(parent, engine, m_scanManager, m_firmwareList, m_updater, m_treeWidget, prompts);
     connectObjects();
     if (!oif->isModified())
-        m_savedForm = savedForm(oif);
+        m_savedForm = MyOifFileReader::savedForm(oif);
     m_view->start();
 }
 
@@ -173,7 +162,7 @@ void MyFlasherDialog::exec()
     MyOifManager *oif = m_engine->getOif();
     if (m_savedForm.isEmpty() || !oif)
         return;
-    const bool changed = savedForm(oif) != m_savedForm;
+    const bool changed = MyOifFileReader::savedForm(oif) != m_savedForm;
     if (oif->isModified() != changed)
         oif->setModified(changed);
 }

@@ -2,6 +2,7 @@
 
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "filereader/myoiffilereader.h"
 #include "mymasterrules.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -147,7 +148,12 @@ void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
         m_engine->setDeviceVersion(version);
         MyOifManager *oif = m_engine->getOif();
         if (QBaseModule *master = oif ? oif->getModuleBySerial(m_masterId) : nullptr) {
+            // The version read is the installation's from now on: a saved
+            // installation it changes is one to save again.
+            const QByteArray saved = oif->isModified() ? QByteArray() : MyOifFileReader::savedForm(oif);
             master->setSubVersion(version);
+            if (!saved.isEmpty() && MyOifFileReader::savedForm(oif) != saved)
+                oif->setModified(true);
             send(E::COREADABSOLADR, E::COHELLO, tr("its address"));
         }
         break;

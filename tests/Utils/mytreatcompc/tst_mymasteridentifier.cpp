@@ -105,6 +105,30 @@ private slots:
         QVERIFY(!r.identifier->isRunning());
     }
 
+    void versionReadMarksOnlyAChangedInstallation_data()
+    {
+        QTest::addColumn<QVersionNumber>("stored");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("older version stored") << QVersionNumber(1, 0, 0) << true;
+        QTest::newRow("same version stored") << QVersionNumber(24, 17, 2) << false;
+    }
+    // The master's version read at connection replaces the stored one: a
+    // saved installation it changes asks to be saved again.
+    void versionReadMarksOnlyAChangedInstallation()
+    {
+        QFETCH(QVersionNumber, stored);
+        QFETCH(bool, modified);
+        Run r;
+        auto *master = new MyHuv02Module(0x52000052, stored);
+        r.oif.addModule(master);
+        r.oif.updateModuleHashes();
+        r.oif.setModified(false);
+        QVERIFY(start(r, 0x52000052));
+        QVERIFY(r.finished->wait(5000));
+        QCOMPARE(master->getVersion(), QVersionNumber(24, 17, 2));
+        QCOMPARE(r.oif.isModified(), modified);
+    }
+
     void knownMasterUnderABadBus_data() { addBadBusRows(); }
     // The whole exchange under a bad bus ends by its own tries, with the
     // master's serial and version taken from answers read whole, or with a

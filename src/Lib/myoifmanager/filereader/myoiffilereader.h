@@ -92,6 +92,10 @@ public:
     // The user's save of the file: the installation is unmodified only once
     // the file is on disk.
     bool saveOifToDisk(const QString &path, bool updateDate, bool rebuild, bool setName);
+    // The installation as its file would hold it, to tell whether a change
+    // left it as saved; empty when it cannot be written. Its modified state
+    // stays as it was.
+    static QByteArray savedForm(MyOifManager *oif);
 
     // --- state --------------------------------------------------------------
     qOV2_TableManager &getTables() { return m_tables; }

@@ -336,6 +336,15 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
     return true;
 }
 
+QByteArray MyOifFileReader::savedForm(MyOifManager *oif)
+{
+    QBuffer buffer;
+    if (!oif || !buffer.open(QIODevice::WriteOnly)
+        || !MyOifFileReader(oif).saveOifToDisk(buffer, QString(), false, true, false))
+        return QByteArray();
+    return buffer.data();
+}
+
 bool MyOifFileReader::saveOifToDisk(QIODevice &device, const QString &name, bool updateDate, bool rebuild,
                                     bool setName)
 {
