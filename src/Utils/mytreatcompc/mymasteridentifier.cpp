@@ -149,8 +149,9 @@ void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
         MyOifManager *oif = m_engine->getOif();
         if (QBaseModule *master = oif ? oif->getModuleBySerial(m_masterId) : nullptr) {
             // The version read is the installation's from now on: a saved
-            // installation it changes is one to save again.
-            const QByteArray saved = oif->isModified() ? QByteArray() : MyOifFileReader::savedForm(oif);
+            // installation it changes is one to save again, a new one not.
+            const QByteArray saved =
+                oif->isModified() || oif->isEmpty(true) ? QByteArray() : MyOifFileReader::savedForm(oif);
             master->setSubVersion(version);
             if (!saved.isEmpty() && MyOifFileReader::savedForm(oif) != saved)
                 oif->setModified(true);
@@ -227,7 +228,8 @@ void MyMasterIdentifier::adopt(QBaseModule *master)
     master->setSerial(m_masterId);
     oif->updateModuleHashes();
     master->setAway(false);
-    oif->setModified(true);
+    if (!oif->isEmpty(true))
+        oif->setModified(true);
     emit serialAdopted(master);
 }
 

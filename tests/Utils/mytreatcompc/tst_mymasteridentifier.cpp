@@ -1,4 +1,5 @@
 #include "ModuleObj/myhuv02module.h"
+#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/qdimmodule.h"
 #include "badbus.h"
 #include "enginetestfixture.h"
@@ -105,26 +106,40 @@ private slots:
         QVERIFY(!r.identifier->isRunning());
     }
 
-    void versionReadMarksOnlyAChangedInstallation_data()
+    void connectionMarksOnlyAChangedInstallation_data()
     {
-        QTest::addColumn<QVersionNumber>("stored");
+        QTest::addColumn<bool>("ohuv04");
+        QTest::addColumn<quint32>("storedSerial");
+        QTest::addColumn<QVersionNumber>("storedVersion");
+        QTest::addColumn<quint32>("masterId");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("older version stored") << QVersionNumber(1, 0, 0) << true;
-        QTest::newRow("same version stored") << QVersionNumber(24, 17, 2) << false;
+        QTest::newRow("older version stored") << false << 0x52000052u << QVersionNumber(1, 0, 0) << 0x52000052u << true;
+        QTest::newRow("same version stored") << false << 0x52000052u << QVersionNumber(24, 17, 2) << 0x52000052u << false;
+        // an OHUV04 alone is a new installation: nothing of it to save yet
+        QTest::newRow("new installation, older version")
+            << true << 0x54000200u << QVersionNumber(1, 0, 0) << 0x54000200u << false;
+        QTest::newRow("new installation, serial adopted")
+            << true << 0x54000000u << QVersionNumber(24, 17, 2) << 0x54000200u << false;
     }
-    // The master's version read at connection replaces the stored one: a
-    // saved installation it changes asks to be saved again.
-    void versionReadMarksOnlyAChangedInstallation()
+    // What the exchange learns (the master's version, its serial) becomes
+    // the installation's: a saved installation it changes asks to be saved
+    // again, one it leaves as it was or a new one does not.
+    void connectionMarksOnlyAChangedInstallation()
     {
-        QFETCH(QVersionNumber, stored);
+        QFETCH(bool, ohuv04);
+        QFETCH(quint32, storedSerial);
+        QFETCH(QVersionNumber, storedVersion);
+        QFETCH(quint32, masterId);
         QFETCH(bool, modified);
         Run r;
-        auto *master = new MyHuv02Module(0x52000052, stored);
+        QBaseModule *master = ohuv04 ? static_cast<QBaseModule *>(new MyHuv04Module(storedSerial, storedVersion))
+                                     : new MyHuv02Module(storedSerial, storedVersion);
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
-        QVERIFY(start(r, 0x52000052));
+        QVERIFY(start(r, masterId));
         QVERIFY(r.finished->wait(5000));
+        QCOMPARE(master->getSerial(), masterId);
         QCOMPARE(master->getVersion(), QVersionNumber(24, 17, 2));
         QCOMPARE(r.oif.isModified(), modified);
     }
