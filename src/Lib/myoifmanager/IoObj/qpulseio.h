@@ -69,6 +69,8 @@ public:
 
     bool setParamOv2Offset(int offset) override;
     bool getParamOv2Offset(int &offset) const override;
+    // The record of its own beside the base's records, not in place of them.
+    using QBaseIo::fillOv2Table;
     bool fillOv2Table(SParamIODP *record, const QTextCodec *codec) const;
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
     bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;

@@ -34,6 +34,8 @@ public:
     QTempIo *getTempIo() const;
 
     bool fillParamFromStruct(SParamAnalogInput *record, const QTextCodec *codec);
+    // The record of its own beside the base's records, not in place of them.
+    using QBaseModule::fillOv2Table;
     bool fillOv2Table(SParamAnalogInput *record, const QTextCodec *codec) const;
 
     QString getUnit() const;
