@@ -133,7 +133,10 @@ void MyMasterIdentifier::cb_errorSendFrame(MyTreatComPc::ComError error, const M
 
 void MyMasterIdentifier::cb_com_TreatFrame(MyFrameDec myFrame)
 {
-    if (!m_running || myFrame.getCommand() != m_awaitedAnswer)
+    // The engine hands over the answers of the frame it waits on: once
+    // another request took its wait (the updater's, say), what answers that
+    // one is not the master's answer to the exchange.
+    if (!m_running || myFrame.getCommand() != m_awaitedAnswer || !(m_engine->getAwaitedFrame() == m_sentFrame))
         return;
     switch (myFrame.getCommand()) {
     case E::COANSMASTERID:

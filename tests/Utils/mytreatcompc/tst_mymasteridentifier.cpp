@@ -37,6 +37,20 @@ QList<int> commandsSeen(const MasterSimulator &master)
     return out;
 }
 
+// A module that introduces itself to a read of its absolute address, as
+// the updater asks the modules it finds.
+class IntroducingModule : public SimModule {
+public:
+    using SimModule::SimModule;
+    void handleFrame(const MyFrameDec &request, QList<MyFrameDec> &answers) override
+    {
+        if (request.getCommand() == E::COREADABSOLADR)
+            answers.append(answerTo(request, E::COHELLO, helloData()));
+        else
+            SimModule::handleFrame(request, answers);
+    }
+};
+
 } // namespace
 
 class TestMyMasterIdentifier : public QObject {
@@ -142,6 +156,33 @@ private slots:
         QCOMPARE(master->getSerial(), masterId);
         QCOMPARE(master->getVersion(), QVersionNumber(24, 17, 2));
         QCOMPARE(r.oif.isModified(), modified);
+    }
+
+    // Another tool's request sent while the exchange waits on the master's
+    // hello (the updater reading a module's address) takes the engine's
+    // wait: the module's hello that answers it is not the master's.
+    void helloAnsweringAnotherRequestIsNotTheMasters()
+    {
+        Run r;
+        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(24, 17, 2));
+        auto *dimmer = new QDimModule(0x09000301, QVersionNumber(40));
+        r.oif.addModule(master);
+        r.oif.addModule(dimmer);
+        r.oif.updateModuleHashes();
+        r.f.master().addModule(new IntroducingModule(0x09000301, 0x0301, QVersionNumber(40)));
+        int reads = 0;
+        QObject::connect(&r.f.master(), &MasterSimulator::frameReceived, &r.f.master(), [&](const MyFrameDec &f) {
+            if (f.getCommand() != E::COREADABSOLADR || ++reads != 1)
+                return;
+            MyFrameDec sent;
+            r.f.engine().sendFrameToModule(E::COREADABSOLADR, dimmer, QByteArray(),
+                                           r.f.engine().getRetryDefault().expecting(E::COHELLO), sent);
+        });
+        QVERIFY(start(r, 0x52000052));
+        QTRY_COMPARE(reads, 2);
+        QTest::qWait(500);
+        QCOMPARE(r.f.engine().getOhuvPort()->getComDevice().getSerial(), 0x52000052u);
+        QVERIFY(r.finished->isEmpty());
     }
 
     void knownMasterUnderABadBus_data() { addBadBusRows(); }
