@@ -179,8 +179,15 @@ private slots:
                                            r.f.engine().getRetryDefault().expecting(E::COHELLO), sent);
         });
         QVERIFY(start(r, 0x52000052));
-        QTRY_COMPARE(reads, 2);
-        QTest::qWait(500);
+        // the exchange listens from its start, so it has heard the dimmer's
+        // hello by the time this spy has
+        qRegisterMetaType<MyFrameDec>();
+        QSignalSpy handedOver(&r.f.engine(), &MyTreatComPc::newFrameReceived);
+        QTRY_VERIFY(std::any_of(handedOver.cbegin(), handedOver.cend(), [](const QList<QVariant> &args) {
+            const MyFrameDec f = args.first().value<MyFrameDec>();
+            return f.getCommand() == E::COHELLO && f.getTxAddress() == 0x09000301u;
+        }));
+        QCOMPARE(reads, 2);
         QCOMPARE(r.f.engine().getOhuvPort()->getComDevice().getSerial(), 0x52000052u);
         QVERIFY(r.finished->isEmpty());
     }
