@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds Brisalto in ./build (or $BUILD_DIR):
 #     scripts/build.sh [TARGET...]
+# SOURCE_DIR=DIR builds another CMake tree the same way (the set-up checks
+# build a small one through here).
 # Without a target everything is built (the program, tests, benchmarks,
 # examples); scripts/run.sh asks for the program alone.
 # BRISALTO_MASTER_CA=FILE.pem builds in the certificate of the CA that signs
@@ -12,6 +14,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+src="${SOURCE_DIR:-$root}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 generator=()
@@ -29,17 +32,18 @@ if [ -n "${BRISALTO_MASTER_CA+set}" ]; then
   if [ -f "$build/CMakeCache.txt" ] &&
     ! grep -q -x -F "BRISALTO_MASTER_CA:FILEPATH=$ca" "$build/CMakeCache.txt"; then
     echo "build: the masters' CA is now ${ca:-the placeholder}"
-    cmake -S "$root" -B "$build" "${ca_setting[@]}"
+    cmake -S "$src" -B "$build" "${ca_setting[@]}"
   fi
 fi
 # -O1 without debug information: the program is interactive and the model
 # compiles about twice as fast as at -O2 -g, which keeps a clean build short on
 # small machines.
-# A first configuration that stopped (a refused masters' CA) left a cache but
-# no build system: it is configured again.
-if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/CMakeFiles/cmake.check_cache" ]; then
+# A first configuration that stopped (a refused masters' CA) left a cache,
+# even CMake's own check mark, but no build system: only a tree that holds
+# the generator's build file is configured.
+if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; }; then
   echo "build: configuring $build"
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$src" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${ca_setting[@]}"
 fi
 targets=()

@@ -28,6 +28,20 @@ configure() {
 cached() { sed -n 's/^BRISALTO_MASTER_CA:FILEPATH=//p' "$build/CMakeCache.txt"; }
 built_in() { find "$build" -path '*masterca_certs/ca.crt' -print -quit; }
 
+# A refused file on the very first configuration, through the build script
+# as an installer runs it: the next plain build configures the tree again
+# and builds it with the placeholder.
+first="$work/first"
+if out="$(SOURCE_DIR="$src/tests/setup/masterca" BUILD_DIR="$first" \
+  BRISALTO_MASTER_CA="$work/garbage.pem" bash "$src/scripts/build.sh" 2>&1)"; then
+  fail "garbage is taken on a first configuration: $out"
+fi
+grep -q "is refused" <<<"$(tr -s ' \n' '  ' <<<"$out")" || fail "no refusal said on a first configuration: $out"
+out="$(SOURCE_DIR="$src/tests/setup/masterca" BUILD_DIR="$first" bash "$src/scripts/build.sh" 2>&1)" ||
+  fail "a plain build after a refused first configuration fails: $out"
+cmp -s "$(find "$first" -path '*masterca_certs/ca.crt' -print -quit)" \
+  "$src/src/Lib/qttoolbox/myovftdi/certs/ca.crt" || fail "the placeholder is not built in after a refused first configuration"
+
 # A PEM certificate is taken and built in.
 out="$(configure -DBRISALTO_MASTER_CA="$work/ca.pem")" || fail "a PEM certificate is refused: $out"
 grep -q "Masters' CA: $work/ca.pem (.*Installers masters CA" <<<"$out" || fail "no subject said for the CA: $out"
