@@ -64,11 +64,13 @@ add_dependencies(brisalto brisalto_translations)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 # The package. Its shared-library dependencies are computed by
-# dpkg-shlibdeps; what the program loads as plug-ins or looks up by name is
-# named here: the SQLite driver of the images database, the DNS-SD library of
-# the master search (libdns_sd.so.1), the SVG image and icon plug-ins, and the
-# icon theme of the standard actions. Qt's own translations are welcome, not
-# required, and so is xdg-utils, through which the desktop opens the help
+# dpkg-shlibdeps (libqt5keychain1 among them, which itself recommends a
+# secret store, gnome-keyring or KWallet, for the custom ports' passwords);
+# what the program loads as plug-ins or looks up by name is named here: the
+# SQLite driver of the images database, the DNS-SD library of the master
+# search (libdns_sd.so.1), the SVG image and icon plug-ins, and the icon theme
+# of the standard actions. Qt's own translations are welcome, not required,
+# and so is xdg-utils, through which the desktop opens the help
 # documents (without it the program shows them in a window of its own).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisalto)

@@ -11,7 +11,10 @@ set -euo pipefail
 # names, openssl for the masters' CA the build reads and the tests' certificates,
 # file for CPack's DEB generator, iproute2 for the loopback namespace,
 # x11-utils for the screenshot's wait, procps and debootstrap for the
-# package and set-up checks).
+# package and set-up checks). qtkeychain-qt5-dev is the desktop's secret
+# store (Secret Service, KWallet) in which the program keeps the custom
+# ports' passwords; the test of that store starts a session bus
+# (dbus-daemon) and a keyring daemon (gnome-keyring) of its own.
 packages=(
   cmake g++ make ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5svg5-dev
@@ -22,6 +25,7 @@ packages=(
   zlib1g-dev python3 python3-pyftpdlib
   clang libclang-rt-14-dev lld
   libmodbus-dev
+  qtkeychain-qt5-dev dbus-daemon gnome-keyring
   fonts-roboto-unhinted
   dpkg-dev file desktop-file-utils libxml2-utils adwaita-icon-theme
   debootstrap

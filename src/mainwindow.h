@@ -192,10 +192,6 @@ public:
     static QList<MyOvComDevice> th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags);
     void toggleConnectPort(bool connect);
     void updateComboPort();
-    // The custom ports as the port editor left them: the settings keep them
-    // without password, the window keeps their passwords for this run.
-    void takeCustomPorts(const QList<MyOvComDevice> &ports);
-    QList<MyOvComDevice> customPorts() const;
     void applyPcActiveTreeMode();
     void setStatusRefreshConnected(bool connected);
     // The send, read-back, scan and status dialogs; null (the default) when
@@ -503,9 +499,6 @@ private:
     bool m_loginPending = false;
     bool m_firstAttempt = false;
     QString m_rememberedUser, m_rememberedPassword;
-    // The passwords typed in the port editor, by the port's URL without
-    // password; never written to disk.
-    QHash<QString, QString> m_customPortPasswords;
     // The login dialog for `url`'s user; false when cancelled.
     bool askCredentials(QUrl &url);
     // The serial of the master this connection gave a new installation from

@@ -177,49 +177,17 @@ bool namesLoosely(const QUrl &stored, const QUrl &url)
 
 } // namespace
 
-namespace {
-QString passwordKey(const MyOvComDevice &port)
-{
-    return port.getUrl(true).toString(QUrl::RemovePassword);
-}
-} // namespace
-
-void MainWindow::takeCustomPorts(const QList<MyOvComDevice> &ports)
-{
-    m_customPortPasswords.clear();
-    for (const MyOvComDevice &port : ports) {
-        const QString password = port.getUrl(false).password(QUrl::FullyDecoded);
-        if (!password.isEmpty())
-            m_customPortPasswords.insert(passwordKey(port), password);
-    }
-    m_settings.setCustomComPortList(ports);
-    updateComboPort();
-}
-
-QList<MyOvComDevice> MainWindow::customPorts() const
-{
-    QList<MyOvComDevice> ports = m_settings.getCustomComPortList();
-    for (MyOvComDevice &port : ports) {
-        const auto password = m_customPortPasswords.constFind(passwordKey(port));
-        if (password == m_customPortPasswords.constEnd())
-            continue;
-        QUrl url = port.getUrl(false);
-        url.setPassword(password.value(), QUrl::DecodedMode);
-        port.setUrl(url, true);
-    }
-    return ports;
-}
-
 // Every New, Duplicate, Save and Remove of the editor is kept, however it
 // was closed; only the unsaved edits of the selected port are dropped.
 void MainWindow::cb_actionCustomUrl()
 {
-    auto *editor = new MyCustomPortEditor(this, customPorts(), m_dialogs);
+    auto *editor = new MyCustomPortEditor(this, m_settings.getCustomComPortList(), m_dialogs);
     if (const QBaseModule *master = m_oif ? firstMasterOf(*m_oif) : nullptr)
         editor->setInstallationMasterType(MyOvComDevice::ftModType(int(master->getModuleType())));
     editor->setModal(true);
     editor->exec();
-    takeCustomPorts(editor->getPortList());
+    m_settings.setCustomComPortList(editor->getPortList());
+    updateComboPort();
     editor->deleteLater();
 }
 
@@ -232,7 +200,7 @@ void MainWindow::updateComboPort()
         qWarning() << "Unable to find Combobox in MainToolbar";
         return;
     }
-    const QList<MyOvComDevice> custom = customPorts();
+    const QList<MyOvComDevice> custom = m_settings.getCustomComPortList();
     const QSignalBlocker block(combo);
     combo->clear();
     if (m_foundPorts.isEmpty() && custom.isEmpty()) {

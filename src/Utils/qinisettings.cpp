@@ -607,10 +607,13 @@ QStringList QIniSettings::getRecentOifFiles()
 QList<MyOvComDevice> QIniSettings::getCustomComPortList() const
 {
     QList<MyOvComDevice> devices;
-    for (const QString &entry : getCustomComUrls()) {
+    const QStringList entries = getCustomComUrls();
+    // No list, no question to the secret store.
+    const QMap<QString, QString> passwords = entries.isEmpty() ? QMap<QString, QString>() : m_portPasswords.passwords();
+    for (const QString &entry : entries) {
         MyOvComDevice device;
         QUrl url(entry, QUrl::TolerantMode);
-        url.setPassword(QString());
+        url.setPassword(passwords.value(entry), QUrl::DecodedMode);
         device.setUrl(url, device.getCurrentTarget(), false);
         device.setBookmarked(true);
         devices.append(device);
@@ -622,14 +625,21 @@ void QIniSettings::setCustomComPortList(const QList<MyOvComDevice> &devices)
 {
     if (!isWritableLogged())
         return;
+    QStringList entries;
+    QMap<QString, QString> passwords;
+    for (const MyOvComDevice &device : devices) {
+        const QString entry = device.getUrl(true).toString(QUrl::RemovePassword);
+        entries.append(entry);
+        const QString password = device.getUrl(true).password(QUrl::FullyDecoded);
+        if (!password.isEmpty())
+            passwords.insert(entry, password);
+    }
+    m_portPasswords.setPasswords(passwords);
     QSettings s(m_filePath, QSettings::IniFormat);
     if (devices.isEmpty()) {
         s.remove(kCustomCom);
         return;
     }
-    QStringList entries;
-    for (const MyOvComDevice &device : devices)
-        entries.append(device.getUrl(true).toString(QUrl::RemovePassword));
     s.setValue(kCustomCom, entries);
     s.sync();
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include "myportpasswordstore.h"
+
 class MyOvComDevice;
 
 // The user's preferences between runs ("dozevez.ini" in the cfg directory)
@@ -81,8 +83,9 @@ public:
     // Entries whose file no longer exists are dropped (and the file rewritten).
     QStringList getRecentOifFiles();
 
-    // Custom ports are stored as URL texts without user information: a
-    // login or password given with a port lives only in the session.
+    // Custom ports are stored as URL texts without password; a port's
+    // password goes to the desktop's secret store (for this run only where
+    // there is none) and is merged back into the port when the list is read.
     QList<MyOvComDevice> getCustomComPortList() const;
     void setCustomComPortList(const QList<MyOvComDevice> &devices);
     QStringList getCustomComUrls() const;
@@ -162,6 +165,7 @@ private:
     QString m_uri;
     int m_searchFlags = 4;
     QString m_supportMail = QStringLiteral("support@orvanta.example");
+    mutable MyPortPasswordStore m_portPasswords;
 };
 
 #endif // QINISETTINGS_H

@@ -10,6 +10,7 @@
 class TestQIniSettings : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -45,6 +46,13 @@ private:
     QScopedPointer<QTemporaryDir> m_home;
     QScopedPointer<QTemporaryDir> m_bundle;
 };
+
+// No session bus, so no secret store: the custom ports' passwords are kept
+// for the run only (a store of its own is started by tst_myportpasswordstore).
+void TestQIniSettings::initTestCase()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void TestQIniSettings::init()
 {
@@ -317,7 +325,9 @@ void TestQIniSettings::customPortListRoundTrip()
     QVERIFY(back.at(0).isBookmarked());
     QCOMPARE(back.at(0).getUrl(false).host(), QStringLiteral("10.0.0.5"));
     QCOMPARE(back.at(0).getUrl(false).userName(), QStringLiteral("installer"));
-    QVERIFY(back.at(0).getUrl(false).password().isEmpty());  // the password stays with the session
+    // without a secret store the password is kept for this run only
+    QCOMPARE(back.at(0).getUrl(false).password(), QStringLiteral("secret"));
+    QVERIFY(back.at(1).getUrl(false).password().isEmpty());
     QCOMPARE(back.at(1).getAlias(), QString());
     QCOMPARE(back.at(1).getSerial(), 0u);
     QCOMPARE(int(back.at(1).getModType()), 255);
@@ -327,6 +337,20 @@ void TestQIniSettings::customPortListRoundTrip()
     QVERIFY(!bytes.contains("secret"));
     QVERIFY(bytes.contains("installer@10.0.0.5"));
     QVERIFY(!log.containsPart("secret"));
+    // said once, however often the list is written and read
+    QTRY_COMPARE(log.messages(QtWarningMsg).filter("kept for this run only").size(), 1);
+    s.setCustomComPortList(back);
+    QCOMPARE(s.getCustomComPortList().at(0).getUrl(false).password(), QStringLiteral("secret"));
+    QCoreApplication::processEvents();
+    QCOMPARE(log.messages(QtWarningMsg).filter("kept for this run only").size(), 1);
+    // the next run has the port, not its password
+    {
+        QIniSettings next;
+        const QList<MyOvComDevice> again = next.getCustomComPortList();
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(again.at(0).getUrl(false).userName(), QStringLiteral("installer"));
+        QVERIFY(again.at(0).getUrl(false).password().isEmpty());
+    }
 
     s.setCustomComPortList({});
     QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains("communication/customCom"));

@@ -15,11 +15,13 @@ using namespace FuzzSupport;
 
 namespace {
 
-// A home of the run's own, so the settings file is not the user's.
+// A home of the run's own, so the settings file is not the user's, and no
+// session bus, so the user's secret store stays out of the run.
 QString settingsFile()
 {
     static QTemporaryDir home;
     static const QString path = [] {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
         qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());

@@ -28,7 +28,7 @@ dpkg-deb -x "$deb" "$work/root"
 
 # The dependencies are those dpkg-shlibdeps found, with what is loaded by name.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcurl4 libqt5sql5-sqlite libavahi-compat-libdnssd1 libqt5svg5 adwaita-icon-theme; do
+for needed in libc6 libqt5core5a libqt5widgets5 libqt5network5 libqt5sql5 libcurl4 libqt5keychain1 libqt5sql5-sqlite libavahi-compat-libdnssd1 libqt5svg5 adwaita-icon-theme; do
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

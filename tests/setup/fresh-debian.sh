@@ -34,7 +34,8 @@ grep -q '^setup: adding .*deb-src entry.*lua5.3 source package' "$work/setup.log
 # What each README command and the build reach for, checked in the root
 # rather than read from the set-up's list.
 tools=(cmake ninja g++ ccache pkg-config git lrelease moc xvfb-run xauth xwd xwininfo ip unshare pkill
-  openssl python3 clang lld dpkg-shlibdeps cpack file desktop-file-validate xmllint debootstrap)
+  openssl python3 clang lld dpkg-shlibdeps cpack file desktop-file-validate xmllint debootstrap
+  dbus-daemon gnome-keyring-daemon)
 for t in "${tools[@]}"; do
   run sh -c "command -v $t || [ -x /usr/lib/qt5/bin/$t ]" >/dev/null || fail "$t is not installed"
 done
