@@ -16706,7 +16706,7 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frost</source>
+        <source>Absence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16714,7 +16714,7 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Absence</source>
+        <source>Frost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

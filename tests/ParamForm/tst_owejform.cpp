@@ -23,6 +23,34 @@ void pressOk(const owejform &d)
 struct CoolingFlags {
     bool absence, comfort, frost;
 };
+
+// The six mode boxes and the "off" flag each shows the inverse of.
+struct ModeBox {
+    const char *box;
+    bool (MyParamOwej::*isOff)() const;
+    void (MyParamOwej::*setOff)(bool);
+};
+const ModeBox kModeBoxes[] = {
+    {"checkBoxCoolingAbsence", &MyParamOwej::isCoolingOffInAbsence, &MyParamOwej::setCoolingOffInAbsence},
+    {"checkBoxCoolingComfort", &MyParamOwej::isCoolingOffInComfort, &MyParamOwej::setCoolingOffInComfort},
+    {"checkBoxCoolingFrost", &MyParamOwej::isCoolingOffInFrost, &MyParamOwej::setCoolingOffInFrost},
+    {"checkBoxHeatingAbsence", &MyParamOwej::isHeatingOffInAbsence, &MyParamOwej::setHeatingOffInAbsence},
+    {"checkBoxHeatingComfort", &MyParamOwej::isHeatingOffInComfort, &MyParamOwej::setHeatingOffInComfort},
+    {"checkBoxHeatingFrost", &MyParamOwej::isHeatingOffInFrost, &MyParamOwej::setHeatingOffInFrost},
+};
+
+// Only `offRow`'s flag set (-1: none).
+void setOnlyOff(MyParamOwej &param, int offRow)
+{
+    for (int row = 0; row < 6; ++row)
+        (param.*kModeBoxes[row].setOff)(row == offRow);
+}
+
+int verticalPlace(const QWidget &dialog, const char *name)
+{
+    const QWidget *w = child<QWidget>(dialog, name);
+    return w->mapTo(&dialog, QPoint(0, 0)).y();
+}
 } // namespace
 Q_DECLARE_METATYPE(CoolingFlags)
 
@@ -30,12 +58,125 @@ class TestOwejForm : public QObject
 {
     Q_OBJECT
 private slots:
+    void freshFormShowsItsPresets();
+    void modeBoxesRunAbsenceComfortFrost();
+    void eachModeBoxShowsAndStoresItsFlag_data();
+    void eachModeBoxShowsAndStoresItsFlag();
     void offsets();
     void coolingGroup_data();
     void coolingGroup();
     void namesAndCancel();
     void refusesAnotherModule();
 };
+
+// Without an IO the dialog stays as the form builds it.
+void TestOwejForm::freshFormShowsItsPresets()
+{
+    owejform d(nullptr, nullptr);
+    QCOMPARE(d.size(), QSize(326, 478));
+    QCOMPARE(d.windowTitle(), QString());
+    QCOMPARE(child<QLabel>(d, "labelTypeValue")->text(), QStringLiteral("OWEJ01"));
+    QCOMPARE(child<QLabel>(d, "labelVersionValue")->text(), QStringLiteral("254"));
+    QCOMPARE(child<QLabel>(d, "LabelAdressValue")->text(), QStringLiteral("not scanned"));
+    for (const char *name : {"groupBoxCooling", "groupBoxHeating"})
+        QVERIFY2(child<QGroupBox>(d, name)->isChecked(), name);
+    for (const ModeBox &mode : kModeBoxes)
+        QVERIFY2(!child<QCheckBox>(d, mode.box)->isChecked(), mode.box);
+    for (const char *name : {"doubleSpinBoxOffset1", "doubleSpinBoxOffset2", "doubleSpinBoxOffset3"})
+        QCOMPARE(child<QDoubleSpinBox>(d, name)->value(), 0.0);
+
+    // the captions of the module box; the output's name has none
+    const QList<QPair<const char *, QString>> captions{{"labelModuleName", "Name"},
+                                                       {"labelModuleType", "Type"},
+                                                       {"labelModuleVersion", "Version"},
+                                                       {"labelModuleAdr", "Address"}};
+    for (const auto &caption : captions) {
+        auto *label = child<QLabel>(d, caption.first);
+        QCOMPARE(label->text(), caption.second);
+        QCOMPARE(label->parentWidget(), child<QWidget>(d, "groupBox1"));
+    }
+    QStringList outputTexts;
+    for (const QLabel *label : child<QGroupBox>(d, "groupBox2")->findChildren<QLabel *>())
+        outputTexts.append(label->text());
+    outputTexts.sort();
+    QCOMPARE(outputTexts, (QStringList{"Offset 1st speed", "Offset 2nd speed", "Offset 3rd speed"}));
+
+    // only the three outer titles are bold; every box is flat
+    for (const char *name : {"groupBox1", "groupBox2", "groupBox_4"}) {
+        QVERIFY2(child<QGroupBox>(d, name)->font().bold(), name);
+        QVERIFY2(child<QGroupBox>(d, name)->isFlat(), name);
+    }
+    for (const char *name : {"groupBoxCooling", "groupBoxHeating", "labelModuleName", "lEModuleName",
+                             "labelVersionValue", "lineEditOutput", "labelOffset1", "doubleSpinBoxOffset3",
+                             "checkBoxCoolingAbsence", "checkBoxHeatingFrost"})
+        QVERIFY2(!child<QWidget>(d, name)->font().bold(), name);
+    QVERIFY(child<QGroupBox>(d, "groupBoxCooling")->isFlat());
+
+    // the extra height of a larger dialog goes to the mode boxes
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const int moduleHeight = child<QWidget>(d, "groupBox1")->height();
+    const int outputsHeight = child<QWidget>(d, "groupBox2")->height();
+    const int modesHeight = child<QWidget>(d, "groupBox_4")->height();
+    // (the layout may have grown the dialog past its initial size)
+    const int taller = d.height() + 200;
+    d.resize(d.width(), taller);
+    QTRY_COMPARE(child<QWidget>(d, "groupBox_4")->height(), modesHeight + 200);
+    QCOMPARE(child<QWidget>(d, "groupBox1")->height(), moduleHeight);
+    QCOMPARE(child<QWidget>(d, "groupBox2")->height(), outputsHeight);
+}
+
+// From the top: Absence, Comfort/Auto, Frost, on each side; Cooling left.
+void TestOwejForm::modeBoxesRunAbsenceComfortFrost()
+{
+    owejform d(nullptr, nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (const QString side : {"Cooling", "Heating"}) {
+        const QByteArray absence = ("checkBox" + side + "Absence").toLatin1();
+        const QByteArray comfort = ("checkBox" + side + "Comfort").toLatin1();
+        const QByteArray frost = ("checkBox" + side + "Frost").toLatin1();
+        QCOMPARE(child<QCheckBox>(d, absence)->text(), QStringLiteral("Absence"));
+        QCOMPARE(child<QCheckBox>(d, comfort)->text(), QStringLiteral("Comfort/Auto"));
+        QCOMPARE(child<QCheckBox>(d, frost)->text(), QStringLiteral("Frost"));
+        QVERIFY2(verticalPlace(d, absence) < verticalPlace(d, comfort), qPrintable(side));
+        QVERIFY2(verticalPlace(d, comfort) < verticalPlace(d, frost), qPrintable(side));
+    }
+    QVERIFY(child<QWidget>(d, "groupBoxCooling")->x() < child<QWidget>(d, "groupBoxHeating")->x());
+}
+
+void TestOwejForm::eachModeBoxShowsAndStoresItsFlag_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 6; ++row)
+        QTest::newRow(kModeBoxes[row].box) << row;
+}
+
+// One flag set: its box alone is shown unchecked; checking it clears the
+// flag, unchecking it again sets that flag alone.
+void TestOwejForm::eachModeBoxShowsAndStoresItsFlag()
+{
+    QFETCH(int, row);
+    ParamFormFixture f;
+    auto *module = f.addModule<QFanModule>(QBaseModuleDefs::TypeOwej01, 5, QVersionNumber(1));
+    MyParamOwej &param = *module->getParamOwej();
+    setOnlyOff(param, row);
+    {
+        owejform d(nullptr, module->getIo(0));
+        for (int other = 0; other < 6; ++other)
+            QVERIFY2(child<QCheckBox>(d, kModeBoxes[other].box)->isChecked() == (other != row),
+                     kModeBoxes[other].box);
+        child<QCheckBox>(d, kModeBoxes[row].box)->setChecked(true);
+        pressOk(d);
+    }
+    for (const ModeBox &mode : kModeBoxes)
+        QVERIFY2(!(param.*mode.isOff)(), mode.box);
+    owejform d(nullptr, module->getIo(0));
+    child<QCheckBox>(d, kModeBoxes[row].box)->setChecked(false);
+    pressOk(d);
+    for (int other = 0; other < 6; ++other)
+        QVERIFY2((param.*kModeBoxes[other].isOff)() == (other == row), kModeBoxes[other].box);
+}
 
 void TestOwejForm::offsets()
 {
