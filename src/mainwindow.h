@@ -192,6 +192,9 @@ public:
     static QList<MyOvComDevice> th_searchPort(MyTreatComPc *myCom, MyOvFtdi::SearchFlags flags);
     void toggleConnectPort(bool connect);
     void updateComboPort();
+    // Keeps the installer's own ports (their passwords in the secret store)
+    // and lists them in the toolbar.
+    void takeCustomPorts(const QList<MyOvComDevice> &ports);
     void applyPcActiveTreeMode();
     void setStatusRefreshConnected(bool connected);
     // The send, read-back, scan and status dialogs; null (the default) when

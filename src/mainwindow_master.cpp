@@ -186,9 +186,14 @@ void MainWindow::cb_actionCustomUrl()
         editor->setInstallationMasterType(MyOvComDevice::ftModType(int(master->getModuleType())));
     editor->setModal(true);
     editor->exec();
-    m_settings.setCustomComPortList(editor->getPortList());
-    updateComboPort();
+    takeCustomPorts(editor->getPortList());
     editor->deleteLater();
+}
+
+void MainWindow::takeCustomPorts(const QList<MyOvComDevice> &ports)
+{
+    m_settings.setCustomComPortList(ports);
+    updateComboPort();
 }
 
 // The found masters, sorted, then a separator and the custom ports; the
