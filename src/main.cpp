@@ -9,6 +9,7 @@
 #include "myprogramlog.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
+#include "userprompts.h"
 
 int main(int argc, char *argv[])
 {
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
         app.installEventFilter(&window);
         window.show();
         splash.finish(&window);
+        MessageBoxPrompts prompts;
+        startup.tellWhatWasSetAside(prompts, &window);
         code = app.exec();
         // Messages from here on (the window's destruction) reach stderr only.
         MyProgramLog::close();

@@ -1,6 +1,7 @@
 #include "startupsplash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDebug>
 #include <QFileInfo>
 #include <QSplashScreen>
@@ -9,6 +10,8 @@
 
 #include "oifdbconsolidate.h"
 #include "oifdbcreator.h"
+#include "qinisettings.h"
+#include "userprompts.h"
 
 StartupSplash::StartupSplash(QSplashScreen *splash)
     : m_splash(splash)
@@ -34,18 +37,44 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     qDebug() << dbPath;
     QElapsedTimer timer;
     // A database that is there is completed by the consolidation, never
-    // made again: it holds the user's images.
-    if (OifDbCreator::needsCreation(dbPath)) {
+    // made again: it holds the user's images. One that does not read whole
+    // is kept aside and made anew. Reading it whole takes a while for a
+    // large one: it is read on a worker thread too.
+    QFuture<bool> check = QtConcurrent::run([dbPath]() { return OifDbCreator::needsCreation(dbPath); });
+    waitProcessingEvents(check);
+    if (check.result()) {
         show(QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)"));
         timer.restart();
-        QFuture<QString> creation = QtConcurrent::run([]() { return OifDbCreator::createImagesDatabase(); });
+        QString aside;
+        QFuture<QString> creation = QtConcurrent::run([dbPath, &aside]() {
+            return OifDbCreator::createImagesDatabase(dbPath, QIniSettings::getSystemImagesPath(), &aside);
+        });
         waitProcessingEvents(creation);
         const int seconds = int(timer.elapsed() / 1000);
         qDebug() << creation.result()
                  << QTime(seconds / 3600, (seconds / 60) % 60, seconds % 60).toString(Qt::TextDate);
+        m_setAside = aside;
     }
     show(QStringLiteral("Consolidating database of images..."));
     waitProcessingEvents(QtConcurrent::run([]() { OifDbConsolidate::consolidateDatabase(); }));
+}
+
+QString StartupSplash::setAsideText(const QString &aside)
+{
+    return QCoreApplication::translate("StartupSplash",
+                                       "The database of images could not be read; a new one was made, with the "
+                                       "program's own images only. The old file is kept as:\n%1")
+        .arg(QDir::toNativeSeparators(aside));
+}
+
+void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
+{
+    if (m_setAside.isEmpty())
+        return;
+    const QString aside = m_setAside;
+    m_setAside.clear();
+    prompts.tell(parent, QMessageBox::Warning, QCoreApplication::translate("StartupSplash", "Database of images"),
+                 setAsideText(aside));
 }
 
 QString StartupSplash::loadingText(const QString &version, const QString &revision)

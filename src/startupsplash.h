@@ -6,6 +6,8 @@
 #include <QString>
 
 class QSplashScreen;
+class QWidget;
+class UserPrompts;
 
 // The start-up steps between the splash and the main window: the images
 // database is created (when missing) and consolidated on worker threads while
@@ -18,6 +20,13 @@ public:
     explicit StartupSplash(QSplashScreen *splash);
 
     void prepareImagesDatabase(const QString &dbPath);
+    // Where a database that did not read was kept when it was made anew;
+    // empty when none was.
+    QString setAside() const { return m_setAside; }
+    // Tells the user, once, that the images database did not read, was made
+    // anew, and where the old file is; nothing when it read.
+    void tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent);
+    static QString setAsideText(const QString &aside);
     // Shows the loading message and returns once it has been up long enough.
     void showLoadingInterface(const QString &version, const QString &revision);
     static QString loadingText(const QString &version, const QString &revision);
@@ -28,6 +37,7 @@ private:
     static void waitProcessingEvents(QFuture<T> future);
 
     QSplashScreen *m_splash;
+    QString m_setAside;
 };
 
 #endif // STARTUPSPLASH_H

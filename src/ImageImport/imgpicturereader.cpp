@@ -172,6 +172,7 @@ void ImgPictureReader::inspect(QIODevice &source, Accepts accepts)
     const QByteArray head = readAt(source, 0, 8);
     if (head.startsWith(kPngSignature)) {
         m_format = "png";
+        m_pngStart = 0;
         inspectPng(source, 0);
     } else if (head.startsWith("\xff\xd8\xff")) {
         m_format = "jpeg";
@@ -212,8 +213,24 @@ void ImgPictureReader::inspect(QIODevice &source, Accepts accepts)
         m_declared = QSize();
         return;
     }
+    QByteArray decoder = m_format;
+    if (m_pngStart >= 0) {
+        // an icon whose entry is a PNG is one the icon decoder takes, which
+        // then decodes the entry as a PNG of its own: that PNG is read here
+        if (m_format != "png" && !QImageReader(device, m_format).canRead()) {
+            m_declared = QSize();
+            return;
+        }
+        m_png.setSource(device, m_pngStart, m_pngLength);
+        if (!m_png.open(QIODevice::ReadOnly)) {
+            m_declared = QSize();
+            return;
+        }
+        device = &m_png;
+        decoder = "png";
+    }
     m_reader.setDevice(device);
-    m_reader.setFormat(m_format);
+    m_reader.setFormat(decoder);
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setDecideFormatFromContent(false);
 }
@@ -373,6 +390,8 @@ void ImgPictureReader::inspectIcon(QIODevice &source)
         // would allocate all it claims
         if (length > source.size() - start)
             return;
+        m_pngStart = start;
+        m_pngLength = length;
         inspectPng(source, start);
         return;
     }
@@ -595,7 +614,8 @@ QImage ImgPictureReader::readWithin(const QSize &box)
     // decoder keeps it for the next frame), so that it converts in place
     QIODevice *device = m_reader.device();
     m_reader.setDevice(nullptr);
-    if (device->seek(0))
+    device->close();
+    if (device->open(QIODevice::ReadOnly))
         m_reader.setDevice(device);
     return reducedInPlace(std::move(whole), fitted(box));
 }

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include "imgpngchunkfilter.h"
+
 // Reads a picture the installer chooses, or one an installation file holds,
 // from its file or from its bytes. The reader itself tells the format from
 // the bytes' signature (never from the file's name) and reads the sides and
@@ -25,7 +27,12 @@
 // needs more memory than the largest one taken, is refused with a message
 // for the user; a preview or a thumbnail is decoded at the size it is shown
 // where the format can. A picture is always given at the size asked: a
-// decoder that makes another is not believed.
+// decoder that makes another is not believed. What a picture carries besides
+// its pixels is no part of it: a PNG, on its own or inside an icon, is given
+// to its decoder without its texts, colour profile, suggested palettes and
+// others' chunks, which it would inflate and keep besides the picture
+// (ImgPngChunkFilter); what it keeps of the rest, a palette and its
+// transparency, is a few hundred bytes.
 class ImgPictureReader
 {
     Q_DECLARE_TR_FUNCTIONS(ImgPictureReader)
@@ -117,6 +124,11 @@ private:
     // the uncompressed SVG document the decoder reads
     QByteArray m_svg;
     QBuffer m_svgBuffer;
+    // a PNG's chunks of the picture, from the file or the bytes; where the
+    // PNG lies in them: the whole of them, or an icon's entry (-1: no PNG)
+    ImgPngChunkFilter m_png;
+    qint64 m_pngStart = -1;
+    qint64 m_pngLength = -1;
     QImageReader m_reader;
     QSize m_declared;
     int m_bitsPerPixel = 32;

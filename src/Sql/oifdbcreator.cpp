@@ -325,13 +325,33 @@ void OifDbCreator::makeSqlSystemImages(const QString &systemImagesPath)
     pool.waitForDone();
 }
 
-QString OifDbCreator::createImagesDatabase()
+QString OifDbCreator::createImagesDatabase(QString *setAside)
 {
-    return createImagesDatabase(QIniSettings::getImagesDbPath(), QIniSettings::getSystemImagesPath());
+    return createImagesDatabase(QIniSettings::getImagesDbPath(), QIniSettings::getSystemImagesPath(), setAside);
 }
 
-QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString &systemImagesPath)
+QString OifDbCreator::setAsideName(const QString &dbPath)
 {
+    const QString first = dbPath + QStringLiteral(".unreadable");
+    const auto taken = [](const QString &name) {
+        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"));
+    };
+    if (!taken(first))
+        return first;
+    // every earlier copy stays; past this many the folder is no place to keep more
+    constexpr int kMostCopies = 1000;
+    for (int number = 2; number <= kMostCopies; ++number) {
+        const QString name = first + QLatin1Char('.') + QString::number(number);
+        if (!taken(name))
+            return name;
+    }
+    return QString();
+}
+
+QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString &systemImagesPath, QString *setAside)
+{
+    if (setAside)
+        setAside->clear();
     const QString building = dbPath + QStringLiteral(".part");
     removeDatabaseFiles(building);
     bool complete = false;
@@ -348,13 +368,24 @@ QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString 
         removeDatabaseFiles(building);
         return dbPath;
     }
-    // A file in the way holds no database (the start completes one that
-    // does): it is kept beside the new one, not deleted.
+    // A file in the way holds no database SQLite reads whole (the start
+    // completes one that it does): it is kept beside the new one, with its
+    // log of changes, never deleted nor put over an earlier copy.
     if (QFileInfo(dbPath).isFile()) {
-        const QString aside = dbPath + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        if (QFile::rename(dbPath, aside))
-            qWarning() << "The file at" << dbPath << "holds no images database; it is kept as" << aside;
+        const QString aside = setAsideName(dbPath);
+        if (aside.isEmpty() || !QFile::rename(dbPath, aside)) {
+            qWarning() << "The file at" << dbPath << "holds no readable images database and cannot be moved aside;"
+                       << "it stays, and no new database is made";
+            removeDatabaseFiles(building);
+            return dbPath;
+        }
+        for (const char *suffix : {"-wal", "-journal"})
+            if (QFileInfo::exists(dbPath + QLatin1String(suffix)))
+                QFile::rename(dbPath + QLatin1String(suffix), aside + QLatin1String(suffix));
+        qWarning() << "The file at" << dbPath << "holds no images database (SQLite cannot read it whole);"
+                   << "it is kept as" << aside;
+        if (setAside)
+            *setAside = aside;
     }
     removeDatabaseFiles(dbPath);
     if (!QFile::rename(building, dbPath)) {
@@ -372,23 +403,31 @@ bool OifDbCreator::needsCreation(const QString &dbPath)
     if (!info.isFile())
         return false;
     const QString name = QStringLiteral("oifDbFileCheck_%1").arg(quintptr(QThread::currentThreadId()));
-    bool notADatabase = false;
+    bool unreadable = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(dbPath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery query(db);
-            // only a file that SQLite itself calls no database is made anew:
-            // a busy or locked one holds the user's images all the same
-            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-                notADatabase = query.lastError().nativeErrorCode() == QLatin1String("26");
+            // SQLite reads every page and index: "ok" alone when all read;
+            // "not a database" (26) and "malformed" (11) when it cannot get
+            // that far. Any other failure (busy, locked) says nothing of the file.
+            if (query.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
+                unreadable = !query.next() || query.value(0).toString() != QLatin1String("ok");
+            } else {
+                const QString code = query.lastError().nativeErrorCode();
+                unreadable = code == QLatin1String("26") || code == QLatin1String("11");
+            }
+            if (unreadable)
+                qWarning() << "The images database at" << dbPath << "does not read whole:"
+                           << (query.isActive() ? query.value(0).toString() : query.lastError().text());
             query.clear();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return notADatabase;
+    return unreadable;
 }
 
 bool OifDbCreator::completeImagesDatabase(const QString &dbPath)

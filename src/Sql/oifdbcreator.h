@@ -33,14 +33,23 @@ public:
 
     // The start-up creation job. The database is built in a file beside
     // `dbPath` and renamed into place once complete, so an interrupted
-    // creation never leaves a database that looks finished.
-    static QString createImagesDatabase(const QString &dbPath, const QString &systemImagesPath);
+    // creation never leaves a database that looks finished. A file in the
+    // way (one SQLite cannot read whole) is kept beside it under a name no
+    // earlier copy has, which `setAside` tells; a file that cannot be moved
+    // stays where it is, and no new database is made.
+    static QString createImagesDatabase(const QString &dbPath, const QString &systemImagesPath,
+                                        QString *setAside = nullptr);
     // The same at the program's database path, with its system images.
-    static QString createImagesDatabase();
+    static QString createImagesDatabase(QString *setAside = nullptr);
 
     // True when the start must create the database at `dbPath`: the file
-    // is missing, or SQLite finds no database in it.
+    // is missing, or SQLite cannot read it whole (no database, a damaged
+    // one, a table that does not read). A busy or locked file is none of
+    // these: it holds the user's images all the same.
     static bool needsCreation(const QString &dbPath);
+    // The name a damaged file at `dbPath` is kept under: ".unreadable"
+    // after it, then numbered, the first no file has.
+    static QString setAsideName(const QString &dbPath);
     // Gives the database at `dbPath`, made by this program or an earlier
     // one, what it lacks: the tables of the schema, the default rows, the
     // version mark. Every row it holds stays as it is.

@@ -77,6 +77,72 @@ inline QByteArray png(quint32 width, quint32 height, quint8 depth = 8, quint8 co
     return bytes + pngChunk("IDAT", qCompress(QByteArray(8, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
+// The chunks a PNG may carry besides its picture, each of a few bytes in
+// the file or of a few megabytes, that the decoder would keep: `held` bytes
+// once inflated or read (within the decoder's limit of 8,000,000 a chunk).
+namespace Carried {
+
+inline QByteArray zlib(const QByteArray &plain)
+{
+    // qCompress gives a zlib stream after its four bytes of length
+    return qCompress(plain, 9).mid(4);
+}
+
+inline QByteArray zTXt(int held)
+{
+    return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + zlib(QByteArray(held, 'a')));
+}
+
+inline QByteArray iTXt(int held)
+{
+    // compressed, no language tag, no translated keyword
+    return pngChunk("iTXt", QByteArray("Comment\0\1\0\0\0", 12) + zlib(QByteArray(held, 'a')));
+}
+
+inline QByteArray tEXt(int held)
+{
+    return pngChunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(held, 'a'));
+}
+
+// A colour profile of an RGB display whose header the decoder takes, and
+// no tag.
+inline QByteArray iCCP(int held)
+{
+    QByteArray profile(held, '\0');
+    const auto put = [&profile](int at, const QByteArray &bytes) { profile.replace(at, bytes.size(), bytes); };
+    const auto be32 = [](quint32 value) {
+        return QByteArray(1, char(value >> 24)) + char(value >> 16) + char(value >> 8) + char(value);
+    };
+    put(0, be32(quint32(held)));       // its length
+    put(8, be32(0x02100000));          // version 2.1
+    put(12, "mntrRGB XYZ ");           // a display, RGB, in XYZ
+    put(36, "acsp");                   // the profile's signature
+    put(68, be32(0x0000f6d6) + be32(0x00010000) + be32(0x0000d32d));  // D50
+    return pngChunk("iCCP", QByteArray("ICC\0\0", 5) + zlib(profile));
+}
+
+// A suggested palette of 8-bit entries, six bytes each, that the decoder
+// keeps at ten bytes an entry.
+inline QByteArray sPLT(int held)
+{
+    return pngChunk("sPLT", QByteArray("palette\0\x08", 9) + QByteArray(held / 6 * 6, '\x10'));
+}
+
+// A private chunk another program wrote, safe to copy.
+inline QByteArray unknown(int held)
+{
+    return pngChunk("prVt", QByteArray(held, 'a'));
+}
+
+// `png` with `chunk` before its pixels or after them.
+inline QByteArray into(QByteArray png, const QByteArray &chunk, bool afterPixels)
+{
+    const int at = png.indexOf(afterPixels ? "IEND" : "IDAT") - 4;
+    return at < 0 ? QByteArray() : png.insert(at, chunk);
+}
+
+} // namespace Carried
+
 // An icon (type 1) or cursor (type 2) file of one entry holding `inner`: the
 // entry's sides say what the outer header declares (0 is 256).
 inline QByteArray icon(const QByteArray &inner, quint8 entryWidth, quint8 entryHeight, quint16 type = 1)

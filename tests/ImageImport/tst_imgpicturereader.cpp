@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "claimedpictures.h"
+#include "heldmemory.h"
 #include "imgpicturereader.h"
 #include "ovbytes.h"
 
@@ -45,6 +46,8 @@ private slots:
     void whatIsDecodedIsChecked_data();
     void whatIsDecodedIsChecked();
     void iconEntryPastTheEndOfItsBytes();
+    void whatAPictureCarriesIsNotKept_data();
+    void whatAPictureCarriesIsNotKept();
     void svgOnlyWhereTaken_data();
     void svgOnlyWhereTaken();
 };
@@ -313,6 +316,84 @@ void TestImgPictureReader::iconEntryPastTheEndOfItsBytes()
     ImgPictureReader fromFile(path);
     QVERIFY(!fromFile.isTooLarge());
     QVERIFY(fromFile.read().isNull());
+}
+
+void TestImgPictureReader::whatAPictureCarriesIsNotKept_data()
+{
+    using namespace ClaimedPictures;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    // 7 MB a chunk once inflated or read: within what the decoder takes of
+    // one, so that it would keep it
+    const int held = 7000000;
+    const QByteArray picture = encoded(16, 12, "PNG");
+    const struct {
+        const char *kind;
+        QByteArray chunk;
+    } kinds[] = {
+        {"zTXt", Carried::zTXt(held)}, {"iTXt", Carried::iTXt(held)}, {"tEXt", Carried::tEXt(held)},
+        {"iCCP", Carried::iCCP(held)}, {"sPLT", Carried::sPLT(held)}, {"unknown ancillary", Carried::unknown(held)},
+    };
+    const QString png = QStringLiteral("picture.png");
+    for (const auto &kind : kinds)
+        for (const bool after : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 the pixels").arg(kind.kind, after ? "after" : "before")))
+                << Carried::into(picture, kind.chunk, after) << png;
+    // the icon decoder reads its entry's PNG with the PNG decoder
+    QTest::newRow("zTXt in an icon's png") << icon(Carried::into(picture, kinds[0].chunk, false), 16, 12)
+                                           << QStringLiteral("picture.ico");
+    QTest::newRow("two zTXt in a cursor's png")
+        << icon(Carried::into(Carried::into(picture, kinds[0].chunk, false), kinds[0].chunk, true), 16, 12, 2)
+        << QStringLiteral("picture.cur");
+}
+
+// A picture's texts, colour profile, suggested palettes and others' chunks
+// are no part of it: what reading the picture holds at once stays within
+// what the picture itself takes and the decoders' few MiB, as the bound
+// says, however much the chunks would inflate to; the picture is read.
+void TestImgPictureReader::whatAPictureCarriesIsNotKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QVERIFY(!bytes.isEmpty());
+    // the decoders' rows, tables and streams
+    constexpr qint64 kDecodersBytes = 4 << 20;
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), name, bytes);
+    QVERIFY(!path.isEmpty());
+    // the decoders' plug-ins are loaded before the watch
+    QVERIFY(!ImgPictureReader(encoded(16, 12, "PNG")).read().isNull());
+    QVERIFY(!ImgPictureReader(encoded(16, 12, "ICO")).read().isNull());
+
+    const auto watched = [](const std::function<QImage()> &read, qint64 *most) {
+        HeldMemory::watch();
+        const QImage image = read();
+        *most = HeldMemory::stop();
+        return image;
+    };
+    for (int source = 0; source < 2; ++source) {
+        for (int way = 0; way < 3; ++way) {
+            qint64 decoded = 0;
+            qint64 most = 0;
+            const QImage image = watched(
+                [&] {
+                    const auto reader = source == 0 ? std::make_unique<ImgPictureReader>(path)
+                                                    : std::make_unique<ImgPictureReader>(bytes);
+                    decoded = reader->decodedBytes();
+                    return way == 0   ? reader->read()
+                           : way == 1 ? reader->readToFit(ImgPictureReader::thumbnailBox())
+                                      : reader->readWithin(QSize(8, 8));
+                },
+                &most);
+            const QString where = QStringLiteral("from the %1, %2: %3 bytes held")
+                                      .arg(source == 0 ? "file" : "bytes")
+                                      .arg(way == 0 ? "whole" : way == 1 ? "to fit" : "within")
+                                      .arg(most);
+            QVERIFY2(most <= decoded + kDecodersBytes, qPrintable(where));
+            QVERIFY2(!image.isNull(), qPrintable(where));
+            QVERIFY2(image.textKeys().isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 void TestImgPictureReader::svgOnlyWhereTaken_data()

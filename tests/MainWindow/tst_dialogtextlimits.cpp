@@ -544,26 +544,38 @@ const DialogPlay *playOf(const QString &dialog)
 
 // The texts an installer meets, each made from the text the box showed at
 // opening (a name, a number, a phone number its pattern takes): typed key by
-// key, or pasted whole where no key gives them (a tab, a line end).
+// key, or pasted whole where no key gives them (a tab, a line end); typed
+// over the last character, selected; or pasted where one place is left.
+enum class Entry { Typed, Pasted, OverSelection, PastedAtLimit };
+
 struct HardText {
     const char *name;
-    bool pasted;
+    Entry entry;
     QString (*make)(const QString &shown);
 };
 
 const HardText kHardTexts[] = {
-    {"spaces before and after", false, [](const QString &s) { return QStringLiteral("  ") + s + QStringLiteral("  "); }},
-    {"leading zeros", false, [](const QString &s) { return QStringLiteral("00") + s; }},
-    {"a tab", true, [](const QString &s) { return s.left(1) + QLatin1Char('\t') + s.mid(1); }},
-    {"a line end", true, [](const QString &s) { return s + QLatin1Char('\n'); }},
-    {"a Windows line end", true, [](const QString &s) { return s + QStringLiteral("\r\n"); }},
-    {"the euro sign, in the code page", false, [](const QString &s) { return s + QStringLiteral("\u20ac"); }},
-    {"a Latin letter the code page lacks", false, [](const QString &s) { return s + QStringLiteral("\u0100"); }},
-    {"a Chinese character", false, [](const QString &s) { return s + QStringLiteral("\u4e2d"); }},
-    {"an emoji", false, [](const QString &s) { return s + QString::fromUtf8("\xf0\x9f\x98\x80"); }},
+    {"spaces before and after", Entry::Typed, [](const QString &s) { return QStringLiteral("  ") + s + QStringLiteral("  "); }},
+    {"leading zeros", Entry::Typed, [](const QString &s) { return QStringLiteral("00") + s; }},
+    {"a tab", Entry::Pasted, [](const QString &s) { return s.left(1) + QLatin1Char('\t') + s.mid(1); }},
+    {"a line end", Entry::Pasted, [](const QString &s) { return s + QLatin1Char('\n'); }},
+    {"a Windows line end", Entry::Pasted, [](const QString &s) { return s + QStringLiteral("\r\n"); }},
+    {"the euro sign, in the code page", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u20ac"); }},
+    {"a Latin letter the code page lacks", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u0100"); }},
+    {"a Chinese character", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u4e2d"); }},
+    {"an emoji", Entry::Typed, [](const QString &s) { return s + QString::fromUtf8("\xf0\x9f\x98\x80"); }},
     // for a box with a pattern: a text it matches only in part
-    {"a letter after", false, [](const QString &s) { return s + QLatin1Char('Z'); }},
-    {"a letter before", false, [](const QString &s) { return QLatin1Char('Z') + s; }},
+    {"a letter after", Entry::Typed, [](const QString &s) { return s + QLatin1Char('Z'); }},
+    {"a letter before", Entry::Typed, [](const QString &s) { return QLatin1Char('Z') + s; }},
+    // edits of what the box holds
+    {"a Chinese character over a selection", Entry::OverSelection, [](const QString &) { return QStringLiteral("\u4e2d"); }},
+    {"an emoji pasted where one place is left", Entry::PastedAtLimit,
+     [](const QString &) { return QString::fromUtf8("\xf0\x9f\x98\x80"); }},
+    // for a number box: the forms of a hexadecimal prefix it takes only once
+    {"a doubled prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("0x0x") + s; }},
+    {"an upper case prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("0X") + s; }},
+    {"a plus sign before the prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("+0x") + s; }},
+    {"a minus sign before the prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("-0x") + s; }},
 };
 
 // Control characters written out, so that a failure line stays one line.
@@ -592,22 +604,51 @@ QString hardTextLeftOut(const QString &dialog)
     return QString();
 }
 
-// The text as the installer enters it: key by key (a character outside the
-// basic plane is one key), or pasted over the whole text.
-void enter(QLineEdit *box, const QString &text, bool pasted)
+void typeKeys(QLineEdit *box, const QString &text)
 {
-    box->setFocus();
-    box->selectAll();
-    if (pasted) {
-        QGuiApplication::clipboard()->setText(text);
-        box->paste();
-        return;
-    }
-    box->del();
     for (int i = 0; i < text.size(); ++i) {
         const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
         i += length - 1;
+    }
+}
+
+void paste(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->paste();
+}
+
+// The text as the installer enters it: key by key (a character outside the
+// basic plane is one key), or pasted over the whole text; over the last
+// character of what the box shows, selected; or pasted at the end of what
+// the box shows, filled up (with its last character) to one place short of
+// its length.
+void enter(QLineEdit *box, const QString &text, Entry entry)
+{
+    box->setFocus();
+    switch (entry) {
+    case Entry::Pasted:
+        box->selectAll();
+        paste(box, text);
+        return;
+    case Entry::OverSelection:
+        box->setSelection(qMax(0, box->text().size() - 1), 1);
+        typeKeys(box, text);
+        return;
+    case Entry::PastedAtLimit: {
+        box->end(false);
+        const QChar fill = box->text().isEmpty() ? QChar(QLatin1Char('a')) : box->text().back();
+        if (box->text().size() < box->maxLength() - 1)
+            box->insert(QString(box->maxLength() - 1 - box->text().size(), fill));
+        paste(box, text);
+        return;
+    }
+    case Entry::Typed:
+        box->selectAll();
+        box->del();
+        typeKeys(box, text);
+        return;
     }
 }
 
@@ -854,7 +895,7 @@ QStringList TestDialogTextLimits::checkHardText(const Opener &openDialog, const 
                 continue;
             QLineEdit *box = it.value();
             const QString before = box->text().isEmpty() ? QStringLiteral("Hall") : box->text();
-            enter(box, hard.make(before), hard.pasted);
+            enter(box, hard.make(before), hard.entry);
             shown.insert(it.key(), box->text());
         }
         if (play && play->beforeOk)

@@ -13,12 +13,14 @@
 #include "oifdbimagesmanager.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
+#include "scriptedprompts.h"
 
 class TestStartupSplash : public QObject {
     Q_OBJECT
 private slots:
     void loadingMessageStaysAtLeast1200ms();
     void missingDatabaseIsCreatedThenConsolidated();
+    void unreadableDatabaseIsSetAsideAndToldOnce();
     void firstStartWarnsOfNothingButARealMiss();
     void earlierDatabasesKeepEveryUserRow_data();
     void earlierDatabasesKeepEveryUserRow();
@@ -106,6 +108,49 @@ void TestStartupSplash::missingDatabaseIsCreatedThenConsolidated()
     messages.clear();
     startup.prepareImagesDatabase(db);
     QCOMPARE(messages, QStringList{"Consolidating database of images..."});
+}
+
+// A database file that does not read (a damaged one) is made anew at start,
+// kept beside it, and the user told once where; the next start, on the new
+// database, tells nothing.
+void TestStartupSplash::unreadableDatabaseIsSetAsideAndToldOnce()
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    LogCapture log;
+    const QString db = QIniSettings::getImagesDbPath();
+    QVERIFY(QDir().mkpath(QFileInfo(db).absolutePath()));
+    QFile damaged(db);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+
+    StartupSplash startup(nullptr);
+    startup.prepareImagesDatabase(db);
+    const QString aside = db + QStringLiteral(".unreadable");
+    QCOMPARE(startup.setAside(), aside);
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray(4096, 'x'));
+    OifDbConnector::getInstance()->connect(db);
+    QSqlQuery categories(OifDbConnector::getInstance()->getDatabase());
+    QVERIFY(categories.exec(QStringLiteral("SELECT COUNT(*) FROM categories")) && categories.next());
+    QVERIFY(categories.value(0).toInt() > 0);
+    categories.clear();
+    OifDbConnector::getInstance()->close();
+
+    ScriptedPrompts prompts;
+    startup.tellWhatWasSetAside(prompts, nullptr);
+    startup.tellWhatWasSetAside(prompts, nullptr);
+    QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(aside)});
+    QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(aside)));
+
+    StartupSplash next(nullptr);
+    next.prepareImagesDatabase(db);
+    next.tellWhatWasSetAside(prompts, nullptr);
+    QCOMPARE(prompts.told.size(), 1);
+    OifDbConnector::getInstance()->close();
 }
 
 // The first start fills the images database and sorts its touch-screen

@@ -21,6 +21,9 @@ private slots:
     void newDatabaseHoldsSchemaAndDefaultRows();
     void schemaScriptTwiceChangesNothing();
     void onlyAFileWithoutDatabaseIsCreated();
+    void unreadableFilesAreSetAsideAndMadeAnew_data();
+    void unreadableFilesAreSetAsideAndMadeAnew();
+    void everyCopySetAsideIsKept();
     void completionAddsWhatIsMissing();
     void defaultRowsStopAtFirstFailure();
     void deletingAnImageCascadesAndUsedRowsAreKept();
@@ -113,6 +116,127 @@ void TestOifDbCreator::onlyAFileWithoutDatabaseIsCreated()
     QFile aside(garbage + QStringLiteral(".unreadable"));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), QByteArray(4096, 'x'));
+}
+
+namespace {
+
+// A sound database of the program's own, with the default rows and a few
+// images, as its bytes once closed.
+QByteArray soundDatabase(const QString &dir)
+{
+    const QString path = dir + QStringLiteral("/sound.db3");
+    OifDbCreator::createImagesDatabase(path, systemImages());
+    OifDbConnector::getInstance()->close();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pageSize(const QByteArray &db)
+{
+    // big-endian at 16; 1 stands for 65536
+    const int size = (quint8(db.at(16)) << 8) | quint8(db.at(17));
+    return size == 1 ? 65536 : size;
+}
+
+QByteArray withPageZeroed(QByteArray db, int page)
+{
+    const int size = pageSize(db);
+    return db.replace((page - 1) * size, size, QByteArray(size, '\0'));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestOifDbCreator::unreadableFilesAreSetAsideAndMadeAnew_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("a sound database") << "none" << false;
+    QTest::newRow("garbage") << "garbage" << true;
+    QTest::newRow("its header page zeroed") << "header" << true;
+    QTest::newRow("a page of a table zeroed") << "page" << true;
+    QTest::newRow("its last page zeroed") << "last" << true;
+    QTest::newRow("cut to half its pages") << "cut" << true;
+}
+
+// A file SQLite cannot read whole is made anew: the file is kept beside the
+// new database as it was, and its name is told; a sound one stays as it is.
+void TestOifDbCreator::unreadableFilesAreSetAsideAndMadeAnew()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, unreadable);
+    QTemporaryDir dir;
+    const QByteArray sound = soundDatabase(dir.path());
+    QVERIFY(sound.size() > 8 * pageSize(sound));
+    const int pages = sound.size() / pageSize(sound);
+    const QByteArray bytes = damage == "garbage"  ? QByteArray(4096, 'x')
+                             : damage == "header" ? withPageZeroed(sound, 1)
+                             : damage == "page"   ? withPageZeroed(sound, 3)
+                             : damage == "last"   ? withPageZeroed(sound, pages)
+                             : damage == "cut"    ? sound.left(pages / 2 * pageSize(sound))
+                                                  : sound;
+    const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
+    QVERIFY(writeFile(path, bytes));
+    {
+        LogCapture log;
+        QCOMPARE(OifDbCreator::needsCreation(path), unreadable);
+    }
+    if (!unreadable) {
+        QCOMPARE(readFile(path), sound);
+        return;
+    }
+    QString aside;
+    {
+        LogCapture log;
+        QCOMPARE(OifDbCreator::createImagesDatabase(path, dir.path() + QStringLiteral("/noImages"), &aside), path);
+        QVERIFY(log.containsPart(QStringLiteral("holds no images database")));
+    }
+    OifDbConnector::getInstance()->close();
+    QCOMPARE(aside, path + QStringLiteral(".unreadable"));
+    QCOMPARE(readFile(aside), bytes);
+    QVERIFY(!OifDbCreator::needsCreation(path));
+    OifDbConnector::getInstance()->connect(path);
+    QCOMPARE(column(QStringLiteral("SELECT categoryName FROM categories WHERE pk_categoryId = 1")),
+             QStringList{"System"});
+}
+
+// A second damaged file is kept beside the first one's copy, which stays.
+void TestOifDbCreator::everyCopySetAsideIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
+    const QString noImages = dir.path() + QStringLiteral("/noImages");
+    QStringList asides;
+    QList<QByteArray> damaged;
+    for (const char fill : {'x', 'y', 'z'}) {
+        damaged << QByteArray(4096, fill);
+        QVERIFY(writeFile(path, damaged.last()));
+        QVERIFY(OifDbCreator::needsCreation(path));
+        QString aside;
+        LogCapture log;
+        OifDbCreator::createImagesDatabase(path, noImages, &aside);
+        OifDbConnector::getInstance()->close();
+        asides << aside;
+    }
+    QCOMPARE(asides, (QStringList{path + ".unreadable", path + ".unreadable.2", path + ".unreadable.3"}));
+    for (int i = 0; i < asides.size(); ++i)
+        QCOMPARE(readFile(asides.at(i)), damaged.at(i));
+    // a database made anew tells nothing set aside
+    QString aside = QStringLiteral("before");
+    OifDbCreator::createImagesDatabase(dir.path() + QStringLiteral("/new.db3"), noImages, &aside);
+    OifDbConnector::getInstance()->close();
+    QVERIFY(aside.isEmpty());
 }
 
 // A database short of tables and default rows gets them with their own keys

@@ -1,7 +1,8 @@
 // The pictures the installer chooses (pictures of every format Qt reads
 // here, pictures inside icons and cursors, animated GIFs, deep pictures,
-// progressive JPEGs, SVG covers), read as each of the program's paths reads
-// them: the import's file dialog preview, an import item's thumbnail, a
+// progressive JPEGs, SVG covers, PNGs that carry texts, colour profiles and
+// others' chunks besides their pixels), read as each of the program's paths
+// reads them: the import's file dialog preview, an import item's thumbnail, a
 // whole picture from its file (the module image chooser, the import's file
 // write), under a name that says another format or none, a web radio cover
 // from its bytes and the cover's list icon. The size a picture declares is
@@ -243,7 +244,18 @@ QList<QByteArray> seeds()
     svgHolding.insert(svgHolding.indexOf("<rect"),
                       "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
                           + png(20000, 20000).toBase64() + "\"/>");
-    const QList<QByteArray> pictures = {
+    // what a PNG carries besides its pixels, before them and after: the
+    // compressed chunks inflate to megabytes, the others as they stand
+    const QByteArray small = encoded(QImage(16, 12, QImage::Format_RGB32), "PNG");
+    const int inflated = 7000000;
+    const int raw = 4096;
+    QList<QByteArray> carrying;
+    for (const QByteArray &chunk : {Carried::zTXt(inflated), Carried::iTXt(inflated), Carried::iCCP(inflated),
+                                    Carried::tEXt(raw), Carried::sPLT(raw), Carried::unknown(raw)})
+        for (const bool after : {false, true})
+            carrying << Carried::into(small, chunk, after);
+    carrying << icon(Carried::into(small, Carried::zTXt(inflated), false), 16, 12);
+    QList<QByteArray> pictures = {
         pngOf,
         encoded(picture, "JPG"),
         encoded(picture, "BMP"),
@@ -286,6 +298,7 @@ QList<QByteArray> seeds()
         gzip(padded),
         svgHolding,
     };
+    pictures << carrying;
     QList<QByteArray> all;
     for (int reader = 0; reader < readers().size(); ++reader)
         for (const QByteArray &bytes : pictures)

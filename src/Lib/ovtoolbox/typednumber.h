@@ -48,6 +48,18 @@ inline bool readUnsigned(const QString &text, int base, quint32 &value)
     return readWith(text, 0, value, [&](bool *ok) { return text.toUInt(ok, base); });
 }
 
+// The digits of a hexadecimal number whose prefix the box took off already:
+// QString's conversion in base 16 would take a second "0x" ("0x0x10").
+inline bool readHexDigits(const QString &text, quint32 &value)
+{
+    for (const QChar c : text) {
+        const ushort u = c.toLower().unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f')))
+            return false;
+    }
+    return readUnsigned(text, 16, value);
+}
+
 inline bool readSigned(const QString &text, int base, qint32 &value)
 {
     return readWith(text, signLength(text), value, [&](bool *ok) { return text.toInt(ok, base); });

@@ -345,7 +345,7 @@ void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString &text
 {
     quint32 address = 0;
     const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-    const bool ok = TypedNumber::readUnsigned(hex ? text.mid(2) : text, hex ? 16 : 10, address);
+    const bool ok = hex ? TypedNumber::readHexDigits(text.mid(2), address) : TypedNumber::readUnsigned(text, 10, address);
     if (ok && address <= 65535) {
         setValid(ui->addressLineEdit);
         m_currentModel.setAddress(quint16(address));

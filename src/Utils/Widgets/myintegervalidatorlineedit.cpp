@@ -79,7 +79,10 @@ void MyIntegerValidatorLineEdit::validate()
     if (m_hexAllowed && (m_hexPrefix.isEmpty() || t.startsWith(m_hexPrefix))) {
         bool ok = false;
         quint32 v = 0;
-        ok = TypedNumber::readUnsigned(t.mid(m_hexPrefix.size()), 16, v);
+        // the digits after the box's own prefix; without one, the whole text
+        // as base 16 reads it, with its own "0x"
+        ok = m_hexPrefix.isEmpty() ? TypedNumber::readUnsigned(t, 16, v)
+                                   : TypedNumber::readHexDigits(t.mid(m_hexPrefix.size()), v);
         if (ok && m_minimum <= v && v <= m_maximum)
             valid = true;
         m_value = ok ? v : 0;

@@ -16,26 +16,41 @@ RecordTextValidator::RecordTextValidator(const std::function<QTextCodec *()> &co
     : QValidator(box), m_codec(codec), m_box(box)
 {
     // what the program puts into the box stays; the installer's edits are checked
-    m_held = unheld(box->text(), m_codec());
-    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_held = unheld(text, m_codec()); });
+    m_held = unheldCharacters(box->text(), m_codec());
+    connect(box, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_held = unheldCharacters(text, m_codec()); });
+}
+
+QMap<QString, int> RecordTextValidator::unheldCharacters(const QString &text, QTextCodec *codec)
+{
+    QMap<QString, int> found;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        // a lone half passes the converter's own check, and is written as "?"
+        const bool lone = !pair && character.at(0).isSurrogate();
+        if (lone || character.at(0).category() == QChar::Other_Control || (codec && !codec->canEncode(character)))
+            ++found[character];
+        i += character.size() - 1;
+    }
+    return found;
 }
 
 int RecordTextValidator::unheld(const QString &text, QTextCodec *codec)
 {
     int count = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (character.at(0).category() == QChar::Other_Control || (codec && !codec->canEncode(character)))
-            ++count;
-        i += length - 1;
-    }
+    for (const int times : unheldCharacters(text, codec))
+        count += times;
     return count;
 }
 
 QValidator::State RecordTextValidator::validate(QString &input, int &) const
 {
-    if (unheld(input, m_codec()) <= m_held)
+    const QMap<QString, int> found = unheldCharacters(input, m_codec());
+    bool kept = true;
+    for (auto it = found.cbegin(); it != found.cend() && kept; ++it)
+        kept = it.value() <= m_held.value(it.key());
+    if (kept)
         return Acceptable;
     QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())),
                        tr("The installation file cannot hold a line end, a tab or this character"), m_box);

@@ -1,6 +1,7 @@
 #ifndef RECORDTEXT_H
 #define RECORDTEXT_H
 
+#include <QMap>
 #include <QObject>
 #include <QValidator>
 #include <functional>
@@ -25,9 +26,15 @@ public:
     static int unheld(const QString &text, QTextCodec *codec);
 
 private:
+    // Each character of `text` a record cannot hold, with how often it
+    // appears; a half of a surrogate pair is one (it comes back as "?").
+    static QMap<QString, int> unheldCharacters(const QString &text, QTextCodec *codec);
+
     std::function<QTextCodec *()> m_codec;
     QLineEdit *m_box;
-    int m_held = 0; // the unheld characters the box's text had before the edit
+    // the unheld characters the box's text had before the edit: an edit may
+    // keep or drop them, never bring another in their place
+    QMap<QString, int> m_held;
 };
 
 // Gives every record text box of the program's dialogs, as it is first

@@ -112,6 +112,12 @@ void TestMyModBusLuaConfigDialog::addressTexts_data()
     QTest::newRow("line end after") << "34\n" << -1;
     QTest::newRow("tab after hexadecimal") << "0x22\t" << -1;
     QTest::newRow("plus sign") << "+34" << -1;
+    // one prefix, then digits only
+    QTest::newRow("doubled prefix") << "0x0x22" << -1;
+    QTest::newRow("doubled upper prefix") << "0X0X22" << -1;
+    QTest::newRow("plus before the prefix") << "+0x22" << -1;
+    QTest::newRow("minus before the prefix") << "-0x22" << -1;
+    QTest::newRow("minus after the prefix") << "0x-22" << -1;
 }
 
 void TestMyModBusLuaConfigDialog::addressTexts()

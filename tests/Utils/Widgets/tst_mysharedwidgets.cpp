@@ -153,6 +153,14 @@ void TestMySharedWidgets::integerEntry_data()
     QTest::newRow("12a") << "12a" << false << 0u;
     QTest::newRow("empty") << "" << false << 0u;
     QTest::newRow("negative") << "-1" << false << 0u;
+    // the prefix once, as the box's own, in the case it shows
+    QTest::newRow("doubled prefix") << "0x0x10" << false << 0u;
+    QTest::newRow("doubled prefix, more digits") << "0x0xe17" << false << 0u;
+    QTest::newRow("prefix, then upper case") << "0x0X10" << false << 0u;
+    QTest::newRow("upper case prefix") << "0X10" << false << 0u;
+    QTest::newRow("plus before the prefix") << "+0x10" << false << 0u;
+    QTest::newRow("minus before the prefix") << "-0x10" << false << 0u;
+    QTest::newRow("sign after the prefix") << "0x-10" << false << 0u;
 }
 
 void TestMySharedWidgets::integerEntry()

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextCodec>
@@ -23,6 +25,8 @@ private slots:
     void typedTexts_data();
     void typedTexts();
     void textAlreadyThereStaysEditable();
+    void edits_data();
+    void edits();
     void guardReachesRecordBoxesOnly();
 };
 
@@ -61,6 +65,58 @@ void TestRecordText::textAlreadyThereStaysEditable()
     QCOMPARE(box.text(), QStringLiteral("Ko\u0142o 2"));
     box.insert(QStringLiteral("\u0142"));
     QCOMPARE(box.text(), QStringLiteral("Ko\u0142o 2"));
+}
+
+// An edit of a box that holds a character the code page lacks (another
+// writer's name), and of a full box, as the installer makes it: over a
+// selection, or pasted where few places are left.
+void TestRecordText::edits_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("selectFrom");  // -1: the cursor at the end, nothing selected
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("after");
+    const QString held = QStringLiteral("Ko\u0100o");
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("a held character replaced by one the code page lacks")
+        << held << 63 << 2 << 1 << QStringLiteral("\u4e2d") << held;
+    QTest::newRow("a held character replaced by an emoji") << held << 63 << 2 << 1 << emoji << held;
+    QTest::newRow("a held character replaced by a letter of the code page")
+        << held << 63 << 2 << 1 << QStringLiteral("a") << QStringLiteral("Koao");
+    QTest::newRow("a letter replaced by one the code page lacks, the held one kept")
+        << held << 63 << 0 << 1 << QStringLiteral("\u0142") << held;
+    QTest::newRow("a held character replaced by itself") << held << 63 << 2 << 1 << QStringLiteral("\u0100") << held;
+    QTest::newRow("an emoji where one place is left") << QStringLiteral("Hall") << 5 << -1 << 0 << emoji
+                                                      << QStringLiteral("Hall");
+    QTest::newRow("the euro sign where one place is left") << QStringLiteral("Hall") << 5 << -1 << 0
+                                                           << QStringLiteral("\u20ac") << QStringLiteral("Hall\u20ac");
+    QTest::newRow("an emoji over a selection in a full box")
+        << QStringLiteral("Hall") << 4 << 3 << 1 << emoji << QStringLiteral("Hall");
+    QTest::newRow("a letter and an emoji where two places are left")
+        << QStringLiteral("Hall") << 6 << -1 << 0 << QStringLiteral("s") + emoji << QStringLiteral("Hall");
+}
+
+void TestRecordText::edits()
+{
+    QFETCH(QString, before);
+    QFETCH(int, maxLength);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selected);
+    QFETCH(QString, entered);
+    QFETCH(QString, after);
+    QLineEdit box;
+    box.setMaxLength(maxLength);
+    box.setText(before);
+    box.setValidator(new RecordTextValidator(&windows1252, &box));
+    if (selectFrom >= 0)
+        box.setSelection(selectFrom, selected);
+    else
+        box.end(false);
+    QGuiApplication::clipboard()->setText(entered);
+    box.paste();
+    QCOMPARE(box.text(), after);
 }
 
 void TestRecordText::guardReachesRecordBoxesOnly()
