@@ -22,42 +22,6 @@ private slots:
     void everyStatusValueTypeIsRead();
 };
 
-void TestStatusRecordValues::recordsTravelInStatus_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("clock") << 45 << QVariant::fromValue(MyClockStatus());
-    QTest::newRow("sound") << 18 << QVariant::fromValue(MySoundIoStatus());
-    QTest::newRow("DALI output") << 29 << QVariant::fromValue(MyOwoskefaIoStatus());
-    QTest::newRow("DMX channels") << 25 << QVariant::fromValue(QList<MyDmxChannelData>{MyDmxChannelData()});
-    QTest::newRow("dimmer level") << 0 << QVariant::fromValue(MyDimIoStatus());
-    QTest::newRow("energy meter") << 0 << QVariant::fromValue(MyElecIoStatus());
-}
-
-void TestStatusRecordValues::recordsTravelInStatus()
-{
-    QFETCH(int, kind);
-    QFETCH(QVariant, value);
-    MyStatusData status;
-    status.setStatusType(kind);
-    status.setAddress(0x12345678u);
-    status.appendValue(1, value);
-
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        OvStream::prepare(out);
-        out << status;
-    }
-    QDataStream in(bytes);
-    OvStream::prepare(in);
-    MyStatusData back;
-    in >> back;
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(back.getValueList().size(), 1);
-    QCOMPARE(QByteArray(back.getValueList().first().second.typeName()), QByteArray(value.typeName()));
-}
-
 namespace {
 
 // A status of one entry in its stream form, as the master sends it.
@@ -75,6 +39,32 @@ QByteArray streamed(int kind, const QVariant &value)
 }
 
 } // namespace
+
+void TestStatusRecordValues::recordsTravelInStatus_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("clock") << 45 << QVariant::fromValue(MyClockStatus());
+    QTest::newRow("sound") << 18 << QVariant::fromValue(MySoundIoStatus());
+    QTest::newRow("DALI output") << 29 << QVariant::fromValue(MyOwoskefaIoStatus());
+    QTest::newRow("DMX channels") << 25 << QVariant::fromValue(QList<MyDmxChannelData>{MyDmxChannelData()});
+    QTest::newRow("dimmer level") << 0 << QVariant::fromValue(MyDimIoStatus());
+    QTest::newRow("energy meter") << 0 << QVariant::fromValue(MyElecIoStatus());
+}
+
+void TestStatusRecordValues::recordsTravelInStatus()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, value);
+    QDataStream in(streamed(kind, value));
+    OvStream::prepare(in);
+    MyStatusData back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.getValueList().size(), 1);
+    QCOMPARE(QByteArray(back.getValueList().first().second.typeName()), QByteArray(value.typeName()));
+}
+
 
 // The value types the module and object descriptions say a status entry
 // carries, each under the status kind it comes with: every one is read, and
