@@ -9,7 +9,10 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qperiodicobj.h"
+#include "LinkObj/mylinkowner.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -108,6 +111,8 @@ struct Site {
     QVarSysObj *varSys = nullptr;
     QZoneObj *zone = nullptr;
     MyCloudNotificationObj *notification = nullptr;
+    QHorlObj *clock = nullptr;
+    QPeriodicObj *periodic = nullptr;
     QByteArray file;                 // the site saved without a link
 
     bool build()
@@ -180,6 +185,11 @@ struct Site {
         if (QBaseIo *sensor = ioOfType.value(T::TypeTempIo))
             zone->setTempIoList({sensor});
         notification = oif.getNotificationList().first();
+        periodic = new QPeriodicObj;
+        oif.appendPeriodic(periodic);
+        for (QHorlObj *each : oif.getHorlObjList())
+            if (!clock && each)
+                clock = each;
         file = saveOifBytes(oif);
         // only IOs that a link record can name by their record
         for (auto it = ioOfType.begin(); it != ioOfType.end();) {
@@ -187,7 +197,7 @@ struct Site {
                                || oif.getIoByOv2Offset(quint16(it.value()->getOv2Offset())) == it.value();
             it = named ? std::next(it) : ioOfType.erase(it);
         }
-        return varSys && !file.isEmpty();
+        return varSys && clock && !file.isEmpty();
     }
 };
 
@@ -204,21 +214,21 @@ Site &site()
     return *s;
 }
 
-// An input named by its kind and its record in the file.
+// An input named by its kind and its record in the file, and where that
+// record names the first record of its chain: the table byte and the offset
+// word.
 struct InputRef {
     quint8 kind = 0;
     quint16 offset = 0;
-    quint8 table = 0;          // the table of the record that starts its chain
-    int firstLinkTable = 0;    // the byte of that record naming the chain's table
+    int tableByte = 0;
+    int offsetWord = 0;
 };
 
 InputRef inputRef(QBaseIo *io)
 {
     if (auto *v = dynamic_cast<QVarObj *>(io))
-        return {quint8(OvTableVariable), quint16(v->getOv2Offset()), quint8(OvTableVariable), 29};
-    if (auto *v = dynamic_cast<QVarSysObj *>(io))
-        return {quint8(OvTableVarSys), quint16(v->ov2_getOffset()), quint8(OvTableVarSys), 29};
-    return {quint8(OvTableInputs), quint16(io->getOv2Offset()), quint8(OvTableInputs), 20};
+        return {quint8(OvTableVariable), quint16(v->getOv2Offset()), 29, 30};
+    return {quint8(OvTableInputs), quint16(io->getOv2Offset()), 20, 22};
 }
 
 enum Output { ToRelay, ToDali, ToMemo, ToScene, ToVariable, ToVarSys, ToZone, ToNotification };
@@ -239,11 +249,10 @@ QPair<quint8, quint16> outputRef(Output output)
     return {};
 }
 
-// The site's file with one link record from `input`, chained from its record.
-QByteArray fileWithLink(QBaseIo *input, Output output, quint8 event, quint8 command)
+// The site's file with one link record from `in`, chained from its record.
+QByteArray fileWithLink(const InputRef &in, Output output, quint8 event, quint8 command)
 {
     QList<QByteArray> lines = linesOf(site().file);
-    const InputRef in = inputRef(input);
     const QPair<quint8, quint16> out = outputRef(output);
     const int linkSection = sectionLine(lines, OvTableLink);
     if (linkSection < 0)
@@ -251,15 +260,26 @@ QByteArray fileWithLink(QBaseIo *input, Output output, quint8 event, quint8 comm
     const QByteArray record = linkRecord(in.kind, in.offset, out.first, out.second, event, command);
     // the blank record 0, then the link as record 1
     const int first = linkSection + 2;
-    while (first + 1 < lines.size() && OvTables::sectionNumber(lines.at(first + 1).trimmed()) < 0
-           && lines.at(first + 1).startsWith(' '))
+    while (first + 1 < lines.size() && lines.at(first + 1).startsWith(' '))
         lines.removeAt(first + 1);
     lines.insert(first + 1, recordLine(record) + '\r');
-    const bool chained = changeRecord(lines, in.table, in.offset, [&](QByteArray &bytes) {
-        OvBytes::putU8(bytes, in.firstLinkTable, 3);
-        OvBytes::putLe16(bytes, in.firstLinkTable + (in.firstLinkTable == 20 ? 2 : 1), 1);
+    const bool chained = changeRecord(lines, in.kind, in.offset, [&](QByteArray &bytes) {
+        OvBytes::putU8(bytes, in.tableByte, 3);
+        OvBytes::putLe16(bytes, in.offsetWord, 1);
     });
     return chained ? lines.join('\n') : QByteArray();
+}
+
+// The site's file saved again after opening: the same bytes.
+void checkSavedAsRead(MyOifManager &opened, const QByteArray &file)
+{
+    const QByteArray saved = saveOifBytes(opened);
+    if (saved != file) {
+        const QList<QByteArray> a = linesOf(file), b = linesOf(saved);
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+            QVERIFY2(a.at(i) == b.at(i), (a.at(i) + "\n became\n" + b.at(i)).constData());
+    }
+    QCOMPARE(saved.size(), file.size());
 }
 
 // The IO or variable of the opened installation that the site's `input` is.
@@ -268,9 +288,15 @@ QBaseIo *openedInput(MyOifManager &opened, QBaseIo *input)
     const InputRef in = inputRef(input);
     if (in.kind == OvTableVariable)
         return opened.getVariableByOv2Offset16(in.offset);
-    if (in.kind == OvTableVarSys)
-        return opened.getVarSysByOv2Offset(in.offset);
     return opened.getIoByOv2Offset(in.offset);
+}
+
+QPeriodicObj *openedPeriodic(MyOifManager &opened, int offset)
+{
+    for (QPeriodicObj *p : opened.getPeriodicList())
+        if (p && p->getOv2Offset() == offset)
+            return p;
+    return nullptr;
 }
 
 const char *outputName(Output o)
@@ -382,7 +408,7 @@ private slots:
         const quint8 event = onChangeEvent ? quint8(QBaseLink::EventOnChangeFirst) : pushed ? 2 : 0;
         // a notification link has one command, "Send notification"
         const quint8 command = output == ToNotification ? 18 : 0;
-        const QByteArray file = fileWithLink(input, output, event, command);
+        const QByteArray file = fileWithLink(inputRef(input), output, event, command);
         QVERIFY(!file.isEmpty());
 
         MyOifManager opened;
@@ -398,21 +424,57 @@ private slots:
         // nothing read is lost or changed: the file comes back as it was;
         // an analog link gains the record of its thresholds, which a record
         // without one leaves at their defaults
-        const QByteArray saved = saveOifBytes(opened);
         if (linkClass.startsWith("QLinkAnalog")) {
             MyOifManager again;
-            QVERIFY(openOifBytes(again, saved));
+            QVERIFY(openOifBytes(again, saveOifBytes(opened)));
             QBaseIo *reopened = openedInput(again, input);
             QVERIFY(reopened && reopened->getNumberOfLink() == 1);
             QCOMPARE(dynamicClassOf(reopened->getLink(0)), linkClass);
             return;
         }
-        if (saved != file) {
-            const QList<QByteArray> a = linesOf(file), b = linesOf(saved);
-            for (int i = 0; i < qMin(a.size(), b.size()); ++i)
-                QVERIFY2(a.at(i) == b.at(i), (a.at(i) + "\n became\n" + b.at(i)).constData());
+        checkSavedAsRead(opened, file);
+    }
+
+    // Links fired by a clock or a periodic event: the class follows from
+    // the output kind alone.
+    void linkClassOfTimeInputs_data()
+    {
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QByteArray>("linkClass");
+        const QList<Output> all{ToRelay, ToMemo, ToScene, ToVariable, ToVarSys, ToZone, ToNotification};
+        const QList<QByteArray> clockClasses{"QLinkClockIo", "QLinkClockOutput", "QLinkIoAmbiance", "QLinkClockOutput",
+                                             "QLinkClockOutput", "QLinkIoTemperatureZone", "QLinkClockOutput"};
+        const QList<QByteArray> periodicClasses{"QLinkPeriodIo", "QLinkPeriodOutput", "QLinkIoAmbiance",
+                                                "QLinkPeriodOutput", "QLinkPeriodOutput", "QLinkIoTemperatureZone",
+                                                "QLinkPeriodOutput"};
+        for (int o = 0; o < all.size(); ++o) {
+            QTest::newRow(qPrintable(QStringLiteral("clock -> %1").arg(QLatin1String(outputName(all[o])))))
+                << true << all[o] << clockClasses[o];
+            QTest::newRow(qPrintable(QStringLiteral("periodic -> %1").arg(QLatin1String(outputName(all[o])))))
+                << false << all[o] << periodicClasses[o];
         }
-        QCOMPARE(saved.size(), file.size());
+    }
+
+    void linkClassOfTimeInputs()
+    {
+        QFETCH(bool, clock);
+        QFETCH(Output, output);
+        QFETCH(QByteArray, linkClass);
+        Site &s = site();
+        const InputRef in = clock ? InputRef{quint8(OvTableHorloge), quint16(s.clock->getOv2Offset()), 13, 14}
+                                  : InputRef{quint8(OvTablePeriodic), quint16(s.periodic->getOv2Offset()), 5, 6};
+        const quint8 command = output == ToNotification ? 18 : 0;
+        const QByteArray file = fileWithLink(in, output, 0, command);
+        QVERIFY(!file.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openOifBytes(opened, file));
+        MyLinkOwner *owner = clock ? static_cast<MyLinkOwner *>(opened.getClockByOv2Offset(in.offset))
+                                   : static_cast<MyLinkOwner *>(openedPeriodic(opened, in.offset));
+        QVERIFY(owner);
+        QCOMPARE(owner->getNumberOfLink(), 1);
+        QCOMPARE(dynamicClassOf(owner->getLink(0)), linkClass);
+        checkSavedAsRead(opened, file);
     }
 };
 
