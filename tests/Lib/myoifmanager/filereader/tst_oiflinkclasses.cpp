@@ -226,6 +226,9 @@ struct InputRef {
 
 InputRef inputRef(QBaseIo *io)
 {
+    // a system variable's record is the one of its kind
+    if (auto *v = dynamic_cast<QVarSysObj *>(io))
+        return {quint8(OvTableVarSys), quint16(v->ov2_getOffset()), 29, 30};
     if (auto *v = dynamic_cast<QVarObj *>(io))
         return {quint8(OvTableVariable), quint16(v->getOv2Offset()), 29, 30};
     return {quint8(OvTableInputs), quint16(io->getOv2Offset()), 20, 22};
@@ -288,6 +291,8 @@ QBaseIo *openedInput(MyOifManager &opened, QBaseIo *input)
     const InputRef in = inputRef(input);
     if (in.kind == OvTableVariable)
         return opened.getVariableByOv2Offset16(in.offset);
+    if (in.kind == OvTableVarSys)
+        return opened.getVarSysByOv2Offset(in.offset);
     return opened.getIoByOv2Offset(in.offset);
 }
 
@@ -341,8 +346,8 @@ private slots:
         };
         const QList<bool> plain{false, false, false, false, false, false, false, false};
         const QByteArray none;
-        // outputs and variables used as inputs
-        rows({T::TypeTorIo, T::TypeDimIo, T::TypeLedIndicatorIo, T::TypeOutputC8Io, T::TypeVariable,
+        // outputs, variables and system variables used as inputs
+        rows({T::TypeTorIo, T::TypeDimIo, T::TypeLedIndicatorIo, T::TypeOutputC8Io, T::TypeVariable, T::TypeVarSys,
               T::TypeOut10VIo, T::TypeDmxIo, T::TypeOut10VIo255, T::TypeXwIo},
              {"QLinkOnChange", "QLinkOnChange", "QLinkOnChange", "QLinkOnChange", "QLinkOnChange", none,
               "QLinkIoTemperatureZone", "QLinkOnChange"},
