@@ -260,6 +260,47 @@ private slots:
         QVERIFY(!window.isModified());
     }
 
+    // The menu of a module's node in the output tree, model by model; the
+    // test entry of the Modbus interface waits for a connected bus.
+    void menuOfModuleNode_data()
+    {
+        QTest::addColumn<int>("moduleType");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("OHYX01") << 20 << QStringList{"Rename", "Edit", "Search", "Contacts"};
+        QTest::newRow("OKYB01") << 52 << QStringList{"Rename", "Add a DMX slave", "Search module"};
+        QTest::newRow("OVOXAL01") << 53 << QStringList{"Edit"};
+        QTest::newRow("OWOSKEFA01") << 63 << QStringList{"Rename", "Edit", "Search module"};
+        QTest::newRow("OKYB02") << 74 << QStringList{"Rename", "Add a DMX slave", "Search module"};
+        QTest::newRow("OHUV02") << 82 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OHUV03") << 83 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OHUV04") << 84 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OJOQEW01") << 90 << QStringList{"Rename", "Edit", "Search module"};
+        QTest::newRow("OJYW02") << 93 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OVOXAL02") << 97 << QStringList{"Rename", "Edit", "Search module", "Test mode"};
+    }
+    void menuOfModuleNode()
+    {
+        QFETCH(int, moduleType);
+        QFETCH(QStringList, entries);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MyOifManager *oif = window.installation();
+        QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x31, QVersionNumber(3), 0));
+        QBaseModule *module = oif->getModuleList().last();
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(2, module);
+        QVERIFY(item);
+        const QStringList shown = openMenu(window, out, item);
+        QCOMPARE(withoutMarks(shown), entries);
+        // the live test cannot start without the bus
+        if (entries.contains("Test mode"))
+            QVERIFY(shown.contains("Test mode-"));
+    }
+
     // Several outputs of one class selected together offer, after the mixed
     // group, the group of the kind their class makes.
     void groupOfferedForASelection_data()
