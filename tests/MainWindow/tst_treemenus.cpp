@@ -22,6 +22,18 @@
 
 namespace {
 
+// A window shown on the screen, its boxes answered and its log captured.
+struct ShownWindow {
+    LogCapture log;
+    TreeDialogs dialogs;
+    MainWindow window{nullptr, &dialogs};
+    bool exposed()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 QStringList withoutMarks(const QStringList &texts)
 {
     QStringList out;
@@ -282,11 +294,9 @@ private slots:
     {
         QFETCH(int, moduleType);
         QFETCH(QStringList, entries);
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
         MyOifManager *oif = window.installation();
         QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x31, QVersionNumber(3), 0));
         QBaseModule *module = oif->getModuleList().last();
@@ -294,11 +304,11 @@ private slots:
         MyTreeWidget *out = window.form()->outputTree;
         QTreeWidgetItem *item = out->findItemByNodeType(2, module);
         QVERIFY(item);
-        const QStringList shown = openMenu(window, out, item);
-        QCOMPARE(withoutMarks(shown), entries);
+        const QStringList menu = openMenu(window, out, item);
+        QCOMPARE(withoutMarks(menu), entries);
         // the live test cannot start without the bus
         if (entries.contains("Test mode"))
-            QVERIFY(shown.contains("Test mode-"));
+            QVERIFY(menu.contains("Test mode-"));
     }
 
     // Several outputs of one class selected together offer, after the mixed
@@ -322,11 +332,9 @@ private slots:
     {
         QFETCH(int, ioType);
         QFETCH(QString, groupName);
-        LogCapture log;
-        TreeDialogs dialogs;
-        MainWindow window(nullptr, &dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownWindow shownWindow;
+        QVERIFY(shownWindow.exposed());
+        MainWindow &window = shownWindow.window;
         MyOifManager *oif = window.installation();
         // two modules of every model, with the outputs some of them hold
         // only once added
