@@ -9,6 +9,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qgsminput.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qperiodicobj.h"
@@ -24,6 +25,7 @@
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "dynamicclass.h"
@@ -112,6 +114,8 @@ struct Site {
     QZoneObj *zone = nullptr;
     MyCloudNotificationObj *notification = nullptr;
     QHorlObj *clock = nullptr;
+    QGsmInput *sms = nullptr;        // an SMS text the GSM module takes
+    QGsmModule *smsModule = nullptr;
     QPeriodicObj *periodic = nullptr;
     QByteArray file;                 // the site saved without a link
 
@@ -136,6 +140,8 @@ struct Site {
                 auto *device = new MyXwIo(driver, 0);
                 device->setSerial(0x51000042);
                 driver->addIo(device);
+            } else if (auto *gsmModule = dynamic_cast<QGsmModule *>(module)) {
+                gsmModule->addInput(QStringLiteral("LIGHTS ON"));
             }
         }
         first.appendVariable(new QVarObj);
@@ -185,6 +191,11 @@ struct Site {
         if (QBaseIo *sensor = ioOfType.value(T::TypeTempIo))
             zone->setTempIoList({sensor});
         notification = oif.getNotificationList().first();
+        for (QBaseModule *module : oif.getModuleList())
+            if (auto *gsmModule = dynamic_cast<QGsmModule *>(module); gsmModule && !sms && gsmModule->getGsmInputCount() > 0) {
+                sms = gsmModule->getGsmInput(0);
+                smsModule = gsmModule;
+            }
         periodic = new QPeriodicObj;
         oif.appendPeriodic(periodic);
         for (QHorlObj *each : oif.getHorlObjList())
@@ -222,6 +233,9 @@ struct InputRef {
     quint16 offset = 0;
     int tableByte = 0;
     int offsetWord = 0;
+    // the record that starts the chain when it is another one's (table, index)
+    int chainTable = -1;
+    int chainIndex = -1;
 };
 
 InputRef inputRef(QBaseIo *io)
@@ -266,7 +280,9 @@ QByteArray fileWithLink(const InputRef &in, Output output, quint8 event, quint8 
     while (first + 1 < lines.size() && lines.at(first + 1).startsWith(' '))
         lines.removeAt(first + 1);
     lines.insert(first + 1, recordLine(record) + '\r');
-    const bool chained = changeRecord(lines, in.kind, in.offset, [&](QByteArray &bytes) {
+    const quint8 chainTable = in.chainTable < 0 ? in.kind : quint8(in.chainTable);
+    const int chainIndex = in.chainIndex < 0 ? in.offset : in.chainIndex;
+    const bool chained = changeRecord(lines, chainTable, chainIndex, [&](QByteArray &bytes) {
         OvBytes::putU8(bytes, in.tableByte, 3);
         OvBytes::putLe16(bytes, in.offsetWord, 1);
     });
@@ -438,6 +454,45 @@ private slots:
             return;
         }
         checkSavedAsRead(opened, file);
+    }
+
+    // Links fired by an SMS the GSM module receives: its chain starts at the
+    // record of the module's "GSM In" input.
+    void linkClassOfSmsInputs_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QByteArray>("linkClass");
+        const QList<QPair<Output, QByteArray>> rows = {
+            {ToRelay, "QLinkGsm"},   {ToMemo, "QLinkGsm"},   {ToScene, "QLinkGsm"},
+            {ToVariable, "QLinkGsm"}, {ToVarSys, "QLinkGsm"}, {ToZone, "MyLinkGsmTemperatureZone"},
+            {ToNotification, QByteArray()},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("SMS -> %1").arg(QLatin1String(outputName(row.first)))))
+                << row.first << row.second;
+    }
+
+    void linkClassOfSmsInputs()
+    {
+        QFETCH(Output, output);
+        QFETCH(QByteArray, linkClass);
+        Site &s = site();
+        if (!s.sms)
+            QSKIP("the site has no GSM module");
+        const InputRef in{quint8(OvTableGsmIo), quint16(s.sms->getOv2Offset()), 20, 22, OvTableInputs,
+                          s.smsModule->getGsmInIo()->getOv2Offset()};
+        const QByteArray file = fileWithLink(in, output, 1, output == ToNotification ? 18 : 0);
+        QVERIFY(!file.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openOifBytes(opened, file));
+        QGsmInput *sms = nullptr;
+        for (QBaseModule *module : opened.getModuleList())
+            if (auto *gsmModule = dynamic_cast<QGsmModule *>(module); gsmModule && gsmModule->getGsmInputCount() > 0)
+                sms = gsmModule->getGsmInput(0);
+        QVERIFY(sms);
+        QCOMPARE(dynamicClassOf(sms->getNumberOfLink() > 0 ? sms->getLink(0) : nullptr), linkClass);
+        if (!linkClass.isEmpty())
+            checkSavedAsRead(opened, file);
     }
 
     // Links fired by a clock or a periodic event: the class follows from
