@@ -13,6 +13,8 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qtextinputio.h"
+#include "myglobaldata.h"
 #include "LinkObj/mylinkowner.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -144,6 +146,11 @@ struct Site {
                 gsmModule->addInput(QStringLiteral("LIGHTS ON"));
             }
         }
+        for (QBaseModule *module : first.getModuleList())
+            if (auto *text = dynamic_cast<QTextInputIo *>(module->getIoOfKind(T::TypeTextInputIo, 0))) {
+                text->addTextItem(first.getGlobalData()->getOrAddItemText(QStringLiteral("STATUS?")));
+                break;
+            }
         first.appendVariable(new QVarObj);
         first.appendVariable(new QVarObj);
         first.addCloudNotification();
@@ -491,6 +498,53 @@ private slots:
                 sms = gsmModule->getGsmInput(0);
         QVERIFY(sms);
         QCOMPARE(dynamicClassOf(sms->getNumberOfLink() > 0 ? sms->getLink(0) : nullptr), linkClass);
+        if (!linkClass.isEmpty())
+            checkSavedAsRead(opened, file);
+    }
+
+    // Links fired by a text a text input receives: the record names the
+    // pair of the text input and its text; the chain starts at the text
+    // input's own record.
+    void linkClassOfTextInputs_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QByteArray>("linkClass");
+        const QList<QPair<Output, QByteArray>> rows = {
+            {ToRelay, "QLinkString"},    {ToMemo, "QLinkString"},   {ToScene, "QLinkString"},
+            {ToVariable, "QLinkString"}, {ToVarSys, "QLinkString"}, {ToZone, QByteArray()},
+            {ToNotification, QByteArray()},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("text -> %1").arg(QLatin1String(outputName(row.first)))))
+                << row.first << row.second;
+    }
+
+    void linkClassOfTextInputs()
+    {
+        QFETCH(Output, output);
+        QFETCH(QByteArray, linkClass);
+        Site &s = site();
+        QBaseIo *text = s.ioOfType.value(T::TypeTextInputIo);
+        QVERIFY(text);
+        // the pair record of the text input in the site's file
+        const QList<QByteArray> lines = linesOf(s.file);
+        const int pairs = sectionLine(lines, OvTableTextesIo);
+        QVERIFY(pairs >= 0);
+        int pair = -1;
+        for (int i = pairs + 2; i < lines.size() && lines.at(i).startsWith(' ') && pair < 0; ++i) {
+            const QByteArray bytes = recordBytes(lines.at(i), OvTables::info(OvTableTextesIo)->textOffset);
+            if (OvBytes::getU8(bytes, 1) == OvTableInputs && OvBytes::getLe16(bytes, 2) == text->getOv2Offset())
+                pair = i - pairs - 2;
+        }
+        QVERIFY(pair > 0);
+        const InputRef in{quint8(OvTableTextesIo), quint16(pair), 20, 22, OvTableInputs, text->getOv2Offset()};
+        const QByteArray file = fileWithLink(in, output, 0, output == ToNotification ? 18 : 0);
+        QVERIFY(!file.isEmpty());
+        MyOifManager opened;
+        QVERIFY(openOifBytes(opened, file));
+        QBaseIo *input = opened.getIoByOv2Offset(quint16(text->getOv2Offset()));
+        QVERIFY(input);
+        QCOMPARE(dynamicClassOf(input->getNumberOfLink() > 0 ? input->getLink(0) : nullptr), linkClass);
         if (!linkClass.isEmpty())
             checkSavedAsRead(opened, file);
     }
