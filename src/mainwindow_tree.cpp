@@ -20,6 +20,8 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
+#include "IoObj/qpulsecombinationio.h"
+#include "IoObj/qpulseio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -85,6 +87,26 @@ bool defaultTitleExpanded(int kind)
     case TitleKind::TempSensors:
     case TitleKind::InterfaceInputs:
         return true;
+    default:
+        return false;
+    }
+}
+
+// A pulse input or combination that meters something: the others are not
+// configured and stay out of the trees.
+bool isDisplayedPulseIo(QBaseIo *io)
+{
+    switch (io->getTypeIo()) {
+    case QBaseIoDefs::TypePulseIo:
+        if (auto *pulse = dynamic_cast<QPulseIo *>(io))
+            return pulse->isDisplayed();
+        qWarning() << "Unable to convert QBaseIo to QPulseIo";
+        return false;
+    case QBaseIoDefs::TypePulseCombinationIo:
+        if (auto *combination = dynamic_cast<QPulseCombinationIo *>(io))
+            return combination->isDisplayed();
+        qWarning() << "Unable to convert QBaseIo to QPulseCombinationIo";
+        return false;
     default:
         return false;
     }
@@ -569,8 +591,7 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
             return;
         }
         for (QBaseIo *io : allIos()) {
-            const QBaseIoDefs::TypeIo type = io->getTypeIo();
-            if (passes(io) && (type == QBaseIoDefs::TypePulseIo || type == QBaseIoDefs::TypePulseCombinationIo))
+            if (passes(io) && isDisplayedPulseIo(io))
                 addIoNode(TitleKind::Sensors, 3, io);
         }
         return;
@@ -582,8 +603,9 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
             return;
         const int tiles = hoviz->getNumberOfTiles();
         for (int i = 0; i < tiles; ++i) {
+            // only a push tile fires its input
             QBaseIo *io = m->getInputIo(i);
-            if (io && passes(io))
+            if (io && passes(io) && hoviz->hasTileInput(i))
                 inputWithLinks(TitleKind::Inputs, 3, io);
         }
         QBaseIo *temp = hoviz->getTemperatureSensor();
@@ -697,11 +719,7 @@ void MainWindowTreeBuilder::buildHeld()
         if (notification)
             notifications << notification;
     }
-    std::stable_sort(notifications.begin(), notifications.end(),
-                     [](const MyCloudNotificationObj *a, const MyCloudNotificationObj *b) {
-                         return a->getName() < b->getName();
-                     });
-    for (MyCloudNotificationObj *notification : notifications)
+    for (MyCloudNotificationObj *notification : sortedByName(notifications))
         add(titles.value(TitleKind::Notifications), new QNodeData(33, notification, 0));
 
     for (QBaseModule *m : sortModulesByType(oif->getModuleHash())) {

@@ -343,10 +343,9 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint &pos)
         QBaseIo *io = nullptr;
         if (node->getData(&io) && (io->getTypeModuleOfParent() == 52 || io->getTypeModuleOfParent() == 74)) {
             addEntry(this, m, tr("Remove"), ":/Icons/NoXRed", "cb_removeNode", node);
-            // the second model has a console of its own
-            const char *testSlot = io->getTypeModuleOfParent() == 74 ? "cb_displayKyb2TestModeDialog"
-                                                                      : "cb_displayDmxTestModeDialog";
-            QAction *test = addEntry(this, m, tr("Test mode"), ":/PrgIcons/StethoIco", testSlot, node);
+            // the live test speaks either model's frames
+            QAction *test = addEntry(this, m, tr("Test mode"), ":/PrgIcons/StethoIco", "cb_displayDmxTestModeDialog",
+                                     node);
             if (!engineConnected(this))
                 test->setEnabled(false);
         }

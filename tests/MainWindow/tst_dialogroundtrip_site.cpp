@@ -420,6 +420,15 @@ QList<DialogTarget> collectDialogTargets(MainWindow &window)
             if (seen.contains(key))
                 continue;
             seen.insert(key);
+            // an LCD tile's input is shown only while its tile is pushed: the
+            // dialog of the tile may make it another kind of tile, so the input
+            // is named by its place in its module
+            const int moduleType = module ? int(module->getModuleType()) : -1;
+            if (io && type == 3 && (moduleType == QBaseModuleDefs::TypeOhoviz01 || moduleType == QBaseModuleDefs::TypeOjemvot02)) {
+                out << DialogTarget{label, QStringLiteral("model/3/%1/%2").arg(module->getSerial()).arg(rankInModule(io)),
+                                    QString()};
+                continue;
+            }
             out << DialogTarget{label, identityOf(*it), QString()};
         }
     }

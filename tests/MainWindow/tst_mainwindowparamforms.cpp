@@ -20,6 +20,8 @@
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "IoObj/myxwio.h"
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/qdmxmodule.h"
 
 #include <ctime>
 
@@ -108,7 +110,8 @@ private slots:
     void daliOutputNodeOpensItsDialog();
     void pushButtonEditRedrawsItsKeys();
     void secondDmxModelAddsItsSlaveOnOk();
-    void secondDmxModelTestEntryOpensItsConsole();
+    void testEntryOfEveryDmxSlaveOpensTheDmxTest_data();
+    void testEntryOfEveryDmxSlaveOpensTheDmxTest();
     void lightBusDeviceOpensItsOwnDialog();
     void rgbwModeSwitchRebuildsTheTrees();
     void deletedInTheDialogLeavesNoTreeItem();
@@ -510,26 +513,77 @@ void TestMainWindowParamForms::secondDmxModelAddsItsSlaveOnOk()
     QCOMPARE(module->getIo(0)->getName(), QStringLiteral("stage"));
 }
 
-// The test entry of an OKYB02 output runs the module's own console on it.
-void TestMainWindowParamForms::secondDmxModelTestEntryOpensItsConsole()
+// The "Test mode" entry of a DMX slave's node in the output tree opens the
+// DMX test on that slave, for the slaves of either DMX model.
+void TestMainWindowParamForms::testEntryOfEveryDmxSlaveOpensTheDmxTest_data()
 {
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<int>("slaveType");
+    QTest::newRow("OKYB01 slave") << int(QBaseModuleDefs::TypeOkyb01) << -1;
+    const QList<QPair<const char *, MyOvEnum::EnumDmxIoType>> kinds = {
+        {"RGB", MyOvEnum::DMX_IO_RGB},         {"RGBI", MyOvEnum::DMX_IO_RGBI},
+        {"RGBW", MyOvEnum::DMX_IO_RGBW},       {"channel", MyOvEnum::DMX_IO_CHANNEL},
+        {"RGBWI", MyOvEnum::DMX_IO_RGBWI},
+    };
+    for (const auto &k : kinds)
+        QTest::newRow(qPrintable(QStringLiteral("OKYB02 %1 slave").arg(QLatin1String(k.first))))
+            << int(QBaseModuleDefs::TypeOkyb02) << int(k.second);
+}
+
+void TestMainWindowParamForms::testEntryOfEveryDmxSlaveOpensTheDmxTest()
+{
+    QFETCH(int, moduleType);
+    QFETCH(int, slaveType);
     MyOifManager *oif = m_window->installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x32, QVersionNumber(2, 0), 0));
-    auto *module = dynamic_cast<MyKyb02Module *>(oif->getModuleList().last());
-    QVERIFY(module && module->addItem(MyOvEnum::DMX_IO_RGB, 1));
-    QNodeData node(4, module->getIo(0), 0);
-    QMenu menu;
-    QAction *entry = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &node);
-    connect(entry, SIGNAL(triggered()), m_window, SLOT(cb_displayKyb2TestModeDialog()));
-    QString opened;
-    QTimer::singleShot(0, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            opened = QString::fromLatin1(dialog->metaObject()->className());
-            dialog->reject();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x32, QVersionNumber(2, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    QDmxIo *slave = nullptr;
+    if (slaveType < 0) {
+        auto *first = dynamic_cast<QDmxModule *>(module);
+        QVERIFY(first);
+        slave = new QDmxIo(first, 0);
+        first->addDmxIo(slave);
+    } else {
+        auto *second = dynamic_cast<MyKyb02Module *>(module);
+        QVERIFY(second);
+        slave = second->addItem(MyOvEnum::EnumDmxIoType(slaveType), 1);
+    }
+    QVERIFY(slave);
+    m_window->drawTrees();
+    MyTreeWidget *tree = m_window->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
+    QTreeWidgetItem *item = tree->findItemByNodeType(4, static_cast<QBaseIo *>(slave));
+    QVERIFY(item);
+
+    QString opened, shownName;
+    QStringList entries;
+    // the bus is not connected here: the entry is taken as the connected
+    // window offers it
+    m_window->treeEditors.execMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu->actions()) {
+            entries << a->text();
+            if (a->text() != QStringLiteral("Test mode"))
+                continue;
+            QTimer::singleShot(0, [&] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    opened = QString::fromLatin1(dialog->metaObject()->className());
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("editName")))
+                        shownName = name->text();
+                    dialog->reject();
+                }
+            });
+            a->setEnabled(true);
+            a->trigger();
+            return a;
         }
-    });
-    entry->trigger();
-    QCOMPARE(opened, QStringLiteral("MyKyb02TestDialog"));
+        return nullptr;
+    };
+    tree->scrollToItem(item);
+    QMetaObject::invokeMethod(m_window, "on_outputTree_customContextMenuRequested", Qt::DirectConnection,
+                              Q_ARG(QPoint, tree->visualItemRect(item).center()));
+    m_window->treeEditors.execMenu = nullptr;
+    QVERIFY2(entries.contains(QStringLiteral("Test mode")), qPrintable(entries.join('|')));
+    QCOMPARE(opened, QStringLiteral("DmxTestDialog"));
+    QCOMPARE(shownName, slave->getName());
 }
 
 // A device found on a light-bus driver's bus is edited by its own dialog;

@@ -9,11 +9,30 @@
 #include "globalclass/myroomobject.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
+#include "IoObj/myxwio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
+#include "globalclass/qnodedata.h"
 #include "logcapture.h"
 #include "utils.h"
 
 namespace {
+
+// A window shown on the screen, its boxes answered and its log captured.
+struct ShownWindow {
+    LogCapture log;
+    TreeDialogs dialogs;
+    MainWindow window{nullptr, &dialogs};
+    bool exposed()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
 
 QStringList withoutMarks(const QStringList &texts)
 {
@@ -251,6 +270,111 @@ private slots:
         window.addDmxSlave(f.dmx);
         QCOMPARE(f.dmx->getIoCount(), 0);
         QVERIFY(!window.isModified());
+    }
+
+    // The menu of a module's node in the output tree, model by model; the
+    // test entry of the Modbus interface waits for a connected bus.
+    void menuOfModuleNode_data()
+    {
+        QTest::addColumn<int>("moduleType");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("OHYX01") << 20 << QStringList{"Rename", "Edit", "Search", "Contacts"};
+        QTest::newRow("OKYB01") << 52 << QStringList{"Rename", "Add a DMX slave", "Search module"};
+        QTest::newRow("OVOXAL01") << 53 << QStringList{"Edit"};
+        QTest::newRow("OWOSKEFA01") << 63 << QStringList{"Rename", "Edit", "Search module"};
+        QTest::newRow("OKYB02") << 74 << QStringList{"Rename", "Add a DMX slave", "Search module"};
+        QTest::newRow("OHUV02") << 82 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OHUV03") << 83 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OHUV04") << 84 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OJOQEW01") << 90 << QStringList{"Rename", "Edit", "Search module"};
+        QTest::newRow("OJYW02") << 93 << QStringList{"Rename", "Edit"};
+        QTest::newRow("OVOXAL02") << 97 << QStringList{"Rename", "Edit", "Search module", "Test mode"};
+    }
+    void menuOfModuleNode()
+    {
+        QFETCH(int, moduleType);
+        QFETCH(QStringList, entries);
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
+        MyOifManager *oif = window.installation();
+        QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x31, QVersionNumber(3), 0));
+        QBaseModule *module = oif->getModuleList().last();
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(2, module);
+        QVERIFY(item);
+        const QStringList menu = openMenu(window, out, item);
+        QCOMPARE(withoutMarks(menu), entries);
+        // the live test cannot start without the bus
+        if (entries.contains("Test mode"))
+            QVERIFY(menu.contains("Test mode-"));
+    }
+
+    // Several outputs of one class selected together offer, after the mixed
+    // group, the group of the kind their class makes.
+    void groupOfferedForASelection_data()
+    {
+        QTest::addColumn<int>("ioType");
+        QTest::addColumn<QString>("groupName");
+        const QList<QPair<int, const char *>> rows = {
+            {3, "Group of dimmers"},       {6, "Group of shutters"},      {10, "Group of color LEDs"},
+            {12, "Group of OWEJ01's"},     {13, "Group of fan outputs"},  {15, "Group of color LEDs"},
+            {18, "Group of audio outputs"}, {25, "Group of DMX slaves"},  {29, "Group of DALI slaves"},
+            {31, "Group of video outputs"}, {42, "Group of OXW drivers"}, {46, "Group of RGBW outputs"},
+            // a relay output makes no group of its own
+            {1, ""},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QString::number(row.first))) << row.first << QString::fromLatin1(row.second);
+    }
+    void groupOfferedForASelection()
+    {
+        QFETCH(int, ioType);
+        QFETCH(QString, groupName);
+        ShownWindow shownWindow;
+        QVERIFY(shownWindow.exposed());
+        MainWindow &window = shownWindow.window;
+        MyOifManager *oif = window.installation();
+        // two modules of every model, with the outputs some of them hold
+        // only once added
+        quint32 number = 1;
+        for (int round = 0; round < 2; ++round)
+            for (int code = 0; code < 256; ++code)
+                if (QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
+                    oif->CreateModuleItem(QBaseModuleDefs::ModuleType(code), number++, QVersionNumber(3), 0);
+        for (QBaseModule *module : oif->getModuleList()) {
+            if (auto *dali = dynamic_cast<QIntDaliModule *>(module)) {
+                dali->addDaliIo(new QDaliIo(dali, 0));
+            } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
+                auto *slave = new QDmxIo(dmx, 0);
+                slave->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+                dmx->addDmxIo(slave);
+            } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
+                auto *device = new MyXwIo(driver, 0);
+                device->setSerial(0x51000000 | number++);
+                driver->addIo(device);
+            }
+        }
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+        QList<QTreeWidgetItem *> picked;
+        for (QTreeWidgetItemIterator it(out); *it && picked.size() < 2; ++it) {
+            QNodeData *node = MyTreeWidget::nodeData(*it);
+            QBaseIo *io = nullptr;
+            if (node && node->getNodeType() == 4 && node->getData(&io) && int(io->getTypeIo()) == ioType)
+                picked << *it;
+        }
+        if (picked.size() < 2)
+            QSKIP("the output tree shows fewer than two outputs of this class");
+        out->clearSelection();
+        for (QTreeWidgetItem *item : picked)
+            item->setSelected(true);
+        const QStringList shown = withoutMarks(openMenu(window, out, picked.first()));
+        QStringList expected{"Create: Mixed group"};
+        if (!groupName.isEmpty())
+            expected << "Create: " + groupName;
+        QCOMPARE(shown, expected);
     }
 
     // Two outputs of one kind can form a group of that kind; a group is

@@ -42,21 +42,10 @@ enum InputGroup { InOnChange, InOnChangeIoOnly, InText, InAnalog, InGsm, InMotio
 
 InputGroup inputGroupOf(QBaseIoDefs::TypeIo type)
 {
-    switch (type) {
-    case QBaseIoDefs::TypeTorIo:
-    case QBaseIoDefs::TypeDimIo:
-    case QBaseIoDefs::TypeWyzIo:
-    case QBaseIoDefs::TypeWyzjoIo:
-    case QBaseIoDefs::TypeLedIndicatorIo:
-    case QBaseIoDefs::TypeFanIo:
-    case QBaseIoDefs::TypeOutputC8Io:
-    case QBaseIoDefs::TypeVariable:
-    case QBaseIoDefs::TypeVarSys:
-    case QBaseIoDefs::TypeOut10VIo:
-    case QBaseIoDefs::TypeDmxIo:
-    case QBaseIoDefs::TypeDaliIo:
-    case QBaseIoDefs::TypeOut10VIo255:
+    // the outputs, variables and system variables an on-change link watches
+    if (QLinkOnChange::isOnChangeSource(type))
         return InOnChange;
+    switch (type) {
     case QBaseIoDefs::TypeXwIo:
     case QBaseIoDefs::TypeRgbwIo:
         return InOnChangeIoOnly;
@@ -96,6 +85,91 @@ const LinkClass kLinkClassTable[InputGroupCount][OutputKindCount] = {
     /* motion      */ {D, D, D, D, L::IoTempZone, D, D},
     /* no link     */ {L::None, L::None, L::None, L::None, L::IoTempZone, L::None, L::None},
     /* any other   */ {D, D, D, D, L::IoTempZone, D, D},
+};
+
+// The inputs as the installation file groups them for its link classes.
+enum FileInputGroup {
+    FileOnChange,   // outputs, variables and system variables used as inputs
+    FileRgbw,
+    FilePush,
+    FileIr,
+    FileMotionGesture,
+    FileAccess,
+    FileTrigger,
+    FileIn10V,
+    FileAnalog,
+    FileText,
+    FileGsm,
+    FileNoLink,
+    FileOther,
+    FileInputGroupCount
+};
+
+FileInputGroup fileInputGroupOf(QBaseIoDefs::TypeIo type)
+{
+    // the file's on-change inputs are the watched outputs and variables but
+    // a DALI output, and a light-bus output besides
+    if (type == QBaseIoDefs::TypeXwIo || (type != QBaseIoDefs::TypeDaliIo && QLinkOnChange::isOnChangeSource(type)))
+        return FileOnChange;
+    switch (type) {
+    case QBaseIoDefs::TypeRgbwIo: return FileRgbw;
+    case QBaseIoDefs::TypeInputIo: return FilePush;
+    case QBaseIoDefs::TypeIrIo: return FileIr;
+    case QBaseIoDefs::TypeRuzIo:
+    case QBaseIoDefs::TypeGestureIo:
+        return FileMotionGesture;
+    case QBaseIoDefs::TypeAccessControlIo: return FileAccess;
+    case QBaseIoDefs::TypeInputTriggerIo: return FileTrigger;
+    case QBaseIoDefs::TypeIn10VIo: return FileIn10V;
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+        return FileAnalog;
+    case QBaseIoDefs::TypeTextInputIo: return FileText;
+    case QBaseIoDefs::TypeGsmInput: return FileGsm;
+    case QBaseIoDefs::TypeTorBasicTempoIo: return FileNoLink;
+    default: return FileOther;
+    }
+}
+
+struct FileCell {
+    LinkClass linkClass;
+    bool onChange;
+};
+// Link class of a file record by input group (rows) and output kind
+// (columns: IO, memo, variable, scene, temperature zone, system variable,
+// cloud notification). None: the record gives no link. D on an IO output:
+// a DALI link to a DALI output, else a plain one.
+constexpr FileCell kOn{L::OnChange, true};
+constexpr FileCell kNo{L::None, false};
+constexpr FileCell kDali{D, false};
+constexpr FileCell kIo{L::IoIo, false};
+constexpr FileCell kMemo{L::IoMemo, false};
+constexpr FileCell kVar{L::IoVariable, false};
+constexpr FileCell kScene{L::IoAmbiance, false};
+constexpr FileCell kZone{L::IoTempZone, false};
+constexpr FileCell kVarSys{L::IoVarSys, false};
+constexpr FileCell kCloud{L::IoCloudNotif, false};
+constexpr FileCell kAnIo{L::AnalogIo, false};
+constexpr FileCell kAnOut{L::AnalogOutput, false};
+constexpr FileCell kText{L::String, false};
+constexpr FileCell kGsm{L::Gsm, false};
+const FileCell kFileLinkClassTable[FileInputGroupCount][OutputKindCount] = {
+    /* on-change   */ {kOn, kOn, kOn, kOn, {L::IoTempZone, true}, kNo, kOn},
+    /* 46          */ {kOn, kMemo, kVar, kScene, kZone, kNo, kCloud},
+    /* 2           */ {kDali, kMemo, kVar, kScene, kZone, kVarSys, kCloud},
+    /* 9           */ {kDali, kMemo, kVar, kScene, kZone, kNo, kCloud},
+    /* 34, 49      */ {kDali, kMemo, kVar, kScene, kZone, kVarSys, kCloud},
+    /* 40          */ {kIo, kMemo, kVar, kScene, kZone, kNo, kCloud},
+    /* 53          */ {kIo, kMemo, kVar, kScene, kZone, kVarSys, kCloud},
+    /* 21          */ {kAnIo, kAnOut, kAnOut, kAnOut, kZone, kAnOut, kCloud},
+    /* 36 to 41    */ {kAnIo, kAnOut, kAnOut, kAnOut, kZone, kAnOut, kAnOut},
+    /* text        */ {kText, kText, kText, kText, kNo, kText, kNo},
+    /* GSM         */ {kGsm, kGsm, kGsm, kGsm, {L::GsmTempZone, false}, kGsm, kNo},
+    /* 52          */ {kNo, kNo, kNo, kNo, kNo, kNo, kNo},
+    /* any other   */ {kNo, kMemo, kVar, kScene, kZone, kNo, kCloud},
 };
 
 template <typename Output>
@@ -254,8 +328,11 @@ QBaseLink *createLink(MyOifManager *installation, QBaseIo *input, Output *output
             qDebug().noquote() << refusal.logLine;
         return nullptr;
     }
+    // the class the file gives back, so that a link saved and opened again
+    // is the link the installer made
     const LinkClass linkClass =
-        chooseLinkClass(input->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
+        chooseFileLinkClass(input->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown)
+            .linkClass;
     if (linkClass == L::None)
         return nullptr;
     // the reader attaches an on-change link only to an IO that has the event
@@ -298,48 +375,44 @@ LinkClass OifLinkFactory::chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputK
     }
 }
 
+FileLinkChoice OifLinkFactory::chooseFileLinkClass(QBaseIoDefs::TypeIo inputType, OutputKind output,
+                                                  QBaseIoDefs::TypeIo ioOutputType)
+{
+    if (output < 0 || output >= OutputKindCount)
+        return {};
+    const FileCell cell = kFileLinkClassTable[fileInputGroupOf(inputType)][output];
+    if (cell.linkClass == Default)
+        return {ioOutputType == QBaseIoDefs::TypeDaliIo ? L::DaliIo : L::IoIo, false};
+    // an analog link's record names its output in the IO table, where an SMS
+    // output has no place: the file would reopen it on another IO
+    if (cell.linkClass == L::AnalogIo && ioOutputType == QBaseIoDefs::TypeGsmOutput)
+        return {};
+    return {cell.linkClass, cell.onChange};
+}
+
 FileRefusal OifLinkFactory::fileRefusal(QBaseIoDefs::TypeIo inputType, OutputKind output)
 {
+    if (chooseFileLinkClass(inputType, output).linkClass != L::None)
+        return {};
     auto refused = [](const QString &line) { return FileRefusal{true, line}; };
-    // the input's number, for a refusal's log line only: most links are taken
-    const auto typeIo = [inputType]() { return QString::number(int(inputType)); };
-    switch (inputType) {
-    case QBaseIoDefs::TypeTextInputIo:
-        if (output == OutZone || output == OutCloudNotif)
-            return refused(QStringLiteral("[ERROR] Table of link output for this STRINGIO link not handled"));
-        return {};
-    case QBaseIoDefs::TypeGsmInput:
-        if (output == OutCloudNotif)
-            return refused(QStringLiteral("[ERROR] Table of link output for this GSMIO link not handled"));
-        return {};
-    case QBaseIoDefs::TypeTorBasicTempoIo:
-        // these inputs take no link at all; the reader names only the system variable
-        if (output == OutVarSys)
-            return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo());
+    switch (fileInputGroupOf(inputType)) {
+    case FileText:
+        return refused(QStringLiteral("[ERROR] Table of link output for this STRINGIO link not handled"));
+    case FileGsm:
+        return refused(QStringLiteral("[ERROR] Table of link output for this GSMIO link not handled"));
+    default:
+        break;
+    }
+    // the input's number, for a refusal's log line only
+    const QString typeIo = QString::number(int(inputType));
+    if (output == OutVarSys)
+        return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo);
+    // these inputs take no link at all; the reader names only the system variable
+    if (fileInputGroupOf(inputType) == FileNoLink)
         return refused(QString());
-    default:
-        break;
-    }
-    switch (inputGroupOf(inputType)) {
-    case InAnalog:
-    case InMotion:
-        return {};
-    default:
-        break;
-    }
-    const bool takesSystemVariables = inputType == QBaseIoDefs::TypeInputIo || inputType == QBaseIoDefs::TypeRuzIo
-                                      || inputType == QBaseIoDefs::TypeGestureIo
-                                      || inputType == QBaseIoDefs::TypeInputTriggerIo;
-    if (output == OutVarSys && !takesSystemVariables)
-        return refused(QStringLiteral("System variable can not be linked to this Input type ") + typeIo());
-    // outputs, variables, the IR receivers, the push buttons, the gestures
-    // and the access readers are the inputs an IO output takes
-    const bool takesIoOutputs = inputGroupOf(inputType) == InOnChange || inputGroupOf(inputType) == InOnChangeIoOnly
-                                || takesSystemVariables || inputType == QBaseIoDefs::TypeIrIo
-                                || inputType == QBaseIoDefs::TypeAccessControlIo;
-    if (output == OutIo && !takesIoOutputs)
-        return refused(QStringLiteral("Link no yet handled ") + typeIo());
-    return {};
+    if (output == OutIo)
+        return refused(QStringLiteral("Link no yet handled ") + typeIo);
+    return refused(QString());
 }
 
 OutputKind OifLinkFactory::outputKindOf(const QBaseLink *link)

@@ -42,6 +42,18 @@ enum OutputKind { OutIo, OutMemo, OutVariable, OutScene, OutZone, OutVarSys, Out
 LinkClass chooseLinkClass(QBaseIoDefs::TypeIo inputType, OutputKind output,
                           QBaseIoDefs::TypeIo ioOutputType = QBaseIoDefs::TypeUnknown);
 
+// The link class that the installation file gives the record of an IO
+// input and an output kind, and whether the reader attaches the link as an
+// on-change link of its input. The file has a table of its own: it differs
+// from the editors' choice above where links written by other tools must
+// come back as they were written.
+struct FileLinkChoice {
+    LinkClass linkClass = LinkClass::None;
+    bool onChange = false;
+};
+FileLinkChoice chooseFileLinkClass(QBaseIoDefs::TypeIo inputType, OutputKind output,
+                                   QBaseIoDefs::TypeIo ioOutputType = QBaseIoDefs::TypeUnknown);
+
 // A pair of an IO input and an output kind that the installation file
 // cannot give back: the reader makes no link of its record, so the factory
 // and the trees make none either. `logLine` is the reader's line for it,

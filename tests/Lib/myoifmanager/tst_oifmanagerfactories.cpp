@@ -541,10 +541,11 @@ void TestOifManagerFactories::everyInputAndOutputKind()
         const T::TypeIo type = input->getTypeIo();
         auto check = [&](QBaseLink *built, OutputKind kind, T::TypeIo ioOutput, const char *output) {
             QScopedPointer<QBaseLink> link(built);
-            // a pair the file reader refuses is not made either
+            // a pair the file reader refuses is not made either, and a link
+            // is made of the class the file gives back
             LinkClass choice = OifLinkFactory::fileRefusal(type, kind).refused
                                    ? LinkClass::None
-                                   : OifLinkFactory::chooseLinkClass(type, kind, ioOutput);
+                                   : OifLinkFactory::chooseFileLinkClass(type, kind, ioOutput).linkClass;
             // nor an on-change link of an IO without the event
             if (choice == LinkClass::OnChange && !input->isOnChangeAllowed())
                 choice = LinkClass::None;
@@ -621,7 +622,8 @@ void TestOifManagerFactories::linksTheFileCannotHold_data()
     row("trigger -> system variable", T::TypeInputTriggerIo, OifLinkFactory::OutVarSys, false, "");
     row("wind -> system variable", T::TypeWindIo, OifLinkFactory::OutVarSys, false, "");
     row("temperature -> memo", T::TypeTempIo, OifLinkFactory::OutMemo, false, "");
-    row("DALI -> IO", T::TypeDaliIo, OifLinkFactory::OutIo, false, "");
+    // a DALI output fires no link onto an IO in the file: it is no on-change input there
+    row("DALI -> IO", T::TypeDaliIo, OifLinkFactory::OutIo, true, "Link no yet handled 29");
     row("IR -> IO", T::TypeIrIo, OifLinkFactory::OutIo, false, "");
     row("GSM -> zone", T::TypeGsmInput, OifLinkFactory::OutZone, false, "");
     row("text -> scene", T::TypeTextInputIo, OifLinkFactory::OutScene, false, "");

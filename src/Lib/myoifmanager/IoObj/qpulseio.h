@@ -64,8 +64,8 @@ public:
     quint16 getOptionByte() const { return m_settings.option; }
     void setUnit(const QString &unit) { m_settings.unit = unit; }
     QString getUnit() const { return m_settings.unit; }
-    // the input measures a quantity of its own
-    bool isMetering() const { return m_settings.pulseType > 1; }
+    // the input measures a quantity of its own, so the trees show it
+    bool isDisplayed() const { return m_settings.pulseType > 1; }
 
     bool setParamOv2Offset(int offset) override;
     bool getParamOv2Offset(int &offset) const override;

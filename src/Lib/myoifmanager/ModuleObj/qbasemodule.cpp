@@ -35,6 +35,7 @@
 #include "IoObj/qoutputc8io.h"
 #include "IoObj/qruzio.h"
 #include "IoObj/qtorio.h"
+#include "IoObj/mytorbasictempoio.h"
 #include "IoObj/qwyzio.h"
 #include "IoObj/qwyzjoio.h"
 #include "ParamObj/qbaseparam.h"
@@ -111,6 +112,9 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
         return new MyFanIo(module, index);
     case QBaseIoDefs::TypeSwingIo:
         return new MySwingIo(module, index);
+    // the device fixes this output's on-time; one second unless it says more
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        return new MyTorBasicTempoIo(module, index, 1);
     default:
         return nullptr;
     }

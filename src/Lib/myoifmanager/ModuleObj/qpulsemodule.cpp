@@ -95,7 +95,7 @@ bool QPulseModule::isAllInputHidden() const
                 qWarning() << "Unable to convert QBaseIo to QPulseIo";
                 return false;
             }
-            if (pulse->isMetering())
+            if (pulse->isDisplayed())
                 return false;
         } else if (io->getTypeIo() == QBaseIoDefs::TypePulseCombinationIo) {
             auto *combination = dynamic_cast<QPulseCombinationIo *>(io);
@@ -103,7 +103,7 @@ bool QPulseModule::isAllInputHidden() const
                 qWarning() << "Unable to convert QBaseIo to QPulseCombinationIo";
                 return false;
             }
-            if (combination->isMetering())
+            if (combination->isDisplayed())
                 return false;
         }
     }

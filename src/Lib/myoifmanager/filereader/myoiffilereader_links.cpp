@@ -185,12 +185,14 @@ QBaseLink *buildIoLink(MyOifManager *oif, const TLink *r, int off, QBaseIo *in, 
             qDebug().noquote() << refusal.logLine;
         return nullptr;
     }
-    const LinkClass c = OifLinkFactory::chooseLinkClass(in->getTypeIo(), kind,
-                                                        ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
-    *onChange = c == LinkClass::OnChange;
-    if (c == LinkClass::None)
+    const OifLinkFactory::FileLinkChoice choice = OifLinkFactory::chooseFileLinkClass(
+        in->getTypeIo(), kind, ioOutput ? ioOutput->getTypeIo() : QBaseIoDefs::TypeUnknown);
+    // a zone link from an output without on-change events (a shutter, a fan)
+    // is kept as a plain link rather than lost with the refused attachment
+    *onChange = choice.onChange && (kind != OifLinkFactory::OutZone || in->isOnChangeAllowed());
+    if (choice.linkClass == LinkClass::None)
         return nullptr;
-    return buildForOutput(c, oif, r, off, in, out);
+    return buildForOutput(choice.linkClass, oif, r, off, in, out);
 }
 
 // The link of a clock or periodic event: its class follows from the output.

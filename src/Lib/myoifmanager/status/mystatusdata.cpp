@@ -45,6 +45,8 @@ AcceptedTypes &acceptedTypes()
             "MytemperatureFullUpdateType", "MyCardAccessItem", "MyXwIoStatusType",
             "MyWindUpdateType", "MyWindUpdateWinDirType", "MyWindUpdateErrorType", "MyWindUpdateSpeedType",
             "MyWindUpdateAngleType", "MyRgbwUpdateType", "MyOvEnum::GestureType",
+            // a door station sends its whole item with the camera's status
+            "MyDoorBirdItem",
         };
         for (const char *name : moduleTypes)
             t.anyModule.insert(QByteArray(name));

@@ -164,9 +164,9 @@ void TestQPulseIo::validatingSetters()
     QVERIFY(!io.setTimeUnit(4));
     io.setTimeUnitRaw(4);
     QCOMPARE(io.getTimeUnit(), 4);
-    QVERIFY(io.isMetering());
+    QVERIFY(io.isDisplayed());
     io.setPulseType(1);
-    QVERIFY(!io.isMetering());
+    QVERIFY(!io.isDisplayed());
     QCOMPARE(MyOvEnum::getPulseCounterTypeString(5), QStringLiteral("Fuel oil"));
     QCOMPARE(MyOvEnum::getPulseCounterTypeString(7), QStringLiteral("Unknown Type"));
     QCOMPARE(MyOvEnum::getPulsePeriodString(254), QStringLiteral("optimized"));

@@ -7,7 +7,9 @@
 #include "ModuleObj/tmodule.h"
 #include "Tools/myovenum.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
+#include "IoObj/qcameraobj.h"
 #include "logcapture.h"
+#include "status/mystatusdata.h"
 #include "ovstream.h"
 
 class TestMyDoorBirdModule : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void nullArgumentsGiveInvalidModule();
     void statusEchoesOnlyChanges();
     void statusDataRoundTrip();
+    void itemInTheStreamedStatusMovesTheCamera();
     void paramStreamVersions();
 };
 
@@ -166,6 +169,36 @@ void TestMyDoorBirdModule::statusDataRoundTrip()
     QCOMPARE(m.getStatusData(5).getAddress(), 0u);
     MyDoorBirdModule back(kSerial, item(1, 1));
     QVERIFY(back.updateStatus(m.getStatusData(2)).getValueList().isEmpty());
+}
+
+// The station's whole item comes with the camera's status in the form the
+// master sends: the status is read, and the camera takes the new address.
+void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
+{
+    QSharedPointer<MyDoorBirdItem> bird = item(1, 1);
+    MyDoorBirdModule sender(kSerial, item(1, 1));
+    static_cast<MyDoorBirdItem *>(sender.getDoorStationItem().data())->setHost(QStringLiteral("127.0.0.9"));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(out);
+        out << sender.getStatusData(0);
+    }
+    QDataStream in(bytes);
+    OvStream::prepare(in);
+    MyStatusData status;
+    in >> status;
+    QCOMPARE(in.status(), QDataStream::Ok);
+
+    MyDoorBirdModule m(kSerial, bird);
+    const QUrl before = static_cast<QCamIo *>(m.getIo(4))->getCameraObj()->getUrl();
+    const MyStatusData answer = m.updateStatus(status);
+    QCOMPARE(bird->getHost(), QStringLiteral("127.0.0.9"));
+    QVERIFY(static_cast<QCamIo *>(m.getIo(4))->getCameraObj()->getUrl() != before);
+    bool itemEchoed = false;
+    for (const MyStatusData::Entry &e : answer.getValueList())
+        itemEchoed |= e.first == 4 && e.second.canConvert<MyDoorBirdItem>();
+    QVERIFY(itemEchoed);
 }
 
 void TestMyDoorBirdModule::paramStreamVersions()

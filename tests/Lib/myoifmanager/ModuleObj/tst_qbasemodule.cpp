@@ -8,6 +8,7 @@
 #include "ModuleObj/qkujmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/tmodule.h"
+#include "dynamicclass.h"
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
@@ -68,6 +69,8 @@ private slots:
     void dynamicIos();
     void createDynamicIo_data();
     void createDynamicIo();
+    void dynamicIoOfEachKind_data();
+    void dynamicIoOfEachKind();
     void nullDynamicIo();
     void dynamicLedIndicator();
     void frameCounterWraps();
@@ -379,6 +382,40 @@ void TestQBaseModule::createDynamicIo()
     QKujModule module(kRelay | 2, QVersionNumber(3));
     QVERIFY(!module.createDynamicIo(kind, 0));
     QCOMPARE(module.getDynamicIoCount(), 0);
+}
+
+// The IO class of every kind a module builds for its dynamic IOs, as the
+// module base lists them.
+void TestQBaseModule::dynamicIoOfEachKind_data()
+{
+    QTest::addColumn<quint32>("kind");
+    QTest::addColumn<QByteArray>("ioClass");
+    const QList<QPair<quint32, QByteArray>> kinds = {
+        {1, "QTorIo"},         {2, "QInputIo"},        {3, "QDimIo"},          {6, "QWyzIo"},
+        {7, "QWyzjoIo"},       {8, "QTempIo"},         {9, "QIrIo"},           {10, "MyLedIndicatorIo"},
+        {12, "MyOwejComboIo"}, {13, "MyFanIo"},        {15, "QOutputC8Io"},    {18, "QSoundIo"},
+        {19, "QIrEmitIo"},     {21, "QIn10VIo"},       {22, "QSingleInputIo"}, {23, "QOut10VIo"},
+        {24, "QElecIo"},       {25, "QDmxIo"},         {29, "QDaliIo"},        {34, "QRuzIo"},
+        {36, "MyLuxIo"},       {37, "MyHumidityIo"},   {38, "MyPressureIo"},   {39, "MyCo2Io"},
+        {41, "MyWindIo"},      {42, "MyXwIo"},         {46, "MyRgbwIo"},       {52, "MyTorBasicTempoIo"},
+        {53, "MyInputTriggerIo"}, {54, "MySwingIo"},   {55, "MyDeviceStatusIo"}, {56, "MyPercentInputIo"},
+        {57, "MyAnalogInputIo"},
+    };
+    for (const auto &k : kinds)
+        QTest::newRow(qPrintable(QString::number(k.first) + ' ' + k.second)) << k.first << k.second;
+}
+
+void TestQBaseModule::dynamicIoOfEachKind()
+{
+    QFETCH(quint32, kind);
+    QFETCH(QByteArray, ioClass);
+    QKujModule module(kRelay | 2, QVersionNumber(3));
+    QBaseIo *io = module.createDynamicIo(kind, 12);
+    QCOMPARE(dynamicClassOf(io), ioClass);
+    QCOMPARE(quint32(io->getTypeIo()), kind);
+    QCOMPARE(int(io->getIoIndex()), 12);
+    QVERIFY(module.isDynamicIo(io));
+    QCOMPARE(module.getDynamicIos(), QList<QBaseIo *>{io});
 }
 
 void TestQBaseModule::nullDynamicIo()
