@@ -289,13 +289,21 @@ bool openDali(MainWindow *window, QNodeData *node)
 }
 
 // A module dialog that talks to the bus and changes the module's IOs: the
-// trees are redrawn after an accepted edit.
+// trees are redrawn after an accepted edit, and after a cancelled one whose
+// inner edits (a slave's own dialog, a bus search) reached the installation
+// at once.
 template <typename Dialog, typename Module> bool openBusModuleRedraw(MainWindow *window, QNodeData *node)
 {
-    if (!runModal(new Dialog(window, dynamic_cast<Module *>(moduleOf(node)), window->engine(), window->installation())))
-        return false;
-    QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
-    return true;
+    bool changed = false;
+    QMetaObject::Connection marks;
+    if (MyOifManager *oif = window->installation())
+        marks = QObject::connect(oif, &MyOifManager::modified, window, [&changed](bool value) { changed |= value; });
+    const bool accepted =
+        runModal(new Dialog(window, dynamic_cast<Module *>(moduleOf(node)), window->engine(), window->installation()));
+    QObject::disconnect(marks);
+    if (accepted || changed)
+        QMetaObject::invokeMethod(window, [window] { window->drawTrees(); }, Qt::QueuedConnection);
+    return accepted;
 }
 
 // The pulse counter edits its whole module, from the module node or any of its IOs.

@@ -39,6 +39,14 @@ void DaliSlaveLists::appendOnce(QList<QDaliIo *> &list, QDaliIo *io)
         list.append(io);
 }
 
+void DaliSlaveLists::startCommissioning()
+{
+    m_present.clear();
+    m_missing.clear();
+    // a new slave not adopted is still held for deletion with the lists
+    m_new.clear();
+}
+
 bool DaliSlaveLists::isPresent(quint64 eanCode, quint32 serialNumber) const
 {
     for (const QDaliIo *io : m_present)

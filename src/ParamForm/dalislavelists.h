@@ -28,6 +28,9 @@ public:
     const QList<QDaliIo *> &removed() const { return m_removed; }
 
     // --- commissioning ---
+    // Each commissioning sorts the bus's devices afresh: none is present,
+    // missing or new until it reports (or the end finds it missing).
+    void startCommissioning();
     bool isPresent(quint64 eanCode, quint32 serialNumber) const;
     // The slave of the working list that an earlier commissioning created
     // for this device, or null.

@@ -409,10 +409,29 @@ std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 mo
 
 bool TaskQueue::add(int code)
 {
-    if (m_codes.contains(code))
+    if (isAccountTask(code) || m_codes.contains(code))
         return false;
     m_codes.append(code);
     return true;
+}
+
+void TaskQueue::addAccountTask(int code, const MyAceItem &account)
+{
+    if (!isAccountTask(code))
+        return;
+    m_codes.append(code);
+    m_accounts.append(account);
+}
+
+int TaskQueue::takeFirst(MyAceItem *account)
+{
+    const int code = m_codes.takeFirst();
+    if (isAccountTask(code) && !m_accounts.isEmpty()) {
+        const MyAceItem taken = m_accounts.takeFirst();
+        if (account)
+            *account = taken;
+    }
+    return code;
 }
 
 } // namespace Ojyw01Exchange

@@ -121,17 +121,27 @@ struct SessionCount {
 };
 std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol);
 
-// The task codes waiting, first in first out, each at most once.
+// The task codes waiting, first in first out, each at most once but for
+// the account tasks, which each carry an account of their own.
 class TaskQueue {
 public:
     // False when the code is already waiting.
     bool add(int code);
+    // An account task waits with its own account, behind any other one:
+    // two operations on accounts are two tasks, each with what it was given.
+    void addAccountTask(int code, const MyAceItem &account);
     bool isEmpty() const { return m_codes.isEmpty(); }
-    int takeFirst() { return m_codes.takeFirst(); }
+    // The next code; for an account task, `account` receives its account.
+    int takeFirst(MyAceItem *account = nullptr);
     const QList<int> &codes() const { return m_codes; }
+    const QList<MyAceItem> &accounts() const { return m_accounts; }
 
 private:
+    static bool isAccountTask(int code) { return code == TaskWriteAccount || code == TaskRemoveAccount; }
+
     QList<int> m_codes;
+    // the accounts of the account tasks of `m_codes`, in the same order
+    QList<MyAceItem> m_accounts;
 };
 
 } // namespace Ojyw01Exchange

@@ -57,7 +57,10 @@ public:
     // A task runs until its end has run, also after its index went back to 0.
     bool isTaskRunning() const { return m_taskIndex != 0 || m_taskRunning; }
     const QList<int> &pendingTasks() const { return m_pendingTasks.codes(); }
+    // The account of the account task that runs, and those of the account
+    // tasks waiting, in their order.
     const MyAceItem &accountToSend() const { return m_aceItem; }
+    const QList<MyAceItem> &accountsWaiting() const { return m_pendingTasks.accounts(); }
     // Queues a task code unless it is waiting already.
     void addPendingTask(int code);
 
@@ -145,8 +148,9 @@ private:
     void deviceUnreachable();
     void finishRestart();
     // Runs the account editor until the installer confirms a sound account
-    // (true, `m_aceItem` holds it) or cancels.
-    bool editAccount(QString &user, QString &password, int &service);
+    // (true, `account` holds it) or cancels.
+    bool editAccount(QString &user, QString &password, int &service, MyAceItem &account);
+    void queueAccountTask(int code, const MyAceItem &account);
     bool currentAccount(QString &user, int *service) const;
 };
 

@@ -18,7 +18,7 @@ bool ojyw01formAccountsIsLatin1(const QString &text)
 }
 } // namespace
 
-bool ojyw01form::editAccount(QString &user, QString &password, int &service)
+bool ojyw01form::editAccount(QString &user, QString &password, int &service, MyAceItem &account)
 {
     ParamFormPrompts &prompts = ParamFormPrompts::current();
     Ojyw01AccountEditor editor(this, user, password, service);
@@ -60,21 +60,27 @@ bool ojyw01form::editAccount(QString &user, QString &password, int &service)
     password = editor.password();
     service = editor.controlsInstallation() ? (service | Ojyw01AccountEditor::kServicePilota)
                                             : (service & ~Ojyw01AccountEditor::kServicePilota);
-    m_aceItem = MyAceItem();
-    m_aceItem.setUser(user);
-    m_aceItem.setPassword(password.toLatin1(), QByteArray());
-    m_aceItem.setService(service);
+    account = MyAceItem();
+    account.setUser(user);
+    account.setPassword(password.toLatin1(), QByteArray());
+    account.setService(service);
     return true;
+}
+
+// A task may be running: the account waits in the queue with its task.
+void ojyw01form::queueAccountTask(int code, const MyAceItem &account)
+{
+    m_pendingTasks.addAccountTask(code, account);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
 
 void ojyw01form::on_pbAddAccount_clicked()
 {
     QString user, password;
     int service = Ojyw01AccountEditor::kServicePilota;
-    if (!editAccount(user, password, service))
-        return;
-    addPendingTask(Ojyw01Exchange::TaskWriteAccount);
-    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+    MyAceItem account;
+    if (editAccount(user, password, service, account))
+        queueAccountTask(Ojyw01Exchange::TaskWriteAccount, account);
 }
 
 bool ojyw01form::currentAccount(QString &user, int *service) const
@@ -100,10 +106,9 @@ void ojyw01form::on_pbEditAccount_clicked()
 {
     QString user, password;
     int service = 0;
-    if (!currentAccount(user, &service) || !editAccount(user, password, service))
-        return;
-    addPendingTask(Ojyw01Exchange::TaskWriteAccount);
-    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+    MyAceItem account;
+    if (currentAccount(user, &service) && editAccount(user, password, service, account))
+        queueAccountTask(Ojyw01Exchange::TaskWriteAccount, account);
 }
 
 void ojyw01form::on_pbRemoveAccount_clicked()
@@ -118,8 +123,7 @@ void ojyw01form::on_pbRemoveAccount_clicked()
                                         QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_aceItem = MyAceItem();
-    m_aceItem.setUser(user);
-    addPendingTask(Ojyw01Exchange::TaskRemoveAccount);
-    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+    MyAceItem account;
+    account.setUser(user);
+    queueAccountTask(Ojyw01Exchange::TaskRemoveAccount, account);
 }

@@ -79,7 +79,7 @@ void ojyw01form::cb_checkPendingTask()
 
 void ojyw01form::startNextPendingTask()
 {
-    m_taskIndex = m_pendingTasks.takeFirst();
+    m_taskIndex = m_pendingTasks.takeFirst(&m_aceItem);
     m_taskRunning = true;
     queueTaskManager(MyTreatComPc::TaskWip);
 }

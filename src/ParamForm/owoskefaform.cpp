@@ -163,9 +163,14 @@ void OwosKefaForm::refreshSlavesTable()
     table->show();
     table->setEnabled(true);
     ui->pushButtonComDali->setEnabled(true);
-    if (m_voiceForm)
+    // the page is built again from the slaves: what the installer typed on
+    // it before goes over to the new one
+    auto *voiceForm = new MyVoiceAssistantIoConfigForm(this, m_oif, voiceRows, Qt::WindowFlags());
+    if (m_voiceForm) {
+        voiceForm->takeEditsFrom(*m_voiceForm);
         m_voiceForm->deleteLater();
-    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, m_oif, voiceRows, Qt::WindowFlags());
+    }
+    m_voiceForm = voiceForm;
     OutputModuleFrame::embedInPage(ui->tabVoiceAssist, m_voiceForm);
     adjustSize();
 }
@@ -191,8 +196,13 @@ void OwosKefaForm::cb_editSlave_requested(int row)
         return;
     auto *dialog = new daliform(this, io, m_com);
     dialog->setModal(true);
-    if (dialog->exec() == QDialog::Accepted)
+    if (dialog->exec() == QDialog::Accepted) {
+        // the slave edit is written into the slave at once and stays when
+        // this dialog is cancelled: the installation has changed
+        if (m_oif)
+            m_oif->setModified(true);
         refreshSlavesTable();
+    }
     delete dialog;
 }
 
@@ -327,6 +337,8 @@ void OwosKefaForm::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus)
                                         tr("DALI commissioning failed: the connection to the master was lost."));
                             });
         m_comStep = ComRunning;
+        // what an earlier commissioning found says nothing of the bus now
+        m_lists->startCommissioning();
         m_unreadReports = 0;
         m_startResent = false;
         if (!sendStart())
@@ -475,6 +487,9 @@ bool OwosKefaForm::treatSlaveRecord(const QByteArray &data)
         if (m_lists->isPresent(r.eanCode, r.serialNumber))
             return true;
         DaliFrames::applyRecord(known, r);
+        // a slave of the module takes the report at once, Cancel or not
+        if (m_oif && m_module->getDaliIoList().contains(known))
+            m_oif->setModified(true);
         m_lists->addPresent(known);
         return true;
     }

@@ -3,24 +3,34 @@
 // value given to any input comes back after save and reopen. Then, on the
 // same site with stored values off the widgets' grids, an untouched OK
 // leaves the file as it was.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
+#include "ParamObj/myparamglobal.h"
 #include "ovclock.h"
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_foreign.h"
@@ -250,6 +260,195 @@ bool makesObject(const Way &way)
     return false;
 }
 
+
+// Ways an installer leaves a cell the click opened, editing nothing: the
+// keys that move to another cell, a click on another cell, the focus taken
+// by another widget. An arrow key belongs to a box that takes it (a list or
+// a number), so it is a way out only of the other editors.
+struct CellExit {
+    const char *name;
+    std::function<void(QDialog *, QAbstractItemView *, const QModelIndex &)> leave;
+};
+
+QWidget *focusOr(QWidget *fallback)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus : fallback;
+}
+
+bool takesArrows(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(w))
+            return false;
+        if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+            return true;
+    }
+    return false;
+}
+
+void pressKeyAtFocus(QAbstractItemView *view, Qt::Key key)
+{
+    QWidget *focus = focusOr(view);
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && takesArrows(focus))
+        return;
+    QTest::keyClick(focus, key);
+    QCoreApplication::processEvents();
+}
+
+void clickCell(QAbstractItemView *view, const QModelIndex &cell)
+{
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QCoreApplication::processEvents();
+}
+
+const CellExit kCellExits[] = {
+    {"Tab", [](QDialog *, QAbstractItemView *view, const QModelIndex &) { pressKeyAtFocus(view, Qt::Key_Tab); }},
+    {"arrow down and up",
+     [](QDialog *, QAbstractItemView *view, const QModelIndex &) {
+         pressKeyAtFocus(view, Qt::Key_Down);
+         pressKeyAtFocus(view, Qt::Key_Up);
+     }},
+    {"another cell",
+     [](QDialog *, QAbstractItemView *view, const QModelIndex &cell) {
+         const QAbstractItemModel *model = view->model();
+         const QModelIndex other = cell.row() + 1 < model->rowCount(cell.parent())
+                                       ? cell.sibling(cell.row() + 1, cell.column())
+                                       : cell.sibling(cell.row(), cell.column() == 0 ? 1 : 0);
+         if (other.isValid())
+             clickCell(view, other);
+     }},
+    {"another widget",
+     [](QDialog *d, QAbstractItemView *, const QModelIndex &) {
+         for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+             if (box->isVisible() && box->button(QDialogButtonBox::Ok)) {
+                 box->button(QDialogButtonBox::Ok)->setFocus();
+                 break;
+             }
+         QCoreApplication::processEvents();
+     }},
+};
+
+// A cell the installer opens by a click: editable, no tick box of its own
+// (a click on that is an edit), no widget in its place.
+bool opensByClick(const QAbstractItemView *view, const QModelIndex &cell)
+{
+    const QAbstractItemModel *model = view->model();
+    return (model->flags(cell) & Qt::ItemIsEditable) && !model->data(cell, Qt::CheckStateRole).isValid()
+           && !view->indexWidget(cell);
+}
+
+// Every view of the dialog with cells that open an editor, brought on
+// screen: for each column that has such a cell, the first one is clicked and
+// left each way. The names of the cells walked.
+QStringList walkCells(QDialog *d)
+{
+    QStringList walked;
+    QApplication::setActiveWindow(d);
+    for (QAbstractItemView *view : d->findChildren<QAbstractItemView *>()) {
+        // a header sorts, and a combo box's list picks: neither is a table
+        if (!view->model() || qobject_cast<QHeaderView *>(view) || qobject_cast<QComboBox *>(view->parentWidget()))
+            continue;
+        // the page the view is on, in each tab widget around it
+        for (QWidget *w = view; w && w != d; w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(w) >= 0 && tabs->isTabEnabled(tabs->indexOf(w)))
+                    tabs->setCurrentWidget(w);
+        QCoreApplication::processEvents();
+        if (!view->isVisible() || !view->isEnabled())
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QModelIndex cell;
+            for (int row = 0; row < model->rowCount() && !cell.isValid(); ++row)
+                if (opensByClick(view, model->index(row, column)))
+                    cell = model->index(row, column);
+            if (!cell.isValid())
+                continue;
+            for (const CellExit &exit : kCellExits) {
+                clickCell(view, cell);
+                exit.leave(d, view, cell);
+            }
+            walked << QStringLiteral("%1 column %2").arg(view->objectName()).arg(column);
+        }
+    }
+    return walked;
+}
+
+// What a dialog does between opening and OK without closing: an inner
+// dialog accepted, a list editor confirmed, a search typed. `target` is the
+// start of the node's label; `act` runs the action, and with `edit` also
+// edits inside it (the inner dialog's inputs, a slave deleted in the list).
+struct InnerAction {
+    const char *target;
+    const char *name;
+    std::function<void(QDialog *, bool edit)> act;
+};
+
+// The modal dialog that comes up next, played by `play`.
+void whenInnerShown(const std::function<void(QDialog *)> &play)
+{
+    QTimer::singleShot(0, [play] {
+        if (auto *inner = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            play(inner);
+    });
+}
+
+const InnerAction kInnerActions[] = {
+    {"OWOSKEFA01 3fffffff, module", "Edit slave accepted",
+     [](QDialog *d, bool edit) {
+         whenInnerShown([edit](QDialog *slave) {
+             if (edit)
+                 DialogInputs(slave).changeAll();
+             pressButton(slave, QDialogButtonBox::Ok);
+         });
+         QMetaObject::invokeMethod(d, "cb_editSlave_requested", Q_ARG(int, 0));
+     }},
+    {"OWOSKEFA01 3fffffff, module", "list editor Ok",
+     [](QDialog *d, bool edit) {
+         QMetaObject::invokeMethod(d, "cb_createDisplayListLayout_requested");
+         if (edit)
+             QMetaObject::invokeMethod(d, "cb_deleteItemPresent", Q_ARG(int, 0));
+         QMetaObject::invokeMethod(d, "cb_displayListOK");
+     }},
+    {"OKUJ01 6ffffff, IO type 1", "voice search typed and cleared",
+     [](QDialog *d, bool) {
+         auto *search = d->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+         if (!search)
+             return;
+         for (const QString &text : {QStringLiteral("x"), QStringLiteral("Enabled"), QString()})
+             search->setText(text);
+     }},
+};
+
+// Types into every cell an installer can open in the dialog's tables: a
+// text gets a letter more, a yes or no the other. The cells typed.
+QStringList typeIntoCells(QDialog *d)
+{
+    QStringList typed;
+    for (QAbstractItemView *view : d->findChildren<QAbstractItemView *>()) {
+        QAbstractItemModel *model = view->model();
+        if (!model || qobject_cast<QHeaderView *>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers
+            || !view->isEnabled())
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                if (!opensByClick(view, cell))
+                    continue;
+                const QVariant value = model->data(cell, Qt::EditRole);
+                bool set = false;
+                if (value.type() == QVariant::Bool)
+                    set = model->setData(cell, !value.toBool(), Qt::EditRole);
+                else if (value.type() == QVariant::String)
+                    set = model->setData(cell, value.toString() + QLatin1Char('x'), Qt::EditRole);
+                if (set)
+                    typed << QStringLiteral("%1[%2,%3]").arg(view->objectName()).arg(row).arg(column);
+            }
+    }
+    return typed;
+}
 } // namespace
 
 class TestDialogRoundTrip : public QObject {
@@ -268,15 +467,23 @@ private slots:
     void retypedOkStoresWhatItShows();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
+    void cellsLeftUneditedChangeNothing_data();
+    void cellsLeftUneditedChangeNothing();
+    void innerActionsKeepWhatWasTyped_data();
+    void innerActionsKeepWhatWasTyped();
 
 private:
     bool saveAndReopen();
+    // The file written back as `bytes` and the installation opened from it.
+    bool reopenFrom(const QByteArray &bytes);
     // The site as built, each link as the link editor makes it, then the
     // values `give` sets, saved and reopened.
     void startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what,
                    const std::function<int(MyOifManager *)> &commands = {});
     // Gives the site its off-grid values once and makes them the file's.
     void goOffGrid();
+    // The site with the cloud on: the voice assistant's tables can be edited.
+    void goVoiceOn();
     // The same from the site with the values another writer leaves.
     void goForeign();
     // OK pressed on the target's dialog as it opened; the file saved
@@ -302,6 +509,7 @@ private:
     QByteArray m_siteFile; // the site as built, before any row
     bool m_offGrid = false;
     bool m_foreign = false;
+    bool m_voiceOn = false;
     // the targets and the dialogs of the menus an untouched OK is tried on
     QList<DialogTarget> m_okTargets;
     QList<Way> m_ways;
@@ -344,6 +552,15 @@ void TestDialogRoundTrip::init()
 bool TestDialogRoundTrip::saveAndReopen()
 {
     return m_window->save() && m_window->loadOif(m_dialogs.savePath);
+}
+
+bool TestDialogRoundTrip::reopenFrom(const QByteArray &bytes)
+{
+    QFile file(m_dialogs.savePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return m_window->loadOif(m_dialogs.savePath);
 }
 
 OpenedDialog TestDialogRoundTrip::open(const DialogTarget &target, const std::function<void(QDialog *)> &act)
@@ -514,7 +731,7 @@ void TestDialogRoundTrip::goOffGrid()
 {
     if (m_offGrid)
         return;
-    m_foreign = false;
+    m_foreign = m_voiceOn = false;
     startFrom(&setOffGridValues, "off the grid:");
     m_offGrid = true;
 }
@@ -523,7 +740,7 @@ void TestDialogRoundTrip::goForeign()
 {
     if (m_foreign)
         return;
-    m_offGrid = false;
+    m_offGrid = m_voiceOn = false;
     startFrom(&setForeignValues, "another writer's:", &setTimedCommands);
     m_foreign = true;
 }
@@ -571,7 +788,7 @@ void TestDialogRoundTrip::retypedOkStoresWhatItShows()
 {
     QFETCH(int, row);
     const RetypedCase &c = retypedCases().at(row);
-    m_offGrid = m_foreign = false;
+    m_offGrid = m_foreign = m_voiceOn = false;
     startFrom([&](MyOifManager *oif) { return QStringList{QString::number(c.set(oif)) + " objects"}; }, c.what);
     const auto target = std::find_if(m_targets.cbegin(), m_targets.cend(),
                                      [&](const DialogTarget &t) { return t.label.startsWith(QLatin1String(c.target)); });
@@ -840,6 +1057,153 @@ void TestDialogRoundTrip::everyWayEndsAsTheInstallerMeant()
     for (const QString &failure : qAsConst(failures))
         qWarning().noquote() << "WAY" << w.label << "|" << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 faults, see WAY lines").arg(failures.size())));
+}
+
+void TestDialogRoundTrip::goVoiceOn()
+{
+    if (m_voiceOn)
+        return;
+    m_offGrid = m_foreign = false;
+    startFrom([](MyOifManager *oif) {
+        oif->getParamGlobal()->setCloudMode(1);
+        return QStringList{QStringLiteral("the cloud on")};
+    }, "voice assistant:");
+    m_voiceOn = true;
+}
+
+void TestDialogRoundTrip::innerActionsKeepWhatWasTyped_data()
+{
+    QTest::addColumn<int>("action");
+    for (int i = 0; i < int(std::size(kInnerActions)); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kInnerActions[i].target),
+                                                               QLatin1String(kInnerActions[i].name))))
+            << i;
+}
+
+// Every input of the dialog given another value, then its inner action run,
+// then OK: each value comes back after save and reopen. And the inner action
+// with an edit inside it, then Cancel: the edit is undone, or the
+// installation is marked modified.
+void TestDialogRoundTrip::innerActionsKeepWhatWasTyped()
+{
+    QFETCH(int, action);
+    const InnerAction &a = kInnerActions[action];
+    goVoiceOn();
+    const auto target = std::find_if(m_targets.cbegin(), m_targets.cend(), [&](const DialogTarget &t) {
+        return t.label.startsWith(QLatin1String(a.target));
+    });
+    QVERIFY2(target != m_targets.cend(), a.target);
+    QVERIFY(m_window->save());
+    const QByteArray site = fileBytes(m_dialogs.savePath);
+    const auto restore = [&] { QVERIFY(reopenFrom(site)); };
+    QString dialog;
+    QMap<QString, QString> given;
+    QStringList changed;
+    OpenedDialog opened = open(*target, [&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        CheckedInputs inputs(d, dialog);
+        changed = inputs.changeAll() + typeIntoCells(d);
+        QCoreApplication::processEvents();
+        given = CheckedInputs(d, dialog).shown(true);
+        a.act(d, false);
+        QCoreApplication::processEvents();
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused: " + opened.boxes.join(" / ")));
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(saveAndReopen());
+    QMap<QString, QString> back;
+    QVERIFY(open(*target, [&](QDialog *d) {
+                back = CheckedInputs(d, dialog).shown();
+                pressButton(d, QDialogButtonBox::Cancel);
+            }).ran);
+    const QStringList lost = differences(given, back);
+    restore();
+
+    opened = open(*target, [&](QDialog *d) {
+        a.act(d, true);
+        QCoreApplication::processEvents();
+        pressButton(d, QDialogButtonBox::Cancel);
+    });
+    QVERIFY(opened.ran);
+    const bool marked = m_window->isModified() || m_window->installation()->isModified();
+    QVERIFY(m_window->save());
+    const bool undone = fileBytes(m_dialogs.savePath) == site;
+    restore();
+    for (const QString &line : lost)
+        qWarning().noquote() << "INNER ACTION" << a.target << a.name << "|" << line;
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1: %2 values lost after \"%3\", see INNER ACTION lines")
+                                            .arg(dialog).arg(lost.size()).arg(QLatin1String(a.name))));
+    QVERIFY2(undone || marked, qPrintable(QStringLiteral("%1: \"%2\" with an edit, then Cancel, kept the edit "
+                                                         "without marking the installation modified")
+                                              .arg(dialog, QLatin1String(a.name))));
+}
+
+void TestDialogRoundTrip::cellsLeftUneditedChangeNothing_data()
+{
+    addTargetRows(m_okTargets);
+}
+
+// Every table and tree of every dialog, with the cloud on so that the voice
+// assistant's tables can be edited: a cell clicked and left without an edit,
+// whatever way, changes nothing; OK afterwards writes what an untouched OK
+// writes, byte for byte.
+void TestDialogRoundTrip::cellsLeftUneditedChangeNothing()
+{
+    QFETCH(int, target);
+    const DialogTarget &t = m_okTargets.at(target);
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    goVoiceOn();
+    QVERIFY(m_window->save());
+    const QByteArray site = fileBytes(m_dialogs.savePath);
+    const auto restore = [&] { QVERIFY(reopenFrom(site)); };
+    // what an untouched OK writes
+    QString dialog;
+    OpenedDialog opened = open(t, [&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    if (const QString reason = leftOutReason(dialog, QString()); !reason.isEmpty())
+        QSKIP(qPrintable(dialog + ": " + reason));
+    if (!opened.accepted) {
+        restore();
+        QSKIP(qPrintable(dialog + ": OK refused on the dialog as it opened"));
+    }
+    QVERIFY(m_window->save());
+    const QByteArray untouched = fileBytes(m_dialogs.savePath);
+    restore();
+
+    QStringList walked;
+    // a cell's editor may bring up a box of its own: the installer closes it
+    QTimer closer;
+    QPointer<QDialog> played;
+    connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != played)
+            modal->close();
+    });
+    closer.start(50);
+    opened = open(t, [&](QDialog *d) {
+        played = d;
+        walked = walkCells(d);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    closer.stop();
+    QVERIFY(opened.ran);
+    QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused after the cells were walked: " + opened.boxes.join(" / ")));
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    restore();
+    if (walked.isEmpty())
+        return;
+    qInfo().noquote() << QStringLiteral("%1 [%2]: %3").arg(t.label, dialog, walked.join(QStringLiteral(", ")));
+    QVERIFY2(after == untouched,
+             qPrintable(QStringLiteral("%1: cells clicked and left (%2) changed the saved file: %3")
+                            .arg(dialog, walked.join(QStringLiteral(", ")),
+                                 changedRuns(untouched, after).join(QStringLiteral(", ")))));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

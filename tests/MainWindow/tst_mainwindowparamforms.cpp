@@ -35,6 +35,7 @@
 #include "mygeniolistwidget.h"
 #include "mymodbusmoduleform.h"
 #include "owoskefaform.h"
+#include "myvoiceassistantioconfig.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
@@ -51,6 +52,22 @@
 #include "windowtesthome.h"
 
 namespace {
+
+// A DALI interface holding one slave of that name.
+QDaliIo *addDaliSlave(MyOifManager *oif, const QString &name)
+{
+    if (!oif->CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x21, QVersionNumber(2, 0), 0))
+        return nullptr;
+    auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
+    if (!module)
+        return nullptr;
+    auto *io = new QDaliIo(module, 0);
+    io->setName(name);
+    if (module->addDaliIo(io))
+        return io;
+    delete io;
+    return nullptr;
+}
 
 // Silent dialogs whose Save As answers with a chosen path.
 class SavingDialogs : public SilentDialogs {
@@ -108,6 +125,7 @@ private slots:
     void importedModbusDeviceIsSavedWithTheInterface();
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
+    void slaveEditedInsideACancelledInterfaceShows();
     void pushButtonEditRedrawsItsKeys();
     void secondDmxModelAddsItsSlaveOnOk();
     void testEntryOfEveryDmxSlaveOpensTheDmxTest_data();
@@ -435,12 +453,8 @@ void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
 {
     SilentParamPrompts prompts;
     MyOifManager *oif = m_window->installation();
-    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x21, QVersionNumber(2, 0), 0));
-    auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
-    QVERIFY(module);
-    auto *io = new QDaliIo(module, 0);
-    io->setName(QStringLiteral("before"));
-    QVERIFY(module->addDaliIo(io));
+    QDaliIo *io = addDaliSlave(oif, QStringLiteral("before"));
+    QVERIFY(io);
     oif->setModified(false);
     QNodeData node(3, io, 0);
     for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
@@ -454,6 +468,51 @@ void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
         QCOMPARE(oif->isModified(), accepted);
         QCOMPARE(io->getName(), accepted ? QStringLiteral("after") : QStringLiteral("before"));
     }
+}
+
+// A slave renamed through the interface dialog's "Edit slave" keeps its new
+// name when the interface dialog is cancelled: the installation is marked
+// modified and the trees show the name.
+void TestMainWindowParamForms::slaveEditedInsideACancelledInterfaceShows()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QDaliIo *io = addDaliSlave(oif, QStringLiteral("before"));
+    QVERIFY(io);
+    // a device type already stored: the slave dialog's voice tab has nothing to store
+    io->getParamVoiceControl()->setType(
+        MyVoiceAssistantIoConfig::getDefaultVoiceType(io->getTypeIo(), io->getTypeModuleOfParent()));
+    m_window->drawTrees();
+    oif->setModified(false);
+    QNodeData node(2, io->getParentModule(), 0);
+    QString opened;
+    const bool accepted = edit(*m_window, &node, &opened, [&](QDialog *d) {
+        QTimer::singleShot(0, [] {
+            auto *slave = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(slave);
+            slave->findChild<QLineEdit *>(QStringLiteral("lineEditIoName"))->setText(QStringLiteral("Hall"));
+            press(slave, QDialogButtonBox::Ok);
+        });
+        qobject_cast<OwosKefaForm *>(d)->cb_editSlave_requested(0);
+        press(d, QDialogButtonBox::Cancel);
+    });
+    QCOMPARE(opened, QStringLiteral("OwosKefaForm"));
+    QVERIFY(!accepted);
+    QCOMPARE(io->getName(), QStringLiteral("Hall"));
+    QVERIFY(oif->isModified());
+    QStringList shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            shown.clear();
+            for (auto *tree : m_window->findChildren<MyTreeWidget *>())
+                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                    if (const QNodeData *n = MyTreeWidget::nodeData(*it); n && n->object() == static_cast<QBaseIo *>(io))
+                        shown << (*it)->text(0);
+            return !shown.isEmpty() && std::all_of(shown.cbegin(), shown.cend(), [](const QString &text) {
+                return text.contains(QLatin1String("Hall"));
+            });
+        }(),
+        5000);
 }
 
 // The key nodes of both trees show the names the dialog stored.

@@ -95,6 +95,20 @@ struct Gateway {
         return QTest::qWaitFor([this] { return !dialog->isTaskRunning() && dialog->pendingTasks().isEmpty(); },
                                20000);
     }
+    // The dialog opened over the secure link on a gateway that holds one
+    // account, its first refresh done.
+    bool openHolding(const QString &user, const QByteArray &password)
+    {
+        MyAceItem account;
+        account.setUser(user);
+        account.setPassword(password, "salt");
+        account.setService(2);
+        peer->accounts << account;
+        if (!connectLink(Link::Wss))
+            return false;
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+        return QTest::qWaitFor([this] { return !peer->ethFrames.isEmpty(); }, 10000) && waitIdle();
+    }
     template <typename T> T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
     void pressOk() { child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Ok)->click(); }
     QStringList tabs() const
@@ -147,6 +161,8 @@ private slots:
     void accountWriteAsksOverAPlainLink_data();
     void accountWriteAsksOverAPlainLink();
     void accountsOverTheSecureLink();
+    void accountOperationsMadeDuringATaskEachReachTheModule_data();
+    void accountOperationsMadeDuringATaskEachReachTheModule();
     void okChecksTheDeviceConfiguration_data();
     void okChecksTheDeviceConfiguration();
 };
@@ -832,9 +848,10 @@ void TestOjyw01Form::accountEditor()
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
     QCOMPARE(g.prompts.shown, shown);
     QCOMPARE(g.dialog->pendingTasks().contains(Ojyw01Exchange::TaskWriteAccount), queued);
+    QCOMPARE(g.dialog->accountsWaiting().size(), queued ? 1 : 0);
     if (queued) {
-        QCOMPARE(g.dialog->accountToSend().getService(), service);
-        QVERIFY(g.dialog->accountToSend().getSalt().isEmpty());
+        QCOMPARE(g.dialog->accountsWaiting().last().getService(), service);
+        QVERIFY(g.dialog->accountsWaiting().last().getSalt().isEmpty());
     }
 }
 
@@ -904,15 +921,7 @@ void TestOjyw01Form::accountsOverTheSecureLink()
 {
     LogCapture log;
     Gateway g(QVersionNumber(16, 1), 0, false);
-    MyAceItem anna;
-    anna.setUser("anna");
-    anna.setPassword("Hid3n5", "salt");
-    anna.setService(2);
-    g.peer->accounts << anna;
-    QVERIFY(g.connectLink(Link::Wss));
-    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
-    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
-    QVERIFY(g.waitIdle());
+    QVERIFY(g.openHolding("anna", "Hid3n5"));
     QVERIFY(g.child<QWidget>("tabPasswords")->isEnabled());
     auto *table = g.child<QTableView>("tvPasswords");
     QCOMPARE(accountNames(table->model()), QStringList{"anna"});
@@ -944,6 +953,71 @@ void TestOjyw01Form::accountsOverTheSecureLink()
         QVERIFY(!frames.contains(password));
         QVERIFY(!frames.toUpper().contains(password.toHex().toUpper()));
     }
+}
+
+void TestOjyw01Form::accountOperationsMadeDuringATaskEachReachTheModule_data()
+{
+    // "+user" adds the user (password "pw-" and the name), "-user" removes the user
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QStringList>("accounts"); // the module's afterwards
+    QTest::newRow("add, then remove another") << QStringList{"+bob", "-alice"} << QStringList{"bob"};
+    QTest::newRow("two adds") << QStringList{"+bob", "+carol"} << QStringList{"alice", "bob", "carol"};
+    QTest::newRow("add, remove, add") << QStringList{"+bob", "-alice", "+carol"} << QStringList{"bob", "carol"};
+}
+
+// Account operations made while a refresh runs wait for it, then each
+// reaches the module in the order made, with its own account.
+void TestOjyw01Form::accountOperationsMadeDuringATaskEachReachTheModule()
+{
+    QFETCH(QStringList, operations);
+    QFETCH(QStringList, accounts);
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    QVERIFY(g.openHolding("alice", "pw-alice"));
+    auto *table = g.child<QTableView>("tvPasswords");
+    QCOMPARE(accountNames(table->model()), QStringList{"alice"});
+    g.peer->ethFrames.clear();
+
+    // the refresh waits for the module's answer while the installer works
+    g.peer->silent = true;
+    QMetaObject::invokeMethod(g.dialog.data(), "cb_refreshStatusTimer_timeout");
+    QVERIFY(QTest::qWaitFor([&g] { return g.dialog->isTaskRunning(); }, 10000));
+    EditorScript script;
+    QList<int> expected;
+    for (const QString &operation : operations) {
+        const QString user = operation.mid(1);
+        if (operation.startsWith('+')) {
+            script.openings << QStringList{user, "pw-" + user, "yes"};
+            QMetaObject::invokeMethod(g.dialog.data(), "on_pbAddAccount_clicked");
+            expected << 30;
+        } else {
+            table->setCurrentIndex(table->model()->index(accountNames(table->model()).indexOf(user), 0));
+            QMetaObject::invokeMethod(g.dialog.data(), "on_pbRemoveAccount_clicked");
+            expected << 31;
+        }
+    }
+    QVERIFY(g.dialog->taskIndex() > 0 && g.dialog->taskIndex() < Ojyw01Exchange::TaskApplyIp);
+    g.peer->silent = false;
+    const auto held = [&g] {
+        QStringList names;
+        for (const MyAceItem &account : qAsConst(g.peer->accounts))
+            names << account.getUser();
+        names.sort();
+        return names;
+    };
+    QTest::qWaitFor([&] { return held() == accounts && g.waitIdle(); }, 30000);
+    QCOMPARE(held(), accounts);
+    // a write the engine sent again, unsure its acknowledgement was the
+    // module's answer to it, is the same operation
+    QList<int> writes;
+    QByteArray last;
+    for (const QByteArray &frame : qAsConst(g.peer->ethFrames)) {
+        if ((frame.startsWith(char(30)) || frame.startsWith(char(31))) && frame != last)
+            writes << frame.at(0);
+        last = frame;
+    }
+    QCOMPARE(writes, expected);
+    for (const MyAceItem &account : qAsConst(g.peer->accounts))
+        QCOMPARE(account.getPassword(), ("pw-" + account.getUser()).toLatin1());
 }
 
 void TestOjyw01Form::okChecksTheDeviceConfiguration_data()

@@ -10,6 +10,11 @@
 #include "simshorthellomodule.h"
 #include "simswitch.h"
 #include "stm32updateflow.h"
+#include "whenshown.h"
+#include "daliform.h"
+#include "myvoiceassistantioconfigform.h"
+#include "myvoiceassistantioconfigmodel.h"
+#include "ParamObj/myparamglobal.h"
 
 #include "IoObj/qdaliio.h"
 #include "LinkObj/qbaselink.h"
@@ -25,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableView>
 
 using E = MyFrameDecEnum;
 
@@ -166,6 +172,11 @@ private slots:
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
     void secondCommissioningKnowsTheAdoptedSlaves();
+    void secondCommissioningSortsTheBusAfresh_data();
+    void secondCommissioningSortsTheBusAfresh();
+    void voiceNamesOutliveInnerActions_data();
+    void voiceNamesOutliveInnerActions();
+    void slaveEditedThenCancelMarksTheInstallation();
     void doneTexts_data();
     void doneTexts();
     void endWithoutDoneKeepsSlaves_data();
@@ -505,6 +516,125 @@ void TestOwosKefaForm::secondCommissioningKnowsTheAdoptedSlaves()
     const QList<QDaliIo *> slaves = d.slaveLists()->slaves();
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(b.module->getDaliIoList(), slaves);
+}
+
+void TestOwosKefaForm::secondCommissioningSortsTheBusAfresh_data()
+{
+    QTest::addColumn<int>("shortAddress"); // of the second commissioning's report of slave a
+    QTest::addColumn<bool>("cReported");   // whether slave c answers the second one too
+    QTest::newRow("readdressed") << 7 << true;
+    QTest::newRow("one slave gone since") << 1 << false;
+}
+
+// A second commissioning in the same dialog, short addresses reset: every
+// slave reported takes what it reports now, and a slave the first one found
+// but the second does not is missing.
+void TestOwosKefaForm::secondCommissioningSortsTheBusAfresh()
+{
+    QFETCH(int, shortAddress);
+    QFETCH(bool, cReported);
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+    QDaliIo *c = b.slave(QStringLiteral("c"), 3, 0x333, 0x3003);
+    b.f.oif().setModified(false);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    child<QCheckBox>(d, "chkUnaddressed")->setChecked(true);
+    const auto commission = [&] {
+        QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+    };
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(3, 0x333, 0x3003))};
+    commission();
+    QVERIFY(!d.isEditorShown());
+    b.sim->slaveReports = {b.slaveReport(daliRecord(quint8(shortAddress), 0x111, 0x1001))};
+    if (cReported)
+        b.sim->slaveReports << b.slaveReport(daliRecord(3, 0x333, 0x3003));
+    commission();
+    QCOMPARE(int(a->getShortAddress()), shortAddress);
+    QCOMPARE(d.slaveLists()->present().contains(c), cReported);
+    QCOMPARE(d.slaveLists()->missing(), cReported ? QList<QDaliIo *>() : QList<QDaliIo *>{c});
+    QCOMPARE(d.isEditorShown(), !cReported);
+    // the report reached the installation's slave at once
+    QVERIFY(b.f.oif().isModified());
+    if (d.isEditorShown())
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{a, c}));
+    QCOMPARE(int(b.module->getDaliIoList().first()->getShortAddress()), shortAddress);
+}
+
+void TestOwosKefaForm::voiceNamesOutliveInnerActions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Edit slave accepted") << "edit slave";
+    QTest::newRow("list editor Ok") << "edit list";
+    QTest::newRow("commissioning") << "commissioning";
+}
+
+// What the installer typed on the "Voice assistant" page is stored at OK,
+// whatever inner action rebuilt the page in between.
+void TestOwosKefaForm::voiceNamesOutliveInnerActions()
+{
+    QFETCH(QString, action);
+    DaliBench b;
+    QVERIFY(b.add());
+    QVERIFY(b.f.addModule(QBaseModuleDefs::TypeOjyw02, 1, QVersionNumber(1)));
+    b.f.oif().getParamGlobal()->setCloudMode(1);
+    QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+    QDaliIo *c = b.slave(QStringLiteral("c"), 3, 0x333, 0x3003);
+    b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)), b.slaveReport(daliRecord(3, 0x333, 0x3003))};
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    QVERIFY(d.voiceForm());
+    QAbstractItemModel *rows = child<QTableView>(*d.voiceForm(), "tableView")->model();
+    QModelIndex name;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        if (rows->index(r, MyVoiceAssistantIoConfigModel::ColumnObject).data().toString().startsWith(QLatin1String("a")))
+            name = rows->index(r, MyVoiceAssistantIoConfigModel::ColumnName);
+    QVERIFY(name.isValid());
+    QVERIFY(rows->setData(name, QStringLiteral("Reading lamp")));
+    QVERIFY(rows->setData(name.siblingAtColumn(MyVoiceAssistantIoConfigModel::ColumnEnabled), true));
+    if (action == "edit slave") {
+        whenShown<daliform>(&d, [](daliform *slave) { clickButton(*slave, "buttonBox", QDialogButtonBox::Ok); });
+        d.cb_editSlave_requested(0);
+    } else if (action == "edit list") {
+        d.cb_createDisplayListLayout_requested();
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 15000);
+        QVERIFY(!d.isEditorShown());
+    }
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(a->getParamVoiceControl()->getName(), QStringLiteral("Reading lamp"));
+    QVERIFY(a->getParamVoiceControl()->isEnabled());
+    QVERIFY(c->getParamVoiceControl()->getName().isEmpty());
+}
+
+// "Edit slave" writes into the slave at once: the dialog cancelled
+// afterwards leaves the new name, and the installation marked modified.
+void TestOwosKefaForm::slaveEditedThenCancelMarksTheInstallation()
+{
+    DaliBench b;
+    QVERIFY(b.add());
+    QDaliIo *a = b.slave(QStringLiteral("a"), 1, 0x111, 0x1001);
+    // a device type already stored: the slave dialog's voice tab has nothing to store
+    a->getParamVoiceControl()->setType(
+        MyVoiceAssistantIoConfig::getDefaultVoiceType(a->getTypeIo(), a->getTypeModuleOfParent()));
+    b.f.oif().setModified(false);
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitHello(d));
+    whenShown<daliform>(&d, [](daliform *slave) {
+        child<QLineEdit>(*slave, "lineEditIoName")->setText(QStringLiteral("Hall"));
+        clickButton(*slave, "buttonBox", QDialogButtonBox::Ok);
+    });
+    d.cb_editSlave_requested(0);
+    QCOMPARE(child<QTableWidget>(d, "tableWidgetDali")->item(0, 0)->text(), QStringLiteral("Hall"));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Cancel);
+    QCOMPARE(a->getName(), QStringLiteral("Hall"));
+    QVERIFY(b.f.oif().isModified());
 }
 
 void TestOwosKefaForm::doneTexts_data()

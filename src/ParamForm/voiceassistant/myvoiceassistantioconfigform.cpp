@@ -184,6 +184,11 @@ bool MyVoiceAssistantIoConfigForm::writeBack()
     return changed;
 }
 
+void MyVoiceAssistantIoConfigForm::takeEditsFrom(const MyVoiceAssistantIoConfigForm &earlier)
+{
+    m_table->takeEditsFrom(*earlier.m_table);
+}
+
 void MyVoiceAssistantIoConfigForm::accept()
 {
     if (writeBack() && m_oif)

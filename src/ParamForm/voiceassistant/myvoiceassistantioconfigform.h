@@ -34,6 +34,10 @@ public:
     static QList<MyVoiceAssistantIoConfig> rowsOfIos(const QList<QBaseIo *> &ios);
     static QList<MyVoiceAssistantIoConfig> rowsOfInstallation(const MyOifManager &oif);
 
+    // What the installer edited in an earlier form of the same objects, kept
+    // here when that form makes way for this one.
+    void takeEditsFrom(const MyVoiceAssistantIoConfigForm &earlier);
+
 public slots:
     void accept() override;
 

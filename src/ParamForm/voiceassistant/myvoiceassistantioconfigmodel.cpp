@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 
 MyVoiceAssistantIoConfigModel::MyVoiceAssistantIoConfigModel(QObject *parent,
                                                              const QList<MyVoiceAssistantIoConfig> &rows)
@@ -202,6 +204,28 @@ bool MyVoiceAssistantIoConfigModel::isRowModified(const QModelIndex &index) cons
     return !(m_rows.at(index.row()).getParamVoiceControl() == m_loaded.at(index.row()));
 }
 
+void MyVoiceAssistantIoConfigModel::takeEditsFrom(const MyVoiceAssistantIoConfigModel &earlier)
+{
+    for (int i = 0; i < earlier.m_rows.size(); ++i) {
+        const MyParamVoiceControl &edited = earlier.m_rows.at(i).getParamVoiceControl();
+        if (edited == earlier.m_loaded.at(i))
+            continue;
+        // both tables are in id order
+        const qint64 id = earlier.m_rows.at(i).getUniqueId();
+        const auto it = std::lower_bound(m_rows.cbegin(), m_rows.cend(), id,
+                                         [](const MyVoiceAssistantIoConfig &row, qint64 key) {
+                                             return row.getUniqueId() < key;
+                                         });
+        if (it == m_rows.cend() || it->getUniqueId() != id)
+            continue;
+        const int row = int(it - m_rows.cbegin());
+        if (!(m_loaded.at(row) == earlier.m_loaded.at(i)))
+            continue;
+        m_rows[row].setParamVoiceControl(edited);
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
 // ---- device-type editor ------------------------------------------------------
 
 QWidget *MyComboVaTypeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -225,7 +249,10 @@ void MyComboVaTypeDelegate::setEditorData(QWidget *editor, const QModelIndex &in
 
 void MyComboVaTypeDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
+    // a stored type the row's IO is not offered opens with no entry: left
+    // so, the installer chose nothing and the type stays
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (combo && combo->currentIndex() >= 0)
         model->setData(index, combo->currentData(), Qt::EditRole);
 }
 

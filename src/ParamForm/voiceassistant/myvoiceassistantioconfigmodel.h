@@ -34,6 +34,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool isRowModified(const QModelIndex &index) const;
+    // The edits made in another model of the same objects, for each row that
+    // was loaded here with the settings it was loaded with there: a row whose
+    // object was changed in between keeps that later change.
+    void takeEditsFrom(const MyVoiceAssistantIoConfigModel &earlier);
 
 private:
     QVariant editValue(const MyVoiceAssistantIoConfig &row, int column) const;

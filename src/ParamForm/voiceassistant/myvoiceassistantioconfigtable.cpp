@@ -116,9 +116,11 @@ MyVoiceAssistantIoConfigTable::MyVoiceAssistantIoConfigTable(QWidget *parent)
     ui->tableView->setColumnHidden(Model::ColumnId, true);
     ui->tableView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // one opening of the enabled cell's editor turns the row on or off
     ui->tableView->setItemDelegate(new MeasureOnceDelegate<QStyledItemDelegate>(this));
-    ui->tableView->setItemDelegateForColumn(Model::ColumnEnabled, new MeasureOnceDelegate<MyCheckBoxDelegate>(this, true));
+    // Every cell the current cell passes opens its editor (a click, the
+    // arrow keys, Tab, a search that hides the row): the enabled box shows
+    // the row's own state, so only a click on the box switches it.
+    ui->tableView->setItemDelegateForColumn(Model::ColumnEnabled, new MeasureOnceDelegate<MyCheckBoxDelegate>(this, false));
     ui->tableView->setItemDelegateForColumn(Model::ColumnType, new MeasureOnceDelegate<MyComboVaTypeDelegate>(this));
 
     ui->cbFilterType->addItem(
@@ -140,13 +142,23 @@ void MyVoiceAssistantIoConfigTable::sortById()
     ui->tableView->horizontalHeader()->setSortIndicator(m_proxy->sortColumn(), m_proxy->sortOrder());
 }
 
+// A search that hides the current row would make a neighbour current and
+// open its editor, which takes the focus, and the next letters, from the
+// search box: the search starts with no current cell.
+void MyVoiceAssistantIoConfigTable::leaveCurrentCell()
+{
+    ui->tableView->setCurrentIndex(QModelIndex());
+}
+
 void MyVoiceAssistantIoConfigTable::on_leFilter_textChanged(const QString &text)
 {
+    leaveCurrentCell();
     m_proxy->setFilterFixedString(text);
 }
 
 void MyVoiceAssistantIoConfigTable::on_cbFilterType_currentIndexChanged(int index)
 {
+    leaveCurrentCell();
     m_proxy->setFilterKeyColumn(ui->cbFilterType->itemData(index).toInt());
 }
 

@@ -21,6 +21,7 @@ public:
 
     void setIoConfigList(const QList<MyVoiceAssistantIoConfig> &rows) { m_model->setIoConfigList(rows); }
     QMap<qint64, MyVoiceAssistantIoConfig> getIoConfigHash() const { return m_model->getIoConfigHash(); }
+    void takeEditsFrom(const MyVoiceAssistantIoConfigTable &earlier) { m_model->takeEditsFrom(*earlier.m_model); }
 
 private slots:
     void on_leFilter_textChanged(const QString &text);
@@ -30,6 +31,7 @@ private slots:
 
 private:
     void sortById();
+    void leaveCurrentCell();
 
     MyVoiceAssistantIoConfigModel *m_model;
     QSortFilterProxyModel *m_proxy;

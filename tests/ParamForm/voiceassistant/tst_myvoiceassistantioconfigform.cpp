@@ -65,6 +65,8 @@ private slots:
     void searchEverywhereAndByColumn();
     void helpOpensTheVoiceDocument();
     void columnsFollowWhatTheyShow();
+    void leavingACellChangesNothing_data();
+    void leavingACellChangesNothing();
 
 private:
     void allowCloud();
@@ -388,6 +390,121 @@ void TestMyVoiceAssistantIoConfigForm::rowsNameOnlyObjectsOfTheInstallation()
                      .size();
     s.oif.appendAmbGroup(s.group);
     QCOMPARE(stale, 1);
+}
+
+namespace {
+// What every offered object holds, one line each, in the installation's order.
+QStringList storedSettings(const MyOifManager &oif)
+{
+    QStringList out;
+    for (const MyVoiceAssistantIoConfig &row : MyVoiceAssistantIoConfigForm::rowsOfInstallation(oif)) {
+        const MyAbstractObject &object = row.getAbstractObject();
+        const MyParamVoiceControl *param = object.getIo()      ? object.getIo()->getParamVoiceControl()
+                                           : object.getScene() ? object.getScene()->getParamVoiceControl()
+                                                               : nullptr;
+        if (param)
+            out << QStringLiteral("%1: %2 %3 \"%4\"")
+                       .arg(object.getNodeText())
+                       .arg(param->isEnabled() ? "on" : "off")
+                       .arg(param->getType())
+                       .arg(param->getName());
+    }
+    return out;
+}
+
+// Keys as the installer types them: each goes where the focus is then.
+void typeAtFocus(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void pressAtFocus(Qt::Key key, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        settle();
+    }
+}
+
+QModelIndex shownCell(QTableView *view, const QString &object, int column)
+{
+    QAbstractItemModel *model = view->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, Model::ColumnObject).data().toString().contains(object))
+            return model->index(r, column);
+    return {};
+}
+
+void clickCell(QTableView *view, const QModelIndex &cell)
+{
+    QVERIFY(cell.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    settle();
+}
+} // namespace
+
+void TestMyVoiceAssistantIoConfigForm::leavingACellChangesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"typing in the search", "arrow keys down the Enabled column", "Tab along the row",
+                            "another cell", "another widget", "another search column", "Escape"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// A cell clicked and left without an edit: OK stores nothing, whatever way
+// the installer leaves it, and what was typed into the search stays there.
+void TestMyVoiceAssistantIoConfigForm::leavingACellChangesNothing()
+{
+    QFETCH(QString, way);
+    allowCloud();
+    {
+        // every row already holds a device type, so OK has no default to store
+        MyVoiceAssistantIoConfigForm first(nullptr, &m_f->oif(), Qt::Dialog);
+        first.accept();
+    }
+    m_relay->getParamVoiceControl()->setEnabled(true);
+    m_relay->getParamVoiceControl()->setName(QStringLiteral("Lamp"));
+    // a type the relay's editor does not offer
+    m_relay->getParamVoiceControl()->setType(MyOvEnum::VA_THERMOSTAT);
+    m_f->oif().setModified(false);
+    const QStringList before = storedSettings(m_f->oif());
+
+    MyVoiceAssistantIoConfigForm form(nullptr, &m_f->oif(), Qt::Dialog);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *view = child<QTableView>(form, "tableView");
+    auto *filter = child<QLineEdit>(form, "leFilter");
+    const QString relay = m_relay->getName();
+    clickCell(view, shownCell(view, relay, Model::ColumnEnabled));
+    if (way == "typing in the search") {
+        QTest::mouseClick(filter, Qt::LeftButton);
+        typeAtFocus(QStringLiteral("cosy"));
+        settle();
+        QCOMPARE(filter->text(), QStringLiteral("cosy"));
+        filter->clear();
+    } else if (way == "arrow keys down the Enabled column") {
+        pressAtFocus(Qt::Key_Down, view->model()->rowCount());
+        pressAtFocus(Qt::Key_Up, 2);
+    } else if (way == "Tab along the row") {
+        pressAtFocus(Qt::Key_Tab, 2 * Model::ColumnCount);
+    } else if (way == "another cell") {
+        clickCell(view, shownCell(view, relay, Model::ColumnType));
+        clickCell(view, shownCell(view, QStringLiteral("ceiling"), Model::ColumnName));
+        clickCell(view, shownCell(view, QStringLiteral("evening"), Model::ColumnEnabled));
+    } else if (way == "another widget") {
+        QTest::mouseClick(child<QPushButton>(form, "pbSortId"), Qt::LeftButton);
+        filter->setFocus();
+    } else if (way == "another search column") {
+        child<QComboBox>(form, "cbFilterType")->setCurrentIndex(1);
+    } else if (way == "Escape") {
+        pressAtFocus(Qt::Key_Escape, 1);
+    }
+    settle();
+    form.accept();
+    QCOMPARE(storedSettings(m_f->oif()), before);
+    QVERIFY(!m_f->oif().isModified());
 }
 
 QTEST_MAIN(TestMyVoiceAssistantIoConfigForm)
