@@ -182,7 +182,10 @@ void za10j02form::on_toolButtonTempParam_clicked()
     if (!m_module)
         return;
     MyTemperatureSensorWindow window(m_oif, m_module->getTempIo(), this);
-    window.exec();
+    // the window writes the sensor itself: its OK stays whatever this
+    // dialog's result
+    if (window.exec() == QDialog::Accepted && m_oif)
+        m_oif->setModified(true);
 }
 
 void za10j02form::on_buttonBox_accepted()
