@@ -20,6 +20,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ParamObj/myparamglobal.h"
+#include "Widgets/myhostvalidator.h"
 #include "mastertimezones.h"
 #include "mydocshelper.h"
 #include "myoifmanager.h"
@@ -416,6 +417,8 @@ void MyRegionalSettingsForm::fillDynDns()
     ui->leDynPassword->setText(stored.getPassword());
     ui->leDynHostname->setText(stored.getAlias());
     ui->leDynUpdateURL->setText(stored.getUpdateUrl().toString());
+    connect(ui->leDynUpdateURL, &QLineEdit::textEdited, ui->leDynUpdateURL,
+            [box = ui->leDynUpdateURL] { box->setStyleSheet(QString()); });
 }
 
 void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
@@ -552,6 +555,20 @@ void MyRegionalSettingsForm::on_buttonBoxCloud_helpRequested()
 
 void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
 {
+    // a typed update address whose host the URL would drop or read as
+    // another is refused before anything is written; the stored one stays
+    const QString updateUrl = ui->leDynUpdateURL->text();
+    if (!updateUrl.isEmpty() && updateUrl != m_global.getDynDns().getUpdateUrl().toString()
+        && !MyHostValidator::parseUrl(updateUrl).isValid()) {
+        ui->leDynUpdateURL->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        ui->tabWidget->setCurrentWidget(ui->tabDynDns);
+        ui->leDynUpdateURL->setFocus();
+        const QString host = MyHostValidator::typedHostOfUrl(updateUrl);
+        m_prompts.tell(this, QMessageBox::Warning, windowTitle(),
+                       tr("The update URL cannot be kept as typed. %1")
+                           .arg(host.isEmpty() ? tr("It is no URL.") : MyHostValidator::problem(host)));
+        return;
+    }
     // The cloud question comes before anything is written, so that staying
     // in the dialog (and cancelling it then) leaves the installation as it was.
     qint8 cloudMode = -1;

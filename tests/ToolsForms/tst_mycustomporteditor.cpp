@@ -237,6 +237,55 @@ private slots:
         QVERIFY(saveEnabled(&editor));
     }
 
+    void typedHost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: refused
+        QTest::newRow("address") << "10.0.0.9" << "10.0.0.9";
+        QTest::newRow("name") << "master.example.net" << "master.example.net";
+        QTest::newRow("name between blanks") << " master.example.net " << "master.example.net";
+        QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
+        QTest::newRow("with its port") << "192.168.1.5:17481" << "";
+        QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
+        QTest::newRow("name with a space") << "master .example.net" << "";
+        QTest::newRow("leading zero") << "192.168.1.010" << "";
+        QTest::newRow("leading zeros") << "192.168.001.020" << "";
+        QTest::newRow("leading zero, no octal digit") << "192.168.1.09" << "";
+        QTest::newRow("three numbers") << "192.168.1" << "";
+        QTest::newRow("hexadecimal") << "0x7f.1" << "";
+        QTest::newRow("above 255") << "192.168.1.256" << "";
+    }
+
+    // A host the box shows is the host saved; one the URL would drop or read
+    // as another is marked, Save stays off and the saved port keeps its host.
+    void typedHost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        MyCustomPortEditor editor(nullptr, {portOf("wss://10.0.0.2:17483", "house")}, &prompts);
+        select(&editor, QStringLiteral("house"));
+        field(&editor, "leHost")->setText(typed);
+        QVERIFY(editing(&editor));
+        QCOMPARE(marked(&editor, "leHost"), saved.isEmpty());
+        QCOMPARE(saveEnabled(&editor), !saved.isEmpty());
+        QCOMPARE(field(&editor, "leHost")->text(), typed);
+        if (saved.isEmpty()) {
+            QVERIFY(!field(&editor, "leHost")->toolTip().isEmpty());
+            QVERIFY(!preview(&editor).contains(typed.trimmed()));
+            prompts.answers << QMessageBox::Yes;
+            w<QPushButton>(&editor, "pbSave")->click();
+            QCOMPARE(editor.getPortList().first().getUrl(false).host(), QStringLiteral("10.0.0.2"));
+            return;
+        }
+        prompts.answers << QMessageBox::Yes;
+        w<QPushButton>(&editor, "pbSave")->click();
+        const QUrl url = editor.getPortList().first().getUrl(false);
+        QCOMPARE(url.host(), saved);
+        QCOMPARE(url.port(), 17483);
+        QCOMPARE(field(&editor, "leHost")->text(), saved);
+        QVERIFY(!editing(&editor));
+    }
+
     // A serial port has no port number: its hidden port field does not
     // hold back Save.
     void serialPortSavesWithoutANumber()
