@@ -26,6 +26,12 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "paramformwindow.h"
+#include "paramformprompts.h"
+#include "mainwindowdialogs.h"
+#include "Widgets/recordtext.h"
+#include "ModuleObj/qbasemodule.h"
+#include <QTextCodec>
+#include <QTimer>
 #include "tst_dialogroundtrip_site.h"
 
 namespace {
@@ -611,6 +617,53 @@ void enter(QLineEdit *box, const QString &text, bool pasted)
     }
 }
 
+// The boxes a name is asked in outside the edit dialogs, as the program
+// makes them, each opened on `text`.
+struct NameBox {
+    const char *name;
+    QString (*ask)(const QString &text, bool *ok);
+};
+
+const NameBox kNameBoxes[] = {
+    {"the trees' rename box",
+     [](const QString &text, bool *ok) {
+         return MessageBoxDialogs().getText(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"), text, ok);
+     }},
+    {"the trees' rename box with its check",
+     [](const QString &text, bool *ok) {
+         bool checked = true;
+         return MessageBoxDialogs().getTextWithCheck(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"),
+                                                     text, QStringLiteral("Also apply to input"), &checked, ok);
+     }},
+    {"the module dialogs' name box (the access card's alias)",
+     [](const QString &text, bool *ok) {
+         return ParamFormPrompts().getText(nullptr, QStringLiteral("Set an alias"), QStringLiteral("Alias"), text, ok);
+     }},
+    {"the tool dialogs' name box (the screen layout's rename)",
+     [](const QString &text, bool *ok) {
+         return MessageBoxPrompts().getText(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"), text, ok);
+     }},
+};
+
+// Plays the modal name box that comes up next: enters `hard` over its text
+// and presses OK; `shown` gets what the box showed then.
+void playNameBox(const HardText &hard, QString *shown)
+{
+    QTimer::singleShot(0, [&hard, shown] {
+        QWidget *box = QApplication::activeModalWidget();
+        QLineEdit *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit) {
+            if (box)
+                box->close();
+            return;
+        }
+        enter(edit, hard.make(edit->text()), hard.pasted);
+        *shown = edit->text();
+        if (auto *buttons = box->findChild<QDialogButtonBox *>())
+            buttons->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
 } // namespace
 
 class TestDialogTextLimits : public QObject {
@@ -624,6 +677,9 @@ private slots:
     void userClock();
     void everyTextBoxTakesWhatAnInstallerMeets_data();
     void everyTextBoxTakesWhatAnInstallerMeets();
+    void everyNameBoxTakesWhatAnInstallerMeets_data();
+    void everyNameBoxTakesWhatAnInstallerMeets();
+    void treeRenameComesBackAfterReopening();
 
 private:
     using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
@@ -883,6 +939,93 @@ QStringList TestDialogTextLimits::checkHardText(const Opener &openDialog, const 
             failures << QStringLiteral("%1 / %2: showed \"%3\" at OK, \"%4\" after reopening")
                             .arg(where, it.key(), printable(it.value()), printable(back.value(it.key())));
     return failures;
+}
+
+void TestDialogTextLimits::everyNameBoxTakesWhatAnInstallerMeets_data()
+{
+    QTest::addColumn<int>("box");
+    for (int i = 0; i < int(std::size(kNameBoxes)); ++i)
+        QTest::newRow(kNameBoxes[i].name) << i;
+}
+
+// Each name box with every hard text: what it shows at OK is what it gives,
+// and the installation's code page keeps all of it, so nothing comes back
+// as "?" after save and reopen.
+void TestDialogTextLimits::everyNameBoxTakesWhatAnInstallerMeets()
+{
+    QFETCH(int, box);
+    QTextCodec *codec = m_site.window->installation()->getCodec();
+    QVERIFY(codec);
+    QStringList failures;
+    for (const HardText &hard : kHardTexts) {
+        QString shown;
+        bool ok = false;
+        playNameBox(hard, &shown);
+        const QString given = kNameBoxes[box].ask(QStringLiteral("Hall"), &ok);
+        if (!ok) {
+            failures << QStringLiteral("%1: no OK").arg(hard.name);
+            continue;
+        }
+        if (given != shown)
+            failures << QStringLiteral("%1: showed \"%2\", gave \"%3\"").arg(hard.name, printable(shown), printable(given));
+        else if (RecordTextValidator::unheld(given, codec) > 0)
+            failures << QStringLiteral("%1: took \"%2\", which the file cannot hold").arg(hard.name, printable(given));
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "NAME BOX" << kNameBoxes[box].name << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts, see NAME BOX lines").arg(failures.size())));
+}
+
+// A module renamed in the trees with a text an installer meets comes back
+// after save and reopen as the box showed it.
+void TestDialogTextLimits::treeRenameComesBackAfterReopening()
+{
+    QNodeData *moduleNode = nullptr;
+    for (QTreeWidgetItemIterator it(m_site.window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
+        QNodeData *node = MyTreeWidget::nodeData(*it);
+        if (node && node->getNodeType() == 2) {
+            moduleNode = node;
+            break;
+        }
+    }
+    QVERIFY(moduleNode);
+    QBaseModule *module = nullptr;
+    QVERIFY(moduleNode->getData(&module));
+    const quint32 serial = module->getSerial();
+    m_site.dialogs.textBox = [](QWidget *parent, const QString &title, const QString &label, const QString &text,
+                                bool *ok) { return MessageBoxDialogs().getText(parent, title, label, text, ok); };
+    QStringList failures;
+    for (const HardText &hard : kHardTexts) {
+        QBaseModule *before = m_site.window->installation()->getModuleBySerial(serial);
+        QVERIFY(before);
+        before->setName(QStringLiteral("Hall"));
+        QString node;
+        for (QTreeWidgetItemIterator it(m_site.window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it;
+             ++it) {
+            QNodeData *data = MyTreeWidget::nodeData(*it);
+            QBaseModule *m = nullptr;
+            if (data && data->getNodeType() == 2 && data->getData(&m) && m == before) {
+                QString shown;
+                playNameBox(hard, &shown);
+                m_site.window->renameNode(data);
+                node = shown;
+                break;
+            }
+        }
+        if (node.trimmed().isEmpty())
+            continue; // a name of blanks is no name: the rename is not made
+        QVERIFY(m_site.window->save());
+        QVERIFY(m_site.window->loadOif(m_site.dialogs.savePath));
+        const QBaseModule *back = m_site.window->installation()->getModuleBySerial(serial);
+        QVERIFY(back);
+        if (back->getName() != node)
+            failures << QStringLiteral("%1: showed \"%2\", \"%3\" after reopening")
+                            .arg(hard.name, printable(node), printable(back->getName()));
+    }
+    m_site.dialogs.textBox = nullptr;
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "TREE RENAME" << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts, see TREE RENAME lines").arg(failures.size())));
 }
 
 QTEST_MAIN(TestDialogTextLimits)
