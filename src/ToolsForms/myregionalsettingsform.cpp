@@ -389,6 +389,28 @@ void MyRegionalSettingsForm::writeAstroClocks()
 
 // -------------------------------------------------------------- DynDns tab
 
+namespace {
+
+// The dynamic-DNS item the tab shows; false when it names no module.
+bool dynDnsOfTab(const Ui::MyRegionalSettingsForm &ui, MyDynDnsItem *item)
+{
+    if (ui.comboDynModule->count() == 0)
+        return false;
+    auto *module = ui.comboDynModule->currentData().value<QBaseModule *>();
+    if (!module)
+        return false;
+    item->setEnabled(ui.grpDynDns->isChecked());
+    item->setModule(module->getSerial());
+    item->setService(MyDynDnsItem::validateService(ui.comboDynService->currentData().toInt()));
+    item->setAlias(ui.leDynHostname->text());
+    item->setPassword(ui.leDynPassword->text());
+    item->setUser(ui.leDynUsername->text());
+    item->setUpdateUrl(QUrl(ui.leDynUpdateURL->text(), QUrl::TolerantMode));
+    return true;
+}
+
+} // namespace
+
 void MyRegionalSettingsForm::fillDynDns()
 {
     m_dynModules = m_oif.getModulesOfTypes(kRegionalDynDnsTypes);
@@ -419,6 +441,7 @@ void MyRegionalSettingsForm::fillDynDns()
     ui->leDynUpdateURL->setText(stored.getUpdateUrl().toString());
     connect(ui->leDynUpdateURL, &QLineEdit::textEdited, ui->leDynUpdateURL,
             [box = ui->leDynUpdateURL] { box->setStyleSheet(QString()); });
+    dynDnsOfTab(*ui, &m_dynDnsShown);
 }
 
 void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
@@ -433,19 +456,11 @@ void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
 
 void MyRegionalSettingsForm::writeDynDns()
 {
-    if (ui->comboDynModule->count() == 0)
-        return;
-    auto *module = ui->comboDynModule->currentData().value<QBaseModule *>();
-    if (!module)
-        return;
     MyDynDnsItem item;
-    item.setEnabled(ui->grpDynDns->isChecked());
-    item.setModule(module->getSerial());
-    item.setService(MyDynDnsItem::validateService(ui->comboDynService->currentData().toInt()));
-    item.setAlias(ui->leDynHostname->text());
-    item.setPassword(ui->leDynPassword->text());
-    item.setUser(ui->leDynUsername->text());
-    item.setUpdateUrl(QUrl(ui->leDynUpdateURL->text(), QUrl::TolerantMode));
+    // a tab left as it opened is no choice: a stored item it cannot show
+    // (no item yet, or one of a module gone) stays as it is
+    if (!dynDnsOfTab(*ui, &item) || item == m_dynDnsShown)
+        return;
     m_global.setDynDns(item);
 }
 

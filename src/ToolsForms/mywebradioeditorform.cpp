@@ -294,6 +294,10 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
             != QMessageBox::Yes)
             return SaveResult::Declined;
         qInfo() << "Updating" << ui->leName->text();
+        // a Save that changes nothing leaves the installation unmarked
+        const QString oldName = m_current->getName();
+        const QUrl oldUrl = m_current->getUrl();
+        const QByteArray oldImage = m_current->getImage(true);
         m_current->setName(ui->leName->text());
         m_current->setUrl(MyHostValidator::parseUrl(ui->leUrl->text()));
         // a stored cover that could not be uncompressed (it announces more
@@ -302,7 +306,8 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
             && m_current->getImage(false).isEmpty();
         if (!unreadCover)
             m_current->setImage(m_coverData, false);
-        m_oifManager->setModified(true);
+        if (m_current->getName() != oldName || m_current->getUrl() != oldUrl || m_current->getImage(true) != oldImage)
+            m_oifManager->setModified(true);
     }
     m_modified = false;
     refreshWebradioList();
