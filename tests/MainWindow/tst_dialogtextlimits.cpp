@@ -32,6 +32,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include <QTextCodec>
 #include <QTimer>
+#include "hardtexts.h"
 #include "tst_dialogroundtrip_site.h"
 
 namespace {
@@ -548,42 +549,6 @@ const DialogPlay *playOf(const QString &dialog)
     return nullptr;
 }
 
-// The texts an installer meets, each made from the text the box showed at
-// opening (a name, a number, a phone number its pattern takes): typed key by
-// key, or pasted whole where no key gives them (a tab, a line end).
-struct HardText {
-    const char *name;
-    bool pasted;
-    QString (*make)(const QString &shown);
-};
-
-const HardText kHardTexts[] = {
-    {"spaces before and after", false, [](const QString &s) { return QStringLiteral("  ") + s + QStringLiteral("  "); }},
-    {"leading zeros", false, [](const QString &s) { return QStringLiteral("00") + s; }},
-    {"a tab", true, [](const QString &s) { return s.left(1) + QLatin1Char('\t') + s.mid(1); }},
-    {"a line end", true, [](const QString &s) { return s + QLatin1Char('\n'); }},
-    {"a Windows line end", true, [](const QString &s) { return s + QStringLiteral("\r\n"); }},
-    {"the euro sign, in the code page", false, [](const QString &s) { return s + QStringLiteral("\u20ac"); }},
-    {"a Latin letter the code page lacks", false, [](const QString &s) { return s + QStringLiteral("\u0100"); }},
-    {"a Chinese character", false, [](const QString &s) { return s + QStringLiteral("\u4e2d"); }},
-    {"an emoji", false, [](const QString &s) { return s + QString::fromUtf8("\xf0\x9f\x98\x80"); }},
-    // for a box with a pattern: a text it matches only in part
-    {"a letter after", false, [](const QString &s) { return s + QLatin1Char('Z'); }},
-    {"a letter before", false, [](const QString &s) { return QLatin1Char('Z') + s; }},
-};
-
-// Control characters written out, so that a failure line stays one line.
-QString printable(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        out += c == QLatin1Char('\n') ? QStringLiteral("\\n")
-               : c == QLatin1Char('\r') ? QStringLiteral("\\r")
-               : c == QLatin1Char('\t') ? QStringLiteral("\\t")
-                                        : QString(c);
-    return out;
-}
-
 // Dialogs the texts are not tried on, and why.
 const QPair<const char *, const char *> kHardTextsLeftOut[] = {
     {"MyContactForm", "the list orders the contacts by name: the play finds its contact again by rank, which a "
@@ -596,25 +561,6 @@ QString hardTextLeftOut(const QString &dialog)
         if (dialog == QLatin1String(out.first))
             return QString::fromLatin1(out.second);
     return QString();
-}
-
-// The text as the installer enters it: key by key (a character outside the
-// basic plane is one key), or pasted over the whole text.
-void enter(QLineEdit *box, const QString &text, bool pasted)
-{
-    box->setFocus();
-    box->selectAll();
-    if (pasted) {
-        QGuiApplication::clipboard()->setText(text);
-        box->paste();
-        return;
-    }
-    box->del();
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
 }
 
 // The boxes a name is asked in outside the edit dialogs, as the program

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "hardtexts.h"
 #include "mycustomporteditor.h"
 #include "scriptedprompts.h"
 
@@ -284,6 +285,40 @@ private slots:
         QCOMPARE(url.port(), 17483);
         QCOMPARE(field(&editor, "leHost")->text(), saved);
         QVERIFY(!editing(&editor));
+    }
+
+    // Every text an installer meets, typed or pasted into the host box: the
+    // host saved is the one the box shows (trimmed; a name in any letter
+    // case), or the box is marked and Save stays off.
+    void hostTakesWhatAnInstallerMeets()
+    {
+        QStringList failures;
+        for (const HardText &hard : kHardTexts) {
+            MyCustomPortEditor editor(nullptr, {portOf("wss://192.168.1.5:17483", "house")}, &prompts);
+            select(&editor, QStringLiteral("house"));
+            QLineEdit *host = field(&editor, "leHost");
+            enter(host, hard.make(host->text()), hard.pasted);
+            const QString shown = host->text();
+            if (!editing(&editor)) {
+                // nothing to save: the same host as saved
+                if (editor.getPortList().first().getUrl(false).host() != shown.trimmed())
+                    failures << QStringLiteral("%1: \"%2\" taken as no edit").arg(hard.name, printable(shown));
+                continue;
+            }
+            if (!saveEnabled(&editor)) {
+                if (!marked(&editor, "leHost"))
+                    failures << QStringLiteral("%1: \"%2\" refused unmarked").arg(hard.name, printable(shown));
+                continue;
+            }
+            prompts.answers << QMessageBox::Yes;
+            w<QPushButton>(&editor, "pbSave")->click();
+            const QString saved = editor.getPortList().first().getUrl(false).host(QUrl::FullyDecoded);
+            if (QString::compare(saved, shown.trimmed(), Qt::CaseInsensitive) != 0
+                || QString::compare(host->text(), shown.trimmed(), Qt::CaseInsensitive) != 0)
+                failures << QStringLiteral("%1: showed \"%2\", saved \"%3\", shows \"%4\" again")
+                                .arg(hard.name, printable(shown), printable(saved), printable(host->text()));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
 
     // A serial port has no port number: its hidden port field does not

@@ -42,15 +42,15 @@ QString MyHostValidator::parse(const QString &text)
     }
     QUrl url;
     url.setHost(text, QUrl::DecodedMode);
-    const QString host = url.host(QUrl::FullyEncoded);
-    if (!url.isValid() || host.isEmpty())
+    if (!url.isValid() || url.host().isEmpty())
         return QString();
-    // a host the URL rewrites ("0x7f.1" as 127.0.0.1) would be saved as
-    // another one than the box shows; letter case and the international
-    // form of a name are the same host
-    if (QString::compare(host, QString::fromLatin1(QUrl::toAce(text)), Qt::CaseInsensitive) != 0)
+    // a host the URL rewrites ("0x7f.1" as 127.0.0.1, a name it keeps only
+    // in its ASCII form) would come back as another text than the box
+    // showed; letter case is the same host
+    const QString decoded = url.host(QUrl::FullyDecoded);
+    if (QString::compare(decoded, text, Qt::CaseInsensitive) != 0)
         return QString();
-    return url.host(QUrl::FullyDecoded);
+    return decoded;
 }
 
 QString MyHostValidator::problem(const QString &text)

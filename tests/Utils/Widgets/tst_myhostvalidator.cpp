@@ -17,6 +17,7 @@ private slots:
         QTest::newRow("name in capitals") << "Master.Example.NET" << "master.example.net";
         QTest::newRow("name with a hyphen and digits") << "okvo-2.lan" << "okvo-2.lan";
         QTest::newRow("international name") << "müller.de" << "müller.de";
+        QTest::newRow("international name kept in its ASCII form") << "maître.example" << "";
         QTest::newRow("serial device") << "com3" << "com3";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
         QTest::newRow("empty") << "" << "";
