@@ -182,10 +182,7 @@ void za10j02form::on_toolButtonTempParam_clicked()
     if (!m_module)
         return;
     MyTemperatureSensorWindow window(m_oif, m_module->getTempIo(), this);
-    // the window writes the sensor itself: its OK stays whatever this
-    // dialog's result
-    if (window.exec() == QDialog::Accepted && m_oif)
-        m_oif->setModified(true);
+    window.exec();
 }
 
 void za10j02form::on_buttonBox_accepted()

@@ -154,7 +154,11 @@ QStringList playRegionalSettings(MasterToolFixture &f)
     QStringList changes;
     if (form.result() != QDialog::Accepted)
         changes << QStringLiteral("OK refused: %1").arg((prompts.asked + prompts.told).join(" | "));
-    if (!(*f.oif->getParamGlobal() == before))
+    const QByteArray zone = f.oif->getParamGlobal()->getNtpInfo().getTimeZone();
+    if (zone != before.getNtpInfo().getTimeZone())
+        changes << QStringLiteral("time zone %1 became %2")
+                       .arg(QString::fromLatin1(before.getNtpInfo().getTimeZone()), QString::fromLatin1(zone));
+    else if (!(*f.oif->getParamGlobal() == before))
         changes << QStringLiteral("the installation's global settings");
     if (f.settings->getLanguage().name() != language)
         changes << QStringLiteral("language %1 became %2").arg(language, f.settings->getLanguage().name());
@@ -164,6 +168,13 @@ QStringList playRegionalSettings(MasterToolFixture &f)
 // The demo installation as it is: a master that could keep a dynamic-DNS
 // item, and none stored, in a settings file of the program's own language.
 void prepareRegional(MasterToolFixture &) {}
+
+// A new installation, as the program makes it before anything is chosen.
+void prepareNewInstallation(MasterToolFixture &f)
+{
+    f.oif.reset(new MyOifManager);
+    f.oif->getParamGlobal()->setCloudMode(0);
+}
 
 void prepareWebradio(MasterToolFixture &f)
 {
@@ -197,6 +208,7 @@ const ToolDialog kToolDialogs[] = {
     {"custom port editor", &preparePorts, &playPortEditor},
     {"master's date and time", &prepareClocks, &playDateTime},
     {"regional settings", &prepareRegional, &playRegionalSettings},
+    {"regional settings of a new installation", &prepareNewInstallation, &playRegionalSettings},
     {"web radios", &prepareWebradio, &playWebradios},
 };
 
@@ -245,6 +257,8 @@ private slots:
         }
         if (f.oif->isModified())
             changes << QStringLiteral("the installation marked modified");
+        QEXPECT_FAIL("regional settings of a new installation",
+                     "a new installation's zone, not one the master offers, is shown as another one, which OK then stores", Continue);
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QStringLiteral("; "))));
     }
 };
