@@ -199,7 +199,7 @@ public:
     QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
                     bool *ok) override
     {
-        return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+        return RecordTextInput::getText(parent, title, label, text, ok);
     }
     QString getTextWithCheck(QWidget *parent, const QString &title, const QString &label, const QString &text,
                              const QString &checkText, bool *checked, bool *ok) override

@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "Widgets/recordtextinput.h"
+
 namespace {
 ParamFormPrompts *g_installed = nullptr;
 }
@@ -17,7 +19,7 @@ QString ParamFormPrompts::getOpenFileName(QWidget *parent, const QString &captio
 QString ParamFormPrompts::getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
                                   bool *ok)
 {
-    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+    return RecordTextInput::getText(parent, title, label, text, ok);
 }
 
 int ParamFormPrompts::getInt(QWidget *parent, const QString &title, const QString &label, int value, int min,

@@ -9,6 +9,8 @@
 #include <QUrlQuery>
 #include <QVersionNumber>
 
+#include "Widgets/myhostvalidator.h"
+#include "Widgets/myipv4validator.h"
 #include "ui_mycustomporteditor.h"
 #include "userprompts.h"
 
@@ -88,7 +90,9 @@ MyCustomPortEditor::MyCustomPortEditor(QWidget *parent, QList<MyOvComDevice> por
     ui->lePort->setValidator(new QIntValidator(1, 65535, ui->lePort));
     const QRegularExpression notEmpty(QStringLiteral("^.{1,}$"));
     ui->leAlias->setValidator(new QRegularExpressionValidator(notEmpty, ui->leAlias));
-    ui->leHost->setValidator(new QRegularExpressionValidator(notEmpty, ui->leHost));
+    // the URL's reader would take "192.168.1.010" as 192.168.1.8 and drop a
+    // host it cannot hold: a typed host is read as every host box reads it
+    ui->leHost->setValidator(new MyHostValidator(ui->leHost));
     ui->lbUriPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     for (MyOvComDevice port : ports) {
@@ -270,11 +274,15 @@ void MyCustomPortEditor::on_leHost_textChanged(const QString &text)
 {
     if (!currentRowPort(nullptr, true))
         return;
-    const QString host = text.trimmed();
+    const QString host = MyHostValidator::parse(text.trimmed());
     markPortField(ui->leHost, isPortFieldAcceptable(ui->leHost) && !host.isEmpty());
-    QUrl url = m_currentPort.getUrl(false);
-    url.setHost(host, QUrl::DecodedMode);
-    setUrlKeepingQuery(url);
+    MyIpv4Validator::showReason(ui->leHost, MyHostValidator::problem(text.trimmed()));
+    // a refused host keeps the URL's own: Save stays off until it is mended
+    if (!host.isEmpty()) {
+        QUrl url = m_currentPort.getUrl(false);
+        url.setHost(host, QUrl::DecodedMode);
+        setUrlKeepingQuery(url);
+    }
     refreshForm();
 }
 
@@ -391,8 +399,12 @@ void MyCustomPortEditor::refreshForm()
         preview.setPassword(QStringLiteral("xxx"));
     ui->lbUriPreview->setText(preview.toString());
 
+    // a refused host leaves the URL as it was, yet it is an edit: Revert
+    // offered, the list held until it is mended or reverted
     MyOvComDevice saved;
-    if (currentRowPort(&saved, false) && saved.getUrl(true) != m_currentPort.getUrl(true))
+    if (currentRowPort(&saved, false)
+        && (saved.getUrl(true) != m_currentPort.getUrl(true)
+            || ui->leHost->text().trimmed() != saved.getUrl(false).host(QUrl::FullyDecoded)))
         setEditingState();
     else
         setBrowsingState();
@@ -402,7 +414,7 @@ void MyCustomPortEditor::refreshForm()
     const bool portOk = ui->lePort->isHidden() || isPortFieldAcceptable(ui->lePort);
     const bool mtuOk = ui->leMtu->isHidden() || (isPortFieldAcceptable(ui->leMtu) && !isPortFieldMarked(ui->leMtu));
     const bool savable = isPortFieldAcceptable(ui->leAlias) && !isPortFieldMarked(ui->leAlias)
-                         && isPortFieldAcceptable(ui->leHost) && portOk && isPortFieldAcceptable(ui->leUser)
+                         && isPortFieldAcceptable(ui->leHost) && !isPortFieldMarked(ui->leHost) && portOk && isPortFieldAcceptable(ui->leUser)
                          && isPortFieldAcceptable(ui->lePsw) && mtuOk;
     ui->pbSave->setEnabled(savable);
     ui->pbSave->setToolTip(savable ? QString()

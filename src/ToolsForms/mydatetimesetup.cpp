@@ -47,7 +47,6 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget *parent, MyTreatComPc *com, MyOifManage
     ui->groupBoxManual->setEnabled(!stored.isEnabled());
     ui->lineEditNtpServers->setText(stored.getServers().join(QLatin1Char(' ')));
     connect(ui->lineEditNtpServers, &QLineEdit::textEdited, this, [this] { m_serversEdited = true; });
-    connect(ui->comboBoxContinentTZ, QOverload<int>::of(&QComboBox::activated), this, [this] { m_zoneEdited = true; });
     const QDateTime now = QDateTime::currentDateTime();
     ui->calendarWidget->setSelectedDate(now.date());
     ui->timeEdit->setTime(now.time());
@@ -199,13 +198,13 @@ void MyDateTimeSetup::showRecord(const MyNtpInfo &record)
     ui->labelMasterTime->setText(record.getDateTime().toString(Qt::TextDate));
     if (m_masterRead)
         return;
-    // The first answer fills what the installer has not changed yet.
+    // The first answer fills the servers, which only the master keeps, unless
+    // the installer typed them already. The zone box stays on the
+    // installation's zone: Apply stores it in the installation, whose sun
+    // times follow it, so the master's zone is only shown.
     m_masterRead = true;
     if (!m_serversEdited)
         ui->lineEditNtpServers->setText(record.getServers().join(QLatin1Char(' ')));
-    const int zone = ui->comboBoxContinentTZ->findText(QString::fromLatin1(record.getTimeZone()));
-    if (!m_zoneEdited && zone >= 0)
-        ui->comboBoxContinentTZ->setCurrentIndex(zone);
 }
 
 void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)

@@ -67,7 +67,6 @@ private:
     // Until the installer touches them, the servers and the zone follow the
     // master's first answer.
     bool m_serversEdited = false;
-    bool m_zoneEdited = false;
     bool m_masterRead = false;
     // What Apply keeps in the installation once the master took it.
     MyNtpInfo m_applied;

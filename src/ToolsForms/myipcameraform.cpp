@@ -12,6 +12,7 @@
 #include <QTextCodec>
 #include <QUrl>
 
+#include "Widgets/myhostvalidator.h"
 #include "Widgets/myipv4validator.h"
 
 #include "IoObj/qcameraobj.h"
@@ -30,25 +31,11 @@ const char *const kIpCameraInvalidStyle = "QLineEdit {background-color:#FFA07A;}
 // A directory where installers look up the stream address of a camera model.
 const char *const kIpCameraDirectoryAddress = "https://duckduckgo.com/?q=IP+camera+stream+URL";
 
-// The host of a typed address as the installer wrote it: the URL reader
-// rewrites a numeric host ("010" becomes 8), so it is taken from the text.
-QString typedHost(const QString &text)
-{
-    const int start = text.indexOf(QLatin1String("://"));
-    QString authority = text.mid(start < 0 ? 0 : start + 3);
-    const int end = authority.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
-    if (end >= 0)
-        authority.truncate(end);
-    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
-    const int port = authority.lastIndexOf(QLatin1Char(':'));
-    return port < 0 ? authority : authority.left(port);
-}
-
 // Touch screens reach a camera by its IPv4 address only: they resolve no
 // names and speak no IPv6. The address is one as every address box takes it.
 bool ipCameraHostIsIpv4(const QString &text)
 {
-    const QHostAddress host = MyIpv4Validator::parse(typedHost(text));
+    const QHostAddress host = MyIpv4Validator::parse(MyHostValidator::typedHostOfUrl(text));
     return !host.isNull() && host.toIPv4Address() != 0;
 }
 

@@ -20,6 +20,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ParamObj/myparamglobal.h"
+#include "Widgets/myhostvalidator.h"
 #include "mastertimezones.h"
 #include "mydocshelper.h"
 #include "myoifmanager.h"
@@ -388,6 +389,28 @@ void MyRegionalSettingsForm::writeAstroClocks()
 
 // -------------------------------------------------------------- DynDns tab
 
+namespace {
+
+// The dynamic-DNS item the tab shows; false when it names no module.
+bool dynDnsOfTab(const Ui::MyRegionalSettingsForm &ui, MyDynDnsItem *item)
+{
+    if (ui.comboDynModule->count() == 0)
+        return false;
+    auto *module = ui.comboDynModule->currentData().value<QBaseModule *>();
+    if (!module)
+        return false;
+    item->setEnabled(ui.grpDynDns->isChecked());
+    item->setModule(module->getSerial());
+    item->setService(MyDynDnsItem::validateService(ui.comboDynService->currentData().toInt()));
+    item->setAlias(ui.leDynHostname->text());
+    item->setPassword(ui.leDynPassword->text());
+    item->setUser(ui.leDynUsername->text());
+    item->setUpdateUrl(QUrl(ui.leDynUpdateURL->text(), QUrl::TolerantMode));
+    return true;
+}
+
+} // namespace
+
 void MyRegionalSettingsForm::fillDynDns()
 {
     m_dynModules = m_oif.getModulesOfTypes(kRegionalDynDnsTypes);
@@ -416,6 +439,9 @@ void MyRegionalSettingsForm::fillDynDns()
     ui->leDynPassword->setText(stored.getPassword());
     ui->leDynHostname->setText(stored.getAlias());
     ui->leDynUpdateURL->setText(stored.getUpdateUrl().toString());
+    connect(ui->leDynUpdateURL, &QLineEdit::textEdited, ui->leDynUpdateURL,
+            [box = ui->leDynUpdateURL] { box->setStyleSheet(QString()); });
+    dynDnsOfTab(*ui, &m_dynDnsShown);
 }
 
 void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
@@ -430,19 +456,11 @@ void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
 
 void MyRegionalSettingsForm::writeDynDns()
 {
-    if (ui->comboDynModule->count() == 0)
-        return;
-    auto *module = ui->comboDynModule->currentData().value<QBaseModule *>();
-    if (!module)
-        return;
     MyDynDnsItem item;
-    item.setEnabled(ui->grpDynDns->isChecked());
-    item.setModule(module->getSerial());
-    item.setService(MyDynDnsItem::validateService(ui->comboDynService->currentData().toInt()));
-    item.setAlias(ui->leDynHostname->text());
-    item.setPassword(ui->leDynPassword->text());
-    item.setUser(ui->leDynUsername->text());
-    item.setUpdateUrl(QUrl(ui->leDynUpdateURL->text(), QUrl::TolerantMode));
+    // a tab left as it opened is no choice: a stored item it cannot show
+    // (no item yet, or one of a module gone) stays as it is
+    if (!dynDnsOfTab(*ui, &item) || item == m_dynDnsShown)
+        return;
     m_global.setDynDns(item);
 }
 
@@ -552,6 +570,20 @@ void MyRegionalSettingsForm::on_buttonBoxCloud_helpRequested()
 
 void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
 {
+    // a typed update address whose host the URL would drop or read as
+    // another is refused before anything is written; the stored one stays
+    const QString updateUrl = ui->leDynUpdateURL->text();
+    if (!updateUrl.isEmpty() && updateUrl != m_global.getDynDns().getUpdateUrl().toString()
+        && !MyHostValidator::parseUrl(updateUrl).isValid()) {
+        ui->leDynUpdateURL->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        ui->tabWidget->setCurrentWidget(ui->tabDynDns);
+        ui->leDynUpdateURL->setFocus();
+        const QString host = MyHostValidator::typedHostOfUrl(updateUrl);
+        m_prompts.tell(this, QMessageBox::Warning, windowTitle(),
+                       tr("The update URL cannot be kept as typed. %1")
+                           .arg(host.isEmpty() ? tr("It is no URL.") : MyHostValidator::problem(host)));
+        return;
+    }
     // The cloud question comes before anything is written, so that staying
     // in the dialog (and cancelling it then) leaves the installation as it was.
     qint8 cloudMode = -1;

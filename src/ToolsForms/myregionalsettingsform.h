@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include "ParamObj/mydyndnsitem.h"
 #include "Tools/qsun.h"
 
 class MyOifManager;
@@ -85,6 +86,9 @@ private:
     QSun m_sun;
     bool m_ready = false;
     QList<QBaseModule *> m_dynModules;
+    // the dynamic-DNS item as the tab showed it at opening: OK writes the
+    // tab only when the installer changed it
+    MyDynDnsItem m_dynDnsShown;
 };
 
 #endif // MYREGIONALSETTINGSFORM_H

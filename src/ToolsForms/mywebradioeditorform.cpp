@@ -106,7 +106,7 @@ void MyWebradioEditorForm::clearCover()
 bool MyWebradioEditorForm::isUrlFieldValid() const
 {
     const QString text = ui->leUrl->text();
-    return !text.isEmpty() && QUrl(text, QUrl::TolerantMode).isValid();
+    return !text.isEmpty() && MyHostValidator::parseUrl(text).isValid();
 }
 
 // A field marked invalid shows it is being mended while typed in.
@@ -282,7 +282,7 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
         }
         WebradioPointer radio(new MyWebradioItem);
         radio->setName(ui->leName->text());
-        radio->setUrl(QUrl(ui->leUrl->text(), QUrl::TolerantMode));
+        radio->setUrl(MyHostValidator::parseUrl(ui->leUrl->text()));
         radio->setImage(cover, false);
         m_current = radio;
         m_oifManager->getGlobalData()->addWebradio(radio);
@@ -294,15 +294,20 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
             != QMessageBox::Yes)
             return SaveResult::Declined;
         qInfo() << "Updating" << ui->leName->text();
+        // a Save that changes nothing leaves the installation unmarked
+        const QString oldName = m_current->getName();
+        const QUrl oldUrl = m_current->getUrl();
+        const QByteArray oldImage = m_current->getImage(true);
         m_current->setName(ui->leName->text());
-        m_current->setUrl(QUrl(ui->leUrl->text(), QUrl::TolerantMode));
+        m_current->setUrl(MyHostValidator::parseUrl(ui->leUrl->text()));
         // a stored cover that could not be uncompressed (it announces more
         // than a cover takes) stays as the file gave it, unless one was chosen
         const bool unreadCover = m_coverData.isEmpty() && !m_current->getImage(true).isEmpty()
             && m_current->getImage(false).isEmpty();
         if (!unreadCover)
             m_current->setImage(m_coverData, false);
-        m_oifManager->setModified(true);
+        if (m_current->getName() != oldName || m_current->getUrl() != oldUrl || m_current->getImage(true) != oldImage)
+            m_oifManager->setModified(true);
     }
     m_modified = false;
     refreshWebradioList();

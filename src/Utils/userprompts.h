@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "Widgets/recordtextinput.h"
+
 // Every question to the user goes through this, so a test answers for the
 // user and the code asking has no modal box it cannot drive.
 class UserPrompts {
@@ -22,11 +24,12 @@ public:
         box.setDetailedText(details);
         box.exec();
     }
-    // A one-line text, starting from `text`; *ok false when cancelled.
+    // A one-line text, starting from `text`; *ok false when cancelled. A
+    // name for the installation's records: the box refuses what they cannot hold.
     virtual QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
                             bool *ok)
     {
-        return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+        return RecordTextInput::getText(parent, title, label, text, ok);
     }
 };
 

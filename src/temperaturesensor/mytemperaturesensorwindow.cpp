@@ -507,7 +507,9 @@ void MyTemperatureSensorWindow::saveSensor()
     param->setTemperatureModeMask(checkedTemperatureModes() ^ 15);
     param->setRegulationModeMask(~checkedRegulationModes());
     saveWeekProfiles();
-    emit m_oif->modified(true);
+    // the flag, not only the signal: the title and the save question before
+    // a transfer or a read both follow it
+    m_oif->setModified(true);
 }
 
 QMessageBox::StandardButton MyTemperatureSensorWindow::askUser(const QString &title, const QString &text,
@@ -553,12 +555,8 @@ void MyTemperatureSensorWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (answer == QMessageBox::Yes) {
+    if (answer == QMessageBox::Yes)
         saveSensor();
-        // The close keeps the result Rejected, so the caller does not mark
-        // the installation: mark it here.
-        m_oif->setModified(true);
-    }
     QDialog::closeEvent(event);
 }
 

@@ -30,6 +30,15 @@ public:
         return value;
     }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
+    // when set, the window's one-line text boxes (the trees' rename) are
+    // this, as a test plays them
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, bool *)> textBox;
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                    bool *ok) override
+    {
+        return textBox ? textBox(parent, title, label, text, ok)
+                       : SilentDialogs::getText(parent, title, label, text, ok);
+    }
 };
 
 // What every window test of the site starts from: the zone (saving computes

@@ -26,6 +26,13 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "paramformwindow.h"
+#include "paramformprompts.h"
+#include "mainwindowdialogs.h"
+#include "Widgets/recordtext.h"
+#include "ModuleObj/qbasemodule.h"
+#include <QTextCodec>
+#include <QTimer>
+#include "hardtexts.h"
 #include "tst_dialogroundtrip_site.h"
 
 namespace {
@@ -542,54 +549,6 @@ const DialogPlay *playOf(const QString &dialog)
     return nullptr;
 }
 
-// The texts an installer meets, each made from the text the box showed at
-// opening (a name, a number, a phone number its pattern takes): typed key by
-// key, or pasted whole where no key gives them (a tab, a line end); typed
-// over the last character, selected; or pasted where one place is left.
-enum class Entry { Typed, Pasted, OverSelection, PastedAtLimit };
-
-struct HardText {
-    const char *name;
-    Entry entry;
-    QString (*make)(const QString &shown);
-};
-
-const HardText kHardTexts[] = {
-    {"spaces before and after", Entry::Typed, [](const QString &s) { return QStringLiteral("  ") + s + QStringLiteral("  "); }},
-    {"leading zeros", Entry::Typed, [](const QString &s) { return QStringLiteral("00") + s; }},
-    {"a tab", Entry::Pasted, [](const QString &s) { return s.left(1) + QLatin1Char('\t') + s.mid(1); }},
-    {"a line end", Entry::Pasted, [](const QString &s) { return s + QLatin1Char('\n'); }},
-    {"a Windows line end", Entry::Pasted, [](const QString &s) { return s + QStringLiteral("\r\n"); }},
-    {"the euro sign, in the code page", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u20ac"); }},
-    {"a Latin letter the code page lacks", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u0100"); }},
-    {"a Chinese character", Entry::Typed, [](const QString &s) { return s + QStringLiteral("\u4e2d"); }},
-    {"an emoji", Entry::Typed, [](const QString &s) { return s + QString::fromUtf8("\xf0\x9f\x98\x80"); }},
-    // for a box with a pattern: a text it matches only in part
-    {"a letter after", Entry::Typed, [](const QString &s) { return s + QLatin1Char('Z'); }},
-    {"a letter before", Entry::Typed, [](const QString &s) { return QLatin1Char('Z') + s; }},
-    // edits of what the box holds
-    {"a Chinese character over a selection", Entry::OverSelection, [](const QString &) { return QStringLiteral("\u4e2d"); }},
-    {"an emoji pasted where one place is left", Entry::PastedAtLimit,
-     [](const QString &) { return QString::fromUtf8("\xf0\x9f\x98\x80"); }},
-    // for a number box: the forms of a hexadecimal prefix it takes only once
-    {"a doubled prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("0x0x") + s; }},
-    {"an upper case prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("0X") + s; }},
-    {"a plus sign before the prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("+0x") + s; }},
-    {"a minus sign before the prefix", Entry::Typed, [](const QString &s) { return QStringLiteral("-0x") + s; }},
-};
-
-// Control characters written out, so that a failure line stays one line.
-QString printable(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        out += c == QLatin1Char('\n') ? QStringLiteral("\\n")
-               : c == QLatin1Char('\r') ? QStringLiteral("\\r")
-               : c == QLatin1Char('\t') ? QStringLiteral("\\t")
-                                        : QString(c);
-    return out;
-}
-
 // Dialogs the texts are not tried on, and why.
 const QPair<const char *, const char *> kHardTextsLeftOut[] = {
     {"MyContactForm", "the list orders the contacts by name: the play finds its contact again by rank, which a "
@@ -604,52 +563,51 @@ QString hardTextLeftOut(const QString &dialog)
     return QString();
 }
 
-void typeKeys(QLineEdit *box, const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
-}
+// The boxes a name is asked in outside the edit dialogs, as the program
+// makes them, each opened on `text`.
+struct NameBox {
+    const char *name;
+    QString (*ask)(const QString &text, bool *ok);
+};
 
-void paste(QLineEdit *box, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    box->paste();
-}
+const NameBox kNameBoxes[] = {
+    {"the trees' rename box",
+     [](const QString &text, bool *ok) {
+         return MessageBoxDialogs().getText(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"), text, ok);
+     }},
+    {"the trees' rename box with its check",
+     [](const QString &text, bool *ok) {
+         bool checked = true;
+         return MessageBoxDialogs().getTextWithCheck(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"),
+                                                     text, QStringLiteral("Also apply to input"), &checked, ok);
+     }},
+    {"the module dialogs' name box (the access card's alias)",
+     [](const QString &text, bool *ok) {
+         return ParamFormPrompts().getText(nullptr, QStringLiteral("Set an alias"), QStringLiteral("Alias"), text, ok);
+     }},
+    {"the tool dialogs' name box (the screen layout's rename)",
+     [](const QString &text, bool *ok) {
+         return MessageBoxPrompts().getText(nullptr, QStringLiteral("Rename item"), QStringLiteral("New name:"), text, ok);
+     }},
+};
 
-// The text as the installer enters it: key by key (a character outside the
-// basic plane is one key), or pasted over the whole text; over the last
-// character of what the box shows, selected; or pasted at the end of what
-// the box shows, filled up (with its last character) to one place short of
-// its length.
-void enter(QLineEdit *box, const QString &text, Entry entry)
+// Plays the modal name box that comes up next: enters `hard` over its text
+// and presses OK; `shown` gets what the box showed then.
+void playNameBox(const HardText &hard, QString *shown)
 {
-    box->setFocus();
-    switch (entry) {
-    case Entry::Pasted:
-        box->selectAll();
-        paste(box, text);
-        return;
-    case Entry::OverSelection:
-        box->setSelection(qMax(0, box->text().size() - 1), 1);
-        typeKeys(box, text);
-        return;
-    case Entry::PastedAtLimit: {
-        box->end(false);
-        const QChar fill = box->text().isEmpty() ? QChar(QLatin1Char('a')) : box->text().back();
-        if (box->text().size() < box->maxLength() - 1)
-            box->insert(QString(box->maxLength() - 1 - box->text().size(), fill));
-        paste(box, text);
-        return;
-    }
-    case Entry::Typed:
-        box->selectAll();
-        box->del();
-        typeKeys(box, text);
-        return;
-    }
+    QTimer::singleShot(0, [&hard, shown] {
+        QWidget *box = QApplication::activeModalWidget();
+        QLineEdit *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit) {
+            if (box)
+                box->close();
+            return;
+        }
+        enter(edit, hard.make(edit->text()), hard.entry);
+        *shown = edit->text();
+        if (auto *buttons = box->findChild<QDialogButtonBox *>())
+            buttons->button(QDialogButtonBox::Ok)->click();
+    });
 }
 
 } // namespace
@@ -665,6 +623,9 @@ private slots:
     void userClock();
     void everyTextBoxTakesWhatAnInstallerMeets_data();
     void everyTextBoxTakesWhatAnInstallerMeets();
+    void everyNameBoxTakesWhatAnInstallerMeets_data();
+    void everyNameBoxTakesWhatAnInstallerMeets();
+    void treeRenameComesBackAfterReopening();
 
 private:
     using Opener = std::function<OpenedDialog(const std::function<void(QDialog *)> &)>;
@@ -924,6 +885,93 @@ QStringList TestDialogTextLimits::checkHardText(const Opener &openDialog, const 
             failures << QStringLiteral("%1 / %2: showed \"%3\" at OK, \"%4\" after reopening")
                             .arg(where, it.key(), printable(it.value()), printable(back.value(it.key())));
     return failures;
+}
+
+void TestDialogTextLimits::everyNameBoxTakesWhatAnInstallerMeets_data()
+{
+    QTest::addColumn<int>("box");
+    for (int i = 0; i < int(std::size(kNameBoxes)); ++i)
+        QTest::newRow(kNameBoxes[i].name) << i;
+}
+
+// Each name box with every hard text: what it shows at OK is what it gives,
+// and the installation's code page keeps all of it, so nothing comes back
+// as "?" after save and reopen.
+void TestDialogTextLimits::everyNameBoxTakesWhatAnInstallerMeets()
+{
+    QFETCH(int, box);
+    QTextCodec *codec = m_site.window->installation()->getCodec();
+    QVERIFY(codec);
+    QStringList failures;
+    for (const HardText &hard : kHardTexts) {
+        QString shown;
+        bool ok = false;
+        playNameBox(hard, &shown);
+        const QString given = kNameBoxes[box].ask(QStringLiteral("Hall"), &ok);
+        if (!ok) {
+            failures << QStringLiteral("%1: no OK").arg(hard.name);
+            continue;
+        }
+        if (given != shown)
+            failures << QStringLiteral("%1: showed \"%2\", gave \"%3\"").arg(hard.name, printable(shown), printable(given));
+        else if (RecordTextValidator::unheld(given, codec) > 0)
+            failures << QStringLiteral("%1: took \"%2\", which the file cannot hold").arg(hard.name, printable(given));
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "NAME BOX" << kNameBoxes[box].name << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts, see NAME BOX lines").arg(failures.size())));
+}
+
+// A module renamed in the trees with a text an installer meets comes back
+// after save and reopen as the box showed it.
+void TestDialogTextLimits::treeRenameComesBackAfterReopening()
+{
+    QNodeData *moduleNode = nullptr;
+    for (QTreeWidgetItemIterator it(m_site.window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it; ++it) {
+        QNodeData *node = MyTreeWidget::nodeData(*it);
+        if (node && node->getNodeType() == 2) {
+            moduleNode = node;
+            break;
+        }
+    }
+    QVERIFY(moduleNode);
+    QBaseModule *module = nullptr;
+    QVERIFY(moduleNode->getData(&module));
+    const quint32 serial = module->getSerial();
+    m_site.dialogs.textBox = [](QWidget *parent, const QString &title, const QString &label, const QString &text,
+                                bool *ok) { return MessageBoxDialogs().getText(parent, title, label, text, ok); };
+    QStringList failures;
+    for (const HardText &hard : kHardTexts) {
+        QBaseModule *before = m_site.window->installation()->getModuleBySerial(serial);
+        QVERIFY(before);
+        before->setName(QStringLiteral("Hall"));
+        QString node;
+        for (QTreeWidgetItemIterator it(m_site.window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"))); *it;
+             ++it) {
+            QNodeData *data = MyTreeWidget::nodeData(*it);
+            QBaseModule *m = nullptr;
+            if (data && data->getNodeType() == 2 && data->getData(&m) && m == before) {
+                QString shown;
+                playNameBox(hard, &shown);
+                m_site.window->renameNode(data);
+                node = shown;
+                break;
+            }
+        }
+        if (node.trimmed().isEmpty())
+            continue; // a name of blanks is no name: the rename is not made
+        QVERIFY(m_site.window->save());
+        QVERIFY(m_site.window->loadOif(m_site.dialogs.savePath));
+        const QBaseModule *back = m_site.window->installation()->getModuleBySerial(serial);
+        QVERIFY(back);
+        if (back->getName() != node)
+            failures << QStringLiteral("%1: showed \"%2\", \"%3\" after reopening")
+                            .arg(hard.name, printable(node), printable(back->getName()));
+    }
+    m_site.dialogs.textBox = nullptr;
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "TREE RENAME" << "|" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts, see TREE RENAME lines").arg(failures.size())));
 }
 
 QTEST_MAIN(TestDialogTextLimits)

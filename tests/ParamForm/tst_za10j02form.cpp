@@ -6,9 +6,13 @@
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qin10vmodule.h"
+#include "ParamObj/myparamvoicecontrol.h"
+#include "Tools/myovenum.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,7 @@ private slots:
     void storedValuesNoItemCarries_data();
     void storedValuesNoItemCarries();
     void typeAndTemperatureWindow();
+    void sensorWindowOkMarksTheInstallation();
     void linkedInputKeepsItsType();
     void refusals();
 };
@@ -221,6 +226,35 @@ void TestZa10j02Form::typeAndTemperatureWindow()
     za10j02form again(nullptr, module->getTempIo(), &f.oif());
     QVERIFY(child<QRadioButton>(again, "radioButtonTypeTemperature")->isChecked());
     QCOMPARE(child<QLineEdit>(again, "lineEditName")->text(), QStringLiteral("probe"));
+}
+
+// The sensor window writes the sensor at its OK: the installation is marked
+// modified even when this dialog is then cancelled, so a transfer or a read
+// asks about the change first.
+void TestZa10j02Form::sensorWindowOkMarksTheInstallation()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->setConfigurationType(In10VTypes::TypeIn10VSensor);
+    QVERIFY(module->getTempIo());
+    // a sensor with its voice settings complete: the window writes nothing
+    // else than its own fields
+    MyParamVoiceControl voice = *module->getTempIo()->getParamVoiceControl();
+    voice.setType(int(MyOvEnum::VA_THERMOSTAT));
+    module->getTempIo()->setParamVoiceControl(voice);
+    f.oif().setModified(false);
+    za10j02form d(nullptr, module->getTempIo(), &f.oif());
+    d.show();
+    QTimer::singleShot(0, [&] {
+        if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            window->findChild<QLineEdit *>(QStringLiteral("editSensorSettingsIoName"))->setText(QStringLiteral("Attic"));
+            window->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    child<QToolButton>(d, "toolButtonTempParam")->click();
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QCOMPARE(module->getTempIo()->getName(), QStringLiteral("Attic"));
+    QVERIFY(f.oif().isModified());
 }
 
 void TestZa10j02Form::refusals()

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "hardtexts.h"
 #include "mycustomporteditor.h"
 #include "scriptedprompts.h"
 
@@ -235,6 +236,89 @@ private slots:
         field(&editor, "lePort")->setText(QStringLiteral("17483"));
         QVERIFY(!marked(&editor, "lePort"));
         QVERIFY(saveEnabled(&editor));
+    }
+
+    void typedHost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: refused
+        QTest::newRow("address") << "10.0.0.9" << "10.0.0.9";
+        QTest::newRow("name") << "master.example.net" << "master.example.net";
+        QTest::newRow("name between blanks") << " master.example.net " << "master.example.net";
+        QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
+        QTest::newRow("with its port") << "192.168.1.5:17481" << "";
+        QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
+        QTest::newRow("name with a space") << "master .example.net" << "";
+        QTest::newRow("leading zero") << "192.168.1.010" << "";
+        QTest::newRow("leading zeros") << "192.168.001.020" << "";
+        QTest::newRow("leading zero, no octal digit") << "192.168.1.09" << "";
+        QTest::newRow("three numbers") << "192.168.1" << "";
+        QTest::newRow("hexadecimal") << "0x7f.1" << "";
+        QTest::newRow("above 255") << "192.168.1.256" << "";
+    }
+
+    // A host the box shows is the host saved; one the URL would drop or read
+    // as another is marked, Save stays off and the saved port keeps its host.
+    void typedHost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        MyCustomPortEditor editor(nullptr, {portOf("wss://10.0.0.2:17483", "house")}, &prompts);
+        select(&editor, QStringLiteral("house"));
+        field(&editor, "leHost")->setText(typed);
+        QVERIFY(editing(&editor));
+        QCOMPARE(marked(&editor, "leHost"), saved.isEmpty());
+        QCOMPARE(saveEnabled(&editor), !saved.isEmpty());
+        QCOMPARE(field(&editor, "leHost")->text(), typed);
+        if (saved.isEmpty()) {
+            QVERIFY(!field(&editor, "leHost")->toolTip().isEmpty());
+            QVERIFY(!preview(&editor).contains(typed.trimmed()));
+            prompts.answers << QMessageBox::Yes;
+            w<QPushButton>(&editor, "pbSave")->click();
+            QCOMPARE(editor.getPortList().first().getUrl(false).host(), QStringLiteral("10.0.0.2"));
+            return;
+        }
+        prompts.answers << QMessageBox::Yes;
+        w<QPushButton>(&editor, "pbSave")->click();
+        const QUrl url = editor.getPortList().first().getUrl(false);
+        QCOMPARE(url.host(), saved);
+        QCOMPARE(url.port(), 17483);
+        QCOMPARE(field(&editor, "leHost")->text(), saved);
+        QVERIFY(!editing(&editor));
+    }
+
+    // Every text an installer meets, typed or pasted into the host box: the
+    // host saved is the one the box shows (trimmed; a name in any letter
+    // case), or the box is marked and Save stays off.
+    void hostTakesWhatAnInstallerMeets()
+    {
+        QStringList failures;
+        for (const HardText &hard : kHardTexts) {
+            MyCustomPortEditor editor(nullptr, {portOf("wss://192.168.1.5:17483", "house")}, &prompts);
+            select(&editor, QStringLiteral("house"));
+            QLineEdit *host = field(&editor, "leHost");
+            enter(host, hard.make(host->text()), hard.entry);
+            const QString shown = host->text();
+            if (!editing(&editor)) {
+                // nothing to save: the same host as saved
+                if (editor.getPortList().first().getUrl(false).host() != shown.trimmed())
+                    failures << QStringLiteral("%1: \"%2\" taken as no edit").arg(hard.name, printable(shown));
+                continue;
+            }
+            if (!saveEnabled(&editor)) {
+                if (!marked(&editor, "leHost"))
+                    failures << QStringLiteral("%1: \"%2\" refused unmarked").arg(hard.name, printable(shown));
+                continue;
+            }
+            prompts.answers << QMessageBox::Yes;
+            w<QPushButton>(&editor, "pbSave")->click();
+            const QString saved = editor.getPortList().first().getUrl(false).host(QUrl::FullyDecoded);
+            if (QString::compare(saved, shown.trimmed(), Qt::CaseInsensitive) != 0
+                || QString::compare(host->text(), shown.trimmed(), Qt::CaseInsensitive) != 0)
+                failures << QStringLiteral("%1: showed \"%2\", saved \"%3\", shows \"%4\" again")
+                                .arg(hard.name, printable(shown), printable(saved), printable(host->text()));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
 
     // A serial port has no port number: its hidden port field does not

@@ -74,8 +74,10 @@ private slots:
     }
     void cleanup() { f.tearDown(); }
 
-    // The first read shows the master's values and takes its zone and
-    // servers over the installation's; later reads follow every poll.
+    // The first read shows the master's values and takes its servers, which
+    // only the master keeps; the zone box stays on the installation's zone,
+    // which the installation's sun times follow. Later reads follow every
+    // poll.
     void showsTheMasterClockAndPolls()
     {
         QScopedPointer<MyDateTimeSetup> d(makeDialog());
@@ -88,13 +90,41 @@ private slots:
         QCOMPARE(text(d.data(), "labelMasterTime"), m_masterTime.toString(Qt::TextDate));
         QCOMPARE(child<QLabel>(d.data(), "labelNtpVal")->toolTip(),
                  QStringLiteral("Enabled: true - Synchronized: true"));
-        QCOMPARE(zones->currentText(), QStringLiteral("America/New_York"));
+        QCOMPARE(zones->currentText(), QStringLiteral("Europe/Brussels"));
         QCOMPARE(servers->text(), QStringLiteral("a.example.org b.example.org"));
         const QList<MyFrameDec> reads = f.framesOf(E::COASKDATA);
         QVERIFY(!reads.isEmpty());
         QCOMPARE(reads.first().getData(), QByteArray::fromHex("5205"));
         QTRY_VERIFY_WITH_TIMEOUT(f.framesOf(E::COASKDATA).size() >= 3, 30000);
         QVERIFY(f.framesOf(E::COSETDATA).isEmpty());
+        QVERIFY(!f.oif->isModified());
+    }
+
+    // Apply untouched, against a master whose zone and servers differ from
+    // the installation's: the master gets what the boxes show (the
+    // installation's zone and NTP state, its own servers) and the
+    // installation, whose sun times follow its zone, stays as it was.
+    void untouchedApplyKeepsTheInstallation()
+    {
+        MyNtpInfo stored = f.oif->getParamGlobal()->getNtpInfo();
+        stored.setEnabled(true);
+        f.oif->getParamGlobal()->setNtpInfo(stored);
+        f.oif->setModified(false);
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(text(d.data(), "labelTzVal"), QStringLiteral("America/New_York"));
+        apply(d.data());
+        QTRY_COMPARE_WITH_TIMEOUT(f.master->clockWrites(), 1, 30000);
+        QVERIFY(waitIdle(d.data()));
+        const MyNtpInfo sent = recordOf(f.framesOf(E::COSETDATA).first());
+        QCOMPARE(sent.getTimeZone(), QByteArray("Europe/Brussels"));
+        QVERIFY(sent.isEnabled());
+        QCOMPARE(sent.getServers(), (QStringList{"a.example.org", "b.example.org"}));
+        QCOMPARE(f.master->clock().getServers(), (QStringList{"a.example.org", "b.example.org"}));
+        QVERIFY(f.oif->getParamGlobal()->getNtpInfo() == stored);
+        QCOMPARE(f.oif->getParamGlobal()->getTimeZone().id(), QByteArray("Europe/Brussels"));
         QVERIFY(!f.oif->isModified());
     }
 

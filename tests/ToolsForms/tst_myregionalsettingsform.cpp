@@ -42,6 +42,11 @@ public:
         asked << title + QLatin1Char('|') + text;
         return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
     }
+    QStringList told;
+    void tell(QWidget *, QMessageBox::Icon, const QString &, const QString &text, const QString &) override
+    {
+        told << text;
+    }
 };
 
 using RegionalPlace = QPair<QString, QString>;
@@ -527,6 +532,47 @@ private slots:
         QCOMPARE(written.getAlias(), QStringLiteral("home.example"));
         QVERIFY(written.isEnabled());
         QVERIFY(!m_log->containsPart(QStringLiteral("s3cret")));
+    }
+
+    void dynDnsUpdateUrlHost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("name") << "https://update.example/?h=home" << true;
+        QTest::newRow("address and port") << "http://192.168.1.20:8245/nic/update" << true;
+        QTest::newRow("leading zero") << "http://192.168.1.020/nic/update" << false;
+        QTest::newRow("three numbers") << "http://192.168.1/nic/update" << false;
+        QTest::newRow("space in the name") << "https://update .example/" << false;
+    }
+
+    // The custom provider's address is kept as typed, or OK is refused with
+    // the box marked on its tab: a host the URL reads as another address
+    // never reaches the gateway.
+    void dynDnsUpdateUrlHost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        decideCloud();
+        QVERIFY(addModule(QBaseModuleDefs::TypeOjyw02, 3, QVersionNumber(1, 0)));
+        MyDynDnsItem item;
+        item.setModule(0x5D000077);
+        item.setService(MyDynDnsItem::ServiceCustom);
+        item.setUpdateUrl(QUrl(QStringLiteral("https://update.example/")));
+        global().setDynDns(item);
+        MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+        QLineEdit *url = regionalChild<QLineEdit>(&form, "leDynUpdateURL");
+        url->setText(typed);
+        clickOk(form);
+        QCOMPARE(form.result(), int(kept ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(m_prompts.told.size(), kept ? 0 : 1);
+        if (kept) {
+            QCOMPARE(global().getDynDns().getUpdateUrl(), QUrl(typed));
+            return;
+        }
+        QCOMPARE(global().getDynDns().getUpdateUrl(), QUrl(QStringLiteral("https://update.example/")));
+        QVERIFY(!url->styleSheet().isEmpty());
+        QCOMPARE(regionalChild<QTabWidget>(&form, "tabWidget")->currentWidget()->objectName(),
+                 QStringLiteral("tabDynDns"));
     }
 
     // Undecided: partially checked, red, no identifiers. Decided: the

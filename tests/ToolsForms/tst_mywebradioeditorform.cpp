@@ -395,6 +395,9 @@ void TestMyWebradioEditorForm::saveChecksFields_data()
     QTest::newRow("empty name") << "" << "http://radio.example/x" << "leName";
     QTest::newRow("empty URL") << "Delta" << "" << "leUrl";
     QTest::newRow("URL that does not parse") << "Delta" << "http://[radio" << "leUrl";
+    // the URL reader takes "010" as 8 and "192.168.1" as 192.168.0.1
+    QTest::newRow("host with a leading zero") << "Delta" << "http://192.168.1.010:8000/live" << "leUrl";
+    QTest::newRow("host of three numbers") << "Delta" << "http://192.168.1/live" << "leUrl";
 }
 
 void TestMyWebradioEditorForm::saveChecksFields()

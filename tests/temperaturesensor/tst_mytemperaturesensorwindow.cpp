@@ -17,6 +17,7 @@
 #include "IoObj/mytempslaveitem.h"
 #include "LinkObj/qregulationlink.h"
 #include "ParamObj/myparamglobal.h"
+#include "ParamObj/myparamvoicecontrol.h"
 #include "ParamObj/qparamsensor.h"
 #include "filereader/myoiffilereader.h"
 #include "logcapture.h"
@@ -206,6 +207,29 @@ private slots:
         QCOMPARE(window.result(), result);
         QCOMPARE(sensor->getName() == "Hall", saved);
         QCOMPARE(sensor->getHeatingProfile(4) == heating->getId(), saved);
+    }
+
+    // OK marks the installation itself, whoever opened the window: the title
+    // and the question before a transfer or a read follow the flag. The
+    // sensor's voice settings are complete, so nothing else marks it.
+    void okMarksTheInstallation()
+    {
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        MyParamVoiceControl voice = *sensor->getParamVoiceControl();
+        voice.setType(int(MyOvEnum::VA_THERMOSTAT));
+        sensor->setParamVoiceControl(voice);
+        f.oif.setModified(false);
+        QSignalSpy told(&f.oif, &MyOifManager::modified);
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        child<QDoubleSpinBox>(&window, "sbHysteresis")->setValue(1.5);
+        pressOk(window);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(sensor->getParamSensor()->getHysteresis(), 1.5);
+        QVERIFY(f.oif.isModified());
+        QVERIFY(!told.isEmpty());
+        QVERIFY(*sensor->getParamVoiceControl() == voice);
     }
 
     // The close button asks; Yes saves and marks the installation, though the

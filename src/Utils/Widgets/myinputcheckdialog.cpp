@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "recordtext.h"
+
 MyInputCheckDialog::MyInputCheckDialog(QWidget *parent, const QString &title, const QString &label,
                                        QLineEdit::EchoMode mode, const QString &text, const QString &checkText,
                                        bool checked, Qt::WindowFlags flags)
@@ -15,6 +17,9 @@ MyInputCheckDialog::MyInputCheckDialog(QWidget *parent, const QString &title, co
     m_lineEdit = new QLineEdit(this);
     m_lineEdit->setEchoMode(mode);
     m_lineEdit->setText(text);
+    // a name for the installation's records, of any length: the caller
+    // refuses one too long
+    RecordTextGuard::guard(m_lineEdit);
     m_text = text;
     connect(m_lineEdit, &QLineEdit::textChanged, this, &MyInputCheckDialog::cb_lineEdit_textChanged);
 

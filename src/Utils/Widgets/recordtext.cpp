@@ -10,6 +10,8 @@
 namespace {
 // QLineEdit's own maximum length: a box no record field limits
 constexpr int kDefaultMaxLength = 32767;
+// a box of the default length that holds a record's text all the same
+const char kRecordTextBox[] = "recordTextBox";
 } // namespace
 
 RecordTextValidator::RecordTextValidator(const std::function<QTextCodec *()> &codec, QLineEdit *box)
@@ -69,9 +71,15 @@ bool RecordTextGuard::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     // a box of a spin box or a combo box is no free text; a box of the
     // default length holds no record field
-    if (!box || box->isReadOnly() || box->validator() || box->maxLength() >= kDefaultMaxLength
+    if (!box || box->isReadOnly() || box->validator()
+        || (box->maxLength() >= kDefaultMaxLength && !box->property(kRecordTextBox).toBool())
         || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || qobject_cast<QComboBox *>(box->parentWidget()))
         return false;
     box->setValidator(new RecordTextValidator(m_codec, box));
     return false;
+}
+
+void RecordTextGuard::guard(QLineEdit *box)
+{
+    box->setProperty(kRecordTextBox, true);
 }

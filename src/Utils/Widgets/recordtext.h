@@ -48,6 +48,11 @@ public:
     RecordTextGuard(const std::function<QTextCodec *()> &codec, QObject *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // A box for a record's text that no maximum length marks (a rename box,
+    // whose caller refuses a text too long rather than cutting it): the
+    // guard gives it its validator too. Before the box is first shown.
+    static void guard(QLineEdit *box);
+
 private:
     std::function<QTextCodec *()> m_codec;
 };

@@ -1,0 +1,38 @@
+#ifndef MYHOSTVALIDATOR_H
+#define MYHOSTVALIDATOR_H
+
+#include <QUrl>
+#include <QValidator>
+
+// A host as the installer types it, alone (a port's host box) or inside a
+// URL: a host name or an address. A host of digits and dots only is an IPv4
+// address and is read by MyIpv4Validator, so "192.168.1.010" is refused
+// rather than read as 192.168.1.8, and "192.168.1.09" is no host name. Any
+// other host is taken only when the URL keeps it as it was typed: no port,
+// scheme, path or blank in it, and no numeric form the URL would rewrite.
+// Every box that takes a host or a URL reads it here.
+class MyHostValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit MyHostValidator(QObject *parent = nullptr);
+
+    // Acceptable: a host as above. Intermediate otherwise: the box keeps the
+    // text and marks it.
+    State validate(QString &input, int &pos) const override;
+
+    // The host the URL keeps for `text`, or an empty text when it is none.
+    static QString parse(const QString &text);
+    static bool isHost(const QString &text) { return !parse(text).isEmpty(); }
+    // Why `text` is no host, in the installer's words; empty when it is one.
+    static QString problem(const QString &text);
+
+    // The host of a typed URL as the installer wrote it, between "://" (or
+    // the start) and the port, path, query or fragment.
+    static QString typedHostOfUrl(const QString &text);
+    // The URL `text` reads as (tolerant), or an invalid URL when it does not
+    // read or its typed host is refused.
+    static QUrl parseUrl(const QString &text);
+};
+
+#endif // MYHOSTVALIDATOR_H
