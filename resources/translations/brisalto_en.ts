@@ -1064,9 +1064,9 @@
     </message>
     <message numerus="yes">
         <source>%n ports are available. Select the one you want to connect to in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n port is available. Select it in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</numerusform>
+            <numerusform>%n ports are available. Select the one you want to connect to in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</numerusform>
         </translation>
     </message>
     <message>
@@ -7374,23 +7374,23 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message numerus="yes">
         <source>%n module found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n module found</numerusform>
+            <numerusform>%n modules found</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new module</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new module</numerusform>
+            <numerusform>%n new modules</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n away module</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n away module</numerusform>
+            <numerusform>%n away modules</numerusform>
         </translation>
     </message>
     <message>
@@ -9466,16 +9466,16 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -10385,9 +10385,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>%n DALI slave found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n DALI slave found.</numerusform>
+            <numerusform>%n DALI slaves found.</numerusform>
         </translation>
     </message>
     <message>
@@ -10400,9 +10400,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>DALI commissioning done. %n slave found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DALI commissioning done. %n slave found.</numerusform>
+            <numerusform>DALI commissioning done. %n slaves found.</numerusform>
         </translation>
     </message>
     <message>
@@ -10451,9 +10451,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>DALI commissioning failed: %n slave report(s) could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DALI commissioning failed: %n slave report could not be read.</numerusform>
+            <numerusform>DALI commissioning failed: %n slave reports could not be read.</numerusform>
         </translation>
     </message>
 </context>
@@ -12209,9 +12209,9 @@ Some air-conditioners have an auto position that let device automatically choose
     <message numerus="yes">
         <source>%n days %1</source>
         <extracomment>%n is the number of days. %1 will be replaced by the time (e.g. &apos;12:34:17&apos;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day %1</numerusform>
+            <numerusform>%n days %1</numerusform>
         </translation>
     </message>
 </context>
@@ -12406,9 +12406,9 @@ This only for debug purpose. Keep it unchecked for normal operation.</source>
     </message>
     <message numerus="yes">
         <source>%n days %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day %2</numerusform>
+            <numerusform>%n days %2</numerusform>
         </translation>
     </message>
     <message>
@@ -14937,9 +14937,9 @@ mode</source>
     <message numerus="yes">
         <source>The text is too long. Maximum %n characters allowed!</source>
         <comment>%n will be replaced by the number of characters</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The text is too long. Maximum %n character allowed!</numerusform>
+            <numerusform>The text is too long. Maximum %n characters allowed!</numerusform>
         </translation>
     </message>
     <message>
@@ -17366,23 +17366,23 @@ parameters</source>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
         </translation>
     </message>
 </context>
