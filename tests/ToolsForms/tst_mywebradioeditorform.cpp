@@ -315,6 +315,8 @@ void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()
     QTest::newRow("PNG") << "cover.png" << pngOfSize(20480);
     QTest::newRow("SVG") << "cover.svg" << smallSvg();
     QTest::newRow("SVGZ") << "cover.svgz" << ClaimedPictures::gzip(smallSvg());
+    // the drawing whose full-size rendering a new radio fits to the limit
+    QTest::newRow("SVG of many strokes") << "scribble.svg" << scribbleSvg();
 }
 
 // An existing web radio keeps the chosen file's bytes as they are, after
