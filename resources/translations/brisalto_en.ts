@@ -614,10 +614,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,10 +779,6 @@
     </message>
     <message>
         <source>Tag triggered inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1489,6 +1481,18 @@ Do you want to replace it?</source>
 - in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh
 - for the package: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh, then install the new package.
 See the README.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master&apos;s certificate %1 is signed by %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6556,6 +6560,10 @@ Please remove all references to it to be able to change the type.</source>
         <source> (the placeholder built in without a CA, which signs no master)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>itself (a self-signed certificate)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyOvezk01Module</name>
@@ -6982,6 +6990,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone of this installation, which is not among the zones the master offers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9314,6 +9326,10 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message>
         <source>Do you really want to save modifications ? This can not be undone !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture made from the selected file is too big ! It should be &lt; 20 kB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
