@@ -4,7 +4,9 @@
 # gone from the code are dropped. Translators edit the .ts files (Qt
 # Linguist); the build compiles them and the program lists a language once
 # its file holds translations (English, the language of the code, is always
-# listed). A new language is a new file:
+# listed). The English file holds the singular and plural of every text
+# counted with %n (the code's text is the plural): fill a new one's two
+# forms there. A new language is a new file:
 #     scripts/update-translations.sh [LANG...]      e.g. fr nl
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -533,6 +533,11 @@ QString certificateRefusal(const MyOvFtdi &link, const QString &line)
     if (!link.getCertificateErrors().isEmpty())
         text += QLatin1Char(' ') + MainWindow::tr("Reason:") + QLatin1Char(' ')
                 + link.getCertificateErrors().join(QStringLiteral("; ")) + QLatin1Char('.');
+    // who signed the master: the certificate file to fetch
+    if (!link.masterCertificateDescription().isEmpty())
+        text += QStringLiteral("\n\n")
+                + MainWindow::tr("The master's certificate %1 is signed by %2.")
+                      .arg(link.masterCertificateDescription(), link.masterIssuerDescription());
     const QStringList cas = MyOvFtdi::caCertificates().isEmpty() ? QStringList() : MyOvFtdi::masterCaDescriptions();
     text += QStringLiteral("\n\n")
             + (cas.isEmpty() ? MainWindow::tr("This program holds no usable CA certificate.")

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -24,6 +25,16 @@ QToolButton *buttonFor(QToolBar *bar, QAction *action, const QString &name)
     QString tip = action->toolTip();
     if (!action->shortcut().isEmpty())
         tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+    // The action's tip is plain text, as translations know it; a long one is
+    // shown as a paragraph, which Qt wraps, so it does not run off the screen.
+    constexpr int kLongestLineOfTip = 100;
+    if (tip.size() > kLongestLineOfTip && !Qt::mightBeRichText(tip)) {
+        // quotes need no escape in a paragraph: only what would be markup
+        tip.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+            .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+            .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+        tip = QStringLiteral("<p>%1</p>").arg(tip);
+    }
     button->setToolTip(tip);
     button->setIcon(action->icon());
     button->setEnabled(action->isEnabled());

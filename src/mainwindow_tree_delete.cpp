@@ -75,17 +75,23 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         return false;
     };
-    auto finish = [this, tree, item]() {
+    auto removeItem = [tree, item]() {
         tree->setCurrentItem(tree->itemAbove(item));
         tree->removeNode(item);
+    };
+    auto finish = [this, &removeItem]() {
+        removeItem();
         m_oif->setModified(true);
         return true;
     };
-    // The node goes first, then the object it names.
-    auto finishAndRelease = [this, &finish](const void *object, const std::function<void()> &release) {
+    // The node goes first, then the object it names; the change is told once
+    // the object has left the installation, so what shows it (a search tab)
+    // sees it gone.
+    auto finishAndRelease = [this, &removeItem](const void *object, const std::function<void()> &release) {
         forgetCopiedLinkOf(object);
-        finish();
+        removeItem();
         release();
+        m_oif->setModified(true);
         return true;
     };
 

@@ -614,10 +614,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,10 +779,6 @@
     </message>
     <message>
         <source>Tag triggered inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1064,9 +1056,9 @@
     </message>
     <message numerus="yes">
         <source>%n ports are available. Select the one you want to connect to in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n port is available. Select it in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</numerusform>
+            <numerusform>%n ports are available. Select the one you want to connect to in the list of the toolbar (currently highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).</numerusform>
         </translation>
     </message>
     <message>
@@ -1489,6 +1481,18 @@ Do you want to replace it?</source>
 - in a source tree: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/run.sh
 - for the package: BRISALTO_MASTER_CA=/path/to/ca.pem bash scripts/package.sh, then install the new package.
 See the README.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on LAN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This allows to tag inputs that have been triggered (button pressed) when the PC active mode is enabled. It was previously called &quot;Hold last action&quot; in Orvanta2 configuration software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master&apos;s certificate %1 is signed by %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6556,6 +6560,10 @@ Please remove all references to it to be able to change the type.</source>
         <source> (the placeholder built in without a CA, which signs no master)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>itself (a self-signed certificate)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyOvezk01Module</name>
@@ -6984,6 +6992,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The time zone of this installation, which is not among the zones the master offers.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyRegulationLinkForm</name>
@@ -7374,23 +7386,23 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message numerus="yes">
         <source>%n module found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n module found</numerusform>
+            <numerusform>%n modules found</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new module</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new module</numerusform>
+            <numerusform>%n new modules</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n away module</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n away module</numerusform>
+            <numerusform>%n away modules</numerusform>
         </translation>
     </message>
     <message>
@@ -9316,6 +9328,10 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Do you really want to save modifications ? This can not be undone !</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture made from the selected file is too big ! It should be &lt; 20 kB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyWyzIoListWidget</name>
@@ -9466,16 +9482,16 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -10385,9 +10401,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>%n DALI slave found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n DALI slave found.</numerusform>
+            <numerusform>%n DALI slaves found.</numerusform>
         </translation>
     </message>
     <message>
@@ -10400,9 +10416,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>DALI commissioning done. %n slave found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DALI commissioning done. %n slave found.</numerusform>
+            <numerusform>DALI commissioning done. %n slaves found.</numerusform>
         </translation>
     </message>
     <message>
@@ -10451,9 +10467,9 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message numerus="yes">
         <source>DALI commissioning failed: %n slave report(s) could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DALI commissioning failed: %n slave report could not be read.</numerusform>
+            <numerusform>DALI commissioning failed: %n slave reports could not be read.</numerusform>
         </translation>
     </message>
 </context>
@@ -12209,9 +12225,9 @@ Some air-conditioners have an auto position that let device automatically choose
     <message numerus="yes">
         <source>%n days %1</source>
         <extracomment>%n is the number of days. %1 will be replaced by the time (e.g. &apos;12:34:17&apos;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day %1</numerusform>
+            <numerusform>%n days %1</numerusform>
         </translation>
     </message>
 </context>
@@ -12406,9 +12422,9 @@ This only for debug purpose. Keep it unchecked for normal operation.</source>
     </message>
     <message numerus="yes">
         <source>%n days %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day %2</numerusform>
+            <numerusform>%n days %2</numerusform>
         </translation>
     </message>
     <message>
@@ -14937,9 +14953,9 @@ mode</source>
     <message numerus="yes">
         <source>The text is too long. Maximum %n characters allowed!</source>
         <comment>%n will be replaced by the number of characters</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The text is too long. Maximum %n character allowed!</numerusform>
+            <numerusform>The text is too long. Maximum %n characters allowed!</numerusform>
         </translation>
     </message>
     <message>
@@ -17366,23 +17382,23 @@ parameters</source>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
         </translation>
     </message>
 </context>

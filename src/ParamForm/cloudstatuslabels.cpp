@@ -14,7 +14,15 @@ void showCloudState(QLabel *label, bool on)
 
 QString cloudTextOrDash(const QByteArray &text)
 {
-    return text.isEmpty() ? QStringLiteral("-") : QString::fromUtf8(text).toHtmlEscaped();
+    return text.isEmpty() ? QStringLiteral("-") : QString::fromUtf8(text);
+}
+
+// What the module sends is shown as it stands: never taken for markup, and
+// never escaped into entities that a plain label would show.
+void showText(QLabel *label, const QString &text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
 }
 } // namespace
 
@@ -24,11 +32,11 @@ void CloudStatusLabels::show(const MyCloudStatus &status) const
     showCloudState(enabled, status.getAllowed() == 1);
     showCloudState(registered, status.isRegistered());
     showCloudState(connected, status.isConnected());
-    name->setText(QString::fromUtf8(MyCloudStatus::getServerType(status.getServer())).toHtmlEscaped());
-    uid->setText(cloudTextOrDash(status.getOifUid()));
-    installId->setText(cloudTextOrDash(status.getInstallId()));
+    showText(name, QString::fromUtf8(MyCloudStatus::getServerType(status.getServer())));
+    showText(uid, cloudTextOrDash(status.getOifUid()));
+    showText(installId, cloudTextOrDash(status.getInstallId()));
     int code = 0;
     const QByteArray error = status.getError(code);
-    info->setText(error.isEmpty() ? QStringLiteral("-")
-                                  : QStringLiteral("%1 (Error code : %2)").arg(cloudTextOrDash(error)).arg(code));
+    showText(info, error.isEmpty() ? QStringLiteral("-")
+                                   : QStringLiteral("%1 (Error code : %2)").arg(cloudTextOrDash(error)).arg(code));
 }

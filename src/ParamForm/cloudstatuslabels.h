@@ -5,8 +5,7 @@ class MyCloudStatus;
 class QLabel;
 
 // The "Cloud" box of an IP module's status page: three state icons and four
-// texts. The texts come from the module and the labels take rich text, so
-// they are shown escaped.
+// texts. The texts come from the module: they are shown as plain text.
 struct CloudStatusLabels {
     QLabel *enabled;
     QLabel *registered;

@@ -348,11 +348,11 @@ std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleTy
         return std::nullopt;
     }
     if (quint8(data.at(0)) != moduleType) {
-        qWarning() << "Incorrect module type" << data.toHex();
+        qWarning().noquote() << "Incorrect module type" << data.toHex();
         return std::nullopt;
     }
     if (quint8(data.at(1)) != kCloudAnswer) {
-        qWarning() << "Incorrect subcommand" << data.toHex();
+        qWarning().noquote() << "Incorrect subcommand" << data.toHex();
         return std::nullopt;
     }
     MyCloudStatus status;
@@ -387,22 +387,52 @@ std::optional<QString> upnpAddressAnswer(const QByteArray &data, quint8 subComma
 
 std::optional<quint16> servicePortAnswer(const QByteArray &data)
 {
-    if (data.size() <= 3 || quint8(data.at(0)) != 5 || quint8(data.at(1)) != 15)
+    if (data.size() <= 3) {
+        qWarning() << "Not enough param";
         return std::nullopt;
+    }
+    if (quint8(data.at(0)) != 5) {
+        qWarning().noquote() << "Incorrect command" << QByteArray(1, data.at(0)).toHex();
+        return std::nullopt;
+    }
+    if (quint8(data.at(1)) != 15) {
+        qWarning().noquote() << "Incorrect port type" << QByteArray(1, data.at(1)).toHex();
+        return std::nullopt;
+    }
     return quint16(quint8(data.at(2)) * 256 + quint8(data.at(3)));
 }
 
 std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol)
 {
-    if (data.size() <= 17 || quint8(data.at(0)) != moduleType || quint8(data.at(1)) != kServiceDataAnswer)
+    if (data.size() <= 17) {
+        qWarning() << "Not enough param";
         return std::nullopt;
+    }
+    if (quint8(data.at(0)) != moduleType) {
+        qWarning().noquote() << "Incorrect module type" << data.toHex();
+        return std::nullopt;
+    }
+    if (quint8(data.at(1)) != kServiceDataAnswer) {
+        qWarning().noquote() << "Incorrect subcommand" << data.toHex();
+        return std::nullopt;
+    }
     QDataStream in(data.mid(2));
     in.setByteOrder(QDataStream::BigEndian);
     qint32 service = 0;
     qint32 answered = 0;
     SessionCount count;
-    in >> service >> answered >> count.limit >> count.used;
-    if (in.status() != QDataStream::Ok || service != 1 || answered != protocol)
+    in >> service;
+    if (in.status() == QDataStream::Ok && service != 1) {
+        qWarning() << "OHUV_SESSIONSCOUNT : Unhandled service" << service;
+        return std::nullopt;
+    }
+    in >> answered;
+    if (in.status() == QDataStream::Ok && answered != protocol) {
+        qWarning() << "OHUV_SESSIONSCOUNT : Unhandled protocol" << answered;
+        return std::nullopt;
+    }
+    in >> count.limit >> count.used;
+    if (in.status() != QDataStream::Ok)
         return std::nullopt;
     return count;
 }

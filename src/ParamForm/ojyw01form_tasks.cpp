@@ -291,8 +291,10 @@ bool ojyw01form::isAwaitedAnswer(const MyFrameDec &frame) const
 // task goes on instead of waiting without an end.
 void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
 {
-    if (m_taskIndex == 0)
+    if (m_taskIndex == 0) {
+        qDebug().noquote() << "Frame RX in idle state" << MyFrameDecEnum::commandToString(frame.getCommand());
         return;
+    }
     const bool refused = frame.getCommand() == MyFrameDecEnum::CONACK || !isAwaitedAnswer(frame);
     if (m_taskIndex == TaskReadConfig) {
         MyEthCfg device;

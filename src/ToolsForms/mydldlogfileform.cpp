@@ -115,6 +115,17 @@ void MyDldLogFileForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus taskStat
     queueCall("cb_formTaskManager", taskStatus);
 }
 
+QString MyDldLogFileForm::timeoutEndRow() const
+{
+    return MyTransferStepForm::tr("Error while sending application.");
+}
+
+void MyDldLogFileForm::cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal)
+{
+    qDebug() << " read : " << bytesProcessed << " on : " << bytesTotal;
+    MyTransferStepForm::cb_fileManager_progress(bytesProcessed, bytesTotal);
+}
+
 bool MyDldLogFileForm::inTransferStep() const
 {
     return m_taskIndex == kStepTransfer;

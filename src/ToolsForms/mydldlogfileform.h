@@ -33,10 +33,12 @@ public slots:
     void cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
     void cb_formTreatFrame(MyFrameDec frame);
     void cb_timerUpdate();
+    void cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal) override;
     void reject() override;
 
 private:
     bool inTransferStep() const override;
+    QString timeoutEndRow() const override;
     void runStep();
     void stepTransfer();
 

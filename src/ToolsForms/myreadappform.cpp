@@ -314,8 +314,8 @@ bool MyReadAppForm::openReadApplication(QIODevice &device, const QString &name)
     if (warnings.contains(kUnhandledModuleWarning)) {
         const QString text = warnings.getDetailedText() + QLatin1Char('\n')
                              + tr("Do you want to remove this module from your application ?");
-        if (m_prompts->ask(nullptr, tr("Unhandled module"), text, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::NoButton)
+        if (m_prompts->askWithIcon(nullptr, QMessageBox::Warning, tr("Unhandled module"), text,
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
             != QMessageBox::Yes)
             return false;
         device.seek(0);

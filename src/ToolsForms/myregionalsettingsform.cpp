@@ -178,8 +178,19 @@ void MyRegionalSettingsForm::fillTimeZones()
 {
     for (const QByteArray &id : MasterTimeZones::offered())
         ui->comboBoxContinentTZ->addItem(QString::fromLatin1(id), id);
-    ui->comboBoxContinentTZ->setCurrentIndex(ui->comboBoxContinentTZ->findData(
-        m_global.getNtpInfo().getTimeZone(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const QByteArray stored = m_global.getNtpInfo().getTimeZone();
+    int current = ui->comboBoxContinentTZ->findData(stored, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A zone the list does not offer (a new installation takes the PC's,
+    // "Etc/UTC" for instance) is shown as it is stored, so the place, the
+    // sunrise and an untouched OK all keep what the installation holds.
+    if (current < 0 && !stored.isEmpty() && QTimeZone(stored).isValid()) {
+        ui->comboBoxContinentTZ->insertItem(0, QString::fromLatin1(stored), stored);
+        ui->comboBoxContinentTZ->setItemData(
+            0, tr("The time zone of this installation, which is not among the zones the master offers."),
+            Qt::ToolTipRole);
+        current = 0;
+    }
+    ui->comboBoxContinentTZ->setCurrentIndex(current);
 }
 
 bool MyRegionalSettingsForm::masterHandlesNtp(const MyOifManager &oif)

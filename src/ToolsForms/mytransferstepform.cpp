@@ -243,7 +243,7 @@ bool MyTransferStepForm::endTask(MyTreatComPc::returnOfTaskStatus value, bool ab
     case MyTreatComPc::TaskTimeout:
         settleCurrentRow(kIconFailed);
         m_currentRow = addStepRow(tr("No answer from master (timeout)."), QString());
-        addStepRow(QStringLiteral("Error while sending application."), QString());
+        addStepRow(timeoutEndRow(), QString());
         break;
     case MyTreatComPc::TaskAborted:
         if (!abortedRow)

@@ -49,7 +49,7 @@ public:
 public slots:
     void cb_fileManager_finished(bool success, QString errorMessage);
     void cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame);
-    void cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal);
+    virtual void cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal);
     void cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask currentTask, int index,
                      MyTreatComPc::ComError errorStatus);
     // The master's report on the file: a refusal ends the transfer step,
@@ -67,6 +67,10 @@ protected:
 
     MyTransferStepForm(QWidget *parent, MyTreatComPc *engine, const QString &fileName, UserPrompts *prompts);
     ~MyTransferStepForm() override;
+
+    // The last row of a time-out: the send dialog has always shown it as it
+    // stands, in every language; the log download offers it for translation.
+    virtual QString timeoutEndRow() const { return QStringLiteral("Error while sending application."); }
 
     void bindForm(QListWidget *list, QProgressBar *bar, QDialogButtonBox *buttons);
 

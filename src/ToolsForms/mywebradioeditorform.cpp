@@ -35,6 +35,28 @@ QByteArray webradioCoverFormat(const QByteArray &bytes)
 
 using WebradioPointer = QExplicitlySharedDataPointer<MyWebradioItem>;
 
+// The PNG a screen reads for a drawing: its rendering, made smaller step by
+// step until it fits the screens' bound (a small drawing of many strokes
+// renders to more bytes than the file holds). Empty when even a thumbnail
+// does not fit.
+QByteArray pngWithin(const QImage &image, int maxBytes)
+{
+    constexpr int kSmallestSide = 16;
+    QImage scaled = image;
+    for (;;) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        scaled.save(&buffer, "PNG");
+        if (png.size() <= maxBytes)
+            return png;
+        const QSize smaller = scaled.size() * 3 / 4;
+        if (smaller.width() < kSmallestSide || smaller.height() < kSmallestSide)
+            return QByteArray();
+        scaled = image.scaled(smaller, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+}
+
 } // namespace
 
 MyWebradioEditorForm::MyWebradioEditorForm(QWidget *parent, MyOifManager *installation, MainWindowDialogs *dialogs)
@@ -269,13 +291,13 @@ MyWebradioEditorForm::SaveResult MyWebradioEditorForm::save()
             if (webradioCoverFormat(m_coverData) == "png") {
                 cover = m_coverData;
             } else {
-                // screens read PNG only: an SVG cover is rendered, and the
-                // rendering must fit the same limit as a file
-                QBuffer buffer(&cover);
-                buffer.open(QIODevice::WriteOnly);
-                m_coverImage.save(&buffer, "PNG");
-                if (cover.size() > kMaxCoverBytes) {
-                    m_dialogs->critical(this, tr("Error"), tr("The selected file is toog big ! It should be < 20 kB"));
+                // screens read PNG only: an SVG cover is rendered, fitted to
+                // the same limit as a file
+                cover = pngWithin(m_coverImage, kMaxCoverBytes);
+                if (cover.isEmpty()) {
+                    m_dialogs->critical(this, tr("Error"),
+                                        tr("The picture made from the selected file is too big ! It should be < "
+                                           "20 kB"));
                     return SaveResult::Refused;
                 }
             }

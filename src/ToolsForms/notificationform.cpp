@@ -2,6 +2,7 @@
 #include "ui_notificationform.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "IoObj/mycloudnotificationobj.h"
@@ -72,6 +73,19 @@ void NotificationForm::on_lineEditTitle_returnPressed()
 }
 
 void NotificationForm::on_lineEditNotification_returnPressed() {}
+
+void NotificationForm::keyPressEvent(QKeyEvent *event)
+{
+    // Return in a text field moves on (or stays, in the last one): it is no
+    // press of OK, which a line edit would otherwise pass on to the dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && (focus == ui->lineEditName || focus == ui->lineEditTitle || focus == ui->lineEditNotification)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void NotificationForm::on_buttonBox_accepted()
 {

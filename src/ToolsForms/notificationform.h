@@ -24,6 +24,9 @@ public:
     // The notification edited, or the one OK created; null before that.
     MyCloudNotificationObj *getNotification() const { return m_notification; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private slots:
     void on_lineEditName_textChanged(const QString &text);
     void on_lineEditTitle_textChanged(const QString &text);

@@ -15,6 +15,16 @@ public:
     virtual QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) = 0;
+    // A question under another icon than the question mark (a warning before
+    // something is dropped, for instance).
+    virtual QMessageBox::StandardButton askWithIcon(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+    {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return QMessageBox::StandardButton(box.exec());
+    }
     // A box that only tells (critical, warning or information), with an OK
     // button; `details` goes behind the box's details button when not empty.
     virtual void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,

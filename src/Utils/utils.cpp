@@ -206,6 +206,10 @@ namespace {
 
 struct Translation {
     QString dir;
+    // The English file holds the plural forms of the program's %n texts, whose
+    // source holds one form only; it lies beneath every language, so a text
+    // another language leaves untranslated still says "1 port", not "1 ports".
+    QTranslator english;
     QTranslator program;
     QTranslator qt;
 };
@@ -245,7 +249,13 @@ void Utils::loadLanguage(const QLocale &locale)
     const QString languageName = QLocale::languageToString(locale.language());
     Translation &t = translation();
     const QString base = getTranslationsDir() + QDir::separator();
-    reload(t.program, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), code));
+    const QString english = QStringLiteral("en");
+    reload(t.english, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), english));
+    // installed last, searched first
+    if (code == english)
+        QCoreApplication::removeTranslator(&t.program);
+    else
+        reload(t.program, base + QStringLiteral("%1_%2.qm").arg(QStringLiteral("brisalto"), code));
     // Qt's own texts (standard buttons, file dialogs), from the same folder
     reload(t.qt, base + QStringLiteral("qt_%1.qm").arg(code));
     qInfo().noquote() << QStringLiteral("Current Language changed to %1").arg(languageName);

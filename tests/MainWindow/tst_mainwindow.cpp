@@ -163,6 +163,9 @@ private slots:
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
     void toolCommandsAreAvailable();
+    void onlyExportTakesTheDesktopThemeIcon_data();
+    void onlyExportTakesTheDesktopThemeIcon();
+    void longToolTipsArePlainText();
     void demoModeFromAboutRedrawsTheHouse();
     void moduleCommandsFollowTheModules_data();
     void moduleCommandsFollowTheModules();
@@ -298,6 +301,80 @@ void TestMainWindow::formHasItsMenusAndDisabledEntries()
     QVERIFY(!ui->menuDebug->menuAction()->isVisible());
     QVERIFY(!ui->menuWizard->menuAction()->isVisible());
     QCOMPARE(ui->actionTransform_modules->shortcut(), QKeySequence("Ctrl+Shift+F6"));
+}
+
+// A desktop icon theme that has the names a theme may offer for the
+// window's entries: only Export looks its picture up there, every other
+// entry shows the program's own on every desktop.
+void TestMainWindow::onlyExportTakesTheDesktopThemeIcon_data()
+{
+    QTest::addColumn<bool>("themeHasFlash");
+    QTest::newRow("theme with media-flash") << true;
+    QTest::newRow("theme without it") << false;
+}
+
+void TestMainWindow::onlyExportTakesTheDesktopThemeIcon()
+{
+    QFETCH(bool, themeHasFlash);
+    QTemporaryDir themes;
+    const QString theme = themes.filePath("probe");
+    QVERIFY(QDir().mkpath(theme + "/32"));
+    {
+        QFile index(theme + "/index.theme");
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=probe\nDirectories=32\n\n[32]\nSize=32\nType=Fixed\n");
+    }
+    QStringList names{"document-new", "document-open", "document-save", "document-save-as", "application-exit",
+                      "preferences-desktop-locale", "help-about", "help-browser", "list-add"};
+    if (themeHasFlash)
+        names << "media-flash";
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    for (const QString &name : names)
+        QVERIFY(red.save(theme + "/32/" + name + ".png"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("probe");
+    QCOMPARE(QIcon::hasThemeIcon("document-open"), true);
+
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QStringList themed;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (!action->icon().name().isEmpty())
+            themed << action->objectName() + ": " + action->icon().name();
+    }
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (!menu->icon().name().isEmpty())
+            themed << menu->objectName() + ": " + menu->icon().name();
+    }
+    const QImage exportImage = window.form()->actionExport->icon().pixmap(32).toImage();
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    QCOMPARE(themed, themeHasFlash ? QStringList{"actionExport: media-flash"} : QStringList());
+    if (themeHasFlash)
+        QCOMPARE(exportImage.pixelColor(16, 16), QColor(Qt::red));
+    else
+        QCOMPARE(exportImage, QIcon(":/PrgIcons/SdCard").pixmap(32).toImage());
+}
+
+// The long tool tips are the texts themselves, as a translation made from
+// them finds them; no markup around them.
+void TestMainWindow::longToolTipsArePlainText()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    Ui::MainWindow *ui = window.form();
+    QCOMPARE(ui->actionExport->toolTip(),
+             QString("Creates needed files to be copy on a SD card to update OKVO02/OKVO04 that are not connected on "
+                     "LAN."));
+    QCOMPARE(ui->actionTag_triggered_inputs->toolTip(),
+             QString("This allows to tag inputs that have been triggered (button pressed) when the PC active mode is "
+                     "enabled. It was previously called \"Hold last action\" in Orvanta2 configuration software."));
 }
 
 // Every tool command has its dialog now: none is left disabled with the

@@ -428,9 +428,10 @@ private slots:
     }
 
     // A master whose certificate the program's CA did not sign is refused,
-    // at every attempt, in words: the box names the CA the program holds
-    // (or that it holds none) and how to build it with another, from a
-    // source tree and as the package; no protocol markers.
+    // at every attempt, in words: the box names the CA that signed the
+    // master, the CA the program holds (or that it holds none) and how to
+    // build it with another, from a source tree and as the package; no
+    // protocol markers.
     void refusedCertificateSaysHowToGiveTheCa_data()
     {
         QTest::addColumn<bool>("holdsCa");
@@ -466,6 +467,15 @@ private slots:
             QCOMPARE(box.count("Server's certificate issued by unknown authority"), 1);
             QVERIFY2(!box.contains("ERROR:") && !box.contains(":ERROR"), qPrintable(box));
             QCOMPARE(box.count("not signed by the certificate authority (CA) this program trusts"), 1);
+            // the CA that signed the master, beside the CA held: the file to fetch
+            const QSslCertificate served = rogue.serverCertificate();
+            QVERIFY2(box.contains(QStringLiteral("The master's certificate \"%1\", valid from %2 to %3 is signed by "
+                                                 "\"%4\"")
+                                      .arg(served.subjectDisplayName(),
+                                           served.effectiveDate().toUTC().date().toString(Qt::ISODate),
+                                           served.expiryDate().toUTC().date().toString(Qt::ISODate),
+                                           rogue.caCertificate().subjectDisplayName())),
+                     qPrintable(box));
             if (holdsCa) {
                 QVERIFY2(box.contains(QStringLiteral("\"%1\", valid from %2 to %3")
                                           .arg(ca.subjectDisplayName(),

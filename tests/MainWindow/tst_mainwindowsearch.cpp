@@ -10,6 +10,7 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ToolsForms/mysearchform.h"
+#include "IoObj/qzoneobj.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
@@ -51,6 +52,7 @@ private slots:
     void clickedResultSelectsItsItem();
     void hiddenByRoomFilterIsFoundInTheHouse();
     void refreshClosesTabsOfDeletedObjects();
+    void deletingAZoneFromTheTreeClosesItsTab();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -293,6 +295,36 @@ void TestMainWindowSearch::refreshClosesTabsOfDeletedObjects()
     QCOMPARE(tab(1)->getNode()->object(), static_cast<void *>(memo));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_window->findChildren<MySearchForm *>().size(), 2);
+}
+
+// A zone deleted from the tree takes its search tab with it at once, not at
+// the next edit.
+void TestMainWindowSearch::deletingAZoneFromTheTreeClosesItsTab()
+{
+    QZoneObj *zone = oif()->addZone();
+    zone->setName(QStringLiteral("Living"));
+    // its room is what the search finds
+    MyHouseLayout &layout = oif()->getHouseLayout();
+    zone->setRoom(layout.addnewRoom(QStringLiteral("Lounge"), layout.addnewFloor(QStringLiteral("Ground"))->getId()));
+    oif()->setModified(false);
+    m_window->drawTrees();
+    QNodeData zoneNode(zone);
+    QNodeData push(m_push);
+    m_window->searchNode(&zoneNode, false);
+    m_window->searchNode(&push, false);
+    QCOMPARE(ui()->tabWidget->count(), 2);
+    MyTreeWidget *tree = ui()->outputTree;
+    QTreeWidgetItem *item = itemOf(tree, 22, zone);
+    if (!item) {
+        tree = ui()->inputTree;
+        item = itemOf(tree, 22, zone);
+    }
+    QVERIFY(item);
+    QVERIFY(m_window->deleteTreeItem(tree, item));
+    QVERIFY(!oif()->getZoneList().contains(zone));
+    QVERIFY(oif()->isModified());
+    QCOMPARE(ui()->tabWidget->count(), 1);
+    QCOMPARE(tab(0)->getNode()->object(), static_cast<void *>(m_push));
 }
 
 QTEST_MAIN(TestMainWindowSearch)

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "containers/myaceitem.h"
+#include "logcapture.h"
 #include "containers/myethcfg.h"
 #include "myframeconstants.h"
 #include "myframedecenum.h"
@@ -62,6 +63,8 @@ private slots:
     void accountAnswersThatCannotBeTrusted();
     void statusAnswers_data();
     void statusAnswers();
+    void refusedAnswersSayWhyInTheLog_data();
+    void refusedAnswersSayWhyInTheLog();
     void cloudAnswers();
     void statusAge_data();
     void statusAge();
@@ -379,6 +382,43 @@ void TestOjyw01Exchange::statusAnswers()
     else
         result = shown(sessionCountAnswer(data, 0x8a, kind == "udp" ? 17 : 6), sessions);
     QCOMPARE(result, expected);
+}
+
+// The service port and session counts that do not fit are passed over
+// with one warning that names what did not fit.
+void TestOjyw01Exchange::refusedAnswersSayWhyInTheLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("port, short") << "port" << QByteArray::fromHex("050f01") << "Not enough param";
+    QTest::newRow("port, other command") << "port" << QByteArray::fromHex("060f01bb") << "Incorrect command 06";
+    QTest::newRow("port, other port type") << "port" << QByteArray::fromHex("050e01bb") << "Incorrect port type 0e";
+    const QByteArray udp = sessionAnswer(0x8a, 1, 17, 8, 3);
+    QTest::newRow("sessions, short") << "udp" << udp.left(17) << "Not enough param";
+    const QByteArray otherModule = sessionAnswer(0x8b, 1, 17, 8, 3);
+    QTest::newRow("sessions, other module type")
+        << "udp" << otherModule << "Incorrect module type " + QString::fromLatin1(otherModule.toHex());
+    QByteArray otherSub = udp;
+    otherSub[1] = 8;
+    QTest::newRow("sessions, other subcommand")
+        << "udp" << otherSub << "Incorrect subcommand " + QString::fromLatin1(otherSub.toHex());
+    QTest::newRow("sessions, other service") << "udp" << sessionAnswer(0x8a, 2, 17, 8, 3)
+                                             << "OHUV_SESSIONSCOUNT : Unhandled service 2";
+    QTest::newRow("secured sessions asked, UDP answered") << "wss" << udp
+                                                          << "OHUV_SESSIONSCOUNT : Unhandled protocol 17";
+}
+
+void TestOjyw01Exchange::refusedAnswersSayWhyInTheLog()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, warning);
+    LogCapture log;
+    const bool taken = kind == "port" ? bool(servicePortAnswer(data))
+                                      : bool(sessionCountAnswer(data, 0x8a, kind == "udp" ? 17 : 6));
+    QVERIFY(!taken);
+    QCOMPARE(log.messages(QtWarningMsg), QStringList{warning});
 }
 
 // The cloud state in its stream form after the module type and 21; what

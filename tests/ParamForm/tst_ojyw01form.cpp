@@ -583,7 +583,7 @@ struct ReportingGateway : Gateway {
         cloud.setAllowed(1);
         cloud.setConnected(true);
         cloud.setInstallId("iid-7");
-        cloud.setError(7, "<b>no</b> route");
+        cloud.setError(7, "\"no\" route & <b>DNS</b>");
     }
     MyIpStatusWidget *box() const { return dialog->findChild<MyIpStatusWidget *>(); }
     QPushButton *setAsConfig() const { return box()->findChild<QPushButton *>("pbSetAsConfig"); }
@@ -631,8 +631,16 @@ void TestOjyw01Form::refreshFillsTheNetworkStatus()
     QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudRegistered_State"), ":/Icons/NoXRed"));
     QVERIFY(showsIcon(g.child<QLabel>("lbStatCfgCloudConnected_State"), ":/Icons/YesVGreen"));
     QCOMPARE(g.child<QLabel>("lbStatCfgCloudUid_State")->text(), QStringLiteral("-"));
-    QCOMPARE(g.child<QLabel>("lbStatCfgCloudInfo_State")->text(),
-             QStringLiteral("&lt;b&gt;no&lt;/b&gt; route (Error code : 7)"));
+    // shown as the module sent it, in a plain label: no entity to be seen
+    QLabel *info = g.child<QLabel>("lbStatCfgCloudInfo_State");
+    QCOMPARE(info->text(), QStringLiteral("\"no\" route & <b>DNS</b> (Error code : 7)"));
+    QCOMPARE(info->textFormat(), Qt::PlainText);
+    // an answer after the end of the task only leaves a trace in the log
+    LogCapture idle;
+    MyFrameDec late;
+    late.setCommandAndData(MyFrameDecEnum::COVERSION, QByteArray(4, '\1'));
+    QVERIFY(QMetaObject::invokeMethod(g.dialog.data(), "cb_formTreatFrame", Q_ARG(MyFrameDec, late)));
+    QVERIFY2(idle.contains(QStringLiteral("Frame RX in idle state COVERSION")), qPrintable(idle.messages().join('\n')));
 }
 
 void TestOjyw01Form::setAsConfigTakesTheDevicesSettings_data()

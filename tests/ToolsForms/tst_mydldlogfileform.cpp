@@ -23,6 +23,16 @@ class TestMyDldLogFileForm : public QObject {
         dialog->setFileServerPort(f.dataPort);
         return dialog;
     }
+    // A download whose every transfer frame fails with that error, once it
+    // has ended; null when it does not end.
+    MyDldLogFileForm *runWithFailingTransfer(MyTreatComPc::ComError error, ScriptedPrompts &prompts)
+    {
+        f.engine->failingCommand = E::COASKDATA;
+        f.engine->failure = error;
+        QScopedPointer<MyDldLogFileForm> dialog(makeDialog(prompts));
+        dialog->show();
+        return MasterToolFixture::waitEnd(dialog.data(), 10000) ? dialog.take() : nullptr;
+    }
     // The dialog closes itself after a download that went well.
     static bool waitClosed(QWidget *d, int ms = 30000)
     {
@@ -55,6 +65,9 @@ private slots:
         QCOMPARE(shown.last(), QStringLiteral("File transfered with success."));
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(!dialog->taskbarProgress()->isVisible());
+        // the transfer's progress is in the log, as a support reader expects
+        QVERIFY(log.containsPart(QStringLiteral(" read :")));
+        QVERIFY(log.containsPart(QStringLiteral(" on :  %1").arg(m_log.size())));
         // Nothing is asked of the master but the file.
         QVERIFY(f.framesOf(E::COSETDATA).isEmpty());
     }
@@ -134,17 +147,41 @@ private slots:
     void aFrameThatKeepsFailingEndsTheDownload()
     {
         LogCapture log;
-        f.engine->failingCommand = E::COASKDATA;
-        f.engine->failure = MyTreatComPc::ErrorTaskData;
         ScriptedPrompts prompts;
-        QScopedPointer<MyDldLogFileForm> dialog(makeDialog(prompts));
-        dialog->show();
-        QVERIFY(MasterToolFixture::waitEnd(dialog.data(), 10000));
+        QScopedPointer<MyDldLogFileForm> dialog(runWithFailingTransfer(MyTreatComPc::ErrorTaskData, prompts));
+        QVERIFY(dialog);
         QCOMPARE(f.engine->failedSends, MyDldLogFileForm::kMaxStepAttempts);
         const QStringList shown = MasterToolFixture::rows(dialog.data());
         QVERIFY2(shown.contains(QStringLiteral("    ") + f.engine->getComErrorText(MyTreatComPc::ErrorTaskData)),
                  qPrintable(shown.join('\n')));
         QVERIFY(shown.contains(QStringLiteral("    Error while sending application.")));
+    }
+
+    // A master that does not answer ends the download with the time-out
+    // rows, in the installer's language.
+    void aTimeOutEndsWithRowsOfferedForTranslation()
+    {
+        struct Marked : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return QLatin1String(context) == QLatin1String("MyTransferStepForm")
+                               && QLatin1String(source) == QLatin1String("Error while sending application.")
+                           ? QStringLiteral("[translated] Error while sending application.")
+                           : QString();
+            }
+        } marked;
+        QCoreApplication::installTranslator(&marked);
+        LogCapture log;
+        ScriptedPrompts prompts;
+        QScopedPointer<MyDldLogFileForm> dialog(runWithFailingTransfer(MyTreatComPc::ErrorTaskNoAnswer, prompts));
+        const QStringList shown = dialog ? MasterToolFixture::rows(dialog.data()) : QStringList();
+        QCoreApplication::removeTranslator(&marked);
+        QVERIFY(dialog);
+        QCOMPARE(shown.mid(shown.size() - 2),
+                 (QStringList{"No answer from master (timeout).", "[translated] Error while sending application."}));
+        QVERIFY(log.containsPart(QStringLiteral("Fail to send frame :")));
+        QVERIFY(dialog->isVisible());
     }
 
     void progressOfUnknownSizeKeepsTheBarBusy()

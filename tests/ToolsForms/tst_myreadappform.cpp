@@ -70,6 +70,41 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("No file to remove")));
     }
 
+    // The master holds a module this build does not know (the demo's third
+    // module with an unknown type): a warning asks before it is dropped.
+    void anUnhandledModuleIsAWarningQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Yes: read without it") << int(QMessageBox::Yes) << int(QDialog::Accepted);
+        QTest::newRow("No: no read") << int(QMessageBox::No) << int(QDialog::Rejected);
+    }
+    void anUnhandledModuleIsAWarningQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        LogCapture log;
+        QList<QByteArray> lines = demo().split('\n');
+        const int modules = lines.indexOf("Modules\r");
+        QVERIFY(modules > 0);
+        QByteArray &third = lines[modules + 4];
+        QVERIFY2(third.endsWith("Dimmer\r"), third.constData());
+        third.replace(14, 2, "c8");   // the type, byte 7 of the record
+        f.master->setMasterVersion(QVersionNumber(1, 9));
+        f.master->setApplicationAnswer(E::CODATA, simApplicationAnswer("demo.oif", lines.join('\n')));
+        ScriptedPrompts prompts;
+        prompts.answers = {QMessageBox::StandardButton(answer)};
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts), result);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY2(prompts.asked.first().endsWith("\nDo you want to remove this module from your application ?"),
+                 qPrintable(prompts.asked.first()));
+        QCOMPARE(prompts.askedIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(prompts.askedButtons.first(), QMessageBox::Yes | QMessageBox::No);
+        if (result == QDialog::Accepted)
+            QCOMPARE(target.getModuleList().size(), f.oif->getModuleList().size() - 1);
+    }
+
     void readsBackByOneFrame_data()
     {
         QTest::addColumn<QString>("version");

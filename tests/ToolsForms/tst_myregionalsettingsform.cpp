@@ -19,6 +19,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
+#include "machinezone.h"
 #include "mastertimezones.h"
 #include "mydocshelper.h"
 #include "myoifmanager.h"
@@ -355,38 +356,76 @@ private slots:
                                 << "Daylight-saving is in effect (active) at this time.";
         QTest::newRow("winter") << QDate(2026, 1, 15) << QByteArray("Europe/Brussels")
                                 << "Daylight-saving is not in effect at this time.";
-        // A zone the master does not know: no selection, no daylight saving.
-        QTest::newRow("not offered") << QDate(2026, 7, 1) << QByteArray("America/Nuuk")
-                                     << "Daylight-saving is not in effect at this time.";
+        // A zone the master does not offer is shown and told as it is stored.
+        QTest::newRow("not offered, without daylight saving")
+            << QDate(2026, 7, 1) << QByteArray("Etc/UTC") << "Daylight-saving is not in effect at this time.";
+        QTest::newRow("not offered, in summer") << QDate(2026, 7, 1) << QByteArray("Europe/Belfast")
+                                                << "Daylight-saving is in effect (active) at this time.";
     }
     void daylightSavingLabel()
     {
         QFETCH(QDate, date);
         QFETCH(QByteArray, zone);
         QFETCH(QString, text);
+        if (!QTimeZone(zone).isValid())
+            QSKIP("this machine's zone database lacks the zone");
         OvClock::setFixed(QDateTime(date, QTime(12, 0), Qt::UTC));
         global().getNtpInfo().setTimeZone(zone);
         MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
         QCOMPARE(label(&form, "labelDst")->text(), text);
     }
 
-    // A stored zone the master does not offer leaves no zone chosen, and OK
-    // then stores the installation's default zone.
-    void zoneNotOfferedStoresTheDefault()
+    // A stored zone the master does not offer is shown as stored: an
+    // untouched OK keeps it, and a zone of the list replaces it.
+    void zoneNotOfferedIsShownAndKept()
     {
         decideCloud();
         QVERIFY(QTimeZone("America/Nuuk").isValid());
         global().getNtpInfo().setTimeZone("America/Nuuk");
         {
             MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
-            QCOMPARE(combo(&form, "comboBoxContinentTZ")->currentIndex(), -1);
+            QComboBox *tz = combo(&form, "comboBoxContinentTZ");
+            QCOMPARE(tz->currentText(), QStringLiteral("America/Nuuk"));
+            QCOMPARE(tz->currentData().toByteArray(), QByteArray("America/Nuuk"));
+            // listed once, and only because it is stored
+            QCOMPARE(tz->findText(QStringLiteral("America/Nuuk")), 0);
+            QCOMPARE(tz->count(), MasterTimeZones::offered().size() + 1);
             clickOk(form);
         }
-        QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
+        QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("America/Nuuk"));
         MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
         combo(&form, "comboBoxContinentTZ")->setCurrentText(QStringLiteral("Europe/Paris"));
         clickOk(form);
         QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("Europe/Paris"));
+        // a zone the list offers is not listed twice
+        MyRegionalSettingsForm again(nullptr, global(), settings(), *m_oif, m_prompts);
+        QCOMPARE(combo(&again, "comboBoxContinentTZ")->count(), MasterTimeZones::offered().size());
+    }
+
+    // A new installation on a PC whose zone the list does not offer (the
+    // zone of a server, "Etc/UTC"): the Time tab shows the place and zone it
+    // holds with today's sunrise, and an untouched OK moves no sun clock.
+    void newInstallationOnAPcInUtc()
+    {
+        const MyParamGlobal fresh = withMachineZone("Etc/UTC", [] { return MyParamGlobal(); });
+        QCOMPARE(fresh.getNtpInfo().getTimeZone(), QByteArray("Etc/UTC"));
+        global() = fresh;
+        decideCloud();
+        const MyParamGlobal before = global();
+        auto *clock = new MyHorlAstroObj(QHorlObj::KindSunrise, global().getCity().name, global().getTimeZone(), false);
+        m_oif->appendClock(clock);
+        {
+            MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+            QCOMPARE(combo(&form, "comboBoxCity")->currentText(), global().getCity().name);
+            QCOMPARE(combo(&form, "comboBoxContinentTZ")->currentText(), QStringLiteral("Etc/UTC"));
+            QVERIFY2(label(&form, "labelSun")->text().startsWith(QStringLiteral("Today, sunrise at")),
+                     qPrintable(label(&form, "labelSun")->text()));
+            clickOk(form);
+        }
+        QCOMPARE(global().getNtpInfo().getTimeZone(), QByteArray("Etc/UTC"));
+        QVERIFY(global() == before);
+        QCOMPARE(clock->getSun().getTimeZone().id(), QByteArray("Etc/UTC"));
+        QCOMPARE(clock->getSun().getCityName(), before.getCity().name);
     }
 
     // The master's last synchronisation, which the dialog does not show,

@@ -315,6 +315,8 @@ void TestMyWebradioEditorForm::existingWebradioStoresFileBytes_data()
     QTest::newRow("PNG") << "cover.png" << pngOfSize(20480);
     QTest::newRow("SVG") << "cover.svg" << smallSvg();
     QTest::newRow("SVGZ") << "cover.svgz" << ClaimedPictures::gzip(smallSvg());
+    // the drawing whose full-size rendering a new radio fits to the limit
+    QTest::newRow("SVG of many strokes") << "scribble.svg" << scribbleSvg();
 }
 
 // An existing web radio keeps the chosen file's bytes as they are, after
@@ -340,15 +342,15 @@ void TestMyWebradioEditorForm::newWebradioCover_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("stored"); // "file", "png", "none" or "refused"
+    QTest::addColumn<QString>("stored"); // "file", "png", "fitted" or "none"
     QTest::newRow("PNG kept as it is") << "cover.png" << pngOfSize(20480) << "file";
     QTest::newRow("SVG rendered") << "cover.svg" << smallSvg() << "png";
-    QTest::newRow("rendering too big") << "scribble.svg" << scribbleSvg() << "refused";
+    QTest::newRow("rendering fitted to the limit") << "scribble.svg" << scribbleSvg() << "fitted";
     QTest::newRow("no cover") << QString() << QByteArray() << "none";
 }
 
 // Saving on the new row creates a web radio; its cover is the PNG file as
-// it is, a PNG rendering of a drawing when that fits, or none.
+// it is, a PNG rendering of a drawing (made smaller until it fits), or none.
 void TestMyWebradioEditorForm::newWebradioCover()
 {
     QFETCH(QString, fileName);
@@ -363,13 +365,6 @@ void TestMyWebradioEditorForm::newWebradioCover()
     QCOMPARE(desk.dialogs.shown, QStringList());
     desk.click("pbSave");
     QCOMPARE(desk.dialogs.asked, QStringList());
-    if (stored == QLatin1String("refused")) {
-        QCOMPARE(desk.dialogs.shown,
-                 QStringList{QStringLiteral("The selected file is toog big ! It should be < 20 kB")});
-        QCOMPARE(desk.radios().size(), 2);
-        QVERIFY(!desk.oif.isModified());
-        return;
-    }
     QCOMPARE(desk.radios().size(), 3);
     QVERIFY(desk.oif.isModified());
     const Radio gamma = desk.radios().last();
@@ -381,6 +376,14 @@ void TestMyWebradioEditorForm::newWebradioCover()
     } else if (stored == QLatin1String("png")) {
         QVERIFY(cover.startsWith("\x89PNG"));
         QCOMPARE(QImage::fromData(cover).size(), QSize(64, 64));
+    } else if (stored == QLatin1String("fitted")) {
+        // the drawing at full size renders over the limit: a smaller
+        // rendering of the same square takes its place
+        QVERIFY(cover.startsWith("\x89PNG"));
+        QVERIFY(cover.size() <= MyWebradioEditorForm::kMaxCoverBytes);
+        const QSize size = QImage::fromData(cover).size();
+        QVERIFY2(size.width() < 600 && size.width() >= 16, qPrintable(QString::number(size.width())));
+        QCOMPARE(size.width(), size.height());
     } else {
         QVERIFY(cover.isEmpty());
         QVERIFY(desk.list()->item(3)->icon().isNull());

@@ -60,6 +60,7 @@ private slots:
     void noDestinationIsStoredWithPush();
     void cloudWarningFollowsCloudMode_data();
     void cloudWarningFollowsCloudMode();
+    void returnMovesToTheNextField_data();
     void returnMovesToTheNextField();
     void helpOpensTheNotificationDocument();
 
@@ -204,21 +205,40 @@ void TestNotificationForm::cloudWarningFollowsCloudMode()
     QCOMPARE(dialog.form->findChild<QLabel *>(QStringLiteral("lbCloudWarn"))->isVisibleTo(dialog.form.data()), warned);
 }
 
+void TestNotificationForm::returnMovesToTheNextField_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("new notification, OK disabled") << false;
+    QTest::newRow("complete notification, OK enabled") << true;
+}
+
 void TestNotificationForm::returnMovesToTheNextField()
 {
+    QFETCH(bool, complete);
     MyOifManager oif;
-    NotifDialog dialog(&oif, nullptr);
+    MyCloudNotificationObj *edited = complete ? addNotification(oif, QStringLiteral("Door")) : nullptr;
+    oif.setModified(false);
+    NotifDialog dialog(&oif, edited);
+    QCOMPARE(dialog.button(QDialogButtonBox::Ok)->isEnabled(), complete);
+    QSignalSpy finished(dialog.form.data(), &QDialog::finished);
     dialog.form->show();
     dialog.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.form.data()));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), dialog.edit("lineEditName"), 5000);
     QTest::keyClick(dialog.edit("lineEditName"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), dialog.edit("lineEditTitle"));
-    QTest::keyClick(dialog.edit("lineEditTitle"), Qt::Key_Return);
+    QTest::keyClick(dialog.edit("lineEditTitle"), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.edit("lineEditNotification"));
-    // Return in the last field neither closes nor creates
+    // Return in the last field neither closes nor creates nor writes
+    dialog.type("lineEditNotification", QStringLiteral("typed"));
     QTest::keyClick(dialog.edit("lineEditNotification"), Qt::Key_Return);
-    QVERIFY(oif.getCloudNotificationList().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), dialog.edit("lineEditNotification"));
+    QVERIFY(dialog.form->isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(oif.getCloudNotificationList().size(), complete ? 1 : 0);
+    if (edited)
+        QCOMPARE(edited->getMessage(), QStringLiteral("Text of Door"));
+    QVERIFY(!oif.isModified());
 }
 
 void TestNotificationForm::helpOpensTheNotificationDocument()

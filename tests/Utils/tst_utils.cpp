@@ -64,6 +64,8 @@ private slots:
     void loadLanguage();
     void qtTextsOnlyFromTheTranslationsFolder();
     void programLanguageIsBuilt();
+    void englishPluralForms_data();
+    void englishPluralForms();
     void askNewOifUid_data();
     void askNewOifUid();
     void checkCloudAccess();
@@ -271,6 +273,64 @@ void TestUtils::programLanguageIsBuilt()
 {
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(BRISALTO_BUILT_TRANSLATIONS "/brisalto_en.qm")));
+}
+
+// The program's built translations in a language for the scope of a check;
+// then none, as the other checks expect.
+struct BuiltTranslations {
+    explicit BuiltTranslations(const QLocale &locale)
+    {
+        Utils::setTranslationsDir(QStringLiteral(BRISALTO_BUILT_TRANSLATIONS));
+        Utils::loadLanguage(locale);
+    }
+    ~BuiltTranslations()
+    {
+        Utils::setTranslationsDir(QStringLiteral("/nonexistent"));
+        Utils::loadLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+        Utils::setTranslationsDir(QString());
+    }
+};
+
+// The source of a %n text holds its plural form; the English file gives the
+// singular, beneath every language, so a language without its own file (or
+// without that text) still counts in English.
+void TestUtils::englishPluralForms_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("shown");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString ports = QStringLiteral(
+        "%n ports are available. Select the one you want to connect to in the list of the toolbar (currently "
+        "highlighted in %1orange%2) and then click on the connect button (currently highlighted in %3green%2).");
+    QTest::newRow("one port") << english << "MainWindow" << ports << 1
+                              << "1 port is available. Select it in the list of the toolbar (currently highlighted "
+                                 "in %1orange%2) and then click on the connect button (currently highlighted in "
+                                 "%3green%2).";
+    QTest::newRow("two ports") << english << "MainWindow" << ports << 2 << QString(ports).replace("%n", "2");
+    QTest::newRow("one module") << english << "MyScanForm" << "%n module found" << 1 << "1 module found";
+    QTest::newRow("no module") << english << "MyScanForm" << "%n module found" << 0 << "0 modules found";
+    QTest::newRow("seconds") << english << "Obryx01Form" << "%n second" << 30 << "30 seconds";
+    QTest::newRow("a language without its file") << german << "MyScanForm" << "%n module found" << 3
+                                                  << "3 modules found";
+    QTest::newRow("the C locale") << QLocale::c() << "MyScanForm" << "%n new module" << 2 << "2 new modules";
+}
+
+void TestUtils::englishPluralForms()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, n);
+    QFETCH(QString, shown);
+    const QString text = [&] {
+        const BuiltTranslations built(locale);
+        return QCoreApplication::translate(context.toUtf8(), source.toUtf8(), nullptr, n);
+    }();
+    QCOMPARE(text, shown);
 }
 
 void TestUtils::askNewOifUid_data()
@@ -522,8 +582,12 @@ void TestUtils::formatWithUnitPrefix()
 
 void TestUtils::uptimeAndDayNames()
 {
-    QCOMPARE(Utils::uptimeText(1500), QStringLiteral("1 days 01:00:00"));
-    QCOMPARE(Utils::uptimeText(59), QStringLiteral("0 days 00:59:00"));
+    {
+        const BuiltTranslations english(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Utils::uptimeText(1500), QStringLiteral("1 day 01:00:00"));
+        QCOMPARE(Utils::uptimeText(59), QStringLiteral("0 days 00:59:00"));
+        QCOMPARE(Utils::uptimeText(4 * 1440), QStringLiteral("4 days 00:00:00"));
+    }
     QCOMPARE(Utils::formatWithUnitPrefix(1500, "W"), QStringLiteral("1.50 kW"));
     QCOMPARE(Utils::formatWithUnitPrefix(1500u, "W"), QStringLiteral("1.50 kW"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

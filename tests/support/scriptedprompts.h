@@ -13,6 +13,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QStringList asked;
     QList<QMessageBox::StandardButtons> askedButtons;
+    // the icon of each question: the question mark unless asked with another
+    QList<QMessageBox::Icon> askedIcons;
     QStringList told;
     QStringList toldTitles;
     // Called when a box that only tells is shown, before it "closes".
@@ -23,7 +25,16 @@ public:
     {
         asked << text;
         askedButtons << buttons;
+        askedIcons << QMessageBox::Question;
         return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
+    QMessageBox::StandardButton askWithIcon(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) override
+    {
+        const QMessageBox::StandardButton answer = ask(parent, title, text, buttons, defaultButton);
+        askedIcons.last() = icon;
+        return answer;
     }
     void tell(QWidget *, QMessageBox::Icon, const QString &title, const QString &text, const QString &) override
     {

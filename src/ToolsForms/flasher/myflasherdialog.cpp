@@ -47,6 +47,22 @@ MyFlasherDialog::MyFlasherDialog(QWidget *parent, MyTreatComPc *engine, UserProm
     }
     registerTypes();
     MyOifManager *oif = engine->getOif();
+    // The saved form of an unmodified installation is taken at the first
+    // answer from the bus, before anything it says is written: the window
+    // opens without writing the installation out. These links are made
+    // before those of the scan and the processor, so they run first.
+    if (!oif->isModified()) {
+        const auto takeSavedForm = [this] {
+            for (const QMetaObject::Connection &link : qAsConst(m_savedFormLinks))
+                disconnect(link);
+            m_savedFormLinks.clear();
+            MyOifManager *installation = m_engine->getOif();
+            if (installation && !installation->isModified())
+                m_savedForm = MyOifFileReader::savedForm(installation);
+        };
+        m_savedFormLinks << connect(engine, &MyTreatComPc::newFrameReceived, this, takeSavedForm)
+                         << connect(engine, &MyTreatComPc::transfertFrame, this, takeSavedForm);
+    }
     m_treeModel = new MyFlasherDiagnoTreeModel(engine->isConnected(), oif->isModified(), oif->getModuleHash(),
                                                oif->getModuleList());
     connect(engine, &MyTreatComPc::connectStateChanged, m_treeModel,
@@ -58,8 +74,6 @@ MyFlasherDialog::MyFlasherDialog(QWidget *parent, MyTreatComPc *engine, UserProm
     m_firmwareList = new MyFlasherFirmwareList(parent, engine, m_updater, m_treeModel);
     m_view = new MyFlasherFormView(parent, engine, m_scanManager, m_firmwareList, m_updater, m_treeWidget, prompts);
     connectObjects();
-    if (!oif->isModified())
-        m_savedForm = MyOifFileReader::savedForm(oif);
     m_view->start();
 }
 
@@ -160,6 +174,7 @@ void MyFlasherDialog::exec()
         return;
     m_view->exec();
     MyOifManager *oif = m_engine->getOif();
+    // no answer came, so nothing was written: nothing to compare
     if (m_savedForm.isEmpty() || !oif)
         return;
     const bool changed = MyOifFileReader::savedForm(oif) != m_savedForm;

@@ -2,6 +2,7 @@
 #define MYFLASHERDIALOG_H
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 
 class MyFlasherDiagnoTreeModel;
@@ -36,6 +37,8 @@ public:
     MyFlasherFrameProcessor *frameProcessor() const { return m_frameProcessor; }
     MyFlasherDiagnoTreeModel *treeModel() const { return m_treeModel; }
     MyFlasherDiagnoTreeWidget *treeWidget() const { return m_treeWidget; }
+    // Whether the form an unmodified installation is compared with was taken.
+    bool holdsSavedForm() const { return !m_savedForm.isEmpty(); }
 
 signals:
     void openErrorDialog(QString message);
@@ -44,9 +47,11 @@ private:
     void connectObjects();
 
     MyTreatComPc *m_engine;
-    // The saved installation as its file holds it, when the updater opened;
-    // empty for an installation that had unsaved changes.
+    // The saved installation as its file holds it, taken at the bus's first
+    // answer; empty for an installation that had unsaved changes, and until
+    // the bus answers.
     QByteArray m_savedForm;
+    QList<QMetaObject::Connection> m_savedFormLinks;
     MyFlasherFormView *m_view = nullptr;
     MyFlasherFirmwareList *m_firmwareList = nullptr;
     MyFlasherFtpUpdater *m_updater = nullptr;

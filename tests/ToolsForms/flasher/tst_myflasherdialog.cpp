@@ -108,6 +108,37 @@ private slots:
         QVERIFY(dialog.view()->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
     }
 
+    // The window opens without writing the installation out: the form it
+    // compares with is taken when the bus first answers, before the answer
+    // is written; closing after the scan leaves the installation modified
+    // exactly when its file would differ.
+    void savedFormWaitsForTheBus_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("offline") << false;
+        QTest::newRow("scanning") << true;
+    }
+    void savedFormWaitsForTheBus()
+    {
+        QFETCH(bool, connected);
+        if (connected)
+            cannedMaster(QDateTime::currentDateTime().addSecs(-30));
+        else
+            goOffline();
+        fx.oif->setModified(false);
+        const QByteArray before = MyOifFileReader::savedForm(fx.oif.data());
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(!dialog.holdsSavedForm());
+        if (connected) {
+            QVERIFY(flasherScanEnded(dialog));
+            QVERIFY(dialog.holdsSavedForm());
+        }
+        QTimer::singleShot(0, dialog.view(), &QDialog::reject);
+        dialog.exec();
+        QCOMPARE(fx.oif->isModified(), MyOifFileReader::savedForm(fx.oif.data()) != before);
+        QCOMPARE(fx.oif->isModified(), connected);
+    }
+
     // The whole scan: master, application, clock, NTP, then each module's
     // version, cloud and address; a silent bus module ends up missing.
     void scanFillsHeaderAndTree()

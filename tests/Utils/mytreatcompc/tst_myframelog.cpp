@@ -8,7 +8,8 @@ class TestMyFrameLog : public QObject {
 private slots:
     void fileNameAndTruncation();
     void writesBackToBackAndFlushesOnClose();
-    void capStopsTheFileGrowing();
+    void capRollsOverKeepingTheNewestFrames();
+    void openDropsTheOlderFileOfAnEarlierRun();
     void unwritableDirectoryLogsAndIgnoresWrites();
 };
 
@@ -42,24 +43,53 @@ void TestMyFrameLog::writesBackToBackAndFlushesOnClose()
     QCOMPARE(f.readAll(), QByteArray("\x02" "A50122C8" "\x03" "\x02" "0102" "\x03"));
 }
 
-void TestMyFrameLog::capStopsTheFileGrowing()
+static QByteArray contents(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestMyFrameLog::capRollsOverKeepingTheNewestFrames()
 {
     QTemporaryDir tmp;
     const QString name = MyFrameLog::fileNameFor(tmp.path(), 2);
+    const QString older = MyFrameLog::olderFileNameFor(name);
+    QCOMPARE(older, name + ".1");
     LogCapture capture;
     MyFrameLog log;
     QVERIFY(log.open(name, 100));
-    const QByteArray frame(30, 'F');
+    // ten frames of 30 bytes, each one told by its digit: three fit a file
     for (int i = 0; i < 10; ++i)
-        log.write(frame);
-    QVERIFY(log.isFull());
+        log.write(QByteArray(30, char('0' + i)));
     log.close();
-    QCOMPARE(QFileInfo(name).size(), 90);
-    // said once, not once per frame
+    // the newest frame is on disk, the file and its older one stay in bounds
+    QCOMPARE(contents(name), QByteArray(30, '9'));
+    QCOMPARE(contents(older), QByteArray(30, '6') + QByteArray(30, '7') + QByteArray(30, '8'));
+    QCOMPARE(log.rollOvers(), 3);
+    // said once, not at every roll-over
     int lines = 0;
     for (const QString &m : capture.messages())
-        lines += m.contains("reached its limit") ? 1 : 0;
+        lines += m.contains("reached") ? 1 : 0;
     QCOMPARE(lines, 1);
+}
+
+void TestMyFrameLog::openDropsTheOlderFileOfAnEarlierRun()
+{
+    QTemporaryDir tmp;
+    const QString name = MyFrameLog::fileNameFor(tmp.path(), 5);
+    {
+        QFile old(MyFrameLog::olderFileNameFor(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("twenty runs ago");
+    }
+    MyFrameLog log;
+    QVERIFY(log.open(name, 100));
+    QVERIFY(!QFileInfo::exists(MyFrameLog::olderFileNameFor(name)));
+    // a frame larger than the cap is still written whole in a fresh file
+    log.write(QByteArray(150, 'F'));
+    log.close();
+    QCOMPARE(contents(name).size(), 150);
+    QVERIFY(!QFileInfo::exists(MyFrameLog::olderFileNameFor(name)));
 }
 
 void TestMyFrameLog::unwritableDirectoryLogsAndIgnoresWrites()

@@ -275,14 +275,14 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     m_md5.clear();
     m_md5Source = all;
     m_md5Pending = true;
-    // Every line of an installation file ends with its line end: a file
-    // that stops inside a line was cut short, and what it still holds would
-    // open as an installation that silently lacks the rest.
-    if (!all.isEmpty() && !all.endsWith('\n')) {
-        m_error = tr("The file ends in the middle of a line: it is incomplete.");
-        qWarning().noquote() << name << m_error;
-        return false;
-    }
+    // A file whose last line has no line end may have been cut short inside
+    // that line, and what it still holds would open as an installation that
+    // silently lacks the rest. The writer ends with the QtData records, so
+    // such a last line is taken when it is a record that decodes whole (an
+    // editor or a transfer may have dropped the final CR LF), and refused
+    // otherwise.
+    const bool lastLineOpen = !all.isEmpty() && !all.endsWith('\n');
+    bool lastLineWhole = false;
     // First pass: header, global parameters, QtData.
     quint8 table = OvTableNone;
     quint8 version = OvTableNone;
@@ -304,8 +304,15 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         } else if (table == OvTableParamGlobal) {
             m_tables.readParamGlobal(raw, version);
         } else if (table == OvTableQtData) {
-            readQtDataLine(raw);
+            const bool decoded = readQtDataLine(raw);
+            if (i == lines.count() - 1)
+                lastLineWhole = decoded;
         }
+    }
+    if (lastLineOpen && !lastLineWhole) {
+        m_error = tr("The file ends in the middle of a line: it is incomplete.");
+        qWarning().noquote() << name << m_error;
+        return false;
     }
     if (!headerSeen) {
         // No "Version Fichier" section: this is no installation file.

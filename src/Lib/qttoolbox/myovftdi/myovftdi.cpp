@@ -128,14 +128,39 @@ QStringList MyOvFtdi::masterCaDescriptions()
     const QList<QSslCertificate> placeholder = masterCaIsPlaceholder() ? builtInCa() : QList<QSslCertificate>();
     QStringList out;
     for (const QSslCertificate &ca : caStore()) {
-        QString text = QCoreApplication::translate("MyOvFtdi", "\"%1\", valid from %2 to %3")
-                           .arg(ca.subjectDisplayName(), ca.effectiveDate().toUTC().date().toString(Qt::ISODate),
-                                ca.expiryDate().toUTC().date().toString(Qt::ISODate));
+        QString text = describeCertificate(ca);
         if (placeholder.contains(ca))
             text += QCoreApplication::translate("MyOvFtdi", " (the placeholder built in without a CA, which signs no master)");
         out.append(text);
     }
     return out;
+}
+
+QString MyOvFtdi::describeCertificate(const QSslCertificate &certificate)
+{
+    return QCoreApplication::translate("MyOvFtdi", "\"%1\", valid from %2 to %3")
+        .arg(certificate.subjectDisplayName(), certificate.effectiveDate().toUTC().date().toString(Qt::ISODate),
+             certificate.expiryDate().toUTC().date().toString(Qt::ISODate));
+}
+
+QString MyOvFtdi::masterCertificateDescription() const
+{
+    return m_refusedChain.isEmpty() ? QString() : describeCertificate(m_refusedChain.first());
+}
+
+QString MyOvFtdi::masterIssuerDescription() const
+{
+    if (m_refusedChain.isEmpty())
+        return QString();
+    const QSslCertificate &master = m_refusedChain.first();
+    if (master.isSelfSigned())
+        return QCoreApplication::translate("MyOvFtdi", "itself (a self-signed certificate)");
+    const QString issuer = master.issuerDisplayName();
+    for (const QSslCertificate &other : m_refusedChain) {
+        if (other != master && other.subjectDisplayName() == issuer)
+            return describeCertificate(other);
+    }
+    return QStringLiteral("\"%1\"").arg(issuer);
 }
 
 void MyOvFtdi::emitState()
@@ -211,6 +236,7 @@ bool MyOvFtdi::connectPort(const MyOvComDevice &device)
     m_device = device;
     m_sessionError = SessionUndefined;
     m_certificateErrors.clear();
+    m_refusedChain.clear();
     disconnectPort(QString());
 
     const QString scheme = m_device.getUrl(true).scheme();
@@ -675,6 +701,15 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
             m_certificateErrors.append(e.errorString());
             refused = true;
         }
+    }
+    if (refused) {
+        // the chain as the library built it, else the certificates it named
+        QList<QSslCertificate> chain = m_webSocket->sslConfiguration().peerCertificateChain();
+        for (const QSslError &e : errors) {
+            if (!e.certificate().isNull() && !chain.contains(e.certificate()))
+                chain.append(e.certificate());
+        }
+        m_refusedChain = chain;
     }
     if (refused) {
         m_sessionState = SessionTlsError;

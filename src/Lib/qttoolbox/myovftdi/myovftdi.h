@@ -106,6 +106,12 @@ public:
     // Why the master's certificate was refused, in the TLS library's words
     // (empty until a refusal; cleared by the next connection).
     const QStringList &getCertificateErrors() const { return m_certificateErrors; }
+    // The master's refused certificate and who signed it, as an installer
+    // reads them: its subject and validity, then its issuer's subject, with
+    // the issuer's validity when the master sent that certificate too. Empty
+    // until a refusal; cleared by the next connection.
+    QString masterCertificateDescription() const;
+    QString masterIssuerDescription() const;
     quint16 getBufLen() const { return m_bufLen; }
     void setBufLen(quint16 len) { m_bufLen = len; }
     quint8 getStackVersion() const { return m_stackVersion; }
@@ -135,6 +141,8 @@ public:
     // one's subject and validity, marked when it is the placeholder; empty
     // when the link holds none.
     static QStringList masterCaDescriptions();
+    // One certificate as those descriptions give it.
+    static QString describeCertificate(const QSslCertificate &certificate);
 
     // Received bytes that never close a line or a frame are dropped beyond
     // this many bytes, so a peer cannot grow the buffer without bound.
@@ -198,6 +206,8 @@ private:
     LinkMode m_linkMode = LinkNone;
     QString m_message;
     QStringList m_certificateErrors;
+    // the certificates the TLS library named in its refusal, the master's first
+    QList<QSslCertificate> m_refusedChain;
     quint8 m_stackVersion = 0;
     quint16 m_bufLen = 700;
     QString m_password;

@@ -2,6 +2,7 @@
 #include <limits>
 #include <QtTest>
 
+#include "machinezone.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
@@ -475,16 +476,7 @@ void TestMyParamGlobal::newInstallationTakesTheMachineZone()
 {
     QFETCH(QByteArray, machine);
     QFETCH(QByteArray, taken);
-    const QByteArray kept = qgetenv("TZ");
-    const bool had = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", machine);
-    tzset();
-    const MyParamGlobal param;
-    if (had)
-        qputenv("TZ", kept);
-    else
-        qunsetenv("TZ");
-    tzset();
+    const MyParamGlobal param = withMachineZone(machine, [] { return MyParamGlobal(); });
     QCOMPARE(param.getNtpInfo().getTimeZone(), taken);
     QVERIFY(param.getTimeZone().isValid());
     QCOMPARE(param.getTimeZone().id(), taken);

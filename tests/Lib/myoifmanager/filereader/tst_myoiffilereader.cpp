@@ -915,6 +915,55 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"house.oif"}));
     }
 
+    // The last line of a file may lack its line end (an editor or a copy
+    // dropped it): the file opens when that line is a whole record, and is
+    // refused as incomplete when the line was cut.
+    void lastLineWithoutItsLineEnd_data()
+    {
+        QTest::addColumn<int>("chopped");     // bytes taken off the end of the written file
+        QTest::addColumn<QByteArray>("tail"); // then appended
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("as written") << 0 << QByteArray() << true;
+        QTest::newRow("no CR LF") << 2 << QByteArray() << true;
+        QTest::newRow("no LF") << 1 << QByteArray() << true;
+        QTest::newRow("a blank instead") << 2 << QByteArray(" ") << true;
+        QTest::newRow("record short of a byte") << 4 << QByteArray() << false;
+        QTest::newRow("record cut in its middle") << 40 << QByteArray() << false;
+    }
+    void lastLineWithoutItsLineEnd()
+    {
+        QFETCH(int, chopped);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, opens);
+        MyOifManager oif;
+        oif.getParamGlobal()->setCloudMode(0);
+        QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem());
+        radio->setName(QStringLiteral("Jazz"));
+        radio->setUrl(QUrl(QStringLiteral("http://radio.invalid/jazz")));
+        oif.getGlobalData()->addWebradio(radio);
+        const QByteArray written = saveBytes(oif);
+        QVERIFY(written.endsWith("\r\n"));
+        QByteArray file = written;
+        file.chop(chopped);
+        file += tail;
+
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+        MyOifManager reopened;
+        MyOifFileReader reader(&reopened);
+        LogCapture log;
+        QCOMPARE(reader.openOif(buffer, QStringLiteral("test.oif"), false), opens);
+        if (opens) {
+            QVERIFY(reader.errorString().isEmpty());
+            QCOMPARE(reopened.getGlobalData()->getWebradioList().size(), 1);
+            MyOifManager whole;
+            QVERIFY(openBytes(whole, written));
+            QCOMPARE(saveBytes(reopened), saveBytes(whole));
+        } else {
+            QCOMPARE(reader.errorString(), QStringLiteral("The file ends in the middle of a line: it is incomplete."));
+        }
+    }
+
     // Cut files, loops and overlong lines end in a clear result.
     void damagedFilesDoNotCrash()
     {
