@@ -57,15 +57,14 @@ constexpr int kUnhandledModuleWarning = 7;
 
 } // namespace
 
-bool MainWindow::maybeSave()
+bool MainWindow::maybeSave(const QString &question)
 {
     // The window's flag: edits of an empty installation are not asked about.
     if (!m_oif || !m_modified)
         return true;
     const QMessageBox::StandardButton answer = m_dialogs->ask(
-        this, tr("Quit application"),
-        tr("All modifications in your application are not saved yet. Do you want to save oif file ?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        this, tr("Quit application"), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return m_currentFile.isEmpty() ? saveAs(true, true) : save();
     return answer == QMessageBox::No;
@@ -73,7 +72,7 @@ bool MainWindow::maybeSave()
 
 void MainWindow::on_actionNew_triggered()
 {
-    if (!maybeSave())
+    if (!maybeSave(tr("All modifications in your application are not saved. Do you want to save oif file ?")))
         return;
     closeSearchTabs();
     ui->inputTree->clearTree();
@@ -109,7 +108,7 @@ bool MainWindow::loadOif(const QString &requested)
     const QString path = requested;
     if (m_pcActive)
         ui->actionPC_Active->setChecked(false);
-    if (!maybeSave())
+    if (!maybeSave(tr("All modifications in your application are not saved yet. Do you want to save oif file ?")))
         return false;
     closeSearchTabs();
     m_currentFile.clear();

@@ -780,8 +780,9 @@ void TestMainWindow::replacingAModifiedInstallationAsks()
     if (!saveAsName.isEmpty())
         dialogs.saveNames << m_home->filePath(saveAsName);
     window.on_actionNew_triggered();
-    QCOMPARE(dialogs.asked.size(), 1);
-    QVERIFY(!dialogs.asked.contains("NO CANCEL"));
+    QCOMPARE(dialogs.asked,
+             QStringList{"Quit application|All modifications in your application are not saved. Do you want to "
+                         "save oif file ?"});
     QCOMPARE(window.installation() != before, replaced);
     QCOMPARE(window.isModified(), !replaced);
     if (!saveAsName.isEmpty())
