@@ -454,7 +454,7 @@ private:
     void checkDisplayActionsFromSettings();
     void updateWindowTitle();
     void writeConversionReport(const QString &fallbackName);
-    QString writeConversionReportFile(const QString &fallbackName);
+    QString writeConversionReportFile(const QString &name);
     QString conversionReportText(const QString &reportPath) const;
     // After Open and a recent file: the connected master takes its version
     // in the new installation, or the link closes when it is not there.

@@ -189,6 +189,8 @@ private slots:
     void demoOpensAndSavesUnchanged();
     void demoShowsItsHouseAndTheIosOfEachRoom();
     void damagedFileIsNamedThenANewInstallation();
+    void unhandledModuleIsLeftOutOnRequest_data();
+    void unhandledModuleIsLeftOutOnRequest();
     void recordsLeftOutOfAFileAreReportedOnce();
     void missingChangelogSaysSo();
     void dropAcceptanceOfTheTrees();
@@ -993,6 +995,51 @@ static QString damagedDemo(const QTemporaryDir &home, const std::function<void(Q
 
 // A file cut short is named in one box with the reason; the open
 // installation was given up, and a new one follows.
+void TestMainWindow::unhandledModuleIsLeftOutOnRequest_data()
+{
+    QTest::addColumn<bool>("leaveOut");
+    QTest::newRow("yes: opened without it") << true;
+    QTest::newRow("no: reported, then a new installation") << false;
+}
+
+// A module of a type this version does not know (the relay module of the
+// demo, its type code made 0xc8): the installer is asked whether to leave
+// it out. Either way the report is named after the application the file
+// holds, and lists the warnings one a line.
+void TestMainWindow::unhandledModuleIsLeftOutOnRequest()
+{
+    QFETCH(bool, leaveOut);
+    const QString path = damagedDemo(*m_home, [](QByteArray &bytes) {
+        bytes.replace(" 1 0 2 0 1 2 0 6 6 0 2 01a", " 1 0 2 0 1 2 0c8 6 0 2 01a");
+    });
+    QVERIFY(!path.isEmpty());
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    dialogs.answers << (leaveOut ? QMessageBox::Yes : QMessageBox::No);
+    QCOMPARE(window.loadOif(path), leaveOut);
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY2(dialogs.asked.first().startsWith("Unhandled module|* Module not supported in this version:\nRelays [513]"),
+             qPrintable(dialogs.asked.first()));
+    QVERIFY(dialogs.asked.first().endsWith("\nDo you want to remove this module from your application ?"));
+
+    const QString report = QIniSettings::getLogPath() + "/demo_info.txt";
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY2(dialogs.shown.first().contains("info log file saved in: " + report), qPrintable(dialogs.shown.first()));
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("Module not supported in this version:\nRelays [513]\r\n"));
+    if (leaveOut) {
+        QCOMPARE(window.installation()->getModuleList().size(), 4);
+        QVERIFY(!window.installation()->getModuleBySerial(0xc8000201));
+        QCOMPARE(window.currentFile(), path);
+    } else {
+        QVERIFY(window.installation()->getModuleList().isEmpty());
+        QTRY_COMPARE(window.windowTitle(), QString("New application"));
+        QVERIFY(window.currentFile().isEmpty());
+    }
+}
+
 void TestMainWindow::damagedFileIsNamedThenANewInstallation()
 {
     const QString path = damagedDemo(*m_home, [](QByteArray &bytes) {
