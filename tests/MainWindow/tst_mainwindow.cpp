@@ -37,6 +37,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "otheruser.h"
+#include "buildinfo.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
 #include "myoifmanager.h"
@@ -159,6 +160,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void startLogsTheVersions();
     void firstStartStoresDefaultPaneRatios();
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
@@ -248,6 +250,27 @@ void TestMainWindow::init()
     ini.setValue("communication/searchFlags", 0);
     ini.sync();
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+}
+
+// The first lines of a start say what runs: the program and its
+// installation library with version and revision, the revisions of the
+// bus libraries, Qt, the architecture and the arguments.
+void TestMainWindow::startLogsTheVersions()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    const QStringList lines = log.messages(QtInfoMsg);
+    QVERIFY(lines.size() >= 7);
+    // the program's version is the application's, which only the program sets
+    const QString gui =
+        QStringLiteral("\"%1 (%2)\"").arg(QCoreApplication::applicationVersion(), BuildInfo::revision());
+    const QString library = QStringLiteral("\"%1 (%2)\"").arg(BuildInfo::version(), BuildInfo::revision());
+    const QString revision = QStringLiteral("\"%1\"").arg(BuildInfo::revision());
+    QCOMPARE(lines.mid(0, 4), (QStringList{"GUI " + gui, "OIF " + library, "COM " + revision, "FRAME " + revision}));
+    QVERIFY2(lines.at(4).startsWith("Qt \"" + QString::fromLatin1(qVersion()) + " ("), qPrintable(lines.at(4)));
+    QVERIFY2(lines.at(5).startsWith("Arch: "), qPrintable(lines.at(5)));
+    QVERIFY2(lines.at(6).startsWith("Args ("), qPrintable(lines.at(6)));
 }
 
 void TestMainWindow::firstStartStoresDefaultPaneRatios()
