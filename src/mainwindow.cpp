@@ -58,7 +58,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowDialogs *dialogs)
         QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     };
     qInfo() << "GUI" << QCoreApplication::applicationVersion() + QStringLiteral(" (") + BuildInfo::revision() + QLatin1Char(')');
-    qInfo() << "OIF" << BuildInfo::revision();
+    // the installation library is built with the program, from the same revision
+    qInfo() << "OIF" << BuildInfo::version() + QStringLiteral(" (") + BuildInfo::revision() + QLatin1Char(')');
     qInfo() << "COM" << BuildInfo::revision();
     qInfo() << "FRAME" << BuildInfo::revision();
     qInfo() << "Qt" << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(qVersion()),

@@ -88,7 +88,7 @@ public:
     void oifAfterReadStuff(OifDbImagesManager &images);
     // Asks whether to save a modified installation before it is replaced;
     // true when the caller may go on.
-    bool maybeSave();
+    bool maybeSave(const QString &question);
     // The start-up choice: the last argument when there is more than the
     // program name and it names an existing file, else a new installation.
     void openFromArguments(const QStringList &arguments);
@@ -457,7 +457,7 @@ private:
     void checkDisplayActionsFromSettings();
     void updateWindowTitle();
     void writeConversionReport(const QString &fallbackName);
-    QString writeConversionReportFile(const QString &fallbackName);
+    QString writeConversionReportFile(const QString &name);
     QString conversionReportText(const QString &reportPath) const;
     // After Open and a recent file: the connected master takes its version
     // in the new installation, or the link closes when it is not there.

@@ -57,15 +57,14 @@ constexpr int kUnhandledModuleWarning = 7;
 
 } // namespace
 
-bool MainWindow::maybeSave()
+bool MainWindow::maybeSave(const QString &question)
 {
     // The window's flag: edits of an empty installation are not asked about.
     if (!m_oif || !m_modified)
         return true;
     const QMessageBox::StandardButton answer = m_dialogs->ask(
-        this, tr("Quit application"),
-        tr("All modifications in your application are not saved yet. Do you want to save oif file ?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        this, tr("Quit application"), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return m_currentFile.isEmpty() ? saveAs(true, true) : save();
     return answer == QMessageBox::No;
@@ -73,7 +72,7 @@ bool MainWindow::maybeSave()
 
 void MainWindow::on_actionNew_triggered()
 {
-    if (!maybeSave())
+    if (!maybeSave(tr("All modifications in your application are not saved. Do you want to save oif file ?")))
         return;
     closeSearchTabs();
     ui->inputTree->clearTree();
@@ -109,7 +108,7 @@ bool MainWindow::loadOif(const QString &requested)
     const QString path = requested;
     if (m_pcActive)
         ui->actionPC_Active->setChecked(false);
-    if (!maybeSave())
+    if (!maybeSave(tr("All modifications in your application are not saved yet. Do you want to save oif file ?")))
         return false;
     closeSearchTabs();
     m_currentFile.clear();
@@ -127,6 +126,9 @@ bool MainWindow::loadOif(const QString &requested)
     MyOifFileReader reader(oif);
     bool read = reader.read(path, false);
     QString reason = reader.errorString();
+    // What a failed read leaves in the installation is no application: the
+    // report goes by the name the file gave, or by the file's own.
+    QString readName = reader.getAppInformation().getName();
     // A module this build does not know can be left out, if the user agrees.
     if (!read && oif->getMigrationWarningList().contains(kUnhandledModuleWarning)
         && m_dialogs->ask(nullptr, tr("Unhandled module"),
@@ -137,6 +139,7 @@ bool MainWindow::loadOif(const QString &requested)
         MyOifFileReader again(oif);
         read = again.read(path, true);
         reason = again.errorString();
+        readName = again.getAppInformation().getName();
     }
     if (!read) {
         // One box says which file could not be read and why, with what the
@@ -144,7 +147,8 @@ bool MainWindow::loadOif(const QString &requested)
         QString text = tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path));
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
-        const QString report = writeConversionReportFile(QFileInfo(path).completeBaseName());
+        const QString report =
+            writeConversionReportFile(readName.isEmpty() ? QFileInfo(path).completeBaseName() : readName);
         if (!report.isEmpty())
             text += QStringLiteral("\n\n") + conversionReportText(report);
         m_dialogs->warning(nullptr, tr("Unable to open the file"), text);
@@ -178,21 +182,19 @@ void MainWindow::writeConversionReport(const QString &fallbackName)
 {
     if (!m_oif || !needsConversionReport(m_oif->getMigrationWarningList()))
         return;
-    const QString path = writeConversionReportFile(fallbackName);
+    const QString name = m_oif->getAppInformation().getName();
+    const QString path = writeConversionReportFile(name.isEmpty() ? fallbackName : name);
     if (!path.isEmpty())
         m_dialogs->warning(nullptr, tr("Warning: conversion of oif file"), conversionReportText(path));
 }
 
-// Conversion warnings go to the log directory under a name made only of
-// safe characters, whatever the installation calls itself. The report's
-// path, or empty when there is nothing to report.
-QString MainWindow::writeConversionReportFile(const QString &fallbackName)
+// Conversion warnings go to the log directory, named after the application
+// with only safe characters, whatever it calls itself. The report's path,
+// or empty when there is nothing to report.
+QString MainWindow::writeConversionReportFile(const QString &name)
 {
     if (!m_oif || !m_oif->getMigrationWarningList().hasWarnings())
         return QString();
-    QString name = m_oif->getAppInformation().getName();
-    if (name.isEmpty())
-        name = fallbackName;
     const QString path = QIniSettings::getLogPath() + QLatin1Char('/') + MyOifFileReader::warningsFileName(name);
     const MyMigrationWarningList &warnings = m_oif->getMigrationWarningList();
     QFile file(path);

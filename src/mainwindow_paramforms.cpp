@@ -518,6 +518,8 @@ void MainWindow::cb_displayDmxTestModeDialog()
     QNodeData *node = action ? action->data().value<QNodeData *>() : nullptr;
     QBaseIo *io = nullptr;
     auto *output = node && node->getData(&io) ? dynamic_cast<QDmxIo *>(io) : nullptr;
+    if (!output)
+        return;
     // the test changes nothing in the installation: its result is not used
     DmxTestDialog dialog(output, engine(), this);
     dialog.exec();

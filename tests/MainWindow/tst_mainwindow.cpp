@@ -37,6 +37,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "otheruser.h"
+#include "buildinfo.h"
 #include "mainwindow.h"
 #include "mainwindowdialogs.h"
 #include "myoifmanager.h"
@@ -159,6 +160,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void startLogsTheVersions();
     void firstStartStoresDefaultPaneRatios();
     void shortSavedRatioIsReplaced();
     void formHasItsMenusAndDisabledEntries();
@@ -192,6 +194,8 @@ private slots:
     void demoOpensAndSavesUnchanged();
     void demoShowsItsHouseAndTheIosOfEachRoom();
     void damagedFileIsNamedThenANewInstallation();
+    void unhandledModuleIsLeftOutOnRequest_data();
+    void unhandledModuleIsLeftOutOnRequest();
     void recordsLeftOutOfAFileAreReportedOnce();
     void missingChangelogSaysSo();
     void dropAcceptanceOfTheTrees();
@@ -249,6 +253,27 @@ void TestMainWindow::init()
     ini.setValue("communication/searchFlags", 0);
     ini.sync();
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
+}
+
+// The first lines of a start say what runs: the program and its
+// installation library with version and revision, the revisions of the
+// bus libraries, Qt, the architecture and the arguments.
+void TestMainWindow::startLogsTheVersions()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    const QStringList lines = log.messages(QtInfoMsg);
+    QVERIFY(lines.size() >= 7);
+    // the program's version is the application's, which only the program sets
+    const QString gui =
+        QStringLiteral("\"%1 (%2)\"").arg(QCoreApplication::applicationVersion(), BuildInfo::revision());
+    const QString library = QStringLiteral("\"%1 (%2)\"").arg(BuildInfo::version(), BuildInfo::revision());
+    const QString revision = QStringLiteral("\"%1\"").arg(BuildInfo::revision());
+    QCOMPARE(lines.mid(0, 4), (QStringList{"GUI " + gui, "OIF " + library, "COM " + revision, "FRAME " + revision}));
+    QVERIFY2(lines.at(4).startsWith("Qt \"" + QString::fromLatin1(qVersion()) + " ("), qPrintable(lines.at(4)));
+    QVERIFY2(lines.at(5).startsWith("Arch: "), qPrintable(lines.at(5)));
+    QVERIFY2(lines.at(6).startsWith("Args ("), qPrintable(lines.at(6)));
 }
 
 void TestMainWindow::firstStartStoresDefaultPaneRatios()
@@ -857,8 +882,9 @@ void TestMainWindow::replacingAModifiedInstallationAsks()
     if (!saveAsName.isEmpty())
         dialogs.saveNames << m_home->filePath(saveAsName);
     window.on_actionNew_triggered();
-    QCOMPARE(dialogs.asked.size(), 1);
-    QVERIFY(!dialogs.asked.contains("NO CANCEL"));
+    QCOMPARE(dialogs.asked,
+             QStringList{"Quit application|All modifications in your application are not saved. Do you want to "
+                         "save oif file ?"});
     QCOMPARE(window.installation() != before, replaced);
     QCOMPARE(window.isModified(), !replaced);
     if (!saveAsName.isEmpty())
@@ -1069,6 +1095,51 @@ static QString damagedDemo(const QTemporaryDir &home, const std::function<void(Q
 
 // A file cut short is named in one box with the reason; the open
 // installation was given up, and a new one follows.
+void TestMainWindow::unhandledModuleIsLeftOutOnRequest_data()
+{
+    QTest::addColumn<bool>("leaveOut");
+    QTest::newRow("yes: opened without it") << true;
+    QTest::newRow("no: reported, then a new installation") << false;
+}
+
+// A module of a type this version does not know (the relay module of the
+// demo, its type code made 0xc8): the installer is asked whether to leave
+// it out. Either way the report is named after the application the file
+// holds, and lists the warnings one a line.
+void TestMainWindow::unhandledModuleIsLeftOutOnRequest()
+{
+    QFETCH(bool, leaveOut);
+    const QString path = damagedDemo(*m_home, [](QByteArray &bytes) {
+        bytes.replace(" 1 0 2 0 1 2 0 6 6 0 2 01a", " 1 0 2 0 1 2 0c8 6 0 2 01a");
+    });
+    QVERIFY(!path.isEmpty());
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    dialogs.answers << (leaveOut ? QMessageBox::Yes : QMessageBox::No);
+    QCOMPARE(window.loadOif(path), leaveOut);
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY2(dialogs.asked.first().startsWith("Unhandled module|* Module not supported in this version:\nRelays [513]"),
+             qPrintable(dialogs.asked.first()));
+    QVERIFY(dialogs.asked.first().endsWith("\nDo you want to remove this module from your application ?"));
+
+    const QString report = QIniSettings::getLogPath() + "/demo_info.txt";
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY2(dialogs.shown.first().contains("info log file saved in: " + report), qPrintable(dialogs.shown.first()));
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("Module not supported in this version:\nRelays [513]\r\n"));
+    if (leaveOut) {
+        QCOMPARE(window.installation()->getModuleList().size(), 4);
+        QVERIFY(!window.installation()->getModuleBySerial(0xc8000201));
+        QCOMPARE(window.currentFile(), path);
+    } else {
+        QVERIFY(window.installation()->getModuleList().isEmpty());
+        QTRY_COMPARE(window.windowTitle(), QString("New application"));
+        QVERIFY(window.currentFile().isEmpty());
+    }
+}
+
 void TestMainWindow::damagedFileIsNamedThenANewInstallation()
 {
     const QString path = damagedDemo(*m_home, [](QByteArray &bytes) {

@@ -23,6 +23,22 @@
 #include "silentdialogs.h"
 #include "windowtesthome.h"
 
+// The class names of the dialogs that show while it lives.
+class ShownDialogs : public QObject
+{
+public:
+    ShownDialogs() { qApp->installEventFilter(this); }
+    QStringList classNames;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            classNames << QString::fromLatin1(watched->metaObject()->className());
+        return false;
+    }
+};
+
 // The DMX channel dialog from the window (the output node's edit row and the
 // "Add a DMX slave" step of the output tree) and the amplifier dialog.
 class TestMainWindowDmxAmpli : public QObject
@@ -192,6 +208,19 @@ void TestMainWindowDmxAmpli::testModeOpensTheTestDialog()
     QCOMPARE(opened, QStringLiteral("DmxTestDialog"));
     QCOMPARE(name, QStringLiteral("Spot"));
     QVERIFY(!m_window->installation()->isModified());
+
+    // a node of another kind of output opens nothing, not even for a moment
+    QVERIFY(m_window->installation()->CreateModuleItem(QBaseModuleDefs::TypeOvorux01, 0x24, QVersionNumber(1), 0));
+    QBaseModule *ampli =
+        m_window->installation()->getModuleBySerial(quint32(QBaseModuleDefs::TypeOvorux01) << 24 | 0x24);
+    QVERIFY(ampli);
+    QNodeData other(4, ampli->getIo(1), 0);
+    QAction *otherTest = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &other);
+    QObject::connect(otherTest, SIGNAL(triggered()), m_window, SLOT(cb_displayDmxTestModeDialog()));
+    ShownDialogs shown;
+    otherTest->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.classNames, QStringList());
 }
 
 void TestMainWindowDmxAmpli::stationManagementActionOpensItsDialog()
