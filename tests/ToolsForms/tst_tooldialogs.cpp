@@ -257,8 +257,6 @@ private slots:
         }
         if (f.oif->isModified())
             changes << QStringLiteral("the installation marked modified");
-        QEXPECT_FAIL("regional settings of a new installation",
-                     "a new installation's zone, not one the master offers, is shown as another one, which OK then stores", Continue);
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QStringLiteral("; "))));
     }
 };
