@@ -421,7 +421,8 @@ void TestOwosKefaForm::commissioningReplaceMissingSlave()
         site.screen->getHouseLayout()->addObject(gone, 0);
         QBaseLink *own = nullptr;
         if (ownLink) {
-            own = b.f.oif().CreateNewLinkItem(gone, kept);
+            // a DALI output's own link goes to a memo: the file holds none to another output
+            own = b.f.oif().CreateNewLinkItem(gone, b.f.oif().addMemo(QMemoObj::MemoMixed));
             QVERIFY(own && gone->addLink(own, false));
         }
         b.sim->slaveReports = {b.slaveReport(daliRecord(1, 0x111, 0x1001)),
