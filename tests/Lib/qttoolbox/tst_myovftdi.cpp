@@ -636,6 +636,27 @@ private slots:
         QCOMPARE(peer.received.size(), texts);
     }
 
+    // Given with a disconnection, a login line neither opens nor steps a
+    // session: nothing changes.
+    void loginLinesOfADisconnectionChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("session opened") << QByteArray("INFO:Session opened:INFO");
+        QTest::newRow("older login asked") << QByteArray("INFO:Waiting for LOGINPSW:INFO");
+        QTest::newRow("newer login asked") << QByteArray("INFO:Waiting for LOGINPSW:NEWGEN:INFO");
+        QTest::newRow("salt line") << QByteArray("INFO:REQUESTSALT:USERNAME=:SALT=5a:NONCE=77:INFO");
+    }
+    void loginLinesOfADisconnectionChangeNothing()
+    {
+        QFETCH(QByteArray, line);
+        MyOvFtdi link;
+        MyRxFrame record(MyRxFrame::RxInfoLine, true, 0, line);
+        QVERIFY(!link.treatSessionLine(record, true));
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionUndefined);
+        QVERIFY(link.getLastMessage().isEmpty());
+    }
+
     void droppedConnection()
     {
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginSalted);
