@@ -507,8 +507,12 @@ private:
     // The serial of the master this connection gave a new installation from
     // a port without serial; 0 when none.
     quint32 m_portMasterSerial = 0;
+    // The port of the list this connection goes through.
+    MyOvComDevice m_connectPort;
     void takeAnsweredMaster(const MyFrameDec &frame);
+    void givePortTheMasterModel(int type);
     QString mismatchText(const MyOvComDevice &device) const;
+    QString mismatchAdvice(const MyOvComDevice &device, const QBaseModule &master) const;
     void showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message, int timeout);
     void setConnectButton(bool on);
     void closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message);

@@ -399,6 +399,7 @@ void MainWindow::toggleConnectPort(bool connect)
         return;
     }
     MyOvComDevice device = data.value<MyOvComDevice>();
+    m_connectPort = device;
     m_portMasterSerial = 0;
     if (m_oif) {
         // A port that does not know its master's serial gives a new
@@ -462,10 +463,22 @@ QString MainWindow::mismatchText(const MyOvComDevice &device) const
     return tr("Unable to connect to %1 because it does not have the same type of the one in the application (%2).")
                .arg(portName(device),
                     QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()))
-           + QLatin1Char(' ')
-           + tr("The master of this installation is an %1: connect to a master of that model (a custom port gets "
-                "its model with the toolbar button \"Add a custom port\").")
-                 .arg(QBaseModuleDefs::getReferenceNameFromSerial(master->getSerial(), master->getVersion()));
+           + QLatin1Char(' ') + mismatchAdvice(device, *master);
+}
+
+// A port that knows its master's serial speaks for the master behind it; a
+// port without one only for the model it was given, which may be the cause.
+QString MainWindow::mismatchAdvice(const MyOvComDevice &device, const QBaseModule &master) const
+{
+    const QString model = QBaseModuleDefs::getReferenceNameFromSerial(master.getSerial(), master.getVersion());
+    if (knowsSerial(device))
+        return tr("The master of this installation is an %1: connect to a master of that model (a custom port gets "
+                  "its model with the toolbar button \"Add a custom port\").")
+            .arg(model);
+    return tr("The master of this installation is an %1, and this port's Type is %2: the port's Type, not the "
+              "master behind it, is what was compared. When that master is an %1, give the port the Type %1 "
+              "with the toolbar button \"Add a custom port\".")
+        .arg(model, MyOvComDevice::getModName(device.getModType()));
 }
 
 // The master a new installation took from a port without serial is the
@@ -495,6 +508,30 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
     answered.setSerial(id);
     MyMasterIdentifier::prepareInstallation(*m_oif, answered, m_dialogs, this, nullptr);
     drawTrees();
+    givePortTheMasterModel(type);
+}
+
+// A custom port names the model its installer chose, or the editor's own
+// choice for its scheme. Once the installation took its master from the
+// master's answer, the port takes that master's model: the next connection
+// through it is checked against the master it reaches, not against a model
+// nobody chose.
+void MainWindow::givePortTheMasterModel(int type)
+{
+    const QUrl used = MyOvComDevice::withoutUserInfo(m_connectPort.getUrl(false));
+    QList<MyOvComDevice> ports = customPorts();
+    bool changed = false;
+    for (MyOvComDevice &port : ports) {
+        if (MyOvComDevice::withoutUserInfo(port.getUrl(false)) != used || port.getAlias() != m_connectPort.getAlias()
+            || int(port.getModType()) == type)
+            continue;
+        qInfo().noquote() << "The port" << port.getAlias() << "takes the model of its master"
+                          << MyOvComDevice::getModName(MyOvComDevice::ftModType(type));
+        port.setModType(MyOvComDevice::ftModType(type));
+        changed = true;
+    }
+    if (changed)
+        takeCustomPorts(ports);
 }
 
 void MainWindow::showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message,

@@ -10,6 +10,7 @@
 #include "ParamObj/qparamgsm.h"
 #include "Widgets/textfit.h"
 #include "gsmframes.h"
+#include "myactsatonce.h"
 #include "fieldstyles.h"
 #include "paramformprompts.h"
 
@@ -266,8 +267,14 @@ void gsmform::cb_formTreatFrame(MyFrameDec frame)
     }
 }
 
-void gsmform::cb_handleTimeout(MyFrameDec)
+void gsmform::cb_handleTimeout(MyFrameDec frame)
 {
+    // The PUK goes once: a second one would count against the card.
+    if (frame.getCommand() == E::COPINPUK) {
+        ParamFormPrompts::current().warning(this, tr("Send PUK code"),
+                                            MyActsAtOnce::noAnswerText(frame, m_gsmModule->getReferenceName()));
+        return;
+    }
     cb_formTaskManager(MyTreatComPc::TaskTimeout);
 }
 

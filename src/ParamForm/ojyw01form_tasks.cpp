@@ -12,6 +12,7 @@
 
 #include "ModuleObj/mybasejywmodule.h"
 #include "Widgets/myipv4validator.h"
+#include "myactsatonce.h"
 #include "myframedecenum.h"
 #include "myovftdi.h"
 #include "ovclock.h"
@@ -456,13 +457,16 @@ void ojyw01form::showStatusAnswer(const QByteArray &data)
     }
 }
 
-void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
     if (m_taskIndex == TaskReadConfig)
         closeMessageBox();
     if (m_taskIndex == TaskRestart) {
         // given up: the module restarts or is gone; the link goes either way
         m_taskIndex = 39;
+        if (error == MyTreatComPc::ErrorTaskNoAnswer)
+            ParamFormPrompts::current().warning(this, tr("Network configuration updated"),
+                                                MyActsAtOnce::noAnswerText(frame, m_module->getReferenceName()));
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }

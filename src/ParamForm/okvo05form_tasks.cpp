@@ -9,11 +9,13 @@
 #include <QVersionNumber>
 
 #include "ModuleObj/myokvo05module.h"
+#include "myactsatonce.h"
 #include "myframeconstants.h"
 #include "myipstatuswidget.h"
 #include "networkfields.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
+#include "paramformprompts.h"
 #include "paramformresources.h"
 #include "statusage.h"
 
@@ -226,8 +228,10 @@ void okvo05form::runStep()
 
 void okvo05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
-    Q_UNUSED(sentFrame)
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_taskIndex;
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(sentFrame))
+        ParamFormPrompts::current().warning(this, tr("Warning"),
+                                            MyActsAtOnce::noAnswerText(sentFrame, m_module->getReferenceName()));
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
 }

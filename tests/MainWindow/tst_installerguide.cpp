@@ -409,6 +409,7 @@ class TestInstallerGuide : public QObject {
         static const QMap<QString, Step> table{
             {QStringLiteral("new"), &TestInstallerGuide::stepNew},
             {QStringLiteral("connect"), &TestInstallerGuide::stepConnect},
+            {QStringLiteral("reconnect"), &TestInstallerGuide::stepReconnect},
             {QStringLiteral("add-module"), &TestInstallerGuide::stepAddModule},
             {QStringLiteral("how-to-connect"), &TestInstallerGuide::stepHowToConnect},
             {QStringLiteral("port-editor"), &TestInstallerGuide::stepPortEditor},
@@ -470,6 +471,90 @@ class TestInstallerGuide : public QObject {
         QVERIFY(window.installation()->getModuleBySerial(0x52000052));
         collectShown(m_seen);
         window.toggleConnectPort(false);
+    }
+
+    // File > New, a custom port made in the editor for another model, then
+    // connected through it, again, and once more after a module was added
+    // from the menu: the installation keeps the master it took, and nothing
+    // is asked or refused.
+    void stepReconnect()
+    {
+        ShownWindow shown(&m_seen);
+        QVERIFY(shown.exposed());
+        MainWindow &window = shown.window;
+        window.on_actionNew_triggered();
+        MasterSimulator master;
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000052);
+        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
+        OnNextModal makePort([&](QDialog *editor) {
+            QAbstractButton *add = buttonTitled(editor, QStringLiteral("New"));
+            QVERIFY(add);
+            add->click();
+            auto *type = editor->findChild<QComboBox *>(QStringLiteral("cbType"));
+            QVERIFY(type);
+            // another model than the master's, which a new installation cannot know
+            type->setCurrentIndex(type->findText(QStringLiteral("OHUV04 (wss)")));
+            QVERIFY(type->currentIndex() >= 0);
+            const QList<QPair<const char *, QString>> typed{{"leAlias", QStringLiteral("site")},
+                                                            {"leHost", QStringLiteral("127.0.0.1")},
+                                                            {"lePort", QString::number(master.webSocketPort())}};
+            for (const auto &field : typed) {
+                auto *edit = editor->findChild<QLineEdit *>(QLatin1String(field.first));
+                QVERIFY(edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, field.second);
+            }
+            buttonTitled(editor, QStringLiteral("Save"))->click();
+        });
+        shown.dialogs.answers = {QMessageBox::Yes}; // the editor's "save your modifications ?"
+        window.cb_actionCustomUrl();
+        // the later steps find their masters without this port
+        const auto forgetPort = qScopeGuard([&window] { window.takeCustomPorts({}); });
+        shown.dialogs.shown.clear(); // from here on nothing is asked but the module's serial
+        auto *combo = window.form()->mainToolBar->findChild<QComboBox *>(QStringLiteral("tbPortList"));
+        QVERIFY(combo);
+        int identified = 0;
+        const auto connectThrough = [&](const char *when) {
+            const int at = combo->findText(QStringLiteral("site"), Qt::MatchStartsWith);
+            QStringList entries;
+            for (int i = 0; i < combo->count(); ++i)
+                entries << combo->itemText(i);
+            QVERIFY2(at >= 0, qPrintable(QString::fromLatin1(when) + ": " + entries.join(" / ") + " | "
+                                         + shown.dialogs.shown.join(" / ")));
+            combo->setCurrentIndex(at);
+            window.toggleConnectPort(true);
+            ++identified;
+            QVERIFY2(waitIdentified(window, master, identified), when);
+            collectShown(m_seen);
+            QVERIFY2(shown.dialogs.shown.filter(QStringLiteral("|You can assign")).size() == shown.dialogs.shown.size(),
+                     qPrintable(QString::fromLatin1(when) + ": " + shown.dialogs.shown.join('\n')));
+            QBaseModule *held = window.installation()->getModuleBySerial(0x52000052);
+            QVERIFY2(held && held->getModuleType() == QBaseModuleDefs::TypeOhuv02, when);
+        };
+        const auto disconnect = [&] {
+            window.toggleConnectPort(false);
+            QTRY_VERIFY(!window.engine()->isConnected());
+        };
+        connectThrough("first connection");
+        if (QTest::currentTestFailed())
+            return;
+        disconnect();
+        connectThrough("connected again");
+        if (QTest::currentTestFailed())
+            return;
+        QString missing;
+        QAction *add = menuEntry(window.form()->menuBar, QStringLiteral("Tools > Add modules > Outputs > OKUJ01"),
+                                 &missing);
+        QVERIFY2(add, qPrintable(missing));
+        shown.dialogs.serials = {5};
+        add->trigger();
+        QCOMPARE(window.installation()->getModulesOfType(QBaseModuleDefs::TypeOkuj01).size(), 1);
+        disconnect();
+        connectThrough("with a module");
+        if (QTest::currentTestFailed())
+            return;
+        disconnect();
     }
 
     // Tools > Add modules > Outputs > OKUJ01 before the installation has a

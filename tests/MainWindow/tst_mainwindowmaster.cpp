@@ -13,6 +13,7 @@
 #include "simcertificates.h"
 #include "status/mystatusdata.h"
 #include "ui_mainwindow.h"
+#include "windowmasterlink.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -143,6 +144,24 @@ class TestMainWindowMaster : public QObject {
         window.toggleConnectPort(true);
         return QTest::qWaitFor([&] { return sawCommand(master, E::COREADABSOLADR) && window.engine()->isConnected(); },
                                10000);
+    }
+
+    // A new installation in `window` and the custom port "site" of model
+    // `type` to `master`, an OHUV02 that opens its sessions without login.
+    bool newInstallationWithPort(MainWindow &window, MasterSimulator &master, int type)
+    {
+        window.on_actionNew_triggered();
+        master.setLoginMode(MasterSimulator::LoginNone);
+        master.setMasterSerial(0x52000052);
+        if (!master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()))
+            return false;
+        MyOvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
+                    false);
+        port.setAlias(QStringLiteral("site"));
+        port.setModType(MyOvComDevice::ftModType(type));
+        window.takeCustomPorts({port});
+        return true;
     }
 
     static void selectCustomPort(MainWindow &window, const QString &alias)
@@ -555,17 +574,8 @@ private slots:
         LogCapture log;
         AnsweringDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
-        window.on_actionNew_triggered();
         MasterSimulator master;
-        master.setLoginMode(MasterSimulator::LoginNone);
-        master.setMasterSerial(0x52000052);
-        QVERIFY(master.startWebSocket(true, m_certs.serverCertificate(), m_certs.serverKey()));
-        MyOvComDevice port;
-        port.setUrl(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort())), MyOvComDevice::TargetLan,
-                    false);
-        port.setAlias(QStringLiteral("site"));
-        port.setModType(MyOvComDevice::ftModType(portType));
-        window.takeCustomPorts({port});
+        QVERIFY(newInstallationWithPort(window, master, portType));
         selectCustomPort(window, QStringLiteral("site"));
         window.toggleConnectPort(true);
         QTRY_VERIFY_WITH_TIMEOUT(sawCommand(master, E::COREADABSOLADR), 10000);
@@ -579,6 +589,59 @@ private slots:
         QTRY_VERIFY(!window.engine()->isConnected());
     }
 
+    // A new installation connected through a port whose Type names another
+    // model than its master's keeps reaching that master: connected again,
+    // with a module added, saved and reopened, nothing is asked or refused.
+    void newInstallationReconnectsToItsMaster()
+    {
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MasterSimulator master;
+        QVERIFY(newInstallationWithPort(window, master, MyOvComDevice::MODOHUV04));
+        int identified = 0;
+        const auto connectAndIdentify = [&](const char *when) {
+            selectCustomPort(window, QStringLiteral("site"));
+            window.toggleConnectPort(true);
+            ++identified;
+            QVERIFY2(waitIdentified(window, master, identified), when);
+            QVERIFY2(dialogs.shown.isEmpty(), qPrintable(QString::fromLatin1(when) + ": " + dialogs.shown.join('\n')));
+            QBaseModule *held = window.installation()->getModuleBySerial(0x52000052);
+            QVERIFY2(held && held->getModuleType() == QBaseModuleDefs::TypeOhuv02, when);
+        };
+        const auto disconnect = [&] {
+            window.toggleConnectPort(false);
+            QTRY_VERIFY(!window.engine()->isConnected());
+        };
+        connectAndIdentify("first connection");
+        if (QTest::currentTestFailed())
+            return;
+        disconnect();
+        connectAndIdentify("connected again");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+        window.installation()->setModified(true);
+        disconnect();
+        connectAndIdentify("with a module");
+        if (QTest::currentTestFailed())
+            return;
+        window.installation()->getParamGlobal()->setCloudMode(0); // opening asks nothing about the cloud
+        const QString path = m_home->filePath("site.oif");
+        dialogs.savePath = path;
+        dialogs.openPath = path;
+        window.on_actionSave_as_triggered();
+        disconnect();
+        window.on_actionOuvrir_triggered();
+        QCOMPARE(window.currentFile(), path);
+        QCOMPARE(window.installation()->getModuleList().size(), 2);
+        connectAndIdentify("saved and reopened");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window.installation()->getModuleList().size(), 2);
+        disconnect();
+    }
+
     // A port of another model than the installation's used master is
     // refused before anything is sent; the box names the port as the
     // installer made it (or by its master's serial when known) and the
@@ -587,13 +650,15 @@ private slots:
     {
         QTest::addColumn<quint32>("serial");
         QTest::addColumn<QString>("named");
-        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)";
-        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]";
+        QTest::addColumn<bool>("portsType"); // the advice names the port's Type as the cause
+        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)" << true;
+        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]" << false;
     }
     void portOfAnotherModelIsNamedAsMade()
     {
         QFETCH(quint32, serial);
         QFETCH(QString, named);
+        QFETCH(bool, portsType);
         LogCapture log;
         AnsweringDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
@@ -619,6 +684,8 @@ private slots:
                                     .arg(named)),
                  qPrintable(box));
         QVERIFY2(box.contains("The master of this installation is an OHUV02"), qPrintable(box));
+        QCOMPARE(box.contains("this port's Type is OHUV04"), portsType);
+        QCOMPARE(box.contains("\"Add a custom port\""), true);
         QVERIFY(!box.contains("OHUV01"));
         QTest::qWait(200);
         QCOMPARE(master.openSessions(), 0);

@@ -36,4 +36,18 @@ inline bool connectWindowToMaster(MainWindow &window, MasterSimulator &master, c
         waitMs);
 }
 
+// Waits until the window is connected and the master saw `count`
+// identifications end (each asks the master's address last).
+inline bool waitIdentified(MainWindow &window, const MasterSimulator &master, int count, int waitMs = 15000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            int n = 0;
+            for (const MyFrameDec &f : master.receivedFrames())
+                n += f.getCommand() == MyFrameDecEnum::COREADABSOLADR ? 1 : 0;
+            return n == count && window.engine()->isConnected();
+        },
+        waitMs);
+}
+
 #endif // WINDOWMASTERLINK_H

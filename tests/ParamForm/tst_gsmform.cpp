@@ -91,7 +91,7 @@ private slots:
     void statusCycleShowsThePages();
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
-    void pukDuringTheStatusCycleKeepsItsResends();
+    void pukDuringTheStatusCycleGoesOnce();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -392,18 +392,27 @@ void TestGsmForm::presenceStatusAndPukUnderABadBus()
         QCOMPARE(battery, 528);
         QCOMPARE(signal, 15);
     }
-    // the PUK gets through whatever the bus does to the answers
+    // The PUK goes once: it is acknowledged, or the installer is told it
+    // may not have been taken; never a second PUK.
+    int puks = 0;
+    for (const MyFrameDec &frame : g.f.master().receivedFrames())
+        puks += frame.getCommand() == E::COPINPUK ? 1 : 0;
+    QCOMPARE(puks, cycled ? 1 : 0);
+    const bool told = !prompts.shown.isEmpty() && prompts.shown.last().endsWith(QLatin1String("it may not have acted."));
     if (cycled)
-        QVERIFY(pukSent);
+        QVERIFY2(pukSent || told, "a PUK without an answer and without a word");
+    if (fault == BadBusFault::None)
+        QVERIFY(pukSent && !told);
     if (fault == BadBusFault::MasterGone)
         QVERIFY(!g.statusShown());
     QVERIFY(!g.f.oif().isModified());
-    QCOMPARE(prompts.shown.size(), cycled ? 2 : 0);
+    QCOMPARE(prompts.shown.size(), (cycled ? 2 : 0) + (told ? 1 : 0));
 }
 
-// A PUK sent while the status pages are being asked keeps the engine's wait
-// and its resends: the cycle ends first.
-void TestGsmForm::pukDuringTheStatusCycleKeepsItsResends()
+// A PUK sent while the status pages are being asked keeps the engine's wait:
+// the cycle ends first. Its acknowledgements lost, it is not sent again (a
+// second PUK would count against the card) and the installer is told.
+void TestGsmForm::pukDuringTheStatusCycleGoesOnce()
 {
     PukPrompts prompts;
     prompts.puk = 1234;
@@ -425,11 +434,15 @@ void TestGsmForm::pukDuringTheStatusCycleKeepsItsResends()
     g.w<QPushButton>("pushButtonPuk")->click();
     QTRY_COMPARE_WITH_TIMEOUT(pukSent(), 1, kWait);
     const int asked = g.device->statusRequests.size();
-    QVERIFY(QTest::qWaitFor([&] { return pukSent() >= 2; }, kWait));
-    g.f.master().switches().dropEveryNth = 0;
+    // a second PUK would count against the card: the wait only runs out
     QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    g.f.master().switches().dropEveryNth = 0;
+    QCOMPARE(pukSent(), 1);
+    QVERIFY(g.device->pukFrames.size() <= 1);
     for (const QByteArray &puk : qAsConst(g.device->pukFrames))
         QCOMPARE(puk, QByteArray("00001234"));
+    QVERIFY(!prompts.shown.isEmpty());
+    QVERIFY2(prompts.shown.last().endsWith(QStringLiteral("it may not have acted.")), qPrintable(prompts.shown.last()));
     QCOMPARE(g.device->statusRequests.size(), asked);
 }
 

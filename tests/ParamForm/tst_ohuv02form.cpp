@@ -464,11 +464,19 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         QCOMPARE(restartFrames, 0);
         return;
     }
-    QCOMPARE(restartFrames, 1);
+    // A try the master refused (busy, left undone) did not restart it: that
+    // one goes again, and the master restarts once.
+    const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
+    QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
+    QVERIFY(m.sim->restarts <= 1);
+    if (refusedFirst)
+        QCOMPARE(m.sim->restarts, 1);
     QTRY_COMPARE(d.result(), int(QDialog::Accepted));
     QTRY_VERIFY(!m.f.engine()->isConnected());
     if (silent)
         QCOMPARE(prompts.shown.last(), noAnswer);
+    if (refusedFirst)
+        QVERIFY(!prompts.shown.contains(noAnswer));
     if (fault == BadBusFault::None && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
 }

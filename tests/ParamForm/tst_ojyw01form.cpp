@@ -1040,9 +1040,9 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration_data()
     QTest::newRow("mismatch over the secure link, sent and restarted")
         << Link::Wss << true << int(QMessageBox::Yes) << QList<int>{38, 39, -37};
     QTest::newRow("mismatch, kept") << Link::Udp << true << int(QMessageBox::No) << QList<int>{38};
-    // sent once and resent three times before the engine gives it up
+    // a restart acts at once: sent once, its wait runs out, the installer is told
     QTest::newRow("restart never acknowledged") << Link::Udp << true << int(QMessageBox::Yes)
-                                                << QList<int>{38, 39, -37, -37, -37, -37};
+                                                << QList<int>{38, 39, -37};
 }
 
 // OK reads the device's configuration; a mismatch answered Yes sends the
@@ -1088,10 +1088,13 @@ void TestOjyw01Form::okChecksTheDeviceConfiguration()
     }
     QCOMPARE(sent, ops);
     const bool restarted = ops.contains(-37);
-    QCOMPARE(g.f.engine()->isConnected(), !restarted);
+    // a UDP link ends once the master had the time to take its logout
+    QTRY_COMPARE(g.f.engine()->isConnected(), !restarted);
     // the accounts question of the first refresh over UDP, then the check's own
-    QCOMPARE(g.prompts.shown.size(),
-             (link == Link::Udp ? 1 : 0) + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0));
+    QCOMPARE(g.prompts.shown.size(), (link == Link::Udp ? 1 : 0) + (differs ? (answer == QMessageBox::Yes ? 2 : 1) : 0)
+                                         + (g.peer->silentRestart ? 1 : 0));
+    if (g.peer->silentRestart)
+        QVERIFY(g.prompts.shown.last().endsWith(QStringLiteral("it may not have acted.")));
 }
 
 QTEST_MAIN(TestOjyw01Form)

@@ -976,7 +976,8 @@ void TestOkvo05Form::deviceCheckOnOk()
     if (writes)
         QCOMPARE(s.sim->writtenConfigs.first(), ours);
     QTRY_COMPARE(s.sim->restarts, restarts);
-    QCOMPARE(s.f.engine()->isConnected(), restarts == 0);
+    // a UDP link ends once the master had the time to take its logout
+    QTRY_COMPARE(s.f.engine()->isConnected(), restarts == 0);
     QCOMPARE(s.module->getParam().getEthCfg(), ours);
 }
 

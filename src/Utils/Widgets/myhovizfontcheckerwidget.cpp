@@ -5,6 +5,7 @@
 #include "myhovizchecksumchecker.h"
 #include "myhovizdatawriter.h"
 #include "myhovizeraser.h"
+#include "myhovizrebooter.h"
 #include "ui_myhovizfontchecker.h"
 
 using E = MyFrameDecEnum;
@@ -49,6 +50,7 @@ void MyHovizFontCheckerWidget::releaseTasks()
     release(m_fontChecker);
     release(m_hovizEraser);
     release(m_hovizWriter);
+    release(m_rebooter);
 }
 
 void MyHovizFontCheckerWidget::setControlsEnabled(bool enabled)
@@ -206,15 +208,16 @@ void MyHovizFontCheckerWidget::cb_hovizEraser_success()
 void MyHovizFontCheckerWidget::on_pbReboot_clicked()
 {
     showStatus(tr("Rebooting module..."), QString());
-    MyFrameDec frame;
-    frame.buildFrame(1, 4, 0x18, 0x20, m_pCom->getPcComType(), E::TXRX_ADDRESSED, 0, m_module->getSerial(),
-                     E::CORESETSOFT, MyFrameConstants::guardWord());
-    MyTreatComPc::retryParams params(60, 1, E::COACKN);
-    const MyTreatComPc::ComError error = m_pCom->sendFrame(frame, params);
+    release(m_rebooter);
+    m_rebooter = new MyHovizRebooter(this, m_pCom);
+    connect(m_rebooter, &MyHovizRebooter::success, this, [this] {
+        release(m_rebooter);
+        showStatus(tr("Done !"), QString());
+    });
+    connect(m_rebooter, &MyHovizMemoryTask::info, this, &MyHovizFontCheckerWidget::cb_fontOps_info);
+    const MyTreatComPc::ComError error = m_rebooter->reboot(m_module->getSerial());
     if (error != MyTreatComPc::NoError)
         cb_fontOps_info(tr("Unable to reboot module ! (%1)").arg(m_pCom->getComErrorText(error)), true);
-    else
-        showStatus(tr("Done !"), QString());
 }
 
 void MyHovizFontCheckerWidget::cb_fontOps_info(QString error, bool isError)

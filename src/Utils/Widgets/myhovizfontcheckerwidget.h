@@ -10,6 +10,7 @@
 class MyHovizChecksumChecker;
 class MyHovizDataWriter;
 class MyHovizEraser;
+class MyHovizRebooter;
 class QHovizModule;
 class QLabel;
 
@@ -54,6 +55,7 @@ private:
     MyHovizChecksumChecker *m_fontChecker = nullptr;
     MyHovizEraser *m_hovizEraser = nullptr;
     MyHovizDataWriter *m_hovizWriter = nullptr;
+    MyHovizRebooter *m_rebooter = nullptr;
     QHovizModule *m_module;
     MyFontManager::FontCodePage m_codePage;
     MyFontManager::FontSize m_fontSize = MyFontManager::Little;

@@ -336,6 +336,9 @@ private:
     MyFrameDec m_awaitedFrame;
     retryParams m_retryCurrent;
     quint8 m_retryCount = 0;
+    // The module refused the try in flight (it did not take the frame): a
+    // frame otherwise sent once may go again.
+    bool m_tryRefused = false;
     // Which received frame answers the awaited one (myanswerwait.h).
     MyAnswerWait m_wait;
     QElapsedTimer m_clock; // the steady clock the wait is told the time on

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include "ModuleObj/qbasemodule.h"
+#include "myactsatonce.h"
 #include "myframelogmask.h"
 
 using E = MyFrameDecEnum;
@@ -48,6 +49,10 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         qWarning() << "Refused while a sub-task runs:" << E::commandToString(frame.getCommand());
         return ErrorTaskBusy;
     }
+    // A command the module carries out on reading it goes once, whatever
+    // the caller asked: its wait only runs out.
+    if (MyActsAtOnce::actsAtOnce(frame))
+        params.resend = false;
     // encoded once: the same text is logged, written and, if need be, written again
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
     writeLog(MyFrameLogMask::logText(frame, text));
@@ -116,6 +121,7 @@ void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &p
         m_awaitedFrame = frame;
         m_retryCurrent = params;
         m_retryCount = 0;
+        m_tryRefused = false;
         const int interval = retryIntervalMs(params.timeUnit);
         engineDebugLine(QLatin1String("Start retry timer for ") + QString::number(interval));
         m_retryTimer.setInterval(interval);
@@ -170,8 +176,9 @@ void MyTreatComPc::cb_retryTimer_timeout()
         emit timeoutOccurs(m_awaitedFrame);
         return;
     }
-    if (!m_retryCurrent.resend)
+    if (!m_retryCurrent.resend && !m_tryRefused)
         return; // only wait: the module may have taken the frame already
+    m_tryRefused = false;
     const QByteArray text = m_awaitedFrame.getFrame(E::FORMAT_ASCII);
     const QByteArray logged = MyFrameLogMask::logText(m_awaitedFrame, text);
     qDebug() << "retryTimerTimeoutCallBack: retry" << logged;
@@ -200,8 +207,10 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     switch (m_wait.judge(received, getPcComType(), nowMs())) {
     case MyAnswerWait::Verdict::None:
         return false;
-    case MyAnswerWait::Verdict::AnswerOnly:
     case MyAnswerWait::Verdict::Refusal:
+        m_tryRefused = true;
+        Q_FALLTHROUGH();
+    case MyAnswerWait::Verdict::AnswerOnly:
         // a refusal reaches the caller, while the frame keeps being resent
         return true;
     case MyAnswerWait::Verdict::Answer:

@@ -1,5 +1,7 @@
 #include "myhovizmemorytask.h"
 
+#include "myactsatonce.h"
+
 using E = MyFrameDecEnum;
 
 MyHovizMemoryTask::MyHovizMemoryTask(QObject *parent, MyTreatComPc *engine) : QObject(parent), m_pCom(engine)
@@ -26,8 +28,11 @@ void MyHovizMemoryTask::reportComError(MyTreatComPc::ComError error)
 
 void MyHovizMemoryTask::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
-    Q_UNUSED(frame)
-    reportComError(error);
+    // a restart goes once: without its answer it may have been done
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(frame))
+        emit info(MyActsAtOnce::noAnswerText(frame, tr("The module")), true);
+    else
+        reportComError(error);
 }
 
 QByteArray MyHovizMemoryTask::be24(quint32 value)

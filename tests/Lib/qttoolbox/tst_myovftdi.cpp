@@ -12,6 +12,8 @@
 #include "ovstream.h"
 
 #include <QTcpServer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
@@ -77,6 +79,37 @@ QList<MyRxFrame> drain(MyOvFtdi &link)
         out << link.takeRxFrame();
     return out;
 }
+
+// A master that asks for the newer login and closes its socket, without a
+// reason, on the first text that begins with `closeOn`; before that it
+// answers the salt request with a salt line.
+class ClosingLoginPeer : public QObject {
+public:
+    explicit ClosingLoginPeer(const QString &closeOn)
+        : m_server(QStringLiteral("peer"), QWebSocketServer::NonSecureMode), m_closeOn(closeOn)
+    {
+        QObject::connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
+            QWebSocket *socket = m_server.nextPendingConnection();
+            socket->setParent(this);
+            QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) {
+                received << text;
+                if (text.startsWith(m_closeOn))
+                    socket->close();
+                else if (text.startsWith(QLatin1String("REQUESTSALT@")))
+                    socket->sendTextMessage(QStringLiteral("INFO:REQUESTSALT:USERNAME=%1:SALT=%2:NONCE=77:INFO")
+                                                .arg(kWsUser, kSalt));
+            });
+            socket->sendTextMessage(QStringLiteral("INFO:Waiting for LOGINPSW:NEWGEN:INFO"));
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    quint16 port() const { return m_server.serverPort(); }
+    QStringList received;
+
+private:
+    QWebSocketServer m_server;
+    QString m_closeOn;
+};
 
 } // namespace
 
@@ -220,14 +253,77 @@ private slots:
                  int(MyFrameDecEnum::COVERSION));
 
         // The logout runs no event loop of its own: nothing queued before it
-        // runs while it is under way.
-        bool ranInside = false;
-        QTimer::singleShot(0, &link, [&ranInside] { ranInside = true; });
+        // runs inside it. The socket stays for the master to take the
+        // logout while the window goes on; then the link ends, once.
+        QStringList order;
+        QObject context; // goes before `order`
+        QTimer::singleShot(0, &context, [&] { order << QStringLiteral("window"); });
+        QObject::connect(&link, &MyOvFtdi::connectStateChanged, &context, [&](bool connected) {
+            order << (connected ? QStringLiteral("connected") : QStringLiteral("ended"));
+        });
         link.disconnectPort(QString());
-        QVERIFY(!ranInside);
+        QVERIFY(order.isEmpty());
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
         QTRY_COMPARE(sim.logouts(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!link.isConnected(), 5000);
+        QCOMPARE(order, (QStringList{"window", "ended"}));
         QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
-        QVERIFY(!link.isConnected());
+        QCOMPARE(sim.logouts(), 1);
+    }
+
+    // An end asked for while the logout waits, or a new connection, ends the
+    // link at once and sends no second logout.
+    void udpEndDuringTheLogoutWait_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::newRow("disconnected again") << false;
+        QTest::newRow("connected again") << true;
+    }
+    void udpEndDuringTheLogoutWait()
+    {
+        QFETCH(bool, reconnect);
+        MasterSimulator sim;
+        sim.setUdpPassword(kUdpPassword);
+        QVERIFY(sim.startUdp());
+        MyOvFtdi link;
+        QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
+        link.disconnectPort(QString());
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
+        StateLog log(link);
+        if (reconnect) {
+            QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
+            QCOMPARE(log.states.first(), MyOvFtdi::SessionClosed);
+            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
+            QCOMPARE(sim.openSessions(), 1);
+        } else {
+            link.disconnectPort(QString());
+            QCOMPARE(log.states, QList<MyOvFtdi::SessionState>{MyOvFtdi::SessionClosed});
+            QVERIFY(!link.isConnected());
+        }
+        QTRY_COMPARE(sim.logouts(), 1);
+        // the first logout's wait is over: nothing more is reported for it
+        const int reported = log.states.size();
+        QTest::qWait(2000);
+        QCOMPARE(log.states.size(), reported);
+        QCOMPARE(sim.logouts(), 1);
+    }
+
+    // A UDP master on the IPv6 loopback is reached from any local port.
+    void udpMasterOnIpv6()
+    {
+        MasterSimulator sim;
+        sim.setUdpPassword(kUdpPassword);
+        if (!sim.startUdp(QHostAddress::LocalHostIPv6))
+            QSKIP("no ::1 in this namespace");
+        MyOvFtdi link;
+        QVERIFY(link.connectPortUrl(QStringLiteral("udp://:%1@[::1]:%2").arg(kUdpPassword).arg(sim.udpPort())));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
+        QCOMPARE(sim.openSessions(), 1);
+        QVERIFY(link.sendData(askVersionToMaster().getFrame(MyFrameDecEnum::FORMAT_ASCII)) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(link.getRxFrameCount() >= 2, 5000);
+        link.disconnectPort(QString());
+        QTRY_COMPARE(sim.logouts(), 1);
     }
 
     void udpLoginFailures_data()
@@ -505,6 +601,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 10000);
         QTRY_COMPARE(link.getSessionError(), MyOvFtdi::SessionDenied);
         QCOMPARE(link.getLastMessage(), QStringLiteral("ERROR:Access denied:ERROR"));
+    }
+
+    // A close without reason in the middle of the login ends the session:
+    // the master's last line is not answered again, and the state stays
+    // closed.
+    void closeWithoutReasonDuringLogin_data()
+    {
+        QTest::addColumn<QString>("closeOn");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("after the salt request") << "REQUESTSALT@" << 1;
+        QTest::newRow("after the salted login") << "LOGINPSW@" << 2;
+    }
+    void closeWithoutReasonDuringLogin()
+    {
+        QFETCH(QString, closeOn);
+        QFETCH(int, texts);
+        ClosingLoginPeer peer(closeOn);
+        QVERIFY(peer.listen());
+        MyOvFtdi link;
+        StateLog log(link);
+        QVERIFY(link.connectPortUrl(wssUrl(peer.port(), QStringLiteral("ws"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!link.isConnected() && log.states.last() == MyOvFtdi::SessionClosed, 10000);
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+        QCOMPARE(peer.received.size(), texts);
+        QVERIFY(peer.received.last().startsWith(closeOn));
+        // from the first close on, nothing but closed is reported
+        const int closed = log.states.indexOf(MyOvFtdi::SessionClosed, log.states.indexOf(MyOvFtdi::SessionConnecting));
+        QVERIFY(closed > 0);
+        for (int i = closed; i < log.states.size(); ++i)
+            QCOMPARE(log.states.at(i), MyOvFtdi::SessionClosed);
+        QTest::qWait(200);
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+        QCOMPARE(peer.received.size(), texts);
+    }
+
+    // Given with a disconnection, a login line neither opens nor steps a
+    // session: nothing changes.
+    void loginLinesOfADisconnectionChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("session opened") << QByteArray("INFO:Session opened:INFO");
+        QTest::newRow("older login asked") << QByteArray("INFO:Waiting for LOGINPSW:INFO");
+        QTest::newRow("newer login asked") << QByteArray("INFO:Waiting for LOGINPSW:NEWGEN:INFO");
+        QTest::newRow("salt line") << QByteArray("INFO:REQUESTSALT:USERNAME=:SALT=5a:NONCE=77:INFO");
+    }
+    void loginLinesOfADisconnectionChangeNothing()
+    {
+        QFETCH(QByteArray, line);
+        MyOvFtdi link;
+        MyRxFrame record(MyRxFrame::RxInfoLine, true, 0, line);
+        QVERIFY(!link.treatSessionLine(record, true));
+        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionUndefined);
+        QVERIFY(link.getLastMessage().isEmpty());
     }
 
     void droppedConnection()

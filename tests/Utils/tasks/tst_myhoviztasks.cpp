@@ -58,6 +58,7 @@ private slots:
     void checkerFlashEndsVerified();
     void checkerEraseAndRefusals();
     void rebootWaitsForTheTask();
+    void rebootNeverAcknowledgedGoesOnce();
     void disabledWithoutLink();
     void fontEraseFlashAndCheckUnderABadBus_data() { addBadBusRows(); }
     void fontEraseFlashAndCheckUnderABadBus();
@@ -278,12 +279,33 @@ void TestMyHovizTasks::rebootWaitsForTheTask()
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     auto *reboot = widget.findChild<QPushButton *>(QStringLiteral("pbReboot"));
     reboot->click();
-    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("lbComStatus"))->text(), QStringLiteral("Done !"));
-    QTRY_COMPARE_WITH_TIMEOUT(sim->resets(), 1, 20000);
+    // done once the module acknowledged it
+    QTRY_COMPARE_WITH_TIMEOUT(widget.findChild<QLabel *>(QStringLiteral("lbComStatus"))->text(),
+                              QStringLiteral("Done !"), 20000);
+    QCOMPARE(sim->resets(), 1);
     writeFile(QStringLiteral("font/S8-CP1252-WESTE.raw"), QByteArray(3000, 'x'));
     widget.findChild<QPushButton *>(QStringLiteral("pbChecksum"))->click();
     QVERIFY(!reboot->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(reboot->isEnabled(), 30000);
+}
+
+// A restart is carried out as it is read: without its acknowledgement it is
+// not sent again, and the installer learns it may not have happened.
+void TestMyHovizTasks::rebootNeverAcknowledgedGoesOnce()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.master().addModule(new SimLcdModule(kMonoSerial, 38));
+    f.master().switches().dropFrames = true;
+    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
+    auto *status = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
+    widget.findChild<QPushButton *>(QStringLiteral("pbReboot"))->click();
+    QCOMPARE(status->text(), QStringLiteral("Rebooting module..."));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().endsWith(QStringLiteral("it may not have acted.")), 20000);
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: red"));
+    QCOMPARE(sentOf(f.master(), E::CORESETSOFT).size(), 1);
+    QVERIFY(!f.engine().isWaiting());
 }
 
 void TestMyHovizTasks::disabledWithoutLink()

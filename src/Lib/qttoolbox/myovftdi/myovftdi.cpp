@@ -32,6 +32,8 @@ namespace {
 
 constexpr quint16 kDefaultPort = 17481;
 constexpr int kLoginTimeoutMs = 3000;
+// How long a UDP socket stays after the logout, for the master to take it.
+constexpr int kLogoutWaitMs = 1500;
 
 const char *stateName(MyOvFtdi::SessionState state)
 {
@@ -290,8 +292,11 @@ bool MyOvFtdi::connectPortEth(QString urlText)
         m_message = QStringLiteral("Connecting to %1\r\n").arg(MyOvComDevice::safeUrlText(url));
         emitState();
         m_linkMode = LinkEth;
-        const bool bound = m_udpSocket->bind(QHostAddress::AnyIPv4, 0,
-                                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        // any local port, on the wildcard address of the master's protocol
+        const QHostAddress local = m_peerAddress.protocol() == QAbstractSocket::IPv6Protocol
+                                       ? QHostAddress(QHostAddress::AnyIPv6)
+                                       : QHostAddress(QHostAddress::AnyIPv4);
+        const bool bound = m_udpSocket->bind(local, 0, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
         qDebug() << "Binding" << url.port() << (bound ? "true" : "false");
         return true;
     }
@@ -390,19 +395,27 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
         m_sessionState = SessionClosing;
 
     if (m_udpSocket) {
-        // A datagram leaves when it is written, and the master answers a
-        // logout with nothing the program needs: no waiting here, so closing
-        // the window never runs the event loop inside the objects it is
-        // taking down.
-        if (previous == SessionOpened || previous == SessionClosing)
+        // An end asked for while the logout waits (a new connection, the
+        // window closing) ends the link now, without a second logout.
+        if (m_logoutTimer && m_logoutTimer->isActive()) {
+            endUdpLink(message);
+            return;
+        }
+        if (previous == SessionOpened || previous == SessionClosing) {
             writeRaw(QByteArrayLiteral("LOGOUT"));
-        m_udpSocket->disconnect(this);
-        m_udpSocket->disconnectFromHost();
-        m_udpSocket->deleteLater();
-        m_udpSocket = nullptr;
-        m_connected = false;
-        m_sessionState = SessionClosed;
-        emit connectStateChanged(false, SessionClosed, message);
+            // The socket stays while the master takes the logout; the timer
+            // ends the link, so the window goes on meanwhile.
+            m_sessionState = SessionClosing;
+            if (!m_logoutTimer) {
+                m_logoutTimer = new QTimer(this);
+                m_logoutTimer->setSingleShot(true);
+            }
+            m_logoutTimer->disconnect(this);
+            connect(m_logoutTimer, &QTimer::timeout, this, [this, message] { endUdpLink(message); });
+            m_logoutTimer->start(kLogoutWaitMs);
+            return;
+        }
+        endUdpLink(message);
         return;
     }
     if (m_webSocket && m_webSocket->isValid()) {
@@ -417,6 +430,23 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
     m_connected = false;
     m_sessionState = SessionClosed;
     dropWebSocket();
+    emit connectStateChanged(false, SessionClosed, message);
+}
+
+void MyOvFtdi::endUdpLink(const QString &message)
+{
+    if (m_logoutTimer)
+        m_logoutTimer->stop();
+    if (m_udpSocket) {
+        m_udpSocket->disconnect(this);
+        m_udpSocket->disconnectFromHost();
+        m_udpSocket->deleteLater();
+        m_udpSocket = nullptr;
+    } else {
+        qDebug() << "udpSocket closed in the meantime";
+    }
+    m_connected = false;
+    m_sessionState = SessionClosed;
     emit connectStateChanged(false, SessionClosed, message);
 }
 
@@ -586,7 +616,9 @@ void MyOvFtdi::splitUdpData()
         // Session lines change the session here exactly as over a WebSocket,
         // and the window is told so it does not stay "connecting" once the
         // master has opened the session.
-        if (record.getType() == MyRxFrame::RxInfoLine && treatSessionLine(record, false))
+        // (The master's answer to a logout is told with the link's end.)
+        if (record.getType() == MyRxFrame::RxInfoLine && treatSessionLine(record, false)
+            && !(m_logoutTimer && m_logoutTimer->isActive()))
             emitState();
         m_rxFrames.append(record);
     }
@@ -620,6 +652,11 @@ void MyOvFtdi::cb_webSock_disconnected()
     m_connected = false;
     MyRxFrame record(MyRxFrame::RxInfoLine, true, m_device.getSerial(), QByteArray());
     const QString reason = m_webSocket->closeReason();
+    // What is said at the closing is treated as a session line: the close
+    // reason, after the unreachable host's text. The last line of a login is
+    // not: it was treated when it came, and treating it again would answer
+    // it on the closed socket and take the session back into the login.
+    QByteArray said;
     if (m_sessionState == SessionConnecting) {
         m_message = QStringLiteral("ERROR:Host is not reachable or wrong IP used:ERROR");
         record.getData().append(m_message.toUtf8());
@@ -629,18 +666,20 @@ void MyOvFtdi::cb_webSock_disconnected()
         if (!reason.isEmpty())
             m_message = reason;
         record.getData().append(m_message.toUtf8());
+        said = reason.toUtf8();
     } else {
         m_sessionState = SessionClosed;
         if (m_sessionError == SessionUndefined && record.getData().isEmpty())
             m_message.clear();
         record.getData().append(reason.toUtf8());
+        said = record.getData();
     }
     qInfo().noquote() << "Disconnected from" << m_webSocket->peerAddress().toString() << m_device.getDescription()
                       << m_webSocket->closeCode() << reason;
-    if (treatSessionLine(record, true))
-        emit connectStateChanged(false, m_sessionState, m_message);
-    else
-        emit connectStateChanged(false, m_sessionState, reason);
+    MyRxFrame closing(MyRxFrame::RxInfoLine, true, m_device.getSerial(), said);
+    const bool treated = treatSessionLine(closing, true);
+    m_sessionState = SessionClosed;
+    emit connectStateChanged(false, SessionClosed, treated ? m_message : reason);
     stopHelloTimer();
     queue(record, false);
     dropWebSocket();

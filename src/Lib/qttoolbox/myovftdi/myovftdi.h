@@ -185,6 +185,7 @@ private:
     bool connectPortEth(QString url);
     void openWebSocket(const QUrl &url, const QString &message);
     void dropWebSocket();
+    void endUdpLink(const QString &message);
     void emitState();
     void queue(const MyRxFrame &record, bool notify);
     void splitUdpData();
@@ -223,6 +224,8 @@ private:
     QSharedPointer<BonjourServiceResolver> m_resolver;
     SessionState m_sessionError = SessionUndefined;
     QPointer<QTimer> m_loginTimer;
+    // Runs from a UDP logout to the end of its link.
+    QPointer<QTimer> m_logoutTimer;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MyOvFtdi::SearchFlags)

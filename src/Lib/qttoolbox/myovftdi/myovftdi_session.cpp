@@ -106,6 +106,13 @@ bool MyOvFtdi::treatSessionLine(MyRxFrame &record, bool fromDisconnection)
         m_message = text;
         return true;
     }
+    // A login line given with a disconnection neither opens nor steps a
+    // session: the socket is gone.
+    if (fromDisconnection
+        && (text.startsWith(QLatin1String("INFO:Session opened"))
+            || text.startsWith(QLatin1String("INFO:Waiting for LOGINPSW"))
+            || text.startsWith(QLatin1String("INFO:REQUESTSALT:"))))
+        return false;
     if (text.startsWith(QLatin1String("INFO:Session opened"))) {
         startHelloTimer();
         MyOvFtdiSession::forgetUrlLogin(m_device);

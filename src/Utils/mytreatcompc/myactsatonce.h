@@ -1,0 +1,35 @@
+#ifndef MYACTSATONCE_H
+#define MYACTSATONCE_H
+
+#include <QList>
+#include <QString>
+
+#include "myframedec.h"
+
+// The commands a module carries out the moment it reads them: a restart, a
+// PUK given to its SIM card. When the acknowledgement is lost, a resend would
+// carry the command out a second time (a restart while the module starts, a
+// second PUK counted against the card), so the engine writes such a frame
+// once and only waits for its answer; only a try the module refused goes
+// again. When no answer comes, the module may have acted or not, and the
+// installer is told so rather than that the command failed.
+// An erase is not one of them: repeated before anything is written (the
+// writes wait for its acknowledgement) it leaves the memory as one erase
+// does, and it keeps its resends.
+namespace MyActsAtOnce {
+
+struct Command {
+    int command;
+    const char *request; // what was asked, as the installer is told it
+};
+
+const QList<Command> &commands();
+// True for a frame of one of those commands, or one that carries such a
+// frame to a module behind a carrier.
+bool actsAtOnce(const MyFrameDec &frame);
+// What the installer is told when `module` did not answer such a frame.
+QString noAnswerText(const MyFrameDec &frame, const QString &module);
+
+} // namespace MyActsAtOnce
+
+#endif // MYACTSATONCE_H
