@@ -28,6 +28,8 @@ public:
     void setUnsaved() { m_saved = false; }
     bool isNew() const { return m_new; }
     void setNew() { m_new = true; }
+    // The new profile was dropped unsaved: what is shown next is stored.
+    void dropNew() { m_new = false; }
 
     void saveNewProfile(const QString &name);
     void updateProfile(const QString &name, const int &index);

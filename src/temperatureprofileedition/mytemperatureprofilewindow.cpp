@@ -230,6 +230,7 @@ void MyTemperatureProfileWindow::dropModifications()
 {
     if (m_saver.isNew()) {
         m_listManager.removeCurrentProfileName();
+        m_saver.dropNew();
         return;
     }
     const QList<QAction *> entries = m_entries.actions();

@@ -233,6 +233,33 @@ private slots:
         QVERIFY(log.containsPart("removeProfileFromOif : profile is now A"));
     }
 
+    // A new profile dropped by No when switching leaves the window editing
+    // the stored profile switched to: its save updates it in place and adds
+    // no profile, and it can be removed.
+    void newProfileDroppedBySwitch()
+    {
+        WindowFixture f;
+        f.addProfile("Day", 20);
+        f.addProfile("Night", 16);
+        MyTemperatureProfileWindow window(&f.oif, nullptr, Qt::WindowFlags(), &f.prompts);
+        window.openFirstProfile();
+        action(&window, "actionNew")->trigger();
+        drawRange(window, 6, 24, 19);
+        f.prompts.answers = {QMessageBox::No};
+        window.findChild<QMenu *>("menuOther_profiles")->actions().at(0)->trigger();
+        QCOMPARE(window.getListManager()->getCurrentIndex(), 0);
+        QVERIFY(!window.getSaver()->isNew());
+        auto *name = window.findChild<QLineEdit *>("editNewProfile");
+        QCOMPARE(name->text(), QStringLiteral("Day"));
+        QTest::keyClicks(name, "!");
+        action(&window, "actionSave")->trigger();
+        QCOMPARE(f.names(), (QStringList{"Day!", "Night"}));
+        QCOMPARE(entries(&window), (QStringList{"Day!", "Night"}));
+        action(&window, "actionRemove")->trigger();
+        QCOMPARE(f.names(), QStringList{"Night"});
+        QCOMPARE(entries(&window), QStringList{"Night"});
+    }
+
     void noProfileState()
     {
         WindowFixture f;
