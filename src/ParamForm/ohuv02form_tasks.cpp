@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QTextDocument>
 
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "ParamObj/myparamglobal.h"
@@ -614,11 +615,13 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
             in >> unused >> name >> address;
             if (in.status() != QDataStream::Ok)
                 break;
-            // names come from the clients: escaped for the rich-text tool tip
-            lines << (name.isEmpty() ? tr("Anonymous") : name).toHtmlEscaped() + QStringLiteral(" at ")
+            lines << (name.isEmpty() ? tr("Anonymous") : name) + QStringLiteral(" at ")
                     + QHostAddress(address).toString();
         }
-        ui->lbStatSessions->setToolTip(lines.join(QLatin1Char('\n')));
+        // names come from the clients: a tool tip would take markup in them
+        // for its own, so the lines go as plain text turned into rich text
+        ui->lbStatSessions->setToolTip(
+            lines.isEmpty() ? QString() : Qt::convertFromPlainText(lines.join(QLatin1Char('\n')), Qt::WhiteSpacePre));
         advance();
         return true;
     }
@@ -641,17 +644,15 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
         auto orDash = [](const QByteArray &text) {
             return text.isEmpty() ? QStringLiteral("-") : QString::fromUtf8(text);
         };
-        ui->lbStatCfgCloudName_State->setText(
-            QString::fromUtf8(MyCloudStatus::getServerType(status.getServer())).toHtmlEscaped());
-        ui->lbStatCfgCloudUid_State->setText(orDash(status.getOifUid()).toHtmlEscaped());
-        ui->lbStatCfgCloudIid_State->setText(orDash(status.getInstallId()).toHtmlEscaped());
+        // these labels show plain text (form): the master's texts as it sent them
+        ui->lbStatCfgCloudName_State->setText(QString::fromUtf8(MyCloudStatus::getServerType(status.getServer())));
+        ui->lbStatCfgCloudUid_State->setText(orDash(status.getOifUid()));
+        ui->lbStatCfgCloudIid_State->setText(orDash(status.getInstallId()));
         int code = 0;
         const QByteArray error = status.getError(code);
         ui->lbStatCfgCloudInfo_State->setText(
             error.isEmpty() ? QStringLiteral("-")
-                            : QStringLiteral("%1 (Error code : %2)")
-                                  .arg(QString::fromUtf8(error).toHtmlEscaped())
-                                  .arg(quint32(code)));
+                            : QStringLiteral("%1 (Error code : %2)").arg(QString::fromUtf8(error)).arg(quint32(code)));
         advance();
         return true;
     }

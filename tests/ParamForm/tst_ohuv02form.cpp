@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <QTextDocument>
 
 #include "ModuleObj/mybasehuvngmodule.h"
 #include "LinkObj/qbaselink.h"
@@ -97,6 +98,16 @@ public:
     SimOhuv02Master *sim = nullptr;
     QScopedPointer<ohuv02form> dialog;
 };
+
+// What an installer reads in a label or a tool tip, drawn as rich or as plain text.
+QString seen(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
 
 QStringList tabNames(const ohuv02form &d)
 {
@@ -231,7 +242,8 @@ void TestOhuv02Form::fullStatusRead()
     RecordingPrompts prompts;
     Master m;
     m.sim->accounts = {account(QStringLiteral("carol"), 0x01), account(QStringLiteral("alice"), 0x02)};
-    m.sim->sessions = {{QStringLiteral("<b>phone</b>"), 0xC0A80120}, {QString(), 0xC0A80121}};
+    // names and texts of the master's own, shown as it sends them
+    m.sim->sessions = {{QStringLiteral("<b>phone</b> & \"tab\""), 0xC0A80120}, {QString(), 0xC0A80121}};
     m.sim->cloud.setAllowed(1);
     m.sim->cloud.setRegistered(true);
     m.sim->cloud.setError(7, QByteArrayLiteral("<i>down</i>"));
@@ -248,10 +260,10 @@ void TestOhuv02Form::fullStatusRead()
              QStringLiteral("<font color=red>Upgrade from version 7 to version 9</font>"));
     QCOMPARE(child<QLabel>(d, "lbUpnpWanIpData")->text(), QStringLiteral("93.184.216.34"));
     QCOMPARE(child<QLabel>(d, "lbStatSessions")->text(), QStringLiteral("2/4 sessions used"));
-    QCOMPARE(child<QLabel>(d, "lbStatSessions")->toolTip(),
-             QStringLiteral("&lt;b&gt;phone&lt;/b&gt; at 192.168.1.32\nAnonymous at 192.168.1.33"));
-    QCOMPARE(child<QLabel>(d, "lbStatCfgCloudInfo_State")->text(),
-             QStringLiteral("&lt;i&gt;down&lt;/i&gt; (Error code : 7)"));
+    QCOMPARE(seen(child<QLabel>(d, "lbStatSessions")->toolTip()),
+             QStringLiteral("<b>phone</b> & \"tab\" at 192.168.1.32\nAnonymous at 192.168.1.33"));
+    const auto *info = child<QLabel>(d, "lbStatCfgCloudInfo_State");
+    QCOMPARE(seen(info->text(), info->textFormat()), QStringLiteral("<i>down</i> (Error code : 7)"));
 
     const auto *model = qobject_cast<QStandardItemModel *>(child<QTableView>(d, "tvPasswords")->model());
     QCOMPARE(model->rowCount(), 2);
@@ -264,9 +276,11 @@ void TestOhuv02Form::fullStatusRead()
     const int accountAsks = m.sim->ethRequests.count(0x1C);
     QCOMPARE(accountAsks, 3);
     const int reads = m.sim->ethRequests.count(0x16);
+    m.sim->cloud.setError(8, QByteArrayLiteral("\"out\" & down"));
     d.cb_refreshStatusTimer_timeout();
     QTRY_VERIFY_WITH_TIMEOUT(m.sim->ethRequests.count(0x16) > reads && d.taskStep() == 0, 15000);
     QCOMPARE(m.sim->ethRequests.count(0x1C), accountAsks);
+    QCOMPARE(seen(info->text(), info->textFormat()), QStringLiteral("\"out\" & down (Error code : 8)"));
     QVERIFY(!m.f.oif().isModified());
 
     // no frame-log line of these runs holds a password
