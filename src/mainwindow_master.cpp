@@ -519,7 +519,7 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
 void MainWindow::givePortTheMasterModel(int type)
 {
     const QUrl used = MyOvComDevice::withoutUserInfo(m_connectPort.getUrl(false));
-    QList<MyOvComDevice> ports = customPorts();
+    QList<MyOvComDevice> ports = m_settings.getCustomComPortList();
     bool changed = false;
     for (MyOvComDevice &port : ports) {
         if (MyOvComDevice::withoutUserInfo(port.getUrl(false)) != used || port.getAlias() != m_connectPort.getAlias()
