@@ -271,7 +271,10 @@ public:
     // --- module factory ----------------------------------------------------
     bool CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 number, QVersionNumber version,
                           quint8 unused = 0);
-    quint32 getFreeSerial(QBaseModuleDefs::ModuleType type) const;
+    // The lowest number of the type that no module of the installation holds
+    // and that is not among the serials the caller has reserved (modules it
+    // made and has not added yet).
+    quint32 getFreeSerial(QBaseModuleDefs::ModuleType type, const QSet<quint32> &reserved = {}) const;
     int getNextVirtualNumber(QBaseModuleDefs::ModuleType type) const;
     int getFreeModuleOv2Offset() const;
     bool needsAppFiles() const;

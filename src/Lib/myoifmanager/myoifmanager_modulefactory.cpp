@@ -129,11 +129,11 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
     return true;
 }
 
-quint32 MyOifManager::getFreeSerial(QBaseModuleDefs::ModuleType type) const
+quint32 MyOifManager::getFreeSerial(QBaseModuleDefs::ModuleType type, const QSet<quint32> &reserved) const
 {
     const quint32 high = quint32(type) << 24;
     for (quint32 n = 1; n <= kLastFreeSerialNumber; ++n) {
-        if (!getModuleBySerial(high | n))
+        if (!getModuleBySerial(high | n) && !reserved.contains(high | n))
             return high | n;
     }
     return high;

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QSet>
 
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/mydoorstationmodule.h"
@@ -234,7 +235,12 @@ MyDoorStationModule *MyDoorStationScanForm::createModule(const QSharedPointer<My
         qWarning() << "Unable to add an unknown door station";
         return nullptr;
     case MyDoorStationItem::DOORBIRD: {
-        const quint32 serial = m_oifManager->getFreeSerial(QBaseModuleDefs::TypeDoorStation);
+        // The stations added since the panel opened join the installation
+        // only at OK: their serials are taken all the same.
+        QSet<quint32> added;
+        for (const MyDoorStationModule *module : qAsConst(m_newModules))
+            added.insert(module->getSerial());
+        const quint32 serial = m_oifManager->getFreeSerial(QBaseModuleDefs::TypeDoorStation, added);
         if ((serial & kSerialNumberMask) == 0) {
             qWarning() << "No more not-virtual serial number available for MODDOORSTATION";
             m_prompts->critical(this, tr("Error"),

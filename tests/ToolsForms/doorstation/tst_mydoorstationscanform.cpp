@@ -83,6 +83,7 @@ private slots:
     void initTestCase();
     void addedStationIsSavedWithItsUsers();
     void stationsAlreadyKnownGetNoSecondRow();
+    void stationsAddedTogetherKeepTheirOwnSerials();
     void refusedSettingsDropTheNewModule();
     void removingNewAndInstalledModules();
     void removedStationAddedAgainStays();
@@ -167,6 +168,52 @@ void TestMyDoorStationScanForm::stationsAlreadyKnownGetNoSecondRow()
     QCOMPARE(p.scanRows().size(), 1);
     QCOMPARE(p.moduleRows().size(), 1);
     QCOMPARE(p.scanRows().first()->getItem()->getMac(), QStringLiteral("AABBCC000002"));
+}
+
+// Two stations added before the panel's OK are both new: neither is in the
+// installation yet when the other takes its serial.
+void TestMyDoorStationScanForm::stationsAddedTogetherKeepTheirOwnSerials()
+{
+    Panel p;
+    QVERIFY(p.f.setUp());
+    p.f.peer->stations << doorBird("AABBCC000001", "front") << doorBird("AABBCC000002", "back");
+    p.open();
+    QVERIFY(p.scan());
+    QTRY_COMPARE_WITH_TIMEOUT(p.scanRows().size(), 2, kWait);
+    p.prompts.drive = ScriptedDoorStationPrompts::loginAs(kUser, kPassword);
+    p.clickAdd(0);
+    QTRY_COMPARE_WITH_TIMEOUT(p.prompts.dialogsRun.size(), 2, kWait);
+    dropDeletedRows();
+    QCOMPARE(p.scanRows().size(), 1);
+    p.clickAdd(0);
+    QTRY_COMPARE_WITH_TIMEOUT(p.prompts.dialogsRun.size(), 4, kWait);
+    dropDeletedRows();
+    QCOMPARE(p.moduleRows().size(), 2);
+
+    p.form->accept();
+    QStringList macs;
+    QSet<quint32> serials;
+    for (QBaseModule *child : p.f.gateway->getChildList()) {
+        auto *station = dynamic_cast<MyDoorStationModule *>(child);
+        QVERIFY(station);
+        QCOMPARE(p.f.oif().getModuleBySerial(station->getSerial()), child);
+        serials << station->getSerial();
+        macs << station->getDoorStationItem()->getMac();
+    }
+    macs.sort();
+    QCOMPARE(macs, (QStringList{"AABBCC000001", "AABBCC000002"}));
+    QCOMPARE(serials.size(), 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("house.oif"));
+    QVERIFY(MyOifFileReader(&p.f.oif()).saveOifToDisk(path, false, true, false));
+    MyOifManager reread;
+    QVERIFY(MyOifFileReader(&reread).read(path, false));
+    QStringList reopened;
+    for (QBaseModule *module : reread.getModulesOfType(QBaseModuleDefs::TypeDoorStation))
+        reopened << dynamic_cast<MyDoorStationModule *>(module)->getDoorStationItem()->getMac();
+    reopened.sort();
+    QCOMPARE(reopened, macs);
 }
 
 void TestMyDoorStationScanForm::refusedSettingsDropTheNewModule()

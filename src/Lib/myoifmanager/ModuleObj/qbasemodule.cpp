@@ -337,15 +337,27 @@ quint32 QBaseModule::getSerial() const { return m_serial; }
 
 void QBaseModule::setSerial(quint32 serial)
 {
+    const quint32 old = m_serial;
     m_serial = serial;
-    // built-in children share the parent's number and follow it
+    // the parent files its children by serial, and the file keeps that tie
+    if (m_parent.second && old != serial && m_parent.second->m_children.value(old) == this) {
+        m_parent.second->m_children.remove(old);
+        m_parent.second->m_children.insert(serial, this);
+    }
+    // built-in children share the parent's number and follow it; the others
+    // keep theirs and only name their parent anew
     QList<quint32> keys = m_children.keys();
     std::sort(keys.begin(), keys.end());
     QList<QBaseModule *> moved;
     for (quint32 key : keys) {
         QBaseModule *child = m_children.value(key);
-        if (!child || !child->isBuiltIn())
+        if (!child)
             continue;
+        if (!child->isBuiltIn()) {
+            if (child->m_parent.second == this)
+                child->m_parent.first = serial;
+            continue;
+        }
         m_children.remove(key);
         moved.append(child);
     }

@@ -61,6 +61,7 @@ private slots:
     void nullRecordIsRefused();
     void flagsByte();
     void setSerialRekeysBuiltInChildren();
+    void setSerialKeepsParentAndChildrenLinked();
     void parentAndChildren();
     void streamRoundTrip();
     void streamVersions_data();
@@ -219,6 +220,24 @@ void TestQBaseModule::setSerialRekeysBuiltInChildren()
     QCOMPARE(children.value(kDimmer | 0x20), static_cast<QBaseModule *>(&builtIn));
     QCOMPARE(children.value(kDimmer | 0x99), static_cast<QBaseModule *>(&other));
     QCOMPARE(builtIn.getParent().first, kRelay | 0x20);
+}
+
+// A module given its number on the bus keeps its place: its children still
+// name it as their parent, and its parent files it under the new serial.
+// Both are what the file keeps of the tie.
+void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
+{
+    QKujModule parent(kRelay | 0xFFFFFF, QVersionNumber(3));
+    QDimModule child(kDimmer | 0xFFFFFF, QVersionNumber(37));
+    child.setParentModule(&parent);
+
+    parent.setSerial(kRelay | 0x21);
+    QCOMPARE(child.getParent(), QBaseModule::ParentPair(kRelay | 0x21, &parent));
+
+    child.setSerial(kDimmer | 0x22);
+    QCOMPARE(parent.getChildList().keys(), QList<quint32>{kDimmer | 0x22});
+    QCOMPARE(parent.getChildList().value(kDimmer | 0x22), static_cast<QBaseModule *>(&child));
+    QCOMPARE(child.getParent().first, kRelay | 0x21);
 }
 
 void TestQBaseModule::parentAndChildren()
