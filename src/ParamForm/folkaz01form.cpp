@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -254,26 +255,50 @@ bool folkaz01form::saveCode()
         reject();
         return false;
     }
+    // A stored code that several outputs share has one copy per output in
+    // the tree: only a copy the installer edited replaces the stored code,
+    // so that an untouched copy of another output cannot undo the edit.
+    QMap<int, MyCodeIrClass> edited;
+    for (MyOfolkazItemCodeIr *record : codeRecords()) {
+        const MyCodeIrClass &code = record->getCodeIr();
+        const MyCodeIrClass *stored = code.getId() != 0 ? global->getIrCodePtrById(code.getId()) : nullptr;
+        if (stored && (stored->getName() != code.getName() || stored->getButtonKind() != code.getButtonKind()))
+            edited.insert(code.getId(), code);
+    }
+    for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+        global->updateIrCode(it.value(), it.key());
     for (int i = 0; i < ui->treeWidgetCodeIr->topLevelItemCount(); ++i) {
         auto *io = dynamic_cast<QIrEmitIo *>(m_module->getIo(i));
         if (!io)
             continue;
         io->clearIrCodes();
-        QTreeWidgetItem *output = ui->treeWidgetCodeIr->topLevelItem(i);
-        for (int c = 0; c < output->childCount(); ++c) {
-            auto *record = dynamic_cast<MyOfolkazItemCodeIr *>(MyOfolkazBaseItem::of(output->child(c)));
-            if (!record)
-                continue;
-            MyCodeIrClass code = record->getCodeIr();
-            int id = code.getId();
-            if (id != 0)
-                global->updateIrCode(code, id);
-            else
-                id = global->addIrCode(code);
+        for (MyOfolkazItemCodeIr *record : codeRecords(ui->treeWidgetCodeIr->topLevelItem(i))) {
+            int id = record->getCodeIr().getId();
+            if (id == 0)
+                id = global->addIrCode(record->getCodeIr());
             io->addIrCode(global->getIrCodePtrById(id));
         }
     }
     return true;
+}
+
+// The code records under `output`, or under every output when it is null,
+// in tree order.
+QList<MyOfolkazItemCodeIr *> folkaz01form::codeRecords(QTreeWidgetItem *output) const
+{
+    QList<QTreeWidgetItem *> outputs;
+    if (output) {
+        outputs << output;
+    } else {
+        for (int i = 0; i < ui->treeWidgetCodeIr->topLevelItemCount(); ++i)
+            outputs << ui->treeWidgetCodeIr->topLevelItem(i);
+    }
+    QList<MyOfolkazItemCodeIr *> records;
+    for (QTreeWidgetItem *each : outputs)
+        for (int c = 0; c < each->childCount(); ++c)
+            if (auto *record = dynamic_cast<MyOfolkazItemCodeIr *>(MyOfolkazBaseItem::of(each->child(c))))
+                records << record;
+    return records;
 }
 
 void folkaz01form::on_buttonBox_accepted()

@@ -9,6 +9,7 @@
 
 class MyFrameDec;
 class MyOfolkazBaseItem;
+class MyOfolkazItemCodeIr;
 class MyOfolkazTreeManager;
 class QIrEmitIo;
 class QIrEmitModule;
@@ -62,6 +63,7 @@ private:
     void endTest(const QString &failure);
     void markOutputs();
     int codesInTree() const;
+    QList<MyOfolkazItemCodeIr *> codeRecords(QTreeWidgetItem *output = nullptr) const;
     void subscribe(QMetaObject::Connection &slot, QMetaObject::Connection connection);
     static void unsubscribe(QMetaObject::Connection &slot);
 

@@ -135,6 +135,7 @@ private slots:
     void senderCheck_data();
     void senderCheck();
     void fillsEditsAndSaves();
+    void codeOfTwoOutputsKeepsItsEdit();
     void refusals();
     void deletingThePressedCodeEndsItsEditing();
     void learnsAndAdds();
@@ -293,6 +294,39 @@ void TestFolkaz01Form::fillsEditsAndSaves()
     QCOMPARE(static_cast<QIrEmitIo *>(module->getIo(2))->getNumberOfIrCode(), 0);
     QCOMPARE(f.oif().getGlobalData()->getNumberOfItem(MyGlobalData::TableIrCode), storedCodes);
     QVERIFY(prompts.shown.isEmpty());    VERIFY_NO_DANGLING_REFERENCES(f.oif());
+}
+
+// A stored code two outputs share is one code: an edit made under either
+// output is what OK keeps, whichever output comes last in the tree.
+void TestFolkaz01Form::codeOfTwoOutputsKeepsItsEdit()
+{
+    for (const int editedOutput : {0, 1}) {
+        ParamFormFixture f;
+        auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+        QVERIFY(module);
+        MyCodeIrClass *shared = assign(f.oif(), module, 0, QStringLiteral("power"));
+        static_cast<QIrEmitIo *>(module->getIo(1))->addIrCode(shared);
+        RecordingPrompts prompts;
+
+        folkaz01form d(nullptr, static_cast<QIrEmitIo *>(module->getIo(0)), f.engine());
+        QTreeWidget *t = tree(d);
+        QCOMPARE(t->topLevelItem(1)->childCount(), 1);
+        d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(editedOutput)->child(0), 0);
+        child<QLineEdit>(d, "lineEditNameIr")->setText(QStringLiteral("tv on"));
+        auto *types = child<QComboBox>(d, "comboBoxTypeIr");
+        types->setCurrentIndex(types->findData(int(MyCodeIrClass::ButtonNext)));
+        d.on_pushButtonAddModify_clicked();
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        QCOMPARE(shared->getName(), QStringLiteral("tv on"));
+        QCOMPARE(shared->getButtonKind(), quint16(MyCodeIrClass::ButtonNext));
+        for (int output : {0, 1}) {
+            auto *io = static_cast<QIrEmitIo *>(module->getIo(output));
+            QCOMPARE(io->getNumberOfIrCode(), 1);
+            QCOMPARE(io->getIrCode(0), shared);
+        }
+    }
 }
 
 void TestFolkaz01Form::refusals()
