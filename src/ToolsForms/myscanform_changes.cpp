@@ -106,6 +106,9 @@ bool MyScanForm::deletePresentEntry(int row)
         m_newList << entry;
         m_addList.removeOne(entry);
     } else {
+        // A built-in child is told as such before what its type forbids.
+        if (module->isBuiltIn() && refusesDeletion(module, entry))
+            return false;
         if (isMasterModule(module)) {
             m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
                             tr("%1 can not be removed from application !").arg(module->getModuleDescription(false, false)));

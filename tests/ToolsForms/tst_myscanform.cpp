@@ -635,19 +635,28 @@ private slots:
     // module is neither deleted nor replaced from this dialog.
     void keysRefuseABuiltInModule_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<bool>("away");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("told");
-        QTest::newRow("delete, away") << true << int(Qt::Key_Delete) << "can not be removed";
-        QTest::newRow("replace, away") << true << int(Qt::Key_Return) << "can not be directly replaced";
-        QTest::newRow("replace, present") << false << int(Qt::Key_Return) << "can not be directly replaced";
+        const int dimmer = QBaseModuleDefs::TypeOjoq01;
+        const QString removed = QStringLiteral("can not be removed. This can only be done by removing its parent");
+        QTest::newRow("delete, away") << dimmer << true << int(Qt::Key_Delete) << removed;
+        QTest::newRow("replace, away") << dimmer << true << int(Qt::Key_Return) << "can not be directly replaced";
+        QTest::newRow("replace, present") << dimmer << false << int(Qt::Key_Return) << "can not be directly replaced";
+        // A built-in child is refused as such before what its type forbids.
+        for (int type : {int(QBaseModuleDefs::TypeModbus), int(QBaseModuleDefs::TypeModbusHvac)})
+            QTest::newRow(qPrintable(QStringLiteral("delete, present, type %1").arg(type)))
+                << type << false << int(Qt::Key_Delete) << removed;
     }
     void keysRefuseABuiltInModule()
     {
+        QFETCH(int, type);
         QFETCH(bool, away);
         QFETCH(int, key);
         QFETCH(QString, told);
-        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::ModuleType(type), 1234, QVersionNumber(3, 2));
+        QVERIFY(builtIn);
         builtIn->setBuiltIn(true);
         builtIn->setAway(away);
         const quint32 card = builtIn->getSerial();
