@@ -487,8 +487,9 @@ void MyScanForm::replaceAwayRow(int row, bool quietIndex)
             const MyReplacedCardInfo chosen = candidates.at(index);
             copy.setNewCard(chosen.getCard());
             copy.setNewVersion(chosen.getVersion());
+            // A candidate whose own module waits for its deletion keeps
+            // it: the replaced module takes the number it frees.
             m_newList.removeOne(chosen);
-            m_deleteList.removeOne(chosen);
         } else {
             const quint32 newCard = form.getNewCard();
             if (newCard == copy.getCard())
