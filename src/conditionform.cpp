@@ -376,7 +376,11 @@ void condition_form::cb_listWidget_keyPressSignal(QKeyEvent *event, QListWidgetI
         if (item && item->isSelected())
             addConditionFromQNodeData(nodeOf(item));
         event->accept();
+        return;
     }
+    // The arrows and the other keys still move through the list.
+    if (auto *list = qobject_cast<MyListWidget *>(sender()))
+        list->keyPressAsList(event);
 }
 
 void condition_form::tableWidgetDrop(QDropEvent *event, QListWidgetItem *item)

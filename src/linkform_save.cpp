@@ -319,6 +319,15 @@ bool link_form::checkLinkIntegrity()
         }
         break;
     }
+    case 42:
+    case 43:
+        // Without a code of the emitter the link would send nothing the
+        // emitter knows, and it could not be opened again.
+        if (ui->comboBoxIRCode->currentIndex() < 0) {
+            refuse(ui->comboBoxIRCode, tr("Please add some ir codes to this emitter"));
+            return false;
+        }
+        break;
     case 54:
     case 55:
     case 82: {

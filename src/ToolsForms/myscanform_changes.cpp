@@ -106,6 +106,9 @@ bool MyScanForm::deletePresentEntry(int row)
         m_newList << entry;
         m_addList.removeOne(entry);
     } else {
+        // A built-in child is told as such before what its type forbids.
+        if (module->isBuiltIn() && refusesDeletion(module, entry))
+            return false;
         if (isMasterModule(module)) {
             m_prompts->tell(this, QMessageBox::Critical, tr("Error"),
                             tr("%1 can not be removed from application !").arg(module->getModuleDescription(false, false)));
@@ -484,8 +487,9 @@ void MyScanForm::replaceAwayRow(int row, bool quietIndex)
             const MyReplacedCardInfo chosen = candidates.at(index);
             copy.setNewCard(chosen.getCard());
             copy.setNewVersion(chosen.getVersion());
+            // A candidate whose own module waits for its deletion keeps
+            // it: the replaced module takes the number it frees.
             m_newList.removeOne(chosen);
-            m_deleteList.removeOne(chosen);
         } else {
             const quint32 newCard = form.getNewCard();
             if (newCard == copy.getCard())

@@ -207,6 +207,26 @@ private slots:
         QCOMPARE(dialog.droppedConditions().size(), 1);
     }
 
+    // In an object list Insert adds the selected object; the other keys
+    // keep moving through the list.
+    void objectListKeys()
+    {
+        condition_form dialog(nullptr, f.oif.get(), &prompts);
+        dialog.show();
+        QListWidget *outputs = dialog.listForTitle(23);
+        QVERIFY(outputs);
+        QVERIFY(outputs->count() >= 2);
+        outputs->setFocus();
+        outputs->setCurrentRow(0);
+        QVERIFY(outputs->currentItem()->isSelected());
+        QTest::keyClick(outputs, Qt::Key_Down);
+        QCOMPARE(outputs->currentRow(), 1);
+        QCOMPARE(dialog.getConditionCount(), 0);
+        QTest::keyClick(outputs, Qt::Key_Insert);
+        QCOMPARE(dialog.getConditionCount(), 1);
+        QCOMPARE(dialog.conditionItems().first()->getObjectText(), outputs->item(1)->text());
+    }
+
     void cameraIosInModuleOrder()
     {
         QList<QCamIo *> expected;

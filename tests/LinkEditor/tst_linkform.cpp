@@ -16,6 +16,8 @@
 
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qiremitio.h"
+#include "globalclass/mycodeirclass.h"
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/mybaseanaloglink.h"
@@ -660,6 +662,52 @@ private slots:
         sms.form()->comboBoxPhoneContactList->setCurrentText(QStringLiteral("+32470000000"));
         sms.on_buttonBox_accepted();
         QCOMPARE(prompts.shown, QStringList{"Warning|Please select a phone number"});
+    }
+
+    // An IR command needs a code of the emitter: without one OK refuses,
+    // so no link is saved that sends nothing and cannot be opened again;
+    // with one the code chosen is the one the link sends.
+    void irCommandNeedsACodeOfTheEmitter_data()
+    {
+        QTest::addColumn<bool>("withCode");
+        QTest::newRow("emitter without code") << false;
+        QTest::newRow("emitter with a code") << true;
+    }
+    void irCommandNeedsACodeOfTheEmitter()
+    {
+        QFETCH(bool, withCode);
+        auto *emitter = dynamic_cast<QIrEmitIo *>(f.io(19));
+        QVERIFY(emitter);
+        int id = -1;
+        if (withCode) {
+            MyCodeIrClass code;
+            code.setName(QStringLiteral("Power"));
+            id = f.oif->getGlobalData()->addIrCode(code);
+            emitter->addIrCode(f.oif->getGlobalData()->getIrCodePtrById(id));
+        }
+        QBaseLink *link = f.link(button(), emitter);
+        QVERIFY(link);
+        const QString before = linkState(link);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QRadioButton *irCode = nullptr;
+        for (int i = 0; i < 16; ++i)
+            if (QRadioButton *action = editor.getActionButton(i);
+                action && !action->isHidden() && action->text() == link->getActionText(QBaseLinkDefs::EnumCommand(42)))
+                irCode = action;
+        QVERIFY(irCode);
+        irCode->click();
+        editor.on_buttonBox_accepted();
+        if (!withCode) {
+            QCOMPARE(prompts.shown, QStringList{"Warning|Please add some ir codes to this emitter"});
+            QVERIFY(editor.result() != int(QDialog::Accepted));
+            QCOMPARE(linkState(link), before);
+            return;
+        }
+        QCOMPARE(editor.form()->comboBoxIRCode->currentText(), QStringLiteral("Power"));
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        auto *param = dynamic_cast<QParamLinkIr *>(link->getParamLink());
+        QVERIFY(param);
+        QCOMPARE(param->getIrCodeOffset(), id);
     }
 
     void emitterWithoutCodesCannotBeEdited()

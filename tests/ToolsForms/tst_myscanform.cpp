@@ -635,19 +635,28 @@ private slots:
     // module is neither deleted nor replaced from this dialog.
     void keysRefuseABuiltInModule_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<bool>("away");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("told");
-        QTest::newRow("delete, away") << true << int(Qt::Key_Delete) << "can not be removed";
-        QTest::newRow("replace, away") << true << int(Qt::Key_Return) << "can not be directly replaced";
-        QTest::newRow("replace, present") << false << int(Qt::Key_Return) << "can not be directly replaced";
+        const int dimmer = QBaseModuleDefs::TypeOjoq01;
+        const QString removed = QStringLiteral("can not be removed. This can only be done by removing its parent");
+        QTest::newRow("delete, away") << dimmer << true << int(Qt::Key_Delete) << removed;
+        QTest::newRow("replace, away") << dimmer << true << int(Qt::Key_Return) << "can not be directly replaced";
+        QTest::newRow("replace, present") << dimmer << false << int(Qt::Key_Return) << "can not be directly replaced";
+        // A built-in child is refused as such before what its type forbids.
+        for (int type : {int(QBaseModuleDefs::TypeModbus), int(QBaseModuleDefs::TypeModbusHvac)})
+            QTest::newRow(qPrintable(QStringLiteral("delete, present, type %1").arg(type)))
+                << type << false << int(Qt::Key_Delete) << removed;
     }
     void keysRefuseABuiltInModule()
     {
+        QFETCH(int, type);
         QFETCH(bool, away);
         QFETCH(int, key);
         QFETCH(QString, told);
-        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *builtIn = f.addModule(QBaseModuleDefs::ModuleType(type), 1234, QVersionNumber(3, 2));
+        QVERIFY(builtIn);
         builtIn->setBuiltIn(true);
         builtIn->setAway(away);
         const quint32 card = builtIn->getSerial();
@@ -765,6 +774,41 @@ private slots:
         QVERIFY(module);
         QCOMPARE(module->getVersion(), QVersionNumber(5, 2));
         QVERIFY(!module->isAway());        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
+    }
+
+    // A module whose deletion waits on Ok, taken to replace an away one:
+    // the away module takes its number and it goes, no two share one.
+    void aModuleToDeleteTakenAsReplacementIsDeleted()
+    {
+        QBaseModule *found = f.addModule(QBaseModuleDefs::TypeOjoq01, 1234, QVersionNumber(3, 2));
+        QBaseModule *missing = f.addModule(QBaseModuleDefs::TypeOjoq01, 1235, QVersionNumber(3, 1));
+        missing->setAway(true);
+        const quint32 card = found->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        dialog.setReplaceRunner([&](MyReplaceForm &form) {
+            form.findChild<QComboBox *>(QStringLiteral("comboReplace"))->setCurrentIndex(0);
+            return int(QDialog::Accepted);
+        });
+        auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        for (int i = 0; i < dialog.presentList().size(); ++i)
+            if (dialog.presentList().at(i).getCard() == card)
+                present->setCurrentRow(i);
+        QTest::keyClick(present, Qt::Key_Delete);
+        QCOMPARE(cards(dialog.newList()), QStringList{QString::number(card, 16)});
+        auto *away = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetAway"));
+        QCOMPARE(dialog.awayList().size(), 1);
+        away->setCurrentRow(0);
+        QTest::keyClick(away, Qt::Key_Return, Qt::AltModifier);
+        QVERIFY(dialog.awayList().isEmpty());
+        dialog.on_buttonBox_accepted();
+        int sharing = 0;
+        for (QBaseModule *module : f.oif->getModuleList())
+            sharing += module->getSerial() == card ? 1 : 0;
+        QCOMPARE(sharing, 1);
+        QCOMPARE(f.oif->getModuleBySerial(card), missing);
+        QVERIFY(!missing->isAway());
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 
     // The number of any module is taken, be it present or away.

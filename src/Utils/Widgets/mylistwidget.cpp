@@ -68,6 +68,11 @@ void MyListWidget::dragMoveEvent(QDragMoveEvent *event)
         qDebug() << " not a drop from a tablewidget";
 }
 
+void MyListWidget::keyPressAsList(QKeyEvent *event)
+{
+    QAbstractItemView::keyPressEvent(event);
+}
+
 void MyListWidget::keyPressEvent(QKeyEvent *event)
 {
     QListWidgetItem *current = currentItem();

@@ -14,6 +14,10 @@ public:
 
     static const char *const kMimeType;
 
+    // The list's own handling of a key, for a receiver of keyPressSignal
+    // that leaves the key to the list.
+    void keyPressAsList(QKeyEvent *event);
+
 signals:
     void dragEnterSignal(QDragEnterEvent *event);
     void dragMoveSignal(QListWidgetItem *item, QDragMoveEvent *event);
