@@ -7,6 +7,7 @@
 #include "logcapture.h"
 #include "paramformfixture.h"
 #include "simoutputmodule.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 #include "IoObj/qpulsecombinationio.h"
 #include "IoObj/qpulseio.h"
@@ -296,7 +297,7 @@ void TestKrot01Form::namesTakeWhatTheRecordsKeep()
 {
     krot01form d(nullptr, m_module, m_f->engine());
     const QString typed = QString::fromUtf8("éàçü") + QString(60, QLatin1Char('n'));
-    for (const char *box : {"lEModuleName", "linePulseIoName1"}) {
+    for (const char *box : {"lEModuleName", "linePulseIoName1", "lineEditCombination"}) {
         QLineEdit *edit = child<QLineEdit>(d, box);
         edit->clear();
         for (const QChar c : typed)
@@ -305,8 +306,14 @@ void TestKrot01Form::namesTakeWhatTheRecordsKeep()
     }
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(m_module->getName(), typed.left(63));
-    QCOMPARE(input(0)->getName(), typed.left(63));
+    // what the boxes showed comes back from the file
+    MyOifManager reopened;
+    QVERIFY(openOifBytes(reopened, saveOifBytes(m_f->oif())));
+    QBaseModule *back = reopened.getModuleBySerial(m_module->getSerial());
+    QVERIFY(back);
+    QCOMPARE(back->getName(), typed.left(63));
+    QCOMPARE(back->getIo(0)->getName(), typed.left(63));
+    QCOMPARE(back->getIo(3)->getName(), typed.left(63));
 }
 
 void TestKrot01Form::exits()
