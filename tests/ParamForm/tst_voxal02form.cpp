@@ -14,6 +14,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
 #include "mymodbusopeners.h"
 #include "paramformfixture.h"
@@ -21,6 +22,7 @@
 
 #include "referencesite.h"
 #include "translationsource.h"
+#include "whenshown.h"
 
 namespace {
 
@@ -134,6 +136,8 @@ private slots:
     void missingModuleClosesWithBox();
     void devicesEndOnTheInterfaceLine();
     void addedDevicesAreDuplicatesUntilCancel();
+    void cancelKeepsEditedDevicesOnTheirLine_data();
+    void cancelKeepsEditedDevicesOnTheirLine();
     void newSerialsTakeTheLowestFreeNumber();
     void removedSerialIsReusedAndAppliedInOrder();
     void interfaceLimitRefusesNewDevices();
@@ -253,6 +257,46 @@ void TestVoxAl02Form::addedDevicesAreDuplicatesUntilCancel()
     QVERIFY(form.moduleList()->addedModules().isEmpty());
     QVERIFY(!l.f.oif().getModuleBySerial(kGeneric + 2));
     QCOMPARE(l.iface->getChildList().size(), 1);
+}
+
+void TestVoxAl02Form::cancelKeepsEditedDevicesOnTheirLine_data()
+{
+    QTest::addColumn<bool>("deviceAccepted");
+    QTest::addColumn<quint16>("slaveIdAfterCancel");
+    QTest::newRow("device dialog cancelled") << false << quint16(3);
+    // what the device dialog accepted is the device's: only the line goes back
+    QTest::newRow("device dialog accepted") << true << quint16(7);
+}
+
+void TestVoxAl02Form::cancelKeepsEditedDevicesOnTheirLine()
+{
+    QFETCH(bool, deviceAccepted);
+    QFETCH(quint16, slaveIdAfterCancel);
+    const MyModbusComConfigItem stored = serialCfg(line(19200, 2, 2, 1));
+    Line l(line(19200, 2, 2, 1));
+    auto *device = l.addDevice(1, 3, stored);
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    form.show();
+
+    // a rate chosen but not accepted: the device edited meanwhile is shown on it
+    child<QComboBox>(form, "comboBoxBaudeRate")->setCurrentText(QStringLiteral("9600"));
+    deviceList(form)->setCurrentRow(0);
+    whenShown<MyModbusModuleForm>(&form, [deviceAccepted](MyModbusModuleForm *dialog) {
+        if (!deviceAccepted)
+            return dialog->reject();
+        child<QSpinBox>(*dialog, "spinBoxSlaveId")->setValue(7);
+        dialog->accept();
+    });
+    child<QPushButton>(form, "pbEditModule")->click();
+    QCOMPARE(prompts.shown, QStringList{"The serial configuration of dev1 will be overridden by the serial "
+                                        "configuration of the OVOXAL02!"});
+    QVERIFY(deviceList(form)->item(0)->text().endsWith(QStringLiteral(" (ID: %1 @ 9600-8E1)").arg(device->getSlaveId())));
+
+    form.reject();
+    QVERIFY(device->getModbusParam()->getComConfig() == stored);
+    QCOMPARE(device->getSlaveId(), slaveIdAfterCancel);
+    QCOMPARE(l.iface->getParam().getSerialConfig().getBaudrate(), 19200);
 }
 
 void TestVoxAl02Form::newSerialsTakeTheLowestFreeNumber()
