@@ -14,6 +14,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "mygeniolistwidget.h"
 #include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
 #include "mymodbusopeners.h"
@@ -138,6 +139,8 @@ private slots:
     void addedDevicesAreDuplicatesUntilCancel();
     void cancelKeepsEditedDevicesOnTheirLine_data();
     void cancelKeepsEditedDevicesOnTheirLine();
+    void deviceDialogCountsTheListsDevices_data();
+    void deviceDialogCountsTheListsDevices();
     void newSerialsTakeTheLowestFreeNumber();
     void removedSerialIsReusedAndAppliedInOrder();
     void interfaceLimitRefusesNewDevices();
@@ -297,6 +300,58 @@ void TestVoxAl02Form::cancelKeepsEditedDevicesOnTheirLine()
     QVERIFY(device->getModbusParam()->getComConfig() == stored);
     QCOMPARE(device->getSlaveId(), slaveIdAfterCancel);
     QCOMPARE(l.iface->getParam().getSerialConfig().getBaudrate(), 19200);
+}
+
+void TestVoxAl02Form::deviceDialogCountsTheListsDevices_data()
+{
+    QTest::addColumn<bool>("otherIsDeleted");
+    QTest::addColumn<bool>("accepted");
+    // 95 registers of a device added in this dialog, 2 more asked for
+    QTest::newRow("device added, not yet applied") << false << false;
+    // the 95 registers of a device deleted in this dialog are going
+    QTest::newRow("device deleted, not yet applied") << true << true;
+}
+
+void TestVoxAl02Form::deviceDialogCountsTheListsDevices()
+{
+    QFETCH(bool, otherIsDeleted);
+    QFETCH(bool, accepted);
+    Line l;
+    MyGenModbusModule *initial = otherIsDeleted ? l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1))) : nullptr;
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    form.show();
+    QBaseModule *other = initial;
+    if (otherIsDeleted) {
+        deviceList(form)->setCurrentRow(0);
+        child<QPushButton>(form, "pbDeleteModule")->click();
+    } else {
+        addDevice(form, QBaseModuleDefs::TypeModbus);
+        other = form.moduleList()->addedModules().last();
+    }
+    for (int i = 0; i < 95; ++i)
+        other->createDynamicIo(QBaseIoDefs::TypeTorIo, quint16(i));
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QBaseModule *device = form.moduleList()->addedModules().last();
+    deviceList(form)->setCurrentRow(otherIsDeleted ? 0 : 1);
+    QCOMPARE(deviceList(form)->count(), otherIsDeleted ? 1 : 2);
+    prompts.shown.clear();
+
+    int result = -1;
+    whenShown<MyModbusModuleForm>(&form, [&result](MyModbusModuleForm *dialog) {
+        for (int i = 0; i < 2; ++i)
+            child<QPushButton>(*dialog->ioListWidget(QBaseIoDefs::TypeTorIo), "pbAdd")->click();
+        clickButton(*dialog, "buttonBox", QDialogButtonBox::Ok);
+        result = dialog->result();
+        if (result != QDialog::Accepted)
+            dialog->reject();
+    });
+    child<QPushButton>(form, "pbEditModule")->click();
+    QCOMPARE(result == QDialog::Accepted, accepted);
+    QCOMPARE(device->getIoCount(), accepted ? 2 : 0);
+    QCOMPARE(prompts.shown.contains(
+                 QStringLiteral("The maximum number of ModBus registers is reached. Unable to add these registers !")),
+             !accepted);
 }
 
 void TestVoxAl02Form::newSerialsTakeTheLowestFreeNumber()

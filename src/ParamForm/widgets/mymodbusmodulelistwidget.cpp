@@ -280,6 +280,8 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 void MyModbusModuleListWidget::editModule(QBaseModule *module)
 {
     auto *form = new MyModbusModuleForm(this, mymodbusmodulelistwidgetModbusOf(module), m_oif, nullptr);
+    // the interface's budget is shared with the devices of this working set
+    form->setLineDevices(m_shownModules.values());
     form->setModal(true);
     if (form->exec() == QDialog::Accepted) {
         if (m_oif)
