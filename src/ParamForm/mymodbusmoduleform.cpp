@@ -257,6 +257,12 @@ int MyModbusModuleForm::registersAfterChanges() const
     return count;
 }
 
+void MyModbusModuleForm::setLineDevices(const QList<QBaseModule *> &devices)
+{
+    m_lineDevices = devices;
+    m_hasLineDevices = true;
+}
+
 void MyModbusModuleForm::refuse(const QString &text)
 {
     ParamFormPrompts::current().warning(this, tr("Error"), text);
@@ -292,7 +298,8 @@ void MyModbusModuleForm::accept()
         return;
     }
     if (m_maxRegisters >= 0) {
-        const int others = countModbusRegisters(parentModule->getChildList().values(), m_module);
+        const int others = countModbusRegisters(
+            m_hasLineDevices ? m_lineDevices : parentModule->getChildList().values(), m_module);
         if (others + registersAfterChanges() > m_maxRegisters) {
             refuse(tr("The maximum number of ModBus registers is reached. Unable to add these registers !"));
             return;

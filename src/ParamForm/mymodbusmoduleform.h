@@ -31,6 +31,10 @@ public:
 
     MyBaseModbusComWidget *comWidget() const { return m_comWidget; }
     MyGenIoListWidget *ioListWidget(QBaseIoDefs::TypeIo type) const { return m_ioListWidgets.value(type); }
+    // The devices that share the interface once the opener's pending
+    // changes are applied (devices added, not those deleted): the register
+    // budget counts them instead of the interface's present children.
+    void setLineDevices(const QList<QBaseModule *> &devices);
 
     // Lua items of the Modbus devices of the list, the left-out one skipped:
     // what they take of an interface's register budget.
@@ -60,6 +64,8 @@ private:
     QHash<QBaseIoDefs::TypeIo, MyGenIoListWidget *> m_ioListWidgets;
     QHash<QBaseIoDefs::TypeIo, QList<QBaseIo *> *> m_emptyIoLists;
     int m_maxRegisters = -1;
+    QList<QBaseModule *> m_lineDevices;
+    bool m_hasLineDevices = false;
 };
 
 #endif // MYMODBUSMODULEFORM_H

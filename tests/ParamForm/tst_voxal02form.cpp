@@ -14,6 +14,8 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "mygeniolistwidget.h"
+#include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
 #include "mymodbusopeners.h"
 #include "paramformfixture.h"
@@ -21,6 +23,7 @@
 
 #include "referencesite.h"
 #include "translationsource.h"
+#include "whenshown.h"
 
 namespace {
 
@@ -134,6 +137,10 @@ private slots:
     void missingModuleClosesWithBox();
     void devicesEndOnTheInterfaceLine();
     void addedDevicesAreDuplicatesUntilCancel();
+    void cancelKeepsEditedDevicesOnTheirLine_data();
+    void cancelKeepsEditedDevicesOnTheirLine();
+    void deviceDialogCountsTheListsDevices_data();
+    void deviceDialogCountsTheListsDevices();
     void newSerialsTakeTheLowestFreeNumber();
     void removedSerialIsReusedAndAppliedInOrder();
     void interfaceLimitRefusesNewDevices();
@@ -253,6 +260,98 @@ void TestVoxAl02Form::addedDevicesAreDuplicatesUntilCancel()
     QVERIFY(form.moduleList()->addedModules().isEmpty());
     QVERIFY(!l.f.oif().getModuleBySerial(kGeneric + 2));
     QCOMPARE(l.iface->getChildList().size(), 1);
+}
+
+void TestVoxAl02Form::cancelKeepsEditedDevicesOnTheirLine_data()
+{
+    QTest::addColumn<bool>("deviceAccepted");
+    QTest::addColumn<quint16>("slaveIdAfterCancel");
+    QTest::newRow("device dialog cancelled") << false << quint16(3);
+    // what the device dialog accepted is the device's: only the line goes back
+    QTest::newRow("device dialog accepted") << true << quint16(7);
+}
+
+void TestVoxAl02Form::cancelKeepsEditedDevicesOnTheirLine()
+{
+    QFETCH(bool, deviceAccepted);
+    QFETCH(quint16, slaveIdAfterCancel);
+    const MyModbusComConfigItem stored = serialCfg(line(19200, 2, 2, 1));
+    Line l(line(19200, 2, 2, 1));
+    auto *device = l.addDevice(1, 3, stored);
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    form.show();
+
+    // a rate chosen but not accepted: the device edited meanwhile is shown on it
+    child<QComboBox>(form, "comboBoxBaudeRate")->setCurrentText(QStringLiteral("9600"));
+    deviceList(form)->setCurrentRow(0);
+    whenShown<MyModbusModuleForm>(&form, [deviceAccepted](MyModbusModuleForm *dialog) {
+        if (!deviceAccepted)
+            return dialog->reject();
+        child<QSpinBox>(*dialog, "spinBoxSlaveId")->setValue(7);
+        dialog->accept();
+    });
+    child<QPushButton>(form, "pbEditModule")->click();
+    QCOMPARE(prompts.shown, QStringList{"The serial configuration of dev1 will be overridden by the serial "
+                                        "configuration of the OVOXAL02!"});
+    QVERIFY(deviceList(form)->item(0)->text().endsWith(QStringLiteral(" (ID: %1 @ 9600-8E1)").arg(device->getSlaveId())));
+
+    form.reject();
+    QVERIFY(device->getModbusParam()->getComConfig() == stored);
+    QCOMPARE(device->getSlaveId(), slaveIdAfterCancel);
+    QCOMPARE(l.iface->getParam().getSerialConfig().getBaudrate(), 19200);
+}
+
+void TestVoxAl02Form::deviceDialogCountsTheListsDevices_data()
+{
+    QTest::addColumn<bool>("otherIsDeleted");
+    QTest::addColumn<bool>("accepted");
+    // 95 registers of a device added in this dialog, 2 more asked for
+    QTest::newRow("device added, not yet applied") << false << false;
+    // the 95 registers of a device deleted in this dialog are going
+    QTest::newRow("device deleted, not yet applied") << true << true;
+}
+
+void TestVoxAl02Form::deviceDialogCountsTheListsDevices()
+{
+    QFETCH(bool, otherIsDeleted);
+    QFETCH(bool, accepted);
+    Line l;
+    MyGenModbusModule *initial = otherIsDeleted ? l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1))) : nullptr;
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    form.show();
+    QBaseModule *other = initial;
+    if (otherIsDeleted) {
+        deviceList(form)->setCurrentRow(0);
+        child<QPushButton>(form, "pbDeleteModule")->click();
+    } else {
+        addDevice(form, QBaseModuleDefs::TypeModbus);
+        other = form.moduleList()->addedModules().last();
+    }
+    for (int i = 0; i < 95; ++i)
+        other->createDynamicIo(QBaseIoDefs::TypeTorIo, quint16(i));
+    addDevice(form, QBaseModuleDefs::TypeModbus);
+    QBaseModule *device = form.moduleList()->addedModules().last();
+    deviceList(form)->setCurrentRow(otherIsDeleted ? 0 : 1);
+    QCOMPARE(deviceList(form)->count(), otherIsDeleted ? 1 : 2);
+    prompts.shown.clear();
+
+    int result = -1;
+    whenShown<MyModbusModuleForm>(&form, [&result](MyModbusModuleForm *dialog) {
+        for (int i = 0; i < 2; ++i)
+            child<QPushButton>(*dialog->ioListWidget(QBaseIoDefs::TypeTorIo), "pbAdd")->click();
+        clickButton(*dialog, "buttonBox", QDialogButtonBox::Ok);
+        result = dialog->result();
+        if (result != QDialog::Accepted)
+            dialog->reject();
+    });
+    child<QPushButton>(form, "pbEditModule")->click();
+    QCOMPARE(result == QDialog::Accepted, accepted);
+    QCOMPARE(device->getIoCount(), accepted ? 2 : 0);
+    QCOMPARE(prompts.shown.contains(
+                 QStringLiteral("The maximum number of ModBus registers is reached. Unable to add these registers !")),
+             !accepted);
 }
 
 void TestVoxAl02Form::newSerialsTakeTheLowestFreeNumber()

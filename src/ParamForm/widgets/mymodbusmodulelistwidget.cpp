@@ -249,6 +249,8 @@ void MyModbusModuleListWidget::checkComCfg(QBaseModule *module)
         tr("The serial configuration of %1 will be overridden by the serial configuration of the %2!",
            "%1 will be replaced by the ModBus slave name; %2 will be replaced by OVOXAL02")
             .arg(device->getName(), interfaceName));
+    if (m_initialModules.contains(module) && !m_lineOverrides.contains(module))
+        m_lineOverrides.insert(module, device->getModbusParam()->getComConfig());
     device->getModbusParam()->setComConfig(m_comCfg);
 }
 
@@ -278,6 +280,8 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 void MyModbusModuleListWidget::editModule(QBaseModule *module)
 {
     auto *form = new MyModbusModuleForm(this, mymodbusmodulelistwidgetModbusOf(module), m_oif, nullptr);
+    // the interface's budget is shared with the devices of this working set
+    form->setLineDevices(m_shownModules.values());
     form->setModal(true);
     if (form->exec() == QDialog::Accepted) {
         if (m_oif)
@@ -463,12 +467,17 @@ void MyModbusModuleListWidget::applyModifications()
             m_ifModule->addChild(module);
         checkComCfg(module);
     }
+    m_lineOverrides.clear();
 }
 
 void MyModbusModuleListWidget::cancelModifications()
 {
     qDeleteAll(m_addedModules);
     m_addedModules.clear();
+    for (auto it = m_lineOverrides.constBegin(); it != m_lineOverrides.constEnd(); ++it)
+        if (auto *device = mymodbusmodulelistwidgetModbusOf(it.key()))
+            device->getModbusParam()->setComConfig(it.value());
+    m_lineOverrides.clear();
 }
 
 // ------------------------------------------------------------- JSON import

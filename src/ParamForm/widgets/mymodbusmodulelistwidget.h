@@ -1,6 +1,7 @@
 #ifndef MYMODBUSMODULELISTWIDGET_H
 #define MYMODBUSMODULELISTWIDGET_H
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QList>
 #include <QMap>
@@ -86,6 +87,9 @@ private:
     QList<QBaseModule *> m_initialModules;
     QList<QBaseModule *> m_removedModules;
     QMap<quint32, QBaseModule *> m_shownModules;
+    // Devices of the installation brought to a line not yet accepted, with
+    // the settings they had before: Cancel gives them back.
+    QHash<QBaseModule *, MyModbusComConfigItem> m_lineOverrides;
     bool m_duplicate = false;
 };
 
