@@ -695,7 +695,7 @@ void TestFolkaz01Form::learnUnderABadBus()
     if (d.learnStep() == folkaz01form::LearnIdle)
         QVERIFY_LET_GO(hold, b.f.master());
     const QString values = IrLearnFrames::valuesText(code);
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QCOMPARE(shown, values);
     if (shown == values)
         return;
@@ -739,7 +739,7 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     qInfo().noquote() << "TABLE IR code test |" << QTest::currentDataTag() << "|"
                       << (ended ? (done ? "written and emitted" : d.statusText()) : "did not end: " + d.statusText());
     QVERIFY2(ended, qPrintable(d.statusText()));
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY(done);
     if (done) {
         QCOMPARE(b.sim->irMemory().left(table.size()), table);

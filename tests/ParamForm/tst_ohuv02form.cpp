@@ -458,7 +458,7 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     const bool restartAsked = std::any_of(prompts.shown.cbegin(), prompts.shown.cend(), [](const QString &text) {
         return text.contains(QStringLiteral("Restart now"));
     });
-    if (fault == BadBusFault::None || fault == BadBusFault::Late || fault == BadBusFault::Twice || silent)
+    if (endsAsOnASteadyLink(fault) || fault == BadBusFault::Late || fault == BadBusFault::Twice || silent)
         QVERIFY(restartAsked);
     if (!restartAsked) {
         QCOMPARE(restartFrames, 0);
@@ -469,7 +469,7 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     QTRY_VERIFY(!m.f.engine()->isConnected());
     if (silent)
         QCOMPARE(prompts.shown.last(), noAnswer);
-    if (fault == BadBusFault::None && !silent)
+    if (endsAsOnASteadyLink(fault) && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
 }
 

@@ -363,9 +363,14 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
 // No answer comes sooner after its frame than the link itself takes there
 // and back: one that does left its module before this frame's first try
 // could reach it.
+qint64 MyAnswerWait::roundTripMs() const
+{
+    return m_quickestAnswerMs >= 0 ? qMin(m_restRoundTripMs, m_quickestAnswerMs) : m_restRoundTripMs;
+}
+
 bool MyAnswerWait::soonerThanTheLink(qint64 nowMs) const
 {
-    return m_writes > 0 && m_restRoundTripMs > 0 && nowMs - m_firstTryMs < m_restRoundTripMs;
+    return m_writes > 0 && roundTripMs() > 0 && nowMs - m_firstTryMs < roundTripMs();
 }
 
 // From the last try an answer read now can answer (one written at least a
@@ -375,7 +380,7 @@ qint64 MyAnswerWait::lagFromAnswerableTry(qint64 nowMs) const
 {
     qint64 from = m_tryTimes.isEmpty() ? m_firstTryMs : m_tryTimes.first();
     for (qint64 t : m_tryTimes)
-        if (t + m_restRoundTripMs <= nowMs)
+        if (t + roundTripMs() <= nowMs)
             from = t;
     return nowMs - from;
 }
@@ -391,7 +396,7 @@ int MyAnswerWait::triesInFlight(qint64 nowMs) const
 {
     int n = 0;
     for (qint64 t : m_tryTimes)
-        if (t + m_restRoundTripMs > nowMs)
+        if (t + roundTripMs() > nowMs)
             ++n;
     return qMin(kMaxEarlier, n);
 }
@@ -451,6 +456,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         }
         noteOwnAnswer(nowMs);
         m_answerTaken = true;
+        if (m_writes == 1 && (m_quickestAnswerMs < 0 || nowMs - m_firstTryMs < m_quickestAnswerMs))
+            m_quickestAnswerMs = nowMs - m_firstTryMs;
         // over a bus that showed it loses, what the module sent in this wait
         // may come once more within the frame's own wait (a late answer
         // leaves the tries after it owing theirs instead: see startWait)

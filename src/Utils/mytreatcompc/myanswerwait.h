@@ -105,7 +105,10 @@ public:
     // How long the link takes there and back at rest, without any module's
     // processing; 0 while unknown.
     void setRestRoundTripMs(qint64 ms) { m_restRoundTripMs = qMax<qint64>(0, ms); }
-    qint64 restRoundTripMs() const { return m_restRoundTripMs; }
+    // The round trip the rules use: the link's, unless a frame sent once was
+    // answered sooner than that (the link's was measured while the program
+    // was busy).
+    qint64 roundTripMs() const;
     // A new pass of the event loop: what it reads came in a read of its own.
     void newPass();
 
@@ -151,6 +154,7 @@ private:
     int m_moduleFrames = 0;  // what its module sent in this wait (answers, acknowledgements)
     bool m_sawEarlier = false; // this wait counted a frame to an earlier one
     qint64 m_restRoundTripMs = 0;
+    qint64 m_quickestAnswerMs = -1; // of the frames answered at their first and only try
     qint64 m_firstTryMs = 0;
     QList<qint64> m_tryTimes;  // when each try was written, the last ones kept
     qint64 m_answerLagMs = -1; // from the try it can answer to the first own answer

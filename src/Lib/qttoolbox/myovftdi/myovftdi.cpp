@@ -321,9 +321,10 @@ void MyOvFtdi::openWebSocket(const QUrl &url, const QString &message)
             &MyOvFtdi::cb_webSock_error);
     connect(m_webSocket, &QWebSocket::sslErrors, this, &MyOvFtdi::cb_webSock_sslErrors);
     m_restRoundTripMs = 0;
+    m_pongs = 0;
     connect(m_webSocket, &QWebSocket::pong, this, [this](quint64 elapsedMs, const QByteArray &) {
         const qint64 ms = qint64(elapsedMs);
-        if (ms > 0 && (m_restRoundTripMs == 0 || ms < m_restRoundTripMs))
+        if (++m_pongs > 1 && ms > 0 && (m_restRoundTripMs == 0 || ms < m_restRoundTripMs))
             m_restRoundTripMs = ms;
     });
     m_sessionState = SessionConnecting;
