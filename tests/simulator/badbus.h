@@ -114,16 +114,24 @@ inline bool endsAsOnASteadyLink(BadBusFault fault)
 // Frames written again on a link that loses nothing: every frame after a
 // first one byte for byte the same (the program's own acknowledgements
 // aside), over the whole task on a steady link, over the clean phase of a
-// lossy-then-clean one (a frame first written in the lossy phase may be
-// resent in the clean one). -1 on the rows with no clean phase.
+// lossy-then-clean one. There a frame first written in the lossy phase may
+// be resent, and the frame after the last lost answer is resent once: its
+// acknowledgement is byte for byte the earlier frame's possible repeat, so
+// the clean phase is counted from the frame after it. -1 on the rows with
+// no clean phase.
 inline int framesWrittenAgainOnACleanLink(const MasterSimulator &master, BadBusFault fault)
 {
-    int from = 0;
-    if (fault == BadBusFault::LossyThenClean)
-        from = master.cleanPhaseStart() < 0 ? master.receivedFrames().size() : master.cleanPhaseStart();
-    else if (!endsAsOnASteadyLink(fault))
-        return -1;
     const QList<MyFrameDec> &frames = master.receivedFrames();
+    int from = 0;
+    if (fault == BadBusFault::LossyThenClean) {
+        from = master.cleanPhaseStart() < 0 ? frames.size() : master.cleanPhaseStart();
+        for (int distinct = 0; from < frames.size() && distinct < 2; ++from)
+            if (from + 1 < frames.size() && frames.at(from + 1) != frames.at(from)
+                && frames.at(from + 1).getCommand() != MyFrameDecEnum::COACKN)
+                ++distinct;
+    } else if (!endsAsOnASteadyLink(fault)) {
+        return -1;
+    }
     int again = 0;
     for (int i = from + 1; i < frames.size(); ++i)
         if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != MyFrameDecEnum::COACKN)
