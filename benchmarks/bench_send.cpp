@@ -14,7 +14,9 @@
 // installation saved) goes by the master's file service: its time is in
 // its phase's, and its rate is shown next to that of a bare connection of
 // its kind. The run checks its result: the master stored the file that was
-// sent and every step row is green.
+// sent and every step row is green. Then the same send runs again on a clean
+// link whose answer times vary frame by frame from 10 to 400 ms, and the run
+// checks that no frame was written twice.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -292,7 +294,37 @@ int main(int argc, char **argv)
     out << "master stored the same bytes: " << (stored ? "yes" : "NO") << "\n";
     out << "every step row green: " << (notGreen.isEmpty() ? "yes" : "NO: " + notGreen.join(QLatin1String("; ")))
         << "\n";
-    const bool ok = ended && stored && notGreen.isEmpty() && lcdWrong.isEmpty();
+    bool ok = ended && stored && notGreen.isEmpty() && lcdWrong.isEmpty();
+
+    // The same send on a clean link whose answers take from 10 to 400 ms,
+    // one frame slow, the next quick: no frame is written twice.
+    dialog.reset();
+    const int variedFrom = f.master->receivedFrames().size();
+    f.master->switches().variedMinMs = 10;
+    f.master->switches().variedMaxMs = 400;
+    ScriptedPrompts variedPrompts;
+    dialog.reset(new MySendForm(nullptr, f.engine.data(), f.file, &variedPrompts));
+    dialog->setFileServerPort(f.dataPort);
+    if (lcdModules > 0)
+        dialog->setLcdSender(&lcdSender);
+    dialog->show();
+    const bool variedEnded = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 1800000);
+    const QList<MyFrameDec> &frames = f.master->receivedFrames();
+    int writtenAgain = 0;
+    for (int i = variedFrom + 1; i < frames.size(); ++i)
+        if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != E::COACKN)
+            ++writtenAgain;
+    QListWidget *variedList = MasterToolFixture::list(dialog.data());
+    int variedNotGreen = 0;
+    for (int i = 0; i < variedList->count(); ++i) {
+        const QString icon = variedList->item(i)->data(MyTransferStepForm::kIconNameRole).toString();
+        if (!icon.isEmpty() && icon != QLatin1String(":/Icons/YesVGreen"))
+            ++variedNotGreen;
+    }
+    out << "answer times varying from 10 to 400 ms: " << (variedEnded ? "ended" : "DID NOT END") << ", "
+        << (frames.size() - variedFrom) << " frames, " << writtenAgain << " written again, every step row green: "
+        << (variedNotGreen == 0 ? "yes" : "NO") << "\n";
+    ok = ok && variedEnded && writtenAgain == 0 && variedNotGreen == 0;
     dialog.reset();
     f.tearDown();
     return ok ? 0 : 1;

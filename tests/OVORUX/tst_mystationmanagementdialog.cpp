@@ -615,7 +615,7 @@ void TestMyStationManagementDialog::playUnderABadBus()
                    && b.sim->outputs[0].volume == 10;
     qInfo().noquote() << "TABLE" << "amplifier Play |" << QTest::currentDataTag() << "|"
                       << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + told);
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY2(done, qPrintable(distinct.join(',') + ' ' + told));
     if (!done)
         QVERIFY2(!told.isEmpty(), qPrintable(distinct.join(',')));

@@ -543,7 +543,7 @@ void TestDimForm::readAtOpeningUnderABadBus()
         QVERIFY2(last == QLatin1String("11650 days 20:15:00") || (fault == BadBusFault::Short && last == QLatin1String("-")),
                  qPrintable(last));
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
     }
     QCOMPARE(module->getVersion(), QVersionNumber(46));
     QVERIFY_LET_GO(hold, m_f->master());
@@ -651,7 +651,7 @@ void TestDimForm::upgradeUnderABadBus()
                       << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>() << "|"
                       << prompts.shown.join(" / ");
     const bool whole = u.sim->memory().left(u.image.size()) == u.image;
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
         QVERIFY(whole);
     } else if (status.contains(QStringLiteral("Version upgraded successfully."))) {

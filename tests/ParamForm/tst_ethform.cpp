@@ -431,7 +431,7 @@ void TestEthForm::statusTaskUnderABadBus()
              qPrintable(password));
     QVERIFY2(mac == QLatin1String("00-1A-2B-3C-4D-5E") || mac.startsWith(QLatin1String("Module not reachable")),
              qPrintable(mac));
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(password, QStringLiteral("No password set"));
         QCOMPARE(mac, QStringLiteral("00-1A-2B-3C-4D-5E"));
     }

@@ -729,7 +729,7 @@ void TestFolkaz01Form::learnUnderABadBus()
     if (d.learnStep() == folkaz01form::LearnIdle)
         QVERIFY_LET_GO(hold, b.f.master());
     const QString values = IrLearnFrames::valuesText(code);
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QCOMPARE(shown, values);
     if (shown == values)
         return;
@@ -767,13 +767,15 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
     d.on_pushButtonTestCode_clicked();
+    // a bus that answers each first try only with its retry takes a retry
+    // period for every frame of the write
     const bool ended = QTest::qWaitFor(
-        [&] { return !d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")); }, 30000);
+        [&] { return !d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")); }, 120000);
     const bool done = ended && !d.isStatusShown();
     qInfo().noquote() << "TABLE IR code test |" << QTest::currentDataTag() << "|"
                       << (ended ? (done ? "written and emitted" : d.statusText()) : "did not end: " + d.statusText());
     QVERIFY2(ended, qPrintable(d.statusText()));
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY(done);
     if (done) {
         QCOMPARE(b.sim->irMemory().left(table.size()), table);

@@ -384,7 +384,7 @@ void TestGsmForm::presenceStatusAndPukUnderABadBus()
              qPrintable(messages));
     QVERIFY2(battery == 528 || battery == 504, qPrintable(QString::number(battery)));
     QVERIFY2(signal == 15 || signal == 0, qPrintable(QString::number(signal)));
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QVERIFY(cycled);
         QCOMPARE(imei, QStringLiteral("356938035643809"));
         QCOMPARE(op, QStringLiteral("Orvanet"));

@@ -435,7 +435,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     qInfo().noquote() << "TABLE door station status and Apply now |" << QTest::currentDataTag() << "|"
                       << s.w<QLabel>("labelVersionValue")->text() << "|" << shown << entry.netmask().toString()
                       << "|" << s.device->writes.size() << "write(s) |" << prompts.shown.join(" / ");
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(shown, QStringLiteral("10.0.0.5"));
         QCOMPARE(s.device->writes, (QList<QByteArray>{QByteArray::fromHex("0300C0A8011E"), QByteArray::fromHex("0A00")}));
     }
@@ -445,7 +445,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
         QCOMPARE(shown, QStringLiteral("10.0.0.5"));
     } else {
         QCOMPARE(entry.ip(), QHostAddress(QStringLiteral("10.0.0.9")));
-        QVERIFY(s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage() == unread || fault != BadBusFault::None);
+        QVERIFY(s.w<QLabel>("lbCableState")->pixmap(Qt::ReturnByValue).toImage() == unread || !endsAsOnASteadyLink(fault));
     }
     // the station takes the new address only from a write it was sent
     QCOMPARE(s.device->address == 0xC0A8011E, s.device->writes.contains(QByteArray::fromHex("0300C0A8011E")));
@@ -454,7 +454,7 @@ void TestHozForm::statusAndApplyUnderABadBus()
     // a write that did not go through is told, with its step; one that did is not
     const bool done = s.device->writes.size() >= 2 && s.device->writes.first() == QByteArray::fromHex("0300C0A8011E")
                    && s.device->writes.last() == QByteArray::fromHex("0A00");
-    if (fault == BadBusFault::None || (done && prompts.shown.isEmpty())) {
+    if (endsAsOnASteadyLink(fault) || (done && prompts.shown.isEmpty())) {
         QVERIFY(done);
         QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
     } else {

@@ -458,14 +458,14 @@ void TestKrot01Form::countersUnderABadBus()
     for (int n : {1, 3}) {
         const quint64 partial = input(n - 1)->getPartialCounter();
         const quint64 absolute = input(n - 1)->getAbsoluteCounter();
-        QVERIFY(partial == quint64(200 + n) || (fault != BadBusFault::None && partial == 0));
-        QVERIFY(absolute == quint64(1000 + n) || (fault != BadBusFault::None && absolute == 0));
+        QVERIFY(partial == quint64(200 + n) || (!endsAsOnASteadyLink(fault) && partial == 0));
+        QVERIFY(absolute == quint64(1000 + n) || (!endsAsOnASteadyLink(fault) && absolute == 0));
         shown << QStringLiteral("%1/%2").arg(partial).arg(absolute);
     }
     qInfo().noquote() << "TABLE pulse counters |" << QTest::currentDataTag() << "|" << shown.join(", ");
     QVERIFY(!log.containsPart(QStringLiteral("No answer from the pulse counter")));
     QCOMPARE(input(1)->getPartialCounter(), quint64(0));
-    if (fault == BadBusFault::None || fault == BadBusFault::DropEveryThird || fault == BadBusFault::Twice
+    if (endsAsOnASteadyLink(fault) || fault == BadBusFault::DropEveryThird || fault == BadBusFault::Twice
         || fault == BadBusFault::Late || fault == BadBusFault::OutOfOrder)
         QCOMPARE(shown, (QStringList{QStringLiteral("201/1001"), QStringLiteral("203/1003")}));
 }

@@ -276,7 +276,7 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     QTest::qWait(0);
     qInfo().noquote() << "TABLE single-phase meter refresh and reset |" << QTest::currentDataTag() << "|" << read
                       << "|" << b.sim->resetRequests.size() << "reset(s) |" << b.sim->counters[0];
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(read, since("10 kWh", QDate(2024, 3, 1)));
         QCOMPARE(b.sim->resetRequests.size(), 1);
     } else {

@@ -457,7 +457,7 @@ void TestMovForm::uploadUnderABadBus()
     qInfo().noquote() << "TABLE motion detector STM32 upload |" << QTest::currentDataTag() << "|" << status << "|"
                       << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
     const bool whole = b.sim->memory().left(image.size()) == image;
-    if (fault == BadBusFault::None || status == QLatin1String("Version upgraded successfully.")) {
+    if (endsAsOnASteadyLink(fault) || status == QLatin1String("Version upgraded successfully.")) {
         QCOMPARE(status, QStringLiteral("Version upgraded successfully."));
         QVERIFY(whole);
         QCOMPARE(b.module->getVersion().majorVersion(), 9);

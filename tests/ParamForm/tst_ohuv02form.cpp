@@ -139,6 +139,8 @@ private slots:
     void okWithMismatchWritesAndRestarts();
     void restartGoesOnceOnABadLink_data();
     void restartGoesOnceOnABadLink();
+    void statusReadOnABadLink_data();
+    void statusReadOnABadLink();
     void okWithEqualConfigurationCloses();
     void malformedConfigurationIsNoAnswer();
     void refusedOkWritesNothing();
@@ -472,7 +474,7 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     const bool restartAsked = std::any_of(prompts.shown.cbegin(), prompts.shown.cend(), [](const QString &text) {
         return text.contains(QStringLiteral("Restart now"));
     });
-    if (fault == BadBusFault::None || fault == BadBusFault::Late || fault == BadBusFault::Twice || silent)
+    if (endsAsOnASteadyLink(fault) || fault == BadBusFault::Late || fault == BadBusFault::Twice || silent)
         QVERIFY(restartAsked);
     if (!restartAsked) {
         QCOMPARE(restartFrames, 0);
@@ -491,8 +493,39 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         QCOMPARE(prompts.shown.last(), noAnswer);
     if (refusedFirst)
         QVERIFY(!prompts.shown.contains(noAnswer));
-    if (fault == BadBusFault::None && !silent)
+    if (endsAsOnASteadyLink(fault) && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
+}
+
+void TestOhuv02Form::statusReadOnABadLink_data()
+{
+    addBadBusRows(true);
+}
+
+// The status read as the dialog opens, under each fault of the bus: it ends,
+// with the accounts read whole or none; on a steady link with both, each
+// request written once, and the same as the master holds.
+void TestOhuv02Form::statusReadOnABadLink()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->accounts = {account(QStringLiteral("carol"), 0x01), account(QStringLiteral("alice"), 0x02)};
+    LogCapture log;
+    QVERIFY(m.connectWss());
+    m.f.master().restartFaultCount();
+    applyBadBusFault(m.f.master(), fault);
+    m.dialog.reset(new ohuv02form(nullptr, m.module, m.f.engine(), &m.f.oif(), nullptr));
+    // the read has begun once the master was asked its first status request
+    QVERIFY(QTest::qWaitFor([&] { return m.sim->ethRequests.contains(0x0B) || m.dialog->taskStep() != 0; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return m.dialog->taskStep() == 0; }, 60000));
+    const auto *model = qobject_cast<QStandardItemModel *>(child<QTableView>(m.d(), "tvPasswords")->model());
+    QVERIFY2(model->rowCount() == 0 || model->rowCount() == 2, qPrintable(QString::number(model->rowCount())));
+    if (endsAsOnASteadyLink(fault)) {
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->item(0, 0)->text(), QStringLiteral("alice"));
+    }
+    QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(m.f.master(), fault)), 0);
 }
 
 void TestOhuv02Form::okWithEqualConfigurationCloses()

@@ -416,7 +416,7 @@ void TestOjoqew01Form::scanUnderABadBus()
         QVERIFY(rows(d.matchingList(1)).isEmpty());
         QCOMPARE(rows(d.matchingList(2)), QStringList{newName(1234)});
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QVERIFY2(text.startsWith(QLatin1String("Light bus scan failed: ")), qPrintable(text));
         if (fault == BadBusFault::MasterGone)
             QCOMPARE(text, QStringLiteral("Light bus scan failed: the connection to the master was lost."));

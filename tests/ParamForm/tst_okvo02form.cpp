@@ -403,7 +403,7 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
     QVERIFY2(shown == QLatin1String("10.0.0.5") || shown == QLatin1String("0.0.0.0"), qPrintable(shown));
     const QHostAddress netmask = s.module->getAddressEntry().netmask();
     QVERIFY(netmask.isNull() || netmask.toString() == QLatin1String("255.255.255.0"));
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(version, QStringLiteral("32.1.4"));
         QCOMPARE(shown, QStringLiteral("10.0.0.5"));
         QCOMPARE(netmask.toString(), QStringLiteral("255.255.255.0"));
@@ -420,7 +420,7 @@ void TestOkvo02Form::readAndApplyUnderABadBus()
                    && s.device->writes.last() == sent.last();
     qInfo().noquote() << "TABLE touch screen read and apply now |" << QTest::currentDataTag() << "|" << version
                       << shown << "|" << (done ? "written" : "not written") << "|" << prompts.shown.join(" / ");
-    if (fault == BadBusFault::None || (done && prompts.shown.isEmpty())) {
+    if (endsAsOnASteadyLink(fault) || (done && prompts.shown.isEmpty())) {
         QVERIFY(done);
         QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
     } else {

@@ -1175,7 +1175,7 @@ void TestOkvo05Form::wallpaperUnderABadBus()
                       << (ended ? prompts.shown.join(" / ") : QStringLiteral("did not end"));
     QVERIFY(ended);
     QCOMPARE(prompts.shown.size(), 1);
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QCOMPARE(prompts.shown.first(), installed);
     if (prompts.shown.first() == installed)
         QVERIFY(onScreen);

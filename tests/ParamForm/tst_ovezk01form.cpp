@@ -323,7 +323,7 @@ void TestOvezk01Form::uploadUnderABadBus()
     const QStringList texts = statusTexts(d);
     qInfo().noquote() << "TABLE RGBW dimmer upload |" << QTest::currentDataTag() << "|" << texts.join(" ") << "|"
                       << ends.first().first().value<MyTreatComPc::returnOfTaskStatus>();
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY(texts.contains(QStringLiteral("Version upgraded successfully.")));
     if (texts.contains(QStringLiteral("Version upgraded successfully.")))
         QCOMPARE(u.sim->memory().left(u.image.size()), u.image);

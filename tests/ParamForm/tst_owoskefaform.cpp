@@ -780,7 +780,7 @@ void TestOwosKefaForm::commissioningUnderABadBus()
         QCOMPARE(slaves.at(1)->getName(), QStringLiteral("LED #0x00001A2B"));
         QVERIFY(fault != BadBusFault::MasterGone && fault != BadBusFault::Short);
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QVERIFY2(text.startsWith(QLatin1String("DALI commissioning failed: ")), qPrintable(text));
         QCOMPARE(statusLabelStyle(d), QStringLiteral("color: red"));
         QCOMPARE(slaves, QList<QDaliIo *>{known});
@@ -1024,7 +1024,7 @@ void TestOwosKefaForm::upgradeUnderABadBus()
         QCOMPARE(d.statusLabel()->styleSheet(), QString());
         QCOMPARE(b.module->getVersion(), QVersionNumber(6));
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(text, QStringLiteral("Error while upgrading version."));
         QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
     }

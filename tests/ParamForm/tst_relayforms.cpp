@@ -389,7 +389,7 @@ void TestRelayForms::operatingTimesUnderABadBus()
     for (int i = 0; i < m.outputs; ++i) {
         const QString clean = QStringLiteral("%1 days 00:%2:00").arg(i).arg(i, 2, 10, QLatin1Char('0'));
         const QString time = timeText(*d, m.type, i);
-        QVERIFY2(time == clean || (fault != BadBusFault::None && time == QLatin1String("-")), qPrintable(time));
+        QVERIFY2(time == clean || (!endsAsOnASteadyLink(fault) && time == QLatin1String("-")), qPrintable(time));
         shown << time;
     }
     qInfo().noquote() << "TABLE relay operating times |" << QTest::currentDataTag() << "|" << shown.join(", ");

@@ -377,7 +377,7 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     qInfo().noquote() << "TABLE three-phase meter reading and reset |" << QTest::currentDataTag() << "|" << power
                       << "|" << read << "|" << b.sim->resetRequests.size() << "reset(s) |" << after;
     const QString clean = QStringLiteral("1991.86 W (PF = 0.87 / -30.0") + QString::fromUtf8("°)");
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QCOMPARE(power, clean);
         QCOMPARE(read, since("6 Wh", QDate(2024, 3, 1)));
         QCOMPARE(after, since("0 Wh", QDate(2026, 1, 5)));

@@ -144,7 +144,7 @@ void TestXw01Form::readAtOpeningUnderABadBus()
     if (time != QLatin1String("-"))
         QCOMPARE(time, QStringLiteral("1 days 00:01:00"));
     else
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
     if (fault == BadBusFault::MasterGone)
         QCOMPARE(status, QStringLiteral("The connection to the master was lost while reading the module."));
     for (const QByteArray &request : b.sim->requestsOf(E::COTIMEOUTPUT))
@@ -255,7 +255,7 @@ void TestXw01Form::upgradeUnderABadBus()
     if (status == QLatin1String("Version upgraded successfully.")) {
         QCOMPARE(b.module->getVersion(), QVersionNumber(6));
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(status, QStringLiteral("Error while upgrading version."));
         QCOMPARE(b.module->getVersion(), QVersionNumber(5));
     }

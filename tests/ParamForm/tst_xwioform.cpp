@@ -265,7 +265,7 @@ void TestXwIoForm::resetUnderABadBus()
         QVERIFY(prompts.shown.isEmpty());
         QVERIFY(b.driver->resets >= 1);
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(shown, QStringLiteral("-"));
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY2(prompts.shown.first().startsWith(QLatin1String("Error: ")), qPrintable(prompts.shown.first()));
@@ -299,7 +299,7 @@ void TestXwIoForm::versionUnderABadBus()
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("7"));
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(b.device->getVersion(), QVersionNumber(5));
         QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("5"));
     }
@@ -410,7 +410,7 @@ void TestXwIoForm::upgradeUnderABadBus()
     if (status == QLatin1String("Version upgraded successfully.")) {
         QCOMPARE(b.simDevice->memory().left(image.size()), image);
     } else {
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(status, QStringLiteral("Error while upgrading version."));
         QCOMPARE(b.device->getVersion(), QVersionNumber(5));
     }

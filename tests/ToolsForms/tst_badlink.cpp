@@ -118,11 +118,15 @@ class TestBadLink : public QObject {
                        .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1);
         QVERIFY2(o.ended, qPrintable(task));
         const QSet<QByteArray> frames = framesTaken(master);
-        if (fault == Fault::None) {
+        // where the link loses nothing, nothing is written twice
+        QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(master, fault)), 0);
+        if (endsAsOnASteadyLink(fault)) {
             QVERIFY2(o.done, qPrintable(fmt(o)));
             QVERIFY2(o.messages.isEmpty(), qPrintable(fmt(o)));
-            m_cleanFrames.insert(task, frames);
-            return;
+            if (fault == Fault::None) {
+                m_cleanFrames.insert(task, frames);
+                return;
+            }
         }
         if (o.done) {
             // the work of the clean run, frame for frame

@@ -234,7 +234,7 @@ private slots:
         m_table << QStringLiteral("about: master debug mode | %1 | %2 (nothing told, as for a good run)")
                        .arg(QString::fromLatin1(QTest::currentDataTag()),
                             written ? QStringLiteral("write sent") : QStringLiteral("no write"));
-        if (fault == BadBusFault::None)
+        if (endsAsOnASteadyLink(fault))
             QVERIFY(written);
         QVERIFY(prompts.told.isEmpty());
         QVERIFY_LET_GO(hold, *f.master);

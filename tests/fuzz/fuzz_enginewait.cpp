@@ -7,16 +7,19 @@
 // repeated by the bus, the frame heard twice by the master, a second answer
 // unlike the first. Whatever the order:
 // - a write is taken as done at most once;
-// - no write is taken as done before the module acknowledged one of its tries.
+// - no write is taken as done before the module acknowledged one of its
+//   tries, but on a bus's repeat (or a second acknowledgement) of an earlier
+//   write that comes after the next write went out: for all the engine can
+//   see that write's own, which the upload's checksum tells apart.
 //
 // The bus keeps to what the engine can know of it: an answer comes between
-// the link's round trip and half as much again, within 250 ms and before the
-// next try, unless every answer of the write comes late, each after a later
-// try and at least 250 ms after it; the bus repeats an answer, later than in
-// the same pass, only of a write some of whose tries it lost and none of
-// whose answers it delays; and the master hears a frame twice only over a
-// link whose round trip is slow (100 ms or more), the second time well
-// within it.
+// the link's round trip at rest (which the wait is told) and half as much
+// again, within 250 ms and before the next try, unless the bus delays every
+// answer of every write, each after a later try, at least 250 ms after it
+// and within the write's whole wait; the bus repeats an answer, later than in the
+// same pass, only of a write some of whose tries it lost and none of whose
+// answers it delays; and the master that hears a frame twice answers it the
+// second time within a round trip of the first.
 #include "fuzzsupport.h"
 
 #include <QMap>
@@ -118,6 +121,7 @@ private:
         m_frame = toModule(E::COWRITEMEM, QByteArray::fromHex("0000") + char(16 * write) + QByteArray::fromHex("0001")
                                               + char(write));
         m_wait.newRequest();
+        m_wait.setRestRoundTripMs(m_roundTrip);
         m_wait.startWait(m_frame, m_params, m_now);
         m_waiting = true;
         writeTry();
@@ -148,10 +152,15 @@ private:
             m_lost[write] = true;
             return;
         }
-        if (tryIndex == 0 && (fate & 0x04) && m_interval >= 400) {
+        // a bus delays every write's answers or none: the first try of the
+        // chain says which
+        if (write == 0 && tryIndex == 0)
+            m_lateBus = (fate & 0x04) && m_interval >= 400;
+        if (tryIndex == 0 && m_lateBus) {
             // late: every answer of the write after a later try, at least
-            // 250 ms after it and before the next
-            m_delay = qint64(1 + (fate >> 5) % 3) * m_interval + MyAnswerWait::kPromptAnswerMs + (fate >> 3) % 4 * 20;
+            // 250 ms after it, before the next and within the whole wait
+            m_delay = qint64(1 + (fate >> 5) % m_params.maxRetries) * m_interval + MyAnswerWait::kPromptAnswerMs
+                    + (fate >> 3) % 4 * 20;
             m_late.insert(write);
         }
         const qint64 at = m_now + (m_late.contains(write) ? m_delay : latency(fate));
@@ -168,8 +177,7 @@ private:
             const qint64 gap = later ? 1 + qint64(fate >> 6) * m_params.wholeWaitMs() / 4 : 0;
             schedule(at + gap, Event{false, 0, {later ? other : ack, write, !later, later}});
         }
-        if ((fate & 0x10) && tryIndex == 0 && m_roundTrip >= MyAnswerWait::kSlowAnswerMs && !(fate & 0x04)
-            && !m_extras.contains(write)) {
+        if ((fate & 0x10) && tryIndex == 0 && !m_lateBus && !m_extras.contains(write)) {
             m_extras.insert(write);
             // heard twice by the master, the second time soon after the first
             const qint64 gap = qint64(fate >> 6) * m_roundTrip / 8;
@@ -204,6 +212,11 @@ private:
             return;
         if (!d.samePass)
             m_wait.newPass();
+        // a repeat or second acknowledgement of an earlier write, in a later
+        // write's wait: for all the engine can see that write's own, so from
+        // here on which answer is whose only the chain's checksum tells
+        if (d.extra && d.write < m_current)
+            m_aheadByARepeat = true;
         const MyAnswerWait::Verdict verdict = m_wait.judge(d.frame, kPcType, m_now);
         // once a write's wait ran out, the chain has ended with its failure
         if (verdict != MyAnswerWait::Verdict::Answer || !m_waiting)
@@ -211,7 +224,8 @@ private:
         const int write = m_current;
         if (m_taken.at(write))
             fail("a write was taken as done twice", d.frame.getFrame(E::FORMAT_ASCII));
-        if (!m_ackTimes.contains(write) || m_ackTimes.value(write) > m_now)
+        const bool acknowledged = m_ackTimes.contains(write) && m_ackTimes.value(write) <= m_now;
+        if (!acknowledged && !m_aheadByARepeat)
             fail("a write was taken as done that the module never acknowledged", d.frame.getFrame(E::FORMAT_ASCII));
         m_taken[write] = true;
         m_waiting = false;
@@ -239,6 +253,8 @@ private:
     QSet<int> m_late;   // writes whose answers all come late
     QSet<int> m_extras; // writes with a repeat or a second answer later than in the same pass
     qint64 m_delay = 0; // how late, after each try
+    bool m_aheadByARepeat = false;
+    bool m_lateBus = false;
 };
 
 void test(const uint8_t *data, size_t size)
@@ -251,9 +267,10 @@ void test(const uint8_t *data, size_t size)
 }
 
 // Bytes: time unit, retries, send once, round trip, writes; then one byte per
-// try: bits 0-1 answered, lost on its way, answer lost, refused; bit 2 late;
-// bit 3 repeated; bit 4 heard twice; bit 5 the second answer unlike the
-// first; bits 3-7 also spread the delays.
+// try: bits 0-1 answered, lost on its way, answer lost, refused; bit 2, on
+// the chain's first try, every answer of the chain late; bit 3 repeated;
+// bit 4 heard twice; bit 5 the second answer unlike the first; bits 3-7 also
+// spread the delays.
 QList<QByteArray> seeds()
 {
     return {

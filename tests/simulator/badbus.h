@@ -6,8 +6,10 @@
 // short, the master going away in the middle of the task, the first try's
 // answer coming after the retry, the first try refused, records of a newer
 // version in the answers, and a retry's answers repeated just before the
-// next frame is refused; and, where a table asks for it, every answer
-// doubled while first tries are refused.
+// next frame is refused; a clean link whose answers take from 10 to 400 ms,
+// one frame slow, the next quick; a lossy phase followed by a clean one; and,
+// where a table asks for it, every answer doubled while first tries are
+// refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
@@ -24,8 +26,13 @@ enum class BadBusFault {
     RefusedOnce,
     NewerRecord,
     RepeatedLate,
+    VariedTimes,
+    LossyThenClean,
     TwiceAndRefused
 };
+
+// Frames of the lossy phase of LossyThenClean: every third answer lost.
+constexpr int kLossyPhaseFrames = 6;
 Q_DECLARE_METATYPE(BadBusFault)
 
 // `cutAt`: the bus frame the master goes away at, within the task.
@@ -65,6 +72,14 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::RepeatedLate:
         sw.repeatLateAnswers = true;
         break;
+    case BadBusFault::VariedTimes:
+        sw.variedMinMs = 10;
+        sw.variedMaxMs = 400;
+        break;
+    case BadBusFault::LossyThenClean:
+        sw.dropEveryNth = 3;
+        sw.faultsForFrames = kLossyPhaseFrames;
+        break;
     case BadBusFault::TwiceAndRefused:
         sw.answerTwice = true;
         sw.refuseFirstTry = true;
@@ -85,7 +100,43 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"answers after the retry", BadBusFault::Stale},
             {"first try refused", BadBusFault::RefusedOnce},
             {"records of a newer version", BadBusFault::NewerRecord},
-            {"a retry's answers repeated before the next frame, refused", BadBusFault::RepeatedLate}};
+            {"a retry's answers repeated before the next frame, refused", BadBusFault::RepeatedLate},
+            {"answer times varying from 10 to 400 ms", BadBusFault::VariedTimes},
+            {"a lossy phase, then a clean one", BadBusFault::LossyThenClean}};
+}
+
+// The rows on which every task ends as on a steady link.
+inline bool endsAsOnASteadyLink(BadBusFault fault)
+{
+    return fault == BadBusFault::None || fault == BadBusFault::VariedTimes;
+}
+
+// Frames written again on a link that loses nothing: every frame after a
+// first one byte for byte the same (the program's own acknowledgements
+// aside), over the whole task on a steady link, over the clean phase of a
+// lossy-then-clean one. There a frame first written in the lossy phase may
+// be resent, and the frame after the last lost answer is resent once: its
+// acknowledgement is byte for byte the earlier frame's possible repeat, so
+// the clean phase is counted from the frame after it. -1 on the rows with
+// no clean phase.
+inline int framesWrittenAgainOnACleanLink(const MasterSimulator &master, BadBusFault fault)
+{
+    const QList<MyFrameDec> &frames = master.receivedFrames();
+    int from = 0;
+    if (fault == BadBusFault::LossyThenClean) {
+        from = master.cleanPhaseStart() < 0 ? frames.size() : master.cleanPhaseStart();
+        for (int distinct = 0; from < frames.size() && distinct < 2; ++from)
+            if (from + 1 < frames.size() && frames.at(from + 1) != frames.at(from)
+                && frames.at(from + 1).getCommand() != MyFrameDecEnum::COACKN)
+                ++distinct;
+    } else if (!endsAsOnASteadyLink(fault)) {
+        return -1;
+    }
+    int again = 0;
+    for (int i = from + 1; i < frames.size(); ++i)
+        if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != MyFrameDecEnum::COACKN)
+            ++again;
+    return again;
 }
 
 // The rows of a `fault` column; the clean row runs first, so a table can

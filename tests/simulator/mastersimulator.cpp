@@ -379,10 +379,13 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     emit frameReceived(request);
     if (m_switches.dropFrames || !request.isValid())
         return;
-    const bool faulty = m_switches.faultySerial == 0
-                     || (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED
-                         && request.getRxAbsAddress() == m_switches.faultySerial);
-    const int n = faulty ? ++m_faultFrames : 0;
+    const bool addressed = m_switches.faultySerial == 0
+                        || (request.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED
+                            && request.getRxAbsAddress() == m_switches.faultySerial);
+    const int n = addressed ? ++m_faultFrames : 0;
+    const bool faulty = addressed && (m_switches.faultsForFrames == 0 || n <= m_switches.faultsForFrames);
+    if (addressed && !faulty && m_cleanPhaseStart < 0)
+        m_cleanPhaseStart = m_frames.size() - 1;
     if (faulty && m_switches.closeAtFrame > 0 && n >= m_switches.closeAtFrame) {
         // the master goes away before it takes the frame
         QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
@@ -443,8 +446,9 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         m_staleAnswers.clear();
         ++m_staleHold;
     }
-    if (m_switches.delayMs > 0) {
-        QTimer::singleShot(m_switches.delayMs, this, [out, reply] {
+    const int delay = answerDelayMs(n);
+    if (delay > 0) {
+        QTimer::singleShot(delay, this, [out, reply] {
             for (const QByteArray &b : out)
                 reply(b);
         });
@@ -452,6 +456,17 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         for (const QByteArray &b : out)
             reply(b);
     }
+}
+
+int MasterSimulator::answerDelayMs(int frame) const
+{
+    const Switches &sw = m_switches;
+    if (sw.variedMaxMs <= 0)
+        return sw.delayMs;
+    // ten steps from the quickest to the slowest, taken 7, 4, 1, 8, 5, 2, 9,
+    // 6, 3, 0: slow and quick answers follow each other
+    const int step = (qMax(0, frame) * 37) % 10;
+    return sw.variedMinMs + (sw.variedMaxMs - sw.variedMinMs) * step / 9;
 }
 
 void MasterSimulator::releaseStaleAnswers()

@@ -64,9 +64,23 @@ public:
         // before that frame's first try is refused and left undone.
         bool repeatLateAnswers = false;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
+        // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,
+        // one frame slow, the next quick, in a fixed order; 0: no wait.
+        int variedMinMs = 0;
+        int variedMaxMs = 0;
+        // The faults touch only the first N frames they count; the link is
+        // clean after them (0: always faulty).
+        int faultsForFrames = 0;
     };
+    // Where the clean phase after `faultsForFrames` began in receivedFrames();
+    // -1 while the faults last.
+    int cleanPhaseStart() const { return m_cleanPhaseStart; }
     // The counts of the bad-bus switches start again at the next frame.
-    void restartFaultCount() { m_faultFrames = 0; }
+    void restartFaultCount()
+    {
+        m_faultFrames = 0;
+        m_cleanPhaseStart = -1;
+    }
     int faultFrames() const { return m_faultFrames; }
 
     explicit MasterSimulator(QObject *parent = nullptr);
@@ -168,6 +182,7 @@ private:
     // (frames a module appends are never sent twice).
     static constexpr int kStaleHoldMs = 2500;
     void releaseStaleAnswers();
+    int answerDelayMs(int frame) const;
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
     WsSession *sessionOf(QWebSocket *socket);
     const SimAccount *account(const QString &user) const;
@@ -192,6 +207,7 @@ private:
     int m_clockWrites = 0;
     Switches m_switches;
     int m_faultFrames = 0;
+    int m_cleanPhaseStart = -1;
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
     QList<QByteArray> m_repeats;     // repeated late answers waiting for the next frame
     bool m_firstTryLost = false;     // the last frame's first try was lost: its retry's answers are repeated

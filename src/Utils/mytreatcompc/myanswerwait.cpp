@@ -277,17 +277,10 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     if (m_frame.isValid() && m_params.timeUnit != 0) {
         // the tries of the frame it replaces that were not answered may still
         // be answered late, and such an answer is not the new frame's
-        const bool lateAnswer = m_answerLagMs >= kPromptAnswerMs || m_firstLagMs >= kPromptAnswerMs;
-        const int unanswered = lateAnswer ? qMax(0, m_writes - m_ownAnswers) : 0;
+        const int unanswered = answeredLate() ? qMax(0, m_writes - m_ownAnswers) : 0;
         if (unanswered > 0)
             keepEarlier(Earlier{m_frame, m_params.expectedAnswers, qMin(kMaxEarlier, unanswered),
-                                nowMs + m_params.wholeWaitMs(), true});
-        m_previous = m_frame;
-        m_previousExpected = withAcknowledgement(m_params);
-        m_lastSlowLagMs = m_answerLagMs >= kSlowAnswerMs ? m_answerLagMs : -1;
-    } else {
-        m_previous.clear();
-        m_lastSlowLagMs = -1;
+                                answersOwedUntilMs(), true});
     }
     for (Earlier &e : m_earlier)
         e.countedNow = 0;
@@ -299,16 +292,19 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_moduleFrames = 0;
     m_sawEarlier = false;
     m_firstTryMs = nowMs;
-    m_lastTryMs = nowMs;
+    m_tryTimes.clear();
     m_answerLagMs = -1;
     m_firstLagMs = -1;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
 {
+    constexpr int kMaxTryTimes = 256;
     if (m_writes++ == 0)
         m_firstTryMs = nowMs;
-    m_lastTryMs = nowMs;
+    m_tryTimes.append(nowMs);
+    if (m_tryTimes.size() > kMaxTryTimes)
+        m_tryTimes.removeFirst();
 }
 
 void MyAnswerWait::newPass()
@@ -364,22 +360,56 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
     return false;
 }
 
-// The master heard the earlier frame again: its second answer comes about
-// as long after that as the first did, sooner than this frame's could.
-bool MyAnswerWait::beforeItCouldArrive(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
-                                       qint64 nowMs) const
+// No answer comes sooner after its frame than the link itself takes there
+// and back: one that does left its module before this frame's first try
+// could reach it.
+qint64 MyAnswerWait::roundTripMs() const
 {
-    if (m_lastSlowLagMs < 0 || m_writes == 0 || !m_previous.isValid() || nowMs - m_firstTryMs >= m_lastSlowLagMs / 2)
-        return false;
-    const Verdict earlier = fit(m_previous, m_previousExpected, received, pcType);
-    return earlier != Verdict::None && earlier != Verdict::Refusal
-        && fit(m_frame, m_params.expectedAnswers, received, pcType) != Verdict::None;
+    return m_quickestAnswerMs >= 0 ? qMin(m_restRoundTripMs, m_quickestAnswerMs) : m_restRoundTripMs;
+}
+
+bool MyAnswerWait::soonerThanTheLink(qint64 nowMs) const
+{
+    return m_writes > 0 && roundTripMs() > 0 && nowMs - m_firstTryMs < roundTripMs();
+}
+
+// From the last try an answer read now can answer (one written at least a
+// round trip before) to now: a try written later cannot have been answered
+// yet, so an answer just after it says nothing of how soon tries are answered.
+qint64 MyAnswerWait::lagFromAnswerableTry(qint64 nowMs) const
+{
+    qint64 from = m_tryTimes.isEmpty() ? m_firstTryMs : m_tryTimes.first();
+    for (qint64 t : m_tryTimes)
+        if (t + roundTripMs() <= nowMs)
+            from = t;
+    return nowMs - from;
+}
+
+// A try's answer, late or repeated, comes within a whole wait after the try:
+// past that of the last try, nothing the frame's tries left owed comes.
+qint64 MyAnswerWait::answersOwedUntilMs() const
+{
+    return (m_tryTimes.isEmpty() ? m_firstTryMs : m_tryTimes.last()) + m_params.wholeWaitMs();
+}
+
+int MyAnswerWait::triesInFlight(qint64 nowMs) const
+{
+    int n = 0;
+    for (qint64 t : m_tryTimes)
+        if (t + roundTripMs() > nowMs)
+            ++n;
+    return qMin(kMaxEarlier, n);
+}
+
+bool MyAnswerWait::answeredLate() const
+{
+    return m_answerLagMs >= kPromptAnswerMs || m_firstLagMs >= kPromptAnswerMs;
 }
 
 void MyAnswerWait::noteOwnAnswer(qint64 nowMs)
 {
     if (m_ownAnswers++ == 0 && m_writes > 0)
-        m_answerLagMs = nowMs - m_lastTryMs;
+        m_answerLagMs = lagFromAnswerableTry(nowMs);
 }
 
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
@@ -391,18 +421,22 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
         return Verdict::None;
     }
+    if (soonerThanTheLink(nowMs) && fit(m_frame, m_params.expectedAnswers, received, pcType) != Verdict::None) {
+        // it left the module before this frame could reach it: counted to an
+        // earlier frame for sure, which leaves this wait's own count as it was
+        const bool sawEarlier = m_sawEarlier;
+        countedToEarlier(received, pcType, nowMs, true);
+        m_sawEarlier = sawEarlier;
+        qDebug() << "Answer sooner than the link could bring the awaited frame's ignored"
+                 << E::commandToString(received.getCommand());
+        return Verdict::None;
+    }
     // the first answer of the wait tells whether the bus delays, whoever's it is
     if (!m_answerTaken && m_firstLagMs < 0 && m_writes > 0
         && fit(m_frame, m_params.expectedAnswers, received, pcType) == Verdict::Answer)
-        m_firstLagMs = nowMs - m_lastTryMs;
+        m_firstLagMs = lagFromAnswerableTry(nowMs);
     if (countedToEarlier(received, pcType, nowMs, false))
         return Verdict::None;
-    if (beforeItCouldArrive(received, pcType, nowMs)) {
-        qDebug() << "Answer sooner than the awaited frame could be answered ignored"
-                 << E::commandToString(received.getCommand());
-        m_sawEarlier = true;
-        return Verdict::None;
-    }
     if (!m_answerTaken && m_frame.isValid() && fit(m_frame, withAcknowledgement(m_params), received, pcType) != Verdict::None)
         m_moduleFrames = qMin(kMaxEarlier, m_moduleFrames + 1);
     const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
@@ -422,25 +456,31 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         }
         noteOwnAnswer(nowMs);
         m_answerTaken = true;
-        // over a bus that showed it loses or repeats, what the module sent in
-        // this wait may come once more (a late answer leaves the tries after
-        // it owing theirs instead: see startWait)
-        const bool lostTry = m_writes > m_ownAnswers && m_answerLagMs < kPromptAnswerMs && m_firstLagMs < kPromptAnswerMs;
-        // what this wait counted to earlier frames may have been this
-        // frame's: when it had more answers than tries, theirs may still
-        // come; otherwise one of them may come again as this frame's
+        if (m_writes == 1 && (m_quickestAnswerMs < 0 || nowMs - m_firstTryMs < m_quickestAnswerMs))
+            m_quickestAnswerMs = nowMs - m_firstTryMs;
+        // over a bus that showed it loses, what the module sent in this wait
+        // may come once more within the frame's own wait (a late answer
+        // leaves the tries after it owing theirs instead: see startWait)
+        const bool lostTry = m_writes > m_ownAnswers && !answeredLate();
+        // more answers than tries: the module or the bus answered one twice,
+        // and what this wait counted to earlier frames may have been its own
         int counted = 0;
         for (const Earlier &e : qAsConst(m_earlier))
             counted += e.countedNow;
-        // more answers than tries: the module or the bus answered one twice
-        const bool moreThanTries = counted + m_ownAnswers > m_writes;
-        if (moreThanTries)
+        if (counted + m_ownAnswers > m_writes)
             for (Earlier &e : m_earlier)
                 e.count += e.countedNow;
-        if (lostTry || m_sawEarlier)
-            keepEarlier(Earlier{m_frame, withAcknowledgement(m_params),
-                                qMax(1, m_moduleFrames + qMin(1, moreThanTries ? 0 : counted)),
-                                nowMs + m_params.wholeWaitMs(), false});
+        // tries written less than a round trip ago are still on their way:
+        // their answers come, and are not the next frame's
+        // (a late answer already leaves every unanswered try owing: see startWait)
+        const int inFlight = answeredLate() ? 0 : triesInFlight(nowMs);
+        if (inFlight > 0)
+            keepEarlier(Earlier{m_frame, m_params.expectedAnswers, inFlight, answersOwedUntilMs(), true});
+        // a wait that counted an answer to an earlier frame hands no owed
+        // answer on: the loss it paid for was the earlier frame's
+        else if (lostTry && !m_sawEarlier)
+            keepEarlier(Earlier{m_frame, withAcknowledgement(m_params), qMax(1, m_moduleFrames),
+                                answersOwedUntilMs(), false});
         for (Earlier &e : m_earlier)
             e.countedNow = 0;
         return Verdict::Answer;

@@ -9,19 +9,24 @@
 // by these rules:
 //
 // - An answer read in the event-loop pass its frame was written in left the
-//   module before the frame could reach it (`setJustSent`).
-// - An answer that comes sooner after a frame first went out than half the
-//   time the earlier frame's slow answer (100 ms or more) took left the
-//   module before this frame could reach it: the master heard the earlier
-//   frame again.
+//   module before the frame could reach it (`setJustSent`); so did one that
+//   comes sooner after the frame's first try than the link itself takes
+//   there and back at rest (`setRestRoundTripMs`, measured apart from any
+//   module's processing): it is an earlier frame's. No rule compares one
+//   answer's delay with another's: a quick answer after a slow one is taken.
 // - A frame whose first answer, whoever's, came late (250 ms or more after
-//   its last try) still owes the answers of its unanswered tries, within
-//   its whole wait: so many like answers of the next waits are counted to it.
+//   the last try it can answer, a try at least a round trip before it)
+//   still owes the answers of its unanswered tries: so many like answers of
+//   the next waits are counted to it, for a whole wait after its last try.
 // - A frame answered promptly after tries left unanswered came over a bus
-//   that loses, and one whose wait counted an answer to an earlier frame's
-//   repeat over a bus that repeats: each frame its module sent in that wait
-//   (answer, acknowledgement), and each it counted to an earlier frame, may
-//   come once more within its whole wait, and is counted to it first.
+//   that loses: each frame its module sent in that wait (answer,
+//   acknowledgement) may come once more within a whole wait after its last
+//   try, and is counted to it first. A wait that itself counted an answer to an
+//   earlier frame keeps none: what a lost answer left owed ends with the
+//   wait of the frame that lost it, and is not handed on from frame to frame.
+//   A repeat of a write's acknowledgement that comes after the next write
+//   went out is, byte for byte, the next write's own: it is taken, and the
+//   task's own check (checksums, read-backs) decides.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
@@ -97,6 +102,13 @@ public:
     void setAnswerTaken(bool taken) { m_answerTaken = taken; }
     // The awaited frame was written in the event-loop pass now running.
     void setJustSent(bool justSent) { m_justSent = justSent; }
+    // How long the link takes there and back at rest, without any module's
+    // processing; 0 while unknown.
+    void setRestRoundTripMs(qint64 ms) { m_restRoundTripMs = qMax<qint64>(0, ms); }
+    // The round trip the rules use: the link's, unless a frame sent once was
+    // answered sooner than that (the link's was measured while the program
+    // was busy).
+    qint64 roundTripMs() const;
     // A new pass of the event loop: what it reads came in a read of its own.
     void newPass();
 
@@ -107,12 +119,9 @@ public:
     static Verdict fit(const MyFrameDec &awaited, const QList<MyExpectedAnswer> &expected, const MyFrameDec &received,
                        MyFrameDecEnum::HDR_TxRxType pcType);
 
-    // An answer this soon after the last try is that try's: the earlier
-    // tries' answers were lost, not late.
+    // An answer this soon after the last try it can answer is that try's:
+    // the earlier tries' answers were lost, not late.
     static constexpr qint64 kPromptAnswerMs = 250;
-    // An answer slower than this tells how long the next one takes at least:
-    // half of it.
-    static constexpr qint64 kSlowAnswerMs = 100;
     static constexpr int kMaxEarlier = 8;
 
 private:
@@ -127,7 +136,11 @@ private:
     };
     bool countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs,
                           bool refusalsToo);
-    bool beforeItCouldArrive(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs) const;
+    bool soonerThanTheLink(qint64 nowMs) const;
+    qint64 lagFromAnswerableTry(qint64 nowMs) const;
+    bool answeredLate() const;
+    qint64 answersOwedUntilMs() const;
+    int triesInFlight(qint64 nowMs) const;
     void noteOwnAnswer(qint64 nowMs);
     void keepEarlier(Earlier entry);
     void dropExpired(qint64 nowMs);
@@ -140,13 +153,12 @@ private:
     int m_ownAnswers = 0;    // its answers seen, refusals included; none counted to an earlier frame
     int m_moduleFrames = 0;  // what its module sent in this wait (answers, acknowledgements)
     bool m_sawEarlier = false; // this wait counted a frame to an earlier one
+    qint64 m_restRoundTripMs = 0;
+    qint64 m_quickestAnswerMs = -1; // of the frames answered at their first and only try
     qint64 m_firstTryMs = 0;
-    qint64 m_lastTryMs = 0;
-    qint64 m_answerLagMs = -1;   // from the last try to the first own answer
-    qint64 m_firstLagMs = -1;    // from the last try to the first answer, whoever's
-    qint64 m_lastSlowLagMs = -1; // the previous frame's answer lag, when slow
-    MyFrameDec m_previous;       // the previous awaited frame, for the lag above
-    QList<MyExpectedAnswer> m_previousExpected;
+    QList<qint64> m_tryTimes;  // when each try was written, the last ones kept
+    qint64 m_answerLagMs = -1; // from the try it can answer to the first own answer
+    qint64 m_firstLagMs = -1;  // the same for the first answer, whoever's
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass
 };

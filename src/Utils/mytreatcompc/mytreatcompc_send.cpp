@@ -117,6 +117,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &params)
 {
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
+        m_wait.setRestRoundTripMs(m_ohuvport ? m_ohuvport->restRoundTripMs() : 0);
         m_wait.startWait(frame, params, nowMs());
         m_awaitedFrame = frame;
         m_retryCurrent = params;

@@ -273,7 +273,7 @@ void TestMyKyb02TestDialog::fastConfigurationUnderABadBus()
     const bool done = notes.isEmpty() && outputs == QList<quint8>{1, 2, 3};
     qInfo().noquote() << "TABLE" << "OKYB02 Configure |" << QTest::currentDataTag() << "|"
                       << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + notes.join(" / "));
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY2(done, qPrintable(notes.join('|')));
     if (!done) {
         QCOMPARE(notes.size(), 1);

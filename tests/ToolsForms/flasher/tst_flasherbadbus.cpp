@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(labelText(view, "labelTzVal"), QStringLiteral("Europe/Brussels"));
             QCOMPARE(answering->getVersion(), QVersionNumber(9));
             QVERIFY(!answering->isAway());
-            if (fault != BadBusFault::None)
+            if (!endsAsOnASteadyLink(fault))
                 QCOMPARE(modulesState(), m_cleanScan);
             else
                 m_cleanScan = modulesState();
@@ -94,7 +94,7 @@ private slots:
             QVERIFY(view->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
             return;
         }
-        QVERIFY(fault != BadBusFault::None);
+        QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(view->statusLabel()->styleSheet(), QStringLiteral("color: red"));
         // the red status names the step that failed, or the cause
         QVERIFY(!status.isEmpty());
@@ -182,7 +182,7 @@ private slots:
             QVERIFY2(written, "an update reported as done for a firmware not written");
             QCOMPARE(kyz->getVersion(), QVersionNumber(41));
         } else {
-            QVERIFY(fault != BadBusFault::None);
+            QVERIFY(!endsAsOnASteadyLink(fault));
             QVERIFY2(said.join(' ').contains(kyz->getModuleDescription(false, false)), qPrintable(said.join('|')));
             QCOMPARE(kyz->getVersion(), QVersionNumber(40));
         }

@@ -458,7 +458,7 @@ void TestMyModbusTestDialog::badBusWriteReadAndReset()
     const bool done = clearedOk && written && readBack && resetOk;
     qInfo().noquote() << "TABLE" << "Modbus test |" << QTest::currentDataTag() << "|"
                       << (done ? QStringLiteral("done") : QStringLiteral("failed: ") + failures.join(" / "));
-    if (fault == BadBusFault::None) {
+    if (endsAsOnASteadyLink(fault)) {
         QVERIFY2(done, qPrintable(failures.join('|')));
         QCOMPARE(sim->configFrames(true), 1);
         QCOMPARE(sim->configFrames(false), 1);

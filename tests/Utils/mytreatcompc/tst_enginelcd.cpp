@@ -463,8 +463,10 @@ void TestEngineLcd::uploadUnderABadBus()
                    .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                + (told.isEmpty() ? QString() : QStringLiteral(", told: ") + told.last());
     QVERIFY2(status >= 0, "the upload did not end");
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QCOMPARE(status, int(MyTreatComPc::TaskOk));
+    // where the link loses nothing, nothing is written twice
+    QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(f.engine.master(), fault)), 0);
     if (status == int(MyTreatComPc::TaskOk))
         QVERIFY2(done, qPrintable(QStringLiteral("TaskOk for work not done: ") + told.join(QStringLiteral(" / "))));
     else

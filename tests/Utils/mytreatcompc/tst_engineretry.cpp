@@ -45,7 +45,7 @@ private slots:
     void repeatedAnswerOfARetryAnswersNoLaterFrame();
     void answersOfAnEarlierWriteAnswerNoLaterOne_data();
     void answersOfAnEarlierWriteAnswerNoLaterOne();
-    void secondAnswerOfASlowFrameHeardAgainAnswersNoLaterFrame();
+    void quickAnswerAfterASlowOneAnswersTheNextFrame();
     void memoryCommandsCheckTheLinkBuffer();
     void frameCopyAndOutputTimers();
     void releasingTheAwaitedFrame();
@@ -362,16 +362,17 @@ struct WriteChain {
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne_data()
 {
     QTest::addColumn<bool>("differently");
-    // write 2's acknowledgement was held as maybe write 1's: write 2's own
-    // may come again as well
+    // write 2's acknowledgement was held as maybe write 1's; write 2 paid
+    // for write 1's lost answer with its resend, and hands no owed answer on
     QTest::newRow("each acknowledgement repeated") << false;
     // write 1's try answered twice, the second answer unlike the first
     QTest::newRow("a try answered twice, differently") << true;
 }
 
 // Writes over a bus that loses and repeats, each sent once the one before is
-// acknowledged: an answer that may be an earlier write's is counted to it,
-// and no later write is taken as done on it.
+// acknowledged: an answer that may be an earlier write's is counted to it
+// while that write's tries may still be answered, and no later write is
+// taken as done on it; what one write paid for is not owed again by the next.
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
 {
     QFETCH(bool, differently);
@@ -395,17 +396,19 @@ void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
     QVERIFY(!engine.receiveAcknowledge(c.ack));
     QTRY_COMPARE(c.triesOf(w2), 2);
     QVERIFY(engine.receiveAcknowledge(c.ack));
-    // the bus repeats write 2's acknowledgement: write 3's tries are all lost
+    // write 3's acknowledgement: its first try is answered, no resend
     const MyFrameDec w3 = c.write(3, c.quick);
     QTRY_COMPARE(c.triesOf(w3), 1);
-    QVERIFY(!engine.receiveAcknowledge(c.ack));
-    QVERIFY(engine.isWaiting());
+    QVERIFY(engine.receiveAcknowledge(c.ack));
+    QVERIFY(!engine.isWaiting());
+    QCOMPARE(c.triesOf(w3), 1);
 }
 
-// A write sent once and answered after 150 ms, whose frame the master heard
-// twice: the second answer comes just after the next write went out, sooner
-// than that one could be answered, and is not its answer.
-void TestEngineRetry::secondAnswerOfASlowFrameHeardAgainAnswersNoLaterFrame()
+// A write answered after 150 ms, then the next one answered at once: the
+// quick answer is the next write's own, taken without a resend. Only the
+// link's round trip at rest tells an earlier frame's answer by its time, and
+// on this link it is below a millisecond.
+void TestEngineRetry::quickAnswerAfterASlowOneAnswersTheNextFrame()
 {
     WriteChain c;
     QVERIFY(c.open());
@@ -417,11 +420,8 @@ void TestEngineRetry::secondAnswerOfASlowFrameHeardAgainAnswersNoLaterFrame()
     const MyFrameDec w2 = c.write(2, engine.getRetryDefault());
     // the frame has left: a later pass of the event loop
     QTRY_COMPARE(c.triesOf(w2), 1);
-    QVERIFY(!engine.receiveAcknowledge(c.ack));
-    QVERIFY(engine.isWaiting());
-    // write 2's own answer, as slow as write 1's
-    QTest::qWait(150);
     QVERIFY(engine.receiveAcknowledge(c.ack));
+    QVERIFY(!engine.isWaiting());
     QCOMPARE(c.triesOf(w2), 1);
 }
 

@@ -358,12 +358,11 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     QCOMPARE(other->framesOf(E::COWRITEMEMEXT), 0);
     QCOMPARE(sim->memory().left(image.size()), image);
     QCOMPARE(module.getVersion(), QVersionNumber(41));
-    // the first body write resent once, and each write after it too: its
+    // the first body write resent once, and the write after it too: its
     // acknowledgement is byte for byte the one before's, which the bus may
-    // repeat, so only the acknowledgement of its resend is taken; the one
-    // counted to the write before may have been its own, so the write
-    // after waits for both writes' repeats
-    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 2 + 3);
+    // repeat, so only the acknowledgement of its resend is taken; that write
+    // paid for the lost answer, and the last one goes once
+    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 2 + 1);
     QVERIFY(errors.isEmpty());
     // the upload over, the same frame goes
     if (refused)
@@ -861,8 +860,10 @@ void TestEngineSubTasks::uploadUnderABadBus()
                    .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                    .arg(told.isEmpty() ? QString() : QStringLiteral(", told: ") + told.join(QStringLiteral(" / ")));
     QVERIFY2(status >= 0, "the upload did not end");
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QCOMPARE(status, int(MyTreatComPc::TaskOk));
+    // where the link loses nothing, nothing is written twice
+    QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(f.master(), fault)), 0);
     if (status == int(MyTreatComPc::TaskOk))
         QVERIFY2(done, "TaskOk for work not done");
     else

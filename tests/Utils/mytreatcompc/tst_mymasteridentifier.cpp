@@ -215,8 +215,9 @@ private slots:
         m_table << QStringLiteral("connect: master identity | %1 | %2")
                        .arg(QString::fromLatin1(QTest::currentDataTag()),
                             done ? QStringLiteral("done") : QStringLiteral("failed: ") + told);
-        if (fault == BadBusFault::None)
+        if (endsAsOnASteadyLink(fault))
             QVERIFY(done);
+        QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(r.f.master(), fault)), 0);
         if (!done) {
             QCOMPARE(r.failed->size(), 1);
             QVERIFY2(told.startsWith(QLatin1String("No answer from the master to the request for its ")), qPrintable(told));
@@ -404,8 +405,9 @@ private slots:
                             erased.isEmpty() ? QStringLiteral("not reported erased (nothing told)")
                                              : QStringLiteral("\"Application erased\""));
         QVERIFY(erased.size() <= 1);
-        if (fault == BadBusFault::None || fault == BadBusFault::Twice || fault == BadBusFault::Short)
+        if (endsAsOnASteadyLink(fault) || fault == BadBusFault::Twice || fault == BadBusFault::Short)
             QCOMPARE(erased.size(), 1);
+        QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(f.master(), fault)), 0);
         if (fault == BadBusFault::MasterGone)
             QVERIFY(erased.isEmpty()); // the master went before it took the frame
         QVERIFY(taken >= 1);

@@ -355,7 +355,7 @@ void TestMyHovizTasks::fontEraseFlashAndCheckUnderABadBus()
     qInfo().noquote() << "TABLE LCD font erase, write and check |" << QTest::currentDataTag() << "|"
                       << (ended ? (done ? QStringLiteral("done") : status->text()) : QStringLiteral("did not end"));
     QVERIFY2(ended, qPrintable(status->text()));
-    if (fault == BadBusFault::None)
+    if (endsAsOnASteadyLink(fault))
         QVERIFY2(done, qPrintable(status->text()));
     if (done) {
         QVERIFY(written);
