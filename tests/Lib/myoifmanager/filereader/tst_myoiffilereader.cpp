@@ -424,6 +424,33 @@ private slots:
         QCOMPARE(oif.getMigrationWarningList().count(), 2);
     }
 
+    // A file of the first master: a current master stands in its place,
+    // without the identity of the unit it replaces, and the user is told.
+    void firstMasterIsReplaced()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        QByteArray m(84, '\0');
+        m[0] = 1;
+        OvBytes::putLe16(m, 2, 1);
+        OvBytes::putLe32(m, 4, 0x00000123);
+        OvBytes::putLe16(m, 10, 4);
+        m.replace(20, 3, "Old");
+        reader.getTables().AddInTable(1, m);
+        LogCapture log;
+        QVERIFY(reader.CreateModuleItems());
+        QCOMPARE(oif.getModuleList().size(), 1);
+        QBaseModule *master = oif.getModuleList().first();
+        QCOMPARE(master->getModuleType(), QBaseModuleDefs::TypeOhuv04);
+        QCOMPARE(master->getSerial(), quint32(QBaseModuleDefs::TypeOhuv04) << 24);
+        QVERIFY(master->getVersion().isNull());
+        QVERIFY(master->getName() != QString("Old"));
+        QCOMPARE(oif.getMigrationWarningList().count(), 1);
+        QVERIFY(oif.getMigrationWarningList().contains(5));
+        QCOMPARE(oif.getMigrationWarningList().textAt(0),
+                 QString("The application contains a OHUV01. It has been replaced by a OHUV04."));
+    }
+
     // The chain of a DALI interface ends on index 0 or on a record seen
     // before, and never gives more than the 64 outputs.
     void daliChainIsBounded()
