@@ -6,11 +6,14 @@
 #include <csignal>
 
 #include "IoObj/myxwio.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoiffilereader.h"
@@ -449,6 +452,45 @@ private slots:
         QVERIFY(oif.getMigrationWarningList().contains(5));
         QCOMPARE(oif.getMigrationWarningList().textAt(0),
                  QString("The application contains a OHUV01. It has been replaced by a OHUV04."));
+    }
+
+    // The camera of each video door station has its record in the camera
+    // table, named from the station's camera IO, and comes back to that
+    // station on reopening; an IP camera stays a camera of its own.
+    void videoDoorCamerasKeepTheirRecords()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x21, QVersionNumber(1, 0, 0), 0));
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhoz01, 0x22, QVersionNumber(1, 0, 0), 0));
+        auto *ip = new QCameraObj;
+        ip->setUrl(QUrl("http://10.0.0.9/video.mjpg"));
+        ip->setName("Garden");
+        oif.appendCamera(ip);
+        auto stationCamera = [](MyOifManager &installation, QBaseModuleDefs::ModuleType type) -> QCameraObj * {
+            for (QBaseModule *m : installation.getModuleList()) {
+                if (m->getModuleType() == type)
+                    return dynamic_cast<QHoz01Module *>(m)->getCamIo()->getCameraObj();
+            }
+            return nullptr;
+        };
+        stationCamera(oif, QBaseModuleDefs::TypeOhoz02)->setPassword("second");
+        stationCamera(oif, QBaseModuleDefs::TypeOhoz01)->setPassword("first");
+        // the station's module gives the stream's address, not the record
+        const QUrl stream = stationCamera(oif, QBaseModuleDefs::TypeOhoz01)->getUrl().adjusted(QUrl::RemoveUserInfo);
+
+        // twice: the second save starts from the numbers the reading gave
+        QByteArray file = saveBytes(oif);
+        for (int round = 0; round < 2; ++round) {
+            MyOifManager reopened;
+            QVERIFY(openBytes(reopened, file));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz02)->getPassword(), QString("second"));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz01)->getPassword(), QString("first"));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz01)->getUrl().adjusted(QUrl::RemoveUserInfo),
+                     stream);
+            QCOMPARE(reopened.getCameraList().size(), 1);
+            QCOMPARE(reopened.getCameraList().first()->getName(), QString("Garden"));
+            file = saveBytes(reopened);
+        }
     }
 
     // The chain of a DALI interface ends on index 0 or on a record seen
