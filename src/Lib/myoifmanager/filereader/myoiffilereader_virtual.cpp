@@ -265,6 +265,9 @@ bool MyOifFileReader::createMemoObjects()
     });
     for (const auto &driver : keptGroups)
         driver.first->setGroupMask(driver.second);
+    // the DALI groups take their interface's hardware groups again, in the
+    // order they had when saved
+    m_installation->assignHardwareGroups();
     return true;
 }
 

@@ -8,12 +8,15 @@
 #include "IoObj/myxwio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qcamio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qhozmodule.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoiffilereader.h"
@@ -491,6 +494,46 @@ private slots:
             QCOMPARE(reopened.getCameraList().first()->getName(), QString("Garden"));
             file = saveBytes(reopened);
         }
+    }
+
+    // DALI groups hold the hardware groups of their interface again once the
+    // file is open, each the one it had: the group marked to come first
+    // keeps the first one.
+    void daliGroupsTakeTheirHardwareGroupsAgain()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x31, QVersionNumber(1, 0, 0), 0));
+        QIntDaliModule *dali = dynamic_cast<QIntDaliModule *>(oif.getModuleBySerial((63u << 24) | 0x31));
+        QVERIFY(dali);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(dali->addDaliIo(new QDaliIo(dali, quint8(dali->getIoCount()))));
+        auto *hall = new QMemoObj(QMemoObj::MemoDali);
+        hall->setName("Hall");
+        hall->addIo(dali->getIoAt(0));
+        hall->addIo(dali->getIoAt(1));
+        oif.appendMemo(hall);
+        auto *stairs = new QMemoObj(QMemoObj::MemoDali);
+        stairs->setName("Stairs");
+        stairs->addIo(dali->getIoAt(2));
+        stairs->setOptionFlags(QMemoObj::PriorAsHwGroup);
+        oif.appendMemo(stairs);
+        oif.assignHardwareGroups();
+        QList<quint16> masks;
+        for (int i = 0; i < 3; ++i)
+            masks << dynamic_cast<QDaliIo *>(dali->getIoAt(i))->getHwGroups();
+        QCOMPARE(masks, (QList<quint16>{2, 2, 1}));
+
+        MyOifManager reopened;
+        QVERIFY(openBytes(reopened, saveBytes(oif)));
+        auto *again = dynamic_cast<QIntDaliModule *>(reopened.getModuleBySerial((63u << 24) | 0x31));
+        QVERIFY(again && again->getIoCount() == 3);
+        QList<quint16> reopenedMasks;
+        for (int i = 0; i < 3; ++i)
+            reopenedMasks << dynamic_cast<QDaliIo *>(again->getIoAt(i))->getHwGroups();
+        QCOMPARE(reopenedMasks, masks);
+        QCOMPARE(reopened.getMemoList().size(), 2);
+        for (QMemoObj *memo : reopened.getMemoList())
+            QVERIFY2(memo->isHwGroupAssigned(), qPrintable(memo->getName()));
     }
 
     // The chain of a DALI interface ends on index 0 or on a record seen
