@@ -16,6 +16,7 @@
 
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/mydoorbirdmodule.h"
+#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/tmodule.h"
@@ -93,7 +94,13 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
     record.setBytes(*stored);
 
     QBaseModule *module = nullptr;
-    if (code == QBaseModuleDefs::TypeDoorStation)
+    if (code == QBaseModuleDefs::TypeOhuv01) {
+        // The first master is no longer made: a current one takes its place
+        // with the old one's parameters, but not its serial, version or name,
+        // which belong to a unit that is no longer on the bus.
+        module = new MyHuv04Module(0, QVersionNumber());
+        addWarning(5, tr("The application contains a OHUV01. It has been replaced by a OHUV04."), QByteArray());
+    } else if (code == QBaseModuleDefs::TypeDoorStation)
         module = doorStationFromRecord(m_tables.getQtData(MyDoorStationItemForOif::typeName()), serial, record, codec);
     else if (code <= 255 && QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(code)))
         module = QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(code), &record, codec);

@@ -12,6 +12,9 @@
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
+#include "IoObj/tin.h"
+#include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
@@ -262,6 +265,9 @@ bool MyOifFileReader::createMemoObjects()
     });
     for (const auto &driver : keptGroups)
         driver.first->setGroupMask(driver.second);
+    // the DALI groups take their interface's hardware groups again, in the
+    // order they had when saved
+    m_installation->assignHardwareGroups();
     return true;
 }
 
@@ -521,8 +527,46 @@ bool MyOifFileReader::createFollowersObject()
 
 // --- cameras and cloud notifications ---------------------------------------------
 
+namespace {
+constexpr int kIoParamTable = 8;
+constexpr int kIoParam = 9;
+
+// The camera IO of one of the bus's own video door stations, or null.
+QCamIo *videoDoorCamera(QBaseModule *module)
+{
+    const int type = int(module->getModuleType());
+    if (type != QBaseModuleDefs::TypeOhoz01 && type != QBaseModuleDefs::TypeOhoz02)
+        return nullptr;
+    auto *station = dynamic_cast<QHoz01Module *>(module);
+    return station ? station->getCamIo() : nullptr;
+}
+} // namespace
+
 bool MyOifFileReader::createCameraList(const QTextCodec *codec)
 {
+    // The cameras of the video door stations come first. Each camera IO
+    // names its camera's record in its own "Inputs" record, which was
+    // written before the cameras were numbered: that reference is set here.
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        QCamIo *io = videoDoorCamera(module);
+        if (!io)
+            continue;
+        SCamera record;
+        io->getCameraObj()->fillOv2Table(&record, codec);
+        OvBytes::putU8(record.bytes(), 0, 1);
+        const int index = m_tables.AddInTable(OvTableCameraList, record.bytes());
+        if (index < 0)
+            continue;
+        io->getCameraObj()->setOv2Offset(index);
+        io->setParamOv2Offset(index);
+        QByteArray *ioRecord = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
+        // only the record this save wrote for this IO
+        if (ioRecord && OvBytes::getLe16(*ioRecord, TIn::kModuleOffset) == module->getOv2Offset() &&
+            OvBytes::getLe16(*ioRecord, TIn::kIoNumber) == io->getIoIndex()) {
+            OvBytes::putU8(*ioRecord, kIoParamTable, OvTableCameraList);
+            OvBytes::putLe16(*ioRecord, kIoParam, quint16(index));
+        }
+    }
     // Cameras of door stations take their host from the station: they have
     // no record of their own.
     for (QCameraObj *camera : m_installation->getCameraList()) {
@@ -541,6 +585,11 @@ bool MyOifFileReader::createCameraList(const QTextCodec *codec)
 
 bool MyOifFileReader::CreateCameraObjects()
 {
+    QList<QCamIo *> stationCameras;
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        if (QCamIo *io = videoDoorCamera(module))
+            stationCameras.append(io);
+    }
     const int count = m_tables.GetTableCount(OvTableCameraList);
     for (int i = 0; i < count; ++i) {
         const QByteArray *raw = m_tables.getItemInOif(OvTableCameraList, quint16(i));
@@ -552,6 +601,29 @@ bool MyOifFileReader::CreateCameraObjects()
             continue;
         SCamera record;
         record.setBytes(*raw);
+        // a video door station's camera is the one its camera IO names
+        QCamIo *owner = nullptr;
+        for (QCamIo *io : stationCameras) {
+            int named = -1;
+            if (io->getParamOv2Offset(named) && named == i) {
+                owner = io;
+                break;
+            }
+        }
+        if (owner) {
+            QCameraObj *camera = owner->getCameraObj();
+            // The station's module makes the stream's address; of a station's
+            // camera the record gives what the installer set, the password.
+            const QUrl stream = camera->getUrl();
+            camera->fillParamFromStruct(&record, m_tables.getCodec());
+            if (camera->getVideoType() == QCameraObj::VideoDoorStation) {
+                QUrl url = stream;
+                url.setPassword(camera->getPassword(), QUrl::DecodedMode);
+                camera->setUrl(url);
+            }
+            camera->setOv2Offset(i);
+            continue;
+        }
         auto *camera = new QCameraObj(&record, m_tables.getCodec());
         camera->setOv2Offset(i);
         m_installation->appendCamera(camera);

@@ -6,11 +6,17 @@
 #include <csignal>
 
 #include "IoObj/myxwio.h"
+#include "IoObj/qcameraobj.h"
+#include "IoObj/qcamio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhozmodule.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoiffilereader.h"
@@ -422,6 +428,112 @@ private slots:
         QCOMPARE(kept->getName(), QString("Meter"));
         QCOMPARE(kept->getIoCount(), 0);
         QCOMPARE(oif.getMigrationWarningList().count(), 2);
+    }
+
+    // A file of the first master: a current master stands in its place,
+    // without the identity of the unit it replaces, and the user is told.
+    void firstMasterIsReplaced()
+    {
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        QByteArray m(84, '\0');
+        m[0] = 1;
+        OvBytes::putLe16(m, 2, 1);
+        OvBytes::putLe32(m, 4, 0x00000123);
+        OvBytes::putLe16(m, 10, 4);
+        m.replace(20, 3, "Old");
+        reader.getTables().AddInTable(1, m);
+        LogCapture log;
+        QVERIFY(reader.CreateModuleItems());
+        QCOMPARE(oif.getModuleList().size(), 1);
+        QBaseModule *master = oif.getModuleList().first();
+        QCOMPARE(master->getModuleType(), QBaseModuleDefs::TypeOhuv04);
+        QCOMPARE(master->getSerial(), quint32(QBaseModuleDefs::TypeOhuv04) << 24);
+        QVERIFY(master->getVersion().isNull());
+        QVERIFY(master->getName() != QString("Old"));
+        QCOMPARE(oif.getMigrationWarningList().count(), 1);
+        QVERIFY(oif.getMigrationWarningList().contains(5));
+        QCOMPARE(oif.getMigrationWarningList().textAt(0),
+                 QString("The application contains a OHUV01. It has been replaced by a OHUV04."));
+    }
+
+    // The camera of each video door station has its record in the camera
+    // table, named from the station's camera IO, and comes back to that
+    // station on reopening; an IP camera stays a camera of its own.
+    void videoDoorCamerasKeepTheirRecords()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x21, QVersionNumber(1, 0, 0), 0));
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhoz01, 0x22, QVersionNumber(1, 0, 0), 0));
+        auto *ip = new QCameraObj;
+        ip->setUrl(QUrl("http://10.0.0.9/video.mjpg"));
+        ip->setName("Garden");
+        oif.appendCamera(ip);
+        auto stationCamera = [](MyOifManager &installation, QBaseModuleDefs::ModuleType type) -> QCameraObj * {
+            for (QBaseModule *m : installation.getModuleList()) {
+                if (m->getModuleType() == type)
+                    return dynamic_cast<QHoz01Module *>(m)->getCamIo()->getCameraObj();
+            }
+            return nullptr;
+        };
+        stationCamera(oif, QBaseModuleDefs::TypeOhoz02)->setPassword("second");
+        stationCamera(oif, QBaseModuleDefs::TypeOhoz01)->setPassword("first");
+        // the station's module gives the stream's address, not the record
+        const QUrl stream = stationCamera(oif, QBaseModuleDefs::TypeOhoz01)->getUrl().adjusted(QUrl::RemoveUserInfo);
+
+        // twice: the second save starts from the numbers the reading gave
+        QByteArray file = saveBytes(oif);
+        for (int round = 0; round < 2; ++round) {
+            MyOifManager reopened;
+            QVERIFY(openBytes(reopened, file));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz02)->getPassword(), QString("second"));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz01)->getPassword(), QString("first"));
+            QCOMPARE(stationCamera(reopened, QBaseModuleDefs::TypeOhoz01)->getUrl().adjusted(QUrl::RemoveUserInfo),
+                     stream);
+            QCOMPARE(reopened.getCameraList().size(), 1);
+            QCOMPARE(reopened.getCameraList().first()->getName(), QString("Garden"));
+            file = saveBytes(reopened);
+        }
+    }
+
+    // DALI groups hold the hardware groups of their interface again once the
+    // file is open, each the one it had: the group marked to come first
+    // keeps the first one.
+    void daliGroupsTakeTheirHardwareGroupsAgain()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOwoskefa01, 0x31, QVersionNumber(1, 0, 0), 0));
+        QIntDaliModule *dali = dynamic_cast<QIntDaliModule *>(oif.getModuleBySerial((63u << 24) | 0x31));
+        QVERIFY(dali);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(dali->addDaliIo(new QDaliIo(dali, quint8(dali->getIoCount()))));
+        auto *hall = new QMemoObj(QMemoObj::MemoDali);
+        hall->setName("Hall");
+        hall->addIo(dali->getIoAt(0));
+        hall->addIo(dali->getIoAt(1));
+        oif.appendMemo(hall);
+        auto *stairs = new QMemoObj(QMemoObj::MemoDali);
+        stairs->setName("Stairs");
+        stairs->addIo(dali->getIoAt(2));
+        stairs->setOptionFlags(QMemoObj::PriorAsHwGroup);
+        oif.appendMemo(stairs);
+        oif.assignHardwareGroups();
+        QList<quint16> masks;
+        for (int i = 0; i < 3; ++i)
+            masks << dynamic_cast<QDaliIo *>(dali->getIoAt(i))->getHwGroups();
+        QCOMPARE(masks, (QList<quint16>{2, 2, 1}));
+
+        MyOifManager reopened;
+        QVERIFY(openBytes(reopened, saveBytes(oif)));
+        auto *again = dynamic_cast<QIntDaliModule *>(reopened.getModuleBySerial((63u << 24) | 0x31));
+        QVERIFY(again && again->getIoCount() == 3);
+        QList<quint16> reopenedMasks;
+        for (int i = 0; i < 3; ++i)
+            reopenedMasks << dynamic_cast<QDaliIo *>(again->getIoAt(i))->getHwGroups();
+        QCOMPARE(reopenedMasks, masks);
+        QCOMPARE(reopened.getMemoList().size(), 2);
+        for (QMemoObj *memo : reopened.getMemoList())
+            QVERIFY2(memo->isHwGroupAssigned(), qPrintable(memo->getName()));
     }
 
     // The chain of a DALI interface ends on index 0 or on a record seen
