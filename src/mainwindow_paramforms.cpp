@@ -417,8 +417,9 @@ const ModuleDialog kModuleDialogs[] = {
     // input, sensor and interface modules
     {QBaseModuleDefs::TypeOkew08, &openWithIoAndEngine<Kew08_form>, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOkew20, &openWithIoAndEngine<kew20form>, false, EditDialogRow::ModuleIosInput},
-    {QBaseModuleDefs::TypeOkvo02, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
-    {QBaseModuleDefs::TypeOkvo04, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
+    // the touch screen's LED indicators and screen lock are outputs
+    {QBaseModuleDefs::TypeOkvo02, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkvo04, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOhoz01, &openHoz, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOhoz02, &openHoz, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOqol02, &openEth, true, EditDialogRow::AllBoth},
