@@ -306,6 +306,17 @@ template <typename Dialog, typename Module> bool openBusModuleRedraw(MainWindow 
     return accepted;
 }
 
+// The DALI interface comes back opened after an accepted edit, its outputs
+// in view.
+bool openDaliInterface(MainWindow *window, QNodeData *node)
+{
+    if (!openBusModuleRedraw<OwosKefaForm, QIntDaliModule>(window, node))
+        return false;
+    if (QBaseModule *module = moduleOf(node))
+        module->setTreeExpanded(true);
+    return true;
+}
+
 // The pulse counter edits its whole module, from the module node or any of its IOs.
 bool openKrot01(MainWindow *window, QNodeData *node)
 {
@@ -417,8 +428,9 @@ const ModuleDialog kModuleDialogs[] = {
     // input, sensor and interface modules
     {QBaseModuleDefs::TypeOkew08, &openWithIoAndEngine<Kew08_form>, false, EditDialogRow::ModuleIosInput},
     {QBaseModuleDefs::TypeOkew20, &openWithIoAndEngine<kew20form>, false, EditDialogRow::ModuleIosInput},
-    {QBaseModuleDefs::TypeOkvo02, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
-    {QBaseModuleDefs::TypeOkvo04, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosInput},
+    // the touch screen's LED indicators and screen lock are outputs
+    {QBaseModuleDefs::TypeOkvo02, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosBoth},
+    {QBaseModuleDefs::TypeOkvo04, &openWithIoAndEngine<okvo02form>, false, EditDialogRow::ModuleIosBoth},
     {QBaseModuleDefs::TypeOhoz01, &openHoz, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOhoz02, &openHoz, false, EditDialogRow::AllBoth},
     {QBaseModuleDefs::TypeOqol02, &openEth, true, EditDialogRow::AllBoth},
@@ -477,7 +489,7 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
     // DALI interface and light-bus dimmer driver: their slaves deleted on OK
     // are gone before the trees are read
-    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeOwoskefa01, &openDaliInterface, EditDialogRow::Redraw},
     {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::Redraw},
 };
 

@@ -491,7 +491,10 @@ void MainWindow::cb_myTreeWidgetKeyPress(QKeyEvent *event, QTreeWidgetItem *item
     QNodeData *node = MyTreeWidget::nodeData(item);
     if (event->matches(QKeySequence::Find)
         || (event->key() == Qt::Key_F && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        // Ctrl+F searches the node, Ctrl+Shift+F the module of an IO node.
+        // Ctrl+F searches the node, Ctrl+Shift+F the module of an IO node;
+        // without a node the key goes on to the tree.
+        if (!node)
+            return;
         searchNode(node, event->modifiers().testFlag(Qt::ShiftModifier));
         event->accept();
         return;

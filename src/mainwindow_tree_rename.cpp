@@ -268,11 +268,18 @@ void MainWindow::cb_treeEditKeyPress(QKeyEvent *event, QTreeWidgetItem *item)
     auto *tree = qobject_cast<MyTreeWidget *>(sender());
     if (!event || event->type() != QEvent::KeyPress)
         return;
+    const bool renameKey = event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier;
+    const bool itemKey = (tree && event->matches(QKeySequence::Delete)) || renameKey
+                         || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste);
+    // Without an item to act on, the key goes on to the tree's own handling.
+    if (itemKey && (!item || (renameKey && !MyTreeWidget::nodeData(item)))) {
+        event->ignore();
+        return;
+    }
     if (tree && event->matches(QKeySequence::Delete)) {
         deleteTreeItem(tree, item);
-    } else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
-        if (QNodeData *node = MyTreeWidget::nodeData(item))
-            renameNode(node);
+    } else if (renameKey) {
+        renameNode(MyTreeWidget::nodeData(item));
     } else if (event->matches(QKeySequence::Copy)) {
         copyItem(item);
     } else if (event->matches(QKeySequence::Paste)) {

@@ -125,8 +125,11 @@ private slots:
     void importedModbusDeviceIsSavedWithTheInterface();
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
+    void acceptedDaliInterfaceShowsItsOutputs();
     void slaveEditedInsideACancelledInterfaceShows();
     void pushButtonEditRedrawsItsKeys();
+    void touchScreenEditRedrawsItsOutputs_data();
+    void touchScreenEditRedrawsItsOutputs();
     void secondDmxModelAddsItsSlaveOnOk();
     void testEntryOfEveryDmxSlaveOpensTheDmxTest_data();
     void testEntryOfEveryDmxSlaveOpensTheDmxTest();
@@ -470,6 +473,34 @@ void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
     }
 }
 
+// After an accepted edit of the DALI interface its node comes back opened,
+// its outputs in view; a cancelled edit leaves it as it was.
+void TestMainWindowParamForms::acceptedDaliInterfaceShowsItsOutputs()
+{
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QDaliIo *io = addDaliSlave(oif, QStringLiteral("Hall"));
+    QVERIFY(io);
+    QBaseModule *module = io->getParentModule();
+    m_window->drawTrees();
+    auto *outputTree = m_window->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
+    QVERIFY(outputTree);
+    auto moduleItem = [&] { return outputTree->findItemByNodeType(2, module); };
+    QVERIFY(moduleItem() && !moduleItem()->isExpanded());
+    for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        QString opened;
+        const bool accepted = edit(*m_window, MyTreeWidget::nodeData(moduleItem()), &opened,
+                                   [&](QDialog *d) { press(d, which); });
+        QCOMPARE(opened, QStringLiteral("OwosKefaForm"));
+        QCOMPARE(accepted, which == QDialogButtonBox::Ok);
+        // the trees are drawn again once the dialog is gone
+        QCoreApplication::processEvents();
+        QVERIFY(moduleItem());
+        QCOMPARE(module->isTreeExpanded(), accepted);
+        QCOMPARE(moduleItem()->isExpanded(), accepted);
+    }
+}
+
 // A slave renamed through the interface dialog's "Edit slave" keeps its new
 // name when the interface dialog is cancelled: the installation is marked
 // modified and the trees show the name.
@@ -535,6 +566,50 @@ void TestMainWindowParamForms::pushButtonEditRedrawsItsKeys()
     QVERIFY(oif->isModified());
     QTRY_VERIFY_WITH_TIMEOUT(treeShows(*m_window, QStringLiteral("Hall key")), 10000);
     QVERIFY(treeShows(*m_window, QStringLiteral("Hall LED")));
+}
+
+// A touch screen's inputs show in the input tree, its LED indicators and its
+// screen lock in the output tree: names given in its dialog show in both.
+void TestMainWindowParamForms::touchScreenEditRedrawsItsOutputs_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::newRow("OKVO02") << int(QBaseModuleDefs::TypeOkvo02);
+    QTest::newRow("OKVO04") << int(QBaseModuleDefs::TypeOkvo04);
+}
+
+void TestMainWindowParamForms::touchScreenEditRedrawsItsOutputs()
+{
+    QFETCH(int, moduleType);
+    SilentParamPrompts prompts;
+    MyOifManager *oif = m_window->installation();
+    QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 0x21, QVersionNumber(6, 0), 0));
+    QBaseModule *module = oif->getModuleList().last();
+    m_window->drawTrees();
+    oif->setModified(false);
+    QBaseIo *input = module->getIoOfKind(quint32(QBaseIoDefs::TypeInputIo), 0);
+    QBaseIo *led = module->getIoOfKind(quint32(QBaseIoDefs::TypeLedIndicatorIo), 0);
+    QBaseIo *lock = module->getIoOfKind(quint32(QBaseIoDefs::TypeTorIo), 0);
+    QVERIFY(input && led && lock);
+    auto *inputTree = m_window->findChild<MyTreeWidget *>(QStringLiteral("inputTree"));
+    auto *outputTree = m_window->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
+    QVERIFY(inputTree && outputTree);
+    QVERIFY(outputTree->findItemByNodeType(4, led) && outputTree->findItemByNodeType(4, lock));
+    QTreeWidgetItem *inputItem = inputTree->findItemByNodeType(3, input);
+    QVERIFY(inputItem);
+    QString opened;
+    QVERIFY(edit(*m_window, MyTreeWidget::nodeData(inputItem), &opened, [&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("lineEditInput1"))->setText(QStringLiteral("Hall key"));
+        d->findChild<QLineEdit *>(QStringLiteral("lineEditOutput1"))->setText(QStringLiteral("Hall LED"));
+        d->findChild<QLineEdit *>(QStringLiteral("lineEditScreenLock"))->setText(QStringLiteral("Hall lock"));
+        press(d, QDialogButtonBox::Ok);
+    }));
+    QCOMPARE(opened, QStringLiteral("okvo02form"));
+    QVERIFY(oif->isModified());
+    QVERIFY(inputTree->findItemByNodeType(3, input)->text(0).contains(QStringLiteral("Hall key")));
+    QVERIFY2(outputTree->findItemByNodeType(4, led)->text(0).contains(QStringLiteral("Hall LED")),
+             qPrintable(outputTree->findItemByNodeType(4, led)->text(0)));
+    QVERIFY2(outputTree->findItemByNodeType(4, lock)->text(0).contains(QStringLiteral("Hall lock")),
+             qPrintable(outputTree->findItemByNodeType(4, lock)->text(0)));
 }
 
 // The tree menu's new slave of an OKYB02 is made by its dialog's OK only.

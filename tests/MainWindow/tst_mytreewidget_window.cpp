@@ -102,6 +102,8 @@ private slots:
     void acceptedLinkEdit_data();
     void acceptedLinkEdit();
     void treeKeys();
+    void keysWithoutAnItemGoOnToTheTree_data();
+    void keysWithoutAnItemGoOnToTheTree();
     void followerGroupConversion_data();
     void followerGroupConversion();
     void warningsOnNodes();
@@ -576,6 +578,38 @@ void TestMainWindowTrees::treeKeys()
     tree->setCurrentItem(tree->topLevelItem(0));
     QTest::keyClick(tree, Qt::Key_Down);
     QVERIFY(tree->currentItem() != tree->topLevelItem(0));
+}
+
+// The keys that act on the current item leave the event to the tree's own
+// handling when there is none, in each of the three trees.
+void TestMainWindowTrees::keysWithoutAnItemGoOnToTheTree_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("search") << int(Qt::Key_F) << int(Qt::ControlModifier);
+    QTest::newRow("search module") << int(Qt::Key_F) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("rename") << int(Qt::Key_F2) << int(Qt::NoModifier);
+    QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("copy") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("edit") << int(Qt::Key_Return) << int(Qt::AltModifier);
+}
+
+void TestMainWindowTrees::keysWithoutAnItemGoOnToTheTree()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_window->drawTrees();
+    m_window->drawRoomTree();
+    for (MyTreeWidget *tree : {ui()->inputTree, ui()->outputTree, ui()->roomTree}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        // as the tree hands it on: accepted until a receiver says otherwise
+        event.accept();
+        emit tree->keyPressSignal(&event, nullptr);
+        QVERIFY2(!event.isAccepted(), qPrintable(tree->objectName()));
+    }
+    QCOMPARE(ui()->tabWidget->count(), 0);
+    QVERIFY(!oif()->isModified());
 }
 
 void TestMainWindowTrees::followerGroupConversion_data()
