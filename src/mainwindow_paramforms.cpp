@@ -306,17 +306,6 @@ template <typename Dialog, typename Module> bool openBusModuleRedraw(MainWindow 
     return accepted;
 }
 
-// The DALI interface comes back opened after an accepted edit, its outputs
-// in view.
-bool openDaliInterface(MainWindow *window, QNodeData *node)
-{
-    if (!openBusModuleRedraw<OwosKefaForm, QIntDaliModule>(window, node))
-        return false;
-    if (QBaseModule *module = moduleOf(node))
-        module->setTreeExpanded(true);
-    return true;
-}
-
 // The pulse counter edits its whole module, from the module node or any of its IOs.
 bool openKrot01(MainWindow *window, QNodeData *node)
 {
@@ -489,7 +478,7 @@ const ModuleNodeDialog kModuleNodeDialogs[] = {
     {QBaseModuleDefs::TypeOjyw02, &openOjyw02, EditDialogRow::AllBoth},
     // DALI interface and light-bus dimmer driver: their slaves deleted on OK
     // are gone before the trees are read
-    {QBaseModuleDefs::TypeOwoskefa01, &openDaliInterface, EditDialogRow::Redraw},
+    {QBaseModuleDefs::TypeOwoskefa01, &openBusModuleRedraw<OwosKefaForm, QIntDaliModule>, EditDialogRow::Redraw},
     {QBaseModuleDefs::TypeOjoqew01, &openBusModuleRedraw<Ojoqew01Form, MyJoqew01Module>, EditDialogRow::Redraw},
 };
 

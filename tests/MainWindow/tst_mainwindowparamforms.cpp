@@ -125,7 +125,6 @@ private slots:
     void importedModbusDeviceIsSavedWithTheInterface();
     void modbusIoNodeOpensItsDevice();
     void daliOutputNodeOpensItsDialog();
-    void acceptedDaliInterfaceShowsItsOutputs();
     void slaveEditedInsideACancelledInterfaceShows();
     void pushButtonEditRedrawsItsKeys();
     void touchScreenEditRedrawsItsOutputs_data();
@@ -470,34 +469,6 @@ void TestMainWindowParamForms::daliOutputNodeOpensItsDialog()
         QCOMPARE(accepted, which == QDialogButtonBox::Ok);
         QCOMPARE(oif->isModified(), accepted);
         QCOMPARE(io->getName(), accepted ? QStringLiteral("after") : QStringLiteral("before"));
-    }
-}
-
-// After an accepted edit of the DALI interface its node comes back opened,
-// its outputs in view; a cancelled edit leaves it as it was.
-void TestMainWindowParamForms::acceptedDaliInterfaceShowsItsOutputs()
-{
-    SilentParamPrompts prompts;
-    MyOifManager *oif = m_window->installation();
-    QDaliIo *io = addDaliSlave(oif, QStringLiteral("Hall"));
-    QVERIFY(io);
-    QBaseModule *module = io->getParentModule();
-    m_window->drawTrees();
-    auto *outputTree = m_window->findChild<MyTreeWidget *>(QStringLiteral("outputTree"));
-    QVERIFY(outputTree);
-    auto moduleItem = [&] { return outputTree->findItemByNodeType(2, module); };
-    QVERIFY(moduleItem() && !moduleItem()->isExpanded());
-    for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
-        QString opened;
-        const bool accepted = edit(*m_window, MyTreeWidget::nodeData(moduleItem()), &opened,
-                                   [&](QDialog *d) { press(d, which); });
-        QCOMPARE(opened, QStringLiteral("OwosKefaForm"));
-        QCOMPARE(accepted, which == QDialogButtonBox::Ok);
-        // the trees are drawn again once the dialog is gone
-        QCoreApplication::processEvents();
-        QVERIFY(moduleItem());
-        QCOMPARE(module->isTreeExpanded(), accepted);
-        QCOMPARE(moduleItem()->isExpanded(), accepted);
     }
 }
 
