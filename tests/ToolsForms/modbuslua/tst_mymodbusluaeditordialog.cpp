@@ -120,6 +120,7 @@ private slots:
     void reviewBlockStopsOk();
     void deleteWritesShortList();
     void composedOutputHelp();
+    void typedHelpSurvivesARegisterEdit();
     void inputTest_data();
     void inputTest();
     void outputTest_data();
@@ -291,6 +292,25 @@ void TestMyModBusLuaEditorDialog::composedOutputHelp()
         "ModBus registers !$"));
     QVERIFY2(help.match(s.dialog->getOutputHelp()).hasMatch(), qPrintable(s.dialog->getOutputHelp()));
     QCOMPARE(s.find<QPlainTextEdit>("helpTextEdit")->toPlainText(), s.dialog->getOutputHelp());
+}
+
+void TestMyModBusLuaEditorDialog::typedHelpSurvivesARegisterEdit()
+{
+    EditorSetup s;
+    s.open();
+    QVERIFY(s.outputButton()->isChecked());
+    auto *help = s.find<QPlainTextEdit>("helpTextEdit");
+    help->setPlainText(QStringLiteral("typed help"));
+    s.code()->setPlainText(QStringLiteral("return 1, 2"));
+    // a list that changed refreshes the help pane: it must show what was typed
+    s.registerEditor.accept = true;
+    s.registerEditor.result = {makeRegister("mb_speed", 1, 16), makeRegister("mb_mode", 1, 17)};
+    s.find<QPushButton>("addModbusPushButton")->click();
+    QCOMPARE(help->toPlainText(), QStringLiteral("typed help"));
+    QCOMPARE(s.code()->toPlainText(), QStringLiteral("return 1, 2"));
+    s.clickOk();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(s.dialog->getOutputHelp(), QStringLiteral("typed help"));
 }
 
 void TestMyModBusLuaEditorDialog::inputTest_data()
