@@ -128,6 +128,7 @@ private slots:
     void outputInputForms_data();
     void outputInputForms();
     void testButtonWaitsForEveryValue();
+    void valueTypedInTheFocusedFieldCounts();
     void luaErrorMovesTheCursor();
     void emptyBodyIsRefused();
     void openerHandsBackTheResults();
@@ -426,6 +427,31 @@ void TestMyModBusLuaEditorDialog::outputInputForms()
     QMetaObject::invokeMethod(s.dialog.get(), "cb_testButton_clicked");
     s.waitForTest();
     QCOMPARE(s.result(), result);
+}
+
+void TestMyModBusLuaEditorDialog::valueTypedInTheFocusedFieldCounts()
+{
+    EditorSetup s;
+    s.open();
+    s.inputButton()->setChecked(true);
+    s.code()->setPlainText(QStringLiteral("return mb_speed + 1"));
+    s.dialog->show();
+    QApplication::setActiveWindow(s.dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    s.find<QTabWidget>("tabWidget")->setCurrentWidget(s.find<QWidget>("tabTest"));
+    auto *edit = s.valueEdits().at(0);
+    auto *button = s.find<QPushButton>("testButton");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    // the last value typed is still in its field when the installer reaches for Test
+    QTest::keyClicks(edit, QStringLiteral("0x7f"));
+    QVERIFY(edit->hasFocus());
+    QVERIFY(button->isEnabled());
+    s.runTest();
+    QCOMPARE(s.result(), QStringLiteral("128"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!button->isEnabled());
 }
 
 void TestMyModBusLuaEditorDialog::testButtonWaitsForEveryValue()
