@@ -339,6 +339,9 @@ void MyModBusLuaEditorDialog::cb_editModBus(const MyModBusModel &selected)
     QList<MyModBusModel> edited = m_registers;
     bool modified = false;
     if (m_registerEditor->edit(this, selected, isAnyMandatory(), edited, modified)) {
+        // the help pane is refreshed below from the kept help: what was typed
+        // into the panes is kept first, so the refresh does not undo it
+        keepShownDirection();
         const bool changed = edited != m_registers;
         m_registers = edited;
         buildDeviceWidgets();

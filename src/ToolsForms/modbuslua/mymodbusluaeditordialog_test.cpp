@@ -139,7 +139,9 @@ void MyModBusLuaEditorDialog::cb_leTestMbRegVal_valueChanged(int)
     const int modelIdx = edit->property(kModelIdx).toInt();
     if (modelIdx < 0 || modelIdx >= m_valueModels.size())
         return;
-    const QVariant value = edit->isValid() ? QVariant(uint(edit->getValue())) : QVariant();
+    // a value counts as soon as it is typed, not only once the field is left:
+    // the Test button is enabled by it
+    const QVariant value = edit->isAcceptable() ? QVariant(uint(edit->getValue())) : QVariant();
     m_valueModels[modelIdx].setValue(edit->property(kExtIdx).toInt(), value);
     updateTestButton();
 }

@@ -87,6 +87,7 @@ void MyIntegerValidatorLineEdit::validate()
             valid = true;
         m_value = ok ? v : 0;
     }
+    m_acceptable = valid;
     if (!m_editingColor.isEmpty() && hasFocus())
         m_state = QValidator::Intermediate;
     else

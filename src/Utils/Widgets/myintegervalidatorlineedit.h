@@ -36,6 +36,9 @@ public:
     quint32 getValue() const { return m_value; }
 
     bool isValid() const { return !m_forcedInvalid && m_state == QValidator::Acceptable; }
+    // Whether the text is an acceptable value within the range, also while
+    // it is being edited (isValid waits for the edit to end).
+    bool isAcceptable() const { return !m_forcedInvalid && m_acceptable; }
 
 signals:
     void valueChanged(uint value);
@@ -63,6 +66,7 @@ private:
     quint32 m_minimum = 0;
     quint32 m_maximum = 0xFFFFFFFF;
     QValidator::State m_state = QValidator::Intermediate;
+    bool m_acceptable = false;
     quint32 m_value = 0;
 };
 

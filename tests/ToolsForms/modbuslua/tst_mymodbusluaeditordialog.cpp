@@ -120,6 +120,7 @@ private slots:
     void reviewBlockStopsOk();
     void deleteWritesShortList();
     void composedOutputHelp();
+    void typedHelpSurvivesARegisterEdit();
     void inputTest_data();
     void inputTest();
     void outputTest_data();
@@ -127,6 +128,7 @@ private slots:
     void outputInputForms_data();
     void outputInputForms();
     void testButtonWaitsForEveryValue();
+    void valueTypedInTheFocusedFieldCounts();
     void luaErrorMovesTheCursor();
     void emptyBodyIsRefused();
     void openerHandsBackTheResults();
@@ -293,6 +295,25 @@ void TestMyModBusLuaEditorDialog::composedOutputHelp()
     QCOMPARE(s.find<QPlainTextEdit>("helpTextEdit")->toPlainText(), s.dialog->getOutputHelp());
 }
 
+void TestMyModBusLuaEditorDialog::typedHelpSurvivesARegisterEdit()
+{
+    EditorSetup s;
+    s.open();
+    QVERIFY(s.outputButton()->isChecked());
+    auto *help = s.find<QPlainTextEdit>("helpTextEdit");
+    help->setPlainText(QStringLiteral("typed help"));
+    s.code()->setPlainText(QStringLiteral("return 1, 2"));
+    // a list that changed refreshes the help pane: it must show what was typed
+    s.registerEditor.accept = true;
+    s.registerEditor.result = {makeRegister("mb_speed", 1, 16), makeRegister("mb_mode", 1, 17)};
+    s.find<QPushButton>("addModbusPushButton")->click();
+    QCOMPARE(help->toPlainText(), QStringLiteral("typed help"));
+    QCOMPARE(s.code()->toPlainText(), QStringLiteral("return 1, 2"));
+    s.clickOk();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(s.dialog->getOutputHelp(), QStringLiteral("typed help"));
+}
+
 void TestMyModBusLuaEditorDialog::inputTest_data()
 {
     QTest::addColumn<MyModBusModel>("reg");
@@ -406,6 +427,31 @@ void TestMyModBusLuaEditorDialog::outputInputForms()
     QMetaObject::invokeMethod(s.dialog.get(), "cb_testButton_clicked");
     s.waitForTest();
     QCOMPARE(s.result(), result);
+}
+
+void TestMyModBusLuaEditorDialog::valueTypedInTheFocusedFieldCounts()
+{
+    EditorSetup s;
+    s.open();
+    s.inputButton()->setChecked(true);
+    s.code()->setPlainText(QStringLiteral("return mb_speed + 1"));
+    s.dialog->show();
+    QApplication::setActiveWindow(s.dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    s.find<QTabWidget>("tabWidget")->setCurrentWidget(s.find<QWidget>("tabTest"));
+    auto *edit = s.valueEdits().at(0);
+    auto *button = s.find<QPushButton>("testButton");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    // the last value typed is still in its field when the installer reaches for Test
+    QTest::keyClicks(edit, QStringLiteral("0x7f"));
+    QVERIFY(edit->hasFocus());
+    QVERIFY(button->isEnabled());
+    s.runTest();
+    QCOMPARE(s.result(), QStringLiteral("128"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!button->isEnabled());
 }
 
 void TestMyModBusLuaEditorDialog::testButtonWaitsForEveryValue()
