@@ -714,7 +714,7 @@ void link_form::saveInput()
         const auto item = m_oifManager->getGlobalData()->getOrAddItemText(m_cbInputText->currentText());
         auto *text = new MyParamLinkText;
         text->setTextItem(item);
-        delete m_link->getParamInputLink();
+        // the link releases the text block it replaces
         m_link->setParamInputLink(text);
         input->addTextItem(item);
         break;

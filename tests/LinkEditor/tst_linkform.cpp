@@ -23,6 +23,7 @@
 #include "LinkObj/mybaseanaloglink.h"
 #include "LinkObj/qlinkioio.h"
 #include "ParamObj/myparamenv.h"
+#include "ParamObj/myparamlinktext.h"
 #include "ParamObj/myparamglobal.h"
 #include "containers/myntpinfo.h"
 #include "Tools/qsun.h"
@@ -847,6 +848,29 @@ private slots:
         editor.on_buttonBox_accepted();
         QCOMPARE(prompts.shown, QStringList{"Warning|camera not found"});
         QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    // An existing text-input link saved with another text: the link keeps
+    // one text block, the new one, and the text reaches the installation.
+    void textInputLinkTakesTheNewText()
+    {
+        QBaseIo *textInput = f.io(QBaseIoDefs::TypeTextInputIo);
+        QVERIFY(textInput);
+        QBaseLink *link = f.link(textInput, f.io(1));
+        QVERIFY(link);
+        auto *before = new MyParamLinkText;
+        before->setTextItem(f.oif->getGlobalData()->getOrAddItemText(QStringLiteral("open")));
+        link->setParamInputLink(before);
+
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(editor.inputTextCombo());
+        QCOMPARE(editor.inputTextCombo()->currentText(), QStringLiteral("open"));
+        editor.inputTextCombo()->setCurrentText(QStringLiteral("close"));
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        auto *after = dynamic_cast<MyParamLinkText *>(link->getParamInputLink());
+        QVERIFY(after);
+        QCOMPARE(after->getText(), QStringLiteral("close"));
     }
 
     void deleteWithoutARowSaysSo()
