@@ -176,22 +176,33 @@ bool DaliSlaveLists::replace(int missingRow, int newRow)
         if (m_choices.at(i).first == replacing)
             m_choices.removeAt(i--);
     m_choices.append(qMakePair(replacing, replaced));
-    replaced->setAway(false);
+    markAway(replaced, false);
     appendOnce(m_present, replacing);
     return true;
+}
+
+void DaliSlaveLists::markAway(QDaliIo *io, bool away)
+{
+    for (auto &mark : m_marks) {
+        if (mark.first == io) {
+            mark.second = away;
+            return;
+        }
+    }
+    m_marks.append(qMakePair(io, away));
 }
 
 void DaliSlaveLists::confirm()
 {
     for (QDaliIo *io : qAsConst(m_present)) {
-        io->setAway(false);
+        markAway(io, false);
         for (const auto &choice : qAsConst(m_choices))
             if (choice.first == io)
                 m_replacements.append(choice);
     }
     m_choices.clear();
     for (QDaliIo *io : qAsConst(m_missing))
-        io->setAway(true);
+        markAway(io, true);
     QList<QDaliIo *> list;
     for (QDaliIo *io : qAsConst(m_present) + m_missing)
         appendOnce(list, io);
@@ -202,6 +213,10 @@ void DaliSlaveLists::commit()
 {
     if (!m_module)
         return;
+    // a Cancel leaves every slave as missing, or not, as it was
+    for (const auto &mark : qAsConst(m_marks))
+        mark.first->setAway(mark.second);
+    m_marks.clear();
     QList<QDaliIo *> gone;
     for (const auto &replacement : qAsConst(m_replacements)) {
         if (!m_slaves.contains(replacement.first))

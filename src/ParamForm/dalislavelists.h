@@ -58,8 +58,9 @@ public:
     void confirm();
     bool hasPendingReplacements() const { return !m_replacements.isEmpty(); }
 
-    // The dialog's OK: deletes the removed slaves, passes the uses of each
-    // replaced slave to its replacement and gives the module the working list.
+    // The dialog's OK: marks the missing slaves, deletes the removed ones,
+    // passes the uses of each replaced slave to its replacement and gives the
+    // module the working list.
     void commit();
 
 private:
@@ -81,6 +82,10 @@ private:
     QList<QPair<QDaliIo *, QDaliIo *>> m_choices;
     // confirmed by the editor's Ok, applied at the dialog's OK
     QList<QPair<QDaliIo *, QDaliIo *>> m_replacements;
+    // the missing mark each slave takes at the dialog's OK, as the last
+    // editor's Ok left it
+    QList<QPair<QDaliIo *, bool>> m_marks;
+    void markAway(QDaliIo *io, bool away);
 };
 
 #endif // DALISLAVELISTS_H

@@ -189,6 +189,7 @@ private slots:
     void silentModuleEndsCommissioning();
     void unreadableSlaveReportKeepsSlaves();
     void editListDeletesOnlyOnOk();
+    void missingMarksWaitForOk();
     void usedSlavesStay();
     void editorKeepsSlavesOnce();
     void upgrade_data();
@@ -872,6 +873,29 @@ void TestOwosKefaForm::editListDeletesOnlyOnOk()
     }
 }
 
+// The editor's Ok only decides which slaves are marked missing: the marks
+// reach the slaves, and the file, with the dialog's OK, and Cancel keeps them
+// as they were.
+void TestOwosKefaForm::missingMarksWaitForOk()
+{
+    for (const bool accepted : {false, true}) {
+        DaliBench b;
+        QVERIFY(b.add(false));
+        QDaliIo *back = b.slave(QStringLiteral("back"), 1, 0x111, 0x1001);
+        QDaliIo *other = b.slave(QStringLiteral("other"), 2, 0x222, 0x2002);
+        QVERIFY(back && other);
+        back->setAway(true);
+        OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        d.cb_createDisplayListLayout_requested();
+        QCOMPARE(d.editorList(0)->count(), 2);
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+        QVERIFY(back->isAway());
+        clickButton(d, "buttonBoxOKCancel", accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QCOMPARE(back->isAway(), !accepted);
+        QVERIFY(!other->isAway());
+    }
+}
+
 // Deleting a slave the installation uses does nothing, in either list; a
 // missing slave kept at Ok stays, marked missing.
 void TestOwosKefaForm::usedSlavesStay()
@@ -893,6 +917,8 @@ void TestOwosKefaForm::usedSlavesStay()
     QCOMPARE(d.editorList(2)->count(), 0);
     QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
     QCOMPARE(d.slaveLists()->slaves(), (QList<QDaliIo *>{used, idle}));
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{used, idle}));
     QVERIFY(used->isAway());
     QVERIFY(idle->isAway());
 }
