@@ -530,6 +530,48 @@ private slots:
         QCOMPARE(done.first().at(1).toString(), QStringLiteral("Transfert timeout"));
     }
 
+    // The answer to the first request comes just as its time-out expires:
+    // the repeat, queued by then, does not leave, or the module would
+    // prepare the transfer anew under the one already running.
+    void answerAtTheTimeOutStopsTheRepeat_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("send") << false;
+        QTest::newRow("read") << true;
+    }
+    void answerAtTheTimeOutStopsTheRepeat()
+    {
+        QFETCH(bool, reading);
+        FileManagerPeer peer;
+        const QByteArray content = pattern(3 * 5120 + 9);
+        peer.toServe = content;
+        QByteArray sent = content;
+        QBuffer buffer(&sent);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        MyFileManagerClient client(nullptr, peer.port());
+        QSignalSpy frames(&client, &MyFileManagerClient::newFrame);
+        QSignalSpy done(&client, &MyFileManagerClient::finished);
+        if (reading)
+            QVERIFY(client.startRead(QUrl(QStringLiteral("wss://127.0.0.1:17483")), E::FILE_INSTALLATION,
+                                     dir.filePath(QStringLiteral("read.oif")), E::TXRX_NOADDR_SECURE, kModule));
+        else
+            QVERIFY(startInstallationSend(client, buffer));
+        QTRY_COMPARE(frames.size(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(&client, "cb_waittimer_timeout", Qt::DirectConnection));
+        client.cb_treatFrame(reading ? moduleFrame(E::CODATA, readAcceptance(quint32(content.size()),
+                                                                            QCryptographicHash::hash(
+                                                                                content, QCryptographicHash::Md5)))
+                                     : moduleFrame(E::COACKN, {}));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QTest::qWait(50);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(peer.connections, 1);
+    }
+
     void startSendChecks()
     {
         QByteArray content("abc");

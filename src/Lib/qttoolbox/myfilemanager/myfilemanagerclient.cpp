@@ -496,10 +496,20 @@ void MyFileManagerClient::cb_waittimer_timeout()
     m_waittimer.stop();
     if (m_retry > 0 && m_waiting) {
         qWarning() << "No Multicast reply received when trying to send" << m_remotePath << "to" << shown(m_remoteUrl);
-        if (m_mode == 0)
-            QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateSendTransfert, Qt::QueuedConnection);
-        else
-            QMetaObject::invokeMethod(this, &MyFileManagerClient::cb_initiateReadTransfert, Qt::QueuedConnection);
+        // An acceptance processed before the repeat leaves answers the
+        // request: the repeat would have the module prepare the transfer
+        // again under the one already running.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_waiting)
+                    return;
+                if (m_mode == 0)
+                    cb_initiateSendTransfert();
+                else
+                    cb_initiateReadTransfert();
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_running = false;
