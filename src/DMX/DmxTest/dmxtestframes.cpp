@@ -58,11 +58,16 @@ QByteArray writeValues(int kind, quint8 index, quint8 random, int channels, cons
     return data;
 }
 
-bool configComplete(int kind, const QDmxIo &io, const QByteArray &answer)
+bool configComplete(int kind, const QDmxIo &, const QByteArray &answer)
 {
     if (kind == KindOkyb02)
         return answer.size() >= 7;
-    return kind != KindOkyb01 || answer.size() >= 2 * io.getNumberOfActiveChannel() + 5;
+    if (kind != KindOkyb01)
+        return true;
+    // The record holds the pairs of the module's own count (byte 4): one
+    // shorter was cut on the way, while a module that knows fewer channels
+    // than the output sends a whole record of another configuration.
+    return answer.size() >= 5 && answer.size() >= 5 + 2 * quint8(answer.at(4));
 }
 
 bool configMatches(int kind, const QDmxIo &io, const QByteArray &answer)

@@ -103,6 +103,7 @@ private slots:
     void matchingModuleIsReadThenReady();
     void unansweredStepsEndWithNoAnswer();
     void differingConfigurationIsCopiedOnOk();
+    void moduleWithFewerChannelsIsOfferedTheCopy();
     void badBusEndsReadyOrSaysWhy_data();
     void badBusEndsReadyOrSaysWhy();
     void unknownOutputClosesTheDialog_data();
@@ -349,6 +350,26 @@ void TestDmxTestDialog::differingConfigurationIsCopiedOnOk()
         QVERIFY(!child<QGroupBox>(d, "gbColor")->isVisible());
         QCOMPARE(rejected.count(), 0);
     }
+}
+
+// A module that knows fewer channels than the output answers with a whole,
+// shorter record: that is another configuration, offered to be copied.
+void TestDmxTestDialog::moduleWithFewerChannelsIsOfferedTheCopy()
+{
+    DmxTestBench b;
+    QVERIFY(b.open(QBaseModuleDefs::TypeOkyb01, MyOvEnum::DMX_IO_RGB, 12));
+    b.io->setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    QCOMPARE(b.io->getNumberOfActiveChannel(), 4);
+    QCOMPARE(b.sim->outputs.value(0).bounds.size(), 3);
+    b.prompts.answer = QMessageBox::Ok;
+    DmxTestDialog d(b.io, b.f.engine(), nullptr);
+    d.show();
+    QTRY_COMPARE_WITH_TIMEOUT(b.prompts.shown.size(), 1, 15000);
+    QVERIFY(b.prompts.shown.at(0).startsWith(QStringLiteral("The configuration in the module is different")));
+    QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Module values copied"), 15000);
+    QCOMPARE(b.sim->dmxFrames.at(1).left(5).toHex(), QByteArray("0100000c04"));
+    QCOMPARE(b.sim->outputs.value(0).bounds.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(b.receiversOfEngine(), b.engineReceivers, 15000);
 }
 
 void TestDmxTestDialog::badBusEndsReadyOrSaysWhy_data()
