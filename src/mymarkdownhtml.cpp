@@ -16,8 +16,10 @@ void appendOutput(const MD_CHAR *text, MD_SIZE size, void *userdata)
 QString toHtml(const QByteArray &markdown, bool *ok)
 {
     QByteArray html;
+    // Tables and bare addresses only: "~~" and "[ ]" in the release notes
+    // stand as written.
     const int failed = md_html(markdown.constData(), MD_SIZE(markdown.size()), appendOutput, &html,
-                               MD_DIALECT_GITHUB | MD_FLAG_NOHTML, 0);
+                               MD_FLAG_TABLES | MD_FLAG_PERMISSIVEAUTOLINKS | MD_FLAG_NOHTML, 0);
     if (ok)
         *ok = failed == 0;
     // The renderer writes every image as <img src="..." alt="..."[ title="..."]>

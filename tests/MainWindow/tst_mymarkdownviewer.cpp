@@ -40,6 +40,21 @@ private slots:
         QVERIFY(closed.isEmpty()); // a shown document stays open
     }
 
+    // Only tables and bare addresses are extensions: struck-through text and
+    // task boxes keep their marks as written.
+    void otherExtensionsStandAsWritten()
+    {
+        MyMarkdownViewer viewer(nullptr, QStringLiteral("Changelog"), QString(),
+                                QByteArray("~~dropped~~ feature\n\n- [ ] to do\n- [x] done\n"));
+        const QString html = viewer.html();
+        QVERIFY2(!html.contains(QLatin1String("line-through")), qPrintable(html));
+        QVERIFY2(!html.contains(QLatin1String("checkbox")), qPrintable(html));
+        const QString text = view(viewer)->toPlainText();
+        QVERIFY2(text.contains(QLatin1String("~~dropped~~ feature")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("[ ] to do")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("[x] done")), qPrintable(text));
+    }
+
     void imagesShowTheirDescriptionOnly_data()
     {
         QTest::addColumn<QByteArray>("markdown");
