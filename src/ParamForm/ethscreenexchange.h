@@ -43,6 +43,8 @@ public:
     int endedAt() const { return m_endedAt; }
     // No exchange runs: its end has been told, not only its last step reached.
     bool isIdle() const { return !m_running; }
+    // a write asked while an exchange ran, started once that one ends
+    bool hasPendingWrite() const { return m_writePending; }
     // Starts a read cycle when none runs; false otherwise.
     bool startReadCycle();
     // Writes the configuration now, or after the exchange that runs.

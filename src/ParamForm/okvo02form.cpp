@@ -315,6 +315,8 @@ void okvo02form::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::re
         cb_checkNetworkCfg();
         return;
     }
-    if (m_applyOnClose && status == MyTreatComPc::TaskOk)
+    // a cycle that ran before the agreed write tells nothing of it: the
+    // write goes first, the cycle after it decides
+    if (m_applyOnClose && status == MyTreatComPc::TaskOk && !m_exchange->hasPendingWrite())
         cb_checkNetworkCfg();
 }

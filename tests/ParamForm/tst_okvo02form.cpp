@@ -97,6 +97,7 @@ private slots:
     void closingCheck_data();
     void closingCheck();
     void okBeforeAnyReportReadsFirst();
+    void okDuringACycleAsksOnce();
 };
 
 void TestOkvo02Form::writeData_data()
@@ -576,6 +577,30 @@ void TestOkvo02Form::okBeforeAnyReportReadsFirst()
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
     QVERIFY(prompts.shown.isEmpty());
     QVERIFY(s.device->framesOf(E::COASKVERSION) >= 1);
+}
+
+// OK pressed while a status cycle runs: the end of that cycle is not the
+// screen's answer to the write, so the installer is asked once, the write
+// goes and the dialog closes on the new state.
+void TestOkvo02Form::okDuringACycleAsksOnce()
+{
+    RecordingPrompts prompts;
+    prompts.answer = QMessageBox::Yes;
+    Screen s;
+    s.device->dhcp = true;
+    QVERIFY(s.f.connect());
+    s.open();
+    QVERIFY(s.cycleDone());
+    QVERIFY(s.exchange()->startReadCycle());
+    bool closed = false;
+    QObject::connect(s.dialog.data(), &QDialog::finished, [&] { closed = true; });
+    clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, kWait);
+    QVERIFY(s.cycleDone());
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(s.device->writes, (QList<QByteArray>{hex("0300C0A80114"), hex("0A00")}));
+    QVERIFY(!s.device->dhcp);
 }
 
 QTEST_MAIN(TestOkvo02Form)
