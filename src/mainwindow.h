@@ -182,8 +182,7 @@ public:
     // flag that differs from the installation's is written into it.
     void applyAboutFlags(bool debugMenuOn, bool feldquinModeOn);
     bool addModule(QBaseModuleDefs::ModuleType type, const QVersionNumber &version, quint8 byte);
-    static bool isMaster(int type);
-    // No module, or only a master.
+    // No module, or only a master that nothing uses.
     bool isInstallationEmpty() const;
     // Starts the program again; replaced by tests.
     std::function<void()> restartProgram;

@@ -130,8 +130,14 @@ void openVersionSummary(MainWindow &window)
 void openLoginPswGenerator(MainWindow &window)
 {
     const auto *ports = window.findChild<QComboBox *>(QStringLiteral("tbPortList"));
-    if (!ports || ports->currentIndex() < 0)
+    if (!ports) {
+        qWarning() << "Unable to find combo portlist in toolbar, abort";
         return;
+    }
+    if (ports->currentIndex() < 0) {
+        qWarning() << "No port selected , abort";
+        return;
+    }
     MyLoginPswGeneratorForm dialog(&window);
     dialog.setModal(true);
     dialog.exec();

@@ -129,16 +129,10 @@ const AddModuleRow kAddModuleRows[] = {
 
 } // namespace
 
-bool MainWindow::isMaster(int type)
-{
-    return type == int(QBaseModuleDefs::TypeOhuv01) || (type >= int(QBaseModuleDefs::TypeOhuv02)
-                                                        && type <= int(QBaseModuleDefs::TypeOhuv04));
-}
-
+// A lone master counts as empty only while nothing uses its IOs.
 bool MainWindow::isInstallationEmpty() const
 {
-    const QList<QBaseModule *> &modules = m_oif->getModuleList();
-    return modules.isEmpty() || (modules.size() == 1 && isMaster(int(modules.first()->getModuleType())));
+    return m_oif->isEmpty(false);
 }
 
 void MainWindow::buildAddModuleMenu()

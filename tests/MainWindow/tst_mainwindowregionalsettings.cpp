@@ -10,6 +10,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "IoObj/qbaseio.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
@@ -85,6 +88,55 @@ private slots:
         QCOMPARE(int(oif->getParamGlobal()->getCodePage()), 1253);
         QCOMPARE(int(oif->getParamGlobal()->getCloudMode()), 1);
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // An accepted dialog marks the installation unless nothing in it is
+    // worth saving: no module, or a lone master that nothing uses.
+    void acceptedDialogMarksAllButAnEmptyInstallation_data()
+    {
+        QTest::addColumn<int>("masterType");
+        QTest::addColumn<bool>("linkOnMaster");
+        QTest::addColumn<bool>("withOtherModule");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("no module") << -1 << false << false << false;
+        QTest::newRow("lone master") << int(QBaseModuleDefs::TypeOhuv02) << false << false << false;
+        QTest::newRow("lone master with links") << int(QBaseModuleDefs::TypeOhuv02) << true << false << true;
+        QTest::newRow("master and a module") << int(QBaseModuleDefs::TypeOhuv04) << false << true << true;
+    }
+    void acceptedDialogMarksAllButAnEmptyInstallation()
+    {
+        QFETCH(int, masterType);
+        QFETCH(bool, linkOnMaster);
+        QFETCH(bool, withOtherModule);
+        QFETCH(bool, marked);
+        SilentDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        MyOifManager *oif = window.installation();
+        QBaseModule *master = nullptr;
+        if (masterType >= 0) {
+            QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(masterType), 1, QVersionNumber(3, 0), 0));
+            master = oif->getModuleList().first();
+        }
+        if (linkOnMaster) {
+            QVERIFY(master && master->getIoCount() >= 2);
+            QBaseIo *input = master->getIoAt(0);
+            QBaseLink *link = oif->CreateNewLinkItem(input, master->getIoAt(1));
+            QVERIFY(link);
+            QVERIFY(input->addLink(link, false));
+        }
+        if (withOtherModule)
+            QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 2, QVersionNumber(2, 0), 0));
+        oif->setModified(false);
+        ObjectEditors::setDialogRunner([](QDialog *dialog) {
+            auto *form = qobject_cast<MyRegionalSettingsForm *>(dialog);
+            if (!form)
+                return int(QDialog::Rejected);
+            form->findChild<QCheckBox *>(QStringLiteral("cbCloud"))->click(); // the cloud is decided
+            form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBoxOkCancel"))->button(QDialogButtonBox::Ok)->click();
+            return form->result();
+        });
+        window.findChild<QAction *>(QStringLiteral("actionRegionalPref"))->trigger();
+        QCOMPARE(window.isModified(), marked);
     }
 
     // Undecided is -1 in the installation: the button says so until the

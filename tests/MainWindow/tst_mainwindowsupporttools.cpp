@@ -57,6 +57,8 @@ private slots:
         QVERIFY(ports);
         ports->clear();
         QVERIFY(action(window, "actionLOGINPSW_generator")->isEnabled());
+        // Only a log line tells why nothing opened.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No port selected , abort")));
         action(window, "actionLOGINPSW_generator")->trigger(); // returns at once: nothing opened
         QVERIFY(!window.findChild<MyLoginPswGeneratorForm *>());
 
