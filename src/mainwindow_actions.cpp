@@ -52,8 +52,9 @@ using Opener = void (*)(MainWindow &window);
 
 void openImageImporter(MainWindow &window)
 {
-    ImgImporterDialog dialog(&window, window.installation()->getModuleList().isEmpty());
-    dialog.exec();
+    // a lone master that nothing uses leaves the installation empty
+    ImgImporterDialog dialog(&window, window.installation()->isEmpty(false));
+    ObjectEditors::run(&window, &dialog);
 }
 
 // The voice-assistant settings of every scene and IO of the installation;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTextDocument>
@@ -49,6 +50,10 @@
 #include "qinisettings.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
+#include "imgimporterdialog.h"
+#include "mainwindow_objecteditors.h"
+#include "oifdbkeys.h"
+#include "../Sql/oifdbtestdb.h"
 
 // Answers the window's questions from a script and remembers what was asked.
 class ScriptedDialogs : public MainWindowDialogs {
@@ -202,6 +207,7 @@ private slots:
     void addModuleMenu();
     void exportWritesThePairPrivately();
     void regenerateImageDatabase();
+    void imageImporterLetsUserImagesGoBesideALoneMaster();
     void conversionReportStaysInTheLogDirectory();
     void resetTagsAsksFirst();
     void fastTemperatureProfile();
@@ -1309,6 +1315,41 @@ void TestMainWindow::exportWritesThePairPrivately()
     window.on_actionExport_triggered();
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.shown.first().startsWith("Export failed|"));
+}
+
+// A lone master that nothing uses leaves the installation empty: the user
+// images may then be deleted in the importer, as with no module at all.
+void TestMainWindow::imageImporterLetsUserImagesGoBesideALoneMaster()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    OifDbTest::createDatabase(QIniSettings::getImagesDbPath());
+    MainWindow window(nullptr, &dialogs);
+    QDir().mkpath(QIniSettings::getUserImagesPath());
+    const QString picture = QDir(QIniSettings::getUserImagesPath()).filePath("lonemaster.png");
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture, "PNG"));
+    QVERIFY(OifDbImagesManager().insertHovizImage(picture, "lonemaster", CategoryUserImages) != 0);
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0x101, QVersionNumber(3, 0), 0));
+    QVERIFY(window.installation()->isEmpty(false));
+
+    QList<bool> removable;
+    ObjectEditors::setDialogRunner([&removable](QDialog *dialog) {
+        if (auto *importer = qobject_cast<ImgImporterDialog *>(dialog)) {
+            auto *table = importer->findChild<QTableView *>("tableViewImageList");
+            table->selectRow(0);
+            std::unique_ptr<QMenu> menu(importer->buildImageContextMenu());
+            removable << (menu->actions().size() == 2 && menu->actions().at(1)->isEnabled());
+        }
+        return int(QDialog::Rejected);
+    });
+    window.on_actionOHOVIZ_Img_importer_triggered();
+    // with a module beside the master they stay, as the installation uses them
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    window.on_actionOHOVIZ_Img_importer_triggered();
+    ObjectEditors::setDialogRunner(nullptr);
+    QCOMPARE(removable, (QList<bool>{true, false}));
 }
 
 void TestMainWindow::regenerateImageDatabase()
