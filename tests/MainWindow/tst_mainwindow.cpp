@@ -81,6 +81,14 @@ public:
             asked << QStringLiteral("NO CANCEL");
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
     }
+    QList<QMessageBox::Icon> askedIcons;
+    QMessageBox::StandardButton askWithIcon(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) override
+    {
+        askedIcons << icon;
+        return ask(parent, title, text, buttons, defaultButton);
+    }
     void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
@@ -1388,6 +1396,9 @@ void TestMainWindow::regenerateImageDatabase()
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(QFile::exists(db));
     QCOMPARE(restarts, 0);
+    // a warning, No first
+    QCOMPARE(dialogs.askedIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(dialogs.lastDefault, QMessageBox::No);
     dialogs.answers << QMessageBox::Yes;
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(!QFile::exists(db));
