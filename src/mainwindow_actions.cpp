@@ -52,8 +52,9 @@ using Opener = void (*)(MainWindow &window);
 
 void openImageImporter(MainWindow &window)
 {
-    ImgImporterDialog dialog(&window, window.installation()->getModuleList().isEmpty());
-    dialog.exec();
+    // a lone master that nothing uses leaves the installation empty
+    ImgImporterDialog dialog(&window, window.installation()->isEmpty(false));
+    ObjectEditors::run(&window, &dialog);
 }
 
 // The voice-assistant settings of every scene and IO of the installation;
@@ -466,7 +467,8 @@ void MainWindow::on_actionRegenerate_image_DB_triggered()
                                .arg(tr("Only use this function if you not what you are doing and/or after contacting "
                                        "the support of Orvanta !"))
                          + QStringLiteral("<br>") + tr("Do you really want to continue ?");
-    if (m_dialogs->ask(this, tr("Confirmation"), text, QMessageBox::No | QMessageBox::Yes, QMessageBox::No)
+    if (m_dialogs->askWithIcon(this, QMessageBox::Warning, tr("Confirmation"), text, QMessageBox::No | QMessageBox::Yes,
+                               QMessageBox::No)
         != QMessageBox::Yes)
         return;
     const QString path = db.databaseName();

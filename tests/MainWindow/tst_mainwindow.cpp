@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTextDocument>
@@ -49,6 +50,10 @@
 #include "qinisettings.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
+#include "imgimporterdialog.h"
+#include "mainwindow_objecteditors.h"
+#include "oifdbkeys.h"
+#include "../Sql/oifdbtestdb.h"
 
 // Answers the window's questions from a script and remembers what was asked.
 class ScriptedDialogs : public MainWindowDialogs {
@@ -75,6 +80,14 @@ public:
         if (text.contains("save") && (!(buttons & wayOut) || defaultButton != wayOut))
             asked << QStringLiteral("NO CANCEL");
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QList<QMessageBox::Icon> askedIcons;
+    QMessageBox::StandardButton askWithIcon(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) override
+    {
+        askedIcons << icon;
+        return ask(parent, title, text, buttons, defaultButton);
     }
     void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
@@ -202,6 +215,7 @@ private slots:
     void addModuleMenu();
     void exportWritesThePairPrivately();
     void regenerateImageDatabase();
+    void imageImporterLetsUserImagesGoBesideALoneMaster();
     void conversionReportStaysInTheLogDirectory();
     void resetTagsAsksFirst();
     void fastTemperatureProfile();
@@ -1311,6 +1325,41 @@ void TestMainWindow::exportWritesThePairPrivately()
     QVERIFY(dialogs.shown.first().startsWith("Export failed|"));
 }
 
+// A lone master that nothing uses leaves the installation empty: the user
+// images may then be deleted in the importer, as with no module at all.
+void TestMainWindow::imageImporterLetsUserImagesGoBesideALoneMaster()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    OifDbTest::createDatabase(QIniSettings::getImagesDbPath());
+    MainWindow window(nullptr, &dialogs);
+    QDir().mkpath(QIniSettings::getUserImagesPath());
+    const QString picture = QDir(QIniSettings::getUserImagesPath()).filePath("lonemaster.png");
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture, "PNG"));
+    QVERIFY(OifDbImagesManager().insertHovizImage(picture, "lonemaster", CategoryUserImages) != 0);
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0x101, QVersionNumber(3, 0), 0));
+    QVERIFY(window.installation()->isEmpty(false));
+
+    QList<bool> removable;
+    ObjectEditors::setDialogRunner([&removable](QDialog *dialog) {
+        if (auto *importer = qobject_cast<ImgImporterDialog *>(dialog)) {
+            auto *table = importer->findChild<QTableView *>("tableViewImageList");
+            table->selectRow(0);
+            std::unique_ptr<QMenu> menu(importer->buildImageContextMenu());
+            removable << (menu->actions().size() == 2 && menu->actions().at(1)->isEnabled());
+        }
+        return int(QDialog::Rejected);
+    });
+    window.on_actionOHOVIZ_Img_importer_triggered();
+    // with a module beside the master they stay, as the installation uses them
+    QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0));
+    window.on_actionOHOVIZ_Img_importer_triggered();
+    ObjectEditors::setDialogRunner(nullptr);
+    QCOMPARE(removable, (QList<bool>{true, false}));
+}
+
 void TestMainWindow::regenerateImageDatabase()
 {
     LogCapture log;
@@ -1347,6 +1396,9 @@ void TestMainWindow::regenerateImageDatabase()
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(QFile::exists(db));
     QCOMPARE(restarts, 0);
+    // a warning, No first
+    QCOMPARE(dialogs.askedIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(dialogs.lastDefault, QMessageBox::No);
     dialogs.answers << QMessageBox::Yes;
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(!QFile::exists(db));

@@ -458,7 +458,7 @@ MySceneItemData MyComboBoxTableItem::getData()
             qWarning() << "no oif in scene";
         }
     } else if (m_kind == Kind::Audio && m_valueSpin && action == kActionAudioVolume) {
-        m_act.setParam(quint8(m_valueSpin->value()), 0);
+        m_act.setParam(valueAsShown ? m_stored.getParam(0) : quint8(m_valueSpin->value()), 0);
     } else if (m_kind == Kind::Audio && m_stationCombo && action == kActionAudioStation) {
         if (m_stationCombo->currentIndex() >= 0)
             m_act.setStationId(m_stationCombo->currentData().toInt());

@@ -395,6 +395,7 @@ void TestMyComboBoxTableItem::audioActsSurviveAnUntouchedCell_data()
     QTest::newRow("on") << 79 << 0 << false;
     QTest::newRow("off") << 28 << 0 << false;
     QTest::newRow("volume") << 31 << 37 << false;
+    QTest::newRow("volume above what the box shows") << 31 << 150 << false;
     QTest::newRow("station") << 37 << 0 << true;
     QTest::newRow("auxiliary source") << 25 << 2 << false;
     QTest::newRow("tuner") << 25 << 4 << false;
