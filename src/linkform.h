@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QTime>
 
 #include "LinkObj/mycondition.h"
@@ -267,6 +268,8 @@ private:
     // box: a timer the box cannot show (0 s, a shutter's past 59:59) stays
     // as stored while the command is kept and the box left untouched.
     int m_openingCommand = -1;
+    // the blink period and raise codes the link held at opening
+    QPair<quint8, quint8> m_openingBlink{0, 0};
     Untouched::Edits m_tempoEdits;
 };
 

@@ -488,6 +488,9 @@ bool link_form::showCommandValues(bool dimmerLike)
     case 62:
         ui->comboBoxPeriod->setCurrentText(m_blinkTimes.key(m_link->getParamValue1()));
         ui->comboBoxTimeRaise->setCurrentText(m_blinkTimes.key(m_link->getParamValue2()));
+        m_openingBlink = {m_link->getParamValue1(), m_link->getParamValue2()};
+        m_tempoEdits.watch(ui->comboBoxPeriod);
+        m_tempoEdits.watch(ui->comboBoxTimeRaise);
         break;
     case 67: case 68: case 69: case 70: case 72: case 75: case 76: {
         const quint8 mask = m_link->getDmxMask();

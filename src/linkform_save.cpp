@@ -930,10 +930,21 @@ void link_form::saveCommand()
     case 58:
         m_link->setFanModeAuto(true);
         break;
-    case 62:
+    case 62: {
+        // Stored blink codes the lists do not hold (another writer's) stay
+        // while the installer leaves both lists alone; a new link takes what
+        // the lists show.
+        const bool untouched = cmd == m_openingCommand && !m_tempoEdits.edited(ui->comboBoxPeriod)
+                               && !m_tempoEdits.edited(ui->comboBoxTimeRaise);
+        if (untouched && (m_openingBlink.first != 0 || m_openingBlink.second != 0)) {
+            m_link->setParamValue1(m_openingBlink.first);
+            m_link->setParamValue2(m_openingBlink.second);
+            break;
+        }
         m_link->setParamValue1(quint8(m_blinkTimes.value(ui->comboBoxPeriod->currentText(), 0)));
         m_link->setParamValue2(quint8(m_blinkTimes.value(ui->comboBoxTimeRaise->currentText(), 0)));
         break;
+    }
     case 63:
         if (auto *analog = dynamic_cast<MyBaseAnalogLink *>(m_link); analog && m_link->getLinkType() == 5)
             analog->setFunctionId(m_cbFunction->currentData().toInt());

@@ -253,6 +253,50 @@ private slots:
         QCOMPARE(high->currentText(), QString("50ms"));
     }
 
+    // Blink codes another writer stored outside the lists stay through an
+    // untouched OK; a list the installer chooses in, or a new link, writes
+    // what the lists show.
+    void blinkCodesOutsideTheListsStayUntouched_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("raise");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<int>("savedPeriod");
+        QTest::addColumn<int>("savedRaise");
+        QTest::newRow("codes outside the lists, untouched") << 33 << 21 << false << 33 << 21;
+        QTest::newRow("codes of the lists, untouched") << 40 << 20 << false << 40 << 20;
+        QTest::newRow("new link, untouched") << 0 << 0 << false << 20 << 10;
+        QTest::newRow("codes outside the lists, a period chosen") << 33 << 21 << true << -1 << -1;
+    }
+    void blinkCodesOutsideTheListsStayUntouched()
+    {
+        QFETCH(int, period);
+        QFETCH(int, raise);
+        QFETCH(bool, choose);
+        QFETCH(int, savedPeriod);
+        QFETCH(int, savedRaise);
+        QBaseLink *link = f.link(button(), f.io(1));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(62));
+        link->setParamValue1(quint8(period));
+        link->setParamValue2(quint8(raise));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QCOMPARE(int(editor.currentAction()), 62);
+        QComboBox *periodList = editor.form()->comboBoxPeriod;
+        if (choose) {
+            QComboBox *raiseList = editor.form()->comboBoxTimeRaise;
+            periodList->setCurrentIndex(periodList->findText(QStringLiteral("2s")));
+            emit periodList->activated(periodList->currentIndex());
+            raiseList->setCurrentIndex(raiseList->findText(QStringLiteral("1s")));
+            emit raiseList->activated(raiseList->currentIndex());
+            savedPeriod = 40;
+            savedRaise = 20;
+        }
+        editor.on_buttonBox_accepted();
+        QCOMPARE(int(link->getParamValue1()), savedPeriod);
+        QCOMPARE(int(link->getParamValue2()), savedRaise);
+    }
+
     void irKeyZeroStartsOnTheFirstKey()
     {
         QBaseLink *link = f.link(f.io(9), f.io(1));

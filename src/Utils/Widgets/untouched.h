@@ -3,6 +3,7 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -43,6 +44,11 @@ public:
         connect(slider, &QAbstractSlider::actionTriggered, this, [this, slider] { m_edited.insert(slider); });
     }
 
+    // A list: an entry chosen by the installer (not one the program set).
+    void watch(QComboBox *list)
+    {
+        connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list] { m_edited.insert(list); });
+    }
     bool edited(const QObject *box) const { return m_edited.contains(box); }
 
     // The stored value while the box is untouched, else the box's.
