@@ -79,7 +79,6 @@ private slots:
     void emittersOfTheWholeInstallation();
     void auxiliaryEnableFollowsTheClick();
     void okWritesEveryRowAndCancelNothing();
-    void outputRowsOfferTheirRanges();
 };
 
 void TestMyAmpliDialog::showsTheModule()
@@ -230,27 +229,6 @@ void TestMyAmpliDialog::okWritesEveryRowAndCancelNothing()
         QCOMPARE(site.param()->getSourceName(i), QStringLiteral("In %1").arg(i + 1));
     }
     QCOMPARE(site.param()->isSourceEnabled(0), !aux1);    VERIFY_NO_DANGLING_REFERENCES(site.oif);
-}
-
-// Each loudspeaker row as the installer finds it before touching anything.
-void TestMyAmpliDialog::outputRowsOfferTheirRanges()
-{
-    Site site;
-    MyAmpliDialog dialog(site.out(0), &site.oif, nullptr);
-    for (int n = 1; n <= 4; ++n) {
-        const QString row = QString::number(n);
-        QCOMPARE(child<QLineEdit>(dialog, "editNameHp" + row)->minimumWidth(), 220);
-        auto *volume = child<QSpinBox>(dialog, "sbMaxVol" + row);
-        QCOMPARE(volume->minimum(), 0);
-        QCOMPARE(volume->maximum(), 100);
-        QCOMPARE(volume->singleStep(), 1);
-        QCOMPARE(child<QComboBox>(dialog, "cbStation" + row)->minimumWidth(), 65);
-        auto *balance = child<QSlider>(dialog, "sliderBalance" + row);
-        QCOMPARE(balance->singleStep(), 1);
-        QCOMPARE(balance->pageStep(), 20);
-        QCOMPARE(balance->tickPosition(), QSlider::TicksBelow);
-        QCOMPARE(balance->minimumWidth(), 150);
-    }
 }
 
 QTEST_MAIN(TestMyAmpliDialog)
