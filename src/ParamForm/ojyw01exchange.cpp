@@ -341,20 +341,33 @@ std::optional<int> dhcpAnswer(const QByteArray &data)
     return int(qint8(data.at(1)));
 }
 
-std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleType)
+namespace {
+
+// An answer longer than `shortest` bytes whose first two bytes are the
+// module's type and the awaited subcommand; each refusal is logged.
+bool answerHeaderFits(const QByteArray &data, int shortest, quint8 moduleType, quint8 subCommand)
 {
-    if (data.size() <= 3) {
+    if (data.size() <= shortest) {
         qWarning() << "Not enough param";
-        return std::nullopt;
+        return false;
     }
     if (quint8(data.at(0)) != moduleType) {
         qWarning().noquote() << "Incorrect module type" << data.toHex();
-        return std::nullopt;
+        return false;
     }
-    if (quint8(data.at(1)) != kCloudAnswer) {
+    if (quint8(data.at(1)) != subCommand) {
         qWarning().noquote() << "Incorrect subcommand" << data.toHex();
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<MyCloudStatus> cloudAnswer(const QByteArray &data, quint8 moduleType)
+{
+    if (!answerHeaderFits(data, 3, moduleType, kCloudAnswer))
+        return std::nullopt;
     MyCloudStatus status;
     if (!MyCloudStatus::readAnswer(data.mid(2), status)) {
         qWarning() << "Malformed CODATA-CLOUDINFO frame";
@@ -404,18 +417,8 @@ std::optional<quint16> servicePortAnswer(const QByteArray &data)
 
 std::optional<SessionCount> sessionCountAnswer(const QByteArray &data, quint8 moduleType, qint32 protocol)
 {
-    if (data.size() <= 17) {
-        qWarning() << "Not enough param";
+    if (!answerHeaderFits(data, 17, moduleType, kServiceDataAnswer))
         return std::nullopt;
-    }
-    if (quint8(data.at(0)) != moduleType) {
-        qWarning().noquote() << "Incorrect module type" << data.toHex();
-        return std::nullopt;
-    }
-    if (quint8(data.at(1)) != kServiceDataAnswer) {
-        qWarning().noquote() << "Incorrect subcommand" << data.toHex();
-        return std::nullopt;
-    }
     QDataStream in(data.mid(2));
     in.setByteOrder(QDataStream::BigEndian);
     qint32 service = 0;
