@@ -4,6 +4,7 @@
 #include "filereader/myoiffilereader.h"
 #include "filereader/ovtable.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtDebug>
 
@@ -585,10 +586,14 @@ bool MyOifFileReader::createCameraList(const QTextCodec *codec)
 
 bool MyOifFileReader::CreateCameraObjects()
 {
-    QList<QCamIo *> stationCameras;
+    // a video door station's camera is the one its camera IO names; the
+    // first station naming a record keeps it
+    QHash<int, QCamIo *> stationCameras;
     for (QBaseModule *module : m_installation->getModuleList()) {
-        if (QCamIo *io = videoDoorCamera(module))
-            stationCameras.append(io);
+        QCamIo *io = videoDoorCamera(module);
+        int named = -1;
+        if (io && io->getParamOv2Offset(named) && !stationCameras.contains(named))
+            stationCameras.insert(named, io);
     }
     const int count = m_tables.GetTableCount(OvTableCameraList);
     for (int i = 0; i < count; ++i) {
@@ -601,16 +606,7 @@ bool MyOifFileReader::CreateCameraObjects()
             continue;
         SCamera record;
         record.setBytes(*raw);
-        // a video door station's camera is the one its camera IO names
-        QCamIo *owner = nullptr;
-        for (QCamIo *io : stationCameras) {
-            int named = -1;
-            if (io->getParamOv2Offset(named) && named == i) {
-                owner = io;
-                break;
-            }
-        }
-        if (owner) {
+        if (QCamIo *owner = stationCameras.value(i)) {
             QCameraObj *camera = owner->getCameraObj();
             // The station's module makes the stream's address; of a station's
             // camera the record gives what the installer set, the password.
