@@ -502,7 +502,6 @@ void MyOvFtdi::startHelloTimer()
     m_helloTimer->start();
     if (m_webSocket)
         m_webSocket->ping(); // the link's round trip, before the first frame
-
 }
 
 void MyOvFtdi::stopHelloTimer()
@@ -761,8 +760,6 @@ void MyOvFtdi::cb_webSock_sslErrors(const QList<QSslError> &errors)
                 chain.append(e.certificate());
         }
         m_refusedChain = chain;
-    }
-    if (refused) {
         m_sessionState = SessionTlsError;
         m_sessionError = SessionTlsError;
         m_message = QStringLiteral("ERROR:Server's certificate issued by unknown authority:ERROR\r\n");
