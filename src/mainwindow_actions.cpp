@@ -217,7 +217,9 @@ void openWebradios(MainWindow &window)
 
 // The pictures touch screens show, from the images database: the objects
 // take database images for their picture numbers first, and give the chosen
-// ones back as numbers only when the dialog is accepted.
+// ones back as numbers when the dialog is accepted. Its window button
+// leaves what was dropped or clicked in the objects, so such a close is
+// taken like OK, or the next save would keep changes never marked.
 void openIconSelection(MainWindow &window)
 {
     MyOifManager *oif = window.installation();
@@ -230,7 +232,7 @@ void openIconSelection(MainWindow &window)
     myDbUtils(oif, &images).convertOv2ImagetoDbImage();
     auto *form = new MyIconeSelectionForm(&window, oif);
     form->setModal(true);
-    if (ObjectEditors::run(&window, form) == QDialog::Accepted) {
+    if (ObjectEditors::run(&window, form) == QDialog::Accepted || form->hasChanges()) {
         myDbUtils(oif, &images).setImgNumInOif();
         oif->setModified(true);
     }

@@ -494,27 +494,35 @@ void MyIconeSelectionForm::ImageDropped(myCustomLabel *item, QString imgName, in
     case QNodeData::DataIo:
     case QNodeData::DataVarSys:
     case QNodeData::DataVariable:
-        if (node->getData(&io))
+        if (node->getData(&io)) {
             io->setDbImageId(qint32(imageId), state);
+            m_changed = true;
+        }
         else
             qDebug() << (node->getDataType() == QNodeData::DataVariable ? "Error: QVarObj not found "
                                                                          : "Error: QBaseIo not found ");
         break;
     case QNodeData::DataMemo:
-        if (node->getData(&memo))
+        if (node->getData(&memo)) {
             memo->setDbImageId(qint32(imageId), state);
+            m_changed = true;
+        }
         else
             qDebug() << "Error: QMemoObj not found ";
         break;
     case QNodeData::DataClock:
-        if (node->getData(&clock))
+        if (node->getData(&clock)) {
             clock->setDbImageId(qint32(imageId), state);
+            m_changed = true;
+        }
         else
             qDebug() << "Error: QHorlObj not found ";
         break;
     case QNodeData::DataRoom:
-        if (node->getData(&room))
+        if (node->getData(&room)) {
             room->setPicDbIdx(int(imageId));
+            m_changed = true;
+        }
         else
             qDebug() << "Error: myRoomFloor not found ";
         break;
@@ -558,6 +566,7 @@ void MyIconeSelectionForm::on_treeWidgetItemsList_itemClicked(QTreeWidgetItem *i
         bool hidden = false;
         if (!flipRowHidden(node, &hidden))
             return;
+        m_changed = true;
         item->setIcon(1, MyTreeWidget::iconOfPath(iconRowVisibilityIcon(hidden)));
     }
     updateImages(item);

@@ -54,6 +54,9 @@ public:
     ~MyIconeSelectionForm() override;
 
     int tableType() const { return m_tableType; }
+    // Whether a drop or a visibility click changed an object; closing the
+    // window leaves such changes in place, so the opener must take them too.
+    bool hasChanges() const { return m_changed; }
 
 public slots:
     void ImageDropped(myCustomLabel *item, QString imgName, int imgDbIdx);
@@ -92,6 +95,7 @@ private:
     MyOifManager *m_manager = nullptr;
     const MyOifManager *m_screens = nullptr;
     bool m_busy = true;
+    bool m_changed = false;
     int m_tableType = TableNone;
 };
 

@@ -162,22 +162,28 @@ private slots:
         QVERIFY(static_cast<QOkvo02Module *>(screen)->isUseDefaultLayout());
     }
 
-    // An image dropped in the icon selection reaches the object's picture
-    // number, and the installation is modified, at once only when the dialog
-    // is accepted; Escape and the window's close button leave both as they
-    // were until the next save.
+    // What the icon selection changed reaches the objects' picture numbers
+    // and marks the installation however the dialog is left: OK, Escape or
+    // the window's close button, which leave the changes in place; a dialog
+    // left untouched marks it only by OK.
     void iconSelectionWritesPictureNumbersOnOk_data()
     {
         QTest::addColumn<QString>("leave");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("OK") << "ok" << true;
-        QTest::newRow("close button") << "close" << false;
-        QTest::newRow("Escape") << "escape" << false;
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("drop, OK") << "ok" << "drop" << true;
+        QTest::newRow("drop, close button") << "close" << "drop" << true;
+        QTest::newRow("drop, Escape") << "escape" << "drop" << true;
+        QTest::newRow("visibility, Escape") << "escape" << "visibility" << true;
+        QTest::newRow("untouched, close button") << "close" << "none" << false;
+        QTest::newRow("untouched, Escape") << "escape" << "none" << false;
+        QTest::newRow("untouched, OK") << "ok" << "none" << true;
     }
     void iconSelectionWritesPictureNumbersOnOk()
     {
         QFETCH(QString, leave);
-        QFETCH(bool, written);
+        QFETCH(QString, change);
+        QFETCH(bool, marked);
         FixtureWindow w;
         QVERIFY(w.built);
         QTemporaryDir db;
@@ -187,6 +193,7 @@ private slots:
         QMemoObj *group = oif->addMemo(QMemoObj::MemoMixed);
         group->setName(QStringLiteral("Lights"));
         const quint16 before = group->getImage(0);
+        const bool shownBefore = group->isVisibleOnScreen();
         oif->setModified(false);
         QStringList opened;
         ObjectEditors::setDialogRunner([&](QDialog *dialog) {
@@ -194,25 +201,31 @@ private slots:
             auto *selector = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxTableSelect"));
             selector->setCurrentIndex(selector->findData(int(MyIconeSelectionForm::TableGroups)));
             auto *rows = dialog->findChild<MyTreeWidget *>(QStringLiteral("treeWidgetItemsList"));
+            QTreeWidgetItem *row = nullptr;
             for (int i = 0; i < rows->topLevelItemCount(); ++i) {
                 if (MyTreeWidget::nodeData(rows->topLevelItem(i))->object() == group)
-                    rows->setCurrentItem(rows->topLevelItem(i));
+                    row = rows->topLevelItem(i);
             }
-            auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
-            emit picture->dropDone(picture, QStringLiteral("0123.png"), int(image));
+            rows->setCurrentItem(row);
+            if (change == QLatin1String("drop")) {
+                auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
+                emit picture->dropDone(picture, QStringLiteral("0123.png"), int(image));
+            } else if (change == QLatin1String("visibility")) {
+                static_cast<MyIconeSelectionForm *>(dialog)->on_treeWidgetItemsList_itemClicked(row, 1);
+            }
             return leaveIconSelection(dialog, leave);
         });
         w.window.findChild<QAction *>(QStringLiteral("actionIcon_selection"))->trigger();
         QCOMPARE(opened, QStringList{"MyIconeSelectionForm"});
-        QCOMPARE(group->getImage(0), written ? quint16(123) : before);
-        QCOMPARE(w.window.isModified(), written);
-        // the dialog leaves its changes in place however it is closed: the
-        // next save keeps the picture chosen
+        const bool dropped = change == QLatin1String("drop");
+        QCOMPARE(group->getImage(0), dropped ? quint16(123) : before);
+        QCOMPARE(w.window.isModified(), marked);
         QVERIFY(saveAndReopen(w.window, db.filePath(QStringLiteral("house.oif"))));
         QMemoObj *saved = w.window.installation()->getMemoList().value(0);
         QVERIFY(saved);
         QCOMPARE(saved->getName(), QStringLiteral("Lights"));
-        QCOMPARE(saved->getImage(0), quint16(123));
+        QCOMPARE(saved->getImage(0), dropped ? quint16(123) : before);
+        QCOMPARE(saved->isVisibleOnScreen(), change == QLatin1String("visibility") ? !shownBefore : shownBefore);
     }
 
     // A picture chosen by "Select image" in a touch screen's own layout
