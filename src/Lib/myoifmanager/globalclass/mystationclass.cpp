@@ -6,7 +6,7 @@
 
 QString MyStationClass::getDisplayText() const
 {
-    return QStringLiteral("%1 [%2MHz]").arg(m_name).arg(m_frequency, 0, 'f', 2);
+    return QStringLiteral("%1 [%2MHz]").arg(m_name, QString::number(m_frequency, 'f', 2));
 }
 
 bool MyStationClass::operator==(const MyStationClass &other) const

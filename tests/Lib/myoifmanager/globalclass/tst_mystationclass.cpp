@@ -54,6 +54,8 @@ void TestMyStationClass::displayText()
 {
     QCOMPARE(station(2, 0, 101.5, "Classic").getDisplayText(), QStringLiteral("Classic [101.50MHz]"));
     QCOMPARE(station(2, 0, 87.6, QString()).getDisplayText(), QStringLiteral(" [87.60MHz]"));
+    // a name is shown as typed, place markers included
+    QCOMPARE(station(2, 0, 99.1, "Hits %2 %1").getDisplayText(), QStringLiteral("Hits %2 %1 [99.10MHz]"));
 }
 
 void TestMyStationClass::streamRoundTrip()
