@@ -146,8 +146,12 @@ void VoxAl02Form::on_buttonBoxOkCancel_accepted()
     // in place: the list brings each device to the line itself, with a
     // warning for every device whose settings differ
     m_module->getParam().setSerialConfig(serial);
-    m_module->getParam().setUpdatePeriod(ui->cbSlowUpdate->isChecked() ? MyParamVoxAl02Module::kSlowUpdatePeriod
-                                                                       : MyParamVoxAl02Module::kNormalUpdatePeriod);
+    // a period the box cannot show (a slow one other than 150) stays as
+    // stored until the box is switched
+    const bool slow = ui->cbSlowUpdate->isChecked();
+    if (slow != m_module->getParam().isSlowUpdate())
+        m_module->getParam().setUpdatePeriod(slow ? MyParamVoxAl02Module::kSlowUpdatePeriod
+                                                  : MyParamVoxAl02Module::kNormalUpdatePeriod);
     if (m_mbModListWidget) {
         m_comCfg.setSerialConfig(serial);
         m_mbModListWidget->setComConfig(m_comCfg);

@@ -134,6 +134,8 @@ class TestVoxAl02Form : public QObject
 private slots:
     void opensAndStoresLineSettings_data();
     void opensAndStoresLineSettings();
+    void switchedSlowBoxStoresItsPeriod_data();
+    void switchedSlowBoxStoresItsPeriod();
     void missingModuleClosesWithBox();
     void devicesEndOnTheInterfaceLine();
     void addedDevicesAreDuplicatesUntilCancel();
@@ -167,7 +169,11 @@ void TestVoxAl02Form::opensAndStoresLineSettings_data()
     QTest::newRow("19200 even, normal") << 19200 << 2 << 10 << QStringList{"19200", "Even", "1 bit"} << false
                                         << QList<int>{19200, 2, 2, 1, 10};
     QTest::newRow("period 11 is slow") << 9600 << 0 << 11 << QStringList{"9600", "None", "1 bit"} << true
-                                       << QList<int>{9600, 2, 0, 1, 150};
+                                       << QList<int>{9600, 2, 0, 1, 11};
+    QTest::newRow("period 20 kept") << 9600 << 0 << 20 << QStringList{"9600", "None", "1 bit"} << true
+                                    << QList<int>{9600, 2, 0, 1, 20};
+    QTest::newRow("period 5 kept") << 9600 << 0 << 5 << QStringList{"9600", "None", "1 bit"} << false
+                                   << QList<int>{9600, 2, 0, 1, 5};
     QTest::newRow("300 baud not offered") << 300 << 1 << 150 << QStringList{"1200", "Odd", "1 bit"} << true
                                           << QList<int>{1200, 2, 1, 1, 150};
     QTest::newRow("mark parity not offered") << 4800 << 3 << 10 << QStringList{"4800", "", "1 bit"} << false
@@ -200,6 +206,28 @@ void TestVoxAl02Form::opensAndStoresLineSettings()
                          l.iface->getParam().getUpdatePeriod()}),
              stored);
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestVoxAl02Form::switchedSlowBoxStoresItsPeriod_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("slow 20 switched off") << 20 << 10;
+    QTest::newRow("normal 5 switched on") << 5 << 150;
+    QTest::newRow("normal 10 switched on") << 10 << 150;
+}
+
+void TestVoxAl02Form::switchedSlowBoxStoresItsPeriod()
+{
+    QFETCH(int, period);
+    QFETCH(int, stored);
+    Line l(line(9600, 2, 0, 1), quint16(period));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    auto *slow = child<QCheckBox>(form, "cbSlowUpdate");
+    slow->setChecked(!slow->isChecked());
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(int(l.iface->getParam().getUpdatePeriod()), stored);
 }
 
 void TestVoxAl02Form::missingModuleClosesWithBox()
