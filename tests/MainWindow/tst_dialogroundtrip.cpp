@@ -85,7 +85,7 @@ const LeftOut kLeftOut[] = {
 const QPair<const char *, const char *> kTargetsLeftOut[] = {
     // the interface's first port takes the module's name
     {"link Module OZW23201", "the RS-BUS interface of the site has no text for the link to send"},
-    {"link Input 1 [257-1] -> RS - BUS", "the RS-BUS interface of the site has no text for the link to send"},
+    {"link Input 1 [257-1] -> RS232 output", "the RS-BUS interface of the site has no text for the link to send"},
     {"link Input 1 [257-1] -> Ir emitter", "the IR emitter of the site has learned no code for the link to send"},
     {"link Input 1 [257-1] -> OKVO04 video", "the site has no camera for the link to start"},
     {"link Access control", "the site has no access card for the link to check"},

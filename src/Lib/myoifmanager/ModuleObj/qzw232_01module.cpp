@@ -53,8 +53,8 @@ void QZw232_01Module::createIos()
     input->setNodeIconOff(getStaticNodeIcon());
     input->setNodeIconOn(getStaticNodeIcon());
     m_inputs.append(input);
+    // the output keeps its own label
     QTextOutputIo *output = new QTextOutputIo(this, quint8(m_inputs.size()));
-    output->setName(QString::fromLatin1(kLabel));
     output->setNodeIconOff(getStaticNodeIcon());
     output->setNodeIconOn(getStaticNodeIcon());
     m_outputs.append(output);

@@ -25,6 +25,9 @@ void TestQZw232Module::firstModelIos()
     QCOMPARE(int(m.getIo(0)->getIoIndex()), 0);
     QCOMPARE(int(m.getIo(1)->getIoIndex()), 1);
     QVERIFY(!m.getIo(2));
+    // the input carries the module's name, the output its own label
+    QCOMPARE(m.getIo(0)->getName(), m.getName());
+    QCOMPARE(m.getIo(1)->getName(), QStringLiteral("RS232 output"));
     QCOMPARE(m.getIoOfKind(QBaseIoDefs::TypeTextInputIo, 0), m.getIo(0));
     QCOMPARE(m.getIoOfKind(QBaseIoDefs::TypeTextOutputIo, 0), m.getIo(1));
     QVERIFY(!m.getIoOfKind(0, 0));
