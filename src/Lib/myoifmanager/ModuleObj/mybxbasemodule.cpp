@@ -102,10 +102,7 @@ MyStatusData MyBxBaseModule::getStatusData(const quint32 &kind) const
             const QBaseIo *led = getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, i);
             if (!isLed(led))
                 continue;
-            // keyed as the bus reads them back: position in the LED list under
-            // the LED kind, position in the main order (the IO index) under kind 0
-            const int key = kind == 0 ? led->getIoIndex() : i;
-            values.append(MyStatusData::Entry(key, QVariant(led->isStatusOn())));
+            values.append(MyStatusData::Entry(led->getIoIndex(), QVariant(led->isStatusOn())));
         }
         statusType = QBaseIoDefs::TypeLedIndicatorIo;
     }

@@ -30,6 +30,9 @@ public:
 
     QBaseIo *getIoByIndex(int ioIndex) const;
     const QList<QBaseIo *> &ioList() const { return m_ios; }
+    // The lowest IO index no IO of the list holds: a removal leaves a gap
+    // that the next IO fills, so two IOs never share an index.
+    int lowestFreeIoIndex() const;
 
 protected:
     // The IO kind of the list (also the status kind of the snapshot).
@@ -38,9 +41,6 @@ protected:
     // Appends an IO with its name, legacy images and tree icons.
     QBaseIo *appendIo(QBaseIo *io, const QString &name, quint16 imageOff, quint16 imageOn, const QString &iconOff,
                       const QString &iconOn);
-    // The lowest IO index no IO of the list holds: a removal leaves a gap
-    // that the next IO fills, so two IOs never share an index.
-    int lowestFreeIoIndex() const;
     bool removeListIoAt(int position);
     // Takes the IO out of the list without deleting it.
     QBaseIo *takeListIoAt(int position);

@@ -155,7 +155,12 @@ bool MyOifFileReader::createJoqewIoObject(int moduleRecord)
         }
         visited.insert(index);
         const QByteArray bytes = *record;
-        auto *io = new MyXwIo(module, quint8(module->getIoCount()));
+        // a driver keeps the index its record names: a driver taken off the
+        // bus leaves a gap that the next one found fills, and the record's
+        // fields are read only into the IO of that index
+        const int number = OvBytes::getLe16(bytes, TIn::kIoNumber);
+        const bool free = number <= 0xFF && !module->getIoByIndex(number);
+        auto *io = new MyXwIo(module, quint8(free ? number : module->lowestFreeIoIndex()));
         io->setOv2Offset(quint16(index));
         TIn tin;
         tin.setBytes(bytes);

@@ -832,6 +832,45 @@ private slots:
         QVERIFY(!openBytes(opened, lines.join('\n')));
     }
 
+    // A driver taken off the light bus leaves its IO index free, and the one
+    // found next takes it: the file keeps each driver's own index, so every
+    // driver gets its name and consumption back.
+    void lightBusDriversKeepTheirIndexes()
+    {
+        MyOifManager built;
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0));
+        QBaseModule *module = QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(90), 0x5a000301,
+                                                              QVersionNumber(3, 0));
+        auto *joqew = dynamic_cast<MyJoqew01Module *>(module);
+        QVERIFY(joqew);
+        built.addModule(joqew);
+        auto addDriver = [joqew](quint8 index, quint32 serial) {
+            auto *driver = new MyXwIo(joqew, index);
+            driver->setSerial(serial);
+            driver->setName(QStringLiteral("Driver %1").arg(serial & 0xFF));
+            driver->setConso(quint16(10 + (serial & 0xFF)));
+            return joqew->addIo(driver);
+        };
+        for (quint8 d = 0; d < 3; ++d)
+            QVERIFY(addDriver(d, 0x51000100 + d));
+        joqew->removeIo(joqew->getIoBySerial(0x51000100));
+        QVERIFY(addDriver(0, 0x51000103)); // the list is now indexes 1, 2, 0
+        const QByteArray saved = saveBytes(built);
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saved));
+        auto *back = dynamic_cast<MyJoqew01Module *>(opened.getModuleBySerial(0x5a000301));
+        QVERIFY(back);
+        QCOMPARE(back->getIoCount(), 3);
+        for (quint32 serial : {0x51000101u, 0x51000102u, 0x51000103u}) {
+            const MyXwIo *before = joqew->getIoBySerial(serial);
+            const MyXwIo *after = back->getIoBySerial(serial);
+            QVERIFY2(after, qPrintable(QString::number(serial, 16)));
+            QCOMPARE(after->getIoIndex(), before->getIoIndex());
+            QCOMPARE(after->getName(), before->getName());
+            QCOMPARE(after->getConso(), before->getConso());
+        }
+    }
+
     // A sensor's set-point increment the file leaves unset (0) or holds
     // beyond what a save writes (127.9: the record's cells allow it, the
     // writer stops at 127 and would write 0) takes the installation's, so
