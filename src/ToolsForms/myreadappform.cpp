@@ -15,6 +15,8 @@
 #include "myfilemanagerclient.h"
 #include "myframefiledata.h"
 #include "myoifmanager.h"
+#include "mysendhovizimagemanager.h"
+#include "oifdbimagesmanager.h"
 #include "mytaskbarbutton.h"
 #include "qinisettings.h"
 #include "userprompts.h"
@@ -359,6 +361,7 @@ void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
     }
     m_taskbarProgress->setRange(0, 100);
     ui->progressBarRead->setMaximum(100);
+    qDebug() << " read : " << proceed << " on : " << total;
     m_barPacer->setValue(int(proceed * 100 / total));
 }
 
@@ -392,9 +395,10 @@ void MyReadAppForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
         reject();
         return;
     }
-    // The pictures of the LCD push buttons are linked to the images
-    // database by the LCD contents tools, which this build does not have.
-    qInfo() << "Read application: LCD pictures are left unlinked to the images database";
+    // the read LCD push buttons name their pictures: the keys are this
+    // computer's images database's own
+    OifDbImagesManager images;
+    MySendHovizImageManager(&images).setHOVizImageFromOif(m_oifManager);
     accept();
 }
 

@@ -4,6 +4,9 @@
 #include <QWebSocketServer>
 #include <QtTest>
 
+#include "../OHOVIZ/hovizimagedb.h"
+#include "IoObj/qhovizoutio.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreadappform.h"
@@ -68,6 +71,36 @@ private slots:
         QVERIFY(later.removeTmpFile());
         QVERIFY(!later.removeTmpFile());
         QVERIFY(log.contains(QStringLiteral("No file to remove")));
+    }
+
+    // The read installation's LCD push-button tiles come with their pictures
+    // found in this computer's images database.
+    void readPicturesAreLinkedToTheImagesDatabase()
+    {
+        LogCapture log;
+        HovizImageDb db;
+        const quint32 on = db.add(QStringLiteral("lamp_on.bmp"), QSize(2, 2));
+        const quint32 off = db.add(QStringLiteral("lamp_off.bmp"), QSize(2, 2));
+        auto *lcd = dynamic_cast<QHovizModule *>(
+            f.addModule(QBaseModuleDefs::TypeOhoviz01, 0x10, QVersionNumber(2)));
+        QVERIFY(lcd);
+        auto *button = static_cast<QHovizOutIo *>(lcd->getOutputIo(0));
+        button->setHovizOutType(QHovizOutIo::OutPictures);
+        button->setPictureList({});
+        button->addPicture(QStringLiteral("lamp_on.bmp"));
+        button->addPicture(QStringLiteral("lamp_off.bmp"));
+        f.master->setMasterVersion(QVersionNumber(17, 7, 0));
+        MyOifFileReader writer(f.oif.data());
+        QVERIFY(writer.saveOifToDisk(f.masterData->filePath(QStringLiteral("dudeva.oif")), false, true, false));
+
+        ScriptedPrompts prompts;
+        MyOifManager target;
+        QCOMPARE(runRead(target, prompts), int(QDialog::Accepted));
+        auto *read = dynamic_cast<QHovizModule *>(target.getModuleBySerial(lcd->getSerial()));
+        QVERIFY(read);
+        const auto *readButton = static_cast<QHovizOutIo *>(read->getOutputIo(0));
+        QCOMPARE(readButton->getDbImageId1(), on);
+        QCOMPARE(readButton->getDbImageId2(), off);
     }
 
     // The master holds a module this build does not know (the demo's third

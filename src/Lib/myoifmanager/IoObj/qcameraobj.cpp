@@ -52,9 +52,9 @@ bool QCameraObj::fillParamFromStruct(const SCamera *record, const QTextCodec *co
             url.setUserName(user, QUrl::DecodedMode);
         if (!password.isEmpty())
             url.setPassword(password, QUrl::DecodedMode);
-        const quint32 ipv4 = OvBytes::getLe32(r, SCamera::Host);
-        if (ipv4 != 0)
-            url.setHost(QHostAddress(ipv4).toString());
+        // a record without host still names one, 0.0.0.0: a URL without
+        // host would lose its port on the next save
+        url.setHost(QHostAddress(OvBytes::getLe32(r, SCamera::Host)).toString());
         const quint16 port = OvBytes::getLe16(r, SCamera::Port);
         if (port != SCamera::kNoPort)
             url.setPort(port);

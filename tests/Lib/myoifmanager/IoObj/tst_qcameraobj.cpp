@@ -173,10 +173,20 @@ void TestQCameraObj::nonIpv4Host()
         QVERIFY(cap.containsPart("Garage"));
     }
     QCOMPARE(OvBytes::getLe32(out.bytes(), SCamera::Host), quint32(0));
-    // a record without host reads back without host, not as 0.0.0.0
+    // a record without host reads back as 0.0.0.0, and its port survives
+    // the next save and reopen
     const QCameraObj back(&out, nullptr);
-    QVERIFY(back.getUrl().host().isEmpty());
     QCOMPARE(back.getUrl().port(), 81);
+    SCamera again;
+    {
+        LogCapture cap;
+        QVERIFY(back.fillOv2Table(&again, nullptr));
+        QVERIFY(cap.messages(QtWarningMsg).isEmpty());
+    }
+    QCOMPARE(OvBytes::getLe16(again.bytes(), SCamera::Port), quint16(81));
+    QCOMPARE(OvBytes::getLe32(again.bytes(), SCamera::Host), quint32(0));
+    QCOMPARE(field(again, SCamera::Path, 128), QByteArray("/img"));
+    QCOMPARE(back.getUrl().host(), QString("0.0.0.0"));
 }
 
 void TestQCameraObj::names()
