@@ -605,7 +605,7 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
         for (int i = 0; i < tiles; ++i) {
             // only a push tile fires its input
             QBaseIo *io = m->getInputIo(i);
-            if (io && passes(io) && hoviz->hasTileInput(i))
+            if (io && passes(io) && hoviz->isPushTile(i))
                 inputWithLinks(TitleKind::Inputs, 3, io);
         }
         QBaseIo *temp = hoviz->getTemperatureSensor();

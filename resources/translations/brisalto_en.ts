@@ -15751,6 +15751,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure you do not want to set a password for this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No services are selected. The user will be disabled. Do you want to continue ?</source>
         <translation type="unfinished"></translation>
     </message>

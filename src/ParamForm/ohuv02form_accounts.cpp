@@ -124,12 +124,19 @@ bool ohuv02form::editAccount(QString &user, QString &password, qint32 &flags, bo
             prompts.critical(this, tr("Error"), tr("An account with access rights needs a password !"));
             continue;
         }
-        if (!anyRight
-            && prompts.ask(this, tr("Warning"),
-                           tr("No services are selected. The user will be disabled. Do you want to continue ?"),
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        // a disabled account may go without a password, once confirmed
+        if (typed.isEmpty()) {
+            if (prompts.ask(this, tr("Warning"), tr("Are you sure you do not want to set a password for this user ?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
+                continue;
+        } else if (!anyRight
+                   && prompts.ask(this, tr("Warning"),
+                                  tr("No services are selected. The user will be disabled. Do you want to continue ?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                       != QMessageBox::Yes) {
             continue;
+        }
         user = name;
         password = typed;
         flags = (flags & ~(Ohuv02Steps::kPilotaRight | Ohuv02Steps::kProgramRight))

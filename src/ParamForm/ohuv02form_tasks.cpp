@@ -422,8 +422,13 @@ bool ohuv02form::treatNetworkAnswer(const MyFrameDec &frame)
     case 7:
     case 8:
     case 9: {
-        if (data.size() < 2 || quint8(data.at(0)) != 0x03)
+        if (data.isEmpty() || quint8(data.at(0)) != 0x03)
             return false;
+        // an answer that ends after its sub-command carries nothing to show
+        if (data.size() < 2) {
+            advance();
+            return true;
+        }
         const quint8 flags = quint8(data.at(1));
         const quint8 bit = quint8(1 << (step - 6));
         const bool valid = (flags & 0x80) && ((flags & bit) || (step == 6 && (flags & 0x7F) == 0));

@@ -129,6 +129,7 @@ private slots:
     void versionRules_data();
     void versionRules();
     void fullStatusRead();
+    void addressAnswerWithoutFlagsMovesOn();
     void applyNowSendsTheFields_data();
     void applyNowSendsTheFields();
     void typedAddressIsStoredAsShownOrRefused_data();
@@ -289,6 +290,21 @@ void TestOhuv02Form::fullStatusRead()
     const QByteArray log = m.f.closeEngineAndReadFrameLog();
     QVERIFY(!log.isEmpty());
     QVERIFY(!log.contains("pw-of-"));
+}
+
+// An address answer that stops after its sub-command shows nothing, and the
+// read goes on to the gateway, the DNS server and the DHCP client.
+void TestOhuv02Form::addressAnswerWithoutFlagsMovesOn()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->ethAnswerOverride.insert(0x04, QByteArray("\x03", 1));
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    QVERIFY(d.ipStatusWidget()->getIpAddress().isNull());
+    QCOMPARE(d.ipStatusWidget()->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(d.ipStatusWidget()->getDns(), QHostAddress(QStringLiteral("192.168.1.2")));
+    QCOMPARE(d.ipStatusWidget()->getDhcpState(), 0);
 }
 
 void TestOhuv02Form::applyNowSendsTheFields_data()
@@ -744,6 +760,16 @@ void TestOhuv02Form::accountsAddedEditedRemoved()
     QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
     QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("bob"));
     QVERIFY(m.sim->accountRecords.last().getPassword().isEmpty());
+
+    // no right and no password: asked about the password, then written disabled
+    prompts.shown.clear();
+    playEditor({{QStringLiteral("dave"), QString(), 0, 0}});
+    child<QPushButton>(d, "pbAddAccount")->click();
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("Are you sure you do not want to set a password for this user ?")});
+    QTRY_COMPARE_WITH_TIMEOUT(m.sim->accountRecords.size(), 5, 15000);
+    QCOMPARE(m.sim->accountRecords.last().getUser(), QStringLiteral("dave"));
+    QCOMPARE(m.sim->accountRecords.last().getService(), 0);
+    QVERIFY(m.sim->accountRecords.last().getPassword().isEmpty());
     ohuv02form::setAccountEditorHook(nullptr);
 
     // no frame-log line holds a password
@@ -759,12 +785,18 @@ void TestOhuv02Form::editorRefusals_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("pilota");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no name") << "" << "pw" << 1 << "You must specify a username !";
+    QTest::addColumn<int>("answer");
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("no name") << "" << "pw" << 1 << "You must specify a username !" << yes;
     QTest::newRow("right without password") << "carol" << "" << 1
-                                            << "An account with access rights needs a password !";
+                                            << "An account with access rights needs a password !" << yes;
     QTest::newRow("outside Latin-1") << "carol" << QStringLiteral("pass\u20AC") << 1
                                      << "The username and the password may only hold Western European (Latin-1) "
-                                        "characters.";
+                                        "characters."
+                                     << yes;
+    QTest::newRow("no right, no password, not confirmed")
+        << "carol" << "" << 0 << "Are you sure you do not want to set a password for this user ?"
+        << int(QMessageBox::No);
 }
 
 void TestOhuv02Form::editorRefusals()
@@ -773,8 +805,10 @@ void TestOhuv02Form::editorRefusals()
     QFETCH(QString, password);
     QFETCH(int, pilota);
     QFETCH(QString, message);
+    QFETCH(int, answer);
     password.replace(QStringLiteral("\\u20AC"), QString(QChar(0x20AC)));
     RecordingPrompts prompts;
+    prompts.answer = QMessageBox::StandardButton(answer);
     Master m;
     m.sim->accounts = {account(QStringLiteral("alice"), 0x03)};
     QVERIFY(m.open());

@@ -76,6 +76,10 @@ void SimOhuv02Master::handleEth(const MyFrameDec &request, QList<MyFrameDec> &an
     if (silentEth.contains(sub))
         return;
     auto reply = [&](const QByteArray &data) { answers.append(answerTo(request, E::COETH, data)); };
+    if (ethAnswerOverride.contains(sub)) {
+        reply(ethAnswerOverride.value(sub));
+        return;
+    }
     auto ack = [&] {
         writes.append(d);
         answers.append(answerTo(request, E::COACKN, QByteArray()));

@@ -48,6 +48,8 @@ public:
     QByteArray configAnswerOverride;
     // first data bytes of the COETH requests it leaves unanswered
     QSet<quint8> silentEth;
+    // the whole data of the answer to a COETH request, by the request's first data byte
+    QHash<quint8, QByteArray> ethAnswerOverride;
 
     // what it was asked
     QList<quint8> ethRequests;

@@ -2,7 +2,7 @@
 
 #include "IoObj/qzevio.h"
 
-const MyKeyLedBaseModule::Traits MyBaseZevxModule::kTraits = {QBaseIoDefs::TypeLedIndicatorIo, 0, "MyBaseEzvxModule", "No output selected", false, false, true, 2};
+const MyKeyLedBaseModule::Traits MyBaseZevxModule::kTraits = {QBaseIoDefs::TypeLedIndicatorIo, 0, "MyBaseEzvxModule", "No output selected", false, false, true, 2, -1};
 
 MyBaseZevxModule::MyBaseZevxModule(const TModule *record, const QTextCodec *codec) : MyKeyLedBaseModule(record, codec, kTraits) {}
 

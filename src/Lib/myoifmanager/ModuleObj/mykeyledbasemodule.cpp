@@ -205,7 +205,8 @@ QBaseIo *MyKeyLedBaseModule::getLedIOInput(QBaseIo *input) const
 
 int MyKeyLedBaseModule::getIoCount() const { return m_inputs.size() + m_leds.size() + m_sensors.size(); }
 
-// Every other kind answers 0: callers size lists and loop by this count.
+// A kind the module has no list of answers the family's count for it; the
+// callers only loop while below it.
 int MyKeyLedBaseModule::getIoCountOfKind(const quint32 &kind) const
 {
     if (kind == 0)
@@ -214,9 +215,9 @@ int MyKeyLedBaseModule::getIoCountOfKind(const quint32 &kind) const
         return m_inputs.size();
     if (isLedKind(kind))
         return m_leds.size();
-    if (kind == QBaseIoDefs::TypeTempIo)
+    if (kind == QBaseIoDefs::TypeTempIo && !m_sensors.isEmpty())
         return m_sensors.size();
-    return 0;
+    return m_traits.otherKindCount;
 }
 
 QBaseIo *MyKeyLedBaseModule::getIo(int index) const

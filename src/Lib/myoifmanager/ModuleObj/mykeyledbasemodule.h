@@ -25,6 +25,7 @@ public:
         bool logIoPastEnd;        // getIo past the end logs the offset
         bool type0Silent;         // updateStatus skips IOs of type 0 without a line
         int ledFollowInput;       // getLedIOInput: 0 base answer, 1 silent, 2 with log lines
+        int otherKindCount;       // getIoCountOfKind of a kind the module has no list of (0 or -1)
     };
 
     MyKeyLedBaseModule(const TModule *record, const QTextCodec *codec, const Traits &traits);

@@ -2,7 +2,7 @@
 
 #include "IoObj/qoutputc8io.h"
 
-const MyKeyLedBaseModule::Traits MyYoka0xBaseModule::kTraits = {QBaseIoDefs::TypeOutputC8Io, 0, "MyYoka0xBaseModule", "output is not a QOutputC8Io *", true, true, false, 1};
+const MyKeyLedBaseModule::Traits MyYoka0xBaseModule::kTraits = {QBaseIoDefs::TypeOutputC8Io, 0, "MyYoka0xBaseModule", "output is not a QOutputC8Io *", true, true, false, 1, 0};
 
 MyYoka0xBaseModule::MyYoka0xBaseModule(const TModule *record, const QTextCodec *codec) : MyKeyLedBaseModule(record, codec, kTraits) {}
 

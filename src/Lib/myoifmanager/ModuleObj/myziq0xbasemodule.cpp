@@ -2,7 +2,7 @@
 
 #include "IoObj/qoutputc8io.h"
 
-const MyKeyLedBaseModule::Traits MyZiq0xBaseModule::kTraits = {QBaseIoDefs::TypeOutputC8Io, QBaseIoDefs::TypeLedIndicatorIo, "MyZiq0xBaseModule", "output is not a QOutputC8Io *", true, true, false, 0};
+const MyKeyLedBaseModule::Traits MyZiq0xBaseModule::kTraits = {QBaseIoDefs::TypeOutputC8Io, QBaseIoDefs::TypeLedIndicatorIo, "MyZiq0xBaseModule", "output is not a QOutputC8Io *", true, true, false, 0, 0};
 
 MyZiq0xBaseModule::MyZiq0xBaseModule(const TModule *record, const QTextCodec *codec) : MyKeyLedBaseModule(record, codec, kTraits) {}
 

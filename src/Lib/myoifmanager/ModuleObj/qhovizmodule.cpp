@@ -165,7 +165,7 @@ int QHovizModule::tilesOfLayout(int layout)
 
 int QHovizModule::getNumberOfTiles() const { return tilesOfLayout(getTileLayout()); }
 
-bool QHovizModule::hasTileInput(int index) const
+bool QHovizModule::isPushTile(int index) const
 {
     if (index < 0 || index > 5 || index >= m_outputs.size())
         return false;

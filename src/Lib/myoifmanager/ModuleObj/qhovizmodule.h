@@ -72,7 +72,7 @@ public:
     int getTileLayout() const;
     int getNumberOfTiles() const;
     static int tilesOfLayout(int layout);
-    bool hasTileInput(int index) const;
+    bool isPushTile(int index) const;
     int getTileStateMask() const;
     void setTileState(quint8 index, quint8 state);
 

@@ -52,7 +52,7 @@ private slots:
     void yokaLayoutAndLookups();
     void yokaStatusKeys();
     void yokaRejectsBadValues();
-    void countOfAnotherKindIsZero();
+    void countOfAnotherKindByFamily();
     void pushFlagAndPastEndByFamily();
     void ledFollowAndParameterTable();
     void prismoBlockCarriesTheKeySound();
@@ -167,13 +167,16 @@ void TestKeyModules::yokaRejectsBadValues()
     QVERIFY(!four.getOutputIo(0)->isStatusOn());
 }
 
-void TestKeyModules::countOfAnotherKindIsZero()
+void TestKeyModules::countOfAnotherKindByFamily()
 {
-    // callers size their lists by this count: -1 would make them misbehave
+    // a kind without a list: -1 on the LED line, 0 on the two-colour line
     QZev04Module zev(0x3C000001, QVersionNumber(1));
     QZiq02Module ziq(0x42000001, QVersionNumber(1));
-    QCOMPARE(zev.getIoCountOfKind(8), 0);
+    QCOMPARE(zev.getIoCountOfKind(8), -1);
+    QCOMPARE(zev.getIoCountOfKind(15), -1);
+    QCOMPARE(zev.getIoCountOfKind(3), -1);
     QCOMPARE(ziq.getIoCountOfKind(8), 0);
+    QCOMPARE(ziq.getIoCountOfKind(3), 0);
     QCOMPARE(zev.getIoCountOfKind(10), 4);
     QCOMPARE(ziq.getIoCountOfKind(10), 2);
     QCOMPARE(ziq.getIoCountOfKind(15), 2);

@@ -33,6 +33,7 @@ private slots:
     void ioTableBySensor();
     void tileLayoutFromLeadingTiles_data();
     void tileLayoutFromLeadingTiles();
+    void pushTilesAreTheKeyTiles();
     void tileKindsAndIcons();
     void tileIconsByKind_data();
     void tileIconsByKind();
@@ -99,6 +100,17 @@ void TestQHovizModule::tileLayoutFromLeadingTiles()
     setKinds(m, kinds);
     QCOMPARE(m.getTileLayout(), layout);
     QCOMPARE(m.getNumberOfTiles(), tiles);
+}
+
+void TestQHovizModule::pushTilesAreTheKeyTiles()
+{
+    // the key inputs the trees show are those of the tiles of kind 1
+    QJemvot02Module m(0x29000010, QVersionNumber(3));
+    setKinds(m, {1, 2, 1, 0, 7, 1});
+    QList<bool> push;
+    for (int i = 0; i < 7; ++i)
+        push << m.isPushTile(i);
+    QCOMPARE(push, (QList<bool>{true, false, true, false, false, true, false}));
 }
 
 void TestQHovizModule::tileKindsAndIcons()
