@@ -11,7 +11,7 @@ MyOut10VIo255::~MyOut10VIo255() = default;
 
 bool MyOut10VIo255::setStatus(const quint8 &level)
 {
-    return storeLevel(level, 255);
+    return storeLevel(level, level, 255);
 }
 
 QString MyOut10VIo255::getStatusText() const

@@ -64,11 +64,12 @@ public:
     void setFadeTime(quint8 v) { m_fadeTime = v; }
     quint8 getFadeRate() const { return m_fadeRate; }
     void setFadeRate(quint8 v) { m_fadeRate = v; }
-    // The two 4-bit settings the gear reports at commissioning, as reported.
-    quint8 getHighNibble() const { return m_highNibble; }
-    void setHighNibble(quint8 v) { m_highNibble = v; }
-    quint8 getLowNibble() const { return m_lowNibble; }
-    void setLowNibble(quint8 v) { m_lowNibble = v; }
+    // The two 4-bit settings the gear reports at commissioning, as reported:
+    // its fade time (high nibble, kept in place) and fade rate.
+    quint8 getHighNibble() const { return m_fadeTime; }
+    void setHighNibble(quint8 v) { m_fadeTime = v; }
+    quint8 getLowNibble() const { return m_fadeRate; }
+    void setLowNibble(quint8 v) { m_fadeRate = v; }
 
     // Dimming settings; minimum <= reset <= maximum, reset 0 allowed
     quint8 getMinValue() const { return m_minValue; }
@@ -134,8 +135,6 @@ private:
     quint8 m_shortAddress = 0;
     quint8 m_dimRangeLow = 40;
     quint8 m_dimRangeHigh = 254;
-    quint8 m_highNibble = 0;
-    quint8 m_lowNibble = 0;
 };
 
 #endif // QDALIIO_H

@@ -213,13 +213,8 @@ bool QElecIo::setElecIoStatus(const MyElecIoStatus &status)
         const MyElecIoStatus::UpdateElecType flag = MyElecIoStatus::flagOfMeasure(m);
         if (!(flags & flag))
             continue;
-        // the checks of the setters hold for a status as well
-        if (m >= 1 && m <= 3 && !isValidPowerFactor(pf[m - 1])) {
-            qWarning() << "powerFactor is out of range";
-            continue;
-        }
-        if (m == 26 && (status.getTariffIndicator() < 1 || status.getTariffIndicator() > 4))
-            continue;
+        // a status carries what the meter measured: the setters' checks are
+        // for the dialogs
         m_updateFlags |= flag;
         if (m == 0)
             apply(m_frequency, status.getFrequency(), changed);

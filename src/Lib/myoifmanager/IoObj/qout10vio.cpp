@@ -50,22 +50,22 @@ QString QOut10VIo::iconStep(int level, int top)
     return QLatin1String(kSteps[step]);
 }
 
-bool QOut10VIo::storeLevel(quint8 level, int top)
+bool QOut10VIo::storeLevel(quint8 level, quint8 stored, int top)
 {
     if (m_statusReceived && level == m_status.getLevel())
         return false;
-    m_status.setLevel(level);
+    m_status.setLevel(stored);
     if (!m_iconOnPattern.isEmpty())
-        setNodeIconOn(QString(m_iconOnPattern).arg(iconStep(level, top)));
+        setNodeIconOn(QString(m_iconOnPattern).arg(iconStep(stored, top)));
     m_statusReceived = true;
     return true;
 }
 
 bool QOut10VIo::setStatus(const quint8 &level)
 {
-    if (m_statusReceived && level == m_status.getLevel())
-        return false;
-    return storeLevel(qMin<quint8>(level, 100), 100);
+    // a level above the scale is compared as it came, so it is never the
+    // stored one
+    return storeLevel(level, qMin<quint8>(level, 100), 100);
 }
 
 void QOut10VIo::setStateFlag(bool on)

@@ -44,7 +44,9 @@ public:
 protected:
     // Icon step text ("010" .. "100") of a level on a scale whose top is `top`.
     static QString iconStep(int level, int top);
-    bool storeLevel(quint8 level, int top);
+    // False when `level` is the stored level of a received status; otherwise
+    // stores `stored` (the level as the scale keeps it) and its icon, true.
+    bool storeLevel(quint8 level, quint8 stored, int top);
 
     MyDimIoStatus m_status;
     bool m_10VMode = false;

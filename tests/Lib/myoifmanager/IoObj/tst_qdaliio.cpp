@@ -14,6 +14,7 @@ private slots:
     void statusAndConditions();
     void recordWrite();
     void recordRoundTrip();
+    void commissionedSettingsReachTheRecord();
     void recordRefusals();
     void fadeTimeTexts_data();
     void fadeTimeTexts();
@@ -151,6 +152,24 @@ void TestQDaliIo::recordRoundTrip()
     OvBytes::putU8(rec.bytes(), OWosKEFAIO::kMemoLastValue, 5);
     QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
     QVERIFY(back.isMemoLastValue());
+}
+
+// What the gear reports at commissioning is its fade time and rate: the
+// record keeps them, so they come back from the file.
+void TestQDaliIo::commissionedSettingsReachTheRecord()
+{
+    QDaliIo io(nullptr, 0);
+    io.setHighNibble(0x50);
+    io.setLowNibble(0x07);
+    OWosKEFAIO rec;
+    QVERIFY(io.ov2_getParamTable(QDaliIo::kParamTable, qintptr(&rec), nullptr));
+    QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeTime)), quint8(0x50));
+    QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeRate)), quint8(0x07));
+
+    QDaliIo back(nullptr, 1);
+    QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
+    QCOMPARE(back.getHighNibble(), quint8(0x50));
+    QCOMPARE(back.getLowNibble(), quint8(0x07));
 }
 
 void TestQDaliIo::recordRefusals()

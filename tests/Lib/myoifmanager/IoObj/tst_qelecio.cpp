@@ -14,7 +14,7 @@ private slots:
     void totalPower();
     void refusedSetterValues();
     void statusUpdates();
-    void statusChecksLikeTheSetters();
+    void statusStoresWhatTheSettersRefuse();
     void phaseCount_data();
     void phaseCount();
     void paramStream();
@@ -113,8 +113,9 @@ void TestQElecIo::statusUpdates()
     QCOMPARE(io.getProducedPower(), 4200u);
 }
 
-// A status bypassing the setters must not store what they refuse.
-void TestQElecIo::statusChecksLikeTheSetters()
+// A status stores what the meter measured, also values the dialogs' setters
+// refuse; only the setters check.
+void TestQElecIo::statusStoresWhatTheSettersRefuse()
 {
     QElecIo io(nullptr, 0);
     io.setUpdateElecType(MyElecIoStatus::UpdateElecNone);
@@ -123,18 +124,20 @@ void TestQElecIo::statusChecksLikeTheSetters()
         s.setUpdateFlags(MyElecIoStatus::UpdateElecFrequency);
         return s;
     }());
-    MyElecIoStatus bad;
-    bad.setUpdateFlags(MyElecIoStatus::UpdateElecPowerFactorL1 | MyElecIoStatus::UpdateElecTariffIndicator
-                       | MyElecIoStatus::UpdateElecVoltageL2);
-    bad.setPowerFactorL1(-0.5f);
-    bad.setTariffIndicator(9);
-    bad.setVoltageL2(231);
+    MyElecIoStatus measured;
+    measured.setUpdateFlags(MyElecIoStatus::UpdateElecPowerFactorL1 | MyElecIoStatus::UpdateElecTariffIndicator
+                            | MyElecIoStatus::UpdateElecVoltageL2);
+    measured.setPowerFactorL1(1.5f);
+    measured.setTariffIndicator(9);
+    measured.setVoltageL2(231);
     LogCapture log;
-    QVERIFY(io.setElecIoStatus(bad));
-    QCOMPARE(io.getPowerFactor(MyOvEnum::Phase1), 1.0f);
-    QCOMPARE(io.getTariffIndicator(), quint8(1));
+    QVERIFY(io.setElecIoStatus(measured));
+    QCOMPARE(io.getPowerFactor(MyOvEnum::Phase1), 1.5f);
+    QCOMPARE(io.getTariffIndicator(), quint8(9));
     QCOMPARE(io.getVoltage(MyOvEnum::Phase2), quint16(231));
-    QVERIFY(log.contains(QStringLiteral("powerFactor is out of range")));
+    QVERIFY(io.getUpdateElecType().testFlag(MyElecIoStatus::UpdateElecPowerFactorL1));
+    QVERIFY(io.getUpdateElecType().testFlag(MyElecIoStatus::UpdateElecTariffIndicator));
+    QVERIFY(!log.contains(QStringLiteral("powerFactor is out of range")));
 }
 
 void TestQElecIo::phaseCount_data()

@@ -47,6 +47,9 @@ void TestQOut10VIo::outputLevels()
     QVERIFY(io.setStatus(150));
     QCOMPARE(io.getLevel(), quint8(100));
     QCOMPARE(io.getStatusText(), QString("100%"));
+    // a level above the scale is never the stored 100, so each one is news
+    QVERIFY(io.setStatus(150));
+    QVERIFY(!io.setStatus(100));
     io.resetStatus();
     QVERIFY(!io.isStatusOn());
     QVERIFY(io.setStatus(0));
