@@ -156,7 +156,8 @@ bool editTemperatureSensor(MainWindow *window, QNodeData *node)
     if (!sensor || !sensor->getParentModule())
         return false;
     MyTemperatureSensorWindow dialog(window->installation(), sensor, window);
-    return accepted(window, dialog);
+    // the close button answered Yes saves too: the trees then show it as well
+    return accepted(window, dialog) || dialog.isSaved();
 }
 
 bool editRegulationLinkNode(MainWindow *window, QNodeData *node)

@@ -181,8 +181,17 @@ void za10j02form::on_toolButtonTempParam_clicked()
 {
     if (!m_module)
         return;
-    MyTemperatureSensorWindow window(m_oif, m_module->getTempIo(), this);
+    QTempIo *sensor = m_module->getTempIo();
+    const QString moduleName = m_module->getName();
+    const QString sensorName = sensor ? sensor->getName() : QString();
+    MyTemperatureSensorWindow window(m_oif, sensor, this);
     window.exec();
+    // The window writes the names into the installation itself: the fields
+    // take what it wrote, or OK here would put the old names back.
+    if (m_module->getName() != moduleName)
+        ui->lEModuleName->setText(m_module->getName());
+    if (sensor && sensor->getName() != sensorName)
+        ui->lineEditName->setText(sensor->getName());
 }
 
 void za10j02form::on_buttonBox_accepted()

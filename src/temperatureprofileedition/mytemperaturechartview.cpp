@@ -132,14 +132,16 @@ void MyTemperatureChartView::mouseReleaseEvent(QMouseEvent *event)
         m_model->endPreviewSeries(qRound(event->localPos().x()), qRound(event->localPos().y()));
 }
 
+// Left and Right select the neighbouring range; any other key is left to
+// the window, so Escape closes it while the chart has the focus.
 void MyTemperatureChartView::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_model)
-        return;
-    if (event->key() == Qt::Key_Left)
+    if (m_model && event->key() == Qt::Key_Left)
         m_model->selectPreviousSeries();
-    else if (event->key() == Qt::Key_Right)
+    else if (m_model && event->key() == Qt::Key_Right)
         m_model->selectNextSeries();
+    else
+        event->ignore();
 }
 
 void MyTemperatureChartView::leaveEvent(QEvent *event)

@@ -510,6 +510,7 @@ void MyTemperatureSensorWindow::saveSensor()
     // the flag, not only the signal: the title and the save question before
     // a transfer or a read both follow it
     m_oif->setModified(true);
+    m_saved = true;
 }
 
 QMessageBox::StandardButton MyTemperatureSensorWindow::askUser(const QString &title, const QString &text,

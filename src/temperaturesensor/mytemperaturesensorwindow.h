@@ -42,6 +42,9 @@ public:
     MyTemperatureSensorProfileModel *getProfileListModel() { return &m_profileList; }
     QTempIo *getTemperatureIo() const { return m_sensor; }
     MyParamGlobal *getParamGlobal() const;
+    // The window wrote its fields: on OK, or on the close button answered Yes
+    // (which returns Rejected).
+    bool isSaved() const { return m_saved; }
 
     // The object name of a regulation mode's box, as "dynCbAutoHVAC".
     static QString getDynamicCheckBoxName(int mode);
@@ -110,6 +113,7 @@ private:
     std::array<MyTemperatureSensorChartView *, MyTemperatureWeekManager::kDays> m_dayViews{};
     MyTemperatureWeekManager::Week m_dayModels{};
     MyTemperatureSensorProfileModel m_profileList;
+    bool m_saved = false;
 };
 
 #endif // MYTEMPERATURESENSORWINDOW_H

@@ -4,6 +4,10 @@
 #include "treefixture.h"
 
 #include <QCheckBox>
+#include <QTimer>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QLineEdit>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QRadioButton>
@@ -131,6 +135,32 @@ private slots:
         ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok));
         QVERIFY(w.window.editNodeIo(node));
         QVERIFY(w.window.isModified());
+    }
+
+    // Closing the sensor window with its close button and saving shows the
+    // new name in the tree at once, as OK does.
+    void sensorSavedOnCloseIsRedrawn()
+    {
+        SensorWindow w;
+        QVERIFY(w.withSensor());
+        QNodeData *node = w.nodeOf(11, w.sensor);
+        QVERIFY(node);
+        ObjectEditors::setDialogRunner([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("editSensorSettingsIoName"))->setText(QStringLiteral("Attic"));
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            dialog->show();
+            dialog->close();
+            return dialog->result();
+        });
+        w.window.editNodeIo(node);
+        QCOMPARE(w.sensor->getName(), QStringLiteral("Attic"));
+        QVERIFY(w.window.isModified());
+        QTreeWidgetItem *item = w.ui->inputTree->findItemByNodeType(11, w.sensor);
+        QVERIFY(item);
+        QVERIFY2(item->text(0).contains(QStringLiteral("Attic")), qPrintable(item->text(0)));
     }
 
     // The dropped output runs the link dialog; its Cancel drops the link,

@@ -32,6 +32,18 @@ QComboBox *combo(const QDialog &d, const char *name)
     return child<QComboBox>(d, name);
 }
 
+// Answers the sensor window the next click opens: `text` in its line edit
+// `field`, then OK.
+void okSensorWindowWith(const char *field, const QString &text)
+{
+    QTimer::singleShot(0, [field, text] {
+        if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            window->findChild<QLineEdit *>(QLatin1String(field))->setText(text);
+            window->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+}
+
 } // namespace
 
 class TestZa10j02Form : public QObject
@@ -45,6 +57,7 @@ private slots:
     void storedValuesNoItemCarries();
     void typeAndTemperatureWindow();
     void sensorWindowOkMarksTheInstallation();
+    void namesFromTheSensorWindowStay();
     void linkedInputKeepsItsType();
     void refusals();
 };
@@ -245,16 +258,40 @@ void TestZa10j02Form::sensorWindowOkMarksTheInstallation()
     f.oif().setModified(false);
     za10j02form d(nullptr, module->getTempIo(), &f.oif());
     d.show();
-    QTimer::singleShot(0, [&] {
-        if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            window->findChild<QLineEdit *>(QStringLiteral("editSensorSettingsIoName"))->setText(QStringLiteral("Attic"));
-            window->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-        }
-    });
+    okSensorWindowWith("editSensorSettingsIoName", QStringLiteral("Attic"));
     child<QToolButton>(d, "toolButtonTempParam")->click();
     clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
     QCOMPARE(module->getTempIo()->getName(), QStringLiteral("Attic"));
     QVERIFY(f.oif().isModified());
+}
+
+// The sensor window renames the sensor and its module in the installation;
+// OK here afterwards keeps those names, and a name typed here before the
+// window was opened and left alone there stays as typed.
+void TestZa10j02Form::namesFromTheSensorWindowStay()
+{
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->setConfigurationType(In10VTypes::TypeIn10VSensor);
+    module->setName(QStringLiteral("Probe box"));
+    module->getTempIo()->setName(QStringLiteral("Loft"));
+    za10j02form d(nullptr, module->getTempIo(), &f.oif());
+    d.show();
+    child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("Typed here"));
+    okSensorWindowWith("editSensorSettingsIoName", QStringLiteral("Attic"));
+    child<QToolButton>(d, "toolButtonTempParam")->click();
+    QCOMPARE(child<QLineEdit>(d, "lineEditName")->text(), QStringLiteral("Attic"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getTempIo()->getName(), QStringLiteral("Attic"));
+    QCOMPARE(module->getName(), QStringLiteral("Typed here"));
+
+    za10j02form again(nullptr, module->getTempIo(), &f.oif());
+    again.show();
+    okSensorWindowWith("editSensorSettingsModName", QStringLiteral("Cellar box"));
+    child<QToolButton>(again, "toolButtonTempParam")->click();
+    clickButton(again, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getName(), QStringLiteral("Cellar box"));
+    QCOMPARE(module->getTempIo()->getName(), QStringLiteral("Attic"));
 }
 
 void TestZa10j02Form::refusals()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDialog>
 #include <QRandomGenerator>
 #include <QtCharts/QChart>
 
@@ -337,6 +338,33 @@ private slots:
         f.view.getMenu()->hide();
         f.model.endPreviewSeries(at(5, 20).x(), at(5, 20).y());
         QCOMPARE(f.model.getNumberOfSeries(), 3);
+    }
+
+    // Left and Right step through the ranges; other keys change nothing on
+    // the chart and reach the window: Escape closes it.
+    void keysOnTheChart()
+    {
+        MyTemperatureChart::setAnimationsEnabled(false);
+        QDialog window;
+        auto *view = new MyTemperatureChartView(&window);
+        MyTemperatureProfileModel model;
+        view->setModel(&model);
+        model.setChartView(view);
+        model.loadProfile(profileOf({{QTime(0, 0), 16}, {QTime(8, 0), 20}}));
+        model.selectSeries(0);
+        QSignalSpy selected(&model, &MyTemperatureProfileModel::selectedSeries);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 1);
+        QCOMPARE(model.getNumberOfSeries(), 2);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
     }
 
     // The tooltip reads the unsnapped value and shows only over the plot.
