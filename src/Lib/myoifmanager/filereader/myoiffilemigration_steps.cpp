@@ -17,6 +17,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "ParamObj/myparamojyw.h"
 #include "myoifmanager.h"
+#include "Tools/myovenum.h"
 #include "thirdpartydevice/myluamodbusitem.h"
 
 namespace {
@@ -80,10 +81,10 @@ QString moduleText(const QBaseModule *module)
     return module->getModuleDescription(false, false);
 }
 
-// The shown name of a register kind in the warnings.
-QString registerKindText(int kind)
+// The shown name of a register kind in the warnings ("Temperature set-point").
+QString registerKindText(MyBaseModbusIo::Kind kind)
 {
-    return MyLuaModbusItem::getRegisterDescription(kind);
+    return MyOvEnum::getThirdPartyRegisterTypeString(kind);
 }
 
 // Every key of the week (0..6) and the comfort key has a profile id.
@@ -130,7 +131,7 @@ void checkLuaConstantsOf(MyOifManager *oif, const QList<ModbusRegister> &registe
             prefix(migrationIoText(r.base))
                 + MyOifFileMigration::tr("Constants for '%1' Lua script have changed. Please review the Lua script !",
                      "%1 will be replaced by, for example, 'Temperature set-point'.")
-                      .arg(registerKindText(int(r.kind))),
+                      .arg(registerKindText(r.kind)),
             QByteArray());
     }
 }
@@ -151,7 +152,7 @@ bool updateRegisterDescriptionsOf(MyOifManager *oif, const QList<ModbusRegister>
                    "read from ModBus'!",
                    "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
                    "example, 'ov_setpoint'.")
-                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
+                    .arg(registerKindText(r.kind), item.getRegisterName()),
             QByteArray());
         changed = true;
     }
@@ -176,7 +177,7 @@ void updateSendOnChangeFlagsOf(MyOifManager *oif, const QList<ModbusRegister> &r
                    "configuration or Lua script.",
                    "%1 will be replaced by, for example, 'Temperature set-point', %2 will be replaced by, for "
                    "example, 'ov_setpoint'.")
-                    .arg(registerKindText(int(r.kind)), item.getRegisterName()),
+                    .arg(registerKindText(r.kind), item.getRegisterName()),
             QByteArray());
         own = true;
     }

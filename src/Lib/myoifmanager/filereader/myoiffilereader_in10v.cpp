@@ -70,6 +70,9 @@ void MyOifFileReader::createIn10VIoRecords(QBaseModule *module, QByteArray &modu
         if (at >= 0) {
             OvBytes::putU8(paramBytes, kSensorTableByte, kSensorTable);
             OvBytes::putLe16(paramBytes, kSensorRecord, quint16(at));
+            // the profiles and slave sensors are written into this record
+            // once the profiles have their records
+            sensor->setParamOv2Offset(at);
         }
     } else {
         OvBytes::putU8(record, kIoLegacyType, 1);

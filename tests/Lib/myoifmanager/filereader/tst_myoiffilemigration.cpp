@@ -9,6 +9,8 @@
 #include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
 #include "ovclock.h"
+#include "IoObj/mybasemodbusio.h"
+#include "thirdpartydevice/myluamodbusitem.h"
 #include "../tst_myoifmanager_fixture.h"
 
 namespace {
@@ -315,6 +317,40 @@ private slots:
         QVERIFY(!used);
         oif.getParamGlobal()->setCloudMode(1);
         QVERIFY(MyOifFileMigration::isWebServicesUsed(&oif));
+    }
+    // The warnings about a Modbus register name it by its kind, as the
+    // register lists show it, and by its register name.
+    void modbusRegisterWarningsNameTheKind()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(243), 1, QVersionNumber(1)));
+        QBaseModule *airco = oif.getModuleList().last();
+        auto *sensor = dynamic_cast<MyBaseModbusIo *>(airco->getIoAt(0));
+        QVERIFY(sensor);
+        using Kind = MyBaseModbusIo::Kind;
+        sensor->getLuaModbusItemRef(Kind(3)).setOvLuaConstants({{1, QStringLiteral("OV_HOT")}});
+        sensor->getLuaModbusItemRef(Kind(2)).getModbusOvItem().setDescription(QStringLiteral("set-point"));
+        MyModbusOvItem &measured = sensor->getLuaModbusItemRef(Kind(1)).getModbusOvItem();
+        measured.setSendOnChange(!MyBaseModbusIo::getDefaultSendOnChange(1));
+
+        MyOifFileMigration::checkLuaConstants(&oif);
+        QVERIFY(MyOifFileMigration::updateRegisterDescriptions(&oif));
+        bool changed = false;
+        MyOifFileMigration::updateSendOnChangeFlags(&oif, &changed);
+        QVERIFY(changed);
+        const QString prefix = airco->getIoAt(0)->getIoText(false, false, false) + QStringLiteral(" : ");
+        const QStringList expected{
+            prefix + QStringLiteral("Constants for 'Mode of temperature' Lua script have changed. Please review the "
+                                    "Lua script !"),
+            prefix + QStringLiteral("Description for 'Temperature set-point' Orvanta register (ov_setpoint) have "
+                                    "changed. Please review the Lua script 'Data read from ModBus'!"),
+            prefix + QStringLiteral("SendOnChange flag of 'Measured temperature' Orvanta register (ov_temperature) "
+                                    "have changed. This has no effect on configuration or Lua script."),
+        };
+        QStringList texts;
+        for (int i = 0; i < oif.getMigrationWarningList().count(); ++i)
+            texts << oif.getMigrationWarningList().textAt(i);
+        QCOMPARE(texts, expected);
     }
 };
 

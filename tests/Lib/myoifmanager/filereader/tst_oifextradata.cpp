@@ -3,11 +3,15 @@
 #include "oiffilebytes.h"
 #include "IoObj/qiremitio.h"
 #include "IoObj/qsoundio.h"
+#include "IoObj/qtempio.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qin10vmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/qparamsound.h"
 #include "filereader/myoiffilereader.h"
+#include "globalclass/mytempplageitem.h"
+#include "globalclass/mytempprofileitem.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
@@ -21,6 +25,7 @@ private slots:
     void cleanupTestCase();
     void amplifierEmittersAndGroups();
     void amplifierGroupMissingFromTheFile();
+    void analogInputSensorKeepsItsProfiles();
 };
 
 namespace {
@@ -110,6 +115,44 @@ void TestOifExtraData::amplifierGroupMissingFromTheFile()
     QCOMPARE(int(static_cast<QSoundIo *>(back->getIo(0))->getStationGroup()), 0);
     const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(b).run();
     QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
+}
+
+// The sensor of a 0-10 V input used for a temperature has its parameter
+// record made with the input's; its week and comfort profiles go into that
+// record, and come back, on every save.
+void TestOifExtraData::analogInputSensorKeepsItsProfiles()
+{
+    MyOifManager a;
+    a.createSystemClocks(true);
+    auto *in10V = static_cast<QIn10VModule *>(addModule(a, 31, 1));
+    QVERIFY(in10V->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    MyTempPlageItem slot;
+    slot.setTemp(21.0);
+    slot.setTime(QTime(7, 0));
+    const int day = a.getGlobalData()->addTempProfile(QStringLiteral("Day"), {slot}, -1);
+    const int night = a.getGlobalData()->addTempProfile(QStringLiteral("Night"), {slot}, -1);
+    QVERIFY(day > 0 && night > 0);
+    for (int key = 0; key <= QTempIo::kComfortKey; ++key) {
+        in10V->getTempIo()->setHeatingProfile(day, key);
+        in10V->getTempIo()->setCoolingProfile(night, key);
+    }
+
+    const QByteArray file = saveOifBytes(a);
+    QVERIFY(!file.isEmpty());
+    MyOifManager b;
+    QVERIFY(openOifBytes(b, file));
+    auto *back = dynamic_cast<QIn10VModule *>(b.getModuleBySerial(in10V->getSerial()));
+    QVERIFY(back);
+    const QTempIo *sensor = back->getTempIo();
+    const auto nameOf = [&b](int id) {
+        const auto profile = b.getGlobalData()->getTempProfile(id);
+        return profile ? profile->getName() : QString();
+    };
+    for (int key = 0; key <= QTempIo::kComfortKey; ++key) {
+        QCOMPARE(nameOf(sensor->getHeatingProfile(key)), QStringLiteral("Day"));
+        QCOMPARE(nameOf(sensor->getCoolingProfile(key)), QStringLiteral("Night"));
+    }
+    QCOMPARE(saveOifBytes(b), file);
 }
 
 QTEST_GUILESS_MAIN(TestOifExtraData)
