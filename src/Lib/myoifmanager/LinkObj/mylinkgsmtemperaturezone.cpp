@@ -59,8 +59,9 @@ void MyLinkGsmTemperatureZone::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
     QGsmInput *oldInput = dynamic_cast<QGsmInput *>(oldIo);
     QGsmInput *newInput = dynamic_cast<QGsmInput *>(newIo);
     if (!oldInput || !newInput) {
-        qWarning() << oldIo->getNameAndStatus(false) << "(" << oldIo->getOv2Type() << ") or"
-                   << newIo->getNameAndStatus(false) << "(" << newIo->getOv2Type() << ") are not both QGsmInput";
+        qWarning().noquote() << oldIo->getIoText(false, false, false) << "(" << oldIo->getOv2Type() << ") or"
+                             << newIo->getIoText(false, false, false) << "(" << newIo->getOv2Type()
+                             << ") are not both QGsmInput";
         return;
     }
     if (m_input == oldInput)

@@ -102,8 +102,10 @@ protected:
           m_notif(other.m_notif)
     {
     }
-    // The copy for a new input; every output kind is copied, a notification too.
     bool hasOutput() const { return m_memo || m_variable || m_varSys || m_notif; }
+    // Only links to a memo, a variable or a system variable are copied for
+    // another input; a link to a cloud notification is not.
+    bool hasCopiedOutput() const { return m_memo || m_variable || m_varSys; }
 
     QMemoObj *m_memo = nullptr;
     QVarObj *m_variable = nullptr;

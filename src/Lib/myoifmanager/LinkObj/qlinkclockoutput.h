@@ -37,7 +37,7 @@ public:
     QBaseLink *duplicateLink(QBaseIo *) const override { return nullptr; }
     QBaseLink *duplicateLink(QHorlObj *newInput) const override
     {
-        return hasOutput() ? new QLinkClockOutput(*this, newInput) : unhandledOutput();
+        return hasCopiedOutput() ? new QLinkClockOutput(*this, newInput) : unhandledOutput();
     }
     QBaseLink *duplicateLink(QPeriodicObj *) const override { return nullptr; }
 

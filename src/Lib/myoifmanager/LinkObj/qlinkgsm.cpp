@@ -209,15 +209,8 @@ QBaseLink *QLinkGsm::duplicateLink(QPeriodicObj *) const { return nullptr; }
 
 void QLinkGsm::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
 {
-    if (!oldIo || !newIo)
-        return;
-    if (oldIo->getOv2Type() != newIo->getOv2Type()) {
-        qWarning() << oldIo->getNameAndStatus(false) << "(" << oldIo->getOv2Type() << ") does not have the same type as"
-                   << newIo->getNameAndStatus(false) << "(" << newIo->getOv2Type() << ")";
-        return;
-    }
-    if (m_outIo == oldIo)
-        m_outIo = newIo;
+    // the GSM input is never replaced
+    replaceEnd(m_outIo, oldIo, newIo);
 }
 
 int QLinkGsm::ov2_getOutputType() const

@@ -38,7 +38,7 @@ public:
     QBaseLink *duplicateLink(QHorlObj *) const override { return nullptr; }
     QBaseLink *duplicateLink(QPeriodicObj *newInput) const override
     {
-        return hasOutput() ? new QLinkPeriodOutput(*this, newInput) : unhandledOutput();
+        return hasCopiedOutput() ? new QLinkPeriodOutput(*this, newInput) : unhandledOutput();
     }
 
 private:

@@ -288,6 +288,10 @@ private:
     // Whether a "TextesIO" record names a text; a link's pair without one
     // gives the link no text.
     bool textPairHasText(int index) const;
+    // The text a text link waits for and the text it sends, from the pairs
+    // its record names.
+    void readLinkTexts(QBaseLink *link, quint8 inputKind, quint16 inputOffset, quint8 outputKind,
+                       quint16 outputOffset);
     void readFollow(QBaseIo *io, const QByteArray &record, int tableByte, int index);
     void createRegulationLinkTable();
     void walkRegulationChain(quint16 first);

@@ -713,8 +713,11 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
             if (link)
                 periodic->addLink(link, false);
         }
-        if (link)
+        if (link) {
+            // a clock or periodic event sends the text of its text output too
+            readLinkTexts(link, inputKind, inputOffset, outputKind, outputOffset);
             finishLink(link, bytes);
+        }
         return link;
     }
 
@@ -822,22 +825,7 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
         return nullptr;
     }
 
-    // The texts of text links: the input's text, the output's text.
-    MyGlobalData *global = m_installation->getGlobalData();
-    if (inputKind == OvTableTextesIo && textPairHasText(inputOffset)) {
-        auto *text = new MyParamLinkText();
-        text->setTextItem(global->getItemTextFromov2Offset(inputOffset));
-        link->setParamInputLink(text);
-    }
-    if (outputKind == OvTableTextesIo && textPairHasText(outputOffset)) {
-        if (const auto item = global->getItemTextFromov2Offset(outputOffset)) {
-            auto *text = new MyParamLinkText();
-            text->setTextItem(item);
-            link->setParamLink(text);
-        } else {
-            qWarning() << "output text not found";
-        }
-    }
+    readLinkTexts(link, inputKind, inputOffset, outputKind, outputOffset);
 
     // A push-button input that is not configured for pushes reacts at the end
     // of the short push only.
@@ -860,6 +848,27 @@ QBaseLink *MyOifFileReader::CreateLinkItemFromTLink(const QByteArray &bytes, int
 
     finishLink(link, bytes);
     return link;
+}
+
+// The texts of text links: the input's text, the output's text.
+void MyOifFileReader::readLinkTexts(QBaseLink *link, quint8 inputKind, quint16 inputOffset, quint8 outputKind,
+                                    quint16 outputOffset)
+{
+    MyGlobalData *global = m_installation->getGlobalData();
+    if (inputKind == OvTableTextesIo && textPairHasText(inputOffset)) {
+        auto *text = new MyParamLinkText();
+        text->setTextItem(global->getItemTextFromov2Offset(inputOffset));
+        link->setParamInputLink(text);
+    }
+    if (outputKind == OvTableTextesIo && textPairHasText(outputOffset)) {
+        if (const auto item = global->getItemTextFromov2Offset(outputOffset)) {
+            auto *text = new MyParamLinkText();
+            text->setTextItem(item);
+            link->setParamLink(text);
+        } else {
+            qWarning() << "output text not found";
+        }
+    }
 }
 
 // The camera of a camera link and the station of a station link, from the
@@ -908,10 +917,12 @@ bool MyOifFileReader::resolveReferenceLinkParam(QBaseLink *link, quint8 table, i
             qWarning() << "Unexpected object cast for TypeParamLinkStation";
             return false;
         }
-        const QByteArray *data = table == OvTableStation ? m_tables.getItemInOif(OvTableStation, quint16(paramOffset))
-                                                          : nullptr;
+        // the station whose record the link names, even when another has its frequency
+        MyGlobalData *global = m_installation->getGlobalData();
+        const int id = table == OvTableStation ? global->getIdFromOv2Offset(MyGlobalData::TableStation, paramOffset)
+                                               : -1;
         MyStationClass station;
-        if (!data || !m_installation->getGlobalData()->getStationFromOv2(station, *data)) {
+        if (id < 0 || !global->getStationById(station, id)) {
             qDebug() << "Unable to get station associted to link";
             return false;
         }

@@ -170,6 +170,16 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
     QCOMPARE(link.getInputIo(), in);
     link.replaceIo(&relay, &relay2);
     QCOMPARE(link.getOutputIo(), &relay2);
+    // an IO of another legacy type is refused, and the warning names both IOs
+    QInputIo push(&gsm, 3);
+    LogCapture cap;
+    link.replaceIo(&relay2, &push);
+    QCOMPARE(link.getOutputIo(), &relay2);
+    QVERIFY(cap.contains(QStringLiteral("%1 ( %2 ) does not have the same type as %3 ( %4 )")
+                             .arg(relay2.getIoText(false, false, false))
+                             .arg(relay2.getOv2Type())
+                             .arg(push.getIoText(false, false, false))
+                             .arg(push.getOv2Type())));
 }
 
 void TestQLinkGsm::temperatureZone()
@@ -187,7 +197,11 @@ void TestQLinkGsm::temperatureZone()
     QCOMPARE(link.getOutputZone(), &zone);
     LogCapture cap;
     link.replaceIo(&push, other);
-    QVERIFY(cap.containsPart(QStringLiteral("are not both QGsmInput")));
+    QVERIFY(cap.contains(QStringLiteral("%1 ( %2 ) or %3 ( %4 ) are not both QGsmInput")
+                             .arg(push.getIoText(false, false, false))
+                             .arg(push.getOv2Type())
+                             .arg(other->getIoText(false, false, false))
+                             .arg(other->getOv2Type())));
     link.replaceIo(in, other);
     QCOMPARE(link.getInputIo(), other);
     QScopedPointer<QBaseLink> copy(link.duplicateLink(&push));

@@ -285,21 +285,37 @@ void TestTimeLinks::copies()
     QCOMPARE(relayCopy->getInputClock(), &otherClock);
     QCOMPARE(relayCopy->getOutputIo(), toRelay.getOutputIo());
 
-    // a copied clock keeps its notification links
+    // links to a memo, a variable or a system variable are copied with their output
+    QMemoObj memo(QMemoObj::MemoMixed);
+    QVarObj flag;
+    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    QLinkClockOutput toMemo(nullptr, nullptr, 0, &horl, &memo);
+    std::unique_ptr<QBaseLink> memoCopy(toMemo.duplicateLink(&otherClock));
+    QVERIFY(memoCopy);
+    QCOMPARE(memoCopy->getOutputMemo(), &memo);
+    QCOMPARE(memoCopy->getInputClock(), &otherClock);
+    QPeriodicObj otherEvent;
+    QLinkPeriodOutput toFlag(nullptr, nullptr, 0, &event, &flag);
+    std::unique_ptr<QBaseLink> flagCopy(toFlag.duplicateLink(static_cast<QPeriodicObj *>(nullptr)));
+    QVERIFY(flagCopy);
+    QCOMPARE(flagCopy->getOutputVariable(), &flag);
+    QCOMPARE(flagCopy->getInputPeriodic(), &event);
+    QLinkPeriodOutput toVarSys(nullptr, nullptr, 0, &event, &dayNight);
+    std::unique_ptr<QBaseLink> varSysCopy(toVarSys.duplicateLink(&otherEvent));
+    QVERIFY(varSysCopy);
+    QCOMPARE(varSysCopy->getOutputVarSys(), &dayNight);
+
+    // a link to a cloud notification is not copied, from a clock or a periodic event
     MyCloudNotificationObj notif;
     QLinkClockOutput toNotif(nullptr, nullptr, 0, &horl, &notif);
-    std::unique_ptr<QBaseLink> notifCopy(toNotif.duplicateLink(&otherClock));
-    QVERIFY(notifCopy);
-    QCOMPARE(notifCopy->getOutputNotif(), &notif);
-    QCOMPARE(notifCopy->getInputClock(), &otherClock);
-    QCOMPARE(notifCopy->getAction(), QBaseLinkDefs::CmdSendText);
-
-    QPeriodicObj otherEvent;
     QLinkPeriodOutput periodicNotif(nullptr, nullptr, 0, &event, &notif);
-    std::unique_ptr<QBaseLink> periodicCopy(periodicNotif.duplicateLink(&otherEvent));
-    QVERIFY(periodicCopy);
-    QCOMPARE(periodicCopy->getOutputNotif(), &notif);
-    QCOMPARE(periodicCopy->getInputPeriodic(), &otherEvent);
+    {
+        LogCapture cap;
+        QVERIFY(!toNotif.duplicateLink(&otherClock));
+        QVERIFY(!periodicNotif.duplicateLink(&otherEvent));
+        QCOMPARE(cap.count(), 2);
+        QVERIFY(cap.contains("Unhandled output"));
+    }
 }
 
 void TestTimeLinks::recordOffsets()

@@ -1421,6 +1421,73 @@ private slots:
         QCOMPARE(int(OvBytes::getLe16(*station, 23)), news.getOv2Offset());
     }
 
+    // A clock and a periodic event that send a text to a text output send
+    // that text again once the file is opened.
+    void timeLinksKeepTheTextTheySend()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        auto *textOut = dynamic_cast<QTextOutputIo *>(firstIoOfType(a, QBaseIoDefs::TypeTextOutputIo));
+        QVERIFY(textOut);
+        const auto hello = a.getGlobalData()->getOrAddItemText(QStringLiteral("HELLO"));
+        const auto bye = a.getGlobalData()->getOrAddItemText(QStringLiteral("BYE"));
+        textOut->addTextItem(hello);
+        textOut->addTextItem(bye);
+        auto *clock = new QHorlObj(5);
+        clock->setName(QStringLiteral("Morning"));
+        a.appendClock(clock);
+        auto *periodic = new QPeriodicObj();
+        periodic->setName(QStringLiteral("Hourly"));
+        a.appendPeriodic(periodic);
+        const auto sending = [](QBaseLink *link, const QExplicitlySharedDataPointer<MyTextItem> &item) {
+            auto *text = new MyParamLinkText();
+            text->setTextItem(item);
+            link->setParamLink(text);
+            return link;
+        };
+        clock->addLink(sending(a.CreateNewLinkItem(clock, textOut), hello), false);
+        periodic->addLink(sending(a.CreateNewLinkItem(periodic, textOut), bye), false);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        const auto sentText = [](const QBaseLink *link) {
+            auto *text = link ? dynamic_cast<MyParamLinkText *>(link->getParamLink()) : nullptr;
+            return text ? text->getText() : QStringLiteral("no text");
+        };
+        QHorlObj *clockB = b.getClockFromOv2Offset(clock->getOv2Offset());
+        QVERIFY(clockB && clockB->getNumberOfLink() == 1);
+        QCOMPARE(sentText(clockB->getLink(0)), QStringLiteral("HELLO"));
+        QCOMPARE(clockB->getLink(0)->getActionText(), QStringLiteral("Send text 'HELLO'"));
+        QPeriodicObj *periodicB = b.getPeriodicList().last();
+        QVERIFY(periodicB->getNumberOfLink() == 1);
+        QCOMPARE(sentText(periodicB->getLink(0)), QStringLiteral("BYE"));
+    }
+
+    // A station link names its station's record: opened, it tunes that
+    // station, also when another station of the file has its frequency.
+    void stationLinkKeepsItsStation()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyGlobalData *global = a.getGlobalData();
+        global->addStation(QStringLiteral("Jazz"), 101.5);
+        const int kitchen = global->addStation(QStringLiteral("Jazz kitchen"), 101.5);
+        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
+        QBaseLink *tune = a.CreateNewLinkItem(push, firstIoOfType(a, QBaseIoDefs::TypeSoundIo));
+        QVERIFY(tune);
+        tune->setAction(QBaseLinkDefs::CmdStation);
+        MyStationClass station;
+        QVERIFY(global->getStationById(station, kitchen));
+        tune->setStation(station);
+        push->addLink(tune, false);
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        QBaseIo *pushB = firstIoOfType(b, QBaseIoDefs::TypeInputIo);
+        QCOMPARE(pushB->getNumberOfLink(), 1);
+        QCOMPARE(pushB->getLink(0)->getStation().getName(), QStringLiteral("Jazz kitchen"));
+    }
+
     // A table with more records than 16-bit indexes can name: the open is
     // refused with a warning, as is the save of such an installation,
     // instead of taking one record for another.
