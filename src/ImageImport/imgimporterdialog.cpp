@@ -123,6 +123,7 @@ QMenu *ImgImporterDialog::buildImageContextMenu()
             remove->setEnabled(false);
             remove->setToolTip(tr("Image can not be removed while an application (OIF file) is opened !"));
             menu->setToolTipsVisible(true);
+            menu->setToolTipDuration(1000);
         }
     }
     return menu;

@@ -153,9 +153,12 @@ void TestImgImporterDialog::contextMenuFollowsSelectionAndInstallation()
         QVERIFY(menu->actions().at(0)->isEnabled());
         QCOMPARE(remove->isEnabled(), installationEmpty);
         QCOMPARE(menu->toolTipsVisible(), !installationEmpty);
-        if (!installationEmpty)
+        if (!installationEmpty) {
             QCOMPARE(remove->toolTip(),
                      QStringLiteral("Image can not be removed while an application (OIF file) is opened !"));
+            // the reason shows briefly, over the entry it disables
+            QCOMPARE(menu->toolTipDuration(), 1000);
+        }
         if (installationEmpty) {
             remove->trigger();
             QCOMPARE(dialog->listModel()->rowCount(), 0);
