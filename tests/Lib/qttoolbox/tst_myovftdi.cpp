@@ -272,15 +272,19 @@ private slots:
     }
 
     // An end asked for while the logout waits, or a new connection, ends the
-    // link at once and sends no second logout.
+    // link at once and sends no second logout; a connection made while the
+    // session is open logs it out once and keeps the new session.
     void udpEndDuringTheLogoutWait_data()
     {
+        QTest::addColumn<bool>("disconnectFirst");
         QTest::addColumn<bool>("reconnect");
-        QTest::newRow("disconnected again") << false;
-        QTest::newRow("connected again") << true;
+        QTest::newRow("disconnected again") << true << false;
+        QTest::newRow("connected again") << true << true;
+        QTest::newRow("connected while open") << false << true;
     }
     void udpEndDuringTheLogoutWait()
     {
+        QFETCH(bool, disconnectFirst);
         QFETCH(bool, reconnect);
         MasterSimulator sim;
         sim.setUdpPassword(kUdpPassword);
@@ -288,12 +292,15 @@ private slots:
         MyOvFtdi link;
         QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
-        link.disconnectPort(QString());
-        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
+        if (disconnectFirst) {
+            link.disconnectPort(QString());
+            QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
+        }
         StateLog log(link);
         if (reconnect) {
             QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
             QCOMPARE(log.states.first(), MyOvFtdi::SessionClosed);
+            QCOMPARE(log.messages.first(), QString());
             QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
             QCOMPARE(sim.openSessions(), 1);
         } else {
@@ -302,11 +309,17 @@ private slots:
             QVERIFY(!link.isConnected());
         }
         QTRY_COMPARE(sim.logouts(), 1);
-        // the first logout's wait is over: nothing more is reported for it
+        // the first logout's wait is over: nothing more is reported for it,
+        // and the new session stays open
         const int reported = log.states.size();
         QTest::qWait(2000);
         QCOMPARE(log.states.size(), reported);
         QCOMPARE(sim.logouts(), 1);
+        if (reconnect) {
+            QCOMPARE(link.getSessionState(), MyOvFtdi::SessionOpened);
+            QVERIFY(link.isConnected());
+            QCOMPARE(sim.openSessions(), 1);
+        }
     }
 
     // A UDP master on the IPv6 loopback is reached from any local port.

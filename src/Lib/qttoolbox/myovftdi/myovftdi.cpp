@@ -240,6 +240,10 @@ bool MyOvFtdi::connectPort(const MyOvComDevice &device)
     m_certificateErrors.clear();
     m_refusedChain.clear();
     disconnectPort(QString());
+    // The logout just sent does not wait here: its wait would end the link
+    // made next.
+    if (m_logoutTimer && m_logoutTimer->isActive())
+        endUdpLink(QString());
 
     const QString scheme = m_device.getUrl(true).scheme();
     if (scheme == QLatin1String("usb") || scheme == QLatin1String("serial"))
