@@ -481,18 +481,13 @@ private slots:
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginPlain, secure);
         MyOvFtdi link;
         QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort(), secure ? "wss" : "ws")));
-        if (secure) {
-            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
-            link.disconnectPort(QString());
-            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
-            return;
-        }
-        // Over a plain socket the password itself never leaves the program.
+        // A master of the older login takes the password itself, over a
+        // plain socket too.
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        QCOMPARE(sim->receivedTexts().first(), QStringLiteral("LOGINPSW@") + kWsUser + ':' + kWsPassword);
+        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionUndefined);
+        link.disconnectPort(QString());
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
-        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionPswAlgoError);
-        QVERIFY(link.getLastMessage().startsWith("ERROR:Plain password login refused"));
-        for (const QString &t : sim->receivedTexts())
-            QVERIFY(!t.contains(kWsPassword));
     }
 
     // A request written while the frame before it (an acknowledgement, a
