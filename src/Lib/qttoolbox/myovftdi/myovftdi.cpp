@@ -401,6 +401,9 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
     stopHelloTimer();
     if (m_loginTimer)
         m_loginTimer->stop();
+    // A name still being resolved is given up: its answer is for no link.
+    if (m_resolver)
+        m_resolver->cleanupResolve();
     const SessionState previous = m_sessionState;
     if (m_sessionState == SessionOpened)
         m_sessionState = SessionClosing;
