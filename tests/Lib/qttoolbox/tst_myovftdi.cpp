@@ -235,6 +235,8 @@ private slots:
         // after it is no second opening.
         QTRY_COMPARE(link.getDeviceVersion(), QVersionNumber(0x21));
         QCOMPARE(log.states.count(MyOvFtdi::SessionOpened), 1);
+        QCOMPARE(log.messages.at(log.states.indexOf(MyOvFtdi::SessionConnecting)),
+                 QStringLiteral("Connecting to udp://127.0.0.1:%1\r\n").arg(sim.udpPort()));
         QVERIFY(link.isConnected());
         QVERIFY(link.getDeviceUrl(false).password().isEmpty());
 
@@ -442,6 +444,9 @@ private slots:
         // The certificate names another host: that one fault is tolerated.
         QVERIFY(capture.containsPart("Ignored SSL error :"));
         QVERIFY(log.states.contains(MyOvFtdi::SessionWaitSalt));
+        // the URL it goes to, with the user but without the password
+        QCOMPARE(log.messages.at(log.states.indexOf(MyOvFtdi::SessionConnecting)),
+                 QStringLiteral("Connecting to wss://%1@127.0.0.1:%2\r\n").arg(kWsUser).arg(sim->webSocketPort()));
         QCOMPARE(sim->receivedTexts().at(0), QStringLiteral("REQUESTSALT@") + kWsUser);
         QVERIFY(sim->receivedTexts().at(1).startsWith(QStringLiteral("LOGINPSW@") + kWsUser + ':'));
         QCOMPARE(sim->receivedTexts().at(1).size(), 9 + kWsUser.size() + 1 + 128);
