@@ -192,6 +192,67 @@ private slots:
         QVERIFY(!resolver.isResolving());
     }
 
+    // A service that fails every read (it went away, its socket stays
+    // readable) ends the resolve once: one error, and the resolver is free.
+    void resolveEndsOnAFailedRead()
+    {
+        qputenv("FAKE_DNSSD_PROCESS_ERROR", "-65563");
+        BonjourServiceResolver resolver(nullptr);
+        QSignalSpy errors(&resolver, &BonjourServiceResolver::error);
+        resolver.resolveBonjourRecord(BonjourRecord(QStringLiteral("x"), QStringLiteral("_t._tcp"), QStringLiteral("local.")));
+        QTRY_COMPARE(errors.count(), 1);
+        QTest::qWait(200);
+        qunsetenv("FAKE_DNSSD_PROCESS_ERROR");
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().value<DNSServiceErrorType>(), DnsSdApi::kServiceNotRunning);
+        QVERIFY(!resolver.isResolving());
+    }
+
+    // A name still being resolved when its link ends, or when the link goes
+    // to another service, is given up: its answer opens nothing, and the
+    // next service is resolved itself.
+    void resolveGivenUpWithItsLink_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("disconnected") << false;
+        QTest::newRow("another service") << true;
+    }
+    void resolveGivenUpWithItsLink()
+    {
+        QFETCH(bool, another);
+        qputenv("FAKE_DNSSD_RESOLVE", "OHUV03-1=192.0.2.1|1111;OHUV03-2=192.0.2.2|2222");
+        const QString url = QStringLiteral("wss://%1.local.:17483?serviceName=%1&replyDomain=local."
+                                           "&registeredType=_orvantabus._tcp");
+        QStringList messages;
+        LogCapture log;
+        {
+            MyOvFtdi link;
+            connect(&link, &MyOvFtdi::connectStateChanged, this,
+                    [&messages](bool, MyOvFtdi::SessionState, const QString &m) { messages << m; });
+            QVERIFY(link.connectPortUrl(url.arg(QStringLiteral("OHUV03-1"))));
+            if (another) {
+                QVERIFY(link.connectPortUrl(url.arg(QStringLiteral("OHUV03-2"))));
+                QTRY_VERIFY_WITH_TIMEOUT(!messages.filter(QStringLiteral("Connecting to")).isEmpty(), 5000);
+                QVERIFY2(messages.filter(QStringLiteral("Connecting to"))
+                             .first()
+                             .startsWith(QStringLiteral("Connecting to wss://192.0.2.2:2222?serviceName=OHUV03-2&")),
+                         qPrintable(messages.join('|')));
+            } else {
+                link.disconnectPort(QString());
+                QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+            }
+            QTest::qWait(300);
+            QCOMPARE(messages.filter(QStringLiteral("192.0.2.1")), QStringList());
+            QVERIFY(!log.containsPart("resolve in process, aborting"));
+            if (!another) {
+                QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosed);
+                QCOMPARE(messages.last(), QString());
+            }
+            link.disconnectPort(QString());
+        }
+        qunsetenv("FAKE_DNSSD_RESOLVE");
+    }
+
     void sessionOnResolvedService_data()
     {
         QTest::addColumn<bool>("resolves");

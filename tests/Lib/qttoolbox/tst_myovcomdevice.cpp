@@ -68,6 +68,34 @@ private slots:
         QCOMPARE(plain.getUrl(MyOvComDevice::TargetUrl(5), true), QUrl());
     }
 
+    // An alias comes back as it was typed through the URL with its items,
+    // and so through the settings.
+    void aliasThroughTheUrl_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::newRow("ampersand") << "Hall & stairs";
+        QTest::newRow("percent") << "50% hall";
+        QTest::newRow("text of an escape") << "a%26b";
+        QTest::newRow("escape of a letter") << "%41";
+        QTest::newRow("accents") << QString::fromUtf8("Entrée=1");
+    }
+    void aliasThroughTheUrl()
+    {
+        QFETCH(QString, alias);
+        MyOvComDevice d;
+        d.setUrl(QUrl("wss://10.0.0.1:17483"), false);
+        d.setAlias(alias);
+        d.setSerial(0x54000001);
+        MyOvComDevice back;
+        back.setUrl(d.getUrl(true), false);
+        QCOMPARE(back.getAlias(), alias);
+        QCOMPARE(back.getSerial(), 0x54000001u);
+        QCOMPARE(back.getUrl(false), d.getUrl(false));
+        MyOvComDevice read;
+        QVERIFY(readStreamed(streamed(d), read));
+        QCOMPARE(read.getAlias(), alias);
+    }
+
     void keepQueryReplacesTheRest()
     {
         MyOvComDevice d;

@@ -235,6 +235,8 @@ private slots:
         // after it is no second opening.
         QTRY_COMPARE(link.getDeviceVersion(), QVersionNumber(0x21));
         QCOMPARE(log.states.count(MyOvFtdi::SessionOpened), 1);
+        QCOMPARE(log.messages.at(log.states.indexOf(MyOvFtdi::SessionConnecting)),
+                 QStringLiteral("Connecting to udp://127.0.0.1:%1\r\n").arg(sim.udpPort()));
         QVERIFY(link.isConnected());
         QVERIFY(link.getDeviceUrl(false).password().isEmpty());
 
@@ -272,15 +274,19 @@ private slots:
     }
 
     // An end asked for while the logout waits, or a new connection, ends the
-    // link at once and sends no second logout.
+    // link at once and sends no second logout; a connection made while the
+    // session is open logs it out once and keeps the new session.
     void udpEndDuringTheLogoutWait_data()
     {
+        QTest::addColumn<bool>("disconnectFirst");
         QTest::addColumn<bool>("reconnect");
-        QTest::newRow("disconnected again") << false;
-        QTest::newRow("connected again") << true;
+        QTest::newRow("disconnected again") << true << false;
+        QTest::newRow("connected again") << true << true;
+        QTest::newRow("connected while open") << false << true;
     }
     void udpEndDuringTheLogoutWait()
     {
+        QFETCH(bool, disconnectFirst);
         QFETCH(bool, reconnect);
         MasterSimulator sim;
         sim.setUdpPassword(kUdpPassword);
@@ -288,12 +294,15 @@ private slots:
         MyOvFtdi link;
         QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
-        link.disconnectPort(QString());
-        QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
+        if (disconnectFirst) {
+            link.disconnectPort(QString());
+            QCOMPARE(link.getSessionState(), MyOvFtdi::SessionClosing);
+        }
         StateLog log(link);
         if (reconnect) {
             QVERIFY(link.connectPortUrl(udpUrl(sim.udpPort())));
             QCOMPARE(log.states.first(), MyOvFtdi::SessionClosed);
+            QCOMPARE(log.messages.first(), QString());
             QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 5000);
             QCOMPARE(sim.openSessions(), 1);
         } else {
@@ -302,11 +311,17 @@ private slots:
             QVERIFY(!link.isConnected());
         }
         QTRY_COMPARE(sim.logouts(), 1);
-        // the first logout's wait is over: nothing more is reported for it
+        // the first logout's wait is over: nothing more is reported for it,
+        // and the new session stays open
         const int reported = log.states.size();
         QTest::qWait(2000);
         QCOMPARE(log.states.size(), reported);
         QCOMPARE(sim.logouts(), 1);
+        if (reconnect) {
+            QCOMPARE(link.getSessionState(), MyOvFtdi::SessionOpened);
+            QVERIFY(link.isConnected());
+            QCOMPARE(sim.openSessions(), 1);
+        }
     }
 
     // A UDP master on the IPv6 loopback is reached from any local port.
@@ -429,6 +444,9 @@ private slots:
         // The certificate names another host: that one fault is tolerated.
         QVERIFY(capture.containsPart("Ignored SSL error :"));
         QVERIFY(log.states.contains(MyOvFtdi::SessionWaitSalt));
+        // the URL it goes to, with the user but without the password
+        QCOMPARE(log.messages.at(log.states.indexOf(MyOvFtdi::SessionConnecting)),
+                 QStringLiteral("Connecting to wss://%1@127.0.0.1:%2\r\n").arg(kWsUser).arg(sim->webSocketPort()));
         QCOMPARE(sim->receivedTexts().at(0), QStringLiteral("REQUESTSALT@") + kWsUser);
         QVERIFY(sim->receivedTexts().at(1).startsWith(QStringLiteral("LOGINPSW@") + kWsUser + ':'));
         QCOMPARE(sim->receivedTexts().at(1).size(), 9 + kWsUser.size() + 1 + 128);
@@ -468,18 +486,13 @@ private slots:
         MasterSimulator *sim = newWssMaster(MasterSimulator::LoginPlain, secure);
         MyOvFtdi link;
         QVERIFY(link.connectPortUrl(wssUrl(sim->webSocketPort(), secure ? "wss" : "ws")));
-        if (secure) {
-            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
-            link.disconnectPort(QString());
-            QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
-            return;
-        }
-        // Over a plain socket the password itself never leaves the program.
+        // A master of the older login takes the password itself, over a
+        // plain socket too.
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionOpened, 10000);
+        QCOMPARE(sim->receivedTexts().first(), QStringLiteral("LOGINPSW@") + kWsUser + ':' + kWsPassword);
+        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionUndefined);
+        link.disconnectPort(QString());
         QTRY_COMPARE_WITH_TIMEOUT(link.getSessionState(), MyOvFtdi::SessionClosed, 5000);
-        QCOMPARE(link.getSessionError(), MyOvFtdi::SessionPswAlgoError);
-        QVERIFY(link.getLastMessage().startsWith("ERROR:Plain password login refused"));
-        for (const QString &t : sim->receivedTexts())
-            QVERIFY(!t.contains(kWsPassword));
     }
 
     // A request written while the frame before it (an acknowledgement, a

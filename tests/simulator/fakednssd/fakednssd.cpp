@@ -2,7 +2,10 @@
 // calls. Its answers come from environment variables, so a test decides what
 // the "network" announces:
 //   FAKE_DNSSD_RECORDS  "name|type|domain;..."  instances a browse reports
-//   FAKE_DNSSD_RESOLVE  "host|port" or "error|<code>"  what a resolve gives
+//   FAKE_DNSSD_RESOLVE  "host|port" or "error|<code>"  what a resolve gives,
+//                       or "name=host|port;..." one answer per service name
+//   FAKE_DNSSD_PROCESS_ERROR  "<code>"  every result read fails with it, as
+//                       with a service that went away (the socket stays readable)
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +32,7 @@ struct _DNSServiceRef_t {
     ResolveReply resolve = nullptr;
     void *context = nullptr;
     std::string type;
+    std::string name;
 };
 
 namespace {
@@ -85,13 +89,14 @@ __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceBrowse(DNSS
 }
 
 __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceResolve(DNSServiceRef *sdRef, DNSServiceFlags,
-                                                                             uint32_t, const char *, const char *,
-                                                                             const char *, ResolveReply callBack,
-                                                                             void *context)
+                                                                             uint32_t, const char *name,
+                                                                             const char *, const char *,
+                                                                             ResolveReply callBack, void *context)
 {
     DNSServiceRef ref = makeRef();
     if (!ref)
         return -65537;
+    ref->name = name ? name : "";
     ref->resolve = callBack;
     ref->context = context;
     *sdRef = ref;
@@ -107,6 +112,8 @@ __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceProcessResu
 {
     if (!sdRef)
         return -65549;
+    if (const char *failure = getenv("FAKE_DNSSD_PROCESS_ERROR"))
+        return int32_t(std::atoi(failure));
     char byte = 0;
     if (read(sdRef->fds[0], &byte, 1) != 1)
         return 0;
@@ -125,7 +132,17 @@ __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceProcessResu
         }
     } else if (sdRef->resolve) {
         const char *env = getenv("FAKE_DNSSD_RESOLVE");
-        const auto f = split(env ? env : "error|-65563", '|');
+        std::string answer = env ? env : "error|-65563";
+        if (answer.find('=') != std::string::npos) {
+            std::string mine = "error|-65554";
+            for (const std::string &entry : split(answer, ';')) {
+                const size_t at = entry.find('=');
+                if (at != std::string::npos && entry.substr(0, at) == sdRef->name)
+                    mine = entry.substr(at + 1);
+            }
+            answer = mine;
+        }
+        const auto f = split(answer, '|');
         if (f.size() == 2 && f[0] == "error") {
             sdRef->resolve(sdRef, 0, 0, int32_t(std::atoi(f[1].c_str())), "", "", 0, 0, nullptr, sdRef->context);
         } else if (f.size() == 2) {

@@ -138,7 +138,10 @@ QUrl MyOvComDevice::getUrl(const TargetUrl &target, bool withQueryItems) const
     if (m_modType != MODCUSTOM)
         query.addQueryItem(QStringLiteral("type"), getModName(m_modType).toLower());
     if (!m_alias.isEmpty())
-        query.addQueryItem(QStringLiteral("alias"), QString(m_alias).replace('&', QStringLiteral("%26")));
+        // the query keeps a "%" that starts an escape as it stands: the
+        // alias's own "%" is escaped first, so that its text comes back
+        query.addQueryItem(QStringLiteral("alias"),
+                           QString(m_alias).replace('%', QStringLiteral("%25")).replace('&', QStringLiteral("%26")));
     if (hasSerial(m_serial))
         query.addQueryItem(QStringLiteral("serial"), QStringLiteral("0x%1").arg(m_serial, 8, 16, QLatin1Char('0')));
     if (query.isEmpty())

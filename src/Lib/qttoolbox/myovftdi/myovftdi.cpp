@@ -35,6 +35,16 @@ constexpr int kLoginTimeoutMs = 3000;
 // How long a UDP socket stays after the logout, for the master to take it.
 constexpr int kLogoutWaitMs = 1500;
 
+// A URL as the session's messages show it: the password removed, the user
+// name kept.
+QString shownUrl(QUrl url)
+{
+    url.setPassword(QString());
+    if (url.userName().isEmpty())
+        url.setUserInfo(QString());
+    return url.toString();
+}
+
 const char *stateName(MyOvFtdi::SessionState state)
 {
     return QMetaEnum::fromType<MyOvFtdi::SessionState>().valueToKey(state);
@@ -240,6 +250,10 @@ bool MyOvFtdi::connectPort(const MyOvComDevice &device)
     m_certificateErrors.clear();
     m_refusedChain.clear();
     disconnectPort(QString());
+    // The logout just sent does not wait here: its wait would end the link
+    // made next.
+    if (m_logoutTimer && m_logoutTimer->isActive())
+        endUdpLink(QString());
 
     const QString scheme = m_device.getUrl(true).scheme();
     if (scheme == QLatin1String("usb") || scheme == QLatin1String("serial"))
@@ -289,7 +303,7 @@ bool MyOvFtdi::connectPortEth(QString urlText)
             m_peerAddress = info.addresses().first();
         }
         m_sessionState = SessionConnecting;
-        m_message = QStringLiteral("Connecting to %1\r\n").arg(MyOvComDevice::safeUrlText(url));
+        m_message = QStringLiteral("Connecting to %1\r\n").arg(shownUrl(url));
         emitState();
         m_linkMode = LinkEth;
         // any local port, on the wildcard address of the master's protocol
@@ -359,7 +373,7 @@ void MyOvFtdi::openWebSocket(const QUrl &url, const QString &message)
             m_restRoundTripMs = ms;
     });
     m_sessionState = SessionConnecting;
-    m_message = message.isEmpty() ? QStringLiteral("Connecting to %1\r\n").arg(MyOvComDevice::safeUrlText(url))
+    m_message = message.isEmpty() ? QStringLiteral("Connecting to %1\r\n").arg(shownUrl(url))
                                   : message;
     emitState();
     // The login travels inside the session, never in the handshake request.
@@ -397,6 +411,9 @@ void MyOvFtdi::disconnectPortEth(const QString &message)
     stopHelloTimer();
     if (m_loginTimer)
         m_loginTimer->stop();
+    // A name still being resolved is given up: its answer is for no link.
+    if (m_resolver)
+        m_resolver->cleanupResolve();
     const SessionState previous = m_sessionState;
     if (m_sessionState == SessionOpened)
         m_sessionState = SessionClosing;
@@ -800,7 +817,7 @@ void MyOvFtdi::cb_bonjourResolver_bonjourRecordResolved(const QHostInfo &hostInf
         m_sessionState = SessionResolveError;
         m_sessionError = SessionResolveError;
         m_message = QStringLiteral("Only wss:\\ scheme is handled with ZeroConf/Bonjour URL (%1)")
-                        .arg(MyOvComDevice::safeUrlText(url));
+                        .arg(shownUrl(url));
         emitState();
         disconnectPort(QString());
         return;
@@ -822,5 +839,5 @@ void MyOvFtdi::cb_bonjourResolver_error(DNSServiceErrorType error)
     const QUrl url = m_device.getUrl(true);
     qWarning().noquote() << "Unable to resolve" << MyOvComDevice::safeUrlText(url)
                          << ". Error DNSServiceErrorType:" << error;
-    openWebSocket(url, QStringLiteral("Connecting to %1 (fallback)\r\n").arg(MyOvComDevice::safeUrlText(url)));
+    openWebSocket(url, QStringLiteral("Connecting to %1 (fallback)\r\n").arg(shownUrl(url)));
 }

@@ -125,16 +125,8 @@ bool MyOvFtdi::treatSessionLine(MyRxFrame &record, bool fromDisconnection)
     if (text.startsWith(QLatin1String("INFO:Waiting for LOGINPSW"))) {
         const QStringList parts = stripInfoMarkers(text).split(QLatin1Char(':'), Qt::KeepEmptyParts);
         if (parts.size() == 1) {
-            // The older login sends the password itself: only inside TLS.
-            if (m_webSocket && m_device.getUrl(false).scheme() != QLatin1String("wss")) {
-                m_sessionState = SessionPswAlgoError;
-                m_sessionError = SessionPswAlgoError;
-                m_message = QStringLiteral(
-                    "ERROR:Plain password login refused on an unencrypted session, use wss:ERROR\r\n");
-                m_webSocket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                                   QStringLiteral("Plain password login refused"));
-                return true;
-            }
+            // The older login is the password itself, on whichever socket
+            // the master asks for it: that is all such a master takes.
             m_sessionState = SessionOpening;
             if (m_webSocket)
                 m_webSocket->sendTextMessage(QStringLiteral("LOGINPSW@") + userName() + QLatin1Char(':') + password());

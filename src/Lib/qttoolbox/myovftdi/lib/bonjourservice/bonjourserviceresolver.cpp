@@ -43,8 +43,12 @@ void BonjourServiceResolver::bonjourSocketReadyRead()
     if (!m_ref)
         return;
     const DNSServiceErrorType err = DnsSdApi::processResult(m_ref);
-    if (err != DnsSdApi::kNoError)
+    if (err != DnsSdApi::kNoError) {
+        // A service that failed here fails again on every read: the resolve
+        // ends, and the resolver is free for the next one.
+        cleanupResolve();
         emit error(err);
+    }
 }
 
 void BonjourServiceResolver::resolveReply(DNSServiceRef, DNSServiceFlags, quint32, DNSServiceErrorType errorCode,
@@ -59,11 +63,14 @@ void BonjourServiceResolver::resolveReply(DNSServiceRef, DNSServiceFlags, quint3
         return;
     }
     self->m_port = qFromBigEndian(port);
-    QHostInfo::lookupHost(QString::fromUtf8(hostTarget), self, SLOT(finishConnect(QHostInfo)));
+    self->m_lookupId = QHostInfo::lookupHost(QString::fromUtf8(hostTarget), self, SLOT(finishConnect(QHostInfo)));
 }
 
 void BonjourServiceResolver::finishConnect(const QHostInfo &hostInfo)
 {
+    // the answer of a resolve that was ended before its look-up came back
+    if (!m_ref || hostInfo.lookupId() != m_lookupId)
+        return;
     emit bonjourRecordResolved(hostInfo, m_port);
     QMetaObject::invokeMethod(this, "cleanupResolve", Qt::QueuedConnection);
 }
@@ -76,6 +83,9 @@ void BonjourServiceResolver::cleanupResolve()
         m_notifier->setEnabled(false);
     DnsSdApi::refDeallocate(m_ref);
     m_ref = nullptr;
+    if (m_lookupId != -1)
+        QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
     // Results arrive inside the notifier's own signal: never delete it there.
     if (m_notifier) {
         m_notifier->setEnabled(false);

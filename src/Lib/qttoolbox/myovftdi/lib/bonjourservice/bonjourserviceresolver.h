@@ -37,6 +37,8 @@ private:
     DNSServiceRef m_ref = nullptr;
     QSocketNotifier *m_notifier = nullptr;
     int m_port = -1;
+    // the host look-up of the running resolve (-1: none)
+    int m_lookupId = -1;
 };
 
 #endif // BONJOURSERVICERESOLVER_H
