@@ -127,6 +127,9 @@ void TestEngineFtp::addressAnswers_data()
     QTest::newRow("no interface reaches it") << QByteArray::fromHex("0301CB007105FFFFFF00") << 1
                                              << "No network interface can reach the module at address "
                                                 "203.0.113.5/255.255.255.0 !";
+    // an answer too short to hold the address moves nothing on, and the
+    // request's tries run out instead of the upload waiting for ever
+    QTest::newRow("address cut short") << QByteArray::fromHex("0301") + loopback.left(3) << 2 << QString();
     QTest::newRow("guard word instead of an address")
         << QByteArray(1, '\x03') + MyFrameConstants::guardWord() + QByteArray(4, '\0') << 1
         << "The module did not give its network address !";
