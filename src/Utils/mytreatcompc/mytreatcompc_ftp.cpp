@@ -93,8 +93,10 @@ void MyTreatComPc::cb_treat_subTaskSendOkvoOs(MyFrameDec answer)
     const QByteArray &d = answer.getData();
     switch (s.step) {
     case 1: {
+        // An answer that says nothing moves nothing on: the request's tries
+        // go on and run out, the upload does not wait for ever.
         if (answer.getCommand() != E::COETHSTAT || d.isEmpty())
-            return;
+            return keepWaiting();
         auto *ip = dynamic_cast<MyBaseIpModule *>(s.module);
         if (!ip) {
             qWarning() << "Module" << s.module->getName() << "is not an Ethernet module";
@@ -121,7 +123,7 @@ void MyTreatComPc::cb_treat_subTaskSendOkvoOs(MyFrameDec answer)
     }
     case 0: {
         if (answer.getCommand() != E::COETH || d.size() <= 5 || quint8(d.at(0)) != 3)
-            return;
+            return keepWaiting();
         if (d.mid(1, 5) == MyFrameConstants::guardWord()) {
             // the module holds no address it can give
             qWarning() << "Module" << s.module->getName() << "gave no network address";

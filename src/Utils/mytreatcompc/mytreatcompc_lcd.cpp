@@ -184,7 +184,9 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
         lcdInfo(screensaver ? tr("Erasing screensaver image...") : tr("Erasing image..."), s.step);
         s.step += 1;
         s.erased = 0;
-        eraseLcdSector(s.area, 0); // a failed send waits for the retry timer
+        // a frame that did not go has no wait: the upload ends
+        if (eraseLcdSector(s.area, 0) != NoError)
+            fail();
         return;
     }
     case 2:
@@ -192,7 +194,8 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
         if (answer.getCommand() != E::COACKN)
             return fail();
         if (++s.erased < s.area.erases.size()) {
-            eraseLcdSector(s.area, s.erased);
+            if (eraseLcdSector(s.area, s.erased) != NoError)
+                fail();
             return;
         }
         emit subtask_upDateProcent(0);
@@ -218,7 +221,8 @@ void MyTreatComPc::cb_treat_subTaskHoVizImage(MyFrameDec answer)
         }
         const quint32 block = qMax<quint32>(1, getBufLen());
         emit subtask_upDateProcent(s.offset + block >= size ? 100 : int(quint64(s.offset) * 100 / size));
-        writeLcdBlock(s.area, s.offset, retries);
+        if (writeLcdBlock(s.area, s.offset, retries) != NoError)
+            fail();
         return;
     }
     case 4:
@@ -329,14 +333,16 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
         lcdInfo(tr("Prepare loading CP%1").arg(codePage), 1);
         s.step = 2;
         s.erased = 0;
-        eraseLcdSector(s.area, 0);
+        if (eraseLcdSector(s.area, 0) != NoError)
+            fail();
         return;
     }
     case 2:
         if (answer.getCommand() != E::COACKN)
             return fail();
         if (++s.erased < s.area.erases.size()) {
-            eraseLcdSector(s.area, s.erased);
+            if (eraseLcdSector(s.area, s.erased) != NoError)
+                fail();
             return;
         }
         s.step = 3;
@@ -352,7 +358,8 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
         s.offset = 0;
         emit subtask_upDateProcent(0);
         lcdInfo(tr(texts[s.font]), 3);
-        writeLcdBlock(s.fonts.at(s.font), 0, kFontRetries);
+        if (writeLcdBlock(s.fonts.at(s.font), 0, kFontRetries) != NoError)
+            fail();
         return;
     }
     case 4: {
@@ -363,7 +370,8 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec answer)
         s.offset = qMin(size, s.offset + qMax<quint32>(1, getBufLen()));
         if (s.offset < size) {
             emit subtask_upDateProcent(int(quint64(s.offset) * 100 / size));
-            writeLcdBlock(font, s.offset, kFontRetries);
+            if (writeLcdBlock(font, s.offset, kFontRetries) != NoError)
+                fail();
             return;
         }
         ++s.font;

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include "ModuleObj/qbasemodule.h"
 
@@ -119,6 +121,27 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
     }
 }
 
+namespace {
+
+// Stops an FTP upload still under way: it no longer reads the caller's file,
+// and its end reaches no later sub-task.
+void dropUpload(QNetworkAccessManager *&manager, QNetworkReply *&reply, QObject *engine)
+{
+    if (!manager)
+        return;
+    manager->disconnect(engine);
+    if (reply) {
+        reply->disconnect(engine);
+        reply->abort();
+        reply->deleteLater();
+    }
+    manager->deleteLater();
+    manager = nullptr;
+    reply = nullptr;
+}
+
+} // namespace
+
 void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
     m_currentSubTask = SubTaskNone;
@@ -171,6 +194,7 @@ MyTreatComPc::ComError MyTreatComPc::abortSubTask()
     if (m_currentSubTask == SubTaskNone)
         return ErrorNoSubTask;
     stopRetryTimer();
+    dropUpload(m_ftp.manager, m_ftp.reply, this);
     m_currentSubTask = SubTaskNone;
     m_subTaskClosing = false;
     emit endofSubTask(TaskAborted);
@@ -183,6 +207,7 @@ void MyTreatComPc::stopSubTask()
     m_currentSubTask = SubTaskNone;
     m_subTaskClosing = false;
     stopRetryTimer();
+    dropUpload(m_ftp.manager, m_ftp.reply, this);
 }
 
 MyTreatComPc::ComError MyTreatComPc::checkSubTaskModule(QBaseModule *module, bool extraMissing)
@@ -200,6 +225,8 @@ MyTreatComPc::ComError MyTreatComPc::checkSubTaskModule(QBaseModule *module, boo
 
 QScopedValueRollback<bool> MyTreatComPc::beginSubTask(EnumSubTask kind)
 {
+    // the new run replaces the one under way, upload included
+    dropUpload(m_ftp.manager, m_ftp.reply, this);
     m_currentSubTask = kind;
     m_subTaskClosing = false;
     ++m_subTaskRun;

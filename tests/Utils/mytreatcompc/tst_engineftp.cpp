@@ -30,6 +30,7 @@ private slots:
     void unreadableFile();
     void serverRefusesTheFile();
     void serverUnreachable();
+    void abortedUploadLeavesTheNextOneAlone();
 
 private:
     struct Run {
@@ -126,6 +127,9 @@ void TestEngineFtp::addressAnswers_data()
     QTest::newRow("no interface reaches it") << QByteArray::fromHex("0301CB007105FFFFFF00") << 1
                                              << "No network interface can reach the module at address "
                                                 "203.0.113.5/255.255.255.0 !";
+    // an answer too short to hold the address moves nothing on, and the
+    // request's tries run out instead of the upload waiting for ever
+    QTest::newRow("address cut short") << QByteArray::fromHex("0301") + loopback.left(3) << 2 << QString();
     QTest::newRow("guard word instead of an address")
         << QByteArray(1, '\x03') + MyFrameConstants::guardWord() + QByteArray(4, '\0') << 1
         << "The module did not give its network address !";
@@ -199,6 +203,54 @@ void TestEngineFtp::serverUnreachable()
     QCOMPARE(run.status, int(MyTreatComPc::TaskError));
     QCOMPARE(run.infos.size(), 1);
     QVERIFY(!run.log.filter("Error occurs").isEmpty());
+}
+
+void TestEngineFtp::abortedUploadLeavesTheNextOneAlone()
+{
+    // a server that takes the connections and never greets: each upload
+    // stays under way until its connection goes
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> connections;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = silent.nextPendingConnection())
+            connections.append(s);
+    });
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kGateway, 2)->lanConnected = true;
+    MyHuv02Module gateway(kGateway, QVersionNumber(2));
+    f.engine().setFtpPort(silent.serverPort());
+    QTemporaryDir src;
+    const QString path = src.filePath("image.bin");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(64 * 1024, 'x'));
+    }
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    LogCapture log;
+    QScopedPointer<QFile> first(new QFile(path));
+    QCOMPARE(f.engine().subTask_SendOkvoOSFile(&gateway, first.data(), {QString(), QStringLiteral("os.bin")}),
+             MyTreatComPc::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(connections.size(), 1, 10000);
+    QCOMPARE(f.engine().abortSubTask(), MyTreatComPc::NoError);
+    QCOMPARE(ends.size(), 1);
+    // the caller lets go of the aborted upload's file and starts again
+    first.reset();
+    QFile second(path);
+    QCOMPARE(f.engine().subTask_SendOkvoOSFile(&gateway, &second, {QString(), QStringLiteral("os.bin")}),
+             MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(connections.size() >= 2, 10000);
+    // the server turns the aborted upload down: that ends nothing of the new one
+    connections.first()->write("220 ready\r\n530 not logged in\r\n");
+    QTest::qWait(1500);
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(f.engine().getCurrentSubTask(), MyTreatComPc::SubTaskSendOkvoOs);
+    QVERIFY(second.isOpen());
+    // the abort stopped the first transfer: its connection is gone
+    QCOMPARE(connections.first()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(f.engine().abortSubTask(), MyTreatComPc::NoError);
 }
 
 QTEST_GUILESS_MAIN(TestEngineFtp)

@@ -139,6 +139,8 @@ private slots:
     void oversizedOrMissingFontIsRefused_data();
     void oversizedOrMissingFontIsRefused();
     void abortBetweenTwoFontsEndsTheUpload();
+    void failedSendEndsTheUpload_data();
+    void failedSendEndsTheUpload();
     void uploadUnderABadBus_data();
     void uploadUnderABadBus();
     void cleanupTestCase();
@@ -405,6 +407,48 @@ void TestEngineLcd::abortBetweenTwoFontsEndsTheUpload()
     QVERIFY(!engine.isWaiting());
     QCOMPARE(engine.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QCOMPARE(f.sim->writes().size(), writesAtAbort);
+}
+
+void TestEngineLcd::failedSendEndsTheUpload_data()
+{
+    QTest::addColumn<bool>("fonts");
+    QTest::addColumn<int>("failing"); // the n-th frame of the upload, from its hello
+    // images of 1500 bytes: hello, checksum, one erase, writes of 700, 700, 100
+    QTest::newRow("images: the erase") << false << 3;
+    QTest::newRow("images: the second write") << false << 5;
+    // fonts of 2000, 1000 and 1000 bytes: hello, header read, four erases, writes
+    QTest::newRow("fonts: the first erase") << true << 3;
+    QTest::newRow("fonts: the second erase") << true << 4;
+    QTest::newRow("fonts: the first write") << true << 7;
+    QTest::newRow("fonts: the second write") << true << 8;
+}
+
+void TestEngineLcd::failedSendEndsTheUpload()
+{
+    // A frame of the upload that cannot be sent ends it at once: no wait
+    // runs for it, and the module would be left half erased or half written
+    // by an upload that never ends.
+    QFETCH(bool, fonts);
+    QFETCH(int, failing);
+    writeFont(QStringLiteral("S8-CP1252-WESTE.raw"), 2000, 'S');
+    writeFont(QStringLiteral("S7-CP1252-WESTE.raw"), 1000, 'M');
+    writeFont(QStringLiteral("S6-CP1252-WESTE.raw"), 1000, 'B');
+    LcdFixture f(38);
+    QVERIFY(f.engine.connect());
+    f.setPicture(imageOfListSize(1500));
+    f.sim->program(0x178000, QByteArray("font cp1250"));
+    f.engine.engine().failSendNumber = failing;
+    QSignalSpy ends(&f.engine.engine(), &MyTreatComPc::endofSubTask);
+    QSignalSpy errors(&f.engine.engine(), &MyTreatComPc::errorSendFrame);
+    LogCapture log;
+    QCOMPARE(fonts ? f.engine.engine().subTask_SendHOVIZFont(f.module.data(), false)
+                   : f.engine.engine().subTask_SendHOVIZlmage(f.module.data(), false),
+             MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends, 3000), int(MyTreatComPc::TaskError));
+    QCOMPARE(f.engine.engine().getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().value<MyTreatComPc::ComError>(), MyTreatComPc::ErrorTaskComFail);
+    QCOMPARE(f.engine.engine().sends, failing);
 }
 
 void TestEngineLcd::uploadUnderABadBus_data()
