@@ -5,7 +5,6 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include "ParamObj/myparamglobal.h"
@@ -40,9 +39,11 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget *parent, MyTreatComPc *com, MyOifManage
     const MyNtpInfo &stored = m_oif->getParamGlobal()->getNtpInfo();
     for (const QByteArray &id : MasterTimeZones::offered())
         ui->comboBoxContinentTZ->addItem(QString::fromLatin1(id), id);
-    // No zone rather than a wrong one: Apply then asks for a choice.
-    ui->comboBoxContinentTZ->setCurrentIndex(
-        ui->comboBoxContinentTZ->findText(QString::fromLatin1(m_oif->getParamGlobal()->getTimeZone().id())));
+    // a zone the master does not offer leaves the first one shown
+    const int zone =
+        ui->comboBoxContinentTZ->findText(QString::fromLatin1(m_oif->getParamGlobal()->getTimeZone().id()));
+    if (zone >= 0)
+        ui->comboBoxContinentTZ->setCurrentIndex(zone);
     ui->groupBoxNtp->setChecked(stored.isEnabled());
     ui->groupBoxManual->setEnabled(!stored.isEnabled());
     ui->lineEditNtpServers->setText(stored.getServers().join(QLatin1Char(' ')));
@@ -160,8 +161,9 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status
         MyNtpInfo record;
         record.setEnabled(ui->groupBoxNtp->isChecked());
         record.setTimeZone(chosenZone());
-        record.setServers(ui->lineEditNtpServers->text().split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                Qt::SkipEmptyParts));
+        // one name between every two spaces, an empty one included: the
+        // master reads the list as the installation's record holds it
+        record.setServers(ui->lineEditNtpServers->text().split(QLatin1Char(' ')));
         if (!ui->groupBoxNtp->isChecked()) {
             record.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(),
                                          QTimeZone(chosenZone())));

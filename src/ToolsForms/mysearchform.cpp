@@ -386,6 +386,8 @@ void MySearchForm::displaySearchResult()
 
     if (!m_slaveSensors.isEmpty()) {
         ResultGroup slaves(tree, TitleSlaveSensor, tr("Slave sensor"));
+        // drawn as the temperature sensors are, not as the other sensors
+        slaves.item()->setIcon(0, MyTreeWidget::iconOfPath(MyTreeWidget::getTitleIconName(TitleRegulationLinks)));
         for (QTempIo *sensor : qAsConst(m_slaveSensors))
             ioRow(slaves, sensor, 19);
         tree->insertTopLevelItem(0, slaves.item());

@@ -130,7 +130,7 @@ private slots:
 
     // NTP off: the calendar's date and the edited time in the chosen zone
     // reach the master, which then shows them; the typed servers are split
-    // at any run of blanks.
+    // at every single space, so two spaces give an empty name between.
     void applyWithNtpOffSendsTheCalendarDate()
     {
         QScopedPointer<MyDateTimeSetup> d(makeDialog());
@@ -139,7 +139,7 @@ private slots:
         // typed while the NTP box is on: it holds the servers field
         auto *servers = child<QLineEdit>(d.data(), "lineEditNtpServers");
         servers->clear();
-        QTest::keyClicks(servers, QStringLiteral("  x.example.org   y.example.org "));
+        QTest::keyClicks(servers, QStringLiteral("x.example.org  y.example.org"));
         child<QGroupBox>(d.data(), "groupBoxNtp")->setChecked(false);
         QVERIFY(child<QGroupBox>(d.data(), "groupBoxManual")->isEnabled());
         auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
@@ -151,7 +151,7 @@ private slots:
         const QDateTime sent(QDate(2030, 5, 6), QTime(7, 8, 9), QTimeZone("Asia/Tokyo"));
         const MyFrameDec write = f.framesOf(E::COSETDATA).first();
         QCOMPARE(write.getData().left(7), QByteArray::fromHex("5205") + MyFrameConstants::guardWord());
-        QCOMPARE(recordOf(write).getServers(), (QStringList{"x.example.org", "y.example.org"}));
+        QCOMPARE(recordOf(write).getServers(), (QStringList{"x.example.org", "", "y.example.org"}));
         QCOMPARE(f.master->clock().getDateTime(), sent);
         QVERIFY(!f.master->clock().isEnabled());
         QCOMPARE(f.master->clock().getTimeZone(), QByteArray("Asia/Tokyo"));
@@ -179,23 +179,30 @@ private slots:
         QVERIFY(!f.oif->isModified());
     }
 
-    // A zone the master does not offer selects none, and Apply then asks for
-    // one instead of writing the first of the list.
-    void applyWithoutAZoneIsRefused()
+    // A zone the master does not offer leaves the first of the list shown:
+    // Apply writes that one, and the installation takes it from the master.
+    void zoneNotOfferedShowsTheFirstOne()
     {
         MyNtpInfo stored = f.oif->getParamGlobal()->getNtpInfo();
         stored.setTimeZone("Etc/GMT+5");
         f.oif->getParamGlobal()->setNtpInfo(stored);
+        f.oif->setModified(false);
         f.master->clock().setTimeZone("Etc/GMT+5");
         QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
         d->show();
         QVERIFY(waitIdle(d.data()));
-        QCOMPARE(child<QComboBox>(d.data(), "comboBoxContinentTZ")->currentIndex(), -1);
+        auto *zones = child<QComboBox>(d.data(), "comboBoxContinentTZ");
+        QCOMPARE(zones->currentIndex(), 0);
+        const QByteArray first = zones->itemData(0).toByteArray();
+        QVERIFY(!first.isEmpty());
         apply(d.data());
-        QCOMPARE(prompts.told, QStringList{"Please choose a time zone."});
-        QTest::qWait(200);
-        QVERIFY(f.framesOf(E::COSETDATA).isEmpty());
-        QVERIFY(!f.oif->isModified());
+        QTRY_COMPARE_WITH_TIMEOUT(f.master->clockWrites(), 1, 30000);
+        QVERIFY(waitIdle(d.data()));
+        QVERIFY(prompts.told.isEmpty());
+        QCOMPARE(f.master->clock().getTimeZone(), first);
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), first);
+        QVERIFY(f.oif->isModified());
     }
 
     // A link that fails under the read ends the exchange: Apply and Close

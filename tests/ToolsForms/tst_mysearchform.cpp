@@ -116,6 +116,7 @@ private slots:
     void unusedObjectShowsGreyEmptyGroups();
     void emptyGroupsLogNoRefreshWarning();
     void rootNamesTheRoom();
+    void titlesHaveTheirIcons();
     void clicksEmitTheRowNode();
     void unsupportedAndObjectlessNodes();
     void searchWithoutClearAdds();
@@ -256,6 +257,43 @@ void TestMySearchForm::unusedObjectShowsGreyEmptyGroups()
     // Not a copy of the caller's node: the form keeps its own.
     QVERIFY(form.getSearchedNode() != &node);
     QVERIFY(*form.getSearchedNode() == node);
+}
+
+// Each group title is drawn with the icon its kind has in the trees; the
+// slave sensors with the temperature sensors' one.
+void TestMySearchForm::titlesHaveTheirIcons()
+{
+    Site site;
+    QVERIFY(site.ready());
+    site.oif.CreateModuleItem(QBaseModuleDefs::TypeOkaf01, 0x1002, QVersionNumber(2, 0), 0);
+    auto *master = dynamic_cast<QTempIo *>(site.oif.getModuleList().last()->getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(master);
+    master->addSlave(MyTempSlaveItem(dynamic_cast<QTempIo *>(site.sensor), true, true, true));
+    QNodeData node(site.sensor);
+    MySearchForm form(nullptr, &node, &site.oif, Qt::WindowFlags());
+    const QHash<QString, QString> icons = {
+        {"Groups", ":/Icons/MemoOffIco"},
+        {"Groups for followers", ":/Icons/FollowerIco"},
+        {"Temperature zones", ":/Icons/ZoneIcoMenu"},
+        {"Atmospheres", ":/Icons/AmbIco"},
+        {"Condition", ":/Icons/ConditionIco"},
+        {"Clocks", ":/Icons/HorlIco"},
+        {"Periodic events", ":/Icons/PeriodicIco"},
+        {"Links", ":/Icons/OutputIco"},
+        {"Regulation Links", ":/Icons/TempSensorTitleIco"},
+        {"Followers", ":/Icons/FollowerIco"},
+        {"On-change events", ":/Icons/OnChangeIco"},
+        {"Slave sensor", ":/Icons/TempSensorTitleIco"},
+        {"House", ":/Icons/MaisonIco"},
+    };
+    auto *tree = form.findChild<MyTreeWidget *>(QStringLiteral("treeWidget"));
+    QCOMPARE(tree->topLevelItemCount(), 13);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *title = tree->topLevelItem(i);
+        QVERIFY2(icons.contains(title->text(0)), qPrintable(title->text(0)));
+        QVERIFY2(title->icon(0).cacheKey() == MyTreeWidget::iconOfPath(icons.value(title->text(0))).cacheKey(),
+                 qPrintable(title->text(0)));
+    }
 }
 
 void TestMySearchForm::rootNamesTheRoom()
