@@ -44,9 +44,14 @@ QString safeErrorText(const QNetworkReply *reply)
     QString text = reply->errorString();
     const QUrl url = reply->url();
     text.replace(url.toString(), safeUrl(url));
-    const QString userInfo = url.userInfo(QUrl::FullyDecoded);
-    if (!userInfo.isEmpty())
-        text.replace(userInfo + QLatin1Char('@'), QString());
+    // the login as typed and as the URL encodes it (QUrl gives no fully
+    // decoded user info, only its parts)
+    const QString password = url.password(QUrl::FullyDecoded);
+    const QString typed = url.userName(QUrl::FullyDecoded) + (password.isEmpty() ? QString() : QLatin1Char(':') + password);
+    for (const QString &userInfo : {url.userInfo(QUrl::PrettyDecoded), typed}) {
+        if (!userInfo.isEmpty())
+            text.replace(userInfo + QLatin1Char('@'), QString());
+    }
     return text;
 }
 

@@ -191,6 +191,8 @@ void TestEngineFtp::serverRefusesTheFile()
     QVERIFY(run.infos.first().contains("/public/os.bin"));
     QVERIFY(!run.infos.first().contains("anonymous"));
     QVERIFY(run.log.filter("anonymous").isEmpty());
+    // masking the login asks Qt for nothing it refuses
+    QVERIFY2(run.log.filter("not permitted").isEmpty(), qPrintable(run.log.join('\n')));
 }
 
 void TestEngineFtp::serverUnreachable()
