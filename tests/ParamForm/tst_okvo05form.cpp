@@ -217,6 +217,8 @@ private slots:
     void dhcpSavesAnEmptyEntry();
     void pollReadsTheLiveStatus_data();
     void pollReadsTheLiveStatus();
+    void versionAnswerIsStoredWhenItDiffers_data();
+    void versionAnswerIsStoredWhenItDiffers();
     void malformedAnswersAreNotTaken_data();
     void malformedAnswersAreNotTaken();
     void timerTicksDuringAPollAddNothing();
@@ -824,6 +826,32 @@ void TestOkvo05Form::pollReadsTheLiveStatus()
     QVERIFY(child<QGroupBox>(d, "gbCloudState")->isHidden());
     // the same version as the installation's: nothing to save
     QVERIFY(!s.f.oif().isModified());
+}
+
+void TestOkvo05Form::versionAnswerIsStoredWhenItDiffers_data()
+{
+    QTest::addColumn<QVersionNumber>("stored");
+    QTest::addColumn<QVersionNumber>("answered");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("same version") << QVersionNumber(10, 1) << QVersionNumber(10, 1) << false << "10.1";
+    QTest::newRow("same version with a trailing zero")
+        << QVersionNumber(10, 1) << QVersionNumber(10, 1, 0) << false << "10.1";
+    QTest::newRow("newer firmware") << QVersionNumber(10, 1) << QVersionNumber(10, 2, 1) << true << "10.2.1";
+}
+
+// The version the device answers is the installation's from then on, unless
+// it is the one already stored.
+void TestOkvo05Form::versionAnswerIsStoredWhenItDiffers()
+{
+    QFETCH(QVersionNumber, stored);
+    QFETCH(QVersionNumber, answered);
+    RecordingPrompts prompts;
+    Screen s(stored);
+    s.sim->setVersion(answered);
+    QVERIFY(s.open());
+    QTEST(s.f.oif().isModified(), "modified");
+    QTEST(child<QLabel>(s.d(), "labelVersionValue")->text(), "shown");
 }
 
 void TestOkvo05Form::malformedAnswersAreNotTaken_data()
