@@ -228,6 +228,7 @@ private slots:
     void deviceCheckOnOk_data();
     void deviceCheckOnOk();
     void deviceCheckWithoutAnswerCloses();
+    void waitingBoxCannotBeClosed();
     void applyNowWritesAndReadsBack();
     void setAsConfigCopiesTheLiveValues();
     void wallpaperChoices();
@@ -1024,6 +1025,41 @@ void TestOkvo05Form::deviceCheckWithoutAnswerCloses()
     QVERIFY(prompts.questions.isEmpty());
     QCOMPARE(s.sim->writtenConfigs.size(), 0);
     QVERIFY(d.findChildren<QMessageBox *>().isEmpty() || d.findChild<QMessageBox *>()->isHidden());
+}
+
+// The box that waits for the device's configuration offers no button, and
+// neither Escape nor closing its window ends it before the answer does.
+void TestOkvo05Form::waitingBoxCannotBeClosed()
+{
+    ScriptedPrompts prompts;
+    Screen s;
+    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(ours);
+    s.module->setParam(param);
+    s.sim->stored = ours;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    s.f.master().switches().delayMs = 1500;
+    QPointer<QMessageBox> waiting;
+    int buttons = -1;
+    bool stayedOpen = false;
+    QTimer::singleShot(500, [&] {
+        for (QMessageBox *box : d.findChildren<QMessageBox *>())
+            if (box->isVisible())
+                waiting = box;
+        if (!waiting)
+            return;
+        buttons = waiting->buttons().size();
+        QTest::keyClick(waiting, Qt::Key_Escape);
+        waiting->close();
+    });
+    QTimer::singleShot(900, [&] { stayedOpen = waiting && waiting->isVisible(); });
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(buttons, 0);
+    QVERIFY(stayedOpen);
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestOkvo05Form::applyNowWritesAndReadsBack()
