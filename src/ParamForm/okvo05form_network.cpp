@@ -151,6 +151,8 @@ void okvo05form::cb_askDeviceNetworkCfg()
     m_msgBox = new QMessageBox(QMessageBox::Information, tr("Check device configuration"),
                                tr("Checking device network configuration.%1Please wait...").arg(QStringLiteral("<br>")),
                                QMessageBox::NoButton, this);
+    // without this the box adds an OK of its own when shown
+    m_msgBox->setStandardButtons(QMessageBox::NoButton);
     m_taskIndex = 14;
     queueTask(MyTreatComPc::TaskWip);
     m_msgBox->exec();

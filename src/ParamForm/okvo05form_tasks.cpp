@@ -250,7 +250,8 @@ void okvo05form::cb_formTreatFrame(MyFrameDec myFrame)
     case 2:
         if ((taken = command == E::COVERSION)) {
             const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
-            if (version != m_module->getDefaultVersion()) {
+            // 10.1 and 10.1.0 are the same firmware: nothing to store
+            if (version.normalized() != m_module->getDefaultVersion().normalized()) {
                 m_module->setSubVersion(version);
                 m_oifManager->setModified(true);
             }

@@ -217,6 +217,8 @@ private slots:
     void dhcpSavesAnEmptyEntry();
     void pollReadsTheLiveStatus_data();
     void pollReadsTheLiveStatus();
+    void versionAnswerIsStoredWhenItDiffers_data();
+    void versionAnswerIsStoredWhenItDiffers();
     void malformedAnswersAreNotTaken_data();
     void malformedAnswersAreNotTaken();
     void timerTicksDuringAPollAddNothing();
@@ -226,6 +228,7 @@ private slots:
     void deviceCheckOnOk_data();
     void deviceCheckOnOk();
     void deviceCheckWithoutAnswerCloses();
+    void waitingBoxCannotBeClosed();
     void applyNowWritesAndReadsBack();
     void setAsConfigCopiesTheLiveValues();
     void wallpaperChoices();
@@ -826,6 +829,32 @@ void TestOkvo05Form::pollReadsTheLiveStatus()
     QVERIFY(!s.f.oif().isModified());
 }
 
+void TestOkvo05Form::versionAnswerIsStoredWhenItDiffers_data()
+{
+    QTest::addColumn<QVersionNumber>("stored");
+    QTest::addColumn<QVersionNumber>("answered");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("same version") << QVersionNumber(10, 1) << QVersionNumber(10, 1) << false << "10.1";
+    QTest::newRow("same version with a trailing zero")
+        << QVersionNumber(10, 1) << QVersionNumber(10, 1, 0) << false << "10.1";
+    QTest::newRow("newer firmware") << QVersionNumber(10, 1) << QVersionNumber(10, 2, 1) << true << "10.2.1";
+}
+
+// The version the device answers is the installation's from then on, unless
+// it is the one already stored.
+void TestOkvo05Form::versionAnswerIsStoredWhenItDiffers()
+{
+    QFETCH(QVersionNumber, stored);
+    QFETCH(QVersionNumber, answered);
+    RecordingPrompts prompts;
+    Screen s(stored);
+    s.sim->setVersion(answered);
+    QVERIFY(s.open());
+    QTEST(s.f.oif().isModified(), "modified");
+    QTEST(child<QLabel>(s.d(), "labelVersionValue")->text(), "shown");
+}
+
 void TestOkvo05Form::malformedAnswersAreNotTaken_data()
 {
     QTest::addColumn<QByteArray>("macAnswer");
@@ -996,6 +1025,41 @@ void TestOkvo05Form::deviceCheckWithoutAnswerCloses()
     QVERIFY(prompts.questions.isEmpty());
     QCOMPARE(s.sim->writtenConfigs.size(), 0);
     QVERIFY(d.findChildren<QMessageBox *>().isEmpty() || d.findChild<QMessageBox *>()->isHidden());
+}
+
+// The box that waits for the device's configuration offers no button, and
+// neither Escape nor closing its window ends it before the answer does.
+void TestOkvo05Form::waitingBoxCannotBeClosed()
+{
+    ScriptedPrompts prompts;
+    Screen s;
+    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(ours);
+    s.module->setParam(param);
+    s.sim->stored = ours;
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    s.f.master().switches().delayMs = 1500;
+    QPointer<QMessageBox> waiting;
+    int buttons = -1;
+    bool stayedOpen = false;
+    QTimer::singleShot(500, [&] {
+        for (QMessageBox *box : d.findChildren<QMessageBox *>())
+            if (box->isVisible())
+                waiting = box;
+        if (!waiting)
+            return;
+        buttons = waiting->buttons().size();
+        QTest::keyClick(waiting, Qt::Key_Escape);
+        waiting->close();
+    });
+    QTimer::singleShot(900, [&] { stayedOpen = waiting && waiting->isVisible(); });
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(buttons, 0);
+    QVERIFY(stayedOpen);
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestOkvo05Form::applyNowWritesAndReadsBack()
