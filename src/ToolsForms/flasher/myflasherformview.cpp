@@ -89,8 +89,9 @@ void MyFlasherFormView::start()
     if (m_firmwareList->isSystemUpToDate())
         ui->updateAllButton->hide();
     if (m_engine->isConnected()) {
-        emit initTaskManager(false, true);
+        // before the run: a run refused at once ends before the emit returns
         ui->buttonBox->setEnabled(false);
+        emit initTaskManager(false, true);
     } else {
         showOffline(tr("Offline mode"));
         emit initTaskManager(false, false);

@@ -189,6 +189,8 @@ void MyFlasherFtpUpdater::cb_updateNext()
 {
     cb_timer_refreshVersion();
     if (!m_updateAllRunning) {
+        // a single module's update says what failed, as a run does at its end
+        emit displayErrorList();
         showUpdateWarnings();
         return;
     }
@@ -308,7 +310,7 @@ void MyFlasherFtpUpdater::disconnectSubTask()
 bool MyFlasherFtpUpdater::readFirmware(const QString &path, QByteArray &image)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Error: couldn't open: " << path;
         emit displayWarning(tr("Error"), tr("The O.S. file can not be opened (%1: %2)").arg(file.fileName(),
                                                                                            file.errorString()));
@@ -428,24 +430,28 @@ void MyFlasherFtpUpdater::cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStat
 void MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     qInfo() << "tcpUpdateEndOfTask with status" << taskStatus;
-    if (endNetworkTask(taskStatus))
-        m_tcpTaskState = TaskTcpDone;
+    endNetworkTask(taskStatus);
+    m_tcpTaskState = TaskTcpDone;
 }
 
-// The end of an ESP or FTP task: the error line, then the next module; a
-// task still at work ends nothing.
-bool MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus)
+// The end of an ESP or FTP task: the error line, then the next module. An
+// end still at work lets go of the task's end and progress only: its step
+// texts may still come, and the Ok button waits for the run's end.
+void MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     emit resetStatLabels();
-    if (taskStatus == MyTreatComPc::TaskWip)
-        return false;
     const QString error = tcpError(taskStatus);
     if (!error.isEmpty())
         emit addError(error.arg(describe(m_currentModule)));
-    finishUpdateTask();
+    if (taskStatus == MyTreatComPc::TaskWip) {
+        const int links = qMin(2, m_subTaskLinks.size());
+        for (int i = 0; i < links; ++i)
+            disconnect(m_subTaskLinks.takeFirst());
+    } else {
+        finishUpdateTask();
+    }
     emit refreshFirmwareList();
     queueNext();
-    return true;
 }
 
 void MyFlasherFtpUpdater::finishUpdateTask()
@@ -657,7 +663,6 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStat
 {
     qInfo() << "ftpOsUpdateEndOfTask with status" << taskStatus;
     ++m_ftpEnds;
-    if (taskStatus != MyTreatComPc::TaskWip)
-        m_ftpTaskState = TaskFtpDone;
+    m_ftpTaskState = TaskFtpDone;
     endNetworkTask(taskStatus);
 }

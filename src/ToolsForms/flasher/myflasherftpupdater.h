@@ -128,7 +128,7 @@ private:
     void updateAll(int index);
     void finishUpdateTask();
     void showUpdateWarnings();
-    bool endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     enum class SubTaskKind { Stm32, Tcp, Ftp, Oif };
     void connectSubTask(SubTaskKind kind);
     void disconnectSubTask();

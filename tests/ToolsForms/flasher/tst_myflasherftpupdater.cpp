@@ -48,6 +48,12 @@ public:
         running = true;
         return NoError;
     }
+    ComError subTask_SendEspOsFile(QBaseModule *module, QByteArray) override
+    {
+        started << module->getSerial();
+        running = true;
+        return NoError;
+    }
     ComError abortSubTask() override
     {
         if (!running)
@@ -569,6 +575,95 @@ private slots:
     }
 
     // A module reported away gets nothing, and the error line names it.
+    // A module without firmware file is told with the reason the file did
+    // not open, and the run goes on without it.
+    void missingFirmwareFileIsTold_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("bus module") << int(QBaseModuleDefs::TypeOkyz01);
+        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01);
+    }
+    void missingFirmwareFileIsTold()
+    {
+        QFETCH(int, type);
+        QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(type), 0x3C, QVersionNumber(1, 0, 0), 0));
+        updater->cb_addToUpdateList(oif->getModuleList().last());
+        QSignalSpy warnings(updater.data(), &MyFlasherFtpUpdater::displayWarning);
+        QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
+        updater->cb_startUpdateAll();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Error"));
+        QCOMPARE(warnings.first().at(1).toString(),
+                 QStringLiteral("The O.S. file can not be opened (: No file name specified)"));
+        QVERIFY(engine->started.isEmpty());
+    }
+
+    // An end that says the task is still at work adds no error line and
+    // leaves the Ok button to the run, but the run goes on with the next
+    // module (an ESP module, and an IP module after its O.S. file).
+    void endStillAtWorkGoesOnWithTheNext_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("filesBeforeTheEnd");
+        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << QStringList{"OZOBU01-9.0.0"} << 0;
+        QTest::newRow("master") << int(QBaseModuleDefs::TypeOhuv04)
+                                << QStringList{"OHUV04-9.0.0", "OHUV04-9.0.0.md5"} << 1;
+    }
+    void endStillAtWorkGoesOnWithTheNext()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, files);
+        QFETCH(int, filesBeforeTheEnd);
+        for (quint32 n : {0x10u, 0x11u})
+            QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(type), n, QVersionNumber(1, 0, 0), 0));
+        for (const QString &name : files) {
+            QFile file(QIniSettings::getFirmwarePath() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(600, 'x'));
+        }
+        updater.reset(new MyFlasherFtpUpdater(nullptr, scan.data(), engine.data()));
+        for (QBaseModule *module : oif->getModuleList())
+            updater->cb_addToUpdateList(module);
+        updater->cb_startUpdateAll();
+        for (int i = 0; i < filesBeforeTheEnd; ++i) {
+            engine->finish(MyTreatComPc::TaskOk);
+            settle();
+        }
+        const QList<quint32> before = engine->started;
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        QSignalSpy okButton(updater.data(), &MyFlasherFtpUpdater::setButtonBoxEnabled);
+        engine->finish(MyTreatComPc::TaskWip);
+        settle();
+        QCOMPARE(engine->started.size(), before.size() + 1);
+        QVERIFY(engine->started.last() != before.first());
+        QCOMPARE(errors.count(), 0);
+        for (const QList<QVariant> &call : okButton)
+            QVERIFY(!call.first().toBool());
+    }
+
+    // An update started from the list's menu shows its errors when it ends,
+    // as a run shows them at its end.
+    void singleUpdateShowsItsErrors()
+    {
+        addModules(2);
+        QStringList events;
+        connect(updater.data(), &MyFlasherFtpUpdater::addError, this, [&](QString e) { events << e; });
+        connect(updater.data(), &MyFlasherFtpUpdater::displayErrorList, this, [&] { events << "shown"; });
+        QNodeData node(2, modules.last(), 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, updater.data(), &MyFlasherFtpUpdater::cb_updateModule);
+        action.trigger();
+        QCOMPARE(engine->started, QList<quint32>{modules.last()->getSerial()});
+        engine->finish(MyTreatComPc::TaskTimeout);
+        settle();
+        QCOMPARE(events, (QStringList{"Command timeout while updating " + modules.last()->getModuleDescription(false, false),
+                                      "shown"}));
+        QCOMPARE(engine->started.size(), 1);
+    }
+
     void awayModuleGetsNoInstallation()
     {
         QBaseModule *screen = addAndListen(QBaseModuleDefs::TypeOkvo02, 0x3A, {2, 0, 0});
