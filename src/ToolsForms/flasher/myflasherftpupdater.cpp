@@ -57,6 +57,11 @@ QString tcpError(MyTreatComPc::returnOfTaskStatus status)
     }
 }
 
+QString scanTaskName(const MyFlasherScanTaskManager *scan)
+{
+    return scan ? MyFlasherEnums::taskName(scan->getCurrentTask()) : QString();
+}
+
 bool endsTheTask(MyTreatComPc::returnOfTaskStatus status)
 {
     return status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip && status != MyTreatComPc::TaskWarning;
@@ -269,8 +274,8 @@ void MyFlasherFtpUpdater::startUpdate()
         m_tcpTaskState = TaskTcpBegin;
         cb_tcpUpdateTaskManager(MyTreatComPc::TaskWip);
     } else if (m_currentModule->isFtpUpdatable()) {
+        // a preparation that fails has told why in a box of its own
         if (!initFtpUpdate()) {
-            emit addError(tr("Update of %1 could not start").arg(describe(m_currentModule)));
             queueNext();
             return;
         }
@@ -353,7 +358,7 @@ void MyFlasherFtpUpdater::cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskSt
     if (endsTheTask(taskStatus)) {
         if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
             qInfo() << "pcActiveTaskManager task time out at taskindex:"
-                    << MyFlasherEnums::taskName(m_scanManager->getCurrentTask());
+                    << scanTaskName(m_scanManager);
         m_stm32TaskState = TaskStm32Done;
         cb_stm32UpdateEndOfTask(taskStatus);
         return;
@@ -405,6 +410,9 @@ void MyFlasherFtpUpdater::cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStat
         return;
     }
     if (endsTheTask(taskStatus)) {
+        if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
+            qInfo() << "pcActiveTaskManager task time out at taskindex:"
+                    << scanTaskName(m_scanManager);
         m_tcpTaskState = TaskTcpDone;
         cb_tcpUpdateEndOfTask(taskStatus);
         return;
@@ -631,6 +639,8 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskSt
         return;
     }
     if (endsTheTask(taskStatus)) {
+        if (taskStatus == MyTreatComPc::TaskTimeout)
+            qInfo() << "pcActiveTaskManager task time out at taskindex:" << int(m_ftpTaskState);
         m_ftpTaskState = TaskFtpDone;
         cb_ftpOsUpdateEndOfTask(taskStatus);
         return;

@@ -575,27 +575,38 @@ private slots:
     }
 
     // A module reported away gets nothing, and the error line names it.
-    // A module without firmware file is told with the reason the file did
-    // not open, and the run goes on without it.
-    void missingFirmwareFileIsTold_data()
+    // A module whose update cannot start is told in a box, and the run goes
+    // on without it: a missing firmware file with the reason it did not
+    // open, a network module's missing newer system by its MD5 file, which
+    // its box alone reports.
+    void moduleThatCannotStartIsTold_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("bus module") << int(QBaseModuleDefs::TypeOkyz01);
-        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01);
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("errorLines");
+        const QString noFile = QStringLiteral("The O.S. file can not be opened (: No file name specified)");
+        QTest::newRow("bus module") << int(QBaseModuleDefs::TypeOkyz01) << noFile << 1;
+        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << noFile << 1;
+        QTest::newRow("network module") << int(QBaseModuleDefs::TypeOjyw01)
+                                        << QStringLiteral("Unable to generate MD5 data !") << 0;
     }
-    void missingFirmwareFileIsTold()
+    void moduleThatCannotStartIsTold()
     {
         QFETCH(int, type);
-        QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(type), 0x3C, QVersionNumber(1, 0, 0), 0));
-        updater->cb_addToUpdateList(oif->getModuleList().last());
+        QFETCH(QString, warning);
+        QFETCH(int, errorLines);
+        QBaseModule *module = addAndListen(QBaseModuleDefs::ModuleType(type), 0x3C, {1, 0, 0});
+        QVERIFY(module);
+        updater->cb_addToUpdateList(module);
         QSignalSpy warnings(updater.data(), &MyFlasherFtpUpdater::displayWarning);
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
         QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
         updater->cb_startUpdateAll();
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(warnings.count(), 1);
         QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Error"));
-        QCOMPARE(warnings.first().at(1).toString(),
-                 QStringLiteral("The O.S. file can not be opened (: No file name specified)"));
+        QCOMPARE(warnings.first().at(1).toString(), warning);
+        QCOMPARE(errors.count(), errorLines);
         QVERIFY(engine->started.isEmpty());
     }
 
