@@ -459,7 +459,8 @@ QMessageBox::StandardButton MyFlasherFormView::confirmStopUpdate(bool loaderWarn
     const QString text = loaderWarning
                              ? tr("Do you really wish to stop the upgrade ? The module will remain on loader mode.")
                              : tr("Do you really wish to stop the upgrade ?");
-    return m_prompts->ask(this, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return m_prompts->askWithIcon(this, QMessageBox::Warning, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No);
 }
 
 void MyFlasherFormView::closeEvent(QCloseEvent *event)

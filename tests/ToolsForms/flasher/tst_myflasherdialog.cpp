@@ -513,6 +513,7 @@ private slots:
         prompts.answers = {QMessageBox::No};
         QVERIFY(!view->close());
         QCOMPARE(prompts.asked, QStringList{QStringLiteral("Do you really wish to stop the upgrade ?")});
+        QCOMPARE(prompts.askedIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
         prompts.answers = {QMessageBox::Yes};
         QSignalSpy stopped(view, &MyFlasherFormView::stopUpdate);
         QVERIFY(view->close());
