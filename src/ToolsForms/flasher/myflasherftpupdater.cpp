@@ -89,6 +89,8 @@ MyFlasherFtpUpdater::MyFlasherFtpUpdater(QObject *parent, MyFlasherScanTaskManag
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshOhuovStatus);
     m_refreshStatusTimer.start(1000);
     connectModuleStatus();
+    connect(this, &MyFlasherFtpUpdater::addError, this, [this] { m_unshownErrors = true; });
+    connect(this, &MyFlasherFtpUpdater::displayErrorList, this, [this] { m_unshownErrors = false; });
 }
 
 QString MyFlasherFtpUpdater::describe(QBaseModule *module) const
@@ -195,7 +197,8 @@ void MyFlasherFtpUpdater::cb_updateNext()
     cb_timer_refreshVersion();
     if (!m_updateAllRunning) {
         // a single module's update says what failed, as a run does at its end
-        emit displayErrorList();
+        if (m_unshownErrors)
+            emit displayErrorList();
         showUpdateWarnings();
         return;
     }

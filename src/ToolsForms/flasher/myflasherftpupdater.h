@@ -159,6 +159,8 @@ private:
     QList<int> m_updatedOsModuleTypes;
     QScopedPointer<QFile> m_ftpFile;
     int m_ftpEnds = 0;
+    // an error line was added since the errors were last shown
+    bool m_unshownErrors = false;
     QList<QMetaObject::Connection> m_subTaskLinks;
 };
 

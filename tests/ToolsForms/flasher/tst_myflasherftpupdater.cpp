@@ -112,6 +112,15 @@ class TestMyFlasherFtpUpdater : public QObject {
         return MyModuleInfoModel();
     }
     static QDateTime noon() { return QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC); }
+    // An update of one module as the firmware list's menu starts it.
+    void updateFromMenu(QBaseModule *module)
+    {
+        QNodeData node(2, module, 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, updater.data(), &MyFlasherFtpUpdater::cb_updateModule);
+        action.trigger();
+    }
     // The installation upload as the firmware list's menu starts it.
     void sendInstallationTo(QBaseModule *module)
     {
@@ -655,24 +664,24 @@ private slots:
     }
 
     // An update started from the list's menu shows its errors when it ends,
-    // as a run shows them at its end.
+    // as a run shows them at its end; one without error shows nothing.
     void singleUpdateShowsItsErrors()
     {
         addModules(2);
         QStringList events;
         connect(updater.data(), &MyFlasherFtpUpdater::addError, this, [&](QString e) { events << e; });
         connect(updater.data(), &MyFlasherFtpUpdater::displayErrorList, this, [&] { events << "shown"; });
-        QNodeData node(2, modules.last(), 2);
-        QAction action;
-        action.setData(QVariant::fromValue(&node));
-        connect(&action, &QAction::triggered, updater.data(), &MyFlasherFtpUpdater::cb_updateModule);
-        action.trigger();
-        QCOMPARE(engine->started, QList<quint32>{modules.last()->getSerial()});
+        updateFromMenu(modules.first());
+        engine->finish(MyTreatComPc::TaskOk);
+        settle();
+        QCOMPARE(events, QStringList());
+        updateFromMenu(modules.last());
+        QCOMPARE(engine->started, (QList<quint32>{modules.first()->getSerial(), modules.last()->getSerial()}));
         engine->finish(MyTreatComPc::TaskTimeout);
         settle();
         QCOMPARE(events, (QStringList{"Command timeout while updating " + modules.last()->getModuleDescription(false, false),
                                       "shown"}));
-        QCOMPARE(engine->started.size(), 1);
+        QCOMPARE(engine->started.size(), 2);
     }
 
     void awayModuleGetsNoInstallation()
