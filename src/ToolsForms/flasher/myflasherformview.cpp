@@ -89,8 +89,9 @@ void MyFlasherFormView::start()
     if (m_firmwareList->isSystemUpToDate())
         ui->updateAllButton->hide();
     if (m_engine->isConnected()) {
-        emit initTaskManager(false, true);
+        // before the run: a run refused at once ends before the emit returns
         ui->buttonBox->setEnabled(false);
+        emit initTaskManager(false, true);
     } else {
         showOffline(tr("Offline mode"));
         emit initTaskManager(false, false);
@@ -458,7 +459,8 @@ QMessageBox::StandardButton MyFlasherFormView::confirmStopUpdate(bool loaderWarn
     const QString text = loaderWarning
                              ? tr("Do you really wish to stop the upgrade ? The module will remain on loader mode.")
                              : tr("Do you really wish to stop the upgrade ?");
-    return m_prompts->ask(this, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return m_prompts->askWithIcon(this, QMessageBox::Warning, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No);
 }
 
 void MyFlasherFormView::closeEvent(QCloseEvent *event)

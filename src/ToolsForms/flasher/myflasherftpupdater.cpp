@@ -57,6 +57,11 @@ QString tcpError(MyTreatComPc::returnOfTaskStatus status)
     }
 }
 
+QString scanTaskName(const MyFlasherScanTaskManager *scan)
+{
+    return scan ? MyFlasherEnums::taskName(scan->getCurrentTask()) : QString();
+}
+
 bool endsTheTask(MyTreatComPc::returnOfTaskStatus status)
 {
     return status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip && status != MyTreatComPc::TaskWarning;
@@ -84,6 +89,8 @@ MyFlasherFtpUpdater::MyFlasherFtpUpdater(QObject *parent, MyFlasherScanTaskManag
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshOhuovStatus);
     m_refreshStatusTimer.start(1000);
     connectModuleStatus();
+    connect(this, &MyFlasherFtpUpdater::addError, this, [this] { m_unshownErrors = true; });
+    connect(this, &MyFlasherFtpUpdater::displayErrorList, this, [this] { m_unshownErrors = false; });
 }
 
 QString MyFlasherFtpUpdater::describe(QBaseModule *module) const
@@ -189,6 +196,9 @@ void MyFlasherFtpUpdater::cb_updateNext()
 {
     cb_timer_refreshVersion();
     if (!m_updateAllRunning) {
+        // a single module's update says what failed, as a run does at its end
+        if (m_unshownErrors)
+            emit displayErrorList();
         showUpdateWarnings();
         return;
     }
@@ -267,8 +277,8 @@ void MyFlasherFtpUpdater::startUpdate()
         m_tcpTaskState = TaskTcpBegin;
         cb_tcpUpdateTaskManager(MyTreatComPc::TaskWip);
     } else if (m_currentModule->isFtpUpdatable()) {
+        // a preparation that fails has told why in a box of its own
         if (!initFtpUpdate()) {
-            emit addError(tr("Update of %1 could not start").arg(describe(m_currentModule)));
             queueNext();
             return;
         }
@@ -308,7 +318,7 @@ void MyFlasherFtpUpdater::disconnectSubTask()
 bool MyFlasherFtpUpdater::readFirmware(const QString &path, QByteArray &image)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Error: couldn't open: " << path;
         emit displayWarning(tr("Error"), tr("The O.S. file can not be opened (%1: %2)").arg(file.fileName(),
                                                                                            file.errorString()));
@@ -351,7 +361,7 @@ void MyFlasherFtpUpdater::cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskSt
     if (endsTheTask(taskStatus)) {
         if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
             qInfo() << "pcActiveTaskManager task time out at taskindex:"
-                    << MyFlasherEnums::taskName(m_scanManager->getCurrentTask());
+                    << scanTaskName(m_scanManager);
         m_stm32TaskState = TaskStm32Done;
         cb_stm32UpdateEndOfTask(taskStatus);
         return;
@@ -403,6 +413,9 @@ void MyFlasherFtpUpdater::cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStat
         return;
     }
     if (endsTheTask(taskStatus)) {
+        if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
+            qInfo() << "pcActiveTaskManager task time out at taskindex:"
+                    << scanTaskName(m_scanManager);
         m_tcpTaskState = TaskTcpDone;
         cb_tcpUpdateEndOfTask(taskStatus);
         return;
@@ -428,24 +441,28 @@ void MyFlasherFtpUpdater::cb_tcpUpdateTaskManager(MyTreatComPc::returnOfTaskStat
 void MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     qInfo() << "tcpUpdateEndOfTask with status" << taskStatus;
-    if (endNetworkTask(taskStatus))
-        m_tcpTaskState = TaskTcpDone;
+    endNetworkTask(taskStatus);
+    m_tcpTaskState = TaskTcpDone;
 }
 
-// The end of an ESP or FTP task: the error line, then the next module; a
-// task still at work ends nothing.
-bool MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus)
+// The end of an ESP or FTP task: the error line, then the next module. An
+// end still at work lets go of the task's end and progress only: its step
+// texts may still come, and the Ok button waits for the run's end.
+void MyFlasherFtpUpdater::endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     emit resetStatLabels();
-    if (taskStatus == MyTreatComPc::TaskWip)
-        return false;
     const QString error = tcpError(taskStatus);
     if (!error.isEmpty())
         emit addError(error.arg(describe(m_currentModule)));
-    finishUpdateTask();
+    if (taskStatus == MyTreatComPc::TaskWip) {
+        const int links = qMin(2, m_subTaskLinks.size());
+        for (int i = 0; i < links; ++i)
+            disconnect(m_subTaskLinks.takeFirst());
+    } else {
+        finishUpdateTask();
+    }
     emit refreshFirmwareList();
     queueNext();
-    return true;
 }
 
 void MyFlasherFtpUpdater::finishUpdateTask()
@@ -625,6 +642,8 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskSt
         return;
     }
     if (endsTheTask(taskStatus)) {
+        if (taskStatus == MyTreatComPc::TaskTimeout)
+            qInfo() << "pcActiveTaskManager task time out at taskindex:" << int(m_ftpTaskState);
         m_ftpTaskState = TaskFtpDone;
         cb_ftpOsUpdateEndOfTask(taskStatus);
         return;
@@ -657,7 +676,6 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStat
 {
     qInfo() << "ftpOsUpdateEndOfTask with status" << taskStatus;
     ++m_ftpEnds;
-    if (taskStatus != MyTreatComPc::TaskWip)
-        m_ftpTaskState = TaskFtpDone;
+    m_ftpTaskState = TaskFtpDone;
     endNetworkTask(taskStatus);
 }

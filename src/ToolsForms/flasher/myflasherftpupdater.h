@@ -128,7 +128,7 @@ private:
     void updateAll(int index);
     void finishUpdateTask();
     void showUpdateWarnings();
-    bool endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void endNetworkTask(MyTreatComPc::returnOfTaskStatus taskStatus);
     enum class SubTaskKind { Stm32, Tcp, Ftp, Oif };
     void connectSubTask(SubTaskKind kind);
     void disconnectSubTask();
@@ -159,6 +159,8 @@ private:
     QList<int> m_updatedOsModuleTypes;
     QScopedPointer<QFile> m_ftpFile;
     int m_ftpEnds = 0;
+    // an error line was added since the errors were last shown
+    bool m_unshownErrors = false;
     QList<QMetaObject::Connection> m_subTaskLinks;
 };
 

@@ -158,8 +158,11 @@ void MyFlasherFtpUpdater::cb_ftpOifUpdateEndOfTask(MyTreatComPc::returnOfTaskSta
     qInfo() << "ftpOifUpdateEndOfTask with status" << taskStatus;
     ++m_ftpEnds;
     emit resetStatLabels();
-    if (taskStatus != MyTreatComPc::TaskOk)
+    if (taskStatus != MyTreatComPc::TaskOk) {
         emit addError(tr("Error when updating ") + describe(m_currentModule));
+        // nothing else tells the installer that the module did not get it
+        emit displayErrorList();
+    }
     disconnectSubTask();
     m_ftpFile.reset();
     m_ftpTaskState = TaskFtpDone;

@@ -339,6 +339,45 @@ private slots:
         QCOMPARE(reread.getModuleBySerial(screen->getSerial()) != nullptr, true);
     }
 
+    // A touch screen that does not answer gets no installation, and the
+    // window says so: the upload stands alone, no run shows its error later.
+    void installationNotSentIsShown()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        QBaseModule *screen = fx.addModule(QBaseModuleDefs::TypeOkvo02, 0x557, QVersionNumber(2, 0, 0));
+        QVERIFY(screen);
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        prompts.told.clear();
+        QNodeData node(2, screen, 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, dialog.updater(), &MyFlasherFtpUpdater::cb_sendOifToFtpModule);
+        action.trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.told,
+                                  QStringList{QStringLiteral("An error occured while updating module. The system may "
+                                                             "not work correctly !")},
+                                  20000);
+        QVERIFY(dialog.view()->errorList().isEmpty());
+    }
+
+    // A scan that the engine refuses at once (another sub-task is running)
+    // ends at once: the window tells why and can be closed with Ok.
+    void scanRefusedAtOnceLeavesOkUsable()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        QBaseModule *screen = fx.addModule(QBaseModuleDefs::TypeOkvo02, 0x558, QVersionNumber(2, 0, 0));
+        QVERIFY(screen);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QCOMPARE(fx.engine->subTask_SendOkvoOSFile(screen, &file, {QStringLiteral("ftp://127.0.0.1/"), "x"}),
+                 MyTreatComPc::NoError);
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QCOMPARE(prompts.told, QStringList{fx.engine->getComErrorText(MyTreatComPc::ErrorTaskBusy)});
+        QVERIFY(dialog.view()->findChild<QDialogButtonBox *>("buttonBox")->isEnabled());
+        fx.engine->abortSubTask();
+    }
+
     void noAnswerToTheClockEndsWithTimeout()
     {
         cannedMaster(QDateTime::currentDateTime());
@@ -474,6 +513,7 @@ private slots:
         prompts.answers = {QMessageBox::No};
         QVERIFY(!view->close());
         QCOMPARE(prompts.asked, QStringList{QStringLiteral("Do you really wish to stop the upgrade ?")});
+        QCOMPARE(prompts.askedIcons, QList<QMessageBox::Icon>{QMessageBox::Warning});
         prompts.answers = {QMessageBox::Yes};
         QSignalSpy stopped(view, &MyFlasherFormView::stopUpdate);
         QVERIFY(view->close());

@@ -48,6 +48,12 @@ public:
         running = true;
         return NoError;
     }
+    ComError subTask_SendEspOsFile(QBaseModule *module, QByteArray) override
+    {
+        started << module->getSerial();
+        running = true;
+        return NoError;
+    }
     ComError abortSubTask() override
     {
         if (!running)
@@ -106,6 +112,15 @@ class TestMyFlasherFtpUpdater : public QObject {
         return MyModuleInfoModel();
     }
     static QDateTime noon() { return QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC); }
+    // An update of one module as the firmware list's menu starts it.
+    void updateFromMenu(QBaseModule *module)
+    {
+        QNodeData node(2, module, 2);
+        QAction action;
+        action.setData(QVariant::fromValue(&node));
+        connect(&action, &QAction::triggered, updater.data(), &MyFlasherFtpUpdater::cb_updateModule);
+        action.trigger();
+    }
     // The installation upload as the firmware list's menu starts it.
     void sendInstallationTo(QBaseModule *module)
     {
@@ -569,6 +584,106 @@ private slots:
     }
 
     // A module reported away gets nothing, and the error line names it.
+    // A module whose update cannot start is told in a box, and the run goes
+    // on without it: a missing firmware file with the reason it did not
+    // open, a network module's missing newer system by its MD5 file, which
+    // its box alone reports.
+    void moduleThatCannotStartIsTold_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("errorLines");
+        const QString noFile = QStringLiteral("The O.S. file can not be opened (: No file name specified)");
+        QTest::newRow("bus module") << int(QBaseModuleDefs::TypeOkyz01) << noFile << 1;
+        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << noFile << 1;
+        QTest::newRow("network module") << int(QBaseModuleDefs::TypeOjyw01)
+                                        << QStringLiteral("Unable to generate MD5 data !") << 0;
+    }
+    void moduleThatCannotStartIsTold()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, warning);
+        QFETCH(int, errorLines);
+        QBaseModule *module = addAndListen(QBaseModuleDefs::ModuleType(type), 0x3C, {1, 0, 0});
+        QVERIFY(module);
+        updater->cb_addToUpdateList(module);
+        QSignalSpy warnings(updater.data(), &MyFlasherFtpUpdater::displayWarning);
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        QSignalSpy ended(updater.data(), &MyFlasherFtpUpdater::updateEnd);
+        updater->cb_startUpdateAll();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Error"));
+        QCOMPARE(warnings.first().at(1).toString(), warning);
+        QCOMPARE(errors.count(), errorLines);
+        QVERIFY(engine->started.isEmpty());
+    }
+
+    // An end that says the task is still at work adds no error line and
+    // leaves the Ok button to the run, but the run goes on with the next
+    // module (an ESP module, and an IP module after its O.S. file).
+    void endStillAtWorkGoesOnWithTheNext_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("filesBeforeTheEnd");
+        QTest::newRow("energy meter") << int(QBaseModuleDefs::TypeOzobu01) << QStringList{"OZOBU01-9.0.0"} << 0;
+        QTest::newRow("master") << int(QBaseModuleDefs::TypeOhuv04)
+                                << QStringList{"OHUV04-9.0.0", "OHUV04-9.0.0.md5"} << 1;
+    }
+    void endStillAtWorkGoesOnWithTheNext()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, files);
+        QFETCH(int, filesBeforeTheEnd);
+        for (quint32 n : {0x10u, 0x11u})
+            QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::ModuleType(type), n, QVersionNumber(1, 0, 0), 0));
+        for (const QString &name : files) {
+            QFile file(QIniSettings::getFirmwarePath() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(600, 'x'));
+        }
+        updater.reset(new MyFlasherFtpUpdater(nullptr, scan.data(), engine.data()));
+        for (QBaseModule *module : oif->getModuleList())
+            updater->cb_addToUpdateList(module);
+        updater->cb_startUpdateAll();
+        for (int i = 0; i < filesBeforeTheEnd; ++i) {
+            engine->finish(MyTreatComPc::TaskOk);
+            settle();
+        }
+        const QList<quint32> before = engine->started;
+        QSignalSpy errors(updater.data(), &MyFlasherFtpUpdater::addError);
+        QSignalSpy okButton(updater.data(), &MyFlasherFtpUpdater::setButtonBoxEnabled);
+        engine->finish(MyTreatComPc::TaskWip);
+        settle();
+        QCOMPARE(engine->started.size(), before.size() + 1);
+        QVERIFY(engine->started.last() != before.first());
+        QCOMPARE(errors.count(), 0);
+        for (const QList<QVariant> &call : okButton)
+            QVERIFY(!call.first().toBool());
+    }
+
+    // An update started from the list's menu shows its errors when it ends,
+    // as a run shows them at its end; one without error shows nothing.
+    void singleUpdateShowsItsErrors()
+    {
+        addModules(2);
+        QStringList events;
+        connect(updater.data(), &MyFlasherFtpUpdater::addError, this, [&](QString e) { events << e; });
+        connect(updater.data(), &MyFlasherFtpUpdater::displayErrorList, this, [&] { events << "shown"; });
+        updateFromMenu(modules.first());
+        engine->finish(MyTreatComPc::TaskOk);
+        settle();
+        QCOMPARE(events, QStringList());
+        updateFromMenu(modules.last());
+        QCOMPARE(engine->started, (QList<quint32>{modules.first()->getSerial(), modules.last()->getSerial()}));
+        engine->finish(MyTreatComPc::TaskTimeout);
+        settle();
+        QCOMPARE(events, (QStringList{"Command timeout while updating " + modules.last()->getModuleDescription(false, false),
+                                      "shown"}));
+        QCOMPARE(engine->started.size(), 2);
+    }
+
     void awayModuleGetsNoInstallation()
     {
         QBaseModule *screen = addAndListen(QBaseModuleDefs::TypeOkvo02, 0x3A, {2, 0, 0});
