@@ -511,7 +511,6 @@ private:
     void takeAnsweredMaster(const MyFrameDec &frame);
     void givePortTheMasterModel(int type);
     QString mismatchText(const MyOvComDevice &device) const;
-    QString mismatchAdvice(const MyOvComDevice &device, const QBaseModule &master) const;
     void showConnectionStatus(bool connected, MyOvFtdi::SessionState state, const QString &message, int timeout);
     void setConnectButton(bool on);
     void closeFailedSession(bool connected, MyOvFtdi::SessionState state, const QString &message);

@@ -9,6 +9,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
+#include "mytreewidget.h"
 #include "utils.h"
 
 namespace {
@@ -17,19 +18,22 @@ using LineSlot = void (MainWindow::*)();
 
 // A row is a submenu (type -2) or an entry: generic entries carry their type
 // code, line entries a slot of their own. Depth 0 is "Add modules" itself.
+// A submenu of a kind the trees also show as a title takes that title's
+// text and icon.
 struct AddModuleRow {
     int depth;
     const char *text; // null: the reference name of the type code
     int type;
     LineSlot slot;
     const char *icon;
+    int treeTitle = 0;
 };
 
 constexpr int kMenu = -2;
 constexpr int kLine = -1;
 
 const AddModuleRow kAddModuleRows[] = {
-    {1, QT_TRANSLATE_NOOP("MainWindow", "Inputs"), kMenu, nullptr, ":/Icons/InputIco"},
+    {1, nullptr, kMenu, nullptr, nullptr, 22},
     {2, QT_TRANSLATE_NOOP("MainWindow", "Prismo line"), kMenu, nullptr, ":/Icons/Zev4ButOff"},
     {2, nullptr, 42, nullptr, ":/Icons/Zev2ButOff"},
     {2, nullptr, 60, nullptr, ":/Icons/Zev4ButOff"},
@@ -81,7 +85,7 @@ const AddModuleRow kAddModuleRows[] = {
     {1, nullptr, 24, nullptr, ":/Icons/RuzIcoOff"},
     {1, nullptr, 88, nullptr, ":/Icons/OpyvLux"},
     {1, nullptr, 101, nullptr, ":/Icons/OpyvLux"},
-    {1, QT_TRANSLATE_NOOP("MainWindow", "Outputs"), kMenu, nullptr, ":/Icons/OutputIco"},
+    {1, nullptr, kMenu, nullptr, nullptr, 23},
     {1, nullptr, 6, nullptr, ":/Icons/TorBipOff"},
     {1, nullptr, 40, nullptr, ":/Icons/TorMonOff"},
     {1, nullptr, 106, nullptr, ":/Icons/TorMonOff"},
@@ -97,7 +101,7 @@ const AddModuleRow kAddModuleRows[] = {
     {2, nullptr, 7, nullptr, ":/Icons/WyzIcoUp"},
     {2, nullptr, 34, nullptr, ":/Icons/FoykIcoUp"},
     {2, nullptr, 30, nullptr, ":/Icons/WyzjoIcoUp"},
-    {1, QT_TRANSLATE_NOOP("MainWindow", "Sensors"), kMenu, nullptr, ":/Icons/SensorTitleIco"},
+    {1, nullptr, kMenu, nullptr, nullptr, 33},
     {1, nullptr, 46, nullptr, ":/Icons/RazaDazoIco"},
     {1, nullptr, 47, nullptr, ":/Icons/TriElecAIco"},
     {1, nullptr, 31, nullptr, ":/Icons/In10VIco"},
@@ -109,7 +113,7 @@ const AddModuleRow kAddModuleRows[] = {
     {1, "OKVO02", kLine, &MainWindow::cb_addModule_OKVO02, ":/Icons/OKVO0xInputIco"},
     {1, "OKVO04", kLine, &MainWindow::cb_addModule_OKVO04, ":/Icons/OKVO0xInputIco"},
     {1, nullptr, 85, nullptr, ":/Icons/OKVO0xInputIco"},
-    {1, QT_TRANSLATE_NOOP("MainWindow", "Interfaces Outputs"), kMenu, nullptr, ":/Icons/InterfaceTitleIco"},
+    {1, nullptr, kMenu, nullptr, nullptr, 34},
     {1, nullptr, 22, nullptr, ":/Icons/RSBusIco"},
     {1, nullptr, 93, nullptr, ":/Icons/Jyw01IcoOn"},
     {1, nullptr, 37, nullptr, ":/Icons/IrEmit"},
@@ -118,7 +122,7 @@ const AddModuleRow kAddModuleRows[] = {
     {1, nullptr, 63, nullptr, ":/Icons/DaliIco"},
     {1, nullptr, 90, nullptr, ":/Icons/DaliIco"},
     {1, "OVOXAL02", 97, nullptr, ":/Icons/ModBus3Ico"},
-    {1, QT_TRANSLATE_NOOP("MainWindow", "Temperature sensors"), kMenu, nullptr, ":/Icons/TempSensorTitleIco"},
+    {1, nullptr, kMenu, nullptr, nullptr, 28},
     {1, nullptr, 10, nullptr, ":/Icons/T1Ico"},
     {1, nullptr, 39, nullptr, ":/Icons/OWejOff"},
     {1, nullptr, 11, nullptr, ":/Icons/T2Ico"},
@@ -147,9 +151,9 @@ void MainWindow::buildAddModuleMenu()
         while (menus.size() > row.depth + (row.type == kMenu ? 0 : 1))
             menus.removeLast();
         QMenu *parent = menus.last();
-        const QIcon icon(QString::fromLatin1(row.icon));
+        const QIcon icon(row.treeTitle ? MyTreeWidget::getTitleIconName(row.treeTitle) : QString::fromLatin1(row.icon));
         if (row.type == kMenu) {
-            auto *menu = new QMenu(tr(row.text), parent);
+            auto *menu = new QMenu(row.treeTitle ? MyTreeWidget::getTitleName(row.treeTitle) : tr(row.text), parent);
             menu->setIcon(icon);
             parent->addMenu(menu);
             menus.append(menu);

@@ -461,24 +461,7 @@ QString MainWindow::mismatchText(const MyOvComDevice &device) const
     if (!master)
         return QString();
     return tr("Unable to connect to %1 because it does not have the same type of the one in the application (%2).")
-               .arg(portName(device),
-                    QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()))
-           + QLatin1Char(' ') + mismatchAdvice(device, *master);
-}
-
-// A port that knows its master's serial speaks for the master behind it; a
-// port without one only for the model it was given, which may be the cause.
-QString MainWindow::mismatchAdvice(const MyOvComDevice &device, const QBaseModule &master) const
-{
-    const QString model = QBaseModuleDefs::getReferenceNameFromSerial(master.getSerial(), master.getVersion());
-    if (knowsSerial(device))
-        return tr("The master of this installation is an %1: connect to a master of that model (a custom port gets "
-                  "its model with the toolbar button \"Add a custom port\").")
-            .arg(model);
-    return tr("The master of this installation is an %1, and this port's Type is %2: the port's Type, not the "
-              "master behind it, is what was compared. When that master is an %1, give the port the Type %1 "
-              "with the toolbar button \"Add a custom port\".")
-        .arg(model, MyOvComDevice::getModName(device.getModType()));
+        .arg(portName(device), QBaseModuleDefs::getModuleNameWithSerial(master->getSerial(), master->getVersion()));
 }
 
 // The master a new installation took from a port without serial is the

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -213,6 +214,7 @@ private slots:
     void missingChangelogSaysSo();
     void dropAcceptanceOfTheTrees();
     void addModuleMenu();
+    void addModuleMenuKindsTakeTheTreeTitles();
     void exportWritesThePairPrivately();
     void regenerateImageDatabase();
     void imageImporterLetsUserImagesGoBesideALoneMaster();
@@ -1291,6 +1293,40 @@ void TestMainWindow::addModuleMenu()
     QVERIFY(!old);
     QCOMPARE(menu->findChildren<QMenu *>().size(), submenus);
     QCOMPARE(menu->actions().size(), 8);
+}
+
+namespace {
+// Shows the context each text is looked up in.
+class ContextTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("%1:%2").arg(QLatin1String(context), QLatin1String(source));
+    }
+};
+} // namespace
+
+// The kinds of modules are named as the trees' titles; the product lines
+// are the menu's own.
+void TestMainWindow::addModuleMenuKindsTakeTheTreeTitles()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    window.buildAddModuleMenu();
+    QCoreApplication::removeTranslator(&translator);
+    QMenu *menu = window.form()->menuAdd_modules;
+    const QStringList kinds{"MyTreeWidget:Inputs", "MyTreeWidget:Outputs", "MyTreeWidget:Sensors",
+                            "MainWindow:Displays", "MyTreeWidget:Interfaces Outputs",
+                            "MyTreeWidget:Temperature sensors"};
+    for (int i = 0; i < kinds.size(); ++i) {
+        QMenu *submenu = menu->actions().at(i)->menu();
+        QVERIFY(submenu);
+        QCOMPARE(submenu->title(), kinds.at(i));
+    }
+    QCOMPARE(menu->actions().at(0)->menu()->actions().at(0)->menu()->title(), QString("MainWindow:Prismo line"));
 }
 
 void TestMainWindow::exportWritesThePairPrivately()

@@ -650,15 +650,13 @@ private slots:
     {
         QTest::addColumn<quint32>("serial");
         QTest::addColumn<QString>("named");
-        QTest::addColumn<bool>("portsType"); // the advice names the port's Type as the cause
-        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)" << true;
-        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]" << false;
+        QTest::newRow("custom port") << 0u << "site OHUV04 (WSS 127.0.0.1)";
+        QTest::newRow("found master") << 0x54000070u << "OHUV04[112]";
     }
     void portOfAnotherModelIsNamedAsMade()
     {
         QFETCH(quint32, serial);
         QFETCH(QString, named);
-        QFETCH(bool, portsType);
         LogCapture log;
         AnsweringDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
@@ -679,14 +677,9 @@ private slots:
         window.toggleConnectPort(true);
         QCOMPARE(dialogs.shown.size(), 1);
         const QString box = dialogs.shown.first();
-        QVERIFY2(box.startsWith(QStringLiteral("Error|Unable to connect to %1 because it does not have the same type "
-                                               "of the one in the application (OHUV02[257]). ")
-                                    .arg(named)),
-                 qPrintable(box));
-        QVERIFY2(box.contains("The master of this installation is an OHUV02"), qPrintable(box));
-        QCOMPARE(box.contains("this port's Type is OHUV04"), portsType);
-        QCOMPARE(box.contains("\"Add a custom port\""), true);
-        QVERIFY(!box.contains("OHUV01"));
+        QCOMPARE(box, QStringLiteral("Error|Unable to connect to %1 because it does not have the same type of the one "
+                                     "in the application (OHUV02[257]).")
+                          .arg(named));
         QTest::qWait(200);
         QCOMPARE(master.openSessions(), 0);
         QVERIFY(!window.engine()->isConnected());
