@@ -26,6 +26,18 @@
 
 namespace {
 
+// The reader notes among its warnings an installation whose cloud is not yet
+// set up, as every new one is until the installer decides: that asks for no
+// conversion, and the regional-settings button already shows it in colour.
+constexpr int kCloudNotConfigured = 11;
+
+// Whether the read met something the installer must check: a warning other
+// than the cloud's (the reader adds that one once at most).
+bool needsConversionReport(const MyMigrationWarningList &warnings)
+{
+    return warnings.count() > (warnings.contains(kCloudNotConfigured) ? 1 : 0);
+}
+
 // A path shown relative to the version folder or the documents folder when
 // it lies inside one of them.
 QString displayForm(const QString &path, const QString &examined, const QString &versionDir)
@@ -168,9 +180,7 @@ void MainWindow::oifAfterReadStuff(OifDbImagesManager &images)
 
 void MainWindow::writeConversionReport(const QString &fallbackName)
 {
-    // every warning of the read is the installer's to check, the cloud not
-    // yet set up among them
-    if (!m_oif || !m_oif->getMigrationWarningList().hasWarnings())
+    if (!m_oif || !needsConversionReport(m_oif->getMigrationWarningList()))
         return;
     const QString name = m_oif->getAppInformation().getName();
     const QString path = writeConversionReportFile(name.isEmpty() ? fallbackName : name);

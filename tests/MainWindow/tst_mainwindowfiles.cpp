@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 
 #include "ModuleObj/qbasemodule.h"
-#include "ParamObj/myparamglobal.h"
 #include "containers/myntpinfo.h"
 #include "filereader/myoiffilereader.h"
 #include "globalclass/myappinformation.h"
@@ -93,8 +92,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 bool addModules(MainWindow &window)
 {
     MyOifManager *oif = window.installation();
-    // the cloud decided: the file reopens without the read's note on it
-    oif->getParamGlobal()->setCloudMode(0);
     return oif->CreateModuleItem(QBaseModuleDefs::TypeOhuv02, 0x101, QVersionNumber(3, 0), 0)
            && oif->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0), 0);
 }
@@ -560,8 +557,6 @@ void TestMainWindowFiles::updaterMarksOnlyWhatItChanged()
     master.addModule(new SimBusModule(oif->getModuleList().last()->getSerial(), 9));
     answerTheUpdater(master, serial, system);
     dialogs.saveNames << m_home->filePath("house.oif");
-    // the cloud decided, so the reopened file brings no note of the read
-    oif->getParamGlobal()->setCloudMode(0);
     QVERIFY(window.saveAs(true, true));
     QVERIFY(window.loadOif(window.currentFile()));
     QVERIFY(connectWindowToMaster(window, master, m_certs, serial));

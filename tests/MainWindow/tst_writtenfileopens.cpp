@@ -1,7 +1,6 @@
-// A file the program wrote needs no conversion: the read finds nothing to
-// report but a cloud not yet set up, which the window shows in its
-// "Warning: conversion of oif file" box like every other note of the read.
-// Tried on a large installation and on one of every module kind.
+// A file the program wrote needs no conversion: the window opens it without
+// the "Warning: conversion of oif file" box, and the read finds nothing to
+// report. Tried on a large installation and on one of every module kind.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -25,9 +24,9 @@ class TestWrittenFileOpens : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void opensWithOnlyTheCloudNote_data();
-    void opensWithOnlyTheCloudNote();
-    void cloudNoteIsReportedAloneOrWithOthers();
+    void opensWithoutConversionBox_data();
+    void opensWithoutConversionBox();
+    void cloudNoteJoinsAConversionReport();
     void cleanup();
 
 private:
@@ -46,7 +45,7 @@ void TestWrittenFileOpens::cleanup()
     closeSiteWindow(m_window);
 }
 
-void TestWrittenFileOpens::opensWithOnlyTheCloudNote_data()
+void TestWrittenFileOpens::opensWithoutConversionBox_data()
 {
     QTest::addColumn<bool>("everyKind");
     QTest::addColumn<int>("cloudMode");
@@ -56,7 +55,7 @@ void TestWrittenFileOpens::opensWithOnlyTheCloudNote_data()
     QTest::newRow("every kind, cloud off") << true << 0;
 }
 
-void TestWrittenFileOpens::opensWithOnlyTheCloudNote()
+void TestWrittenFileOpens::opensWithoutConversionBox()
 {
     QFETCH(bool, everyKind);
     QFETCH(int, cloudMode);
@@ -81,21 +80,17 @@ void TestWrittenFileOpens::opensWithOnlyTheCloudNote()
         QVERIFY(QFile::remove(logDir.filePath(report)));
 
     QVERIFY(m_window->loadOif(path));
+    QVERIFY2(m_dialogs.shown.isEmpty(), qPrintable(m_dialogs.shown.join(QStringLiteral(" / "))));
     QVERIFY(!m_window->installation()->isConverted());
-    const bool cloudUndecided = cloudMode == -1;
-    // what the reader noted is only the cloud left to set up: that one note
-    // is boxed and reported, and the regional-settings button shows it
-    QCOMPARE(m_dialogs.shown.size(), cloudUndecided ? 1 : 0);
-    QCOMPARE(logDir.entryList({QStringLiteral("*_info.txt")}, QDir::Files).size(), cloudUndecided ? 1 : 0);
-    if (cloudUndecided) {
-        QVERIFY(m_dialogs.shown.first().startsWith(QLatin1String("Warning: conversion of oif file")));
-        QVERIFY(m_dialogs.shown.first().contains(QLatin1String("* The Orvanta cloud is not yet configured !")));
-    }
+    QVERIFY(logDir.entryList({QStringLiteral("*_info.txt")}, QDir::Files).isEmpty());
+    // what the reader noted is only the cloud left to set up, which the
+    // regional-settings button shows
     const MyMigrationWarningList &warnings = m_window->installation()->getMigrationWarningList();
     QStringList found;
     for (int i = 0; i < warnings.count(); ++i)
         found << warnings.textAt(i);
     QCOMPARE(int(m_window->installation()->getParamGlobal()->getCloudMode()), cloudMode);
+    const bool cloudUndecided = cloudMode == -1;
     QCOMPARE(found.size(), cloudUndecided ? 1 : 0);
     if (cloudUndecided) {
         QVERIFY(found.first().startsWith(QLatin1String("The Orvanta cloud is not yet configured !")));
@@ -105,9 +100,9 @@ void TestWrittenFileOpens::opensWithOnlyTheCloudNote()
     }
 }
 
-// The cloud's note alone brings up the box and its report; with something
-// converted, the report holds the note beside it.
-void TestWrittenFileOpens::cloudNoteIsReportedAloneOrWithOthers()
+// With something converted, the box comes up and the report holds the
+// cloud's note beside it.
+void TestWrittenFileOpens::cloudNoteJoinsAConversionReport()
 {
     m_window.reset(new MainWindow(nullptr, &m_dialogs));
     MyOifManager *oif = m_window->installation();
@@ -116,21 +111,13 @@ void TestWrittenFileOpens::cloudNoteIsReportedAloneOrWithOthers()
     warnings.addWarning(11, QStringLiteral("cloud"), QByteArray());
     OifDbImagesManager images;
     m_dialogs.shown.clear();
-    QFile report(QIniSettings::getLogPath() + QStringLiteral("/converted_info.txt"));
-    report.remove();
     m_window->oifAfterReadStuff(images);
-    QCOMPARE(m_dialogs.shown.size(), 1);
-    QVERIFY(m_dialogs.shown.first().startsWith(QLatin1String("Warning: conversion of oif file")));
-    QVERIFY(m_dialogs.shown.first().endsWith(QLatin1String("* cloud\n")));
-    QVERIFY(report.open(QIODevice::ReadOnly));
-    QCOMPARE(report.readAll(), QByteArray("cloud\r\n"));
-    report.close();
+    QVERIFY(m_dialogs.shown.isEmpty());
     warnings.addWarning(1, QStringLiteral("converted"), QByteArray());
-    m_dialogs.shown.clear();
     m_window->oifAfterReadStuff(images);
     QCOMPARE(m_dialogs.shown.size(), 1);
     QVERIFY(m_dialogs.shown.first().startsWith(QLatin1String("Warning: conversion of oif file")));
-    // a second read replaces the report
+    QFile report(QIniSettings::getLogPath() + QStringLiteral("/converted_info.txt"));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), QByteArray("cloud\r\nconverted\r\n"));
 }
