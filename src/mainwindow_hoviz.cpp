@@ -36,8 +36,14 @@ void MainWindow::resolveLcdPictures(OifDbImagesManager &images)
         if (!module || module->getModuleType() != QBaseModuleDefs::TypeOjemvot02 || !module->getScreenParam())
             continue;
         QColor background = module->getScreenParam()->getBgColor();
+        QColor text = module->getScreenParam()->getTextColor();
         QColor partition = module->getScreenParam()->getPartitionColor();
-        const QString name = themes.findThemeName(background, partition);
+        // The file keeps the colours, not the theme's name. A flat screen's
+        // text is always the theme's foreground, its partition only until
+        // the installer chooses another one.
+        QString name = themes.findThemeName(background, text);
+        if (name.isEmpty())
+            name = themes.findThemeName(background, partition);
         if (name.isEmpty())
             qDebug() << "OJEMVOT02: theme not found";
         else

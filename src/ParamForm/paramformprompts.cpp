@@ -8,7 +8,18 @@
 
 namespace {
 ParamFormPrompts *g_installed = nullptr;
-}
+
+class RealParamFormPrompts : public ParamFormPrompts
+{
+public:
+    QMessageBox::StandardButton askWarning(QWidget *parent, const QString &title, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override
+    {
+        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+    }
+};
+} // namespace
 
 QString ParamFormPrompts::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                           const QString &filter)
@@ -30,7 +41,7 @@ int ParamFormPrompts::getInt(QWidget *parent, const QString &title, const QStrin
 
 ParamFormPrompts &ParamFormPrompts::current()
 {
-    static ParamFormPrompts real;
+    static RealParamFormPrompts real;
     return g_installed ? *g_installed : real;
 }
 

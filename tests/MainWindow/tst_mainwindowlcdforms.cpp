@@ -16,6 +16,8 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/qparamhoviz.h"
+#include "Prismo/MainWindow/ojemvotthemetable.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindow.h"
 #include "mastersimulator.h"
@@ -68,6 +70,8 @@ private slots:
     void outputNodeOpensItsEditor_data();
     void outputNodeOpensItsEditor();
     void picturesResolveByNameAfterReopening();
+    void colourThemeComesBackAfterReopening_data();
+    void colourThemeComesBackAfterReopening();
     void fontFlashThroughTheConnectedWindow();
 
 private:
@@ -185,6 +189,43 @@ void TestMainWindowLcdForms::picturesResolveByNameAfterReopening()
     QVERIFY(reopened);
     QCOMPARE(lcdOutput(reopened, 0)->getDbImageId1(), otherOn);
     QCOMPARE(lcdOutput(reopened, 0)->getDbImageId2(), otherOff);
+}
+
+// The file keeps the screen colours, not the theme's name: the theme is found
+// again from the background and the text colour, which in flat mode are the
+// theme's two colours whatever partition colour the installer chose.
+void TestMainWindowLcdForms::colourThemeComesBackAfterReopening_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QColor>("partition");
+    QTest::newRow("partition of the theme") << "Pool Blue" << QColor(0x1565C0);
+    QTest::newRow("partition chosen apart") << "Pool Blue" << QColor(Qt::red);
+    // 000000 and FFFFFF are the colours of "Pure Black"
+    QTest::newRow("partition of another theme") << "Extreme Black" << QColor(Qt::white);
+}
+
+void TestMainWindowLcdForms::colourThemeComesBackAfterReopening()
+{
+    QFETCH(QString, theme);
+    QFETCH(QColor, partition);
+    QBaseModule *module = addLcd(QBaseModuleDefs::TypeOjemvot02, 0x23, QVersionNumber(12, 0));
+    auto *lcd = dynamic_cast<QHovizModule *>(module);
+    QVERIFY(lcd && lcd->getScreenParam());
+    OjemvotThemeTable themes;
+    themes.load();
+    lcd->setCollection(QJemvotCollection::Flat);
+    lcd->setColorTheme(theme);
+    lcd->getScreenParam()->setBgColor(themes.background(theme));
+    lcd->getScreenParam()->setTextColor(themes.foreground(theme));
+    lcd->getScreenParam()->setPartitionColor(partition);
+    QVERIFY(m_window->saveAs(true, true));
+    const quint32 serial = module->getSerial();
+
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    auto *reopened = dynamic_cast<QHovizModule *>(m_window->installation()->getModuleBySerial(serial));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->getScreenParam()->getPartitionColor(), partition);
+    QCOMPARE(reopened->getColorTheme(), theme);
 }
 
 void TestMainWindowLcdForms::fontFlashThroughTheConnectedWindow()

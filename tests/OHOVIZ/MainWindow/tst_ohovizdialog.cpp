@@ -3,7 +3,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -110,6 +112,7 @@ private slots:
     void colourModuleOpensFlat();
     void colourCollectionStoredOnlyWithTheRest();
     void colourModeQuestion();
+    void colourModeQuestionIsAWarning();
 
 private:
     template <typename Dialog> void idleDelayRoundTrip(QBaseModuleDefs::ModuleType type, const QVersionNumber &version);
@@ -563,6 +566,33 @@ void TestOhovizDialog::colourModeQuestion()
     QVERIFY(editor.dialog.saveToOif());
     QCOMPARE(int(lcd.module->getCollection()), 0);
     QCOMPARE(lcd.module->getColorTheme(), QString());
+    editor.dialog.hide();
+}
+
+// The question warns: Yes loses every picture chosen. The real box is shown
+// and answered No.
+void TestOhovizDialog::colourModeQuestionIsAWarning()
+{
+    LcdFixture lcd(QBaseModuleDefs::TypeOjemvot02, QVersionNumber(12, 0));
+    OpenEditor<OjemvotDialog> editor(lcd, lcd.output(0));
+    editor.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.dialog));
+    ParamFormPrompts::install(nullptr);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        icon = box->icon();
+        title = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+    });
+    choose(editor.w<QComboBox>("m_cbTileTypes"), "Custom");
+    ParamFormPrompts::install(&lcd.prompts);
+    QCOMPARE(title, QStringLiteral("Confirmation"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY(editor.grid()->isFlatImages());
     editor.dialog.hide();
 }
 

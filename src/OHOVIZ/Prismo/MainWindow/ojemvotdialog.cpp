@@ -80,8 +80,8 @@ void OjemvotDialog::changeTileType(int)
                                   "images will be lost) !")
                              + QStringLiteral("</font>") + QStringLiteral("<br>")
                              + tr("Do you really want to continue ?");
-        if (ParamFormPrompts::current().ask(this, tr("Confirmation"), text, QMessageBox::No | QMessageBox::Yes,
-                                            QMessageBox::No)
+        if (ParamFormPrompts::current().askWarning(this, tr("Confirmation"), text,
+                                                   QMessageBox::No | QMessageBox::Yes, QMessageBox::No)
             != QMessageBox::Yes) {
             // the grid keeps its mode: so does the selector
             const QSignalBlocker blocker(ui->m_cbTileTypes);
