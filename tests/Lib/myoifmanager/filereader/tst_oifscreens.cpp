@@ -29,6 +29,8 @@ private slots:
     void hostileChainsEnd();
     void hiddenFloorsAndRoomsComeBack();
     void olderFileShowsEveryFloorAndRoom();
+    void screenRoomRecordNamingNoRoomIsSkipped_data();
+    void screenRoomRecordNamingNoRoomIsSkipped();
 };
 
 namespace {
@@ -160,10 +162,10 @@ QStringList visibility(const MyHouseLayout &house)
     return lines;
 }
 
-// The file as programs wrote it before floors and rooms could be hidden in
-// it: each room's parameters in their first form, the image alone, and no
-// parameters of the rooms of a screen's own layout.
-QByteArray withoutHiddenFlags(const QByteArray &file)
+// The file with each parameter record given to `edit`, which may change its
+// owner, IO type, IO offset and block, or drop it by answering false.
+using RecordEdit = std::function<bool(qint32 &serial, qint32 &ioType, qint32 &ioOffset, QByteArray &block)>;
+QByteArray editParamRecords(const QByteArray &file, const RecordEdit &edit)
 {
     const QByteArray head = QByteArray::fromHex("00000400") + QByteArray(1, '\0') + QByteArray::fromHex("00000010")
                             + QByteArray("MyParamNgForOif", 16);
@@ -178,24 +180,34 @@ QByteArray withoutHiddenFlags(const QByteArray &file)
         qint32 version = 0, serial = 0, ioType = 0, ioOffset = 0;
         QByteArray block;
         in >> version >> serial >> ioType >> ioOffset >> block;
-        if (ioType == 48)
+        if (!edit(serial, ioType, ioOffset, block))
             continue;
-        if (quint32(serial) >> 24 != 244) {
-            out += line + '\n';
-            continue;
-        }
-        QDataStream params(block);
-        qint32 paramVersion = 0;
-        QByteArray image;
-        params >> paramVersion >> image;
-        QByteArray older;
-        QDataStream(&older, QIODevice::WriteOnly) << qint32(1) << image;
         QByteArray record = head;
-        QDataStream(&record, QIODevice::Append) << version << serial << ioType << ioOffset << older;
+        QDataStream(&record, QIODevice::Append) << version << serial << ioType << ioOffset << block;
         out += record.toHex() + "\r\n";
     }
     out.chop(1);   // the split gave an empty last piece after the final line end
     return out;
+}
+
+// The file as programs wrote it before floors and rooms could be hidden in
+// it: each room's parameters in their first form, the image alone, and no
+// parameters of the rooms of a screen's own layout.
+QByteArray withoutHiddenFlags(const QByteArray &file)
+{
+    return editParamRecords(file, [](qint32 &serial, qint32 &ioType, qint32 &, QByteArray &block) {
+        if (ioType == 48)
+            return false;
+        if (quint32(serial) >> 24 == 244) {
+            QDataStream params(block);
+            qint32 version = 0;
+            QByteArray image;
+            params >> version >> image;
+            block.clear();
+            QDataStream(&block, QIODevice::WriteOnly) << qint32(1) << image;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -382,6 +394,51 @@ void TestOifScreens::olderFileShowsEveryFloorAndRoom()
     QCOMPARE(describe(screens.at(0)), describe(f.okvo02));
     // and with nothing hidden it saves in the form it was read in
     QCOMPARE(saveOifBytes(b), older);
+}
+
+// A record of a screen's floor or room that names no floor or room of that
+// screen's own layout is skipped with a warning: it is given to no other.
+void TestOifScreens::screenRoomRecordNamingNoRoomIsSkipped_data()
+{
+    QTest::addColumn<quint32>("screen");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no such screen record") << kOkvo02 << 999
+                                           << "No room found in a screen layout with serial 32000001 at record 999";
+    QTest::newRow("screen on the default layout") << kOkvo04 << -1
+                                                  << "No room found in a screen layout with serial 37000001 at record";
+    QTest::newRow("no such module") << ((50u << 24) | 77) << -1
+                                    << "No room found in a screen layout with serial 3200004d at record";
+}
+
+void TestOifScreens::screenRoomRecordNamingNoRoomIsSkipped()
+{
+    QFETCH(quint32, screen);
+    QFETCH(int, record);
+    QFETCH(QString, warning);
+    MyOifManager a;
+    const Fixture f = build(a);
+    hideSome(a, f);
+    a.createSystemClocks(true);
+    const QByteArray file = editParamRecords(
+        saveOifBytes(a), [screen, record](qint32 &serial, qint32 &ioType, qint32 &ioOffset, QByteArray &) {
+            if (ioType == 48 && quint32(serial) == kOkvo02) {
+                serial = qint32(screen);
+                if (record >= 0)
+                    ioOffset = record;
+            }
+            return true;
+        });
+
+    MyOifManager b;
+    LogCapture log;
+    QVERIFY(openOifBytes(b, file));
+    QVERIFY2(log.containsPart(warning), qPrintable(log.messages().join('\n')));
+    const QList<MyScreenLayoutSet *> screens = screensOf(b);
+    QCOMPARE(visibility(*screens.at(0)->getHouseLayout()),
+             (QStringList{"Cellar: shown", "Ground: shown", "Hall: shown", "Kitchen: shown"}));
+    QCOMPARE(visibility(*screens.at(2)->getHouseLayout()), (QStringList{"Bedroom: hidden", "Upstairs: shown"}));
+    QCOMPARE(visibility(b.getHouseLayout()).filter("hidden").size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOifScreens)
