@@ -102,6 +102,8 @@ void writeRoomItem(QTreeWidgetItem *item, MyRoomObject *copy, int parentId, MyHo
         return;
     made->setPicId(copy->getPicId());
     made->setPicDbIdx(copy->getPicDbIdx());
+    // hidden on the screen by "Select image", on the copy
+    made->setHidden(copy->isHidden());
     copy->setId(made->getId());
     layout->addObject(made, parentId);
     for (int i = 0; i < item->childCount(); ++i)

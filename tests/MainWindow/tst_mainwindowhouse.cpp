@@ -231,7 +231,8 @@ private slots:
     // A picture chosen by "Select image" in a touch screen's own layout
     // (context menu "Screen layout") reaches the file on Save, whether the
     // icon selection was left by OK or by its close button, once the layout
-    // dialog is accepted.
+    // dialog is accepted; so does a floor hidden there, and the floor left
+    // shown stays shown.
     void screenLayoutPictureIsSaved_data()
     {
         QTest::addColumn<QString>("leave");
@@ -254,11 +255,13 @@ private slots:
         MyHouseLayout *own = screen->getHouseLayout();
         MyRoomObject *floor = own->addnewFloor(QStringLiteral("First"));
         own->addObject(floor, 0);
+        own->addObject(own->addnewFloor(QStringLiteral("Second")), 0);
         w.window.drawTrees();
         oif->setModified(false);
         QTreeWidgetItem *item = screenIoItem(w.ui, screen->getInputIo(0));
         QVERIFY(item);
         QStringList opened;
+        QString firstRow;
         ObjectEditors::setDialogRunner([&](QDialog *dialog) {
             opened << QString::fromLatin1(dialog->metaObject()->className());
             if (auto *layout = qobject_cast<MyScreenLayoutForm *>(dialog)) {
@@ -268,24 +271,33 @@ private slots:
                     ->click();
                 return layout->result();
             }
-            // the floors and rooms of the layout, its only floor listed first
+            // the floors and rooms of the layout, its first floor listed first
+            auto *rows = dialog->findChild<MyTreeWidget *>(QStringLiteral("treeWidgetItemsList"));
+            firstRow = rows->topLevelItem(0)->text(0);
             auto *picture = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
             emit picture->dropDone(picture, QStringLiteral("0042.png"), int(image));
+            static_cast<MyIconeSelectionForm *>(dialog)->on_treeWidgetItemsList_itemClicked(rows->topLevelItem(0), 1);
             return leaveIconSelection(dialog, leave);
         });
         openMenu(w.window, qobject_cast<MyTreeWidget *>(item->treeWidget()), item, QStringLiteral("Screen layout"));
         QCOMPARE(opened, (QStringList{"MyScreenLayoutForm", "MyIconeSelectionForm"}));
+        QCOMPARE(firstRow, QStringLiteral("First"));
         QVERIFY(w.window.isModified());
         QCOMPARE(screen->getHouseLayout()->getFloor(0)->getPicDbIdx(), int(image));
+        QVERIFY(screen->getHouseLayout()->getFloor(0)->isHidden());
+        QVERIFY(!screen->getHouseLayout()->getFloor(1)->isHidden());
 
         const quint32 serial = screen->getSerial();
         QVERIFY(saveAndReopen(w.window, db.filePath(QStringLiteral("screen.oif"))));
         auto *reopened = dynamic_cast<QOkvo02Module *>(w.window.installation()->getModuleBySerial(serial));
         QVERIFY(reopened);
         QVERIFY(!reopened->isUseDefaultLayout());
-        QCOMPARE(reopened->getHouseLayout()->getNumberOfFloor(), 1);
+        QCOMPARE(reopened->getHouseLayout()->getNumberOfFloor(), 2);
         QCOMPARE(reopened->getHouseLayout()->getFloor(0)->getName(), QStringLiteral("First"));
         QCOMPARE(reopened->getHouseLayout()->getFloor(0)->getPicId(), 42);
+        QVERIFY(reopened->getHouseLayout()->getFloor(0)->isHidden());
+        QCOMPARE(reopened->getHouseLayout()->getFloor(1)->getName(), QStringLiteral("Second"));
+        QVERIFY(!reopened->getHouseLayout()->getFloor(1)->isHidden());
     }
 
     // On an empty installation the command says so and opens nothing.

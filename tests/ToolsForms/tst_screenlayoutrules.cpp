@@ -178,9 +178,9 @@ private slots:
     }
 
     // The walk writes parents before children, a top-level floor or room as
-    // a floor and one under a floor as a room, carries the pictures only,
-    // leaves out follower memos and whatever stands under an object, and
-    // renumbers the copies.
+    // a floor and one under a floor as a room, carries the pictures and the
+    // hidden flag, leaves out follower memos and whatever stands under an
+    // object, and renumbers the copies.
     void writeHouseItem()
     {
         MyOifManager oif;
@@ -194,6 +194,7 @@ private slots:
         HouseItems h;
         QTreeWidgetItem *ground = h.room(nullptr, "Ground", MyRoomObject::TypeRoom, 82, 20);
         QTreeWidgetItem *hall = h.room(ground, "Hall", MyRoomObject::TypeFloor, 127, 81);
+        h.rooms.at(1)->setHidden(false);
         h.add(hall, new QNodeData(ScreenLayoutRules::NodeIo, relay, 0), "relay");
         h.add(hall, new QNodeData(ScreenLayoutRules::NodeFollowerMemo, &follower, 0), "followed");
         h.add(hall, new QNodeData(ScreenLayoutRules::NodeMemo, &follower, 0), "follower as memo");
@@ -219,7 +220,8 @@ private slots:
         QCOMPARE(h.rooms.at(1)->getId(), room->getId());
         QCOMPARE(floor->getPicId(), 82);
         QCOMPARE(room->getPicDbIdx(), 81);
-        QVERIFY(!room->isHidden());   // only the pictures travel
+        QVERIFY(floor->isHidden());
+        QVERIFY(!room->isHidden());
         delete ground;
         delete top;
     }

@@ -228,6 +228,9 @@ public:
     void loadParamFromOldStorage();
     void loadParamNg();
     void loadOkvoParams();
+    // The parameters of the floors and rooms of the touch screens' own
+    // layouts, once those layouts are read.
+    void loadScreenRoomParams();
     void addOvoruxExtraParam(QBaseModule *module);
     void fillAmplifierStations(QBaseModule *module);
 
@@ -407,6 +410,14 @@ private:
     // "TextesIO" index of each pair of a text IO and a text it holds, as the
     // save wrote them: a text link names the pair of its own IO.
     QHash<QPair<const void *, const void *>, int> m_textPairs;
+    // Each floor or room placed in a touch screen's own layout, as the table
+    // build wrote it: the screen, the index of its "OKVO02 Screen" record.
+    struct ScreenRoomRecord {
+        quint32 screen;
+        int record;
+        const class MyRoomObject *room;
+    };
+    QList<ScreenRoomRecord> m_screenRooms;
 };
 
 #endif // MYOIFFILEREADER_H

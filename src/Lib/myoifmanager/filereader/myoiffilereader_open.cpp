@@ -426,6 +426,7 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     loadParamFromOldStorage();
     loadParamNg();
     loadOkvoParams();
+    loadScreenRoomParams();
 
     // Older files are brought up to date once the whole model stands.
     if (MyOifFileMigration::migrate(m_installation, quint32(m_tables.getFileVersion())))

@@ -240,23 +240,29 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
             return false;
         }
     }
-    // Floors and rooms are named by the number the reader gives them, not by
-    // their ids in this session, which follow the order they were made in.
-    const QList<MyRoomObject *> rooms = MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout());
-    for (int number = 1; number <= rooms.size(); ++number) {
-        const MyRoomObject *room = rooms.at(number - 1);
+    auto writeRoom = [this, &device](const MyRoomObject *room, quint32 serial, int ioType, int ioOffset) {
         if (!room) {
             qWarning() << "Unable to serialize room param";
-            continue;
+            return;
         }
-        const quint32 serial = MyRoomObject::kSerialKind | quint32(number);
-        room->serializeParam(startParamRecord(serial, 0, 0));
+        room->serializeParam(startParamRecord(serial, ioType, ioOffset));
         if (m_recordWriter.stream().status() != QDataStream::Ok) {
             qWarning() << "Unable to serialize room param";
-            continue;
+            return;
         }
         if (!endParamRecord(device))
             qWarning() << "Failed to serialize MyParamNgForOif for room";
+    };
+    // Floors and rooms are named by the number the reader gives them, not by
+    // their ids in this session, which follow the order they were made in.
+    const QList<MyRoomObject *> rooms = MyOifRoomNumbers::inFileOrder(m_installation->getHouseLayout());
+    for (int number = 1; number <= rooms.size(); ++number)
+        writeRoom(rooms.at(number - 1), MyRoomObject::kSerialKind | quint32(number), 0, 0);
+    // A floor or room of a screen's own layout by its screen and its screen
+    // record; the screen records hold all of a shown one.
+    for (const ScreenRoomRecord &placed : qAsConst(m_screenRooms)) {
+        if (placed.room && placed.room->isHidden())
+            writeRoom(placed.room, placed.screen, MyParamNgForOif::kScreenRoom, placed.record);
     }
     for (QBaseModule *module : m_installation->getModuleList()) {
         // a door station comes back only with its device's settings

@@ -130,6 +130,7 @@ bool MyOifFileReader::createScreenLayoutTables(const QTextCodec *codec)
                 defaultShown = defaultShown || newer->isUseDefaultLayout();
         }
     }
+    m_screenRooms.clear();
     m_tables.createBlankItem(OvTableOkvoScreen);
     m_tables.createBlankItem(OvTableOkvoScreenDetail);
     m_tables.createBlankItem(OvTableOkvoScreenDetail);
@@ -271,6 +272,8 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
             if (offset < 0)
                 break;
             parents.append(qMakePair(room->getId(), offset));
+            if (module)
+                m_screenRooms.append(ScreenRoomRecord{module->getSerial(), offset, room});
             kind = kKindScreen;
             break;
         }
@@ -423,6 +426,8 @@ int MyOifFileReader::createRoomFloorfromStruct(MyHouseLayout &layout, const QByt
             return 0;
         }
         room->setPicId(OvBytes::getLe16(*screen, kScreenPicture));
+        // the record index names the floor or room to its parameters
+        room->setOv2Offset(offset);
         layout.addObject(room, parentId);
         int child = OvBytes::getLe16(*screen, kScreenFirstChild);
         while (child != 0 && !visited.contains(child)) {
@@ -661,5 +666,36 @@ void MyOifFileReader::loadOkvoParams()
         house->setScreenRecordOffset(param.getScreenListIndex());
         screen->setSensorLayout(createSensorLayout(param.getSensorLayoutIndex()));
         screen->setClockLayout(createClockLayout(param.getClockLayoutIndex()));
+    }
+}
+
+void MyOifFileReader::loadScreenRoomParams()
+{
+    const int recordType = qMetaTypeId<MyParamNgForOif>();
+    for (const auto &entry : m_tables.getAllQtData()) {
+        if (entry.second.userType() != recordType)
+            continue;
+        const MyParamNgForOif &record = *static_cast<const MyParamNgForOif *>(entry.second.constData());
+        if (record.getIoType() != MyParamNgForOif::kScreenRoom)
+            continue;
+        const quint32 serial = quint32(record.getSerial());
+        QBaseModule *module = m_installation->getModuleBySerial(serial);
+        MyHouseLayout *house = nullptr;
+        if (auto *older = dynamic_cast<QOkvo02Module *>(module))
+            house = older->isUseDefaultLayout() ? nullptr : older->getHouseLayout();
+        else if (auto *newer = dynamic_cast<MyOkvo05Module *>(module))
+            house = newer->isUseDefaultLayout() ? nullptr : newer->getHouseLayout();
+        MyRoomObject *room = nullptr;
+        for (MyRoomObject *candidate : house ? house->getAllRooms() : QList<MyRoomObject *>()) {
+            if (candidate->getOv2Offset() == record.getIoOffset())
+                room = candidate;
+        }
+        if (!room) {
+            qWarning().noquote() << "No room found in a screen layout with serial" << QString::number(serial, 16)
+                                 << "at record" << record.getIoOffset();
+            continue;
+        }
+        QDataStream &s = m_paramStream.read(record.getData());
+        room->deSerializeParam(s);
     }
 }

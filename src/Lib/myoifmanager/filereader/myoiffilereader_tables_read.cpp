@@ -220,6 +220,9 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
         if (value.userType() != recordType)
             continue;
         const MyParamNgForOif &record = *static_cast<const MyParamNgForOif *>(value.constData());
+        // read once the screens' own layouts stand
+        if (record.getIoType() == MyParamNgForOif::kScreenRoom)
+            continue;
         const quint32 serial = quint32(record.getSerial());
         const quint8 type = quint8(serial >> 24);
         QBaseModuleDefs::ModuleType moduleType;

@@ -138,7 +138,7 @@ bool paramNgVersionHandled(qint32 version)
 
 bool paramNgIoTypeAccepted(qint32 type, qint32 serial)
 {
-    if (MyParamNgForOif::isAcceptedIoType(type))
+    if (MyParamNgForOif::isAcceptedIoType(type) || type == MyParamNgForOif::kScreenRoom)
         return true;
     qWarning().noquote() << "MyParamNgForOif: Unhandled IO type" << type << "for module"
                          << QStringLiteral("0x%1").arg(quint32(serial), 8, 16, QLatin1Char('0'));

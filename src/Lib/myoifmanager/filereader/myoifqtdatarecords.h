@@ -64,6 +64,11 @@ public:
     static QString typeName() { return QStringLiteral("MyParamNgForOif"); }
     // IO types a record may name: 0 to 57 but 43, 47 and 48.
     static bool isAcceptedIoType(int type);
+    // In place of an IO type: the record holds a floor or room of the
+    // owner's own touch-screen layout, and the IO offset is the index of its
+    // "OKVO02 Screen" record. Readers that know only IO types refuse such a
+    // record as a whole, so they never give it to an IO.
+    static constexpr int kScreenRoom = 48;
 
     int getSerial() const { return m_serial; }
     void setSerial(int serial) { m_serial = serial; }

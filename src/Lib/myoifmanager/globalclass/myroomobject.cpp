@@ -33,7 +33,11 @@ bool MyRoomObject::operator==(const MyRoomObject &other) const
 
 QDataStream &MyRoomObject::serializeParam(QDataStream &s) const
 {
-    s << qint32(1) << m_imgOkvo05.toUtf8();
+    // A shown floor or room keeps the first form, which every earlier
+    // program reads; only a hidden one needs the second.
+    s << qint32(m_isHidden ? 2 : 1) << m_imgOkvo05.toUtf8();
+    if (m_isHidden)
+        s << true;
     return s;
 }
 
@@ -45,7 +49,7 @@ QDataStream &MyRoomObject::deSerializeParam(QDataStream &s)
         qWarning().noquote() << "Unable to extract version of MyRoomObject" << m_name << "parameters !!";
         return s;
     }
-    if (version != 1) {
+    if (version != 1 && version != 2) {
         qWarning().noquote() << "Version" << version << "of MyRoomObject" << m_name
                              << "parameters not handled !!";
         // the rest of the record cannot be skipped without knowing its layout
@@ -53,7 +57,10 @@ QDataStream &MyRoomObject::deSerializeParam(QDataStream &s)
         return s;
     }
     QByteArray image;
+    bool hidden = false;
     s >> image;
+    if (version == 2)
+        s >> hidden;
     if (s.status() != QDataStream::Ok) {
         qWarning().noquote() << "Unable to extract MyRoomObject" << m_name << "parameters in version"
                              << version << "!!";
@@ -61,6 +68,7 @@ QDataStream &MyRoomObject::deSerializeParam(QDataStream &s)
     }
     const int end = image.indexOf('\0');
     m_imgOkvo05 = QString::fromUtf8(end < 0 ? image : image.left(end));
+    m_isHidden = hidden;
     return s;
 }
 

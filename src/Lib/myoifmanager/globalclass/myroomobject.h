@@ -51,7 +51,9 @@ public:
     bool operator==(const MyRoomObject &other) const;
     bool operator!=(const MyRoomObject &other) const { return !(*this == other); }
 
-    // The touch-screen image name travels in its own versioned form.
+    // The touch-screen image name and the hidden flag travel in their own
+    // versioned form: version 1 holds the image of a shown floor or room,
+    // version 2 the image and the hidden flag.
     virtual QDataStream &serializeParam(QDataStream &s) const;
     virtual QDataStream &deSerializeParam(QDataStream &s);
 

@@ -713,7 +713,13 @@ QList<Field> fields()
          << field<MyRoomObject, QString>(
                 "first room of the first floor", room, "touch-screen image",
                 [](MyRoomObject &r, const QString &x) { r.setImgOkvo05(x); }, &MyRoomObject::getImgOkvo05,
-                QStringLiteral("larder.png"));
+                QStringLiteral("larder.png"))
+         << field<MyRoomObject, bool>(
+                "first floor", floor, "hidden on the screens", [](MyRoomObject &r, bool on) { r.setHidden(on); },
+                &MyRoomObject::isHidden, true)
+         << field<MyRoomObject, bool>(
+                "first room of the first floor", room, "hidden on the screens",
+                [](MyRoomObject &r, bool on) { r.setHidden(on); }, &MyRoomObject::isHidden, true);
 
     // a scene and its first act
     const auto scene = [](MyOifManager &oif) { return first(oif.getAllAmbScenes()); };
@@ -842,7 +848,12 @@ QList<Field> fields()
              << field<MyHouseLayout, int>(
                     screen, house, "floor picture", [](MyHouseLayout &h, int x) { h.getFloor(0)->setPicId(x); },
                     [](const MyHouseLayout &h) { return h.getFloor(0) ? h.getFloor(0)->getPicId() : -1; }, 21)
-;
+             << field<MyHouseLayout, bool>(
+                    screen, house, "floor hidden", [](MyHouseLayout &h, bool on) { h.getFloor(0)->setHidden(on); },
+                    [](const MyHouseLayout &h) { return h.getFloor(0) && h.getFloor(0)->isHidden(); }, true)
+             << field<MyRoomObject, bool>(
+                    screen, room, "room hidden", [](MyRoomObject &r, bool on) { r.setHidden(on); },
+                    &MyRoomObject::isHidden, true);
         rows << madeField(
             screen, "what its pages hold",
             "its first IO, the value variable, a group, a scene and a zone in the room; a sensor; a clock",

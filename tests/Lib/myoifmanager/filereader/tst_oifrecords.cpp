@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("no length") << head1;
         QTest::newRow("nothing") << QByteArray();
         QTest::newRow("IO type 47") << QByteArray::fromHex("00000002" "05001234" "0000002f" "00000003" "00000000");
+        QTest::newRow("floor or room of a screen layout")
+            << QByteArray::fromHex("00000002" "32000701" "00000030" "00000005" "00000001" "61");
         QTest::newRow("IO type negative") << QByteArray::fromHex("00000002" "05001234" "ffffffff" "00000003" "00000000");
     }
     void paramRecordReadInPlaceAsStreamed()

@@ -27,6 +27,10 @@ private slots:
     void defaultLayoutScreenWritesDefaultWords();
     void wrongClassScreenIsSkippedAndReported();
     void hostileChainsEnd();
+    void hiddenFloorsAndRoomsComeBack();
+    void olderFileShowsEveryFloorAndRoom();
+    void screenRoomRecordNamingNoRoomIsSkipped_data();
+    void screenRoomRecordNamingNoRoomIsSkipped();
 };
 
 namespace {
@@ -114,6 +118,96 @@ QList<MyScreenLayoutSet *> screensOf(MyOifManager &oif)
     return {dynamic_cast<QOkvo02Module *>(oif.getModuleBySerial(kOkvo02)),
             dynamic_cast<QOkvo02Module *>(oif.getModuleBySerial(kOkvo04)),
             dynamic_cast<MyOkvo05Module *>(oif.getModuleBySerial(kOkvo05))};
+}
+
+// Floors and rooms of the installation and of the screens' own layouts,
+// hidden and shown, with a touch-screen image on one of each kind.
+void hideSome(MyOifManager &oif, const Fixture &f)
+{
+    MyHouseLayout &house = oif.getHouseLayout();
+    MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject *attic = house.addnewFloor(QStringLiteral("Attic"));
+    MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+    house.addnewRoom(QStringLiteral("Hall"), ground->getId());
+    house.addnewRoom(QStringLiteral("Loft"), attic->getId());
+    ground->setHidden(true);
+    kitchen->setHidden(true);
+    kitchen->setImgOkvo05(QStringLiteral("kitchen.png"));
+
+    // Ground with Kitchen and Hall on the OKVO02, and a shown Cellar
+    MyHouseLayout *own = f.okvo02->getHouseLayout();
+    MyRoomObject *cellar = own->addnewFloor(QStringLiteral("Cellar"));
+    own->addObject(cellar, 0);
+    own->getFloor(0)->setHidden(true);
+    own->getRoomById(own->getRoomIdsOfFloor(own->getFloor(0)->getId()).at(1))->setHidden(true);   // Hall
+
+    MyHouseLayout *upstairs = f.okvo05->getHouseLayout();
+    MyRoomObject *bedroom = upstairs->addnewRoom(QStringLiteral("Bedroom"), upstairs->getFloor(0)->getId());
+    upstairs->addObject(bedroom, upstairs->getFloor(0)->getId());
+    bedroom->setHidden(true);
+}
+
+// "name: hidden" or "name: shown" for every floor and room of a layout,
+// with its touch-screen image when it has one.
+QStringList visibility(const MyHouseLayout &house)
+{
+    QStringList lines;
+    for (const MyRoomObject *room : house.getAllRooms()) {
+        QString line = QStringLiteral("%1: %2").arg(room->getName(), room->isHidden() ? "hidden" : "shown");
+        if (!room->getImgOkvo05().isEmpty())
+            line += QStringLiteral(", ") + room->getImgOkvo05();
+        lines << line;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The file with each parameter record given to `edit`, which may change its
+// owner, IO type, IO offset and block, or drop it by answering false.
+using RecordEdit = std::function<bool(qint32 &serial, qint32 &ioType, qint32 &ioOffset, QByteArray &block)>;
+QByteArray editParamRecords(const QByteArray &file, const RecordEdit &edit)
+{
+    const QByteArray head = QByteArray::fromHex("00000400") + QByteArray(1, '\0') + QByteArray::fromHex("00000010")
+                            + QByteArray("MyParamNgForOif", 16);
+    QByteArray out;
+    for (const QByteArray &line : file.split('\n')) {
+        const QByteArray bytes = QByteArray::fromHex(line.trimmed());
+        if (!bytes.startsWith(head)) {
+            out += line + '\n';
+            continue;
+        }
+        QDataStream in(bytes.mid(head.size()));
+        qint32 version = 0, serial = 0, ioType = 0, ioOffset = 0;
+        QByteArray block;
+        in >> version >> serial >> ioType >> ioOffset >> block;
+        if (!edit(serial, ioType, ioOffset, block))
+            continue;
+        QByteArray record = head;
+        QDataStream(&record, QIODevice::Append) << version << serial << ioType << ioOffset << block;
+        out += record.toHex() + "\r\n";
+    }
+    out.chop(1);   // the split gave an empty last piece after the final line end
+    return out;
+}
+
+// The file as programs wrote it before floors and rooms could be hidden in
+// it: each room's parameters in their first form, the image alone, and no
+// parameters of the rooms of a screen's own layout.
+QByteArray withoutHiddenFlags(const QByteArray &file)
+{
+    return editParamRecords(file, [](qint32 &serial, qint32 &ioType, qint32 &, QByteArray &block) {
+        if (ioType == 48)
+            return false;
+        if (quint32(serial) >> 24 == 244) {
+            QDataStream params(block);
+            qint32 version = 0;
+            QByteArray image;
+            params >> version >> image;
+            block.clear();
+            QDataStream(&block, QIODevice::WriteOnly) << qint32(1) << image;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -241,6 +335,110 @@ void TestOifScreens::hostileChainsEnd()
     MyHouseLayout layout;
     writer.createScreenRoomTree(layout, display);
     QCOMPARE(layout.getNumberOfFloor(), 1);
+}
+
+// Hidden floors and rooms come back hidden and shown ones shown, in the
+// installation's house layout and in the screens' own layouts, and the file
+// read back saves to the same bytes.
+void TestOifScreens::hiddenFloorsAndRoomsComeBack()
+{
+    MyOifManager a;
+    const Fixture f = build(a);
+    hideSome(a, f);
+    a.createSystemClocks(true);   // as File > New makes them
+    const QStringList house{"Attic: shown", "Ground: hidden", "Hall: shown", "Kitchen: hidden, kitchen.png",
+                            "Loft: shown"};
+    const QStringList okvo02{"Cellar: shown", "Ground: hidden", "Hall: hidden", "Kitchen: shown"};
+    const QStringList okvo05{"Bedroom: hidden", "Upstairs: shown"};
+    QCOMPARE(visibility(a.getHouseLayout()), house);
+    QCOMPARE(visibility(*f.okvo02->getHouseLayout()), okvo02);
+    QCOMPARE(visibility(*f.okvo05->getHouseLayout()), okvo05);
+    LogCapture log;
+    const QByteArray first = saveOifBytes(a);
+    QVERIFY(!first.isEmpty());
+
+    MyOifManager b;
+    QVERIFY(openOifBytes(b, first));
+    QVERIFY(!log.containsPart(QStringLiteral("not handled")));
+    QVERIFY(!log.containsPart(QStringLiteral("No room found")));
+    const QList<MyScreenLayoutSet *> screens = screensOf(b);
+    QCOMPARE(visibility(b.getHouseLayout()), house);
+    QCOMPARE(visibility(*screens.at(0)->getHouseLayout()), okvo02);
+    QCOMPARE(visibility(*screens.at(2)->getHouseLayout()), okvo05);
+    QCOMPARE(describe(screens.at(0)), describe(f.okvo02));
+
+    QCOMPARE(saveOifBytes(b), first);
+}
+
+// A file written before floors and rooms could be hidden opens with every
+// one of them shown, and its room images as they were.
+void TestOifScreens::olderFileShowsEveryFloorAndRoom()
+{
+    MyOifManager a;
+    const Fixture f = build(a);
+    hideSome(a, f);
+    a.createSystemClocks(true);
+    const QByteArray older = withoutHiddenFlags(saveOifBytes(a));
+    QVERIFY(!older.isEmpty());
+
+    MyOifManager b;
+    LogCapture log;
+    QVERIFY(openOifBytes(b, older));
+    QVERIFY(!log.containsPart(QStringLiteral("not handled")));
+    const QList<MyScreenLayoutSet *> screens = screensOf(b);
+    QCOMPARE(visibility(b.getHouseLayout()),
+             (QStringList{"Attic: shown", "Ground: shown", "Hall: shown", "Kitchen: shown, kitchen.png", "Loft: shown"}));
+    QCOMPARE(visibility(*screens.at(0)->getHouseLayout()),
+             (QStringList{"Cellar: shown", "Ground: shown", "Hall: shown", "Kitchen: shown"}));
+    QCOMPARE(visibility(*screens.at(2)->getHouseLayout()), (QStringList{"Bedroom: shown", "Upstairs: shown"}));
+    QCOMPARE(describe(screens.at(0)), describe(f.okvo02));
+    // and with nothing hidden it saves in the form it was read in
+    QCOMPARE(saveOifBytes(b), older);
+}
+
+// A record of a screen's floor or room that names no floor or room of that
+// screen's own layout is skipped with a warning: it is given to no other.
+void TestOifScreens::screenRoomRecordNamingNoRoomIsSkipped_data()
+{
+    QTest::addColumn<quint32>("screen");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no such screen record") << kOkvo02 << 999
+                                           << "No room found in a screen layout with serial 32000001 at record 999";
+    QTest::newRow("screen on the default layout") << kOkvo04 << -1
+                                                  << "No room found in a screen layout with serial 37000001 at record";
+    QTest::newRow("no such module") << ((50u << 24) | 77) << -1
+                                    << "No room found in a screen layout with serial 3200004d at record";
+}
+
+void TestOifScreens::screenRoomRecordNamingNoRoomIsSkipped()
+{
+    QFETCH(quint32, screen);
+    QFETCH(int, record);
+    QFETCH(QString, warning);
+    MyOifManager a;
+    const Fixture f = build(a);
+    hideSome(a, f);
+    a.createSystemClocks(true);
+    const QByteArray file = editParamRecords(
+        saveOifBytes(a), [screen, record](qint32 &serial, qint32 &ioType, qint32 &ioOffset, QByteArray &) {
+            if (ioType == 48 && quint32(serial) == kOkvo02) {
+                serial = qint32(screen);
+                if (record >= 0)
+                    ioOffset = record;
+            }
+            return true;
+        });
+
+    MyOifManager b;
+    LogCapture log;
+    QVERIFY(openOifBytes(b, file));
+    QVERIFY2(log.containsPart(warning), qPrintable(log.messages().join('\n')));
+    const QList<MyScreenLayoutSet *> screens = screensOf(b);
+    QCOMPARE(visibility(*screens.at(0)->getHouseLayout()),
+             (QStringList{"Cellar: shown", "Ground: shown", "Hall: shown", "Kitchen: shown"}));
+    QCOMPARE(visibility(*screens.at(2)->getHouseLayout()), (QStringList{"Bedroom: hidden", "Upstairs: shown"}));
+    QCOMPARE(visibility(b.getHouseLayout()).filter("hidden").size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOifScreens)

@@ -33,6 +33,8 @@ private slots:
     void unknownVersionLeavesRoom();
     void truncatedStreamLeavesRoom();
     void parameterFormCutsAtZero();
+    void parameterFormCarriesHiddenFlag_data();
+    void parameterFormCarriesHiddenFlag();
     void equalityIgnoresFilePosition();
     void addressAndSerial();
     void icons_data();
@@ -148,6 +150,53 @@ void TestMyRoomObject::parameterFormCutsAtZero()
     QDataStream in2(again);
     room.deSerializeParam(in2);
     QCOMPARE(room.getImgOkvo05(), QStringLiteral("kitchen.png"));
+}
+
+// A shown floor or room writes the first form, the image alone, which
+// earlier programs read; a hidden one the second, with the flag after it.
+void TestMyRoomObject::parameterFormCarriesHiddenFlag_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shown") << false << QByteArray::fromHex("00000001" "00000003" "613132");
+    QTest::newRow("hidden") << true << QByteArray::fromHex("00000002" "00000003" "613132" "01");
+}
+
+void TestMyRoomObject::parameterFormCarriesHiddenFlag()
+{
+    QFETCH(bool, hidden);
+    QFETCH(QByteArray, bytes);
+    MyRoomObject room;
+    room.setImgOkvo05(QStringLiteral("a12"));
+    room.setHidden(hidden);
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        room.serializeParam(out);
+    }
+    QCOMPARE(written, bytes);
+
+    // read onto a floor or room in the other state
+    MyRoomObject back;
+    back.setHidden(!hidden);
+    QDataStream in(bytes);
+    back.deSerializeParam(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.isHidden(), hidden);
+    QCOMPARE(back.getImgOkvo05(), QStringLiteral("a12"));
+
+    // the second form cut before its flag changes nothing
+    if (hidden) {
+        MyRoomObject cut = sampleRoom();
+        cut.setHidden(false);
+        LogCapture cap;
+        QDataStream short2(bytes.left(bytes.size() - 1));
+        cut.deSerializeParam(short2);
+        QVERIFY(short2.status() != QDataStream::Ok);
+        QVERIFY(cap.contains("Unable to extract MyRoomObject Kitchen parameters in version 2 !!"));
+        QVERIFY(!cut.isHidden());
+        QCOMPARE(cut.getImgOkvo05(), QStringLiteral("kitchen.png"));
+    }
 }
 
 void TestMyRoomObject::equalityIgnoresFilePosition()
