@@ -93,18 +93,48 @@ private slots:
         pressOk(window);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(sensor->getParamSensor()->getTemperatureModeMask(), 0);
-        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), ~(1 | 2 | 4 | 8 | 16 | 64));
+        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), 32);
     }
 
-    void noRegulationModesStoreAllHidden()
+    // OK on boxes as they opened stores the masks as they were: the bits of
+    // the boxes come back from the boxes, and the bits no box shows (modes
+    // the sensor does not offer, what "Copy temperature modes" sets above
+    // the four boxes) are kept, not set.
+    void untouchedOkKeepsTheMasks_data()
     {
+        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<int>("regulationMask");
+        QTest::addColumn<int>("temperatureMask");
+        const QList<int> fourModes{MyOvEnum::ModeOff, MyOvEnum::ModeHeat, MyOvEnum::ModeCool, MyOvEnum::ModeMix};
+        QTest::newRow("four modes, all shown") << fourModes << 0 << 0;
+        QTest::newRow("four modes, heating and absence hidden") << fourModes << 2 << 4;
+        QTest::newRow("four modes, a mode not offered hidden") << fourModes << (32 | 1) << 0;
+        QTest::newRow("after copying the temperature modes") << fourModes << 0 << (0xF0 | 8);
+        QTest::newRow("every mode, all hidden") << QList<int>{0, 1, 2, 3, 5, 6, 7} << 0x7F << 15;
+        QTest::newRow("no mode offered, none hidden") << QList<int>() << 0 << 0;
+        QTest::newRow("no mode offered, some hidden") << QList<int>() << 0x44 << 2;
+    }
+    void untouchedOkKeepsTheMasks()
+    {
+        QFETCH(QList<int>, modes);
+        QFETCH(int, regulationMask);
+        QFETCH(int, temperatureMask);
         LogCapture log;
         SensorFixture f;
         QTempIo *sensor = f.addSensor(0x701);
-        sensor->getParamSensor()->setRegulationModes({});
-        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr);
+        QSet<MyOvEnum::ModeRegulation> offered;
+        for (int mode : modes)
+            offered.insert(MyOvEnum::ModeRegulation(mode));
+        QParamSensor *param = sensor->getParamSensor();
+        param->setRegulationModes(offered);
+        param->setRegulationModeMask(regulationMask);
+        param->setTemperatureModeMask(temperatureMask);
+        AnswerPrompts prompts;
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
         pressOk(window);
-        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), -1);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(param->getTemperatureModeMask(), temperatureMask);
+        QCOMPARE(param->getRegulationModeMask(), regulationMask);
     }
 
     // The copy actions write every sensor at once and mark the installation,

@@ -8,10 +8,13 @@
 
 namespace {
 constexpr int kDefaultFieldLength = 63;
+// In tenths of a degree: far below what any box shows, far above the error
+// of a tenth held in a double or a float.
+constexpr double kTenthTolerance = 1e-4;
 }
 
 template <typename T>
-QPair<quint8, quint8> QOifTools::toOvTemp(const T &t, bool *ok)
+QPair<quint8, quint8> QOifTools::toOvTemp(const T &t, bool *ok, bool truncate)
 {
     if (ok)
         *ok = false;
@@ -21,7 +24,17 @@ QPair<quint8, quint8> QOifTools::toOvTemp(const T &t, bool *ok)
     }
     const T a = std::fabs(t);
     int whole = int(a);
-    int tenths = int(std::round((a - T(whole)) * T(10)));
+    int tenths = 0;
+    if (truncate) {
+        // A value an installer typed or a file gave in tenths lies a hair
+        // under its tenth (17.2 is held as 17.1999...); only what is at
+        // least that far below the next tenth is cut off.
+        const int count = int(std::floor(double(a) * 10.0 + kTenthTolerance));
+        whole = count / 10;
+        tenths = count % 10;
+    } else {
+        tenths = int(std::round((a - T(whole)) * T(10)));
+    }
     if (tenths >= 10) {
         whole += 1;
         tenths = 0;
@@ -42,6 +55,11 @@ QPair<quint8, quint8> QOifTools::doubleToOvTemp(const double &t, bool *ok)
 QPair<quint8, quint8> QOifTools::floatToOvTemp(const float &t, bool *ok)
 {
     return toOvTemp<float>(t, ok);
+}
+
+QPair<quint8, quint8> QOifTools::doubleToOvTempTruncated(const double &t, bool *ok)
+{
+    return toOvTemp<double>(t, ok, true);
 }
 
 double QOifTools::ovTempToDouble(quint8 first, quint8 tenths)

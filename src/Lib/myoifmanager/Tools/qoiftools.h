@@ -22,6 +22,10 @@ public:
     // second byte = tenths. Values outside -127..127 give (0, 0), ok false.
     static QPair<quint8, quint8> doubleToOvTemp(const double &t, bool *ok = nullptr);
     static QPair<quint8, quint8> floatToOvTemp(const float &t, bool *ok = nullptr);
+    // The same form with the tenths cut off instead of rounded (19.96 gives
+    // 19 and 9), taken of the value as it reads in tenths: 17.2, held as
+    // 17.1999..., stays 17.2.
+    static QPair<quint8, quint8> doubleToOvTempTruncated(const double &t, bool *ok = nullptr);
     static double ovTempToDouble(quint8 first, quint8 tenths);
     static float ovTempToFloat(quint8 first, quint8 tenths);
 
@@ -84,7 +88,7 @@ public:
 
 private:
     template <typename T>
-    static QPair<quint8, quint8> toOvTemp(const T &t, bool *ok);
+    static QPair<quint8, quint8> toOvTemp(const T &t, bool *ok, bool truncate = false);
 };
 
 #endif // QOIFTOOLS_H

@@ -204,7 +204,7 @@ bool MyOifFileReader::createPlageAndPlageList(const QTextCodec *codec)
         for (const MyTempPlageItem &slot : profile->getPlages()) {
             QByteArray record = qOV2_TableManager::allocateTablePtr(OvTableListePlage);
             OvBytes::putU8(record, 0, 1);
-            const QPair<quint8, quint8> t = QOifTools::doubleToOvTemp(slot.getTemp());
+            const QPair<quint8, quint8> t = QOifTools::doubleToOvTempTruncated(slot.getTemp());
             OvBytes::putU8(record, kSlotTemp, t.first);
             OvBytes::putU8(record, kSlotTemp + 1, t.second);
             const QTime time = slot.getTime();

@@ -811,6 +811,19 @@ const QByteArray *record(MyOifFileReader &reader, quint8 table, int index)
     return reader.getTables().getItemInOif(table, quint16(index));
 }
 
+// The record of the first time slot of the installation's first profile, as
+// the writer makes it; empty when there is none.
+QByteArray firstSlotRecord(MyOifManager &oif)
+{
+    MyOifFileReader reader(&oif);
+    if (!reader.createAllTables(nullptr))
+        return QByteArray();
+    const QByteArray *plage = record(reader, OvTablePlage, 1);
+    if (!plage)
+        return QByteArray();
+    const QByteArray *slot = record(reader, OvTableListePlage, OvBytes::getLe16(*plage, 2));
+    return slot ? *slot : QByteArray();
+}
 
 // The lines of a saved file, and the section each data line stands in.
 struct FileLines {
@@ -1092,20 +1105,21 @@ private slots:
         QCOMPARE(emitter->getNumberOfIrCode(), 1);
     }
 
-    // Set points of time slots in the bus form, rounded to the nearest tenth,
-    // and read back.
+    // Set points of time slots in the bus form: whole degrees of the absolute
+    // value with bit 7 for a negative one, and the tenths cut off, not
+    // rounded; read back as written.
     void profileSlotTemperatures_data()
     {
         QTest::addColumn<double>("temperature");
         QTest::addColumn<int>("whole");
         QTest::addColumn<int>("tenths");
         QTest::addColumn<double>("readBack");
-        QTest::newRow("21.5") << 21.5 << 0x15 << 5 << 21.5;
-        QTest::newRow("-3.2") << -3.2 << 0x83 << 2 << -3.2;
-        QTest::newRow("20.2 is not cut to 20.1") << 20.2 << 20 << 2 << 20.2;
+        QTest::newRow("21.5") << 21.5 << 21 << 5 << 21.5;
+        QTest::newRow("-3.75 cuts to -3.7") << -3.75 << 0x83 << 7 << -3.7;
         QTest::newRow("-0.5") << -0.5 << 0x80 << 5 << -0.5;
-        QTest::newRow("19.96 carries") << 19.96 << 20 << 0 << 20.0;
-        QTest::newRow("-127.5 clamps nothing") << -127.0 << 0xFF << 0 << -127.0;
+        QTest::newRow("0.05 cuts to 0") << 0.05 << 0 << 0 << 0.0;
+        QTest::newRow("19.96 cuts to 19.9") << 19.96 << 19 << 9 << 19.9;
+        QTest::newRow("-127") << -127.0 << 0xFF << 0 << -127.0;
     }
     void profileSlotTemperatures()
     {
@@ -1115,23 +1129,80 @@ private slots:
         slot.setTime(QTime(6, 30, 15));
         slot.setTemp(temperature);
         a.getGlobalData()->addTempProfile(QStringLiteral("One"), {slot}, -1);
-        MyOifFileReader reader(&a);
-        QVERIFY(reader.createAllTables(nullptr));
-        const QByteArray *plage = record(reader, OvTablePlage, 1);
-        QVERIFY(plage);
-        const QByteArray *r = record(reader, OvTableListePlage, OvBytes::getLe16(*plage, 2));
-        QVERIFY(r);
-        QTEST(int(OvBytes::getU8(*r, 1)), "whole");
-        QTEST(int(OvBytes::getU8(*r, 2)), "tenths");
-        QCOMPARE(int(OvBytes::getU8(*r, 4)), 6);
-        QCOMPARE(int(OvBytes::getU8(*r, 5)), 30);
-        QCOMPARE(int(OvBytes::getU8(*r, 6)), 15);
+        const QByteArray r = firstSlotRecord(a);
+        QVERIFY(!r.isEmpty());
+        QTEST(int(OvBytes::getU8(r, 1)), "whole");
+        QTEST(int(OvBytes::getU8(r, 2)), "tenths");
+        QCOMPARE(int(OvBytes::getU8(r, 4)), 6);
+        QCOMPARE(int(OvBytes::getU8(r, 5)), 30);
+        QCOMPARE(int(OvBytes::getU8(r, 6)), 15);
         MyOifManager b;
         QVERIFY(openBytes(b, saveBytes(a)));
         const auto profiles = b.getGlobalData()->getTempProfileList();
         QCOMPARE(profiles.size(), 1);
         QCOMPARE(profiles.first()->getNumberOfPlage(), 1);
         QTEST(profiles.first()->getPlages().first().getTemp(), "readBack");
+    }
+
+    // A set point of one decimal is saved as it reads, though the double
+    // holding it may lie a hair under it (17.2 is 17.1999...; eight steps of
+    // 0.1 add up to 0.7999...), comes back the same from the file, and the
+    // next save writes the same bytes. A finer value is cut to its tenth
+    // once, and stays there.
+    void profileSlotsComeBackAsShown_data()
+    {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<QString>("shown");
+        const QStringList wholes{QStringLiteral("0"), QStringLiteral("17"), QStringLiteral("20"),
+                                 QStringLiteral("-0"), QStringLiteral("-3"), QStringLiteral("-12"),
+                                 QStringLiteral("126")};
+        for (const QString &whole : wholes) {
+            for (int tenth = 0; tenth < 10; ++tenth) {
+                const QString text = QStringLiteral("%1.%2").arg(whole).arg(tenth);
+                if (text == QLatin1String("-0.0"))
+                    continue;
+                QTest::newRow(qPrintable(text)) << text.toDouble() << text;
+            }
+        }
+        double stepped = 0;
+        for (int step = 1; step <= 9; ++step) {
+            stepped += 0.1;
+            QTest::addRow("%d steps of 0.1", step) << stepped << QStringLiteral("0.%1").arg(step);
+        }
+        QTest::newRow("21.2 as 212 tenths") << 212 * 0.1 << QStringLiteral("21.2");
+        QTest::newRow("17.2 through a float") << double(17.2f) << QStringLiteral("17.2");
+        QTest::newRow("-17.2 through a float") << double(-17.2f) << QStringLiteral("-17.2");
+        QTest::newRow("17.25") << 17.25 << QStringLiteral("17.2");
+        QTest::newRow("-3.75") << -3.75 << QStringLiteral("-3.7");
+        QTest::newRow("19.96") << 19.96 << QStringLiteral("19.9");
+        QTest::newRow("0.99") << 0.99 << QStringLiteral("0.9");
+        QTest::newRow("-0.95") << -0.95 << QStringLiteral("-0.9");
+    }
+    void profileSlotsComeBackAsShown()
+    {
+        QFETCH(double, temperature);
+        QFETCH(QString, shown);
+        MyOifManager a;
+        MyTempPlageItem slot;
+        slot.setTime(QTime(8, 0));
+        slot.setTemp(temperature);
+        a.getGlobalData()->addTempProfile(QStringLiteral("Day"), {slot}, -1);
+        const QByteArray first = firstSlotRecord(a);
+        QVERIFY(!first.isEmpty());
+        const bool negative = shown.startsWith(QLatin1Char('-'));
+        const QStringList parts = shown.mid(negative ? 1 : 0).split(QLatin1Char('.'));
+        QCOMPARE(int(OvBytes::getU8(first, 1)), parts.at(0).toInt() | (negative ? 0x80 : 0));
+        QCOMPARE(int(OvBytes::getU8(first, 2)), parts.at(1).toInt());
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        const auto profiles = b.getGlobalData()->getTempProfileList();
+        QCOMPARE(profiles.size(), 1);
+        QCOMPARE(profiles.first()->getNumberOfPlage(), 1);
+        const double read = profiles.first()->getPlages().first().getTemp();
+        QCOMPARE(QString::number(read, 'f', 1), shown);
+        QVERIFY(qAbs(read - shown.toDouble()) < 1e-9);
+        QCOMPARE(firstSlotRecord(b), first);
     }
 
     // The sensor's record names each day's profile (Sunday in slot 0) and
