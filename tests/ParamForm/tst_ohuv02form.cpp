@@ -772,7 +772,9 @@ void TestOhuv02Form::accountsAddedEditedRemoved()
     QVERIFY(m.sim->accountRecords.last().getPassword().isEmpty());
     ohuv02form::setAccountEditorHook(nullptr);
 
-    // no frame-log line holds a password
+    // no frame-log line holds a password; the dialog goes before the engine
+    // it may still listen to, as in the program
+    m.dialog.reset();
     const QByteArray log = m.f.closeEngineAndReadFrameLog();
     QVERIFY(!log.isEmpty());
     for (const char *password : {"Secret-1", "Secret-2", "Secret-3"})
