@@ -49,6 +49,7 @@ class TestTasksLoadProgressDialog : public QObject {
 
 private slots:
     void tasksRunInOrderOnAWorker();
+    void answeredQuestionResumesTheTask_data();
     void answeredQuestionResumesTheTask();
     void closingEndsAnUnansweredWait();
 };
@@ -88,17 +89,35 @@ void TestTasksLoadProgressDialog::tasksRunInOrderOnAWorker()
     QCOMPARE(first->parent(), &dialog);
 }
 
+void TestTasksLoadProgressDialog::answeredQuestionResumesTheTask_data()
+{
+    QTest::addColumn<bool>("beforeTheWait");
+    QTest::newRow("answered from the window's thread") << false;
+    // an answer given while the question is still being emitted is not lost
+    QTest::newRow("answered before the wait begins") << true;
+}
+
 void TestTasksLoadProgressDialog::answeredQuestionResumesTheTask()
 {
+    QFETCH(bool, beforeTheWait);
     TasksLoadProgressDialog dialog(QStringLiteral("Startup tasks loader"));
     auto *task = new AskingTask(QStringLiteral("asks"));
+    task->setAnswerTimeout(20000);
     dialog.addTask(task);
     QStringList questions;
-    connect(task, &AbstractProgressTask::onTaskErrorTriggered, this, [&](const QString &question) {
-        questions << question;
-        task->answerWith(8);
-    });
+    QMutex lock;
+    connect(
+        task, &AbstractProgressTask::onTaskErrorTriggered, this,
+        [&](const QString &question) {
+            QMutexLocker locker(&lock);
+            questions << question;
+            task->answerWith(8);
+        },
+        beforeTheWait ? Qt::DirectConnection : Qt::AutoConnection);
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(questions, QStringList{"Which one ?"});
     QCOMPARE(task->answer, 8);
 }

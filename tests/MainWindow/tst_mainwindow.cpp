@@ -1406,6 +1406,10 @@ void TestMainWindow::regenerateImageDatabase()
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(!QFile::exists(db));
     QCOMPARE(restarts, 1);
+    // The quit stays set for the process and would end every later modal
+    // loop at once; an application loop that starts clears it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 void TestMainWindow::conversionReportStaysInTheLogDirectory()
