@@ -242,6 +242,10 @@ public:
     // those the installer chose are named in a box.
     void checkTempIodefaultImage();
 
+    // The images database's start-up checks (folders, database file, user
+    // images) in a progress dialog; the window's start does not run them.
+    void runStartupTasks();
+
     // The tool tip of actions whose dialog this build does not have.
     static QString notAvailableText();
 
@@ -342,6 +346,8 @@ public slots:
     void on_actionHouseLayoutSwap_triggered();
     void cb_actionCustomUrl();
     void handleUserImagesSynchronizerAction(QString error);
+    // A start-up task's error, shown in a warning box.
+    void abort(const QString &error);
 
     // Display and panes (mainwindow_display.cpp).
     void on_actionMulti_OHUV_triggered();

@@ -17,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryFile>
 
+#include "db3filechecker.h"
+#include "dbdirssynchronizer.h"
 #include "imgimporterdialog.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
@@ -31,6 +33,8 @@
 #include "mydatetimesetup.h"
 #include "myipcameraform.h"
 #include "mywebradioeditorform.h"
+#include "tasksloadprogressdialog.h"
+#include "userimagessynchronizer.h"
 #include "mydbutils.h"
 #include "myiconeselectionform.h"
 #include "oifdbimagesmanager.h"
@@ -496,6 +500,30 @@ void MainWindow::on_actionTemplog_triggered()
 void MainWindow::on_actionSimulationlog_triggered()
 {
     m_dialogs->critical(this, tr("Error"), tr("Function not yet available !"));
+}
+
+void MainWindow::abort(const QString &error)
+{
+    m_dialogs->warning(this, tr("Error"), error);
+}
+
+void MainWindow::runStartupTasks()
+{
+    auto *dirs = new DbDirsSynchronizer(tr("Checking the database directories"));
+    auto *file = new Db3FileChecker(tr("Checking if the images database exists"));
+    auto *userImages = new UserImagesSynchronizer(tr("User images synchronization"));
+    connect(dirs, &AbstractProgressTask::onTaskErrorTriggered, this, &MainWindow::abort);
+    connect(file, &AbstractProgressTask::onTaskErrorTriggered, this, &MainWindow::abort);
+    connect(userImages, &AbstractProgressTask::onTaskErrorTriggered, this,
+            &MainWindow::handleUserImagesSynchronizerAction);
+    connect(this, &MainWindow::onUserImagesSynchronizerActionDone, userImages,
+            &UserImagesSynchronizer::handleActionError);
+    auto *dialog = new TasksLoadProgressDialog(tr("Startup tasks loader"), this);
+    dialog->addTask(dirs);
+    dialog->addTask(file);
+    dialog->addTask(userImages);
+    dialog->exec();
+    delete dialog;
 }
 
 // The images task waits for this answer: a box closed without a choice

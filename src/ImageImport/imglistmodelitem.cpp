@@ -40,6 +40,17 @@ ImgListModelItem::ImgListModelItem(const QString &sourcePath, const QString &use
         markInvalid();
 }
 
+ImgListModelItem::ImgListModelItem(const QString &filePath, const QString &userImagesPath, InFolder)
+    : QFile(filePath)
+    , m_initialName(defaultDisplayName(QFileInfo(filePath).fileName()))
+    , m_targetPath(filePath)
+    , m_state(Pending)
+    , m_displayName(m_initialName)
+    , m_userImagesPath(userImagesPath)
+{
+    checkSize();
+}
+
 QString ImgListModelItem::fileName() const
 {
     return QFileInfo(QFile::fileName()).fileName();

@@ -26,6 +26,10 @@ public:
     // other new items of the same import, which its own must not take.
     ImgListModelItem(const QString &sourcePath, const QString &userImagesPath,
                      const QStringList &reservedTargets = QStringList());
+    // An image file already in the user images folder: stored as it is, its
+    // own path the target (no file is written for it).
+    struct InFolder {};
+    ImgListModelItem(const QString &filePath, const QString &userImagesPath, InFolder);
 
     QString fileName() const override;
 

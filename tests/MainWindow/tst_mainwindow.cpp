@@ -98,8 +98,10 @@ public:
         return QString();
     }
     QList<int> choices;
-    int choose(QWidget *, const QString &, const QString &, const QStringList &) override
+    QStringList choiceQuestions;
+    int choose(QWidget *, const QString &title, const QString &text, const QStringList &buttons) override
     {
+        choiceQuestions << title + QLatin1Char('|') + text + QLatin1Char('|') + buttons.join(QLatin1Char('|'));
         return choices.isEmpty() ? -1 : choices.takeFirst();
     }
     QString directory;
@@ -222,6 +224,7 @@ private slots:
     void resetTagsAsksFirst();
     void fastTemperatureProfile();
     void synchronisationQuestionAlwaysAnswers();
+    void startupTasksCheckTheImagesDatabase();
     void transferAsksFirst_data();
     void transferAsksFirst();
     void transferEndActionOpensTheSystemStatus();
@@ -1439,6 +1442,10 @@ void TestMainWindow::regenerateImageDatabase()
     window.on_actionRegenerate_image_DB_triggered();
     QVERIFY(!QFile::exists(db));
     QCOMPARE(restarts, 1);
+    // The quit stays set for the process and would end every later modal
+    // loop at once; an application loop that starts clears it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 void TestMainWindow::conversionReportStaysInTheLogDirectory()
@@ -1515,6 +1522,65 @@ void TestMainWindow::synchronisationQuestionAlwaysAnswers()
     QCOMPARE(done.at(1).at(0).toInt(), int(QMessageBox::DestructiveRole));
     // Closed without a choice: the waiting task hears "nothing to do".
     QCOMPARE(done.at(2).at(0).toInt(), int(QMessageBox::RejectRole));
+}
+
+// The three checks run in their loader: folders and database file say
+// nothing when they are right and show an error box when not; the user
+// images question is the window's, and its answer reaches the waiting task.
+void TestMainWindow::startupTasksCheckTheImagesDatabase()
+{
+    LogCapture log;
+    QTemporaryDir bundled;
+    QDir().mkpath(bundled.path() + "/Img");
+    struct BundledPath {
+        ~BundledPath() { QIniSettings::setBundledDataPathOverride(QString()); }
+    } restore;
+    QIniSettings::setBundledDataPathOverride(bundled.path());
+    const QString db = QIniSettings::getImagesDbPath();
+    OifDbTest::createDatabase(db);
+    ScriptedDialogs dialogs;
+    MainWindow window(nullptr, &dialogs);
+    QVERIFY(dialogs.choiceQuestions.isEmpty());  // the start does not run them
+    const QString user = QIniSettings::getUserImagesPath();
+    OifDbTest::writeImage(user, "extra.png", 40, 30, "PNG");
+    const QString userImages = QStringLiteral(
+        "SELECT imageName FROM images INNER JOIN categories_Images ON fk_imageId = pk_imageId "
+        "WHERE fk_categoryId = 8");
+
+    // closed without a choice: nothing changes and the loader ends
+    window.runStartupTasks();
+    QCOMPARE(dialogs.shown, QStringList());
+    const QString question = QStringLiteral("Synchronization error|The count of user images in '%1' is different "
+                                            "from the count in database.\n\nWhat do you want to do ?"
+                                            "|Update local files|Update database")
+                                 .arg(user);
+    QCOMPARE(dialogs.choiceQuestions, QStringList{question});
+    QCOMPARE(OifDbTest::column(userImages), QStringList());
+
+    dialogs.choices << 1;  // "Update database"
+    window.runStartupTasks();
+    QCOMPARE(dialogs.choiceQuestions.size(), 2);
+    QCOMPARE(OifDbTest::column(userImages), QStringList{"extra.png"});
+
+    dialogs.choices << 0;  // "Update local files"
+    QVERIFY(QFile::remove(user + "extra.png"));
+    window.runStartupTasks();
+    QCOMPARE(dialogs.choiceQuestions.size(), 3);
+    QVERIFY(QFileInfo(user + "extra.png").isFile());
+    window.runStartupTasks();
+    QCOMPARE(dialogs.choiceQuestions.size(), 3);  // in line: not asked
+    QCOMPARE(dialogs.shown, QStringList());
+
+    // no system images and no database: one error box each, no question
+    QDir(bundled.path() + "/Img").removeRecursively();
+    OifDbConnector::getInstance()->close();
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(db + suffix);
+    window.runStartupTasks();
+    QCOMPARE(dialogs.shown,
+             QStringList({"Error|The directory '" + bundled.path() + "/Img/' of the system images is missing.",
+                          "Error|The images database '" + db + "' does not exist."}));
+    QCOMPARE(dialogs.choiceQuestions.size(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)
