@@ -76,6 +76,7 @@ bool horloge_form::setUpAstronomical(const QString &city, const QTimeZone &timeZ
     } else {
         ui->timeEditSunOffset->setTime(QTime(0, 0));
     }
+    m_edits.watch(ui->timeEditSunOffset);
     const bool known = !city.isEmpty() && timeZone.isValid();
     const QSun sun(known ? city : QStringLiteral("Brussels"),
                    known ? timeZone : QTimeZone(QByteArrayLiteral("Europe/Brussels")));
@@ -210,9 +211,13 @@ void horloge_form::on_buttonBox_accepted()
             reject();
             return;
         }
-        int shift = QTime(0, 0).secsTo(ui->timeEditSunOffset->time());
+        // A record carries a shift of up to 32767 s; one beyond 8 hours (the
+        // tree shows it as no shift) is shown as 08:00:00 and kept while the
+        // edit is untouched.
+        const bool typed = m_edits.edited(ui->timeEditSunOffset);
+        int shift = typed ? QTime(0, 0).secsTo(ui->timeEditSunOffset->time()) : int(astro->getTimeOffset());
         astro->setBefore(false);
-        if (shift <= kMaxShift)
+        if (shift <= kMaxShift || !typed)
             astro->setBefore(ui->radioButtonAvance->isChecked());
         else
             shift = 0;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTimeZone>
 
+#include "Widgets/untouched.h"
+
 class QCheckBox;
 class QDate;
 class QHorlObj;
@@ -51,6 +53,8 @@ private:
     QHorlObj *m_clock = nullptr;
     // Set while the dialog itself unchecks "Every days".
     bool m_settingEveryDay = false;
+    // the shift of a file may lie beyond the 8 hours the edit shows
+    Untouched::Edits m_edits;
 };
 
 #endif // HORLOGEFORM_H

@@ -18,6 +18,7 @@
 #include "IoObj/qcameraobj.h"
 #include "Widgets/recordtext.h"
 #include "IoObj/qcamio.h"
+#include "filereader/ovtable.h"
 #include "globalclass/qnodedata.h"
 #include "mainwindowdialogs.h"
 #include "mydocshelper.h"
@@ -137,6 +138,9 @@ void MyIpCameraForm::on_treeWidget_itemSelectionChanged()
     const QUrl url = camera->getUrl();
     // the password is shown masked in its own field, never inside the URL
     ui->lineEditUrl->setText(url.toString(QUrl::RemovePassword));
+    // A station's camera shares its name with its camera IO, whose record
+    // keeps 63 bytes of it; the camera's own record keeps 64.
+    ui->lineEditCamName->setMaxLength(camera->getCamIo() ? OvTextFields::kNameChars : SCamera::kNameWidth);
     ui->lineEditCamName->setText(camera->getName());
     const int streamIndex = ui->cbStreamType->findData(camera->isJpegStream() ? 1 : 0);
     if (streamIndex < 0) {

@@ -4,6 +4,7 @@
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
+#include "IoObj/myhorlastroobj.h"
 #include "IoObj/mytempmodbusio.h"
 #include "IoObj/qsoundio.h"
 #include "IoObj/qtempio.h"
@@ -178,6 +179,16 @@ const OffGridRow kOffGrid[] = {
          for (QVarObj *variable : oif->getVariableList())
              variable->setExpanded(true);
          return oif->getVariableList().size();
+     }},
+    // a record carries up to 32767 s, the dialog's time edit shows 8 hours
+    {"sunrise and sunset clocks: a shift of 30000 s, before the sun",
+     [](MyOifManager *oif) {
+         const QList<MyHorlAstroObj *> clocks = oif->getAstroClocks();
+         for (MyHorlAstroObj *clock : clocks) {
+             clock->setTimeOffset(30000);
+             clock->setBefore(true);
+         }
+         return clocks.size();
      }},
     // The gateway and DNS as 0.0.0.0 are not off a grid: that is how the
     // screen's dialog stores "no manual address", also over an empty one.

@@ -15,6 +15,7 @@
 #include "horlogeform.h"
 #include "logcapture.h"
 #include "ovclock.h"
+#include "retyped.h"
 
 namespace {
 
@@ -208,14 +209,30 @@ void TestHorlogeForm::astronomicalShift_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("checked"); // the radio button shown checked, empty: none
-    QTest::addColumn<QTime>("typed");     // invalid: left as shown
+    QTest::addColumn<QTime>("shown");
+    QTest::addColumn<QTime>("typed");     // invalid: left as shown; the time shown: typed again
     QTest::addColumn<bool>("clickAnticipate");
     QTest::addColumn<int>("storedOffset");
     QTest::addColumn<bool>("storedBefore");
-    QTest::newRow("none chosen") << 0 << false << QString() << QTime() << false << 0 << false;
-    QTest::newRow("one hour before") << 3600 << true << "radioButtonAvance" << QTime() << false << 3600 << true;
-    QTest::newRow("ten minutes after") << 600 << false << "radioButtonRetard" << QTime() << false << 600 << false;
-    QTest::newRow("set to eight hours before") << 0 << false << QString() << QTime(8, 0) << true << 28800 << true;
+    QTest::newRow("none chosen") << 0 << false << QString() << QTime(0, 0) << QTime() << false << 0 << false;
+    QTest::newRow("one hour before") << 3600 << true << "radioButtonAvance" << QTime(1, 0) << QTime() << false << 3600
+                                     << true;
+    QTest::newRow("ten minutes after") << 600 << false << "radioButtonRetard" << QTime(0, 10) << QTime() << false
+                                       << 600 << false;
+    QTest::newRow("set to eight hours before") << 0 << false << QString() << QTime(0, 0) << QTime(8, 0) << true
+                                               << 28800 << true;
+    // a record carries up to 32767 s; beyond 8 hours the edit shows its
+    // maximum, and the stored shift stays unless the installer edits it
+    QTest::newRow("30000 s, untouched") << 30000 << false << "radioButtonRetard" << QTime(8, 0) << QTime() << false
+                                        << 30000 << false;
+    QTest::newRow("32767 s before, untouched") << 32767 << true << "radioButtonAvance" << QTime(8, 0) << QTime()
+                                               << false << 32767 << true;
+    QTest::newRow("30000 s, anticipate chosen") << 30000 << false << "radioButtonRetard" << QTime(8, 0) << QTime()
+                                                << true << 30000 << true;
+    QTest::newRow("30000 s, set to one hour") << 30000 << false << "radioButtonRetard" << QTime(8, 0) << QTime(1, 0)
+                                              << false << 3600 << false;
+    QTest::newRow("30000 s, retyped as shown") << 30000 << true << "radioButtonAvance" << QTime(8, 0) << QTime(8, 0)
+                                               << false << 28800 << true;
 }
 
 void TestHorlogeForm::astronomicalShift()
@@ -223,6 +240,7 @@ void TestHorlogeForm::astronomicalShift()
     QFETCH(int, offset);
     QFETCH(bool, before);
     QFETCH(QString, checked);
+    QFETCH(QTime, shown);
     QFETCH(QTime, typed);
     QFETCH(bool, clickAnticipate);
     QFETCH(int, storedOffset);
@@ -238,9 +256,12 @@ void TestHorlogeForm::astronomicalShift()
     auto *delay = child<QRadioButton>(form, "radioButtonRetard");
     QCOMPARE(anticipate->isChecked(), checked == QLatin1String("radioButtonAvance"));
     QCOMPARE(delay->isChecked(), checked == QLatin1String("radioButtonRetard"));
-    QCOMPARE(child<QTimeEdit>(form, "timeEditSunOffset")->time(), QTime(0, 0).addSecs(offset));
-    if (typed.isValid())
-        child<QTimeEdit>(form, "timeEditSunOffset")->setTime(typed);
+    auto *edit = child<QTimeEdit>(form, "timeEditSunOffset");
+    QCOMPARE(edit->time(), shown);
+    if (typed.isValid() && typed == shown)
+        QVERIFY(retype(edit));
+    else if (typed.isValid())
+        edit->setTime(typed);
     if (clickAnticipate)
         anticipate->click();
     press(form, QDialogButtonBox::Ok);

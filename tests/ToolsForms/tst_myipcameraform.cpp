@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@
 #include "ModuleObj/qhozmodule.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ToolsForms/myipcameraform.h"
+#include "filereader/myoiffilereader.h"
 #include "logcapture.h"
 #include "recordeddocs.h"
 #include "myoifmanager.h"
@@ -149,6 +151,8 @@ private slots:
     void urlCheck();
     void applyWritesAtOnceAndMarksModified();
     void stationCameraIsOnlyRenamed();
+    void nameComesBackAsTyped_data();
+    void nameComesBackAsTyped();
     void addedCameraCancelledIsReleased();
     void cameraShownByALinkIsNotDeleted();
     void deletedCameraLeavesOnOkOnly();
@@ -285,6 +289,52 @@ void TestMyIpCameraForm::stationCameraIsOnlyRenamed()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(contextMenu(&form, 0), QStringList());
     QCOMPARE(contextMenu(&form, 2), QStringList{QStringLiteral("Delete camera")});
+}
+
+void TestMyIpCameraForm::nameComesBackAsTyped_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("kept");
+    // the camera IO's record keeps 63 bytes of its name, the camera's own 64
+    QTest::newRow("door unit's camera") << 0 << 63;
+    QTest::newRow("IP camera") << 1 << 64;
+}
+
+// The name box takes no more than the file keeps, and after save and reopen
+// the camera (and a station's camera IO) give back the name as typed.
+void TestMyIpCameraForm::nameComesBackAsTyped()
+{
+    QFETCH(int, row);
+    QFETCH(int, kept);
+    CameraSite site;
+    const QString typed = QStringLiteral("Camera at the far end of the garden ").leftJustified(kept + 1, QLatin1Char('x'));
+    {
+        MyIpCameraForm form(nullptr, &site.oif, &site.dialogs);
+        selectRow(&form, row);
+        child<QCheckBox>(&form, "checkBoxModif")->setChecked(true);
+        auto *name = child<QLineEdit>(&form, "lineEditCamName");
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QCOMPARE(name->text(), typed.left(kept));
+        child<QPushButton>(&form, "pushButtonApply")->click();
+        press(&form, QDialogButtonBox::Ok);
+    }
+    QBuffer file;
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(MyOifFileReader(&site.oif).saveOifToDisk(file, QStringLiteral("cameras.oif"), false, true, false));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    MyOifManager reopened;
+    QVERIFY(MyOifFileReader(&reopened).openOif(file, QStringLiteral("cameras.oif"), true));
+    if (row == 0) {
+        auto *unit = dynamic_cast<QHoz01Module *>(reopened.getModuleBySerial(site.unit->getSerial()));
+        QVERIFY(unit && unit->getCamIo());
+        QCOMPARE(unit->getCamIo()->getName(), typed.left(kept));
+        QCOMPARE(unit->getCamIo()->getCameraObj()->getName(), typed.left(kept));
+    } else {
+        QCOMPARE(reopened.getCameraList().size(), 2);
+        QCOMPARE(reopened.getCameraList().first()->getName(), typed.left(kept));
+    }
 }
 
 // Add names the camera after the working list, enters edit mode (OK does

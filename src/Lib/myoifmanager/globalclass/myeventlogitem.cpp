@@ -84,6 +84,8 @@ QDataStream &operator>>(QDataStream &s, MyEventLogItem &v)
         return s;
     if (version != kMyEventLogItemStreamVersion) {
         qDebug() << "!! version of MyEventLogItem not handled" << version;
+        // the entry's length is unknown: what follows cannot be read
+        s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
     quint8 seen = 0;

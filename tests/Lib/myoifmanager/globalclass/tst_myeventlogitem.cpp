@@ -13,6 +13,7 @@ private slots:
     void roundTrip();
     void unknownLevelMarksCorrupt();
     void unknownVersion();
+    void unknownVersionStopsAList();
     void badDataLength_data();
     void badDataLength();
     void variantStream();
@@ -78,6 +79,9 @@ void TestMyEventLogItem::unknownLevelMarksCorrupt()
     QVERIFY(e.getTime().isNull());
 }
 
+// An entry of a version this program does not know has a length it cannot
+// tell: the stream is marked corrupt, so that neither this entry nor the
+// ones after it are taken from its bytes.
 void TestMyEventLogItem::unknownVersion()
 {
     QByteArray bytes = streamed(sample());
@@ -86,8 +90,25 @@ void TestMyEventLogItem::unknownVersion()
     LogCapture log;
     QDataStream in(bytes);
     in >> e;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QVERIFY(e == MyEventLogItem());
+    QVERIFY(log.contains(QStringLiteral("!! version of MyEventLogItem not handled 2")));
+}
+
+void TestMyEventLogItem::unknownVersionStopsAList()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<MyEventLogItem>{sample(), sample()};
+    }
+    bytes[4 + 3] = 2;   // after the count, the first entry's version
+    QList<MyEventLogItem> items{MyEventLogItem()};
+    LogCapture log;
+    QDataStream in(bytes);
+    in >> items;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(items.isEmpty());
 }
 
 void TestMyEventLogItem::badDataLength_data()
