@@ -5,6 +5,7 @@
 #include "okvo05form.h"
 #include "badbus.h"
 #include "paramformfixture.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "retyped.h"
 #include "tst_okvo05form_device.h"
 
@@ -162,9 +163,21 @@ void writePngWithBrokenTrailer(const QString &path, int width, int height)
 class Screen
 {
 public:
-    explicit Screen(const QVersionNumber &version = QVersionNumber(10, 1))
+    // `reopened`: the screen's version as its answer stored it, in an
+    // installation saved and opened again
+    explicit Screen(const QVersionNumber &version = QVersionNumber(10, 1), bool reopened = false)
     {
-        module = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, kNumber, version);
+        if (reopened) {
+            MyOifManager made;
+            made.createSystemClocks(true);
+            if (made.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, kNumber, QVersionNumber(1))) {
+                made.getModuleBySerial(kSerial)->setSubVersion(version);
+                if (openOifBytes(f.oif(), saveOifBytes(made)))
+                    module = dynamic_cast<MyOkvo05Module *>(f.oif().getModuleBySerial(kSerial));
+            }
+        } else {
+            module = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, kNumber, version);
+        }
         f.oif().setModified(false);
         const quint16 port = freePort();
         okvo05form::setFileManagerPort(port);
@@ -219,6 +232,8 @@ private slots:
     void pollReadsTheLiveStatus();
     void versionAnswerIsStoredWhenItDiffers_data();
     void versionAnswerIsStoredWhenItDiffers();
+    void reopenedScreenKeepsItsVersion_data();
+    void reopenedScreenKeepsItsVersion();
     void malformedAnswersAreNotTaken_data();
     void malformedAnswersAreNotTaken();
     void timerTicksDuringAPollAddNothing();
@@ -853,6 +868,36 @@ void TestOkvo05Form::versionAnswerIsStoredWhenItDiffers()
     QVERIFY(s.open());
     QTEST(s.f.oif().isModified(), "modified");
     QTEST(child<QLabel>(s.d(), "labelVersionValue")->text(), "shown");
+}
+
+void TestOkvo05Form::reopenedScreenKeepsItsVersion_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("callVolume");
+    QTest::newRow("10.1") << QVersionNumber(10, 1) << true;
+    QTest::newRow("5.12.3") << QVersionNumber(5, 12, 3) << true;
+    QTest::newRow("5.11.9") << QVersionNumber(5, 11, 9) << false;
+}
+
+// The version a screen answered is the installation's after a save and a
+// reopen: offline the dialog shows it and what it allows, online the same
+// answer changes nothing.
+void TestOkvo05Form::reopenedScreenKeepsItsVersion()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, callVolume);
+    RecordingPrompts prompts;
+    Screen s(version, true);
+    QVERIFY(s.module);
+    {
+        okvo05form offline(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
+        QCOMPARE(child<QLabel>(offline, "labelVersionValue")->text(), version.toString());
+        QTEST(!child<QSlider>(offline, "sliderCallVolume")->isHidden(), "callVolume");
+    }
+    QVERIFY(s.open());
+    QCOMPARE(child<QLabel>(s.d(), "labelVersionValue")->text(), version.toString());
+    QVERIFY(!s.f.oif().isModified());
+    QCOMPARE(s.module->getVersion(), version);
 }
 
 void TestOkvo05Form::malformedAnswersAreNotTaken_data()

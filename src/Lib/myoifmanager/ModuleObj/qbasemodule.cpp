@@ -1,5 +1,6 @@
 #include "ModuleObj/qbasemodule.h"
 #include "filereader/ovtable.h"
+#include "containers/mycontainerstream.h"
 
 #include <QDebug>
 #include <QTextCodec>
@@ -43,6 +44,9 @@
 #include "ovstream.h"
 
 namespace {
+
+// The stream that also carries the firmware version the module record cannot.
+constexpr qint32 kStreamVersionWithFirmware = 2;
 
 // The plain IO class of each dynamic IO kind; null for a kind without one.
 QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
@@ -257,13 +261,18 @@ bool QBaseModule::isTcpUpdatable() const { return false; }
 
 QDataStream &QBaseModule::serializeParam(QDataStream &s) const
 {
+    // A version the module record holds keeps the form older readers know,
+    // so that their files save to the same bytes.
+    const bool fullVersion = !recordHoldsVersion();
     // children in serial order, so that the same installation always saves the same bytes
     QList<quint32> serials = m_children.keys();
     std::sort(serials.begin(), serials.end());
-    s << qint32(1) << qint32(m_parent.first) << qint32(serials.size());
+    s << qint32(fullVersion ? kStreamVersionWithFirmware : 1) << qint32(m_parent.first) << qint32(serials.size());
     for (quint32 serial : serials)
         s << qint32(serial);
     s << qint8(m_builtIn ? 1 : 0);
+    if (fullVersion)
+        s << m_version;
     return s;
 }
 
@@ -275,7 +284,7 @@ QDataStream &QBaseModule::deSerializeParam(QDataStream &s)
         return s;
     if (version == 0)
         return s;
-    if (version != 1) {
+    if (version != 1 && version != kStreamVersionWithFirmware) {
         qDebug() << "!! version of QBaseModule not handled" << version;
         return s;
     }
@@ -299,8 +308,13 @@ QDataStream &QBaseModule::deSerializeParam(QDataStream &s)
     }
     qint8 builtIn = 0;
     s >> builtIn;
-    if (s.status() == QDataStream::Ok)
-        m_builtIn = builtIn != 0;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    m_builtIn = builtIn != 0;
+    // the firmware version as it was, where the module record kept its first number only
+    QVersionNumber firmware;
+    if (version == kStreamVersionWithFirmware && MyContainerStream::readVersionNumber(s, firmware))
+        m_version = firmware;
     return s;
 }
 
@@ -370,6 +384,11 @@ void QBaseModule::setSerial(quint32 serial)
 QString QBaseModule::getName() const { return m_name; }
 void QBaseModule::setName(const QString &name) { m_name = name; }
 QVersionNumber QBaseModule::getVersion() const { return m_version; }
+
+bool QBaseModule::recordHoldsVersion() const
+{
+    return m_version == QVersionNumber(int(TModule::versionNumberOf(m_version)));
+}
 
 QString QBaseModule::getVersionInString() const
 {

@@ -114,6 +114,10 @@ public:
     QString getName() const;
     virtual void setName(const QString &name);
     QVersionNumber getVersion() const;
+    // The module record keeps one 16-bit number of the firmware version; a
+    // version it cannot give back as it is (10.1, 3.0.0, none at all) goes
+    // with the module's parameter stream.
+    bool recordHoldsVersion() const;
     QString getVersionInString() const;
     bool isVirtualModule() const;
     // a device of another maker reached through a Modbus interface: no bus module of its own

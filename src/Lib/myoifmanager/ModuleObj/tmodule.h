@@ -2,6 +2,7 @@
 #define TMODULE_H
 
 #include <QByteArray>
+#include <QVersionNumber>
 
 #include "ParamObj/qbaseparam.h"
 
@@ -21,6 +22,12 @@ public:
     static constexpr int kNameWidth = 64;
 
     TModule() : QOv2Record(kSize) {}
+
+    // The number bytes 10-11 keep of a firmware version: its first one.
+    static quint16 versionNumberOf(const QVersionNumber &version)
+    {
+        return version.isNull() ? 0 : quint16(version.majorVersion());
+    }
 };
 
 #endif // TMODULE_H

@@ -280,7 +280,9 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
                 continue;
             }
         }
-        if (module->hasVersionedParam()) {
+        // a firmware version the module record cannot hold travels in the
+        // module's stream, which the reader hands back to every module
+        if (module->hasVersionedParam() || !module->recordHoldsVersion()) {
             module->serializeParam(startParamRecord(module->getSerial(), 0, 0));
             if (!endParamRecord(device))
                 qWarning() << "Failed to serialize MyParamNgForOif";

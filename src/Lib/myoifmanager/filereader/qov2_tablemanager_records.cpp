@@ -36,8 +36,7 @@ QByteArray qOV2_TableManager::createFromObject(const QBaseModule *module, const 
     OvBytes::putLe16(b, TModule::kIndexOffset, module->getOv2Offset());
     OvBytes::putLe32(b, TModule::kSerialOffset, module->getSerial());
     OvBytes::putLe16(b, TModule::kTypeOffset, quint16(module->getModuleType()));
-    const QVersionNumber version = module->getVersion();
-    OvBytes::putLe16(b, TModule::kVersionOffset, version.isNull() ? 0 : quint16(version.majorVersion()));
+    OvBytes::putLe16(b, TModule::kVersionOffset, TModule::versionNumberOf(module->getVersion()));
     OvTextFields::putText(r.bytes(), OvTextFields::ofTable(OvTableModules), module->getName(), codec);
     return b;
 }

@@ -228,7 +228,8 @@ void TestMyOkvo05Module::streamRoundTrip()
     QVERIFY(read == m.getParam());
     QCOMPARE(back.getMenusToHide(), 5);
     QVERIFY(!back.isUseDefaultLayout());
-    QCOMPARE(back.getVersion(), QVersionNumber(1));   // the stream does not carry it
+    // the firmware version the module record cannot hold comes with the stream
+    QCOMPARE(back.getVersion(), QVersionNumber(2, 4));
 }
 
 void TestMyOkvo05Module::streamFailures()

@@ -45,6 +45,26 @@ QByteArray baseStream(qint32 version, qint32 parent, const QList<qint32> &childr
     return bytes;
 }
 
+// The base stream of the form that also carries the firmware version: the
+// fields of the first form, then the version as Qt streams it (the number of
+// segments, then each segment).
+QByteArray firmwareStream(qint32 parent, const QList<qint32> &children, qint8 builtIn, const QVector<int> &segments,
+                          quint32 count)
+{
+    QByteArray bytes = baseStream(2, parent, children, builtIn);
+    QDataStream s(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+    OvStream::prepare(s);
+    s << count;
+    for (int segment : segments)
+        s << qint32(segment);
+    return bytes;
+}
+
+QByteArray firmwareStream(qint32 parent, const QList<qint32> &children, qint8 builtIn, const QVector<int> &segments)
+{
+    return firmwareStream(parent, children, builtIn, segments, quint32(segments.size()));
+}
+
 } // namespace
 
 class TestQBaseModule : public QObject {
@@ -67,6 +87,10 @@ private slots:
     void streamVersions_data();
     void streamVersions();
     void streamBoundsChildCount();
+    void streamCarriesAVersionTheRecordCannot_data();
+    void streamCarriesAVersionTheRecordCannot();
+    void damagedFirmwareVersionIsNotTaken_data();
+    void damagedFirmwareVersionIsNotTaken();
     void dynamicIos();
     void createDynamicIo_data();
     void createDynamicIo();
@@ -301,7 +325,7 @@ void TestQBaseModule::streamVersions_data()
     QTest::newRow("version 1, three children")
         << baseStream(1, 77, {11, 12, 13}, 0) << 3 << QString();
     QTest::newRow("version 0") << baseStream(0, 77, {}, 0).left(4) << 1 << QString();
-    QTest::newRow("version 2") << baseStream(2, 77, {11}, 0) << 1 << "!! version of QBaseModule not handled 2";
+    QTest::newRow("version 3") << baseStream(3, 77, {11}, 0) << 1 << "!! version of QBaseModule not handled 3";
 }
 
 void TestQBaseModule::streamVersions()
@@ -342,6 +366,80 @@ void TestQBaseModule::streamBoundsChildCount()
     QCOMPARE(s.status(), QDataStream::ReadCorruptData);
     QCOMPARE(module.getChildList().size(), 1);
     QCOMPARE(module.getParent().first, 0u);
+}
+
+// The module record keeps the first number of the firmware version: a
+// version it gives back as it is keeps the first form of the stream, any
+// other goes whole into the stream and comes back from it.
+void TestQBaseModule::streamCarriesAVersionTheRecordCannot_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("37, the record's") << QVersionNumber(37) << baseStream(1, 0, {}, 0);
+    QTest::newRow("0, the record's") << QVersionNumber(0) << baseStream(1, 0, {}, 0);
+    QTest::newRow("65535, the record's largest") << QVersionNumber(65535) << baseStream(1, 0, {}, 0);
+    QTest::newRow("10.1") << QVersionNumber(10, 1) << firmwareStream(0, {}, 0, {10, 1});
+    QTest::newRow("5.12.3") << QVersionNumber(5, 12, 3) << firmwareStream(0, {}, 0, {5, 12, 3});
+    QTest::newRow("3.0.0, not 3") << QVersionNumber(3, 0, 0) << firmwareStream(0, {}, 0, {3, 0, 0});
+    QTest::newRow("65536, past the record") << QVersionNumber(65536) << firmwareStream(0, {}, 0, {65536});
+    QTest::newRow("no version, not 0") << QVersionNumber() << firmwareStream(0, {}, 0, {});
+}
+
+void TestQBaseModule::streamCarriesAVersionTheRecordCannot()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(QByteArray, bytes);
+    QDimModule module(kDimmer | 7, QVersionNumber(37));
+    module.setVersion(version);
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        OvStream::prepare(out);
+        module.serializeParam(out);
+    }
+    QCOMPARE(written, bytes);
+
+    // read by a module of the record: the first number, all the record keeps
+    TModule rec;
+    OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, quint16(version.majorVersion()));
+    QDimModule back(&rec, nullptr);
+    QDataStream s(bytes);
+    OvStream::prepare(s);
+    back.deSerializeParam(s);
+    QCOMPARE(s.status(), QDataStream::Ok);
+    QVERIFY(s.atEnd());
+    QCOMPARE(back.getVersion(), version);
+    QCOMPARE(back.getVersionInString(), module.getVersionInString());
+}
+
+// What cannot be read of the version leaves the module's version as it was;
+// what came before it is read as in the first form.
+void TestQBaseModule::damagedFirmwareVersionIsNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    const QByteArray whole = firmwareStream(77, {11}, 1, {10, 1});
+    // the count promises more segments than the bytes hold
+    QTest::newRow("cut inside the segments") << whole.left(whole.size() - 2) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("cut before the version") << baseStream(2, 77, {11}, 1) << int(QDataStream::ReadPastEnd);
+    // a count from the file is never what an allocation is sized by
+    QTest::newRow("count far past the bytes") << firmwareStream(77, {11}, 1, {10, 1}, 0x7FFFFFFF)
+                                              << int(QDataStream::ReadCorruptData);
+}
+
+void TestQBaseModule::damagedFirmwareVersionIsNotTaken()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QDimModule module(kDimmer | 7, QVersionNumber(37));
+    QDataStream s(bytes);
+    OvStream::prepare(s);
+    module.deSerializeParam(s);
+    QCOMPARE(int(s.status()), status);
+    QCOMPARE(module.getVersion(), QVersionNumber(37));
+    QCOMPARE(module.getParent().first, 77u);
+    QVERIFY(module.getChildList().contains(11));
+    QVERIFY(module.isBuiltIn());
 }
 
 void TestQBaseModule::dynamicIos()

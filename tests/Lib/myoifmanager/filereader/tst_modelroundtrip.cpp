@@ -1210,6 +1210,19 @@ QList<Field> fields()
                         .getServiceOptions();
                 },
                 masterServices);
+    // the firmware version a module's answer or an update stores, beyond the
+    // first number the module record keeps
+    const auto version = [](const QBaseModule &m) { return m.getVersion().toString(); };
+    const auto answered = [](QBaseModule &m, const QString &x) { m.setSubVersion(QVersionNumber::fromString(x)); };
+    rows << field<QBaseModule, QString>(
+                "newer touch screen", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOkvo05); },
+                "firmware version", answered, version, QStringLiteral("10.1"))
+         << field<QBaseModule, QString>(
+                "energy meter", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOzobu01); },
+                "firmware version", answered, version, QStringLiteral("2.4"))
+         << field<QBaseModule, QString>(
+                "master", [](MyOifManager &oif) { return lastOfType(oif, T::TypeOhuv02); }, "firmware version",
+                answered, version, QStringLiteral("14.0.1"));
     return rows;
 }
 

@@ -35,12 +35,14 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "ModuleObj/tmodule.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "filereader/myoiffilereader.h"
 #include "filereader/qov2_tablemanager.h"
 #include "globalclass/mysceneitemdata.h"
 #include "globalclass/myroomobject.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 #include "ovclock.h"
 #include "logcapture.h"
 
@@ -123,6 +125,47 @@ QBaseIo *addModuleWithIo(MyOifManager &oif, QBaseIoDefs::TypeIo type, quint32 se
         }
     }
     return nullptr;
+}
+
+// The file as the writer wrote it before a module's stream carried its full
+// firmware version: the touch screen's stream in its earlier form (the
+// module base's block of version 1, without the version behind it) and no
+// stream at all for `plain`, a module without parameters of its own.
+QByteArray beforeFullVersions(const QByteArray &file, quint32 screen, quint32 plain)
+{
+    QByteArray prefix;
+    {
+        QDataStream s(&prefix, QIODevice::WriteOnly);
+        s << quint32(QMetaType::User) << qint8(0) << "MyParamNgForOif";
+    }
+    // the screen's base block, without parent, children or built-in flag,
+    // as version 2 with the version 10.1 behind it and as version 1
+    const QByteArray newer = QByteArray::fromHex("00000002" "00000000" "00000000" "00"
+                                                 "00000002" "0000000a" "00000001");
+    const QByteArray older = QByteArray::fromHex("00000001" "00000000" "00000000" "00");
+    // after the prefix: record version, serial, IO type, IO offset, block length
+    const int serialAt = prefix.size() + 4, ioTypeAt = prefix.size() + 8, lengthAt = prefix.size() + 16;
+    QList<QByteArray> lines = file.split('\n');
+    QList<QByteArray> out;
+    for (const QByteArray &line : lines) {
+        QByteArray bytes = QByteArray::fromHex(line.trimmed());
+        if (!line.startsWith(prefix.toHex()) || bytes.size() < lengthAt + 4 || OvBytes::getBe32(bytes, ioTypeAt) != 0) {
+            out << line;
+            continue;
+        }
+        const quint32 serial = OvBytes::getBe32(bytes, serialAt);
+        if (serial == plain)
+            continue;
+        if (serial == screen && bytes.endsWith(newer)) {
+            bytes.chop(newer.size());
+            bytes += older;
+            OvBytes::putBe32(bytes, lengthAt, quint32(bytes.size() - lengthAt - 4));
+            out << bytes.toHex() + "\r";
+            continue;
+        }
+        out << line;
+    }
+    return out.join('\n');
 }
 
 QList<quint32> seeds()
@@ -698,6 +741,81 @@ private slots:
         QCOMPARE(back->getMenusToHide(), 0x15);
         QCOMPARE(back->getReadOnlyPopups(), 0x3);
         QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
+    }
+
+    // The module record keeps the first number of a firmware version; the
+    // rest of what a module's answer, a scan or an update stored comes back
+    // from the module's stream, and the reopened installation is the saved one.
+    void firmwareVersionsSurviveTheFile_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QVersionNumber>("version");
+        QTest::newRow("touch screen 10.1") << int(QBaseModuleDefs::TypeOkvo05) << true << QVersionNumber(10, 1);
+        QTest::newRow("touch screen 5.12.3") << int(QBaseModuleDefs::TypeOkvo05) << true << QVersionNumber(5, 12, 3);
+        QTest::newRow("energy meter answering 2.4") << int(QBaseModuleDefs::TypeOzobu01) << true << QVersionNumber(2, 4);
+        QTest::newRow("master answering 14.0.1") << int(QBaseModuleDefs::TypeOhuv02) << true << QVersionNumber(14, 0, 1);
+        QTest::newRow("energy meter updated to 3.0.0")
+            << int(QBaseModuleDefs::TypeOzobu01) << false << QVersionNumber(3, 0, 0);
+        QTest::newRow("dimmer 37, the record's") << int(QBaseModuleDefs::TypeOjoq01) << false << QVersionNumber(37);
+    }
+    void firmwareVersionsSurviveTheFile()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, answered);
+        QFETCH(QVersionNumber, version);
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 9, QVersionNumber(1)));
+        QBaseModule *module = made.getModuleList().last();
+        if (answered)
+            module->setSubVersion(version);
+        else
+            module->setVersion(version);
+        QCOMPARE(module->getVersion(), version);
+        const QByteArray first = saveDatedOifBytes(made);
+
+        MyOifManager opened;
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
+        QBaseModule *back = opened.getModuleBySerial(module->getSerial());
+        QVERIFY(back);
+        QCOMPARE(back->getVersion(), version);
+        QCOMPARE(back->getVersionInString(), version.toString());
+        QCOMPARE(back->getDefaultVersion(), module->getDefaultVersion());
+        QVERIFY(!opened.isModified());
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
+        // what the master reads of the module is its first number, as before
+        QCOMPARE(OvBytes::getLe16(qOV2_TableManager::createFromObject(back, nullptr), TModule::kVersionOffset),
+                 quint16(version.majorVersion()));
+    }
+
+    // A file saved before the streams carried the full version opens with
+    // the numbers its module records give, unmodified, and saves to its own
+    // bytes.
+    void fileBeforeFullVersionsOpensAsBefore()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 9, QVersionNumber(1)));
+        QBaseModule *screen = made.getModuleList().last();
+        screen->setSubVersion(QVersionNumber(10, 1));
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOzobu01, 10, QVersionNumber(1)));
+        QBaseModule *meter = made.getModuleList().last();
+        meter->setSubVersion(QVersionNumber(2, 4));
+        const QByteArray current = saveDatedOifBytes(made);
+        const QByteArray older = beforeFullVersions(current, screen->getSerial(), meter->getSerial());
+        QVERIFY(older != current);
+        // the older form is what this writer gives for the records' numbers
+        screen->setSubVersion(QVersionNumber(10));
+        meter->setSubVersion(QVersionNumber(2));
+        QCOMPARE(firstDifferingLine(older, saveDatedOifBytes(made)), QString());
+
+        MyOifManager opened;
+        QVERIFY(openOifBytesKeepingUnknown(opened, older));
+        QCOMPARE(opened.getModuleBySerial(screen->getSerial())->getVersion(), QVersionNumber(10));
+        QCOMPARE(opened.getModuleBySerial(meter->getSerial())->getVersion(), QVersionNumber(2));
+        QVERIFY(!opened.isModified());
+        QCOMPARE(firstDifferingLine(older, saveDatedOifBytes(opened)), QString());
     }
 
     // The example installation that ships with the program opens and saves
