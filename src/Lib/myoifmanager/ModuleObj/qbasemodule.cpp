@@ -387,7 +387,10 @@ QVersionNumber QBaseModule::getVersion() const { return m_version; }
 
 bool QBaseModule::recordHoldsVersion() const
 {
-    return m_version == QVersionNumber(int(TModule::versionNumberOf(m_version)));
+    // trailing zeros name the same firmware (2.0 is 2): the record holds it
+    if (m_version.segmentCount() == 0)
+        return false;
+    return m_version.normalized() == QVersionNumber(int(TModule::versionNumberOf(m_version))).normalized();
 }
 
 QString QBaseModule::getVersionInString() const

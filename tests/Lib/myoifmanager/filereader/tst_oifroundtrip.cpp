@@ -755,8 +755,8 @@ private slots:
         QTest::newRow("touch screen 5.12.3") << int(QBaseModuleDefs::TypeOkvo05) << true << QVersionNumber(5, 12, 3);
         QTest::newRow("energy meter answering 2.4") << int(QBaseModuleDefs::TypeOzobu01) << true << QVersionNumber(2, 4);
         QTest::newRow("master answering 14.0.1") << int(QBaseModuleDefs::TypeOhuv02) << true << QVersionNumber(14, 0, 1);
-        QTest::newRow("energy meter updated to 3.0.0")
-            << int(QBaseModuleDefs::TypeOzobu01) << false << QVersionNumber(3, 0, 0);
+        QTest::newRow("energy meter updated to 3.0.1")
+            << int(QBaseModuleDefs::TypeOzobu01) << false << QVersionNumber(3, 0, 1);
         QTest::newRow("dimmer 37, the record's") << int(QBaseModuleDefs::TypeOjoq01) << false << QVersionNumber(37);
     }
     void firmwareVersionsSurviveTheFile()
