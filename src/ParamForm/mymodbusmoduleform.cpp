@@ -27,7 +27,6 @@
 #include "mygeniolistwidget.h"
 #include "mymodbuscomserialwidget.h"
 #include "mymodbuscomtcpwidget.h"
-#include "mymodbusmodulelistwidget.h"
 #include "myoifmanager.h"
 #include "myvoiceassistantioconfigform.h"
 #include "paramformprompts.h"
@@ -231,15 +230,13 @@ void MyModbusModuleForm::cb_genIoListWidget_requestCreateIoInvoke(QBaseIoDefs::T
     }
 }
 
-int MyModbusModuleForm::countModbusRegisters(const QList<QBaseModule *> &modules, const MyBaseModbusModule *leftOut)
+bool MyModbusModuleForm::editDevice(QWidget *parent, MyBaseModbusModule *device, MyOifManager *oif,
+                                    const QList<QBaseModule *> &lineDevices)
 {
-    int count = 0;
-    for (QBaseModule *module : modules) {
-        const auto *device = dynamic_cast<const MyBaseModbusModule *>(module);
-        if (device && device != leftOut)
-            count += device->getLuaModbusItemList().size();
-    }
-    return count;
+    MyModbusModuleForm form(parent, device, oif, nullptr);
+    form.setLineDevices(lineDevices);
+    form.setModal(true);
+    return form.exec() == QDialog::Accepted;
 }
 
 int MyModbusModuleForm::registersAfterChanges() const
@@ -285,7 +282,7 @@ void MyModbusModuleForm::accept()
         auto *other = dynamic_cast<MyBaseModbusModule *>(child);
         if (!other || other == m_module || !other->getModbusParam())
             continue;
-        if (MyModbusModuleListWidget::isSameSlave(cfg, slaveId, other->getModbusParam()->getComConfig(),
+        if (MyModbusComConfigItem::isSameSlave(cfg, slaveId, other->getModbusParam()->getComConfig(),
                                                   other->getSlaveId())) {
             refuse(tr("The slave address is already in use. Please, select an other address."));
             return;
@@ -298,7 +295,7 @@ void MyModbusModuleForm::accept()
         return;
     }
     if (m_maxRegisters >= 0) {
-        const int others = countModbusRegisters(
+        const int others = MyBaseModbusModule::countModbusRegisters(
             m_hasLineDevices ? m_lineDevices : parentModule->getChildList().values(), m_module);
         if (others + registersAfterChanges() > m_maxRegisters) {
             refuse(tr("The maximum number of ModBus registers is reached. Unable to add these registers !"));

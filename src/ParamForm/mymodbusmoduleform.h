@@ -36,9 +36,10 @@ public:
     // budget counts them instead of the interface's present children.
     void setLineDevices(const QList<QBaseModule *> &devices);
 
-    // Lua items of the Modbus devices of the list, the left-out one skipped:
-    // what they take of an interface's register budget.
-    static int countModbusRegisters(const QList<QBaseModule *> &modules, const MyBaseModbusModule *leftOut);
+    // Opens the dialog on a device of an interface's list, the list's
+    // working set as its line devices; true when the installer accepted it.
+    static bool editDevice(QWidget *parent, MyBaseModbusModule *device, MyOifManager *oif,
+                           const QList<QBaseModule *> &lineDevices);
 
 public slots:
     void accept() override;

@@ -14,6 +14,7 @@
 #include "Widgets/mycheckboxdelegate.h"
 #include "mydoorstationscanform.h"
 #include "myipstatuswidget.h"
+#include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -115,6 +116,11 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     modbusCfg.setTcpConfig(modbusTcp);
     m_modbusModuleListWidget = new MyModbusModuleListWidget(this, m_module, modbusCfg,
                                                             m_module->getChildList().values(), m_treatComPc);
+    connect(m_modbusModuleListWidget, &MyModbusModuleListWidget::deviceEditRequested, this,
+            [this](MyBaseModbusModule *device, const QList<QBaseModule *> &lineDevices) {
+                if (MyModbusModuleForm::editDevice(m_modbusModuleListWidget, device, m_oifManager, lineDevices))
+                    m_modbusModuleListWidget->deviceEdited();
+            });
     ui->tabModbus->layout()->addWidget(m_modbusModuleListWidget);
     auto *doorLayout = new QVBoxLayout(ui->tabDoorstation);
     m_doorStationScanForm = new MyDoorStationScanForm(this, m_oifManager, m_treatComPc, m_module, Qt::WindowFlags());

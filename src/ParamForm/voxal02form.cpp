@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ModuleObj/myvoxal02module.h"
+#include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
 #include "mytreatcompc.h"
 #include "paramformprompts.h"
@@ -58,6 +59,11 @@ VoxAl02Form::VoxAl02Form(QWidget *parent, MyTreatComPc *treatComPc, MyVoxAl02Mod
                                                      m_treatComPc);
     connect(m_mbModListWidget, &MyModbusModuleListWidget::duplicateState, this,
             &VoxAl02Form::cb_mbModListWidget_duplicateState);
+    connect(m_mbModListWidget, &MyModbusModuleListWidget::deviceEditRequested, this,
+            [this](MyBaseModbusModule *device, const QList<QBaseModule *> &lineDevices) {
+                if (MyModbusModuleForm::editDevice(m_mbModListWidget, device, m_oif, lineDevices))
+                    m_mbModListWidget->deviceEdited();
+            });
     connect(ui->comboBoxBaudeRate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VoxAl02Form::cb_comboBoxBaudeRate_currentIndexChanged);
     connect(ui->comboBoxParity, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

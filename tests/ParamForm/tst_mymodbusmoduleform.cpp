@@ -370,7 +370,7 @@ void TestMyModbusModuleForm::registerBudgetCountsThisDeviceAfterChanges()
         other->createDynamicIo(QBaseIoDefs::TypeTorIo, quint16(i));
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
     device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);   // 95 + 1: the budget exactly
-    QCOMPARE(MyModbusModuleForm::countModbusRegisters(b.iface->getChildList().values(), device), 95);
+    QCOMPARE(MyBaseModbusModule::countModbusRegisters(b.iface->getChildList().values(), device), 95);
     RecordingPrompts prompts;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
     addIo(form, QBaseIoDefs::TypeTorIo);

@@ -1,6 +1,7 @@
 #include "mymodbusmodulelistwidget.h"
 #include "ui_mymodbusmodulelistwidget.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -17,7 +18,6 @@
 #include "devices/myjsonmodbusdevairco.h"
 #include "devices/myjsonmodbusdevgen.h"
 #include "mydocshelper.h"
-#include "mymodbusmoduleform.h"
 #include "mymodbusopeners.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
@@ -98,20 +98,6 @@ void MyModbusModuleListWidget::setComConfig(const MyModbusComConfigItem &comCfg)
     m_comCfg = comCfg;
 }
 
-bool MyModbusModuleListWidget::isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA,
-                                           const MyModbusComConfigItem &b, quint16 slaveB)
-{
-    if (slaveA != slaveB)
-        return false;
-    const bool tcpA = a.getConfigType() == MyModbusComConfigItem::ConfigTcp;
-    const bool tcpB = b.getConfigType() == MyModbusComConfigItem::ConfigTcp;
-    if (!tcpA && !tcpB)
-        return true;
-    // unit ids are per gateway: devices at other hosts or ports never clash
-    return tcpA && tcpB && a.getTcpConfig().getHostAddress() == b.getTcpConfig().getHostAddress()
-           && a.getTcpConfig().getPort() == b.getTcpConfig().getPort();
-}
-
 QString MyModbusModuleListWidget::getSerialText(const MyModbusSlaveSerialConfigItem &serial)
 {
     static const QHash<quint8, QString> dataBits{{1, "7"}, {2, "8"}, {3, "9"}};
@@ -171,7 +157,7 @@ void MyModbusModuleListWidget::refreshListWidget()
             const MyBaseModbusModule *peer = mymodbusmodulelistwidgetModbusOf(deviceOf(other->data(Qt::UserRole)));
             if (other == item || !peer || !peer->getModbusParam())
                 continue;
-            if (isSameSlave(device->getModbusParam()->getComConfig(), device->getSlaveId(),
+            if (MyModbusComConfigItem::isSameSlave(device->getModbusParam()->getComConfig(), device->getSlaveId(),
                             peer->getModbusParam()->getComConfig(), peer->getSlaveId())) {
                 clash = true;
                 break;
@@ -279,16 +265,15 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 
 void MyModbusModuleListWidget::editModule(QBaseModule *module)
 {
-    auto *form = new MyModbusModuleForm(this, mymodbusmodulelistwidgetModbusOf(module), m_oif, nullptr);
-    // the interface's budget is shared with the devices of this working set
-    form->setLineDevices(m_shownModules.values());
-    form->setModal(true);
-    if (form->exec() == QDialog::Accepted) {
-        if (m_oif)
-            m_oif->setModified(true);
-        refreshListWidget();
-    }
-    delete form;
+    if (MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module))
+        emit deviceEditRequested(device, m_shownModules.values());
+}
+
+void MyModbusModuleListWidget::deviceEdited()
+{
+    if (m_oif)
+        m_oif->setModified(true);
+    refreshListWidget();
 }
 
 QBaseModule *MyModbusModuleListWidget::moduleOfCurrentItem() const
@@ -599,10 +584,12 @@ QString MyModbusModuleListWidget::importRefusal(const Record &record, bool (*con
         return QString();
     const int needed = scratch->getLuaModbusItemList().size();
     delete scratch;
-    const int used = MyModbusModuleForm::countModbusRegisters(m_shownModules.values(), nullptr);
+    const int used = MyBaseModbusModule::countModbusRegisters(m_shownModules.values(), nullptr);
     if (used + needed <= MyVoxAl02Module::getMaxModbusRegisters())
         return QString();
-    return MyModbusModuleForm::tr("The maximum number of ModBus registers is reached. Unable to add these registers !")
+    // the device dialog's own refusal, in its words
+    return QCoreApplication::translate("MyModbusModuleForm",
+                                       "The maximum number of ModBus registers is reached. Unable to add these registers !")
            + QLatin1Char('\n')
            + tr("The device needs %1 ModBus registers; %2 of the %3 of the interface are free.")
                  .arg(needed)

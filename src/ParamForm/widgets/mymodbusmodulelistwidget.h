@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QWidget>
 
+#include "ModuleObj/mybasemodbusmodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "containers/mymodbusitems/mymodbuscomconfigitem.h"
 
@@ -40,14 +41,17 @@ public:
     const QList<QBaseModule *> &addedModules() const { return m_addedModules; }
     const QList<QBaseModule *> &removedModules() const { return m_removedModules; }
 
-    // Whether two devices answer on the same address: serial devices by
-    // slave id, a TCP device only with another at the same host and port.
-    static bool isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA, const MyModbusComConfigItem &b,
-                            quint16 slaveB);
     static QString getSerialText(const MyModbusSlaveSerialConfigItem &serial);
+
+    // The device's own dialog, opened by the holder on deviceEditRequested,
+    // was accepted: the list shows the device as it is now.
+    void deviceEdited();
 
 signals:
     void duplicateState(bool duplicate);
+    // The installer asked to edit a device; lineDevices are the devices that
+    // share the interface once this working set is applied.
+    void deviceEditRequested(MyBaseModbusModule *device, const QList<QBaseModule *> &lineDevices);
 
 private slots:
     void on_pushButtonAddModule_clicked();

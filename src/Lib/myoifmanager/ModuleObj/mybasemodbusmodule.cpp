@@ -78,6 +78,17 @@ MyBaseModbusIo *MyBaseModbusModule::modbusIo(QBaseIo *io)
     return dynamic_cast<MyBaseModbusIo *>(io);
 }
 
+int MyBaseModbusModule::countModbusRegisters(const QList<QBaseModule *> &modules, const MyBaseModbusModule *leftOut)
+{
+    int count = 0;
+    for (QBaseModule *module : modules) {
+        const auto *device = dynamic_cast<const MyBaseModbusModule *>(module);
+        if (device && device != leftOut)
+            count += device->getLuaModbusItemList().size();
+    }
+    return count;
+}
+
 QList<MyLuaModbusItem> MyBaseModbusModule::getLuaModbusItemList() const
 {
     QList<MyLuaModbusItem> items;

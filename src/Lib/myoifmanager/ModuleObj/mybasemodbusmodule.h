@@ -26,6 +26,9 @@ public:
     const MyParamBaseModbusModule *getModbusParam() const { return m_param; }
 
     QList<MyLuaModbusItem> getLuaModbusItemList() const;
+    // Lua items of the Modbus devices of the list, the left-out one skipped:
+    // what they take of an interface's register budget.
+    static int countModbusRegisters(const QList<QBaseModule *> &modules, const MyBaseModbusModule *leftOut);
     QHash<QBaseIo *, MyLuaModbusItem *> getLuaModbusItemsOfType(MyOvEnumBase::EnumThirdPartySensorRegisterType type) const;
     MyLuaModbusItem *getLuaModbusItemRef(const quint32 &kind, const int &index,
                                          MyOvEnumBase::EnumThirdPartySensorRegisterType type);

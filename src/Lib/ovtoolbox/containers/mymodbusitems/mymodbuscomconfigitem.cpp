@@ -68,6 +68,20 @@ MyModbusComConfigItem::ConfigType MyModbusComConfigItem::validateConfigType(cons
     return valid ? ConfigType(value) : ConfigNone;
 }
 
+bool MyModbusComConfigItem::isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA,
+                                        const MyModbusComConfigItem &b, quint16 slaveB)
+{
+    if (slaveA != slaveB)
+        return false;
+    const bool tcpA = a.getConfigType() == ConfigTcp;
+    const bool tcpB = b.getConfigType() == ConfigTcp;
+    if (!tcpA && !tcpB)
+        return true;
+    // unit ids are per gateway: devices at other hosts or ports never clash
+    return tcpA && tcpB && a.getTcpConfig().getHostAddress() == b.getTcpConfig().getHostAddress()
+           && a.getTcpConfig().getPort() == b.getTcpConfig().getPort();
+}
+
 bool MyModbusComConfigItem::operator==(const MyModbusComConfigItem &other) const
 {
     if (m_type != other.m_type)

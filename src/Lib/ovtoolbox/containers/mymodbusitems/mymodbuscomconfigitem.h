@@ -28,6 +28,11 @@ public:
 
     static ConfigType validateConfigType(const quint8 &value, bool *ok);
 
+    // Whether two devices answer on the same address: serial devices by
+    // slave id, a TCP device only with another at the same host and port.
+    static bool isSameSlave(const MyModbusComConfigItem &a, quint16 slaveA, const MyModbusComConfigItem &b,
+                            quint16 slaveB);
+
     bool operator==(const MyModbusComConfigItem &other) const;
     bool operator!=(const MyModbusComConfigItem &other) const { return !(*this == other); }
 
