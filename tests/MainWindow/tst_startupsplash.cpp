@@ -13,6 +13,7 @@
 #include "oifdbimagesmanager.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
+#include "../Sql/oifdbtestdb.h"
 #include "scriptedprompts.h"
 
 class TestStartupSplash : public QObject {
@@ -273,6 +274,9 @@ void TestStartupSplash::earlierDatabasesKeepEveryUserRow()
 
 namespace {
 
+using OifDbTest::fileBytes;
+using OifDbTest::writeBytes;
+
 int pageSizeOf(const QByteArray &db)
 {
     // big-endian at 16; 1 stands for 65536
@@ -290,18 +294,6 @@ void putBe32(QByteArray &db, int offset, quint32 value)
 {
     for (int i = 0; i < 4; ++i)
         db[offset + i] = char(value >> (24 - 8 * i));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What a crash, a full disk or a bad sector leaves in a database file, and
