@@ -45,18 +45,20 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     // with every row; only one whose rows do not read is kept aside and made
     // anew. Reading it whole takes a while for a large one: it is read on a
     // worker thread too.
-    qint64 mendedImages = -1;
-    QFuture<bool> check = QtConcurrent::run([dbPath, &mendedImages]() {
-        const OifDbRepair::Examination examination = OifDbRepair::examine(dbPath);
-        if (examination.verdict == OifDbRepair::Verdict::Damaged
-            && OifDbCreator::mendImagesDatabase(dbPath, examination))
-            mendedImages = examination.rows.value(QStringLiteral("images"));
-        return examination.verdict == OifDbRepair::Verdict::Missing
-            || examination.verdict == OifDbRepair::Verdict::Unreadable;
-    });
+    QFuture<OifDbRepair::Examination> check
+        = QtConcurrent::run([dbPath]() { return OifDbRepair::examine(dbPath); });
     waitProcessingEvents(check);
-    m_mendedImages = mendedImages;
-    if (check.result()) {
+    const OifDbRepair::Examination examination = check.result();
+    if (examination.verdict == OifDbRepair::Verdict::Damaged) {
+        show(QStringLiteral("Repairing database of images..."));
+        QFuture<bool> mend = QtConcurrent::run(
+            [dbPath, examination]() { return OifDbCreator::mendImagesDatabase(dbPath, examination); });
+        waitProcessingEvents(mend);
+        if (mend.result())
+            m_mendedImages = examination.rows.value(QStringLiteral("images"));
+    }
+    if (examination.verdict == OifDbRepair::Verdict::Missing
+        || examination.verdict == OifDbRepair::Verdict::Unreadable) {
         show(QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)"));
         timer.restart();
         QString aside;

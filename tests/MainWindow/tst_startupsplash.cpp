@@ -424,8 +424,17 @@ void TestStartupSplash::damagedDatabasesAtStart()
         QVERIFY(writeBytes(db + suffix, besides.value(suffix)));
     }
 
-    StartupSplash startup(nullptr);
+    QSplashScreen splash;
+    QStringList messages;
+    connect(&splash, &QSplashScreen::messageChanged, this, [&messages](const QString &m) { messages << m; });
+    StartupSplash startup(&splash);
     startup.prepareImagesDatabase(db);
+    const QString consolidating = QStringLiteral("Consolidating database of images...");
+    const QString first = outcome == QLatin1String("mended") ? QStringLiteral("Repairing database of images...")
+        : outcome == QLatin1String("set aside")
+        ? QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)")
+        : QString();
+    QCOMPARE(messages, first.isEmpty() ? QStringList{consolidating} : (QStringList{first, consolidating}));
     ScriptedPrompts prompts;
     const qint64 mendedImages = startup.mendedImages();
     startup.tellWhatWasSetAside(prompts, nullptr);
