@@ -296,11 +296,14 @@ bool replaceWith(const QString &dbPath, const QString &copy)
             return false;
         }
     }
+    // a full disk fails here, and the damaged file stays with its companions
+    if (!target.commit())
+        return false;
     // the damaged file's log of changes and journal are in the copy: left
     // beside it, SQLite would lay them over the mended file
     for (const char *suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(dbPath + QLatin1String(suffix));
-    return target.commit();
+    return true;
 }
 
 } // namespace
