@@ -73,9 +73,8 @@ struct RowRead {
     QMap<QString, qint64> rows;
 };
 
-// Reads every row of every table of `db` (of its attached `schema`), every
-// column, from the tables themselves: an index that does not read leaves the
-// rows readable.
+// Reads every row of every table of `db`, every column, from the tables
+// themselves: an index that does not read leaves the rows readable.
 RowRead readEveryRow(QSqlDatabase db)
 {
     RowRead read;
