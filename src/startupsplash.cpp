@@ -8,8 +8,11 @@
 #include <QTime>
 #include <QtConcurrent>
 
+#include <limits>
+
 #include "oifdbconsolidate.h"
 #include "oifdbcreator.h"
+#include "oifdbrepair.h"
 #include "qinisettings.h"
 #include "userprompts.h"
 
@@ -37,12 +40,25 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     qDebug() << dbPath;
     QElapsedTimer timer;
     // A database that is there is completed by the consolidation, never
-    // made again: it holds the user's images. One that does not read whole
-    // is kept aside and made anew. Reading it whole takes a while for a
-    // large one: it is read on a worker thread too.
-    QFuture<bool> check = QtConcurrent::run([dbPath]() { return OifDbCreator::needsCreation(dbPath); });
+    // made again: it holds the user's images. One whose rows all read though
+    // SQLite's check fails (what a crash or a full disk leaves) is mended
+    // with every row; only one whose rows do not read is kept aside and made
+    // anew. Reading it whole takes a while for a large one: it is read on a
+    // worker thread too.
+    QFuture<OifDbRepair::Examination> check
+        = QtConcurrent::run([dbPath]() { return OifDbRepair::examine(dbPath); });
     waitProcessingEvents(check);
-    if (check.result()) {
+    const OifDbRepair::Examination examination = check.result();
+    if (examination.verdict == OifDbRepair::Verdict::Damaged) {
+        show(QStringLiteral("Repairing database of images..."));
+        QFuture<bool> mend = QtConcurrent::run(
+            [dbPath, examination]() { return OifDbCreator::mendImagesDatabase(dbPath, examination); });
+        waitProcessingEvents(mend);
+        if (mend.result())
+            m_mendedImages = examination.rows.value(QStringLiteral("images"));
+    }
+    if (examination.verdict == OifDbRepair::Verdict::Missing
+        || examination.verdict == OifDbRepair::Verdict::Unreadable) {
         show(QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)"));
         timer.restart();
         QString aside;
@@ -67,14 +83,27 @@ QString StartupSplash::setAsideText(const QString &aside)
         .arg(QDir::toNativeSeparators(aside));
 }
 
+QString StartupSplash::mendedText(qint64 images)
+{
+    return QCoreApplication::translate("StartupSplash",
+                                       "The database of images was damaged and has been repaired. Nothing it "
+                                       "held was lost: its %n image(s) are all kept.",
+                                       nullptr, int(qBound<qint64>(0, images, std::numeric_limits<int>::max())));
+}
+
 void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
 {
+    const QString title = QCoreApplication::translate("StartupSplash", "Database of images");
+    if (m_mendedImages >= 0) {
+        const qint64 images = m_mendedImages;
+        m_mendedImages = -1;
+        prompts.tell(parent, QMessageBox::Information, title, mendedText(images));
+    }
     if (m_setAside.isEmpty())
         return;
     const QString aside = m_setAside;
     m_setAside.clear();
-    prompts.tell(parent, QMessageBox::Warning, QCoreApplication::translate("StartupSplash", "Database of images"),
-                 setAsideText(aside));
+    prompts.tell(parent, QMessageBox::Warning, title, setAsideText(aside));
 }
 
 QString StartupSplash::loadingText(const QString &version, const QString &revision)

@@ -23,10 +23,15 @@ public:
     // Where a database that did not read was kept when it was made anew;
     // empty when none was.
     QString setAside() const { return m_setAside; }
-    // Tells the user, once, that the images database did not read, was made
-    // anew, and where the old file is; nothing when it read.
+    // The number of images a damaged database held when it was mended with
+    // every row; -1 when none was mended.
+    qint64 mendedImages() const { return m_mendedImages; }
+    // Tells the user, once, that the images database was mended and what it
+    // kept, or that it did not read, was made anew, and where the old file
+    // is; nothing when it read.
     void tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent);
     static QString setAsideText(const QString &aside);
+    static QString mendedText(qint64 images);
     // Shows the loading message and returns once it has been up long enough.
     void showLoadingInterface(const QString &version, const QString &revision);
     static QString loadingText(const QString &version, const QString &revision);
@@ -38,6 +43,7 @@ private:
 
     QSplashScreen *m_splash;
     QString m_setAside;
+    qint64 m_mendedImages = -1;
 };
 
 #endif // STARTUPSPLASH_H

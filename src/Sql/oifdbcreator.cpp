@@ -17,6 +17,7 @@
 #include "oifdbconnector.h"
 #include "qinisettings.h"
 #include "oifdbimagesmanager.h"
+#include "oifdbrepair.h"
 #include "oifdbsystemimagecategories.h"
 #include "updateimageblobtask.h"
 
@@ -127,12 +128,6 @@ int schemaVersion(QSqlDatabase db)
         ? query.value(0).toInt() : -1;
 }
 
-void removeDatabaseFiles(const QString &path)
-{
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 } // namespace
 
 OifDbCreator::OifDbCreator(const QString &dbPath, const QString &scriptPath)
@@ -151,28 +146,7 @@ OifDbCreator::~OifDbCreator()
 
 bool OifDbCreator::makeSqlDefaultTables()
 {
-    QFile script(m_scriptPath);
-    if (!script.open(QIODevice::ReadOnly)) {
-        qWarning() << "Error during database tables creation: unable to open the Sql script file located at "
-                   << script.fileName();
-        return false;
-    }
-    QByteArray bytes = script.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    const QStringList statements = QString::fromUtf8(bytes).split(QLatin1Char(';'));
-    bool ok = true;
-    for (const QString &statement : statements) {
-        if (statement.trimmed().isEmpty())
-            continue;
-        QSqlQuery query(m_db);
-        if (!OifDbConnector::run(query, statement)) {
-            qWarning() << "Error during database tables creation: " << query.lastError();
-            ok = false;
-        }
-    }
-    return ok;
+    return OifDbRepair::runSchemaScript(m_db, m_scriptPath);
 }
 
 void OifDbCreator::insertDefaultRows(const QString &statement, const QStringList &names, const QString &error)
@@ -330,30 +304,12 @@ QString OifDbCreator::createImagesDatabase(QString *setAside)
     return createImagesDatabase(QIniSettings::getImagesDbPath(), QIniSettings::getSystemImagesPath(), setAside);
 }
 
-QString OifDbCreator::setAsideName(const QString &dbPath)
-{
-    const QString first = dbPath + QStringLiteral(".unreadable");
-    const auto taken = [](const QString &name) {
-        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"));
-    };
-    if (!taken(first))
-        return first;
-    // every earlier copy stays; past this many the folder is no place to keep more
-    constexpr int kMostCopies = 1000;
-    for (int number = 2; number <= kMostCopies; ++number) {
-        const QString name = first + QLatin1Char('.') + QString::number(number);
-        if (!taken(name))
-            return name;
-    }
-    return QString();
-}
-
 QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString &systemImagesPath, QString *setAside)
 {
     if (setAside)
         setAside->clear();
     const QString building = dbPath + QStringLiteral(".part");
-    removeDatabaseFiles(building);
+    OifDbRepair::removeDatabaseFiles(building);
     bool complete = false;
     {
         OifDbCreator creator(building, QStringLiteral(":/Sql/oifImagesDb.sql"));
@@ -365,69 +321,44 @@ QString OifDbCreator::createImagesDatabase(const QString &dbPath, const QString 
     }
     if (!complete) {
         qWarning() << "The images database could not be created at" << dbPath;
-        removeDatabaseFiles(building);
+        OifDbRepair::removeDatabaseFiles(building);
         return dbPath;
     }
-    // A file in the way holds no database SQLite reads whole (the start
-    // completes one that it does): it is kept beside the new one, with its
-    // log of changes, never deleted nor put over an earlier copy.
+    // A file in the way holds no rows SQLite reads (the start mends or
+    // completes one whose rows read): it is kept beside the new one, with
+    // its log of changes and its journal, never deleted nor put over an
+    // earlier copy.
     if (QFileInfo(dbPath).isFile()) {
-        const QString aside = setAsideName(dbPath);
-        if (aside.isEmpty() || !QFile::rename(dbPath, aside)) {
+        const QString aside = OifDbRepair::setAside(dbPath);
+        if (aside.isEmpty()) {
             qWarning() << "The file at" << dbPath << "holds no readable images database and cannot be moved aside;"
                        << "it stays, and no new database is made";
-            removeDatabaseFiles(building);
+            OifDbRepair::removeDatabaseFiles(building);
             return dbPath;
         }
-        for (const char *suffix : {"-wal", "-journal"})
-            if (QFileInfo::exists(dbPath + QLatin1String(suffix)))
-                QFile::rename(dbPath + QLatin1String(suffix), aside + QLatin1String(suffix));
-        qWarning() << "The file at" << dbPath << "holds no images database (SQLite cannot read it whole);"
+        qWarning() << "The file at" << dbPath << "holds no images database (SQLite cannot read its rows);"
                    << "it is kept as" << aside;
         if (setAside)
             *setAside = aside;
     }
-    removeDatabaseFiles(dbPath);
+    OifDbRepair::removeDatabaseFiles(dbPath);
     if (!QFile::rename(building, dbPath)) {
         qWarning() << "Can't move the new images database to" << dbPath;
-        removeDatabaseFiles(building);
+        OifDbRepair::removeDatabaseFiles(building);
     }
     return dbPath;
 }
 
 bool OifDbCreator::needsCreation(const QString &dbPath)
 {
-    const QFileInfo info(dbPath);
-    if (!info.exists())
-        return true;
-    if (!info.isFile())
-        return false;
-    const QString name = QStringLiteral("oifDbFileCheck_%1").arg(quintptr(QThread::currentThreadId()));
-    bool unreadable = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            // SQLite reads every page and index: "ok" alone when all read;
-            // "not a database" (26) and "malformed" (11) when it cannot get
-            // that far. Any other failure (busy, locked) says nothing of the file.
-            if (query.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
-                unreadable = !query.next() || query.value(0).toString() != QLatin1String("ok");
-            } else {
-                const QString code = query.lastError().nativeErrorCode();
-                unreadable = code == QLatin1String("26") || code == QLatin1String("11");
-            }
-            if (unreadable)
-                qWarning() << "The images database at" << dbPath << "does not read whole:"
-                           << (query.isActive() ? query.value(0).toString() : query.lastError().text());
-            query.clear();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return unreadable;
+    const OifDbRepair::Verdict verdict = OifDbRepair::examine(dbPath).verdict;
+    return verdict == OifDbRepair::Verdict::Missing || verdict == OifDbRepair::Verdict::Unreadable;
+}
+
+bool OifDbCreator::mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination)
+{
+    initOifDbResources();
+    return OifDbRepair::mend(dbPath, examination, QStringLiteral(":/Sql/oifImagesDb.sql"));
 }
 
 bool OifDbCreator::completeImagesDatabase(const QString &dbPath)

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "oifdbrepair.h"
+
 // Builds a new images database: the schema script, the default rows, then
 // the system images. Lives for one creation job on its worker thread; its
 // constructor connects that thread and its destructor closes it.
@@ -34,22 +36,24 @@ public:
     // The start-up creation job. The database is built in a file beside
     // `dbPath` and renamed into place once complete, so an interrupted
     // creation never leaves a database that looks finished. A file in the
-    // way (one SQLite cannot read whole) is kept beside it under a name no
-    // earlier copy has, which `setAside` tells; a file that cannot be moved
-    // stays where it is, and no new database is made.
+    // way (one whose rows SQLite cannot read) is kept beside it under a
+    // name no earlier copy nor journal has, which `setAside` tells; a file
+    // that cannot be moved stays where it is, and no new database is made.
     static QString createImagesDatabase(const QString &dbPath, const QString &systemImagesPath,
                                         QString *setAside = nullptr);
     // The same at the program's database path, with its system images.
     static QString createImagesDatabase(QString *setAside = nullptr);
 
     // True when the start must create the database at `dbPath`: the file
-    // is missing, or SQLite cannot read it whole (no database, a damaged
-    // one, a table that does not read). A busy or locked file is none of
-    // these: it holds the user's images all the same.
+    // is missing, or SQLite cannot read its rows (no database, one it
+    // refuses, a table that does not read). A busy or locked file is none of
+    // these, nor one whose rows all read however damaged: it holds the
+    // user's images all the same.
     static bool needsCreation(const QString &dbPath);
-    // The name a damaged file at `dbPath` is kept under: ".unreadable"
-    // after it, then numbered, the first no file has.
-    static QString setAsideName(const QString &dbPath);
+    // Mends a database whose rows all read though SQLite's check fails
+    // (OifDbRepair::mend with the program's schema); false when it stays
+    // as it was.
+    static bool mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination);
     // Gives the database at `dbPath`, made by this program or an earlier
     // one, what it lacks: the tables of the schema, the default rows, the
     // version mark. Every row it holds stays as it is.

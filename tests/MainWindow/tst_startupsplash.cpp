@@ -13,6 +13,7 @@
 #include "oifdbimagesmanager.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
+#include "../Sql/oifdbtestdb.h"
 #include "scriptedprompts.h"
 
 class TestStartupSplash : public QObject {
@@ -24,6 +25,8 @@ private slots:
     void firstStartWarnsOfNothingButARealMiss();
     void earlierDatabasesKeepEveryUserRow_data();
     void earlierDatabasesKeepEveryUserRow();
+    void damagedDatabasesAtStart_data();
+    void damagedDatabasesAtStart();
 };
 
 namespace {
@@ -73,6 +76,21 @@ QSet<QString> allRows()
         }
     }
     return rows;
+}
+
+// Stores `picture` as the import stores a user's picture: its file, its
+// row, its category, device and filter, its place in the touch-screen order.
+// Its key, 0 when any step fails.
+quint32 storeUserPicture(OifDbImagesManager &images, const QString &folder, const QString &name, const QImage &picture)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!picture.save(path))
+        return 0;
+    const quint32 id = images.insertImage(path, name);
+    const bool linked = id != 0 && images.insertCategoryForThisImage(id, CategoryUserImages)
+        && images.insertDeviceForThisImage(id, DeviceOkvo0x) && images.insertFilterForThisImage(id, FilterScreensaver);
+    images.sortOkvo0xImage(CategoryUserImages, 0, id);
+    return linked ? id : 0;
 }
 
 } // namespace
@@ -225,14 +243,7 @@ void TestStartupSplash::earlierDatabasesKeepEveryUserRow()
     for (const QString &name : {QStringLiteral("garden.png"), QStringLiteral("pool.png")}) {
         QImage picture(16, 12, QImage::Format_RGB32);
         picture.fill(name.size() == 10 ? Qt::green : Qt::blue);
-        const QString path = home.home.path() + QLatin1Char('/') + name;
-        QVERIFY(picture.save(path));
-        const quint32 id = images.insertImage(path, name);
-        QVERIFY(id != 0);
-        QVERIFY(images.insertCategoryForThisImage(id, CategoryUserImages));
-        QVERIFY(images.insertDeviceForThisImage(id, DeviceOkvo0x));
-        QVERIFY(images.insertFilterForThisImage(id, FilterScreensaver));
-        images.sortOkvo0xImage(CategoryUserImages, 0, id);
+        QVERIFY(storeUserPicture(images, home.home.path(), name, picture) != 0);
     }
     for (const QString &change : changes)
         QVERIFY2(run(change).lastError().type() == QSqlError::NoError, qPrintable(change));
@@ -259,6 +270,209 @@ void TestStartupSplash::earlierDatabasesKeepEveryUserRow()
     while (user.next())
         names << user.value(OifDbImagesManager::ColumnName).toString();
     QCOMPARE(names, (QStringList{"garden.png", "pool.png"}));
+}
+
+namespace {
+
+using OifDbTest::fileBytes;
+using OifDbTest::writeBytes;
+
+int pageSizeOf(const QByteArray &db)
+{
+    // big-endian at 16; 1 stands for 65536
+    const int size = (quint8(db.at(16)) << 8) | quint8(db.at(17));
+    return size == 1 ? 65536 : size;
+}
+
+quint32 be32(const QByteArray &db, int offset)
+{
+    return (quint32(quint8(db.at(offset))) << 24) | (quint32(quint8(db.at(offset + 1))) << 16)
+        | (quint32(quint8(db.at(offset + 2))) << 8) | quint32(quint8(db.at(offset + 3)));
+}
+
+void putBe32(QByteArray &db, int offset, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        db[offset + i] = char(value >> (24 - 8 * i));
+}
+
+// What a crash, a full disk or a bad sector leaves in a database file, and
+// where: `root` is the first page of the table or index the damage is in.
+QByteArray damaged(QByteArray db, const QString &damage, int root)
+{
+    const int size = pageSizeOf(db);
+    const int page = (root - 1) * size;
+    // the b-tree page header; the first page has the file header before it
+    const int header = root == 1 ? page + 100 : page;
+    if (damage == QLatin1String("free-list count")) {
+        putBe32(db, 36, be32(db, 36) + 5);
+    } else if (damage == QLatin1String("free pages unlisted")) {
+        putBe32(db, 32, 0);
+        putBe32(db, 36, 0);
+    } else if (damage == QLatin1String("fragmentation count")) {
+        db[header + 7] = char(quint8(db.at(header + 7)) + 3);
+    } else if (damage == QLatin1String("index offsets swapped")) {
+        // the first two cell offsets of an index leaf: its keys out of order
+        const QByteArray first = db.mid(header + 8, 2);
+        db.replace(header + 8, 2, db.mid(header + 10, 2));
+        db.replace(header + 10, 2, first);
+    } else if (damage == QLatin1String("page zeroed")) {
+        db.replace(page, size, QByteArray(size, '\0'));
+    } else if (damage == QLatin1String("schema format 5")) {
+        putBe32(db, 44, 5);
+    } else if (damage == QLatin1String("cut")) {
+        db.truncate((db.size() / size) / 2 * size);
+    } else if (damage == QLatin1String("garbage")) {
+        db = QByteArray(4096, 'x');
+    }
+    return db;
+}
+
+} // namespace
+
+void TestStartupSplash::damagedDatabasesAtStart_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("where");     // the table or index the damage is in
+    QTest::addColumn<QStringList>("beside"); // files already beside the database
+    QTest::addColumn<QString>("outcome");   // kept, mended or set aside
+    QTest::addColumn<QString>("asideAs");   // the name the file is kept under
+
+    const QString none;
+    QTest::newRow("sound") << "none" << none << QStringList() << "kept" << none;
+    QTest::newRow("sound, earlier copy and journal beside")
+        << "none" << none << QStringList{".unreadable", ".unreadable-journal"} << "kept" << none;
+    QTest::newRow("free-list count") << "free-list count" << none << QStringList() << "mended" << none;
+    QTest::newRow("free pages unlisted") << "free pages unlisted" << none << QStringList() << "mended" << none;
+    QTest::newRow("fragmentation count") << "fragmentation count" << "categories" << QStringList() << "mended"
+                                         << none;
+    QTest::newRow("index offsets swapped")
+        << "index offsets swapped" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << none;
+    QTest::newRow("index page zeroed")
+        << "page zeroed" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << none;
+    QTest::newRow("index damaged, earlier copy beside")
+        << "index offsets swapped" << "sqlite_autoindex_devices_Images_1" << QStringList{".unreadable"} << "mended"
+        << none;
+    QTest::newRow("table page zeroed") << "page zeroed" << "categories" << QStringList() << "set aside"
+                                       << ".unreadable";
+    QTest::newRow("schema format 5") << "schema format 5" << none << QStringList() << "set aside" << ".unreadable";
+    QTest::newRow("cut to half") << "cut" << none << QStringList() << "set aside" << ".unreadable";
+    QTest::newRow("not a database") << "garbage" << none << QStringList() << "set aside" << ".unreadable";
+    QTest::newRow("earlier copy's journal orphaned")
+        << "garbage" << none << QStringList{".unreadable-journal"} << "set aside" << ".unreadable.2";
+    QTest::newRow("earlier copies, one's journal orphaned")
+        << "schema format 5" << none << QStringList{".unreadable", ".unreadable-wal", ".unreadable.2-journal"}
+        << "set aside" << ".unreadable.3";
+}
+
+// At start, a database whose rows all read comes back with every row
+// however its pages, free list or indices were left, and the installer is
+// told it was mended; only one whose rows do not read is kept aside whole,
+// under a name no earlier copy or journal has, and made anew. Files already
+// beside it stay as they were.
+void TestStartupSplash::damagedDatabasesAtStart()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, where);
+    QFETCH(QStringList, beside);
+    QFETCH(QString, outcome);
+    QFETCH(QString, asideAs);
+    FreshHome home;
+    LogCapture log;
+    const QString db = QIniSettings::getImagesDbPath();
+    OifDbCreator::createImagesDatabase(db, QIniSettings::getSystemImagesPath());
+    OifDbConnector::getInstance()->connect(db);
+    OifDbImagesManager images;
+    // the user's pictures, as the import stores them; one deleted since, so
+    // the file has a free list
+    for (const QString &name : {QStringLiteral("garden.png"), QStringLiteral("pool.png"), QStringLiteral("old.png")}) {
+        const int side = name == QLatin1String("old.png") ? 128 : 16;
+        QImage picture(side, side, QImage::Format_RGB32);
+        quint32 noise = quint32(name.size());
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                noise = noise * 1103515245u + 12345u;
+                picture.setPixel(x, y, noise >> 8);
+            }
+        const quint32 id = storeUserPicture(images, home.home.path(), name, picture);
+        QVERIFY(id != 0);
+        if (name == QLatin1String("old.png"))
+            QVERIFY(images.deleteImage(id));
+    }
+    const QSet<QString> before = allRows();
+    QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM images"));
+    QVERIFY(count.first());
+    const int imageCount = count.value(0).toInt();
+    int root = 1;
+    if (!where.isEmpty()) {
+        QSqlQuery page = run(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(where));
+        QVERIFY(page.first());
+        root = page.value(0).toInt();
+    }
+    QSqlQuery freePages = run(QStringLiteral("PRAGMA freelist_count"));
+    QVERIFY(freePages.first() && freePages.value(0).toInt() > 0);
+    count.clear();
+    freePages.clear();
+    OifDbConnector::getInstance()->close();
+    QVERIFY(!QFileInfo::exists(db + QStringLiteral("-wal")));
+
+    const QByteArray bytes = damaged(fileBytes(db), damage, root);
+    QVERIFY(writeBytes(db, bytes));
+    QMap<QString, QByteArray> besides;
+    for (const QString &suffix : qAsConst(beside)) {
+        besides.insert(suffix, "earlier " + suffix.toLatin1());
+        QVERIFY(writeBytes(db + suffix, besides.value(suffix)));
+    }
+
+    QSplashScreen splash;
+    QStringList messages;
+    connect(&splash, &QSplashScreen::messageChanged, this, [&messages](const QString &m) { messages << m; });
+    StartupSplash startup(&splash);
+    startup.prepareImagesDatabase(db);
+    const QString consolidating = QStringLiteral("Consolidating database of images...");
+    const QString first = outcome == QLatin1String("mended") ? QStringLiteral("Repairing database of images...")
+        : outcome == QLatin1String("set aside")
+        ? QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)")
+        : QString();
+    QCOMPARE(messages, first.isEmpty() ? QStringList{consolidating} : (QStringList{first, consolidating}));
+    ScriptedPrompts prompts;
+    const qint64 mendedImages = startup.mendedImages();
+    startup.tellWhatWasSetAside(prompts, nullptr);
+
+    for (auto it = besides.cbegin(); it != besides.cend(); ++it)
+        QCOMPARE(fileBytes(db + it.key()), it.value());
+    OifDbConnector::getInstance()->connect(db);
+    QSqlQuery check = run(QStringLiteral("PRAGMA integrity_check"));
+    QVERIFY(check.first());
+    QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+    check.clear();
+    const QSet<QString> after = allRows();
+    if (outcome == QLatin1String("set aside")) {
+        QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(db + asideAs)});
+        QCOMPARE(fileBytes(db + asideAs), bytes);
+        for (const char *companion : {"-wal", "-journal"})
+            QCOMPARE(QFileInfo::exists(db + asideAs + QLatin1String(companion)),
+                     besides.contains(asideAs + QLatin1String(companion)));
+        // the program's own images only
+        QVERIFY(images.selectUserImages().first() == false);
+        QVERIFY(after.size() > 0);
+        return;
+    }
+    QCOMPARE(after, before);
+    QVERIFY(!QFileInfo::exists(db + QStringLiteral(".unreadable")) || besides.contains(QStringLiteral(".unreadable")));
+    QVERIFY(!QFileInfo::exists(db + QStringLiteral(".mend")));
+    if (outcome == QLatin1String("mended")) {
+        QCOMPARE(mendedImages, qint64(imageCount));
+        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedText(imageCount)});
+        QVERIFY(prompts.told.first().contains(QString::number(imageCount)));
+    } else {
+        QCOMPARE(mendedImages, qint64(-1));
+        QCOMPARE(prompts.told, QStringList());
+    }
+    // the key counters stay: the deleted picture's key is not given again
+    QSqlQuery sequence = run(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'images'"));
+    QVERIFY(sequence.first());
+    QCOMPARE(sequence.value(0).toInt(), imageCount + 1);
 }
 
 QTEST_MAIN(TestStartupSplash)

@@ -80,6 +80,18 @@ inline QString writeImage(const QString &dir, const QString &name, int width, in
     return path;
 }
 
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace OifDbTest
 
 #endif // OIFDBTESTDB_H

@@ -1,0 +1,57 @@
+#ifndef OIFDBREPAIR_H
+#define OIFDBREPAIR_H
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+
+// What the start makes of the images database file it finds. A crash or a
+// full disk leaves free-list counts, pages and indices that disagree with the
+// rows while every row still reads: such a file is mended with every row it
+// holds. Only a file whose rows do not read is set aside whole.
+class OifDbRepair {
+public:
+    enum class Verdict {
+        Missing,     // no file there
+        Sound,       // SQLite checks it whole
+        Unsure,      // busy, locked, a folder, or it does not open: says nothing of the file
+        Damaged,     // the check fails, yet every row of every table reads
+        Unreadable,  // no database, one SQLite refuses, or rows that do not read
+    };
+    struct Examination {
+        Verdict verdict = Verdict::Missing;
+        // the check's first finding, or the error that stopped it
+        QString finding;
+        // rows read per table, by name (for a damaged file)
+        QMap<QString, qint64> rows;
+    };
+
+    static Examination examine(const QString &dbPath);
+
+    // Replaces the damaged database at `dbPath` with a mended one that holds
+    // every row it read: SQLite's own copy of the file with its indices
+    // rebuilt, or, when that copy does not read, a row-by-row copy into the
+    // tables of the schema script at `scriptPath`. The file is replaced only
+    // once the mended copy checks whole with every row; false when no copy
+    // does, and the file stays as it was.
+    static bool mend(const QString &dbPath, const Examination &examination, const QString &scriptPath);
+
+    // The name a file at `dbPath` whose rows do not read is kept under:
+    // ".unreadable" after it, then numbered, the first that no file, no
+    // log of changes and no journal has (SQLite would take a journal
+    // already there for the copy's own); empty past a thousand copies.
+    static QString setAsideName(const QString &dbPath);
+    // Moves the file at `dbPath`, with its log of changes and its journal,
+    // to `setAsideName`; the name it went to, empty when it could not move.
+    static QString setAside(const QString &dbPath);
+
+    // Removes the database file at `path` with its log of changes, its
+    // shared memory and its journal.
+    static void removeDatabaseFiles(const QString &path);
+
+    // Runs the schema script at `scriptPath` on `db`, statement by statement;
+    // a failing statement is logged and the next one runs. True when all ran.
+    static bool runSchemaScript(QSqlDatabase db, const QString &scriptPath);
+};
+
+#endif // OIFDBREPAIR_H

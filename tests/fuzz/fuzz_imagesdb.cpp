@@ -1,0 +1,255 @@
+// The images database as the start finds it: a file changed byte by byte
+// (a crash, a full disk, a bad sector), with its journal beside it and the
+// copies of earlier starts and their journals. The start examines it, mends
+// one whose rows all read, and sets aside one whose rows do not. What it
+// must hold to: a mended file checks whole and holds every row the damaged
+// one held; a file that could not be mended stays as it was; a file set
+// aside is kept byte for byte, with its own journal and never beside another
+// file's, and nothing already beside it is changed.
+#include "fuzzsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cstdio>
+
+#include "oifdbconnector.h"
+#include "oifdbrepair.h"
+
+using namespace FuzzSupport;
+
+namespace {
+
+const QString kScript = QStringLiteral(":/Sql/oifImagesDb.sql");
+
+// The files that may already lie beside the database, by the first byte's
+// bits: the copies of earlier starts, a journal whose copy is gone, a log of
+// changes of a copy.
+const char *const kBeside[] = {".unreadable", ".unreadable-journal", ".unreadable.2-wal", ".unreadable.3-shm"};
+constexpr int kBesideCount = int(sizeof kBeside / sizeof *kBeside);
+// bit 7: the next two bytes are the length of a journal beside the database
+constexpr quint8 kJournalBit = 0x80;
+
+struct Setting {
+    Setting()
+        : app(argc, argv)
+        , db(dir.filePath(QStringLiteral("oifDbImages.db3")))
+    {
+    }
+    int argc = 1;
+    char name[16] = "fuzz_imagesdb";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication app;
+    QTemporaryDir dir;
+    QString db;
+};
+
+Setting &setting()
+{
+    static Setting *shared = new Setting;
+    return *shared;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail("the fuzz folder cannot be written");
+}
+
+// Every file of the folder by name, with its bytes.
+QMap<QString, QByteArray> folder(const QString &path)
+{
+    QMap<QString, QByteArray> files;
+    const QStringList names = QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        files.insert(name, fileBytes(path + QLatin1Char('/') + name));
+    return files;
+}
+
+// Rows per table of the database at `path`, read through an index or not as
+// SQLite chooses; empty when it does not read.
+QMap<QString, qint64> rowCounts(const QString &path)
+{
+    QMap<QString, qint64> counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzcount"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery tables(db);
+            QStringList names;
+            if (tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+                while (tables.next())
+                    names << tables.value(0).toString();
+            for (const QString &name : qAsConst(names)) {
+                QSqlQuery count(db);
+                QString quoted = name;
+                quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                if (count.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(quoted)) && count.next())
+                    counts.insert(name, count.value(0).toLongLong());
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fuzzcount"));
+    return counts;
+}
+
+void startOn(const uint8_t *data, size_t size)
+{
+    Setting &s = setting();
+    if (size < 1)
+        return;
+    const quint8 flags = data[0];
+    QByteArray rest = bytesOf(data + 1, size - 1);
+    QByteArray journal;
+    if (flags & kJournalBit) {
+        if (rest.size() < 2)
+            return;
+        const int length = qMin((quint8(rest.at(0)) << 8) | quint8(rest.at(1)), rest.size() - 2);
+        journal = rest.mid(2, length);
+        rest = rest.mid(2 + length);
+    }
+
+    QDir(s.dir.path()).removeRecursively();
+    QDir().mkpath(s.dir.path());
+    writeBytes(s.db, rest);
+    if (flags & kJournalBit)
+        writeBytes(s.db + QStringLiteral("-journal"), journal);
+    QMap<QString, QByteArray> beside;
+    for (int i = 0; i < kBesideCount; ++i)
+        if (flags & (1 << i)) {
+            const QString suffix = QLatin1String(kBeside[i]);
+            beside.insert(suffix, "earlier " + suffix.toLatin1());
+            writeBytes(s.db + suffix, beside.value(suffix));
+        }
+    const auto besideKept = [&]() {
+        for (auto it = beside.cbegin(); it != beside.cend(); ++it)
+            if (fileBytes(s.db + it.key()) != it.value())
+                fail("a file already beside the database was changed");
+    };
+
+    const OifDbRepair::Examination examination = OifDbRepair::examine(s.db);
+    // what the examination leaves (SQLite may have played a journal back)
+    const QMap<QString, QByteArray> examined = folder(s.dir.path());
+    besideKept();
+    switch (examination.verdict) {
+    case OifDbRepair::Verdict::Missing:
+        fail("a file that is there was found missing");
+    case OifDbRepair::Verdict::Sound:
+    case OifDbRepair::Verdict::Unsure:
+        return;
+    case OifDbRepair::Verdict::Damaged: {
+        if (OifDbRepair::mend(s.db, examination, kScript)) {
+            const OifDbRepair::Examination again = OifDbRepair::examine(s.db);
+            if (again.verdict != OifDbRepair::Verdict::Sound)
+                fail("a mended database does not check whole", again.finding.toUtf8());
+            const QMap<QString, qint64> counts = rowCounts(s.db);
+            for (auto it = examination.rows.cbegin(); it != examination.rows.cend(); ++it)
+                if (it.key() != QLatin1String("sqlite_sequence") && counts.value(it.key(), -1) != it.value())
+                    fail("a mended database lost rows", it.key().toUtf8());
+            if (QFileInfo::exists(s.db + QStringLiteral(".mend")))
+                fail("the mended copy was left beside the database");
+        } else {
+            // the file and its journal; a log of changes SQLite leaves empty says nothing
+            for (const char *suffix : {"", "-journal"}) {
+                const QString name = QFileInfo(s.db).fileName() + QLatin1String(suffix);
+                if (fileBytes(s.db + QLatin1String(suffix)) != examined.value(name))
+                    fail("a database that could not be mended was changed", suffix);
+            }
+        }
+        besideKept();
+        return;
+    }
+    case OifDbRepair::Verdict::Unreadable: {
+        const QString aside = OifDbRepair::setAside(s.db);
+        if (aside.isEmpty())
+            fail("a file whose rows do not read could not be set aside");
+        if (beside.contains(aside.mid(s.db.size())))
+            fail("a file was set aside over an earlier copy");
+        if (fileBytes(aside) != examined.value(QFileInfo(s.db).fileName()))
+            fail("the file set aside is not the file that was there");
+        for (const char *companion : {"-journal", "-wal", "-shm"}) {
+            const QString own = QFileInfo(s.db).fileName() + QLatin1String(companion);
+            if (QFileInfo::exists(aside + QLatin1String(companion))
+                && fileBytes(aside + QLatin1String(companion)) != examined.value(own))
+                fail("the file set aside lies beside a journal not its own", companion);
+        }
+        if (QFileInfo::exists(s.db))
+            fail("the file set aside is still in the database's place");
+        besideKept();
+        return;
+    }
+    }
+}
+
+// Sound databases of the program's schema, small pages, a few rows and a
+// free list; the same with earlier copies and a journal beside them.
+QList<QByteArray> seeds()
+{
+    Setting &s = setting();
+    const QString path = s.dir.filePath(QStringLiteral("seed.db3"));
+    OifDbRepair::removeDatabaseFiles(path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzseed"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA page_size = 512"));
+        OifDbRepair::runSchemaScript(db, kScript);
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')"));
+        for (int i = 1; i <= 12; ++i) {
+            QSqlQuery image(db);
+            image.prepare(QStringLiteral("INSERT INTO images(imageName, imageDisplayName, imageDirectory, imagePath, "
+                                         "imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
+                                         "imagePixelDepth, checksum) VALUES (:name, :name, '/img', '/img/x', "
+                                         ":blob, 1, 8, 8, 32, 'AB')"));
+            image.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(i));
+            image.bindValue(QStringLiteral(":blob"), QByteArray(40 * i, char(i)));
+            image.exec();
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories_Images VALUES (%1, %2)").arg(i).arg(1 + i % 2));
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(i));
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO okvo0xSorter VALUES (1, %1, %1)").arg(i));
+        }
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM images WHERE pk_imageId IN (5, 9)"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 1"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fuzzseed"));
+    const QByteArray sound = fileBytes(path);
+    OifDbRepair::removeDatabaseFiles(path);
+
+    QByteArray freeListCount = sound;
+    freeListCount[39] = char(quint8(freeListCount.at(39)) + 3);
+    QByteArray format5 = sound;
+    format5[47] = 5;
+    const QByteArray journal("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    const auto withJournal = [](const QByteArray &bytes, quint8 flags, const QByteArray &j) {
+        return QByteArray(1, char(flags | kJournalBit)) + char(j.size() >> 8) + char(j.size()) + j + bytes;
+    };
+    return {
+        QByteArray(1, '\0') + sound,
+        QByteArray(1, '\x0f') + sound,
+        QByteArray(1, '\x02') + freeListCount,
+        QByteArray(1, '\x01') + format5,
+        withJournal(sound, 0x03, journal + QByteArray(504, '\0')),
+        withJournal(freeListCount, 0x00, journal),
+    };
+}
+
+} // namespace
+
+BRISALTO_FUZZ_TARGET(seeds, startOn)
