@@ -15,6 +15,39 @@ bool isDigitsAndDots(const QString &text)
     return true;
 }
 
+// The authority of a typed URL, as the URL splits it: a scheme (a letter,
+// then letters, digits, "+", "-" or "."), ":", then "//"; or "//" at the
+// start. It ends at the path, query or fragment. False when the text names
+// none.
+bool typedAuthority(const QString &text, QString *authority)
+{
+    int at = 0;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*$"));
+    if (colon > 0 && scheme.match(text.left(colon)).hasMatch())
+        at = colon + 1;
+    if (text.midRef(at, 2) != QLatin1String("//"))
+        return false;
+    *authority = text.mid(at + 2);
+    const int end = authority->indexOf(QRegularExpression(QStringLiteral("[/?#]")));
+    if (end >= 0)
+        authority->truncate(end);
+    return true;
+}
+
+// The host of an authority: after its user information, before its port;
+// an IPv6 address without its brackets.
+QString hostOfAuthority(QString authority)
+{
+    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
+    if (authority.startsWith(QLatin1Char('['))) {
+        const int close = authority.indexOf(QLatin1Char(']'));
+        return close < 0 ? authority : authority.mid(1, close - 1);
+    }
+    const int port = authority.lastIndexOf(QLatin1Char(':'));
+    return port < 0 ? authority : authority.left(port);
+}
+
 } // namespace
 
 MyHostValidator::MyHostValidator(QObject *parent)
@@ -68,18 +101,8 @@ QString MyHostValidator::problem(const QString &text)
 
 QString MyHostValidator::typedHostOfUrl(const QString &text)
 {
-    const int start = text.indexOf(QLatin1String("://"));
-    QString authority = text.mid(start < 0 ? 0 : start + 3);
-    const int end = authority.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
-    if (end >= 0)
-        authority.truncate(end);
-    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
-    if (authority.startsWith(QLatin1Char('['))) {
-        const int close = authority.indexOf(QLatin1Char(']'));
-        return close < 0 ? authority : authority.mid(1, close - 1);
-    }
-    const int port = authority.lastIndexOf(QLatin1Char(':'));
-    return port < 0 ? authority : authority.left(port);
+    QString authority;
+    return typedAuthority(text, &authority) ? hostOfAuthority(authority) : QString();
 }
 
 QUrl MyHostValidator::parseUrl(const QString &text)
@@ -87,9 +110,15 @@ QUrl MyHostValidator::parseUrl(const QString &text)
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return QUrl();
-    // a text without "://" is no URL with a host (a path, "about:blank"):
-    // as the URL reads it
-    if (text.contains(QLatin1String("://")) && !isHost(typedHostOfUrl(text)))
+    QString authority;
+    if (!typedAuthority(text, &authority)) {
+        // no host typed: a path or "about:blank", as the URL reads it; a
+        // URL that found a host where no authority was typed is no such text
+        return url.host().isEmpty() ? url : QUrl();
+    }
+    // the host the URL keeps is the typed one as the host rule reads it
+    const QString host = parse(hostOfAuthority(authority));
+    if (host.isEmpty() || QString::compare(url.host(QUrl::FullyDecoded), host, Qt::CaseInsensitive) != 0)
         return QUrl();
     return url;
 }
