@@ -7,6 +7,12 @@
 
 namespace {
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
 bool isDigitsAndDots(const QString &text)
 {
     for (const QChar c : text)
@@ -69,7 +75,15 @@ QString MyHostValidator::parse(const QString &text)
         return address.isNull() ? QString() : address.toString();
     }
     if (text.contains(QLatin1Char(':'))) {
-        // an IPv6 address, in any of its written forms
+        // an IPv6 address, in any of its written forms: hexadecimal digits,
+        // colons and the dots of an IPv4 tail, then its zone; the address
+        // reader passes over blanks, which no host holds
+        const int zone = text.indexOf(QLatin1Char('%'));
+        for (const QChar c : text.left(zone < 0 ? text.size() : zone))
+            if (!isHexDigit(c) && c != QLatin1Char(':') && c != QLatin1Char('.'))
+                return QString();
+        if (zone >= 0 && text.mid(zone).contains(QRegularExpression(QStringLiteral("\\s"))))
+            return QString();
         const QHostAddress address(text);
         return address.protocol() == QAbstractSocket::IPv6Protocol ? address.toString() : QString();
     }

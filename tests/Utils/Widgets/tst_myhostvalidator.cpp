@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("international name kept in its ASCII form") << "maître.example" << "";
         QTest::newRow("serial device") << "com3" << "com3";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
+        QTest::newRow("IPv6 address in capitals") << "FE80::1" << "fe80::1";
+        QTest::newRow("IPv6 address with a blank") << "fe80:: 1" << "";
+        QTest::newRow("IPv6 address with blanks after") << "f::        0" << "";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("with a port") << "192.168.1.5:17481" << "";
         QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
