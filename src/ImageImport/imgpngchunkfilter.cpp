@@ -1,5 +1,7 @@
 #include "imgpngchunkfilter.h"
 
+#include <limits>
+
 #include "ovbytes.h"
 
 namespace {
@@ -44,23 +46,41 @@ bool ImgPngChunkFilter::passes(const QByteArray &type, quint32 length)
     return isCritical(type);
 }
 
+ImgPngChunkFilter::Cursor ImgPngChunkFilter::first() const
+{
+    Cursor cursor;
+    cursor.at = m_start;
+    cursor.passing = qMax<qint64>(0, qMin(kSignatureBytes, m_end - m_start));
+    return cursor;
+}
+
 bool ImgPngChunkFilter::open(OpenMode mode)
 {
     if (!m_source || (mode & WriteOnly))
         return false;
-    m_at = m_start;
-    m_passing = qMin(kSignatureBytes, m_end - m_start);
-    m_ended = false;
     if (isOpen())
         close();
+    m_cursor = first();
+    Cursor whole = first();
+    m_size = skip(whole, std::numeric_limits<qint64>::max());
     return QIODevice::open(mode | Unbuffered);
 }
 
-bool ImgPngChunkFilter::nextPassed()
+bool ImgPngChunkFilter::seek(qint64 pos)
+{
+    if (!QIODevice::seek(pos))
+        return false;
+    if (pos < m_cursor.given)
+        m_cursor = first();
+    skip(m_cursor, pos - m_cursor.given);
+    return true;
+}
+
+bool ImgPngChunkFilter::nextPassed(Cursor &cursor) const
 {
     // every step goes forward by a chunk's frame at least, and the source ends
-    while (!m_ended && m_at + kChunkHead <= m_end) {
-        if (!m_source->seek(m_at))
+    while (!cursor.ended && cursor.at + kChunkHead <= m_end) {
+        if (!m_source->seek(cursor.at))
             break;
         const QByteArray head = m_source->read(kChunkHead);
         if (head.size() < kChunkHead)
@@ -68,35 +88,54 @@ bool ImgPngChunkFilter::nextPassed()
         const quint32 length = OvBytes::getBe32(head, 0);
         const QByteArray type = head.mid(4, 4);
         if (passes(type, length)) {
-            m_passing = qMin(kChunkFrame + length, m_end - m_at);
+            cursor.passing = qMin(kChunkFrame + length, m_end - cursor.at);
             // nothing after the end is read
             if (type == "IEND")
-                m_ended = true;
+                cursor.ended = true;
             return true;
         }
-        m_at += kChunkFrame + length;
+        cursor.at += kChunkFrame + length;
     }
-    m_ended = true;
+    cursor.ended = true;
     return false;
+}
+
+qint64 ImgPngChunkFilter::skip(Cursor &cursor, qint64 count) const
+{
+    qint64 moved = 0;
+    while (moved < count) {
+        if (cursor.passing == 0 && (cursor.ended || !nextPassed(cursor)))
+            break;
+        const qint64 step = qMin(count - moved, cursor.passing);
+        moved += step;
+        cursor.passing -= step;
+        cursor.at += step;
+        cursor.given += step;
+    }
+    return moved;
 }
 
 qint64 ImgPngChunkFilter::readData(char *data, qint64 maxSize)
 {
+    Cursor &cursor = m_cursor;
     qint64 given = 0;
     while (given < maxSize) {
-        if (m_passing == 0 && (m_ended || !nextPassed()))
+        if (cursor.passing == 0 && (cursor.ended || !nextPassed(cursor)))
             break;
-        if (m_source->pos() != m_at && !m_source->seek(m_at))
+        if (m_source->pos() != cursor.at && !m_source->seek(cursor.at))
             break;
-        const qint64 got = m_source->read(data + given, qMin(maxSize - given, m_passing));
+        const qint64 got = m_source->read(data + given, qMin(maxSize - given, cursor.passing));
         if (got <= 0) {
-            m_passing = 0;
-            m_ended = true;
+            // the source gave less than its size told: the filtered bytes end here
+            cursor.passing = 0;
+            cursor.ended = true;
+            m_size = cursor.given;
             break;
         }
         given += got;
-        m_passing -= got;
-        m_at += got;
+        cursor.passing -= got;
+        cursor.at += got;
+        cursor.given += got;
     }
-    return given == 0 && m_passing == 0 && m_ended ? -1 : given;
+    return given == 0 && cursor.passing == 0 && cursor.ended ? -1 : given;
 }

@@ -12,7 +12,11 @@
 // nearly twice its bytes: none of that is part of the picture shown.
 // The bytes are read from `source` from `start` on, never more than
 // `length` of them, chunk by chunk as the decoder asks; nothing is copied
-// whole. Read sequentially; opening it again starts over.
+// whole. The device is random-access, with the size of what it passes: the
+// decoder takes a PNG cut in the CRC of its end chunk from such a device
+// only (it makes the missing CRC up when fewer than its four bytes are
+// left), so the filtered bytes decode as the whole ones do. Opening it again
+// starts over.
 class ImgPngChunkFilter : public QIODevice
 {
 public:
@@ -20,7 +24,10 @@ public:
     // `source` open for reading and seekable; `length` -1: to its end.
     void setSource(QIODevice *source, qint64 start, qint64 length);
     bool open(OpenMode mode) override;
-    bool isSequential() const override { return true; }
+    bool isSequential() const override { return false; }
+    // The bytes passed, known once opened: the chunks' heads are read then.
+    qint64 size() const override { return m_size; }
+    bool seek(qint64 pos) override;
 
     // Whether a chunk of `type` (four bytes) and `length` is given to the
     // decoder.
@@ -31,15 +38,25 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    // Finds the next chunk passed, from m_at on; false at the end.
-    bool nextPassed();
+    // Where the filtered bytes stand in the source.
+    struct Cursor {
+        qint64 at = 0;       // where in the source the next byte is read
+        qint64 passing = 0;  // bytes of the chunk passed still to give
+        qint64 given = 0;    // bytes given so far
+        bool ended = false;
+    };
+    Cursor first() const;
+    // Finds the next chunk passed, from the cursor on; false at the end.
+    bool nextPassed(Cursor &cursor) const;
+    // Moves the cursor on by up to `count` bytes passed, without reading
+    // them; the bytes it moved by.
+    qint64 skip(Cursor &cursor, qint64 count) const;
 
     QIODevice *m_source = nullptr;
     qint64 m_start = 0;
     qint64 m_end = 0;
-    qint64 m_at = 0;       // where in the source the next byte is read
-    qint64 m_passing = 0;  // bytes of the chunk passed still to give
-    bool m_ended = false;
+    qint64 m_size = 0;
+    Cursor m_cursor;
 };
 
 #endif // IMGPNGCHUNKFILTER_H

@@ -7,11 +7,33 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 
 // Pictures that are only a header: a few bytes that declare a size whose
 // decoding would take hundreds of megabytes.
 namespace ClaimedPictures {
+
+// A transparent picture with one dark cyan rectangle.
+inline QImage drawn(int width, int height, const QRect &filled)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(filled, Qt::darkCyan);
+    return picture;
+}
+
+// A picture as the toolkit's encoder of `format` writes it.
+inline QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 // A 24-bit BMP of the short header, 28 bytes in all: the decoder allocates
 // the whole picture before it finds no pixel.

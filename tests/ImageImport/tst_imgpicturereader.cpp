@@ -50,6 +50,8 @@ private slots:
     void whatAPictureCarriesIsNotKept();
     void svgOnlyWhereTaken_data();
     void svgOnlyWhereTaken();
+    void pngCutInItsEndDecodesAsWhole_data();
+    void pngCutInItsEndDecodesAsWhole();
 };
 
 void TestImgPictureReader::sizeIsCheckedBeforeDecoding_data()
@@ -459,6 +461,78 @@ void TestImgPictureReader::svgOnlyWhereTaken()
         const QImage image = reader->read();
         QCOMPARE(image.isNull() ? QSize() : image.size(), whole);
         QCOMPARE(reader->refusal().isEmpty(), whole.isValid());
+    }
+}
+
+
+
+void TestImgPictureReader::pngCutInItsEndDecodesAsWhole_data()
+{
+    using namespace ClaimedPictures;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("shown"); // the decoder shows the bytes as they are
+    QImage image(8, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y, qRgba(x * 32, y * 32, 128, 255 - x * y));
+    QByteArray picture;
+    {
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    const QByteArray texted = Carried::into(picture, Carried::tEXt(64), true);
+    // the decoder makes up the end chunk's CRC when fewer than its four
+    // bytes are left; a cut into the end chunk's type is no picture
+    for (int cut = 0; cut <= 5; ++cut) {
+        const bool shown = cut <= 4;
+        QTest::newRow(qPrintable(QStringLiteral("8 x 8, %1 bytes cut").arg(cut)))
+            << picture.left(picture.size() - cut) << QByteArray("png") << shown;
+        QTest::newRow(qPrintable(QStringLiteral("8 x 8 with a text after the pixels, %1 bytes cut").arg(cut)))
+            << texted.left(texted.size() - cut) << QByteArray("png") << shown;
+        const QByteArray cutPng = picture.left(picture.size() - cut);
+        QTest::newRow(qPrintable(QStringLiteral("icon of an 8 x 8 png, %1 bytes cut").arg(cut)))
+            << icon(cutPng, 8, 8) << QByteArray("ico") << shown;
+    }
+}
+
+// What the decoder shows from a PNG's own bytes is what the program shows:
+// a PNG that lost the last bytes of its end chunk's CRC, which the decoder
+// takes, is read to the same pixels from its file and from its bytes, whole
+// or scaled; one the decoder refuses is refused.
+void TestImgPictureReader::pngCutInItsEndDecodesAsWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, shown);
+    QImage decoded;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.setDecideFormatFromContent(false);
+        decoded = reader.read();
+    }
+    QCOMPARE(!decoded.isNull(), shown);
+    QTemporaryDir dir;
+    const QString path = ClaimedPictures::write(dir.path(), QStringLiteral("picture.") + format, bytes);
+    QVERIFY(!path.isEmpty());
+    for (int source = 0; source < 2; ++source) {
+        const auto reader = [&] {
+            return source == 0 ? std::make_unique<ImgPictureReader>(path) : std::make_unique<ImgPictureReader>(bytes);
+        };
+        const char *where = source == 0 ? "from the file" : "from the bytes";
+        const QImage whole = reader()->read();
+        QVERIFY2(whole == decoded, where);
+        const auto shownAs = reader();
+        const QImage fitted = shownAs->readToFit(ImgPictureReader::thumbnailBox());
+        QVERIFY2(fitted.isNull() != shown, where);
+        QVERIFY2(shown || shownAs->refusal() == QStringLiteral("The file holds no readable picture."), where);
+        const QImage within = reader()->readWithin(QSize(4, 4));
+        QVERIFY2(within.isNull() != shown, where);
+        if (shown)
+            QCOMPARE(within.size(), QSize(4, 4));
     }
 }
 

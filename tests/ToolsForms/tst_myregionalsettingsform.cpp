@@ -582,6 +582,9 @@ private slots:
         QTest::newRow("leading zero") << "http://192.168.1.020/nic/update" << false;
         QTest::newRow("three numbers") << "http://192.168.1/nic/update" << false;
         QTest::newRow("space in the name") << "https://update .example/" << false;
+        QTest::newRow("no scheme, leading zero") << "//192.168.1.020/nic/update" << false;
+        QTest::newRow("no scheme, above 255") << "//192.168.1.256/nic/update" << false;
+        QTest::newRow("no scheme, name") << "//update.example/nic/update" << true;
     }
 
     // The custom provider's address is kept as typed, or OK is refused with

@@ -401,6 +401,9 @@ void TestMyWebradioEditorForm::saveChecksFields_data()
     // the URL reader takes "010" as 8 and "192.168.1" as 192.168.0.1
     QTest::newRow("host with a leading zero") << "Delta" << "http://192.168.1.010:8000/live" << "leUrl";
     QTest::newRow("host of three numbers") << "Delta" << "http://192.168.1/live" << "leUrl";
+    // typed without a scheme, the host is read by the same rule
+    QTest::newRow("no scheme, host with a leading zero") << "Delta" << "//192.168.1.010:8000/live" << "leUrl";
+    QTest::newRow("no scheme, one number") << "Delta" << "//0" << "leUrl";
 }
 
 void TestMyWebradioEditorForm::saveChecksFields()

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <sanitizer/allocator_interface.h>
@@ -193,24 +192,10 @@ void test(const uint8_t *data, size_t size)
     dispatch(readers(), data, size);
 }
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 QList<QByteArray> seeds()
 {
     using namespace ClaimedPictures;
-    QImage picture(40, 30, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.fillRect(5, 5, 20, 10, Qt::darkCyan);
-    }
+    const QImage picture = drawn(40, 30, QRect(5, 5, 20, 10));
     QImage palette = picture.convertToFormat(QImage::Format_Indexed8);
     const QByteArray pngOf = encoded(picture, "PNG");
     const QByteArray deep = encoded(picture.convertToFormat(QImage::Format_RGBA64), "PNG");

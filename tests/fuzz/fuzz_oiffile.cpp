@@ -2,7 +2,8 @@
 // opens is saved, opened again and saved again: the second open must work
 // and both saves must give the same bytes. The seeds are small installations
 // with records in most tables (modules, IOs, links, conditions, rooms,
-// memos, zones, scenes, stations, clocks, periodic events, cameras), kept
+// memos, zones, scenes, stations, clocks, periodic events, cameras, one on
+// the port its record cannot keep), kept
 // small so that each input costs little more than its own records, and one
 // whose floor name fills its house record to the end, as another writer may
 // leave it, beside a touch screen that shows the default display. Every
@@ -207,6 +208,12 @@ QByteArray seedTimeObjects()
     camera->setVideoType(QCameraObj::VideoIpCamera);
     camera->setUrl(QUrl(QStringLiteral("http://192.0.2.10:8080/video.cgi")));
     oif.appendCamera(camera);
+    // the highest port, which the camera's record cannot keep: its own
+    // parameters in the QtData section keep it
+    auto *highest = new QCameraObj();
+    highest->setName(QStringLiteral("Gate"));
+    highest->setUrl(QUrl(QStringLiteral("rtsp://192.0.2.11:65535/stream")));
+    oif.appendCamera(highest);
     return save(oif);
 }
 

@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtGlobal>
@@ -73,6 +74,17 @@ void init()
     OvClock::setFixed(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC));
     MyOifManager::registerMetaTypes();
     registerComparators();
+}
+
+void coreApplication(const char *name)
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char program[32];
+    std::snprintf(program, sizeof program, "%s", name);
+    static char *argv[] = {program, nullptr};
+    new QCoreApplication(argc, argv);
 }
 
 void writeSeedsIfAsked(Seeds makeSeeds)

@@ -22,6 +22,11 @@ namespace FuzzSupport {
 // types, as the installation does before it reads anything.
 void init();
 
+// The application object of the targets whose readers need one (the
+// pictures' decoder plug-ins, an event loop), made on the first call and
+// kept for the whole run.
+void coreApplication(const char *name);
+
 // When BRISALTO_FUZZ_SEEDS names a folder, builds the seeds with `seeds`,
 // writes each there as one file and ends the program; otherwise does nothing,
 // so that a fuzz run does not pay for building seeds it never uses.

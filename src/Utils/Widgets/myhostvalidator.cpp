@@ -7,12 +7,51 @@
 
 namespace {
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
 bool isDigitsAndDots(const QString &text)
 {
     for (const QChar c : text)
         if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('.'))
             return false;
     return true;
+}
+
+// The authority of a typed URL, as the URL splits it: a scheme (a letter,
+// then letters, digits, "+", "-" or "."), ":", then "//"; or "//" at the
+// start. It ends at the path, query or fragment. False when the text names
+// none.
+bool typedAuthority(const QString &text, QString *authority)
+{
+    int at = 0;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*$"));
+    if (colon > 0 && scheme.match(text.left(colon)).hasMatch())
+        at = colon + 1;
+    if (text.midRef(at, 2) != QLatin1String("//"))
+        return false;
+    *authority = text.mid(at + 2);
+    const int end = authority->indexOf(QRegularExpression(QStringLiteral("[/?#]")));
+    if (end >= 0)
+        authority->truncate(end);
+    return true;
+}
+
+// The host of an authority: after its user information, before its port;
+// an IPv6 address without its brackets.
+QString hostOfAuthority(QString authority)
+{
+    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
+    if (authority.startsWith(QLatin1Char('['))) {
+        const int close = authority.indexOf(QLatin1Char(']'));
+        return close < 0 ? authority : authority.mid(1, close - 1);
+    }
+    const int port = authority.lastIndexOf(QLatin1Char(':'));
+    return port < 0 ? authority : authority.left(port);
 }
 
 } // namespace
@@ -36,7 +75,15 @@ QString MyHostValidator::parse(const QString &text)
         return address.isNull() ? QString() : address.toString();
     }
     if (text.contains(QLatin1Char(':'))) {
-        // an IPv6 address, in any of its written forms
+        // an IPv6 address, in any of its written forms: hexadecimal digits,
+        // colons and the dots of an IPv4 tail, then its zone; the address
+        // reader passes over blanks, which no host holds
+        const int zone = text.indexOf(QLatin1Char('%'));
+        for (const QChar c : text.left(zone < 0 ? text.size() : zone))
+            if (!isHexDigit(c) && c != QLatin1Char(':') && c != QLatin1Char('.'))
+                return QString();
+        if (zone >= 0 && text.mid(zone).contains(QRegularExpression(QStringLiteral("\\s"))))
+            return QString();
         const QHostAddress address(text);
         return address.protocol() == QAbstractSocket::IPv6Protocol ? address.toString() : QString();
     }
@@ -68,18 +115,8 @@ QString MyHostValidator::problem(const QString &text)
 
 QString MyHostValidator::typedHostOfUrl(const QString &text)
 {
-    const int start = text.indexOf(QLatin1String("://"));
-    QString authority = text.mid(start < 0 ? 0 : start + 3);
-    const int end = authority.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
-    if (end >= 0)
-        authority.truncate(end);
-    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
-    if (authority.startsWith(QLatin1Char('['))) {
-        const int close = authority.indexOf(QLatin1Char(']'));
-        return close < 0 ? authority : authority.mid(1, close - 1);
-    }
-    const int port = authority.lastIndexOf(QLatin1Char(':'));
-    return port < 0 ? authority : authority.left(port);
+    QString authority;
+    return typedAuthority(text, &authority) ? hostOfAuthority(authority) : QString();
 }
 
 QUrl MyHostValidator::parseUrl(const QString &text)
@@ -87,9 +124,15 @@ QUrl MyHostValidator::parseUrl(const QString &text)
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return QUrl();
-    // a text without "://" is no URL with a host (a path, "about:blank"):
-    // as the URL reads it
-    if (text.contains(QLatin1String("://")) && !isHost(typedHostOfUrl(text)))
+    QString authority;
+    if (!typedAuthority(text, &authority)) {
+        // no host typed: a path or "about:blank", as the URL reads it; a
+        // URL that found a host where no authority was typed is no such text
+        return url.host().isEmpty() ? url : QUrl();
+    }
+    // the host the URL keeps is the typed one as the host rule reads it
+    const QString host = parse(hostOfAuthority(authority));
+    if (host.isEmpty() || QString::compare(url.host(QUrl::FullyDecoded), host, Qt::CaseInsensitive) != 0)
         return QUrl();
     return url;
 }

@@ -27,11 +27,15 @@ public:
     // Why `text` is no host, in the installer's words; empty when it is one.
     static QString problem(const QString &text);
 
-    // The host of a typed URL as the installer wrote it, between "://" (or
-    // the start) and the port, path, query or fragment.
+    // The host of a typed URL as the installer wrote it: in the authority,
+    // which follows "//" after the scheme ("http://host") or at the start
+    // ("//host"), between its user and its port; empty when the text names
+    // no authority (a path, "about:blank") or an empty one. Every URL with a
+    // host is split here, whatever its form.
     static QString typedHostOfUrl(const QString &text);
     // The URL `text` reads as (tolerant), or an invalid URL when it does not
-    // read or its typed host is refused.
+    // read, or when it names an authority whose typed host the host rule
+    // above refuses or the URL keeps as another host.
     static QUrl parseUrl(const QString &text);
 };
 

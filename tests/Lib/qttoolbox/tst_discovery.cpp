@@ -208,6 +208,47 @@ private slots:
         QVERIFY(!resolver.isResolving());
     }
 
+    // A daemon that fails right after its answer: the answer is the
+    // resolve's outcome and the failure none of it; the resolver is idle
+    // when the result is told, so a receiver that starts the next resolve
+    // from it is taken, and that one is resolved in turn.
+    void resolveAnsweredThenTheDaemonFails()
+    {
+        struct Env {
+            Env()
+            {
+                qputenv("FAKE_DNSSD_RESOLVE", "one=192.0.2.1|1111;two=192.0.2.2|2222");
+                qputenv("FAKE_DNSSD_FAIL_AFTER_ANSWER", "-65563");
+            }
+            ~Env()
+            {
+                qunsetenv("FAKE_DNSSD_RESOLVE");
+                qunsetenv("FAKE_DNSSD_FAIL_AFTER_ANSWER");
+            }
+        } env;
+        LogCapture log;
+        BonjourServiceResolver resolver(nullptr);
+        QSignalSpy errors(&resolver, &BonjourServiceResolver::error);
+        QStringList results;
+        connect(&resolver, &BonjourServiceResolver::bonjourRecordResolved, this,
+                [&](const QHostInfo &info, int port) {
+                    const QString address = info.addresses().isEmpty() ? QString() : info.addresses().first().toString();
+                    results << QStringLiteral("%1:%2%3").arg(address).arg(port).arg(resolver.isResolving() ? " busy" : "");
+                    if (results.size() == 1) {
+                        resolver.resolveBonjourRecord(
+                            BonjourRecord(QStringLiteral("two"), QStringLiteral("_t._tcp"), QStringLiteral("local.")));
+                        QVERIFY(resolver.isResolving());
+                    }
+                });
+        resolver.resolveBonjourRecord(
+            BonjourRecord(QStringLiteral("one"), QStringLiteral("_t._tcp"), QStringLiteral("local.")));
+        QTRY_COMPARE(results.size(), 2);
+        QCOMPARE(results, (QStringList{QStringLiteral("192.0.2.1:1111"), QStringLiteral("192.0.2.2:2222")}));
+        QCOMPARE(errors.count(), 0);
+        QVERIFY(!resolver.isResolving());
+        QVERIFY(!log.containsPart("resolve in process, aborting"));
+    }
+
     // A name still being resolved when its link ends, or when the link goes
     // to another service, is given up: its answer opens nothing, and the
     // next service is resolved itself.

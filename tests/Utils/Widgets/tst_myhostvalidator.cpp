@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("international name kept in its ASCII form") << "maître.example" << "";
         QTest::newRow("serial device") << "com3" << "com3";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
+        QTest::newRow("IPv6 address in capitals") << "FE80::1" << "fe80::1";
+        QTest::newRow("IPv6 address with a blank") << "fe80:: 1" << "";
+        QTest::newRow("IPv6 address with blanks after") << "f::        0" << "";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("with a port") << "192.168.1.5:17481" << "";
         QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
@@ -55,7 +58,21 @@ private slots:
         QTest::newRow("name, port and path") << "http://radio.example:8000/live?x=1" << "radio.example" << true;
         QTest::newRow("user and address") << "rtsp://me:pw@192.168.1.30:554/s" << "192.168.1.30" << true;
         QTest::newRow("IPv6 in brackets") << "http://[fe80::1]:80/" << "fe80::1" << true;
-        QTest::newRow("no scheme: a path") << "radio.example/live" << "radio.example" << true;
+        // no authority typed: no host to check, the URL reads a path
+        QTest::newRow("no scheme: a path") << "radio.example/live" << "" << true;
+        QTest::newRow("scheme, then a path") << "http:192.168.1.010" << "" << true;
+        QTest::newRow("no authority") << "about:blank" << "" << true;
+        // without a scheme, the authority follows "//": the same host rule
+        QTest::newRow("no scheme, name and port") << "//radio.example:8000/live" << "radio.example" << true;
+        QTest::newRow("no scheme, IPv6") << "//[fe80::1]:80/" << "fe80::1" << true;
+        QTest::newRow("no scheme, leading zero") << "//192.168.1.010/" << "192.168.1.010" << false;
+        QTest::newRow("no scheme, above 255") << "//192.168.1.256" << "192.168.1.256" << false;
+        QTest::newRow("no scheme, one number") << "//0" << "0" << false;
+        QTest::newRow("no scheme, no host") << "//" << "" << false;
+        QTest::newRow("no scheme, user and leading zero") << "//me@192.168.1.010:8000/" << "192.168.1.010" << false;
+        QTest::newRow("percent-encoded address") << "http://%31%39%32.168.1.1/" << "%31%39%32.168.1.1" << false;
+        QTest::newRow("scheme with digits and signs") << "svn+ssh.2://192.168.1.09/" << "192.168.1.09" << false;
+        QTest::newRow("empty authority") << "x://" << "" << false;
         QTest::newRow("leading zero") << "http://192.168.1.010/live" << "192.168.1.010" << false;
         QTest::newRow("three numbers") << "http://192.168.1/live" << "192.168.1" << false;
         QTest::newRow("space") << "http://radio .example/" << "radio .example" << false;

@@ -6,6 +6,9 @@
 //                       or "name=host|port;..." one answer per service name
 //   FAKE_DNSSD_PROCESS_ERROR  "<code>"  every result read fails with it, as
 //                       with a service that went away (the socket stays readable)
+//   FAKE_DNSSD_FAIL_AFTER_ANSWER  "<code>"  a resolve answers, then its socket
+//                       is readable again and every later read fails with it,
+//                       as with a daemon that went away right after answering
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +36,7 @@ struct _DNSServiceRef_t {
     void *context = nullptr;
     std::string type;
     std::string name;
+    bool answered = false;
 };
 
 namespace {
@@ -114,6 +118,9 @@ __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceProcessResu
         return -65549;
     if (const char *failure = getenv("FAKE_DNSSD_PROCESS_ERROR"))
         return int32_t(std::atoi(failure));
+    const char *failAfter = getenv("FAKE_DNSSD_FAIL_AFTER_ANSWER");
+    if (failAfter && sdRef->answered)
+        return int32_t(std::atoi(failAfter));
     char byte = 0;
     if (read(sdRef->fds[0], &byte, 1) != 1)
         return 0;
@@ -148,6 +155,12 @@ __attribute__((visibility("default"))) DNSServiceErrorType DNSServiceProcessResu
         } else if (f.size() == 2) {
             const uint16_t port = uint16_t(std::atoi(f[1].c_str()));
             const uint16_t network = uint16_t((port >> 8) | (port << 8));
+            // the socket is readable again before the answer is told
+            if (failAfter) {
+                const char one = 1;
+                if (write(sdRef->fds[1], &one, 1) == 1)
+                    sdRef->answered = true;
+            }
             sdRef->resolve(sdRef, 0, 0, 0, "full", f[0].c_str(), network, 0, nullptr, sdRef->context);
         }
     }

@@ -79,6 +79,55 @@ bool QCameraObj::fillParamFromStruct(const SCamera *record, const QTextCodec *co
     return true;
 }
 
+namespace {
+constexpr qint32 kCameraStreamVersion = 1;
+
+// The record's port field holds the URL's port only for a URL with a scheme
+// and a host; any other URL is written with port 80.
+bool recordKeepsPort(const QUrl &url)
+{
+    return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
+}
+} // namespace
+
+bool QCameraObj::hasVersionedParam() const
+{
+    // the cameras of door stations take their address from the station
+    const bool ownUrl = m_videoType == VideoStream || m_videoType == VideoIpCamera;
+    return ownUrl && recordKeepsPort(m_url) && m_url.port() == SCamera::kNoPort;
+}
+
+QDataStream &QCameraObj::serializeParam(QDataStream &s) const
+{
+    s << kCameraStreamVersion << qint32(m_url.port());
+    return s;
+}
+
+QDataStream &QCameraObj::deSerializeParam(QDataStream &s)
+{
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "deSerializeParam" << "Unable to extract version of QCameraObj" << m_name;
+        return s;
+    }
+    if (version != kCameraStreamVersion) {
+        qWarning().noquote() << "Version" << version << "of QCameraObj" << m_name << "parameters not handled !!";
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    qint32 port = -1;
+    s >> port;
+    if (s.status() != QDataStream::Ok) {
+        qWarning() << "deSerializeParam" << "Unable to extract the port of QCameraObj" << m_name;
+        return s;
+    }
+    // only a port the record could not give; a record that gave one wins
+    if (port >= 0 && port <= 0xFFFF && recordKeepsPort(m_url) && m_url.port() < 0)
+        m_url.setPort(port);
+    return s;
+}
+
 bool QCameraObj::fillOv2Table(SCamera *record, const QTextCodec *codec) const
 {
     if (!record)
@@ -91,7 +140,7 @@ bool QCameraObj::fillOv2Table(SCamera *record, const QTextCodec *codec) const
     OvBytes::putU8(r, SCamera::JpegStream, m_jpegStream ? 1 : 0);
 
     quint16 port = 80;
-    if (m_url.isValid() && !m_url.scheme().isEmpty() && !m_url.host().isEmpty())
+    if (recordKeepsPort(m_url))
         port = m_url.port() < 0 ? SCamera::kNoPort : quint16(m_url.port());
     OvBytes::putLe16(r, SCamera::Port, port);
 

@@ -1,6 +1,7 @@
 #ifndef QCAMERAOBJ_H
 #define QCAMERAOBJ_H
 
+#include <QDataStream>
 #include <QHostAddress>
 #include <QString>
 #include <QUrl>
@@ -60,6 +61,21 @@ public:
     bool fillOv2Table(SCamera *record, const QTextCodec *codec) const;
     bool fillOv2Struct(SCamera *record, const QTextCodec *codec) const { return fillOv2Table(record, codec); }
     static VideoType validateVideoType(int value);
+
+    // A camera of its own names its newer parameters in the QtData section
+    // by this kind byte over the index of its record in the camera table.
+    static constexpr quint32 kSerialKind = 0xF9000000;
+    quint32 getSerial() const { return kSerialKind | (quint32(m_ov2Offset) & 0xFFFFFF); }
+    // Whether the camera's record loses what the camera holds, so that its
+    // newer parameters are written: the port 65535, which the record's port
+    // field keeps as its "no port" mark. Other cameras write none, and their
+    // files stay as they were.
+    bool hasVersionedParam() const;
+    // int32 version 1, then the URL's port as an int32.
+    QDataStream &serializeParam(QDataStream &s) const;
+    // Gives the URL the port of the parameters when its record had none to
+    // give; a version it does not know is logged and refused.
+    QDataStream &deSerializeParam(QDataStream &s);
 
     QString getName() const { return m_name; }
     // Renames the camera IO too, so that both keep one name.

@@ -19,6 +19,7 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qzoneobj.h"
@@ -336,6 +337,11 @@ bool MyOifFileReader::writeQtDataSection(QIODevice &device)
         writeOwner(memo, "QMemoObj");
     for (const QZoneObj *zone : m_installation->getZoneList())
         writeOwner(zone, "QZoneObj");
+    // a camera whose record cannot keep its port keeps it here; the others
+    // write nothing, so that their files stay as they were
+    for (const QCameraObj *camera : m_installation->getCameraList())
+        if (camera && camera->hasVersionedParam())
+            writeOwner(camera, "QCameraObj");
     // a record the device did not take fails the save, wherever it was
     if (!flushSaveLine(device) || m_saveWriteFailed) {
         qWarning() << "Failed to write data " << "QtData";

@@ -5,6 +5,7 @@
 #include "filereader/myoifroomnumbers.h"
 #include "filereader/ovtable.h"
 
+#include "IoObj/qcameraobj.h"
 #include "ParamObj/myparamglobal.h"
 #include "myoifmanager.h"
 
@@ -225,6 +226,20 @@ void MyOifFileReader::applyParamNg(bool modules, bool ios, bool virtualObjects, 
             continue;
         const quint32 serial = quint32(record.getSerial());
         const quint8 type = quint8(serial >> 24);
+        // a camera of its own, by its record in the camera table
+        if (type == quint8(QCameraObj::kSerialKind >> 24)) {
+            if (!virtualObjects)
+                continue;
+            QCameraObj *camera = nullptr;
+            for (QCameraObj *c : m_installation->getCameraList())
+                if (c && c->getSerial() == serial)
+                    camera = c;
+            if (camera)
+                camera->deSerializeParam(m_paramStream.read(record.getData()));
+            else
+                qWarning().noquote() << "No camera found with serial" << QString::number(serial, 16);
+            continue;
+        }
         QBaseModuleDefs::ModuleType moduleType;
         if (!QBaseModuleDefs::validateModuleType(type, moduleType)) {
             qWarning().noquote() << "Item does not have a known ModType" << QString::number(serial, 16);

@@ -46,6 +46,8 @@ private slots:
     void readStreamRecord();
     void writeStreamRecord();
     void portWithoutHost();
+    void highestPortInItsParameters_data();
+    void highestPortInItsParameters();
     void doorStationKeepsPassword_data();
     void doorStationKeepsPassword();
     void credentialsStayCredentials();
@@ -116,6 +118,60 @@ void TestQCameraObj::portWithoutHost()
     camera.setUrl(QUrl());
     QVERIFY(camera.fillOv2Table(&out, nullptr));
     QCOMPARE(OvBytes::getLe16(out.bytes(), SCamera::Port), quint16(80));
+}
+
+void TestQCameraObj::highestPortInItsParameters_data()
+{
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<quint16>("recordPort");
+    QTest::addColumn<QByteArray>("parameters");
+    QTest::addColumn<int>("port");       // the URL's port once both are read
+    QTest::addColumn<QString>("warning"); // empty: none
+    const auto stream = [](qint32 version, qint32 port) {
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        s << version << port;
+        return bytes;
+    };
+    QTest::newRow("the record's no-port mark, 65535 kept") << 2 << quint16(0xFFFF) << stream(1, 65535) << 65535
+                                                           << QString();
+    QTest::newRow("stream camera") << 1 << quint16(0xFFFF) << stream(1, 65535) << 65535 << QString();
+    QTest::newRow("a port the record gives wins") << 2 << quint16(8080) << stream(1, 65535) << 8080 << QString();
+    QTest::newRow("no port given") << 2 << quint16(0xFFFF) << stream(1, -1) << -1 << QString();
+    QTest::newRow("a port out of range") << 2 << quint16(0xFFFF) << stream(1, 70000) << -1 << QString();
+    QTest::newRow("a version not handled") << 2 << quint16(0xFFFF) << stream(2, 65535) << -1
+                                           << QStringLiteral("Version 2 of QCameraObj Door parameters not handled !!");
+    QTest::newRow("no port in the stream") << 2 << quint16(0xFFFF) << stream(1, 0).left(4) << -1
+                                           << QStringLiteral("Unable to extract the port of QCameraObj");
+}
+
+// The record keeps 0xFFFF as "no port": the highest port travels in the
+// camera's own parameters, written for such a camera only, and gives the URL
+// its port when the record had none to give.
+void TestQCameraObj::highestPortInItsParameters()
+{
+    QFETCH(int, videoType);
+    QFETCH(quint16, recordPort);
+    QFETCH(QByteArray, parameters);
+    QFETCH(int, port);
+    QFETCH(QString, warning);
+    LogCapture log;
+    const SCamera record = cameraRecord(videoType, "rtsp", "admin", "", kHost, recordPort, "cam");
+    QCameraObj camera(&record, nullptr);
+    QDataStream s(parameters);
+    camera.deSerializeParam(s);
+    QCOMPARE(camera.getUrl().port(), port);
+    QCOMPARE(s.status() == QDataStream::Ok, warning.isEmpty());
+    if (!warning.isEmpty())
+        QVERIFY2(log.containsPart(warning), qPrintable(log.messages().join(QLatin1Char('|'))));
+    // written again: the parameters only for the highest port
+    QCOMPARE(camera.hasVersionedParam(), port == 65535);
+    if (port == 65535) {
+        QByteArray written;
+        QDataStream w(&written, QIODevice::WriteOnly);
+        camera.serializeParam(w);
+        QCOMPARE(written, parameters);
+    }
 }
 
 void TestQCameraObj::doorStationKeepsPassword_data()

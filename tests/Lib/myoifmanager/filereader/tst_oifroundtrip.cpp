@@ -420,6 +420,79 @@ private slots:
         QCOMPARE(opened.getCameraList().first()->getUrl().toString(), QStringLiteral("http://192.168.1.20:8080/video"));
     }
 
+    // The camera record's port field keeps 0xFFFF as its "no port" mark: a
+    // camera on the highest port keeps that port in its own parameters,
+    // written for it alone, also behind a door station's camera and beside
+    // a second camera; a camera on any other port, or on none, saves as it
+    // always has, without them, and comes back as it was.
+    void cameraKeepsItsPort_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("station");
+        QTest::newRow("highest port") << 65535 << false;
+        QTest::newRow("highest port, behind a door station's camera") << 65535 << true;
+        QTest::newRow("port below it") << 65534 << false;
+        QTest::newRow("usual port") << 8080 << true;
+        QTest::newRow("port 1") << 1 << false;
+        QTest::newRow("no port") << -1 << false;
+    }
+    void cameraKeepsItsPort()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, station);
+        const auto make = [station](MyOifManager &oif, int cameraPort) {
+            // the second camera: a port the record keeps
+            if (station)
+                QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhoz01, 0x22, QVersionNumber(1, 0, 0), 0));
+            for (const char *name : {"Gate", "Yard"}) {
+                auto *camera = new QCameraObj;
+                camera->setName(QLatin1String(name));
+                QUrl url(QStringLiteral("rtsp://admin@192.168.1.20/stream?ch=1"));
+                if (camera->getName() == QLatin1String("Gate"))
+                    url.setPort(cameraPort);
+                else
+                    url.setPort(554);
+                camera->setUrl(url);
+                oif.appendCamera(camera);
+            }
+        };
+        // the camera's parameters: version 1, then its serial
+        const auto parameterLines = [](const QByteArray &file) {
+            QList<QByteArray> lines;
+            for (const QByteArray &line : file.split('\n'))
+                if (line.toUpper().contains("00000001F9"))
+                    lines << line;
+            return lines;
+        };
+        MyOifManager made;
+        made.createSystemClocks(true);
+        make(made, port);
+        const QByteArray file = saveDatedOifBytes(made);
+        QCOMPARE(parameterLines(file).size(), port == 65535 ? 1 : 0);
+        // what the file holds besides is what it holds for the camera on no port
+        QCameraObj *gate = made.getCameraList().first();
+        const QUrl typed = gate->getUrl();
+        gate->setUrl(typed.adjusted(QUrl::RemovePort));
+        QByteArray others = file;
+        for (const QByteArray &line : parameterLines(file))
+            others.replace(line + '\n', QByteArray());
+        if (port == 65535 || port == -1)
+            QCOMPARE(firstDifferingLine(others, saveDatedOifBytes(made)), QString());
+        gate->setUrl(typed);
+        QByteArray again = file;
+        for (int round = 0; round < 2; ++round) {
+            MyOifManager opened;
+            QVERIFY(openOifBytesKeepingUnknown(opened, again));
+            QCOMPARE(opened.getCameraList().size(), 2);
+            QCOMPARE(opened.getCameraList().at(0)->getUrl(), made.getCameraList().at(0)->getUrl());
+            QCOMPARE(opened.getCameraList().at(0)->getUrl().port(), port);
+            QCOMPARE(opened.getCameraList().at(1)->getUrl().port(), 554);
+            const QByteArray saved = saveDatedOifBytes(opened);
+            QCOMPARE(firstDifferingLine(again, saved), QString());
+            again = saved;
+        }
+    }
+
     // Some modules answer -1 as the index of an IO they hold. Its versioned
     // parameters come back from a file written now, and from an older file
     // that named the IO by that -1.

@@ -16,7 +16,7 @@ BonjourServiceResolver::~BonjourServiceResolver()
 
 void BonjourServiceResolver::resolveBonjourRecord(const BonjourRecord &record)
 {
-    if (m_ref) {
+    if (isResolving()) {
         qWarning() << "resolve in process, aborting";
         return;
     }
@@ -30,8 +30,8 @@ void BonjourServiceResolver::resolveBonjourRecord(const BonjourRecord &record)
     }
     const int fd = DnsSdApi::refSockFD(m_ref);
     if (fd == -1) {
-        emit error(DnsSdApi::kInvalid);
         cleanupResolve();
+        emit error(DnsSdApi::kInvalid);
         return;
     }
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -40,15 +40,33 @@ void BonjourServiceResolver::resolveBonjourRecord(const BonjourRecord &record)
 
 void BonjourServiceResolver::bonjourSocketReadyRead()
 {
+    // after the daemon's answer its socket is no concern of the resolve
     if (!m_ref)
         return;
+    m_reply = Reply();
     const DNSServiceErrorType err = DnsSdApi::processResult(m_ref);
-    if (err != DnsSdApi::kNoError) {
+    const Reply reply = m_reply;
+    m_reply = Reply();
+    if (!reply.given) {
+        if (err == DnsSdApi::kNoError)
+            return;
         // A service that failed here fails again on every read: the resolve
         // ends, and the resolver is free for the next one.
         cleanupResolve();
         emit error(err);
+        return;
     }
+    // The daemon's first answer is the outcome of its part, whatever the
+    // read then says; it is let go outside its own callback.
+    releaseDaemon();
+    if (reply.error != DnsSdApi::kNoError) {
+        // Idle before the signal, so a receiver may start the next resolve.
+        cleanupResolve();
+        emit error(reply.error);
+        return;
+    }
+    m_port = reply.port;
+    m_lookupId = QHostInfo::lookupHost(reply.host, this, SLOT(finishConnect(QHostInfo)));
 }
 
 void BonjourServiceResolver::resolveReply(DNSServiceRef, DNSServiceFlags, quint32, DNSServiceErrorType errorCode,
@@ -56,41 +74,46 @@ void BonjourServiceResolver::resolveReply(DNSServiceRef, DNSServiceFlags, quint3
                                           const unsigned char *, void *context)
 {
     auto *self = static_cast<BonjourServiceResolver *>(context);
-    if (errorCode != DnsSdApi::kNoError) {
-        // Idle before the signal, so a receiver may start the next resolve.
-        self->cleanupResolve();
-        emit self->error(errorCode);
+    // answers after the first one of a read (more interfaces) change nothing
+    if (self->m_reply.given)
         return;
+    self->m_reply.given = true;
+    self->m_reply.error = errorCode;
+    if (errorCode == DnsSdApi::kNoError) {
+        self->m_reply.host = QString::fromUtf8(hostTarget ? hostTarget : "");
+        self->m_reply.port = qFromBigEndian(port);
     }
-    self->m_port = qFromBigEndian(port);
-    self->m_lookupId = QHostInfo::lookupHost(QString::fromUtf8(hostTarget), self, SLOT(finishConnect(QHostInfo)));
 }
 
 void BonjourServiceResolver::finishConnect(const QHostInfo &hostInfo)
 {
     // the answer of a resolve that was ended before its look-up came back
-    if (!m_ref || hostInfo.lookupId() != m_lookupId)
+    if (m_lookupId == -1 || hostInfo.lookupId() != m_lookupId)
         return;
-    emit bonjourRecordResolved(hostInfo, m_port);
-    QMetaObject::invokeMethod(this, "cleanupResolve", Qt::QueuedConnection);
+    const int port = m_port;
+    m_lookupId = -1;
+    m_port = -1;
+    emit bonjourRecordResolved(hostInfo, port);
 }
 
-void BonjourServiceResolver::cleanupResolve()
+void BonjourServiceResolver::releaseDaemon()
 {
-    if (!m_ref)
-        return;
-    if (m_notifier)
-        m_notifier->setEnabled(false);
-    DnsSdApi::refDeallocate(m_ref);
+    if (m_ref)
+        DnsSdApi::refDeallocate(m_ref);
     m_ref = nullptr;
-    if (m_lookupId != -1)
-        QHostInfo::abortHostLookup(m_lookupId);
-    m_lookupId = -1;
     // Results arrive inside the notifier's own signal: never delete it there.
     if (m_notifier) {
         m_notifier->setEnabled(false);
         m_notifier->deleteLater();
     }
     m_notifier = nullptr;
+}
+
+void BonjourServiceResolver::cleanupResolve()
+{
+    releaseDaemon();
+    if (m_lookupId != -1)
+        QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
     m_port = -1;
 }
