@@ -75,6 +75,18 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         return false;
     };
+    // A refusal caused by conditions: the links that test the object are
+    // named, for they would run without their condition once it went.
+    auto refuseTested = [this, node](const QString &name, const QStringList &links, const char *logLine,
+                                     bool search) {
+        //: %1 will be replaced by the name of a group or a scene; %2 by the links whose conditions test it, one a line
+        const QString text = tr("%1 is tested by a condition of:\n%2\nPlease delete the condition first");
+        m_dialogs->information(this, tr("Delete Impossible"), text.arg(name, links.join(QLatin1Char('\n'))));
+        qWarning() << logLine;
+        if (search && treeEditors.openSearchTab)
+            treeEditors.openSearchTab(this, node, false);
+        return false;
+    };
     auto removeItem = [tree, item]() {
         tree->setCurrentItem(tree->itemAbove(item));
         tree->removeNode(item);
@@ -127,6 +139,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return refuse(memo->getName(), "Error Memo is used in application");
         if (memo->getMemoType() == QMemoObj::EnumMemoType(5) || m_oif->getBaseIoFollowed(memo))
             return refuse(memo->getName(), "Error Memo is used in application", true);
+        if (const QStringList testing = m_oif->linksTesting(memo); !testing.isEmpty())
+            return refuseTested(memo->getName(), testing, "Error Memo is used in a condition", true);
         m_oif->deleteFromScreen(memo);
         m_oif->releaseReferencesTo(memo);
         const bool hadHardwareGroup = memo->isHwGroupAssigned();
@@ -166,6 +180,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (!m_oif->searchLinksWithAmbScene(scene).isEmpty())
             return refuse(scene->getName(), "Error Scene is used in links", false, false);
+        if (const QStringList testing = m_oif->linksTesting(scene); !testing.isEmpty())
+            return refuseTested(scene->getName(), testing, "Error Scene is used in a condition", false);
         m_oif->deleteFromScreen(scene);
         m_oif->releaseReferencesTo(scene);
         QAmbGroupObj *group = scene->getGroup();
@@ -325,6 +341,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
                 // a link or a regulation acting on the group must not be left naming nothing
                 if (!m_oif->searchLinksWithMemo(memo).isEmpty() || !m_oif->searchRegulLinksWithMemo(memo).isEmpty())
                     return refuse(memo->getName(), "Error Memo is used in application");
+                if (const QStringList testing = m_oif->linksTesting(memo); !testing.isEmpty())
+                    return refuseTested(memo->getName(), testing, "Error Memo is used in a condition", true);
                 m_oif->releaseReferencesTo(memo);
                 for (int groupType : {5, 6}) {
                     if (QTreeWidgetItem *groupItem = ui->outputTree->findItemByNodeType(groupType, memo))

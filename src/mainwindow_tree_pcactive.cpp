@@ -64,6 +64,22 @@ void MainWindow::sendClickCommand(int command, const QByteArray &data)
     engine->sendFrameToMaster(command, data, params, frame);
 }
 
+namespace {
+
+// The master knows a group, a scene or a variable by the number the last
+// save gave it; one added since holds a number an older one may hold as
+// well, and a command under it would drive that other one.
+bool numberNamesItself(const void *numbered, const void *object, const QString &name)
+{
+    if (numbered == object)
+        return true;
+    qWarning().noquote() << name << "has no number of its own in the master yet: save and send the installation "
+                                    "to drive it";
+    return false;
+}
+
+} // namespace
+
 void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
 {
     if (!m_pcActive || !event || event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton)
@@ -108,6 +124,8 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
             qDebug() << "memo is null";
             return;
         }
+        if (!numberNamesItself(m_oif->getMemoByOv2Offset(memo->getOv2Offset()), memo, memo->getName()))
+            return;
         out << qint8(engine->getNextCommandId()) << qint32(memo->getOv2Offset() - 0x04000000)
             << qint32(memo->getMemoType()) << qint32(0) << qint32(1);
         break;
@@ -118,6 +136,8 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
             qDebug() << "myScene is null";
             return;
         }
+        if (!numberNamesItself(m_oif->getAmbSceneByOv2Offset(scene->getOv2Offset()), scene, scene->getName()))
+            return;
         out << qint8(engine->getNextCommandId()) << qint32(scene->getOv2Offset() - 0x05000000) << qint32(0)
             << qint32(0) << qint32(23);
         break;
@@ -128,6 +148,9 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
             qDebug() << "var is null";
             return;
         }
+        if (!numberNamesItself(m_oif->getVariableByOv2Offset(quint32(variable->getOv2Offset())), variable,
+                               variable->getName()))
+            return;
         out << qint8(engine->getNextCommandId()) << qint32(variable->getOv2Offset() - 0x02000000)
             << qint32(variable->getTypeofVariable()) << qint32(0);
         if (int(variable->getTypeofVariable()) == 1)

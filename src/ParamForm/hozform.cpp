@@ -105,6 +105,7 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
             aligns[i]->setCurrentIndex(int(m_display->getAlignment(i)));
     }
     ui->spinBoxspeakerVolume->setValue(m_param->getSpeakerVolume());
+    m_edits.watch(ui->spinBoxspeakerVolume);
     ui->checkBoxRevMicro->setChecked(m_param->getReversedMicrophone() != kMicroRevision2);
 
     ui->lineEditIpAdr->setValidator(new MyIpv4Validator(this));
@@ -273,7 +274,8 @@ void hozform::on_buttonBox_accepted()
             m_display->setTextAlignment(i, alignment);
         }
     }
-    m_param->setSpeakerVolume(quint8(ui->spinBoxspeakerVolume->value()));
+    m_param->setSpeakerVolume(
+        m_edits.keep(ui->spinBoxspeakerVolume, m_param->getSpeakerVolume(), quint8(ui->spinBoxspeakerVolume->value())));
     m_param->setReversedMicrophone(ui->checkBoxRevMicro->isChecked() ? kMicroRevision1 : kMicroRevision2);
     m_param->setDhcp(dhcp);
     m_hoz01->setIpAddress(dhcp ? QHostAddress() : typed);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ethscreenexchange.h"
+#include "Widgets/untouched.h"
 
 class MyBaseIpModule;
 class MyTreatComPc;
@@ -57,6 +58,8 @@ private:
     MyTreatComPc *m_treatComPc = nullptr;
     EthScreenExchange *m_exchange = nullptr;
     QTimer m_refreshStatusTimer;
+    // a file may hold a speaker volume above the 100 % the box shows
+    Untouched::Edits m_edits;
 };
 
 #endif // HOZFORM_H

@@ -5,7 +5,9 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
+#include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qtempio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
@@ -106,6 +108,60 @@ private slots:
         QVERIFY(!in->findItemByNodeType(17, link));
         QCOMPARE(in->currentItem(), above);
         QVERIFY(window.isModified());
+    }
+
+    // Deleting an object that something else uses, one row a kind of use:
+    // the deletion is refused and the message names the object and, for a
+    // condition, the link that tests it; the search tab opens for all but
+    // scenes. Once the use is gone the object goes.
+    void deletingWhatOthersUse_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(useRows().size()); ++i)
+            QTest::newRow(useRows().at(i).name) << i;
+    }
+    void deletingWhatOthersUse()
+    {
+        QFETCH(int, row);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        UseSite site{window, w.f, *oif};
+        site.sensor = dynamic_cast<QTempIo *>(TreeFixture::make(oif, QBaseModuleDefs::TypeOkaf01, 0x6B01,
+                                                                 QVersionNumber(2, 0))->getSensorIo(0));
+        QVERIFY(site.sensor);
+        const Use use = useRows().at(row).make(site);
+        QVERIFY(use.object);
+        QVERIFY2(!use.message.contains(QStringLiteral(":\n\n")), qPrintable(use.message));
+        window.drawTrees();
+        oif->setModified(false);
+        QStringList searched;
+        window.treeEditors.openSearchTab = [&](MainWindow *, QNodeData *node, bool module) {
+            QCOMPARE(node->object(), use.object);
+            QVERIFY(!module);
+            searched << QString::number(node->getNodeType());
+        };
+        const auto node = [&]() -> QPair<MyTreeWidget *, QTreeWidgetItem *> {
+            for (MyTreeWidget *tree : {window.form()->outputTree, window.form()->inputTree})
+                if (QTreeWidgetItem *item = tree->findItemByNodeType(use.nodeType, use.object))
+                    return {tree, item};
+            return {nullptr, nullptr};
+        };
+        QVERIFY(node().second);
+        QVERIFY(!window.deleteTreeItem(node().first, node().second));
+        QCOMPARE(w.dialogs.shown, QStringList{QStringLiteral("Delete Impossible|") + use.message});
+        QCOMPARE(searched, use.search ? QStringList{QString::number(use.nodeType)} : QStringList());
+        QVERIFY2(use.stillUsed(), "the use is left as it was");
+        QVERIFY(use.present());
+        QVERIFY(!window.isModified());
+
+        use.release();
+        QVERIFY(node().second);
+        QVERIFY(window.deleteTreeItem(node().first, node().second));
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        if (use.nodeType != 4)   // a DMX channel leaves its module through "Remove"
+            QVERIFY(!use.present());
     }
 
     // An object that links still use stays; the user sees why and the
@@ -523,8 +579,9 @@ private slots:
     }
 
     // Deleting from the trees leaves nothing pointing at what went: objects
-    // named by conditions, regulation links, layouts, pages and rooms, but by
-    // no link's output, can be deleted, and every such reference goes too.
+    // named by layouts, pages and rooms, but by no link's output, can be
+    // deleted, and every such reference goes too. A group or a scene that a
+    // condition tests stays until the condition goes.
     void deletionsLeaveNoDanglingReference()
     {
         FixtureWindow w;
@@ -568,6 +625,21 @@ private slots:
 
         MyTreeWidget *in = window.form()->inputTree;
         MyTreeWidget *out = window.form()->outputTree;
+        // the conditions keep the group and the scene; without them they go
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(5, memo)));
+        QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(13, scene)));
+        QCOMPARE(dialogs.shown.size(), 2);
+        QVERIFY(oif->getMemoList().contains(memo) && group->getSceneList().contains(scene));
+        dialogs.shown.clear();
+        while (s.pushLink->getNumberOfCondition() > 0) {
+            const MyCondition last = s.pushLink->getConditionAt(s.pushLink->getNumberOfCondition() - 1);
+            if (last.getMemo() != memo && last.getAmbScene() != scene)
+                break;
+            s.pushLink->removeConditionAt(s.pushLink->getNumberOfCondition() - 1);
+        }
+        QList<MyCondition> kept = s.regulation->getConditionList();
+        kept.removeLast();
+        s.regulation->setConditionList(kept);
         const QList<QPair<int, void *>> deletions{
             {5, memo},     {13, scene},  {14, group},    {22, zone},
             {15, variable}, {16, clock}, {21, periodic}, {17, s.pushLink},
@@ -642,6 +714,199 @@ private slots:
     }
 
 private:
+    struct UseSite {
+        MainWindow &window;
+        TreeFixture &f;
+        MyOifManager &oif;
+        QTempIo *sensor = nullptr;
+        QBaseLink *pushLink() const { return TreeFixture::link(window, f.button(), f.relayOutput(0)); }
+    };
+    struct Use {
+        int nodeType = 0;
+        void *object = nullptr;
+        QString message;
+        bool search = true;
+        std::function<bool()> stillUsed;
+        std::function<void()> release;
+        std::function<bool()> present;
+    };
+    struct UseRow {
+        const char *name;
+        std::function<Use(UseSite &)> make;
+    };
+    static QString usedInLinks(const QString &name) { return name + QStringLiteral(" is used in links!\nPlease delete link first"); }
+    static QString testedBy(const QString &name, const QString &link)
+    {
+        return name + QStringLiteral(" is tested by a condition of:\n") + link +
+               QStringLiteral("\nPlease delete the condition first");
+    }
+    // A condition on the link that tests `object`, and its release.
+    static Use tested(QBaseLink *link, const MyCondition &condition, int nodeType, void *object, const QString &name,
+                      bool search)
+    {
+        link->addCondition(condition);
+        const int at = link->getNumberOfCondition() - 1;
+        Use use;
+        use.nodeType = nodeType;
+        use.object = object;
+        use.message = testedBy(name, link->getDescription(false, false));
+        use.search = search;
+        use.stillUsed = [link] { return link->getNumberOfCondition() == 1; };
+        use.release = [link, at] { link->removeConditionAt(at); };
+        return use;
+    }
+    static const std::vector<UseRow> &useRows()
+    {
+        static const std::vector<UseRow> rows{
+            {"group tested by a push button's link", [](UseSite &c) {
+                 QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
+                 memo->setName(QStringLiteral("Hall"));
+                 Use use = tested(c.pushLink(), MyCondition(memo), 5, memo, memo->getName(), true);
+                 use.present = [&c, memo] { return c.oif.getMemoList().contains(memo); };
+                 return use;
+             }},
+            {"group tested by a clock's link", [](UseSite &c) {
+                 QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
+                 memo->setName(QStringLiteral("Night"));
+                 auto *clock = new QHorlObj(5);
+                 c.oif.appendClock(clock);
+                 QBaseLink *link = c.oif.CreateNewLinkItem(clock, c.f.relayOutput(0));
+                 clock->addLink(link, false);
+                 Use use = tested(link, MyCondition(memo), 5, memo, memo->getName(), true);
+                 use.present = [&c, memo] { return c.oif.getMemoList().contains(memo); };
+                 return use;
+             }},
+            {"group tested by a regulation link", [](UseSite &c) {
+                 QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
+                 memo->setName(QStringLiteral("Heated"));
+                 auto *regulation = new QRegulationLink(&c.oif, c.sensor, c.f.relayOutput(0));
+                 c.sensor->addRegulationLink(regulation);
+                 regulation->addCondition(MyCondition(memo));
+                 Use use;
+                 use.nodeType = 5;
+                 use.object = memo;
+                 use.message = testedBy(memo->getName(), regulation->getDescription(false, false));
+                 use.stillUsed = [regulation] { return regulation->getConditionList().size() == 1; };
+                 use.release = [regulation] { regulation->setConditionList({}); };
+                 use.present = [&c, memo] { return c.oif.getMemoList().contains(memo); };
+                 return use;
+             }},
+            {"scene tested by a push button's link", [](UseSite &c) {
+                 auto *group = new QAmbGroupObj;
+                 group->setName(QStringLiteral("Evening"));
+                 c.oif.appendAmbGroup(group);
+                 QAmbScene *scene = group->addNewScene();
+                 scene->setName(QStringLiteral("Dinner"));
+                 Use use = tested(c.pushLink(), MyCondition(scene), 13, scene, scene->getName(), false);
+                 use.present = [group, scene] { return group->getSceneList().contains(scene); };
+                 return use;
+             }},
+            {"following group tested by a link, from its follower", [](UseSite &c) {
+                 auto *group = new QMemoObj(QMemoObj::MemoFollower);
+                 group->setName(QStringLiteral("Lamp followers"));
+                 group->addIo(c.f.relayOutput(2));
+                 c.oif.appendMemo(group);
+                 QBaseIo *followed = c.f.relayOutput(1);
+                 followed->setFollowedMemo(group);
+                 Use use = tested(c.pushLink(), MyCondition(group), 26, followed, group->getName(), true);
+                 use.present = [&c, group] { return c.oif.getMemoList().contains(group); };
+                 return use;
+             }},
+            {"group driven by a link", [](UseSite &c) {
+                 QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
+                 memo->setName(QStringLiteral("Porch"));
+                 QBaseLink *link = c.oif.CreateNewLinkItem(c.f.button(), memo);
+                 c.f.button()->addLink(link, false);
+                 Use use;
+                 use.nodeType = 5;
+                 use.object = memo;
+                 use.message = usedInLinks(memo->getName());
+                 use.stillUsed = [&c] { return c.f.button()->getNumberOfLink() == 1; };
+                 use.release = [&c, link] { c.f.button()->deleteLink(link); };
+                 use.present = [&c, memo] { return c.oif.getMemoList().contains(memo); };
+                 return use;
+             }},
+            {"zone driven by a link", [](UseSite &c) {
+                 QZoneObj *zone = c.oif.addZone();
+                 zone->setName(QStringLiteral("Living"));
+                 QBaseLink *link = c.oif.CreateNewLinkItem(c.f.button(), zone);
+                 c.f.button()->addLink(link, false);
+                 Use use;
+                 use.nodeType = 22;
+                 use.object = zone;
+                 use.message = usedInLinks(zone->getName());
+                 use.stillUsed = [&c] { return c.f.button()->getNumberOfLink() == 1; };
+                 use.release = [&c, link] { c.f.button()->deleteLink(link); };
+                 use.present = [&c, zone] { return c.oif.getZoneList().contains(zone); };
+                 return use;
+             }},
+            {"variable tested by a link", [](UseSite &c) {
+                 auto *variable = new QVarObj;
+                 variable->setName(QStringLiteral("Away"));
+                 c.oif.appendVariable(variable);
+                 QBaseLink *link = c.pushLink();
+                 link->addCondition(MyCondition(variable));
+                 Use use;
+                 use.nodeType = 15;
+                 use.object = variable;
+                 use.message = usedInLinks(variable->getNameAndStatus(false));
+                 use.stillUsed = [link] { return link->getNumberOfCondition() == 1; };
+                 use.release = [link] { link->removeConditionAt(0); };
+                 use.present = [&c, variable] { return c.oif.getVariableList().contains(variable); };
+                 return use;
+             }},
+            {"DMX channel tested by a link", [](UseSite &c) {
+                 c.window.addDmxSlave(c.f.dmx);
+                 QBaseIo *channel = c.f.dmx->getIo(c.f.dmx->getIoCount() - 1);
+                 channel->setName(QStringLiteral("Stage"));
+                 QBaseLink *link = c.pushLink();
+                 link->addCondition(MyCondition(channel));
+                 Use use;
+                 use.nodeType = 4;
+                 use.object = channel;
+                 use.message = usedInLinks(channel->getName());
+                 use.stillUsed = [link] { return link->getNumberOfCondition() == 1; };
+                 use.release = [link] { link->removeConditionAt(0); };
+                 use.present = [&c, channel] {
+                     for (int i = 0; i < c.f.dmx->getIoCount(); ++i)
+                         if (c.f.dmx->getIo(i) == channel)
+                             return true;
+                     return false;
+                 };
+                 return use;
+             }},
+            {"DMX channel in an atmosphere", [](UseSite &c) {
+                 c.window.addDmxSlave(c.f.dmx);
+                 QBaseIo *channel = c.f.dmx->getIo(c.f.dmx->getIoCount() - 1);
+                 channel->setName(QStringLiteral("Spot"));
+                 auto *group = new QAmbGroupObj;
+                 c.oif.appendAmbGroup(group);
+                 group->addIo(channel);
+                 Use use;
+                 use.nodeType = 4;
+                 use.object = channel;
+                 use.message = usedInLinks(channel->getName());
+                 use.stillUsed = [group] { return group->getNumberOfIo() == 1; };
+                 use.release = [group, channel] { group->removeIoOccurrences(channel); };
+                 use.present = [] { return true; };
+                 return use;
+             }},
+            {"notification driven by a link", [](UseSite &c) {
+                 MyCloudNotificationObj *notification = c.oif.addCloudNotification();
+                 QBaseLink *link = c.oif.CreateNewLinkItem(c.f.button(), notification);
+                 c.f.button()->addLink(link, false);
+                 Use use;
+                 use.nodeType = 33;
+                 use.object = notification;
+                 use.message = usedInLinks(notification->getName());
+                 use.stillUsed = [&c] { return c.f.button()->getNumberOfLink() == 1; };
+                 use.release = [&c, link] { c.f.button()->deleteLink(link); };
+                 use.present = [&c, notification] { return c.oif.getCloudNotificationList().contains(notification); };
+                 return use;
+             }},
+        };
+        return rows;
+    }
     struct CommandSite {
         MainWindow &window;
         ReferenceSite &s;

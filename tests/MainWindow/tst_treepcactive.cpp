@@ -5,6 +5,9 @@
 #include "treefixture.h"
 
 #include "IoObj/qtorio.h"
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/myhuv02module.h"
 #include "ModuleObj/myhuv04module.h"
@@ -209,6 +212,69 @@ private slots:
         } else {
             QCOMPARE(plain.last(), 1);
         }
+    }
+
+    // A group, a scene or a variable added since the last save has no
+    // number of its own in the master yet: the one the file gave an older
+    // object is not sent for it, so the press drives no other object; the
+    // older object is driven under its own number.
+    void pressOnAnObjectAddedSinceTheSave_data()
+    {
+        QTest::addColumn<int>("nodeType");
+        QTest::newRow("group") << 5;
+        QTest::newRow("scene") << 13;
+        QTest::newRow("variable") << 15;
+    }
+    void pressOnAnObjectAddedSinceTheSave()
+    {
+        QFETCH(int, nodeType);
+        setCtrlKey(false);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        // the older one holds the file's first number, 0; so does the new one until a save
+        void *older = nullptr;
+        void *added = nullptr;
+        if (nodeType == 5) {
+            QMemoObj *first = oif->addMemo(QMemoObj::MemoMixed);
+            first->setName(QStringLiteral("Saved"));
+            QMemoObj *second = oif->addMemo(QMemoObj::MemoMixed);
+            second->setName(QStringLiteral("New"));
+            older = first;
+            added = second;
+        } else if (nodeType == 13) {
+            auto *group = new QAmbGroupObj;
+            oif->appendAmbGroup(group);
+            older = group->addNewScene();
+            added = group->addNewScene();
+        } else {
+            auto *first = new QVarObj;
+            first->setName(QStringLiteral("Saved"));
+            oif->appendVariable(first);
+            auto *second = new QVarObj;
+            second->setName(QStringLiteral("New"));
+            oif->appendVariable(second);
+            older = first;
+            added = second;
+        }
+        window.drawTrees();
+        ScriptedEngine engine(&window.settings());
+        window.setClickEngine(&engine, true);
+        MyTreeWidget *out = window.form()->outputTree;
+        QTreeWidgetItem *item = out->findItemByNodeType(nodeType, added);
+        QVERIFY(item);
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        QCOMPARE(engine.sent.size(), 0);
+        QVERIFY(log.containsPart("has no number of its own in the master yet"));
+        item = out->findItemByNodeType(nodeType, older);
+        QVERIFY(item);
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
+        QCOMPARE(engine.sent.size(), 1);
     }
 
     // Command 81 for a linked push button: 1 and 2 for a short push; with

@@ -76,6 +76,24 @@ QStringList codeNames(const QIrEmitIo *io)
     return names;
 }
 
+// The code the module plays for an emit command: the block of the first
+// entry of its allocation table with the command's code number and output,
+// as many values as the entry's last index names.
+QByteArray playedCode(const QByteArray &memory, const QByteArray &command)
+{
+    const quint8 output = quint8(command.at(1));
+    const quint16 number = quint16(quint8(command.at(3)) << 8 | quint8(command.at(4)));
+    for (int entry = 0; entry < QIrEmitModule::kMaxCodes; ++entry) {
+        const QByteArray e = memory.mid(entry * QIrEmitModule::kEntrySize, QIrEmitModule::kEntrySize);
+        if (e.size() < QIrEmitModule::kEntrySize || e == QByteArray(QIrEmitModule::kEntrySize, '\0'))
+            break;
+        const quint16 held = quint16(quint8(e.at(1)) << 8 | quint8(e.at(0)));
+        if (held == number && quint8(e.at(5)) == output)
+            return memory.mid(QIrEmitModule::kAllocationSize + entry * 512, 2 * (quint8(e.at(4)) + 1));
+    }
+    return QByteArray();
+}
+
 // Runs the tree's context menu on `item` and picks its one action.
 void deleteByMenu(folkaz01form &d, QTreeWidgetItem *item)
 {
@@ -144,6 +162,8 @@ private slots:
     void learningWithoutAnswer();
     void testsWithTheInstallationTable();
     void testAfterAnAddAsksOnceAndWritesTheTestTable();
+    void codesAddedBeforeTheSavePlayAsTested_data();
+    void codesAddedBeforeTheSavePlayAsTested();
     void failedTestsSayWhy();
     void piecesAreTakenOnceInTheirTurn_data();
     void piecesAreTakenOnceInTheirTurn();
@@ -609,6 +629,70 @@ void TestFolkaz01Form::testAfterAnAddAsksOnceAndWritesTheTestTable()
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 2, 20000);
     QCOMPARE(b.sim->emits.at(1).mid(1), QByteArray::fromHex("002300010000"));
     QCOMPARE(prompts.shown.size(), 2);
+}
+
+// Codes added with OK have their numbers at once: in a later opening,
+// before any save, Test writes the installation's table and the module plays
+// the code tested, not another one added with it.
+void TestFolkaz01Form::codesAddedBeforeTheSavePlayAsTested_data()
+{
+    QTest::addColumn<QList<int>>("stored");   // numbers of codes the file gave output 0
+    QTest::addColumn<int>("outputA");
+    QTest::addColumn<int>("outputB");
+    QTest::newRow("two codes on one output") << QList<int>{} << 0 << 0;
+    QTest::newRow("two codes on two outputs") << QList<int>{} << 0 << 2;
+    QTest::newRow("beside codes of the file") << QList<int>{0, 1} << 1 << 1;
+}
+
+void TestFolkaz01Form::codesAddedBeforeTheSavePlayAsTested()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(int, outputA);
+    QFETCH(int, outputB);
+    EmitterBench b;
+    QVERIFY(b.open());
+    for (int number : stored)
+        assign(b.f.oif(), b.module, 0, QStringLiteral("file %1").arg(number), number);
+    const QByteArray codeA = le16s({1000, 2000, 3000});
+    const QByteArray codeB = le16s({4000, 500, 600, 700});
+    {
+        RecordingPrompts prompts;
+        folkaz01form d(nullptr, b.io(0), b.f.engine());
+        QTreeWidget *t = tree(d);
+        for (const auto &add : {qMakePair(codeA, outputA), qMakePair(codeB, outputB)}) {
+            b.sim->learnedCode = add.first;
+            QVERIFY(learn(b, d));
+            d.on_treeWidgetCodeIr_itemPressed(t->topLevelItem(add.second), 0);
+            child<QLineEdit>(d, "lineEditNameIr")->setText(add.first == codeA ? QStringLiteral("A")
+                                                                               : QStringLiteral("B"));
+            d.on_pushButtonAddModify_clicked();
+            QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(", ")));
+        }
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    const MyCodeIrClass *a = b.io(outputA)->getIrCodes().value(b.io(outputA)->getNumberOfIrCode() - (outputA == outputB ? 2 : 1));
+    const MyCodeIrClass *bCode = b.io(outputB)->getIrCodes().last();
+    QVERIFY(a && bCode);
+    QCOMPARE(a->getName(), QStringLiteral("A"));
+    QCOMPARE(bCode->getName(), QStringLiteral("B"));
+
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QTreeWidget *t = tree(d);
+    QTreeWidgetItem *item = t->topLevelItem(outputB)->child(t->topLevelItem(outputB)->childCount() - 1);
+    QCOMPARE(item->text(0), QStringLiteral("B"));
+    t->setCurrentItem(item);
+    d.on_pushButtonTestCode_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
+    QVERIFY(prompts.shown.isEmpty());
+    const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
+    QCOMPARE(b.sim->irMemory().left(table.size()), table);
+    QCOMPARE(playedCode(b.sim->irMemory(), b.sim->emits.first()), codeB);
+    // every code has a number of its own
+    QVERIFY(a->getOv2Offset() != bCode->getOv2Offset());
+    for (int number : stored)
+        QVERIFY(bCode->getOv2Offset() != number && a->getOv2Offset() != number);
 }
 
 // Each way a test can fail leaves its reason in the status bar, and the

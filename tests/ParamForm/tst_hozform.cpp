@@ -14,6 +14,7 @@
 #include "IoObj/qhozdisplayio.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ParamObj/qparamhoz.h"
+#include "ovbytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,8 @@ private slots:
     void generationsNameTheirIos();
     void displayLinesFollowTheLayout();
     void volumeAndMicrophone();
+    void untouchedOkKeepsTheStoredRecord_data();
+    void untouchedOkKeepsTheStoredRecord();
     void addressFieldGatesOkAndApply();
     void typedAddressIsStoredAsShownOrRefused_data();
     void typedAddressIsStoredAsShownOrRefused();
@@ -181,6 +184,66 @@ void TestHozForm::volumeAndMicrophone()
         QCOMPARE(int(s.param()->getReversedMicrophone()), 2);
         QCOMPARE(int(s.param()->getSpeakerVolume()), 30);
     }
+}
+
+// The record a file gives the station comes back byte for byte from an OK
+// that touched nothing, also with a speaker volume above the 100 % the box
+// shows; a volume typed in the box is written.
+void TestHozForm::untouchedOkKeepsTheStoredRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<quint8>("volume");
+    QTest::addColumn<QString>("typed");   // typed into the volume box, empty for none
+    QTest::addColumn<quint8>("written");
+    QTest::newRow("OHOZ01, fixed address, volume 255") << int(QBaseModuleDefs::TypeOhoz01) << false << quint8(255)
+                                                      << QString() << quint8(255);
+    QTest::newRow("OHOZ01, DHCP, volume 101") << int(QBaseModuleDefs::TypeOhoz01) << true << quint8(101)
+                                             << QString() << quint8(101);
+    QTest::newRow("OHOZ02, DHCP, volume 255") << int(QBaseModuleDefs::TypeOhoz02) << true << quint8(255)
+                                             << QString() << quint8(255);
+    QTest::newRow("OHOZ01, in range") << int(QBaseModuleDefs::TypeOhoz01) << false << quint8(55) << QString()
+                                      << quint8(55);
+    QTest::newRow("OHOZ01, volume 255, 100 typed") << int(QBaseModuleDefs::TypeOhoz01) << false << quint8(255)
+                                                  << QStringLiteral("100") << quint8(100);
+}
+
+void TestHozForm::untouchedOkKeepsTheStoredRecord()
+{
+    QFETCH(int, type);
+    QFETCH(bool, dhcp);
+    QFETCH(quint8, volume);
+    QFETCH(QString, typed);
+    QFETCH(quint8, written);
+    Station s{QBaseModuleDefs::ModuleType(type)};
+    // as the file gives it: every byte the record keeps is set, the word at 6 all ones
+    SOHOZ_Param stored;
+    QByteArray &bytes = stored.bytes();
+    OvBytes::putU8(bytes, 0, 1);
+    OvBytes::putU8(bytes, 1, 8);
+    OvBytes::putU8(bytes, 4, dhcp ? 1 : 0);
+    OvBytes::putLe16(bytes, 6, 0xFFFF);
+    OvBytes::putLe32(bytes, 8, dhcp ? 0 : 0xC0A8010Au);
+    OvBytes::putU8(bytes, 12, volume);
+    OvBytes::putU8(bytes, 13, 0xFF);
+    QVERIFY(s.param()->fillParamFromStruct(&stored));
+    SOHOZ_Param before;
+    QVERIFY(s.param()->fillOv2Table(&before, nullptr));
+    QCOMPARE(before.bytes().toHex(), stored.bytes().toHex());
+    s.open();
+    auto *box = s.w<QSpinBox>("spinBoxspeakerVolume");
+    QCOMPARE(box->value(), qMin(int(volume), 100));
+    if (!typed.isEmpty()) {
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
+    s.ok();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(s.param()->getSpeakerVolume()), int(written));
+    OvBytes::putU8(bytes, 12, written);
+    SOHOZ_Param after;
+    QVERIFY(s.param()->fillOv2Table(&after, nullptr));
+    QCOMPARE(after.bytes().toHex(), stored.bytes().toHex());
 }
 
 void TestHozForm::addressFieldGatesOkAndApply()

@@ -556,7 +556,14 @@ int MyGlobalData::addIrCode(const MyCodeIrClass &code)
 {
     MyCodeIrClass stored;
     stored.setId(getNextId(TableIrCode));
-    stored.setOv2Offset(0);
+    // The code is numbered at once, after every number the installation's
+    // codes hold: a table written to an emitter before the next save (the
+    // emitter dialog's test) then carries each code under a number of its
+    // own. The save numbers the codes again as it writes them.
+    int number = 0;
+    for (const MyCodeIrClass &held : qAsConst(m_irCodes))
+        number = qMax(number, held.getOv2Offset() + 1);
+    stored.setOv2Offset(number);
     stored.setButtonKind(code.getButtonKind());
     stored.setCodeByte19(code.getCodeByte19());
     stored.setName(code.getName());

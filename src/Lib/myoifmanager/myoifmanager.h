@@ -9,9 +9,11 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QVersionNumber>
 
+#include <functional>
 #include <memory>
 
 #include "ModuleObj/qbasemoduledefs.h"
@@ -199,6 +201,12 @@ public:
     void releaseReferencesTo(QMemoObj *memo) { releaseConditionsAndDefaultLayout(memo); }
     void releaseReferencesTo(QAmbScene *scene) { releaseConditionsAndDefaultLayout(scene); }
     void releaseReferencesTo(QZoneObj *zone) { releaseConditionsAndDefaultLayout(zone); }
+    // The links and regulation links whose conditions test the object, each
+    // as its tree node describes it, in the order of the installation: a
+    // group or a scene they test is not deleted, or they would run without
+    // the condition.
+    QStringList linksTesting(const QMemoObj *memo) const { return linksTestingObject(memo); }
+    QStringList linksTesting(const QAmbScene *scene) const { return linksTestingObject(scene); }
     // A touch screen's own house layout places the IO.
     bool isInScreenLayout(QBaseIo *io) const;
     // Every module IO placed in the room.
@@ -472,6 +480,11 @@ private:
     void releaseRelationsTo(const QBaseModule *module);
     void forgetInDefaultLayout(const QBaseModule *module);
     void releaseConditionsAndDefaultLayout(const void *object);
+    QStringList linksTestingObject(const void *object) const;
+    // Every link and regulation link that can hold conditions, in the order
+    // of the installation.
+    void visitConditionHolders(const std::function<void(QBaseLink *)> &link,
+                               const std::function<void(QRegulationLink *)> &regulation) const;
     mutable QHash<int, int> m_memoIndex;
     mutable bool m_memoIndexValid = false;
     mutable QHash<int, int> m_variableIndex;

@@ -1,6 +1,7 @@
 // What goes with an object deleted from the installation, besides the object:
 // the conditions that test it and the installation's default layout. Links
-// and regulation links that act on the object keep it from being deleted.
+// and regulation links that act on the object keep it from being deleted,
+// and so do the conditions that test a group or a scene.
 #include "myoifmanager.h"
 
 #include "AmbianceObj/qambscene.h"
@@ -31,46 +32,75 @@ void dropConditionsOn(QBaseLink *link, const void *object)
             link->removeConditionAt(i);
 }
 
-void dropConditionsOn(const QList<QBaseLink *> &links, const void *object)
-{
-    for (QBaseLink *link : links)
-        if (link)
-            dropConditionsOn(link, object);
-}
-
 } // namespace
 
-void MyOifManager::releaseConditionsAndDefaultLayout(const void *object)
+void MyOifManager::visitConditionHolders(const std::function<void(QBaseLink *)> &link,
+                                         const std::function<void(QRegulationLink *)> &regulation) const
 {
-    if (!object)
-        return;
+    const auto links = [&link](const QList<QBaseLink *> &list) {
+        for (QBaseLink *each : list)
+            if (each)
+                link(each);
+    };
     for (QBaseModule *m : qAsConst(m_modules)) {
         for (int i = 0; i < m->getIoCount(); ++i) {
             QBaseIo *io = m->getIo(i);
             if (!io)
                 continue;
-            dropConditionsOn(io->getLinkList(), object);
+            links(io->getLinkList());
             if (io->getTypeIo() != QBaseIoDefs::TypeTempIo)
                 continue;
-            if (auto *sensor = dynamic_cast<QTempIo *>(io)) {
-                for (QRegulationLink *regulation : sensor->getRegulationLinkList()) {
-                    QList<MyCondition> kept = regulation->getConditionList();
-                    for (int k = kept.size() - 1; k >= 0; --k)
-                        if (conditionNames(kept.at(k), object))
-                            kept.removeAt(k);
-                    regulation->setConditionList(kept);
-                }
-            }
+            if (auto *sensor = dynamic_cast<QTempIo *>(io))
+                for (QRegulationLink *each : sensor->getRegulationLinkList())
+                    if (each)
+                        regulation(each);
         }
     }
     for (QHorlObj *clock : qAsConst(m_clocks))
-        dropConditionsOn(clock->getLinkList(), object);
+        links(clock->getLinkList());
     for (QPeriodicObj *event : qAsConst(m_periodics))
-        dropConditionsOn(event->getLinkList(), object);
+        links(event->getLinkList());
     for (QVarObj *variable : qAsConst(m_variables))
-        dropConditionsOn(variable->getLinkList(), object);
+        links(variable->getLinkList());
     for (QVarSysObj *varSys : qAsConst(m_varSys))
-        dropConditionsOn(varSys->getLinkList(), object);
+        links(varSys->getLinkList());
+}
+
+QStringList MyOifManager::linksTestingObject(const void *object) const
+{
+    QStringList holders;
+    if (!object)
+        return holders;
+    visitConditionHolders(
+        [&holders, object](QBaseLink *link) {
+            for (int i = 0; i < link->getNumberOfCondition(); ++i)
+                if (conditionNames(link->getConditionAt(i), object)) {
+                    holders << link->getDescription(false, false);
+                    return;
+                }
+        },
+        [&holders, object](QRegulationLink *regulation) {
+            for (const MyCondition &condition : regulation->getConditionList())
+                if (conditionNames(condition, object)) {
+                    holders << regulation->getDescription(false, false);
+                    return;
+                }
+        });
+    return holders;
+}
+
+void MyOifManager::releaseConditionsAndDefaultLayout(const void *object)
+{
+    if (!object)
+        return;
+    visitConditionHolders([object](QBaseLink *link) { dropConditionsOn(link, object); },
+                          [object](QRegulationLink *regulation) {
+                              QList<MyCondition> kept = regulation->getConditionList();
+                              for (int k = kept.size() - 1; k >= 0; --k)
+                                  if (conditionNames(kept.at(k), object))
+                                      kept.removeAt(k);
+                              regulation->setConditionList(kept);
+                          });
 
     m_houseLayout.removeObjectsNaming(object);
     for (int i = m_sensorList.size() - 1; i >= 0; --i)

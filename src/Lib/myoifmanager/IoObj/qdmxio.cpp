@@ -286,8 +286,12 @@ bool QDmxIo::ov2_setParamFromStruct(char table, qintptr record, const QTextCodec
     const QByteArray &b = rec->bytes();
     const int n = OvBytes::getU8(b, SParamDmxIo::kCount);
     if (n == 0) {
-        qDebug() << "IO has parameters but no defined channels, keep default chan and abort";
-        return false;
+        // an output whose channels are all off: the record keeps no channel,
+        // the output keeps its own, all off, at the record's address
+        setBaseAddress(OvBytes::getLe16(b, SParamDmxIo::kBaseAddress));
+        for (DmxChannel &c : m_channels)
+            c.enabled = false;
+        return true;
     }
     if (n > kMaxChannels) {
         qDebug() << "More Chan used than available slot is param structure" << n << ">" << kMaxChannels;
@@ -318,8 +322,10 @@ bool QDmxIo::ov2_getParamTable(char table, qintptr record, const QTextCodec *cod
         return false;
     }
     QOv2Record *rec = reinterpret_cast<QOv2Record *>(record);
+    // An output with no channel on has its record too, with a count of 0:
+    // without one the output would not come back from the file.
     const int active = getNumberOfActiveChannel();
-    if (!rec || rec->size() < SParamDmxIo::kSize || active == 0)
+    if (!rec || rec->size() < SParamDmxIo::kSize)
         return false;
     rec->clear();
     QByteArray &b = rec->bytes();

@@ -47,6 +47,7 @@ private slots:
     void conditions();
     void recordRoundTrip();
     void recordRefusals();
+    void outputWithNoChannelOnHasItsRecord();
     void colourChecks();
     void streamVersions();
 };
@@ -288,12 +289,9 @@ void TestQDmxIo::recordRefusals()
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     SParamDmxIo rec;
     LogCapture cap;
-    for (quint8 n : {quint8(0), quint8(9)}) {
-        OvBytes::putU8(rec.bytes(), SParamDmxIo::kCount, n);
-        QVERIFY(!io.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
-        QCOMPARE(io.getChannelList().size(), 3);
-    }
-    QVERIFY(cap.contains("IO has parameters but no defined channels, keep default chan and abort"));
+    OvBytes::putU8(rec.bytes(), SParamDmxIo::kCount, 9);
+    QVERIFY(!io.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
+    QCOMPARE(io.getChannelList().size(), 3);
     QVERIFY(cap.contains("More Chan used than available slot is param structure 9 > 8"));
     QVERIFY(io.ov2_setParamFromStruct(0, qintptr(&rec), nullptr));
     QVERIFY(!io.ov2_setParamFromStruct(21, qintptr(&rec), nullptr));
@@ -303,11 +301,29 @@ void TestQDmxIo::recordRefusals()
     QVERIFY(!io.ov2_getParamTable(0, qintptr(&rec), nullptr));
     QVERIFY(!io.ov2_getParamTable(21, qintptr(&rec), nullptr));
     QVERIFY(cap.contains("Error Bad DmxIo parameters type"));
+}
+
+// An output with every channel off has its record, with no channel counted:
+// read back, it keeps its channels, all off, and its address.
+void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
+{
+    QDmxIo io(nullptr, 0);
+    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    io.setBaseAddress(40);
     for (int i = 0; i < 3; ++i)
         io.setChannelEnabled(i, false);
-    OvBytes::putU8(rec.bytes(), 50, 0x5A);
-    QVERIFY(!io.ov2_getParamTable(QDmxIo::kParamTable, qintptr(&rec), nullptr));
-    QCOMPARE(quint8(rec.bytes().at(50)), quint8(0x5A));
+    SParamDmxIo rec;
+    QVERIFY(io.ov2_getParamTable(QDmxIo::kParamTable, qintptr(&rec), nullptr));
+    QCOMPARE(quint8(rec.bytes().at(SParamDmxIo::kInUse)), quint8(1));
+    QCOMPARE(quint8(rec.bytes().at(SParamDmxIo::kCount)), quint8(0));
+    QCOMPARE(OvBytes::getLe16(rec.bytes(), SParamDmxIo::kBaseAddress), quint16(40));
+
+    QDmxIo back(nullptr, 0);
+    back.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
+    QCOMPARE(back.getNumberOfActiveChannel(), 0);
+    QCOMPARE(back.getChannelList().size(), 4);
+    QCOMPARE(back.getBaseAddress(), quint16(40));
 }
 
 void TestQDmxIo::colourChecks()

@@ -20,11 +20,13 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
+#include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/mybaselinktemperature.h"
@@ -38,6 +40,9 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/qdmxmodule.h"
+#include "globalclass/mytempprofileitem.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qzw232_01module.h"
@@ -1295,6 +1300,173 @@ bool build(MyOifManager &oif)
     return true;
 }
 
+// --- objects empty, disabled or all off
+
+// The module of the serial, if the installation holds it.
+QBaseModule *moduleOf(MyOifManager &oif, quint32 serial)
+{
+    return oif.getModuleBySerial(serial);
+}
+
+// The DMX outputs of a module: for each, its address and which channels are on.
+QString dmxOutputs(QBaseModule *module)
+{
+    if (!module)
+        return QStringLiteral("no module");
+    QStringList outputs;
+    for (int i = 0; i < module->getIoCount(); ++i) {
+        auto *io = dynamic_cast<QDmxIo *>(module->getIo(i));
+        if (!io) {
+            outputs << QStringLiteral("not a DMX output");
+            continue;
+        }
+        QString on;
+        for (int c = 0; c < io->getChannelList().size(); ++c)
+            on += io->isChannelEnabled(c) ? QLatin1Char('1') : QLatin1Char('0');
+        outputs << QStringLiteral("%1@%2:%3").arg(io->getName()).arg(io->getBaseAddress()).arg(on.count('1'));
+    }
+    return QStringLiteral("%1 outputs ").arg(outputs.size()) + outputs.join(QLatin1Char(' '));
+}
+
+constexpr quint32 kEmptyNumber = 0x7E00;
+
+template <typename Object>
+Object *named(const QList<Object *> &list, const QString &name)
+{
+    for (Object *o : list)
+        if (o && o->getName() == name)
+            return o;
+    return nullptr;
+}
+
+struct EmptyRow {
+    QString name;
+    std::function<bool(MyOifManager &)> make;
+    std::function<QString(MyOifManager &)> describe;
+};
+
+// Every object in its empty, disabled or all-off state: a new state is a new row.
+QList<EmptyRow> emptyRows()
+{
+    const quint32 kyb02 = (quint32(74) << 24) | (kEmptyNumber + 1);
+    const quint32 kyb02Full = (quint32(74) << 24) | (kEmptyNumber + 2);
+    const quint32 dmx = (quint32(52) << 24) | (kEmptyNumber + 3);
+    QList<EmptyRow> rows;
+    rows << EmptyRow{QStringLiteral("OKYB02: an RGB output with every channel off"),
+                     [kyb02](MyOifManager &oif) {
+                         auto *module = dynamic_cast<MyKyb02Module *>(addModule(oif, T(74), kEmptyNumber + 1));
+                         QDmxIo *on = module ? module->addItem(MyOvEnum::DMX_IO_RGBW, 1) : nullptr;
+                         QDmxIo *off = module ? module->addItem(MyOvEnum::DMX_IO_RGB, 20) : nullptr;
+                         if (!on || !off || module->getSerial() != kyb02)
+                             return false;
+                         for (int c = 0; c < off->getChannelList().size(); ++c)
+                             off->setChannelEnabled(c, false);
+                         return true;
+                     },
+                     [kyb02](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, kyb02)); }}
+         << EmptyRow{QStringLiteral("OKYB02: 64 outputs, the last with its channel off"),
+                     [kyb02Full](MyOifManager &oif) {
+                         auto *module = dynamic_cast<MyKyb02Module *>(addModule(oif, T(74), kEmptyNumber + 2));
+                         if (!module || module->getSerial() != kyb02Full)
+                             return false;
+                         for (quint16 i = 0; i < 64; ++i)
+                             if (!module->addItem(MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)))
+                                 return false;
+                         auto *last = dynamic_cast<QDmxIo *>(module->getIo(63));
+                         if (!last)
+                             return false;
+                         last->setChannelEnabled(0, false);
+                         return true;
+                     },
+                     [kyb02Full](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, kyb02Full)); }}
+         << EmptyRow{QStringLiteral("OKYB01: an output with every channel off"),
+                     [dmx](MyOifManager &oif) {
+                         auto *module = dynamic_cast<QDmxModule *>(addModule(oif, T(52), kEmptyNumber + 3));
+                         if (!module || module->getSerial() != dmx)
+                             return false;
+                         auto *on = new QDmxIo(module, 0);
+                         auto *off = new QDmxIo(module, 1);
+                         off->setBaseAddress(30);
+                         off->setChannelEnabled(0, false);
+                         return module->addDmxIo(on) >= 0 && module->addDmxIo(off) >= 0;
+                     },
+                     [dmx](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, dmx)); }};
+    // modules that a scan or the menu adds without IOs
+    const QList<QPair<T, QString>> bare{{T(74), QStringLiteral("OKYB02")},
+                                        {T(52), QStringLiteral("OKYB01")},
+                                        {T(63), QStringLiteral("DALI interface")},
+                                        {T(90), QStringLiteral("light-bus module")},
+                                        {T(241), QStringLiteral("Modbus device")}};
+    quint32 number = kEmptyNumber + 0x10;
+    for (const auto &kind : bare) {
+        const quint32 n = ++number;
+        const T type = kind.first;
+        rows << EmptyRow{kind.second + QStringLiteral(": a module without IOs"),
+                         [type, n](MyOifManager &oif) {
+                             QBaseModule *module = addModule(oif, type, n);
+                             if (!module)
+                                 return false;
+                             QList<QBaseIo *> ios;
+                             for (int i = 0; i < module->getIoCount(); ++i)
+                                 ios << module->getIo(i);
+                             module->deleteDynamicIos(ios);
+                             return module->getIoCount() == 0;
+                         },
+                         [type, n](MyOifManager &oif) {
+                             QBaseModule *module = moduleOf(oif, (quint32(type) << 24) | n);
+                             return module ? QStringLiteral("%1 IOs").arg(module->getIoCount())
+                                           : QStringLiteral("no module");
+                         }};
+    }
+    rows << EmptyRow{QStringLiteral("a group without members"),
+                     [](MyOifManager &oif) {
+                         oif.addMemo(QMemoObj::MemoMixed)->setName(QStringLiteral("Nobody"));
+                         return true;
+                     },
+                     [](MyOifManager &oif) {
+                         QMemoObj *memo = named(oif.getMemoList(), QStringLiteral("Nobody"));
+                         return memo ? QStringLiteral("%1 members").arg(memo->getIoList().size())
+                                     : QStringLiteral("no group");
+                     }}
+         << EmptyRow{QStringLiteral("an atmosphere whose scene has no acts"),
+                     [](MyOifManager &oif) {
+                         auto *group = new QAmbGroupObj;
+                         group->setName(QStringLiteral("Quiet"));
+                         oif.appendAmbGroup(group);
+                         return group->addNewScene() != nullptr;
+                     },
+                     [](MyOifManager &oif) {
+                         QAmbGroupObj *group = named(oif.getAmbGroupList(), QStringLiteral("Quiet"));
+                         return group ? QStringLiteral("%1 scenes, %2 IOs")
+                                            .arg(group->getNumberOfScene())
+                                            .arg(group->getNumberOfIo())
+                                      : QStringLiteral("no atmosphere");
+                     }}
+         << EmptyRow{QStringLiteral("an atmosphere without scenes"),
+                     [](MyOifManager &oif) {
+                         auto *group = new QAmbGroupObj;
+                         group->setName(QStringLiteral("Unused"));
+                         oif.appendAmbGroup(group);
+                         return true;
+                     },
+                     [](MyOifManager &oif) {
+                         QAmbGroupObj *group = named(oif.getAmbGroupList(), QStringLiteral("Unused"));
+                         return group ? QStringLiteral("%1 scenes").arg(group->getNumberOfScene())
+                                      : QStringLiteral("no atmosphere");
+                     }}
+         << EmptyRow{QStringLiteral("a temperature profile without slots"),
+                     [](MyOifManager &oif) {
+                         return oif.getGlobalData()->addTempProfile(QStringLiteral("Empty week"), {}, -1) > 0;
+                     },
+                     [](MyOifManager &oif) {
+                         for (const auto &profile : oif.getGlobalData()->getTempProfileList())
+                             if (profile && profile->getName() == QLatin1String("Empty week"))
+                                 return QStringLiteral("%1 slots").arg(profile->getNumberOfPlage());
+                         return QStringLiteral("no profile");
+                     }};
+    return rows;
+}
+
 } // namespace
 
 class TestModelRoundTrip : public QObject
@@ -1306,6 +1478,8 @@ private slots:
     void everyFieldComesBack();
     void allFieldsTogether();
     void lightBusMemoKeepsItsGroup();
+    void emptyObjectsComeBack_data();
+    void emptyObjectsComeBack();
 };
 
 void TestModelRoundTrip::everyFieldComesBack_data()
@@ -1387,6 +1561,33 @@ void TestModelRoundTrip::lightBusMemoKeepsItsGroup()
     // taking a driver out clears the memo's group, not the scan's
     QVERIFY(read->removeIo(driver(reopened, 0)));
     QCOMPARE(driver(reopened, 0)->getGroupMask(), quint64(0x1));
+}
+
+// An object empty, disabled or all off is an object like any other: it
+// comes back from the file as it was saved.
+void TestModelRoundTrip::emptyObjectsComeBack_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<EmptyRow> rows = emptyRows();
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(qPrintable(rows.at(i).name)) << i;
+}
+
+void TestModelRoundTrip::emptyObjectsComeBack()
+{
+    QFETCH(int, row);
+    const EmptyRow r = emptyRows().at(row);
+    MyOifManager built;
+    QVERIFY(build(built));
+    QVERIFY2(r.make(built), qPrintable(r.name));
+    const QString saved = r.describe(built);
+    MyOifManager reopened;
+    QVERIFY(openOifBytesKeepingUnknown(reopened, saveDatedOifBytes(built)));
+    QCOMPARE(r.describe(reopened), saved);
+    // and it is saved again as it was read
+    MyOifManager again;
+    QVERIFY(openOifBytesKeepingUnknown(again, saveDatedOifBytes(reopened)));
+    QCOMPARE(r.describe(again), saved);
 }
 
 QTEST_MAIN(TestModelRoundTrip)
