@@ -11,9 +11,11 @@
 #include "paramformfixture.h"
 #include "simethscreen.h"
 
+#include "IoObj/qcamio.h"
 #include "IoObj/qhozdisplayio.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ParamObj/qparamhoz.h"
+#include "filereader/myoiffilereader.h"
 #include "ovbytes.h"
 
 #include <QCheckBox>
@@ -86,6 +88,8 @@ private slots:
     void okStoresTheIpConfiguration_data();
     void okStoresTheIpConfiguration();
     void cancelWritesNothing();
+    void untouchedOkKeepsTheSavedFile_data();
+    void untouchedOkKeepsTheSavedFile();
     void badArgumentsCloseTheDialog();
     void statusCycleAndApply();
     void applyRefusedOnceWritesBoth();
@@ -364,6 +368,40 @@ void TestHozForm::cancelWritesNothing()
     QVERIFY(s.display()->getLabelText(0) != QStringLiteral("text"));
     QVERIFY(!s.param()->getDhcp());
     QVERIFY(!s.f.oif().isModified());
+}
+
+void TestHozForm::untouchedOkKeepsTheSavedFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("address");   // given by an earlier OK; empty for DHCP
+    QTest::newRow("OHOZ01, DHCP") << int(QBaseModuleDefs::TypeOhoz01) << QString();
+    QTest::newRow("OHOZ02, DHCP") << int(QBaseModuleDefs::TypeOhoz02) << QString();
+    QTest::newRow("OHOZ01, fixed address") << int(QBaseModuleDefs::TypeOhoz01) << QStringLiteral("192.168.1.20");
+    QTest::newRow("OHOZ02, fixed address") << int(QBaseModuleDefs::TypeOhoz02) << QStringLiteral("192.168.1.20");
+}
+
+// A station on DHCP has no address of its own: its camera stream keeps the
+// "any" host of the camera record, with its port and path, rather than a
+// URL without host that the record writes with port 80.
+void TestHozForm::untouchedOkKeepsTheSavedFile()
+{
+    QFETCH(int, type);
+    QFETCH(QString, address);
+    ParamFormFixture f;
+    auto *module = f.addModule<QHoz01Module>(QBaseModuleDefs::ModuleType(type), kNumber, QVersionNumber(2, 0));
+    QVERIFY(module);
+    // a new station is on DHCP; a fixed address came with an earlier OK
+    if (!address.isEmpty()) {
+        module->getParamHoz()->setDhcp(false);
+        module->setIpAddress(QHostAddress(address));
+    }
+    const QByteArray saved = MyOifFileReader::savedForm(&f.oif());
+    const QUrl stream = module->getCamIo()->getCameraObj()->getUrl();
+    hozform dialog(nullptr, module, f.engine());
+    clickButton(dialog, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(module->getCamIo()->getCameraObj()->getUrl(), stream);
+    QCOMPARE(MyOifFileReader::savedForm(&f.oif()), saved);
 }
 
 void TestHozForm::badArgumentsCloseTheDialog()

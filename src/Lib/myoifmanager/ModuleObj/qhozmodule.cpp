@@ -106,7 +106,10 @@ void QHoz01Module::createIos(bool secondModel)
 void QHoz01Module::setIpAddress(const QHostAddress &address)
 {
     m_param->setAddress(address);
-    m_camera->getCameraObj()->setHost(address);
+    // A station on DHCP has no address of its own: its camera stream stays on
+    // the "any" host the camera record keeps, not on a URL without host, which
+    // the record cannot hold (it would come back with port 80 and no path).
+    m_camera->getCameraObj()->setHost(address.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : address);
 }
 
 MyBaseIpModule::DestFileList QHoz01Module::getDestFileList(bool useIpAddress,
