@@ -358,19 +358,32 @@ void MyScanForm::applyChanges()
             notAdded << QBaseModuleDefs::getModuleNameWithSerial(entry.getCard(), entry.getVersion());
             continue;
         }
-        // the installation refuses the types this version does not handle
-        if (!m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255)) {
-            notAdded << QBaseModuleDefs::getModuleNameWithSerial(entry.getCard(), entry.getVersion());
-            continue;
-        }
-        m_presentList << entry;
+        if (createModule(type, entry, &notAdded))
+            m_presentList << entry;
     }
     m_addList.clear();
-    if (!notAdded.isEmpty())
-        m_prompts->tell(this, QMessageBox::Warning, tr("Warning"),
-                        tr("This version of Brisalto does not handle these modules; they were not added to the "
-                           "installation:")
-                            + QLatin1Char('\n') + notAdded.join(QLatin1Char('\n')));
+    tellNotAdded(notAdded);
+}
+
+// The installation refuses the types this version does not handle: the
+// module's name goes to `notAdded`.
+bool MyScanForm::createModule(QBaseModuleDefs::ModuleType type, const MyReplacedCardInfo &entry,
+                              QStringList *notAdded)
+{
+    if (m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255))
+        return true;
+    *notAdded << QBaseModuleDefs::getModuleNameWithSerial(entry.getCard(), entry.getVersion());
+    return false;
+}
+
+void MyScanForm::tellNotAdded(const QStringList &notAdded)
+{
+    if (notAdded.isEmpty())
+        return;
+    m_prompts->tell(this, QMessageBox::Warning, tr("Warning"),
+                    tr("This version of Brisalto does not handle these modules; they were not added to the "
+                       "installation:")
+                        + QLatin1Char('\n') + notAdded.join(QLatin1Char('\n')));
 }
 
 // A card is taken when a module of the installation has it or an entry of

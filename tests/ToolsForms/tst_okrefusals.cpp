@@ -97,6 +97,29 @@ Outcome scannedModuleAdded(MasterToolFixture &f, quint8 type)
     return {prompts.told, f.oif->getModuleBySerial(card) == nullptr};
 }
 
+// A scan into an installation that holds only its master creates every
+// module found, and closes.
+Outcome scannedIntoAnEmptyInstallation(MasterToolFixture &f)
+{
+    const QList<QBaseModule *> modules = f.oif->getModuleList();
+    for (QBaseModule *m : modules)
+        if (m != f.masterInOif)
+            delete f.oif->takeModule(m);
+    const quint32 card = quint32(61) << 24 | 0x000321;
+    QList<MyScannedCardInfo> answers = f.installationAnswers();
+    MyScannedCardInfo found;
+    found.setCard(card);
+    found.setVersion(QVersionNumber(1));
+    answers << found;
+    f.masterModule->scanCards = answers;
+    f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+    ScriptedPrompts prompts;
+    MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
+    if (!QTest::qWaitFor([&] { return dialog.result() == QDialog::Accepted; }, 20000))
+        return {{QStringLiteral("the scan did not close")}, false};
+    return {prompts.told, f.oif->getModuleBySerial(card) == nullptr};
+}
+
 const RefusalRow kRows[] = {
     {"contact list: a new contact with a number the list holds", contactWithATakenNumber,
      "Twin (+3211111111): another contact has this number"},
@@ -105,6 +128,8 @@ const RefusalRow kRows[] = {
      [](MasterToolFixture &f) { return scannedModuleAdded(f, 61); }, "does not handle these modules"},
     {"bus scan: a module of an obsolete type, added",
      [](MasterToolFixture &f) { return scannedModuleAdded(f, 12); }, "does not handle these modules"},
+    {"bus scan into an installation without modules: a module of a type this version does not handle",
+     scannedIntoAnEmptyInstallation, "does not handle these modules"},
 };
 
 } // namespace
