@@ -75,8 +75,9 @@ Outcome contactSentToDeleted(MasterToolFixture &)
     return {book.dialogs.shown, book.module.getContactCount() == 1};
 }
 
-// A module the bus answers for, added from the scan's new list.
-Outcome scannedModuleAdded(MasterToolFixture &f, quint8 type)
+// The bus answers for the installation's modules and for one more of the
+// type given; its card.
+quint32 busWithOneMore(MasterToolFixture &f, quint8 type)
 {
     QList<MyScannedCardInfo> answers = f.installationAnswers();
     const quint32 card = quint32(type) << 24 | 0x000321;
@@ -86,6 +87,13 @@ Outcome scannedModuleAdded(MasterToolFixture &f, quint8 type)
     answers << found;
     f.masterModule->scanCards = answers;
     f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+    return card;
+}
+
+// A module the bus answers for, added from the scan's new list.
+Outcome scannedModuleAdded(MasterToolFixture &f, quint8 type)
+{
+    const quint32 card = busWithOneMore(f, type);
     ScriptedPrompts prompts;
     MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
     QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
@@ -105,14 +113,7 @@ Outcome scannedIntoAnEmptyInstallation(MasterToolFixture &f)
     for (QBaseModule *m : modules)
         if (m != f.masterInOif)
             delete f.oif->takeModule(m);
-    const quint32 card = quint32(61) << 24 | 0x000321;
-    QList<MyScannedCardInfo> answers = f.installationAnswers();
-    MyScannedCardInfo found;
-    found.setCard(card);
-    found.setVersion(QVersionNumber(1));
-    answers << found;
-    f.masterModule->scanCards = answers;
-    f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+    const quint32 card = busWithOneMore(f, 61);
     ScriptedPrompts prompts;
     MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);
     if (!QTest::qWaitFor([&] { return dialog.result() == QDialog::Accepted; }, 20000))
