@@ -120,6 +120,12 @@ public:
     {
         QMessageBox::warning(parent, title, text);
     }
+    // The real box keeps the details behind its details button.
+    void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+              const QString &details = QString()) override
+    {
+        UserPrompts::tell(parent, icon, title, text, details);
+    }
     void warningWithDetails(QWidget *parent, const QString &title, const QString &text, const QString &informative,
                             const QString &details) override
     {

@@ -244,6 +244,7 @@ private slots:
     void alteredInstallationSaveHasAWayOut();
     void failedReadBackKeepsTheInstallation();
     void manyConversionWarningsKeepTheBoxOnTheScreen();
+    void realBoxesKeepDetailsBehindTheButton();
     void masterCommandsStopWithoutTheirDialogs();
     void deleteLinkGoesToItsOwner();
     void deleteLinkOfAGsmInputRemovesTheInput();
@@ -1940,6 +1941,25 @@ void TestMainWindow::manyConversionWarningsKeepTheBoxOnTheScreen()
     QVERIFY(ok);
     const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     QVERIFY(screen.contains(okOnScreen));
+}
+
+// The program's own boxes keep what a tool gives as details behind the
+// details button, out of the text.
+void TestMainWindow::realBoxesKeepDetailsBehindTheButton()
+{
+    MessageBoxDialogs boxes;
+    QString text, details;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        details = box->detailedText();
+        box->accept();
+    });
+    boxes.tell(nullptr, QMessageBox::Warning, QStringLiteral("Update"), QStringLiteral("Two modules failed"),
+               QStringLiteral("* first\n* second"));
+    QCOMPARE(text, QStringLiteral("Two modules failed"));
+    QCOMPARE(details, QStringLiteral("* first\n* second"));
 }
 
 // A read back that is not accepted leaves the open installation as it was;
