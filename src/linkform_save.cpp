@@ -1125,12 +1125,17 @@ void link_form::on_pushButtonPhoneContactList_clicked()
     }
     MyContactForm contacts(this, gsm);
     contacts.setModal(true);
-    if (m_prompts->exec(&contacts) != QDialog::Accepted || contacts.getSelectedRow() == -1)
+    if (m_prompts->exec(&contacts) != QDialog::Accepted)
         return;
+    // Ok writes the contacts back also with no row picked: the list follows
+    // them, and keeps the recipient it showed while that one is still there.
     const int selected = contacts.getSelectedRow();
+    const QString shown = ui->comboBoxPhoneContactList->currentText();
     ui->comboBoxPhoneContactList->clear();
     ui->comboBoxPhoneContactList->addItems(gsm->getContactTextList());
     ui->comboBoxPhoneContactList->setCurrentIndex(-1);
-    if (gsm->getContact(selected))
+    if (selected != -1 && gsm->getContact(selected))
         ui->comboBoxPhoneContactList->setCurrentIndex(selected);
+    else if (selected == -1)
+        ui->comboBoxPhoneContactList->setCurrentIndex(ui->comboBoxPhoneContactList->findText(shown));
 }

@@ -463,7 +463,7 @@ private:
     void updateWindowTitle();
     void writeConversionReport(const QString &fallbackName);
     QString writeConversionReportFile(const QString &name);
-    QString conversionReportText(const QString &reportPath) const;
+    void showConversionReport(const QString &title, const QString &lead, const QString &reportPath);
     // After Open and a recent file: the connected master takes its version
     // in the new installation, or the link closes when it is not there.
     void checkConnectedMaster();

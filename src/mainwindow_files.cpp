@@ -149,9 +149,10 @@ bool MainWindow::loadOif(const QString &requested)
             text += QLatin1Char('\n') + reason;
         const QString report =
             writeConversionReportFile(readName.isEmpty() ? QFileInfo(path).completeBaseName() : readName);
-        if (!report.isEmpty())
-            text += QStringLiteral("\n\n") + conversionReportText(report);
-        m_dialogs->warning(nullptr, tr("Unable to open the file"), text);
+        if (report.isEmpty())
+            m_dialogs->warning(nullptr, tr("Unable to open the file"), text);
+        else
+            showConversionReport(tr("Unable to open the file"), text + QStringLiteral("\n\n"), report);
         oif->clear();
         QMetaObject::invokeMethod(this, "on_actionNew_triggered", Qt::QueuedConnection);
         return false;
@@ -185,7 +186,7 @@ void MainWindow::writeConversionReport(const QString &fallbackName)
     const QString name = m_oif->getAppInformation().getName();
     const QString path = writeConversionReportFile(name.isEmpty() ? fallbackName : name);
     if (!path.isEmpty())
-        m_dialogs->warning(nullptr, tr("Warning: conversion of oif file"), conversionReportText(path));
+        showConversionReport(tr("Warning: conversion of oif file"), QString(), path);
 }
 
 // Conversion warnings go to the log directory, named after the application
@@ -206,11 +207,15 @@ QString MainWindow::writeConversionReportFile(const QString &name)
     return path;
 }
 
-QString MainWindow::conversionReportText(const QString &reportPath) const
+// The warnings go behind the box's details button: however many there are,
+// the box keeps to the screen and its OK button in reach.
+void MainWindow::showConversionReport(const QString &title, const QString &lead, const QString &reportPath)
 {
-    return tr("Warning: conversion of oif file") + QLatin1Char('\n') + tr("info log file saved in")
-           + QStringLiteral(": ") + reportPath + QStringLiteral("\n\n") + tr("please check your configuration")
-           + QStringLiteral("\n\n") + m_oif->getMigrationWarningList().getDetailedText();
+    m_dialogs->warningWithDetails(nullptr, title,
+                                  lead + tr("Warning: conversion of oif file") + QLatin1Char('\n')
+                                      + tr("info log file saved in") + QStringLiteral(": ") + reportPath,
+                                  tr("please check your configuration"),
+                                  m_oif->getMigrationWarningList().getDetailedText());
 }
 
 void MainWindow::on_actionOuvrir_triggered()

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QString>
 
+#include <memory>
+
 #include "Widgets/myinputcheckdialog.h"
 #include "userprompts.h"
 
@@ -35,6 +37,13 @@ public:
             warning(parent, title, shown);
         else
             information(parent, title, shown);
+    }
+    // A warning with an informative line, and `details` behind the box's
+    // details button.
+    virtual void warningWithDetails(QWidget *parent, const QString &title, const QString &text,
+                                    const QString &informative, const QString &details)
+    {
+        warning(parent, title, text + QStringLiteral("\n\n") + informative + QStringLiteral("\n\n") + details);
     }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
@@ -110,6 +119,27 @@ public:
     void warning(QWidget *parent, const QString &title, const QString &text) override
     {
         QMessageBox::warning(parent, title, text);
+    }
+    // The real box keeps the details behind its details button.
+    void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+              const QString &details = QString()) override
+    {
+        UserPrompts::tell(parent, icon, title, text, details);
+    }
+    void warningWithDetails(QWidget *parent, const QString &title, const QString &text, const QString &informative,
+                            const QString &details) override
+    {
+        const std::unique_ptr<QMessageBox> box(detailedWarning(parent, title, text, informative, details));
+        box->exec();
+    }
+    // The box warningWithDetails shows, for a test to look at.
+    static QMessageBox *detailedWarning(QWidget *parent, const QString &title, const QString &text,
+                                        const QString &informative, const QString &details)
+    {
+        auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box->setInformativeText(informative);
+        box->setDetailedText(details);
+        return box;
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override

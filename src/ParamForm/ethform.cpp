@@ -162,16 +162,20 @@ void ethform::startStatusTask()
     // not encrypted it would cross the network readable.
     const bool encrypted =
         m_treatComPc->getOhuvPort()->getComDevice().getUrl(false).scheme() == QLatin1String("wss");
-    if (!encrypted
-        && ParamFormPrompts::current().ask(
+    // The MAC address is no secret: it is read whatever the answer.
+    const bool askPassword =
+        encrypted
+        || ParamFormPrompts::current().ask(
                this, tr("Unencrypted link"),
                tr("The link to the master is not encrypted: the module's session password would cross the network "
-                  "readable.%1Ask the module for its password and MAC address anyway?")
+                  "readable.%1Ask the module for its password anyway?")
                    .arg(QStringLiteral("<br>")),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    if (!askPassword)
+        ui->labelPassword->setText(tr("Not read: the link to the master is not encrypted"));
     m_statusAsked = true;
-    m_statusTask->start();
+    m_statusTask->start(askPassword);
 }
 
 MyEthServiceItem ethform::ownService(const QHostAddress &address) const

@@ -51,9 +51,10 @@ EthStatusTask::Mac EthStatusTask::decodeMac(const QByteArray &data, QString *tex
     return Mac::Ok;
 }
 
-void EthStatusTask::start()
+void EthStatusTask::start(bool askPassword)
 {
     m_index = Start;
+    m_askPassword = askPassword;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -92,8 +93,12 @@ void EthStatusTask::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
                                      &EthStatusTask::cb_formTreatFrame)
                           << connect(m_engine, &MyTreatComPc::errorSendFrame, this,
                                      &EthStatusTask::cb_formErrorSendFrame);
-        if (send(kAskPassword, kPasswordAnswer))
+        if (!m_askPassword) {
+            if (send(kAskMac, kMacAnswer))
+                m_index = MacAwaited;
+        } else if (send(kAskPassword, kPasswordAnswer)) {
             m_index = PasswordAwaited;
+        }
         break;
     case PasswordAwaited:
         if (send(kAskMac, kMacAnswer))

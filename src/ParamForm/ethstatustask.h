@@ -22,7 +22,8 @@ public:
 
     EthStatusTask(MyTreatComPc *engine, QBaseModule *module, QObject *parent = nullptr);
     int index() const { return m_index; }
-    void start();
+    // Without the password the task asks the MAC address only.
+    void start(bool askPassword = true);
 
     // Decoders of the replies' data; false for a reply to ignore. A reply
     // that holds the guard word in bytes 1 to 5 is not the module's.
@@ -47,6 +48,7 @@ private:
     MyTreatComPc *m_engine;
     QBaseModule *m_module;
     int m_index = Start;
+    bool m_askPassword = true;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -136,6 +136,7 @@ int MyContactForm::writeBack(int selectedRow)
 {
     int selectedPosition = -1;
     sContactItem *selectedContact = nullptr;
+    QStringList refused;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         sContactItem *contact = m_rowContacts.value(row, nullptr);
         const bool accepted = m_model->index(row, ColAccept).data(Qt::EditRole).toBool();
@@ -163,9 +164,19 @@ int MyContactForm::writeBack(int selectedRow)
         added.phoneNumber = phone;
         added.accept = accepted ? 1 : 0;
         added.name = name;
-        if (m_module->addContact(added) && row == selectedRow)
+        const bool taken = m_module->getContactByNumber(phone) != nullptr;
+        if (!m_module->addContact(added)) {
+            refused << (taken ? tr("%1 (%2): another contact has this number") : tr("%1 (%2): the number must start with +"))
+                           .arg(name, phone);
+            continue;
+        }
+        if (row == selectedRow)
             selectedContact = m_module->getContact(m_module->getContactCount() - 1);
     }
+    if (!refused.isEmpty())
+        m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(),
+                               tr("These contacts were not added:") + QLatin1Char('\n')
+                                   + refused.join(QLatin1Char('\n')));
     for (int i = 0; selectedContact && i < m_module->getContactCount(); ++i) {
         if (m_module->getContact(i) == selectedContact)
             selectedPosition = i;

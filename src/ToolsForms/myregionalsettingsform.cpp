@@ -1,4 +1,6 @@
 #include "myregionalsettingsform.h"
+
+#include <functional>
 #include "ui_myregionalsettingsform.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <functional>
 
 #include "IoObj/myhorlastroobj.h"
 #include "ModuleObj/qbasemodule.h"
@@ -241,8 +244,8 @@ bool MyRegionalSettingsForm::selectStoredPlace()
 // A list of place names shown translated, each item holding the pair
 // (name, shown name); the item of `selected` is current, else the first.
 static void fillRegionalPlaceCombo(QComboBox *combo, const QStringList &names,
-                                   RegionalNamePair (*translate)(const QString &), const QString &selected,
-                                   bool blockSignals)
+                                   const std::function<RegionalNamePair(const QString &)> &translate,
+                                   const QString &selected, bool blockSignals)
 {
     combo->blockSignals(blockSignals);
     combo->clear();
@@ -268,7 +271,9 @@ void MyRegionalSettingsForm::fillCountryList(bool blockSignals)
 {
     QStringList names;
     m_sun.getCountryList(names, m_continent);
-    fillRegionalPlaceCombo(ui->comboBoxCountry, names, &QSun::translateCountryName, m_country, blockSignals);
+    fillRegionalPlaceCombo(
+        ui->comboBoxCountry, names, [this](const QString &name) { return m_sun.shownCountryName(name); }, m_country,
+        blockSignals);
 }
 
 void MyRegionalSettingsForm::fillCityList(bool blockSignals)

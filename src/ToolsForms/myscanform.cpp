@@ -825,13 +825,17 @@ MyScanForm::InstallationLanguage::~InstallationLanguage() { Utils::loadLanguage(
 void MyScanForm::concludeMatching()
 {
     if (m_oifManager->isEmpty(false) && ui->listWidgetAway->count() == 0) {
-        const InstallationLanguage names(m_oifManager);
-        for (const MyReplacedCardInfo &entry : qAsConst(m_newList)) {
-            QBaseModuleDefs::ModuleType type;
-            if (QBaseModuleDefs::validateModuleType(typeOf(entry.getCard()), type))
-                m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255);
+        QStringList notAdded;
+        {
+            const InstallationLanguage names(m_oifManager);
+            for (const MyReplacedCardInfo &entry : qAsConst(m_newList)) {
+                QBaseModuleDefs::ModuleType type;
+                if (QBaseModuleDefs::validateModuleType(typeOf(entry.getCard()), type))
+                    createModule(type, entry, &notAdded);
+            }
         }
         m_newList.clear();
+        tellNotAdded(notAdded);
         accept();
         return;
     }

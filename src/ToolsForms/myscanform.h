@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "containers/myreplacedcardinfo.h"
+#include "ModuleObj/qbasemoduledefs.h"
 #include "containers/myscannedcardinfo.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
@@ -116,6 +117,8 @@ private:
     void refreshLists();
     QString presentText(const MyReplacedCardInfo &entry) const;
     void addEntry(int row, bool refresh);
+    bool createModule(QBaseModuleDefs::ModuleType type, const MyReplacedCardInfo &entry, QStringList *notAdded);
+    void tellNotAdded(const QStringList &notAdded);
     bool deletePresentEntry(int row);
     bool refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &entry);
     int rowOfSender(bool *ok) const;

@@ -348,18 +348,42 @@ void MyScanForm::applyChanges()
         m_oifManager->setModified(true);
     }
     const InstallationLanguage names(m_oifManager);
+    QStringList notAdded;
     for (MyReplacedCardInfo entry : qAsConst(m_addList)) {
         if (entry.getNewCard())
             entry.setCard(entry.getNewCard());
         QBaseModuleDefs::ModuleType type;
         if (!QBaseModuleDefs::validateModuleType(quint8(entry.getCard() >> 24), type)) {
             qWarning() << "Invalid address" << QString::number(entry.getCard(), 16);
+            notAdded << QBaseModuleDefs::getModuleNameWithSerial(entry.getCard(), entry.getVersion());
             continue;
         }
-        m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255);
-        m_presentList << entry;
+        if (createModule(type, entry, &notAdded))
+            m_presentList << entry;
     }
     m_addList.clear();
+    tellNotAdded(notAdded);
+}
+
+// The installation refuses the types this version does not handle: the
+// module's name goes to `notAdded`.
+bool MyScanForm::createModule(QBaseModuleDefs::ModuleType type, const MyReplacedCardInfo &entry,
+                              QStringList *notAdded)
+{
+    if (m_oifManager->CreateModuleItem(type, entry.getCard(), entry.getVersion(), 255))
+        return true;
+    *notAdded << QBaseModuleDefs::getModuleNameWithSerial(entry.getCard(), entry.getVersion());
+    return false;
+}
+
+void MyScanForm::tellNotAdded(const QStringList &notAdded)
+{
+    if (notAdded.isEmpty())
+        return;
+    m_prompts->tell(this, QMessageBox::Warning, tr("Warning"),
+                    tr("This version of Brisalto does not handle these modules; they were not added to the "
+                       "installation:")
+                        + QLatin1Char('\n') + notAdded.join(QLatin1Char('\n')));
 }
 
 // A card is taken when a module of the installation has it or an entry of

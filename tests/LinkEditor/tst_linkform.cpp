@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -707,6 +708,63 @@ private slots:
         sms.form()->comboBoxPhoneContactList->setCurrentText(QStringLiteral("+32470000000"));
         sms.on_buttonBox_accepted();
         QCOMPARE(prompts.shown, QStringList{"Warning|Please select a phone number"});
+    }
+
+    // Ok in the contact list writes the contacts back whether a row is
+    // picked or not; the recipient list follows at once, and keeps the
+    // recipient shown when nothing was picked.
+    void contactAddedInTheListIsOffered_data()
+    {
+        QTest::addColumn<bool>("pickNewRow");
+        QTest::addColumn<QString>("recipient");
+        QTest::newRow("nothing picked") << false << QStringLiteral("Alice");
+        QTest::newRow("new row picked") << true << QStringLiteral("Bob");
+    }
+    void contactAddedInTheListIsOffered()
+    {
+        QFETCH(bool, pickNewRow);
+        QFETCH(QString, recipient);
+        QGsmModule *gsm = nullptr;
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (!gsm)
+                gsm = dynamic_cast<QGsmModule *>(module);
+        QVERIFY(gsm);
+        sContactItem alice;
+        alice.phoneNumber = QStringLiteral("+32470000001");
+        alice.accept = 1;
+        alice.name = QStringLiteral("Alice");
+        QVERIFY(gsm->addContact(alice));
+        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QVERIFY(output);
+        QVERIFY(output->setContactByText(QStringLiteral("Alice")));
+        QBaseLink *link = f.link(button(), output);
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(19));
+        link_form sms(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *list = sms.form()->comboBoxPhoneContactList;
+        QCOMPARE(list->currentText(), QStringLiteral("Alice"));
+        prompts.run = [pickNewRow](QDialog *dialog) {
+            auto *contacts = qobject_cast<MyContactForm *>(dialog);
+            if (!contacts)
+                return int(QDialog::Rejected);
+            auto *table = contacts->findChild<QAbstractItemView *>(QStringLiteral("tableViewGsmList"));
+            contacts->findChild<QPushButton *>(QStringLiteral("pushButtonNew"))->click();
+            QAbstractItemModel *model = table->model();
+            const int row = model->rowCount() - 1;
+            model->setData(model->index(row, 1), QStringLiteral("+32470000002"));
+            model->setData(model->index(row, 2), QStringLiteral("Bob"));
+            table->clearSelection();
+            if (pickNewRow)
+                table->selectionModel()->select(model->index(row, 2), QItemSelectionModel::Select);
+            contacts->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return contacts->result();
+        };
+        sms.on_pushButtonPhoneContactList_clicked();
+        QCOMPARE(gsm->getContactCount(), 2);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), QStringLiteral("Bob"));
+        QCOMPARE(list->currentText(), recipient);
+        prompts.run = nullptr;
     }
 
     // An IR command needs a code of the emitter: without one OK refuses,

@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include <QScreen>
+#include <memory>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -93,6 +95,13 @@ public:
     void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    QStringList details; // informative line and details of each box that has them
+    void warningWithDetails(QWidget *, const QString &title, const QString &text, const QString &informative,
+                            const QString &more) override
+    {
+        shown << title + '|' + text;
+        details << informative + '|' + more;
+    }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return QString();
@@ -126,6 +135,7 @@ public:
     int sendResult = 0, sendEndAction = 0;
     int readResult = 0;
     bool readWarns = false;
+    int readWarnings = 1;
     QString readName = QStringLiteral("Read house");
     int scanResult = 0;
     bool scanAlters = false;
@@ -149,7 +159,8 @@ public:
         }
         if (readWarns) {
             target->setAppName(QStringLiteral("../../Broken read"));
-            target->getMigrationWarningList().addWarning(1, QStringLiteral("Unknown record"), QByteArray());
+            for (int i = 0; i < readWarnings; ++i)
+                target->getMigrationWarningList().addWarning(1, QStringLiteral("Unknown record"), QByteArray());
         }
         return readResult;
     }
@@ -232,6 +243,8 @@ private slots:
     void readBackKeepsTheDataUntilSaved();
     void alteredInstallationSaveHasAWayOut();
     void failedReadBackKeepsTheInstallation();
+    void manyConversionWarningsKeepTheBoxOnTheScreen();
+    void realBoxesKeepDetailsBehindTheButton();
     void masterCommandsStopWithoutTheirDialogs();
     void deleteLinkGoesToItsOwner();
     void deleteLinkOfAGsmInputRemovesTheInput();
@@ -1145,6 +1158,12 @@ void TestMainWindow::unhandledModuleIsLeftOutOnRequest()
     const QString report = QIniSettings::getLogPath() + "/demo_info.txt";
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY2(dialogs.shown.first().contains("info log file saved in: " + report), qPrintable(dialogs.shown.first()));
+    // the warnings themselves are behind the box's details button
+    QVERIFY(!dialogs.shown.first().contains("Module not supported"));
+    QCOMPARE(dialogs.details.size(), 1);
+    QVERIFY2(dialogs.details.first().startsWith(
+                 "please check your configuration|* Module not supported in this version:\nRelays [513]"),
+             qPrintable(dialogs.details.first()));
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("Module not supported in this version:\nRelays [513]\r\n"));
@@ -1222,7 +1241,8 @@ void TestMainWindow::recordsLeftOutOfAFileAreReportedOnce()
     MainWindow window(nullptr, &dialogs);
     QVERIFY(window.loadOif(path));
     QCOMPARE(dialogs.shown.size(), 1);
-    const QString report = dialogs.shown.first();
+    QCOMPARE(dialogs.details.size(), 1);
+    const QString report = dialogs.details.first();
     QVERIFY2(report.contains(QString("%1 links name an input or output").arg(links)), qPrintable(report));
     QVERIFY2(report.contains(QString("%1 group members name an object").arg(members)), qPrintable(report));
     QVERIFY(window.installation()->isModified());
@@ -1886,6 +1906,60 @@ void TestMainWindow::helpBoxesHighlightWhatTheyName()
     // Once the box has closed nothing stays highlighted.
     for (const char *name : {"tbPortList", "tbConnect", "tbRefresh"})
         QVERIFY2(window.findChild<QWidget *>(name)->styleSheet().isEmpty(), name);
+}
+
+// However many warnings a conversion gives, the box shows the report's
+// place with its OK button on the screen: the warnings go behind the
+// details button.
+void TestMainWindow::manyConversionWarningsKeepTheBoxOnTheScreen()
+{
+    LogCapture log;
+    ScriptedDialogs dialogs;
+    FakeMasterTools tools;
+    tools.readWarns = true;
+    tools.readWarnings = 120;
+    MainWindow window(nullptr, &dialogs);
+    window.setMasterToolDialogs(&tools);
+    window.on_actionRead_Application_triggered();
+    QCOMPARE(dialogs.shown.size(), 1);
+    const QString shown = dialogs.shown.first();
+    QVERIFY2(!shown.contains("Unknown record"), qPrintable(shown));
+    QCOMPARE(dialogs.details.size(), 1);
+    const QString details = dialogs.details.first();
+    QCOMPARE(details.count("* Unknown record\n"), 120);
+    QVERIFY(details.startsWith("please check your configuration|"));
+
+    const int bar = shown.indexOf('|');
+    const int line = details.indexOf('|');
+    std::unique_ptr<QMessageBox> box(MessageBoxDialogs::detailedWarning(
+        nullptr, shown.left(bar), shown.mid(bar + 1), details.left(line), details.mid(line + 1)));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(box->frameGeometry().height() <= screen.height(), qPrintable(QString::number(box->frameGeometry().height())));
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok);
+    const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    QVERIFY(screen.contains(okOnScreen));
+}
+
+// The program's own boxes keep what a tool gives as details behind the
+// details button, out of the text.
+void TestMainWindow::realBoxesKeepDetailsBehindTheButton()
+{
+    MessageBoxDialogs boxes;
+    QString text, details;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        details = box->detailedText();
+        box->accept();
+    });
+    boxes.tell(nullptr, QMessageBox::Warning, QStringLiteral("Update"), QStringLiteral("Two modules failed"),
+               QStringLiteral("* first\n* second"));
+    QCOMPARE(text, QStringLiteral("Two modules failed"));
+    QCOMPARE(details, QStringLiteral("* first\n* second"));
 }
 
 // A read back that is not accepted leaves the open installation as it was;

@@ -367,7 +367,8 @@ void TestEthForm::statusTaskAgainstTheModule_data()
 }
 
 // Over UDP the link is not encrypted: the password is asked only when the
-// installer agrees, and never reaches the frame log.
+// installer agrees, and never reaches the frame log; the MAC address is
+// read either way, and the password row says why it was not.
 void TestEthForm::statusTaskAgainstTheModule()
 {
     QFETCH(int, answer);
@@ -381,10 +382,10 @@ void TestEthForm::statusTaskAgainstTheModule()
     QCOMPARE(prompts.shown.size(), 1);
     QVERIFY(prompts.shown.first().contains(QStringLiteral("not encrypted")));
     auto *task = m.dialog->findChild<EthStatusTask *>();
+    QTRY_COMPARE_WITH_TIMEOUT(m.w<QLabel>("labelMacAddressData")->text(), QStringLiteral("00-1A-2B-3C-4D-5E"), kWait);
+    QCOMPARE(task->index(), int(EthStatusTask::Ended));
+    QCOMPARE(m.device->requestsOf(0x02), 1);
     if (asked) {
-        QTRY_COMPARE_WITH_TIMEOUT(m.w<QLabel>("labelMacAddressData")->text(), QStringLiteral("00-1A-2B-3C-4D-5E"),
-                                  kWait);
-        QCOMPARE(task->index(), int(EthStatusTask::Ended));
         QVERIFY(!m.w<QLabel>("labelPassword")->text().contains(QStringLiteral("Hid3n5")));
         QVERIFY(m.w<QLabel>("labelPassword")->text() != QStringLiteral("Module not reachable"));
         // the installation had none: the module's is taken, masked
@@ -393,9 +394,9 @@ void TestEthForm::statusTaskAgainstTheModule()
         m.press(QDialogButtonBox::Ok);
         QCOMPARE(m.module->getParam()->getPassword(), QStringLiteral("Hid3n5"));
     } else {
-        QTest::qWait(300);
-        QCOMPARE(m.device->requestsOf(0x0D), 0);
-        QCOMPARE(m.w<QLabel>("labelPassword")->text(), QStringLiteral("Module not reachable"));
+        QCOMPARE(m.w<QLabel>("labelPassword")->text(),
+                 QStringLiteral("Not read: the link to the master is not encrypted"));
+        QVERIFY(m.w<QLineEdit>("lineEditPassword")->text().isEmpty());
     }
     QCOMPARE(m.device->requestsOf(0x0D), asked ? 1 : 0);
     m.dialog.reset();

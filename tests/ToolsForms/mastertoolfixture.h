@@ -121,6 +121,20 @@ public:
         return oif->getModuleList().last();
     }
 
+    // What the installation's modules answer to a scan: each at its own version.
+    QList<MyScannedCardInfo> installationAnswers() const
+    {
+        QList<MyScannedCardInfo> answers;
+        for (const QBaseModule *m : oif->getModuleList()) {
+            MyScannedCardInfo info;
+            info.setCard(m->getSerial());
+            info.setLocal(m->getOv2Offset());
+            info.setVersion(m->getVersion());
+            answers << info;
+        }
+        return answers;
+    }
+
     QList<MyFrameDec> framesOf(int command) const
     {
         QList<MyFrameDec> out;

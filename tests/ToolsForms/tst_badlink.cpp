@@ -215,15 +215,7 @@ private slots:
     {
         QFETCH(Fault, fault);
         LogCapture log;
-        QList<MyScannedCardInfo> answers;
-        for (const QBaseModule *m : f.oif->getModuleList()) {
-            MyScannedCardInfo info;
-            info.setCard(m->getSerial());
-            info.setLocal(m->getOv2Offset());
-            info.setVersion(m->getVersion());
-            answers << info;
-        }
-        f.masterModule->scanCards = answers;
+        f.masterModule->scanCards = f.installationAnswers();
         const QStringList before = installationState(*f.oif);
         applyFault(*f.master, fault);
         ScriptedPrompts prompts;

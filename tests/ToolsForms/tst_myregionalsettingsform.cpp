@@ -295,6 +295,30 @@ private slots:
         QCOMPARE(combo(&form, "comboBoxModuleLanguage")->currentText(), QStringLiteral("American English - English"));
     }
 
+    // Every continent of the city list shows its countries without a fault
+    // in the log: the ones without a text of their own (UK, USA, Kazakhstan)
+    // show their names. London is in the UK, on the list Europe opens with.
+    void everyCountryOfTheListIsShownWithoutAWarning()
+    {
+        decideCloud();
+        QSun sun{QString(), QTimeZone()};
+        global().setCity(sun.getCityIndex(QStringLiteral("London"), QStringLiteral("UK")));
+        m_log->clear();
+        MyRegionalSettingsForm form(nullptr, global(), settings(), *m_oif, m_prompts);
+        QComboBox *continent = combo(&form, "comboBoxContinent");
+        QComboBox *country = combo(&form, "comboBoxCountry");
+        QCOMPARE(country->currentText(), QStringLiteral("UK"));
+        QStringList shown;
+        for (int i = 0; i < continent->count(); ++i) {
+            continent->setCurrentIndex(i);
+            for (int j = 0; j < country->count(); ++j)
+                shown << country->itemText(j);
+        }
+        for (const char *name : {"UK", "USA", "Kazakhstan"})
+            QVERIFY2(shown.contains(QLatin1String(name)), name);
+        QVERIFY2(!m_log->containsPart(QStringLiteral("Unknown country")), qPrintable(m_log->messages().join('\n')));
+    }
+
     // A city index outside the list falls back to Brussels; another country
     // takes its first city and the sun label follows; OK stores the index.
     void placeChoice()

@@ -339,6 +339,11 @@ void MyModbusTestDialog::treatAnswer(const MyFrameDec &frame, bool writing)
         showError(tr("An answer for another register was ignored."));
         return;
     }
+    if (answer.status == MyModbusTestFrames::Answer::Malformed && writing) {
+        // the module has done the write: a resend would write again
+        showError(malformedText());
+        return;
+    }
     if (answer.status == MyModbusTestFrames::Answer::Malformed) {
         // nothing is taken from it; a whole answer may follow the resend
         m_malformedAnswer = true;

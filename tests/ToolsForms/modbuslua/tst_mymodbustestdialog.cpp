@@ -17,6 +17,7 @@
 #include "modbusluafixture.h"
 #include "myframedecenum.h"
 #include "mymodbustestdialog.h"
+#include "mymodbustestframes.h"
 #include "scriptedprompts.h"
 #include "simmodbusinterface.h"
 #include "widgets/mybasemodbuscomwidget.h"
@@ -46,6 +47,7 @@ private slots:
     void unsetConfigurationIsTestedOnTheLine();
     void answerCutShortWaitsForAWholeOne_data();
     void answerCutShortWaitsForAWholeOne();
+    void writeAnswerCutShortIsToldWithoutWritingAgain();
     void badBusWriteReadAndReset_data() { addBadBusRows(true); }
     void badBusWriteReadAndReset();
 
@@ -399,6 +401,29 @@ void TestMyModbusTestDialog::answerCutShortWaitsForAWholeOne()
     if (shown)
         QVERIFY2(shown->text().contains("H0016: 16285 (0x3f9d)"), qPrintable(shown->text()));
     QCOMPARE(reads, wholeAtTheResend ? 2 : 3);
+    fx.master->disconnect(this);
+}
+
+// A write answer that lost its end still means the module has written: the
+// malformed answer is told at once and the write is not sent again.
+void TestMyModbusTestDialog::writeAnswerCutShortIsToldWithoutWritingAgain()
+{
+    dialog = open(serial9600());
+    QVERIFY(waitReady());
+    fx.master->switches().shortAnswers = true;
+    int writes = 0;
+    connect(fx.master.data(), &MasterSimulator::frameReceived, this, [&](const MyFrameDec &frame) {
+        if (frame.getCommand() == MyFrameDecEnum::COSETDATA && frame.getData().size() > 1
+            && quint8(frame.getData().at(1)) == MyModbusTestFrames::SubCodeRequest)
+            ++writes;
+    });
+    fillWrite32AtH20();
+    find<QPushButton>("pbWrite")->click();
+    QVERIFY(QTest::qWaitFor([&] { return find<QPushButton>("pbWrite")->isEnabled(); }, 15000));
+    QCOMPARE(status(),
+             QStringLiteral("<font color='red'>Malformed frame received. Please check the version of Module OVOXAL02 [5]!</font>"));
+    QCOMPARE(writes, 1);
+    QCOMPARE(sim->holdingRegisters()[20], quint16(0xC278));
     fx.master->disconnect(this);
 }
 

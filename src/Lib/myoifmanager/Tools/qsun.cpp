@@ -448,6 +448,27 @@ QDateTime QSun::getLatestSunset() const
 
 QPair<QString, QString> QSun::translateCountryName(const QString &country)
 {
+    QString shown;
+    if (countryText(country, &shown))
+        return qMakePair(country, shown);
+    qWarning() << "Unknown country" << country;
+    return qMakePair(country, country);
+}
+
+QPair<QString, QString> QSun::shownCountryName(const QString &country) const
+{
+    QString shown;
+    if (countryText(country, &shown))
+        return qMakePair(country, shown);
+    for (const sCity &c : cityList) {
+        if (c.country == country)
+            return qMakePair(country, country);
+    }
+    return translateCountryName(country);
+}
+
+bool QSun::countryText(const QString &country, QString *shown)
+{
     const QList<QPair<QString, QString>> table = {
         { QStringLiteral("Argentina"), tr("Argentina") },
         { QStringLiteral("Armenia"), tr("Armenia") },
@@ -501,11 +522,12 @@ QPair<QString, QString> QSun::translateCountryName(const QString &country)
         { QStringLiteral("Viet Nam"), tr("Viet Nam") },
     };
     for (const auto &row : table) {
-        if (row.first == country)
-            return qMakePair(country, row.second);
+        if (row.first == country) {
+            *shown = row.second;
+            return true;
+        }
     }
-    qWarning() << "Unknown country" << country;
-    return qMakePair(country, country);
+    return false;
 }
 
 QPair<QString, QString> QSun::translateContinentName(const QString &continent)
@@ -556,7 +578,7 @@ QString QSun::getCityFullResume() const
                             "<i>%6</i><br><br>- Latest sunrise: <i>%7</i><br>- Earliest sunset: "
                             "<i>%8</i>");
     // one pass over the markers, so that no filled text is scanned again
-    return tmpl.arg(getCityName(), translateCountryName(getCountryName()).second,
+    return tmpl.arg(getCityName(), shownCountryName(getCountryName()).second,
                     sunrise.toString(), sunset.toString(), dayTimeText(getEarliestSunrise()),
                     dayTimeText(getLatestSunset()), dayTimeText(getLatestSunrise()),
                     dayTimeText(getEarliestSunset()));

@@ -94,6 +94,9 @@ public:
 
     // shown texts of the list's English place names
     static QPair<QString, QString> translateCountryName(const QString &country);
+    // The same for a country of this list: one without a text of its own is
+    // shown by its name, and that is no fault to log.
+    QPair<QString, QString> shownCountryName(const QString &country) const;
     static QPair<QString, QString> translateContinentName(const QString &continent);
     QString getCityResume() const;
     QString getCityFullResume() const;
@@ -108,6 +111,7 @@ public:
 private:
     enum class Extreme { EarliestSunrise, LatestSunrise, EarliestSunset, LatestSunset };
 
+    static bool countryText(const QString &country, QString *shown);
     void loadCityList();
     void addCity(const QString &continent, const QString &country, const QString &name,
                  double latitude, double longitude, int timeZone);

@@ -45,6 +45,8 @@ private slots:
 
     void translateNames_data();
     void translateNames();
+    void shownCountryName_data();
+    void shownCountryName();
     void translationsUseContext();
     void shortSummary_data();
     void shortSummary();
@@ -330,6 +332,34 @@ void TestQSun::translateNames()
     LogCapture cap;
     const QPair<QString, QString> pair = continent ? QSun::translateContinentName(name)
                                                    : QSun::translateCountryName(name);
+    QCOMPARE(pair.first, name);
+    QCOMPARE(pair.second, name);
+    QCOMPARE(cap.messages(QtWarningMsg), warning.isEmpty() ? QStringList() : QStringList{ warning });
+}
+
+// A country of the city list is shown by its name when it has no text of
+// its own, with nothing logged; a name outside the list is still a fault.
+void TestQSun::shownCountryName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");   // empty: none
+
+    QTest::newRow("Belgium") << "Belgium" << QString();
+    QTest::newRow("UK") << "UK" << QString();
+    QTest::newRow("USA") << "USA" << QString();
+    QTest::newRow("Kazakhstan") << "Kazakhstan" << QString();
+    QTest::newRow("case counts") << "belgium" << "Unknown country \"belgium\"";
+    QTest::newRow("not on the list") << "Atlantis" << "Unknown country \"Atlantis\"";
+}
+
+void TestQSun::shownCountryName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+
+    const QSun sun{QString(), QTimeZone()};
+    LogCapture cap;
+    const QPair<QString, QString> pair = sun.shownCountryName(name);
     QCOMPARE(pair.first, name);
     QCOMPARE(pair.second, name);
     QCOMPARE(cap.messages(QtWarningMsg), warning.isEmpty() ? QStringList() : QStringList{ warning });
