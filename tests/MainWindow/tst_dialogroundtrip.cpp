@@ -29,6 +29,7 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
+#include "ModuleObj/qbasemodule.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
 #include "ovclock.h"
@@ -37,6 +38,7 @@
 #include "tst_dialogroundtrip_inputs.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
+#include "tst_dialogroundtrip_unset.h"
 #include "retyped.h"
 #include "windowtesthome.h"
 
@@ -465,6 +467,8 @@ private slots:
     void untouchedOkKeepsForeignValues();
     void retypedOkStoresWhatItShows_data();
     void retypedOkStoresWhatItShows();
+    void unsetFieldsStoreWhatTheyShowOnceEdited_data();
+    void unsetFieldsStoreWhatTheyShowOnceEdited();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
     void cellsLeftUneditedChangeNothing_data();
@@ -810,6 +814,99 @@ void TestDialogRoundTrip::retypedOkStoresWhatItShows()
     // the next row starts from the site again
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 boxes retyped; stored %2").arg(retyped).arg(wrong)));
+}
+
+void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("edit");
+    const QPair<UnsetEdit, const char *> edits[] = {{UnsetEdit::None, "OK untouched"},
+                                                   {UnsetEdit::Elsewhere, "another field edited"},
+                                                   {UnsetEdit::OptionOn, "its option switched on"}};
+    for (int i = 0; i < unsetFields().size(); ++i)
+        for (const auto &edit : edits)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                         .arg(QLatin1String(unsetFields().at(i).dialog),
+                                              QLatin1String(unsetFields().at(i).field), QLatin1String(edit.second))))
+                << i << int(edit.first);
+}
+
+// A field whose value is not set shows the box's default: an untouched OK
+// keeps it unset, byte for byte; once the installer edits another field or
+// switches the field's option on, OK stores what the field showed, and it
+// comes back after save and reopen.
+void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
+{
+    QFETCH(int, field);
+    QFETCH(int, edit);
+    const UnsetField &f = unsetFields().at(field);
+    const auto how = UnsetEdit(edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    // the value unset on every module of the dialog, its option on but
+    // where the row switches it on
+    QVERIFY(reopenFrom(m_siteFile));
+    int modules = 0;
+    for (QBaseModule *module : m_window->installation()->getModuleList())
+        if (module && f.edits(module) && f.unset(module, how != UnsetEdit::OptionOn))
+            ++modules;
+    QVERIFY2(modules > 0, f.dialog);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+
+    // the first node of those modules whose edit opens the dialog
+    QString shown;
+    QString label;
+    QBaseModule *module = nullptr;
+    bool edited = false;
+    OpenedDialog opened;
+    for (const DialogTarget &t : qAsConst(m_targets)) {
+        QBaseModule *candidate = moduleOfLabel(m_window->installation(), t.label);
+        if (!candidate || !f.edits(candidate) || f.stored(candidate) != QString())
+            continue;
+        bool ours = false;
+        opened = open(t, [&](QDialog *d) {
+            ours = QLatin1String(d->metaObject()->className()) == QLatin1String(f.dialog);
+            if (!ours) {
+                pressButton(d, QDialogButtonBox::Cancel);
+                return;
+            }
+            if (how == UnsetEdit::Elsewhere)
+                edited = editElsewhere(d, f.field);
+            else if (how == UnsetEdit::OptionOn)
+                f.switchOn(d);
+            QCoreApplication::processEvents();
+            shown = shownIn(d, f.field);
+            pressButton(d, QDialogButtonBox::Ok);
+        });
+        if (ours) {
+            label = t.label;
+            module = candidate;
+            break;
+        }
+    }
+    QVERIFY2(module, qPrintable(QStringLiteral("no node opens %1").arg(QLatin1String(f.dialog))));
+    QVERIFY2(opened.accepted, qPrintable(label + ": OK refused: " + opened.boxes.join(" / ")));
+    QVERIFY(how != UnsetEdit::Elsewhere || edited);
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    if (how == UnsetEdit::None) {
+        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 [%2]: an untouched OK changed the file: %3")
+                                                 .arg(label, QLatin1String(f.dialog),
+                                                      changedRuns(before, after).join(QStringLiteral(", ")))));
+        return;
+    }
+    const quint32 serial = module->getSerial();
+    const auto storedNow = [&] {
+        for (QBaseModule *m : m_window->installation()->getModuleList())
+            if (m && m->getSerial() == serial)
+                return f.stored(m);
+        return QStringLiteral("the module gone");
+    };
+    QVERIFY2(!shown.isEmpty(), qPrintable(label + ": the field showed nothing"));
+    QCOMPARE(storedNow(), shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(storedNow(), shown);
 }
 
 void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
