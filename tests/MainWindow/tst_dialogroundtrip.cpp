@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -29,6 +31,8 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
@@ -469,6 +473,8 @@ private slots:
     void retypedOkStoresWhatItShows();
     void unsetFieldsStoreWhatTheyShowOnceEdited_data();
     void unsetFieldsStoreWhatTheyShowOnceEdited();
+    void unsetConditionTimesStoreWhatTheyShowOnceEdited_data();
+    void unsetConditionTimesStoreWhatTheyShowOnceEdited();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
     void cellsLeftUneditedChangeNothing_data();
@@ -907,6 +913,99 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
     QCOMPARE(storedNow(), shown);
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     QCOMPARE(storedNow(), shown);
+}
+
+void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("edit");
+    const QPair<int, const char *> actions[] = {{MyCondition::CondBefore, "before a time not set"},
+                                               {MyCondition::CondTimeBetween, "between two times not set"}};
+    for (const auto &action : actions)
+        for (bool edit : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(action.second),
+                                                                  edit ? QStringLiteral("a day ticked off")
+                                                                       : QStringLiteral("OK untouched"))))
+                << action.first << edit;
+}
+
+// The clock condition of a link whose time is not set (a record's
+// impossible time) shows the time box's 00:00. The condition editor opened
+// from the link editor and closed by an untouched OK keeps the time unset,
+// byte for byte; once a day of the condition is ticked off, OK stores the
+// time as shown, and it comes back after save and reopen.
+void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited()
+{
+    QFETCH(int, action);
+    QFETCH(bool, edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    QVERIFY(reopenFrom(m_siteFile));
+    QBaseLink *link = relayLink(m_window->installation());
+    QVERIFY(link);
+    MyCondition condition(quint8(MyCondition::RecordClock));
+    const QList<Qt::DayOfWeek> days{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
+                                    Qt::Friday, Qt::Saturday,  Qt::Sunday};
+    QVERIFY(action == MyCondition::CondTimeBetween
+                ? condition.setTimeBetween(MyCondition::CondTimeBetween, QTime(), QTime(), days)
+                : condition.setTimeBegin(MyCondition::CondBefore, QTime(), days));
+    link->addCondition(condition);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    const QString label = QStringLiteral("link Input 1 [257-1] -> Relay output 1 [257-1]");
+    const auto target = std::find_if(m_targets.cbegin(), m_targets.cend(),
+                                     [&](const DialogTarget &t) { return t.label.startsWith(label); });
+    QVERIFY2(target != m_targets.cend(), qPrintable(label));
+    // the link editor's own OK first, which derives what it derives
+    QVERIFY(open(*target, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); }).accepted);
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+
+    QStringList shown;
+    bool ticked = false;
+    bool conditionAccepted = false;
+    const OpenedDialog opened = open(*target, [&](QDialog *d) {
+        whenInnerShown([&](QDialog *conditions) {
+            for (QTimeEdit *time : conditions->findChildren<QTimeEdit *>())
+                if (time->isVisible())
+                    shown << time->time().toString(QStringLiteral("HH:mm:ss"));
+            if (edit)
+                for (QCheckBox *day : conditions->findChildren<QCheckBox *>())
+                    if (!ticked && day->isVisible() && day->isEnabled() && day->isChecked()) {
+                        day->click();
+                        ticked = true;
+                    }
+            pressButton(conditions, QDialogButtonBox::Ok);
+            conditionAccepted = conditions->result() == QDialog::Accepted;
+        });
+        QMetaObject::invokeMethod(d, "AddConditionToForm");
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.accepted);
+    QVERIFY(conditionAccepted);
+    QCOMPARE(shown.size(), action == MyCondition::CondTimeBetween ? 2 : 1);
+    QVERIFY(!edit || ticked);
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    if (!edit) {
+        QVERIFY2(after == before, qPrintable(QStringLiteral("an untouched OK changed the file: %1")
+                                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")))));
+        return;
+    }
+    const auto storedTimes = [&] {
+        QBaseLink *l = relayLink(m_window->installation());
+        if (!l || l->getNumberOfCondition() != 1)
+            return QStringList{QStringLiteral("no condition")};
+        QTime begin;
+        QTime end;
+        l->getConditionAt(0).getTimes(begin, end);
+        QStringList out{begin.toString(QStringLiteral("HH:mm:ss"))};
+        if (action == MyCondition::CondTimeBetween)
+            out << end.toString(QStringLiteral("HH:mm:ss"));
+        return out;
+    };
+    QCOMPARE(storedTimes(), shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(storedTimes(), shown);
 }
 
 void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
