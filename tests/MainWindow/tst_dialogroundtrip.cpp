@@ -36,6 +36,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
+#include "Tools/qsun.h"
 #include "ovclock.h"
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_foreign.h"
@@ -475,6 +476,8 @@ private slots:
     void unsetFieldsStoreWhatTheyShowOnceEdited();
     void unsetConditionTimesStoreWhatTheyShowOnceEdited_data();
     void unsetConditionTimesStoreWhatTheyShowOnceEdited();
+    void unsetCityStoresWhatItShowsOnceEdited_data();
+    void unsetCityStoresWhatItShowsOnceEdited();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
     void cellsLeftUneditedChangeNothing_data();
@@ -1006,6 +1009,61 @@ void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited()
     QCOMPARE(storedTimes(), shown);
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     QCOMPARE(storedTimes(), shown);
+}
+
+void TestDialogRoundTrip::unsetCityStoresWhatItShowsOnceEdited_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("OK untouched") << false;
+    QTest::newRow("another time zone chosen") << true;
+}
+
+// An installation whose city index names no city of the list: the regional
+// settings show Brussels. An untouched OK keeps the stored index, byte for
+// byte; once the installer chose another entry elsewhere in the dialog, OK
+// stores the city shown, and it comes back after save and reopen.
+void TestDialogRoundTrip::unsetCityStoresWhatItShowsOnceEdited()
+{
+    QFETCH(bool, edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    QVERIFY(reopenFrom(m_siteFile));
+    m_window->installation()->getParamGlobal()->setCity(-1);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    QVERIFY(m_window->installation()->getParamGlobal()->getCity().name.isEmpty());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString shown;
+    bool chosen = false;
+    const OpenedDialog opened = open(m_okTargets.last(), [&](QDialog *d) {
+        auto *city = d->findChild<QComboBox *>(QStringLiteral("comboBoxCity"));
+        auto *zone = d->findChild<QComboBox *>(QStringLiteral("comboBoxContinentTZ"));
+        if (!city || !zone) {
+            pressButton(d, QDialogButtonBox::Cancel);
+            return;
+        }
+        shown = city->currentText();
+        if (edit && zone->count() > 1) {
+            const int other = (zone->currentIndex() + 1) % zone->count();
+            zone->setCurrentIndex(other);
+            QMetaObject::invokeMethod(zone, "activated", Q_ARG(int, other));
+            chosen = true;
+        }
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    QVERIFY2(opened.accepted, qPrintable(opened.dialogClass + ": OK refused: " + opened.boxes.join(" / ")));
+    QCOMPARE(shown, QStringLiteral("Brussels"));
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    if (!edit) {
+        QVERIFY2(after == before, qPrintable(QStringLiteral("an untouched OK changed the file: %1")
+                                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")))));
+        return;
+    }
+    QVERIFY(chosen);
+    QCOMPARE(m_window->installation()->getParamGlobal()->getCity().name, shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(m_window->installation()->getParamGlobal()->getCity().name, shown);
 }
 
 void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
