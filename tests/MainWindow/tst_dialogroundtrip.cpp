@@ -201,6 +201,15 @@ QStringList changedRuns(const QByteArray &before, const QByteArray &after)
     return out;
 }
 
+// Empty when the file saved after an untouched OK is the one saved before;
+// else what it changed.
+QString untouchedChange(const QByteArray &before, const QByteArray &after)
+{
+    return after == before ? QString()
+                           : QStringLiteral("an untouched OK changed the file: %1")
+                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")));
+}
+
 // One way the window opens a dialog: a node's edit command, its
 // double-click or an entry of its context menu; an entry of the Project or
 // Tools menu; a button of the toolbar.
@@ -898,11 +907,9 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
     QVERIFY2(opened.accepted, qPrintable(label + ": OK refused: " + opened.boxes.join(" / ")));
     QVERIFY(how != UnsetEdit::Elsewhere || edited);
     QVERIFY(m_window->save());
-    const QByteArray after = fileBytes(m_dialogs.savePath);
     if (how == UnsetEdit::None) {
-        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 [%2]: an untouched OK changed the file: %3")
-                                                 .arg(label, QLatin1String(f.dialog),
-                                                      changedRuns(before, after).join(QStringLiteral(", ")))));
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 [%2]: %3").arg(label, QLatin1String(f.dialog), changed)));
         return;
     }
     const quint32 serial = module->getSerial();
@@ -988,10 +995,9 @@ void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited()
     QCOMPARE(shown.size(), action == MyCondition::CondTimeBetween ? 2 : 1);
     QVERIFY(!edit || ticked);
     QVERIFY(m_window->save());
-    const QByteArray after = fileBytes(m_dialogs.savePath);
     if (!edit) {
-        QVERIFY2(after == before, qPrintable(QStringLiteral("an untouched OK changed the file: %1")
-                                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")))));
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
         return;
     }
     const auto storedTimes = [&] {
@@ -1054,10 +1060,9 @@ void TestDialogRoundTrip::unsetCityStoresWhatItShowsOnceEdited()
     QVERIFY2(opened.accepted, qPrintable(opened.dialogClass + ": OK refused: " + opened.boxes.join(" / ")));
     QCOMPARE(shown, QStringLiteral("Brussels"));
     QVERIFY(m_window->save());
-    const QByteArray after = fileBytes(m_dialogs.savePath);
     if (!edit) {
-        QVERIFY2(after == before, qPrintable(QStringLiteral("an untouched OK changed the file: %1")
-                                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")))));
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
         return;
     }
     QVERIFY(chosen);
